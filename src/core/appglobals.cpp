@@ -1,0 +1,12 @@
+#include "appglobals.h"
+
+AppGlobals &App()
+{
+    static AppGlobals globals;
+    return globals;
+}
+
+bool ModalDialogOpen()
+{
+    return App().ModalDepth > 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class QWidget;
+
+// Fixed facts of the program.
+namespace Product {
+inline constexpr const char *Name = "Purvexa";
+inline constexpr const char *Version = "4.0.0";
+inline constexpr const char *Build = "0197";
+inline constexpr const char *SettingsFileName = "KavelundPurvexa.ini";
+inline constexpr const char *DatabaseFileName = "KavelundPurvexa.mdb";
+inline constexpr const char *HelpFileName = "KavelundPurvexa.chm";
+inline constexpr const char *FirstRunMarker = "install.tmp";
+}
+
+// The program-wide values of one run, kept in one place. Set at start-up and
+// read everywhere; nothing else in the program is global.
+struct AppGlobals {
+    QString AppDataFolder;      // settings folder, ends with "/" (or empty)
+    QString DocumentsFolder;    // data folder, ends with "/" (or empty)
+    QChar DecimalSeparator = QLatin1Char('.');
+    QChar ThousandSeparator = QLatin1Char(',');
+    QWidget *MainWindow = nullptr;
+    // How many modal dialogs of commands are open. A count, not a flag, so a
+    // nested dialog closing does not clear it while the outer one is still open.
+    int ModalDepth = 0;
+};
+
+AppGlobals &App();
+
+// True while a command's modal dialog or wizard is open; timers and the
+// hand-over from a second instance hold back meanwhile.
+bool ModalDialogOpen();
+
+// Marks a modal dialog as open for its lifetime.
+class ModalDialogScope
+{
+public:
+    ModalDialogScope() { ++App().ModalDepth; }
+    ~ModalDialogScope() { --App().ModalDepth; }
+    ModalDialogScope(const ModalDialogScope &) = delete;
+    ModalDialogScope &operator=(const ModalDialogScope &) = delete;
+};

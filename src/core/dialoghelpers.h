@@ -1,0 +1,93 @@
+#pragma once
+
+#include "appglobals.h"
+#include "platform/messageservice.h"
+#include "translation.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <exception>
+#include <memory>
+
+class QWidget;
+
+// Shows a message with an OK button, titled with the product name.
+void ShowInfoMessage(const QString &message, QWidget *ownerForm = nullptr);
+
+// Shows a message with an icon kind and a sum of buttons; returns the modal
+// result of the pressed button (mrYes, mrNo, ...).
+int ShowTaskMessage(const QString &message, int iconKind, int buttons, QWidget *ownerForm = nullptr);
+
+// Opens a link clicked in a message box with the desktop's handler.
+void OpenHyperlink(const QString &href);
+
+// Opens the help file beside the program.
+void ShowHelpFile(QWidget *form);
+
+namespace DialogHelpers {
+void reportCreateFailure();
+void reportShowFailure();
+void reportCloseFailure();
+}
+
+// Creates a form of class T owned by owner into formRef. On failure the
+// reference is left as it was and the user is told.
+template <class T>
+int CreateFormSafe(T *&formRef, QWidget *owner)
+{
+    try {
+        formRef = new T(owner);
+    } catch (const std::exception &) {
+        DialogHelpers::reportCreateFailure();
+    }
+    return 0;
+}
+
+// Shows an already created form modally, frees it and clears the reference.
+// Returns the modal result, or 0 when showing failed (the form is kept then).
+template <class T>
+int ShowModalAndFree(T *&formRef)
+{
+    if (!formRef)
+        return 0;
+    int result = 0;
+    try {
+        ModalDialogScope modal;
+        result = formRef->exec();
+    } catch (const std::exception &) {
+        DialogHelpers::reportShowFailure();
+        return 0;
+    }
+    try {
+        delete formRef;
+    } catch (const std::exception &) {
+        DialogHelpers::reportCloseFailure();
+    }
+    formRef = nullptr;
+    return result;
+}
+
+// Creates a form of class T without an owner and shows it modally; the form
+// stays in formRef (the caller's pointer frees it). Returns the modal result,
+// or 0 when creating or showing failed.
+template <class T>
+int CreateAndShowModal(std::unique_ptr<T> &formRef, QWidget * /*owner*/ = nullptr)
+{
+    try {
+        formRef = std::make_unique<T>(nullptr);
+    } catch (const std::exception &) {
+        DialogHelpers::reportCreateFailure();
+        return 0;
+    }
+    try {
+        ModalDialogScope modal;
+        return formRef->exec();
+    } catch (const std::exception &) {
+        DialogHelpers::reportShowFailure();
+        return 0;
+    }
+}
+
+// Shows a message in a small stay-on-top window that presses its own OK
+// button after intervalMs.
+void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm = nullptr);

@@ -1,0 +1,47 @@
+#include "programrun.h"
+
+#include "core/appglobals.h"
+#include "core/forms/splash.h"
+#include "core/startup.h"
+#include "longlivedforms.h"
+#include "mainwindow.h"
+#include "platform/apppaths.h"
+#include "platform/singleinstance.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int RunPurvexa(QApplication &app, const QStringList &arguments)
+{
+    if (HandOverToRunningInstance(arguments))
+        return 0;
+
+    App().AppDataFolder = AppPaths::GetAppDataFolder();
+    App().DocumentsFolder = AppPaths::GetDocumentsFolder();
+    const QLocale locale = QLocale::system();
+    App().DecimalSeparator = locale.decimalPoint().at(0);
+    App().ThousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().at(0);
+    PrepareUserFolders(AppPaths::programFolder(), App().AppDataFolder, App().DocumentsFolder);
+
+    app.setApplicationDisplayName(QStringLiteral("Purvexa"));
+
+    auto splash = std::make_unique<TfrmSplash>();
+    splash->show();
+    DisableWindowGhosting();
+    app.processEvents();
+
+    // Listen only when no other instance does (a start with "IGNORE" beside a
+    // running one does not take the hand-overs from it).
+    SingleInstance instance;
+    instance.listen();
+
+    LongLivedForms forms;
+    forms.create();
+    instance.setHandler([&forms](const QString &word) {
+        return forms.main ? forms.main->WMCopyData(word) : 0;
+    });
+
+    splash.reset();
+    forms.main->show();
+    return app.exec();
+}

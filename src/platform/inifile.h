@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A classic Windows INI file. Sections and keys are found without regard to
+// case, values are kept raw (commas, backslashes and quotes stay as written),
+// and everything the program does not touch -- unknown sections and keys,
+// comments, blank lines, order -- is written back as it was read.
+class IniFile
+{
+public:
+    IniFile() = default;
+    // Reads the file when it exists; a missing file is an empty one.
+    explicit IniFile(const QString &fileName);
+
+    QString fileName() const { return fileName_; }
+    bool fileExisted() const { return existed_; }
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    QStringList sections() const;
+    QStringList keys(const QString &section) const;
+
+    QString readString(const QString &section, const QString &key, const QString &def = QString()) const;
+    int readInteger(const QString &section, const QString &key, int def) const;
+    // "1"/"0" as written by writeBool; any other whole number counts as true when non-zero.
+    bool readBool(const QString &section, const QString &key, bool def) const;
+    // Accepts "." and the locale's decimal separator, so a locale change loses nothing.
+    double readFloat(const QString &section, const QString &key, double def) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+    // Always written with "." as the decimal separator.
+    void writeFloat(const QString &section, const QString &key, double value);
+
+    void deleteKey(const QString &section, const QString &key);
+    void eraseSection(const QString &section);
+
+    // Writes the whole file atomically: either the new text is complete on disk
+    // or the old file is left as it was. Permissions apply to a new file and are
+    // re-applied to an existing one (the settings file holds log-ins).
+    bool save(QFileDevice::Permissions permissions = {});
+    bool saveAs(const QString &fileName, QFileDevice::Permissions permissions = {});
+    QString errorString() const { return error_; }
+
+    // Parses a number written with "." or with the given decimal separator.
+    static bool parseFloat(const QString &text, double &value);
+
+private:
+    struct Line {
+        QString text;      // as read, without line ending
+        QString section;   // the section header's name when isSection
+        QString key;       // trimmed key when this is a key line
+        bool isSection = false;
+    };
+
+    int findSection(const QString &section) const;
+    int findKey(int sectionLine, const QString &key) const;
+    int sectionEnd(int sectionLine) const;
+    const Line *findValue(const QString &section, const QString &key) const;
+    void parse(const QString &text);
+
+    QString fileName_;
+    std::vector<Line> lines_;
+    QString eol_ = QStringLiteral("\r\n");
+    QString error_;
+    bool existed_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "messageservice.h"
+
+#include <QDialog>
+
+// The program's message box: title, main instruction, message, icon, footer
+// and a row of common buttons; each button closes it with its modal result.
+class TaskDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    TaskDialog(const TaskMessage &message, QWidget *parent);
+};
+
+// The service used outside tests: shows a TaskDialog.
+class TaskDialogService : public MessageService
+{
+public:
+    int show(const TaskMessage &message, QWidget *owner) override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/messageservice.h"
+
+#include <QList>
+#include <QStringList>
+
+// Stands in for the message boxes in tests: records every message and answers
+// from a script (OK, or the first button, when the script is empty).
+class RecordingMessageService : public MessageService
+{
+public:
+    RecordingMessageService() { MessageService::install(this); }
+    ~RecordingMessageService() override { MessageService::install(nullptr); }
+
+    int show(const TaskMessage &message, QWidget *) override
+    {
+        messages << message;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        for (int b : {ButtonOk, ButtonYes, ButtonNo, ButtonCancel, ButtonRetry, ButtonClose})
+            if (message.buttons & b)
+                return modalResultOfButton(b);
+        return mrOk;
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const TaskMessage &m : messages)
+            out << m.text;
+        return out;
+    }
+
+    QList<TaskMessage> messages;
+    QList<int> answers;
+};
