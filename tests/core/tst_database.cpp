@@ -310,7 +310,7 @@ void TstDatabase::openMissingFileFailsAndCreatesNothing()
 void TstDatabase::openFileThatIsNoDatabaseFails()
 {
     const QString text = dir_->filePath(QStringLiteral("notes.mdb"));
-    const QByteArray contents = QByteArray("Standard Jet DB, or anything else that is not SQLite\n").repeated(200);
+    const QByteArray contents = QByteArray("A plain text file that only has the name of a database.\n").repeated(200);
     TestSupport::writeFile(text, contents);
     QString error;
     QVERIFY(!dm_->open(text, &error));
