@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "maincommands.h"
+
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
 #include "core/displayformat.h"
@@ -18,7 +20,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -427,10 +431,200 @@ void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
 }
 
-void TfrmMainKavelundPurvexa::EnableCommands(bool)
+QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
 {
+    const QString name = QLatin1String(c.name);
+    if (QAction *existing = commands_.value(name))
+        return existing;
+    auto *action = new QAction(TranslateText(QLatin1String(c.caption)), parent);
+    action->setObjectName(name);
+    action->setCheckable(c.checkable);
+    commands_.insert(name, action);
+    CommandState state;
+    state.action = action;
+    state.group = c.group;
+    state.forwardsTo = c.forwardsTo ? QLatin1String(c.forwardsTo) : QString();
+    commandStates_.insert(name, state);
+    connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    return action;
+}
+
+void TfrmMainKavelundPurvexa::buildMenu(QWidget *target, const std::vector<MainCommand> &table, size_t &i)
+{
+    auto addTo = [target](QAction *a) {
+        if (auto *bar = qobject_cast<QMenuBar *>(target))
+            bar->addAction(a);
+        else
+            target->addAction(a);
+    };
+    for (; i < table.size(); ++i) {
+        const MainCommand &c = table[i];
+        switch (c.kind) {
+        case MainCommand::EndSubmenu:
+            return;
+        case MainCommand::Separator:
+            if (auto *m = qobject_cast<QMenu *>(target))
+                m->addSeparator();
+            break;
+        case MainCommand::Submenu: {
+            const QString name = QLatin1String(c.name);
+            QMenu *m = menus_.value(name);
+            const bool fresh = !m;
+            if (fresh) {
+                m = new QMenu(TranslateText(QLatin1String(c.caption)), this);
+                m->setObjectName(name);
+                menus_.insert(name, m);
+                commands_.insert(name, m->menuAction());
+                CommandState state;
+                state.action = m->menuAction();
+                state.group = c.group;
+                commandStates_.insert(name, state);
+            }
+            addTo(m->menuAction());
+            ++i;
+            if (fresh) {
+                buildMenu(m, table, i);
+            } else {
+                // The same submenu placed a second time: skip its items.
+                int depth = 1;
+                for (; i < table.size() && depth > 0; ++i) {
+                    if (table[i].kind == MainCommand::Submenu)
+                        ++depth;
+                    else if (table[i].kind == MainCommand::EndSubmenu)
+                        --depth;
+                }
+                --i;
+            }
+            break;
+        }
+        case MainCommand::Item:
+            addTo(addCommand(c, this));
+            break;
+        }
+    }
 }
 
 void TfrmMainKavelundPurvexa::buildCommands()
 {
+    size_t i = 0;
+    buildMenu(menuBar(), MainMenuCommands(), i);
+
+    // The pop-up of the toolbar's Edit button and of the order tree.
+    auto *editPopup = new QMenu(this);
+    editPopup->setObjectName(QStringLiteral("popupmenuEditButton"));
+    menus_.insert(editPopup->objectName(), editPopup);
+    i = 0;
+    buildMenu(editPopup, EditButtonPopupCommands(), i);
+    auto *treePopup = new QMenu(this);
+    treePopup->setObjectName(QStringLiteral("popupmenuCustomerTree"));
+    menus_.insert(treePopup->objectName(), treePopup);
+    i = 0;
+    buildMenu(treePopup, OrderTreePopupCommands(), i);
+    treePurchaseOrders->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
+            [this, treePopup](const QPoint &p) { treePopup->popup(treePurchaseOrders->viewport()->mapToGlobal(p)); });
+
+    auto *toolbar = addToolBar(TranslateText(QStringLiteral("Orders")));
+    toolbar->setObjectName(QStringLiteral("tbMain"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const MainCommand &c : MainToolbarCommands()) {
+        if (c.kind == MainCommand::Separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction *a = addCommand(c, this);
+        toolbar->addAction(a);
+        // Drop-down buttons show a menu of the window.
+        const QString name = QLatin1String(c.name);
+        QMenu *dropDown = nullptr;
+        if (name == QLatin1String("tbsMenuEditOrder"))
+            dropDown = editPopup;
+        else if (name == QLatin1String("tbsToolbarReports"))
+            dropDown = menus_.value(QStringLiteral("tbsReports"));
+        else if (name == QLatin1String("tbsToolbarManage"))
+            dropDown = menus_.value(QStringLiteral("tbsManage"));
+        else if (name == QLatin1String("tbsActivities"))
+            dropDown = menus_.value(QStringLiteral("tbsMenuActivities"));
+        if (dropDown) {
+            a->setMenu(dropDown);
+            if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(a)))
+                button->setPopupMode(name == QLatin1String("tbsActivities") ? QToolButton::MenuButtonPopup
+                                                                           : QToolButton::InstantPopup);
+        }
+    }
+    command(QStringLiteral("tbiArchivedDatabaseOpen"))->setVisible(false);
+
+    for (const MainCommand &c : OrderListToolbarCommands()) {
+        if (c.kind == MainCommand::Separator)
+            tbOrdersList->addSeparator();
+        else if (c.kind == MainCommand::Submenu)
+            tbOrdersList->addAction(menus_.value(QLatin1String(c.name))->menuAction());
+        else if (c.kind == MainCommand::Item && commands_.contains(QLatin1String(c.name))
+                 && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name))))
+            tbOrdersList->addAction(commands_.value(QLatin1String(c.name)));
+    }
+    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(menus_.value(QStringLiteral("tbsMenuSort"))->menuAction())))
+        b->setPopupMode(QToolButton::InstantPopup);
+
+    bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
+    bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
+    bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
+    refreshCommandStates();
+}
+
+void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)
+{
+    auto it = commandStates_.find(name);
+    if (it == commandStates_.end())
+        return;
+    it->handler = std::move(handler);
+    refreshCommandStates();
+}
+
+bool TfrmMainKavelundPurvexa::commandAvailable(const QString &name) const
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return false;
+    if (menus_.contains(name) || it->action->menu())
+        return true;
+    if (!it->forwardsTo.isEmpty())
+        return commandAvailable(it->forwardsTo);
+    return bool(it->handler);
+}
+
+void TfrmMainKavelundPurvexa::runCommand(const QString &name)
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return;
+    if (!it->forwardsTo.isEmpty()) {
+        runCommand(it->forwardsTo);
+        return;
+    }
+    if (it->handler)
+        it->handler();
+}
+
+void TfrmMainKavelundPurvexa::refreshCommandStates()
+{
+    for (auto it = commandStates_.cbegin(); it != commandStates_.cend(); ++it) {
+        bool on = commandAvailable(it.key());
+        if (it->group == MainCommand::GroupA)
+            on = on && commandsEnabled_;
+        else if (it->group == MainCommand::GroupB)
+            on = on && commandsEnabled_ && !ArchiveMode;
+        it->action->setEnabled(on);
+    }
+}
+
+void TfrmMainKavelundPurvexa::EnableCommands(bool enabled)
+{
+    commandsEnabled_ = enabled;
+    refreshCommandStates();
+    for (QWidget *w : {static_cast<QWidget *>(edTasks), static_cast<QWidget *>(treeTasklist),
+                       static_cast<QWidget *>(treeContactList), static_cast<QWidget *>(OrderTreeTabs),
+                       static_cast<QWidget *>(tbOrdersList), static_cast<QWidget *>(tbSearchOrdersList),
+                       static_cast<QWidget *>(pgcInfo), static_cast<QWidget *>(pgcOrderSummary)})
+        w->setEnabled(enabled);
 }

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
+#include <vector>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -49,6 +51,11 @@ public:
 
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    // Gives a command its handler. A command without one stays disabled, so
+    // the menus are complete while some commands are still to come.
+    void bindCommand(const QString &name, std::function<void()> handler);
+    bool commandAvailable(const QString &name) const;
 
     // Run-time state.
     bool ChartsReady = false;
@@ -129,7 +136,20 @@ private:
     void tbiRefreshDatabaseClick();
 
     QStringList arguments_;
+    struct CommandState {
+        QAction *action = nullptr;
+        int group = 0;
+        QString forwardsTo;
+        std::function<void()> handler;
+    };
+    QAction *addCommand(const struct MainCommand &c, QWidget *parent);
+    void buildMenu(QWidget *target, const std::vector<struct MainCommand> &table, size_t &i);
+    void runCommand(const QString &name);
+    void refreshCommandStates();
+
+    QHash<QString, CommandState> commandStates_;
     QHash<QString, QAction *> commands_;
+    bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
 };
