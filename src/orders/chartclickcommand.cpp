@@ -3,13 +3,13 @@
 #include "chartcommandhost.h"
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
+#include "core/displayformat.h"
 #include "orderrecords.h"
 #include "platform/clock.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 #include <exception>
@@ -100,9 +100,8 @@ StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, co
         return {};
     const TGraphicalState &s = chart.stage(index);
     if (s.Completed) {
-        const QLocale locale;
-        return {TranslateText(QStringLiteral("Completed:  ")) + locale.toString(s.CompletedDate, dateFormat)
-                    + QStringLiteral(", ") + locale.toString(s.CompletedDate, timeFormat),
+        return {TranslateText(QStringLiteral("Completed:  ")) + FormatDateTime(dateFormat, s.CompletedDate)
+                    + QStringLiteral(", ") + FormatDateTime(timeFormat, s.CompletedDate),
                 StatusBlue};
     }
     if (s.Overdue)

@@ -26,12 +26,13 @@ struct StageStatusLine {
 };
 
 // The status of entry index: when it was completed, or that it is overdue or
-// in progress. dateFormat and timeFormat are Qt format strings (the main
-// window's display date format and the long time format).
+// in progress. dateFormat is the main window's display date format and
+// timeFormat the long time format, both as display masks ("dd mmm yyyy",
+// "hh:nn:ss").
 StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, const QString &dateFormat,
-                                const QString &timeFormat);
+                                const QString &timeFormat = QStringLiteral("hh:nn:ss"));
 
 // Writes the status line of entry index on the strip image under the chart,
 // or only clears the strip (clearOnly, or no stage). Nothing without a chart.
 void ShowStageStatus(QImage &strip, const TGraphicalStateChart *chart, bool clearOnly, int index,
-                     const QString &dateFormat, const QString &timeFormat);
+                     const QString &dateFormat, const QString &timeFormat = QStringLiteral("hh:nn:ss"));
