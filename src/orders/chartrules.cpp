@@ -180,6 +180,8 @@ int TGraphicalStateChart::ClickStage(const QSqlDatabase &db, int x, int y, Chart
                     if (!earlier.Completed) {
                         earlier.Completed = true;
                         earlier.CompletedDate = now;
+                        // As loading the row again would show it.
+                        earlier.Current = false;
                     }
                 }
             } else {
