@@ -13,7 +13,6 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstDatabase : public QObject
@@ -49,28 +48,20 @@ private:
     QStringList tables();
     QString createSql(const QString &table);
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
-    QString path_;
+    QString filePath(const QString &name) const { return db_->folder() + u'/' + name; }
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
 };
 
 void TstDatabase::init()
 {
-    dir_ = new QTemporaryDir;
-    QVERIFY(dir_->isValid());
-    path_ = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path_, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path_, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
 }
 
 void TstDatabase::cleanup()
 {
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 QStringList TstDatabase::tables()
@@ -287,35 +278,35 @@ void TstDatabase::starterDatabaseMatchesSchema()
 
 void TstDatabase::createEmptyRefusesExistingFile()
 {
-    const QString other = dir_->filePath(QStringLiteral("other.mdb"));
+    const QString other = filePath(QStringLiteral("other.mdb"));
     TestSupport::writeFile(other, "keep me");
     QString error;
     QVERIFY(!createEmptyDatabase(other, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(TestSupport::readFile(other), QByteArray("keep me"));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(QDir(db_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TstDatabase::openMissingFileFailsAndCreatesNothing()
 {
-    const QString missing = dir_->filePath(QStringLiteral("missing.mdb"));
+    const QString missing = filePath(QStringLiteral("missing.mdb"));
     QString error;
-    QVERIFY(!dm_->open(missing, &error));
+    QVERIFY(!db_->dm().open(missing, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!dm_->isOpen());
+    QVERIFY(!db_->dm().isOpen());
     QVERIFY(!QFile::exists(missing));
     QVERIFY(!QFile::exists(missing + QStringLiteral("-journal")));
 }
 
 void TstDatabase::openFileThatIsNoDatabaseFails()
 {
-    const QString text = dir_->filePath(QStringLiteral("notes.mdb"));
+    const QString text = filePath(QStringLiteral("notes.mdb"));
     const QByteArray contents = QByteArray("A plain text file that only has the name of a database.\n").repeated(200);
     TestSupport::writeFile(text, contents);
     QString error;
-    QVERIFY(!dm_->open(text, &error));
+    QVERIFY(!db_->dm().open(text, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!dm_->isOpen());
+    QVERIFY(!db_->dm().isOpen());
     QCOMPARE(TestSupport::readFile(text), contents);
 }
 
@@ -331,11 +322,11 @@ void TstDatabase::opensPathsWithUriCharacters_data()
 void TstDatabase::opensPathsWithUriCharacters()
 {
     QFETCH(QString, name);
-    const QString path = dir_->filePath(name);
+    const QString path = filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    QVERIFY2(db_->dm().open(path, &error), qPrintable(error));
     Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Audit (Name) values ('here')"));
     QVERIFY(q.exec());
     // The row went into that very file, not into one of a mangled name.
@@ -359,17 +350,17 @@ void TstDatabase::connectionSettings()
 
 void TstDatabase::reopenOnAnotherFile()
 {
-    const QString second = dir_->filePath(QStringLiteral("archive.mdb"));
+    const QString second = filePath(QStringLiteral("archive.mdb"));
     QString error;
     QVERIFY2(TestDb::createSample(second, &error), qPrintable(error));
-    QVERIFY2(dm_->open(second, &error), qPrintable(error));
-    QCOMPARE(dm_->databasePath(), second);
+    QVERIFY2(db_->dm().open(second, &error), qPrintable(error));
+    QCOMPARE(db_->dm().databasePath(), second);
     Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from SupplierOrders"));
     QVERIFY(q.first());
     QCOMPARE(q.integer(QStringLiteral("n")), qint64(TestDb::Sample::OrderCount));
     q.finish();
-    dm_->close();
-    QVERIFY(!dm_->isOpen());
+    db_->dm().close();
+    QVERIFY(!db_->dm().isOpen());
 }
 
 void TstDatabase::splitKeepsQuotedSemicolons()

@@ -7,7 +7,6 @@
 #include "support/testdb.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -51,26 +50,18 @@ private:
     qint64 taskCount();
     QVariant storedValue(const QString &column, qint64 taskId);
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<TestDb::TempDatabase> db_;
 };
 
 void TstDbQuery::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
 }
 
 void TstDbQuery::cleanup()
 {
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 qint64 TstDbQuery::insertTask(const QString &text)
@@ -391,7 +382,7 @@ void TstDbQuery::nestedScopeWritesGoWithOuterRollback()
 
 void TstDbQuery::scopeOnClosedConnectionDoesNotBegin()
 {
-    dm_->close();
+    db_->dm().close();
     TransactionScope tx(TdmOrders::dbKavelund());
     QVERIFY(!tx.begun());
     QVERIFY(!tx.commit());

@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TstDmOrders : public QObject
@@ -42,8 +41,7 @@ private:
     static QStringList columnNames(const QString &table);
     static QStringList fieldNames(Query &q);
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<TestDb::TempDatabase> db_;
 };
 
 void TstDmOrders::initTestCase()
@@ -53,20 +51,13 @@ void TstDmOrders::initTestCase()
 
 void TstDmOrders::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
 }
 
 void TstDmOrders::cleanup()
 {
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 QStringList TstDmOrders::columnNames(const QString &table)

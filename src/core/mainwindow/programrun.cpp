@@ -36,7 +36,7 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
     app.processEvents();
 
     LongLivedForms forms;
-    forms.create();
+    forms.create(arguments);
     instance.setHandler([&forms](const QString &word) {
         return forms.main ? forms.main->WMCopyData(word) : 0;
     });
