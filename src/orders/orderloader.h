@@ -1,0 +1,123 @@
+#pragma once
+
+#include "orders/orderrecords.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Query;
+
+// The seven ways the order list can be sorted; the values are those stored
+// as the setting SortOrder.
+enum class OrderSort {
+    MostRecentEntryAtTop = 0,
+    MostOverdueOrderAtTop = 1,
+    SortSupplier = 2,
+    SortOrderDescription = 3,
+    SortOrderThenQuote = 4,
+    SortQRNoThenPONo = 5,
+    SortUnpaidThenMostRecentEntry = 6,
+};
+
+// The tabs of the order tree.
+enum OrderTreeTab { TabAll = 0, TabOrders = 1, TabQuoteRequests = 2 };
+
+// A full search: the term and which groups of an order's texts it looks in.
+struct TOrderSearch {
+    bool Active = false;
+    QString Term;
+    bool OrderDetails = true;     // numbers, names, courier, notes, authoriser ...
+    bool SupplierDetails = true;  // the supplier's address and contact columns
+    bool OrderItemDetails = true; // order codes and descriptions of the lines
+    bool OrderMemos = true;       // memo titles
+    bool OrderEmails = true;      // logged e-mails of the order
+    bool anyGroup() const { return OrderDetails || SupplierDetails || OrderItemDetails || OrderMemos || OrderEmails; }
+};
+
+// What the main list shows.
+struct TOrderLoadOptions {
+    OrderSort Sort = OrderSort::MostRecentEntryAtTop;
+    int Tab = TabAll;
+    bool ShowCompletedOrders = true;
+    bool ShowCancelledOrders = true;
+    TOrderSearch Search;
+};
+
+// The sort of a stored SortOrder value; anything outside 0 to 6 sorts by
+// order description, the choice that remains when none is ticked.
+OrderSort OrderSortFromSetting(int value);
+
+// Shown for an order whose supplier row no longer exists, and for a line
+// whose product row no longer exists, so that neither drops out of the lists.
+inline constexpr const char *MissingSupplierText = "Supplier not found";
+inline constexpr const char *MissingProductText = "Product not found";
+
+// The select statements of the main list, run in the order given: one for
+// most sorts, two when purchase orders and quote requests are listed apart.
+QStringList OrderListStatements(const TOrderLoadOptions &options);
+
+// Whether the term occurs in the text. Only the letters A to Z are compared
+// without regard to case; an empty term occurs nowhere.
+bool ContainsSearchTerm(const QString &term, const QString &text);
+
+// Reads orders and their lines into records. Each loader reads every table it
+// needs once (lines are attached to their orders through a hash on OrderID);
+// only an active full search runs statements per order.
+//
+// Failures are told to the user with the fixed sentences of the order list
+// and leave what was read so far in place.
+class TOrderLoader
+{
+public:
+    explicit TOrderLoader(const QSqlDatabase &db);
+
+    // The main list: orders of the options' tab and hide settings, in the
+    // order of the sort, kept only when they match an active full search;
+    // with their lines and totals. Returns false after a failure message.
+    bool LoadOrders(TOrderList &list, const TOrderLoadOptions &options);
+
+    // Every order, oldest first, with lines and without totals (archiving).
+    bool LoadAllOrders(TOrderList &list);
+
+    // The orders of a listing report created from start's day to end's day
+    // inclusive; supplierID -1 for all suppliers. Of the selection flags the
+    // first one set decides (open, overdue, cancelled, department); none set
+    // keeps every order. With lines and totals. Always true.
+    bool LoadReportOrders(TOrderList &list, int supplierID, bool openOnly, const QDateTime &startDate,
+                          const QDateTime &endDate, bool overdueOnly, bool departmentOnly,
+                          const QString &departmentText, bool quoteRequests, bool cancelledOnly);
+
+    // One order with its lines and totals. An order that no longer exists
+    // leaves the record as it was, silently; a failing statement is reported.
+    bool LoadOrderByID(int orderID, TOrder &order);
+
+    // True when no full search is active or the order matches the term in
+    // one of the ticked groups.
+    bool MatchesSearchTerm(const TOrder &order, const TOrderSearch &search);
+
+    // The names of the users by UserID, for the authoriser in the search.
+    QHash<int, QString> UserNames();
+
+    // OrderIDs with at least one open memo.
+    QSet<int> OrdersWithOpenMemos();
+
+private:
+    struct ItemColumns;
+    // Attaches every line of the database to its order of the list; lines of
+    // orders not in the list are skipped. False when the statement failed.
+    bool AttachItems(TOrderList &list);
+    bool ReadItems(Query &q, const std::function<TOrder *(int orderID)> &orderOf);
+    bool RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,
+                           const std::function<void(std::unique_ptr<TOrder>)> &take, const QString &errorText);
+
+    QSqlDatabase db_;
+    QSet<int> openMemos_;
+    QHash<int, QString> userNames_;
+    bool userNamesRead_ = false;
+};

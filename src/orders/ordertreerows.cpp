@@ -1,0 +1,170 @@
+#include "orders/ordertreerows.h"
+
+#include "core/displayformat.h"
+
+
+namespace {
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+const QString Gray = QStringLiteral("<font color=\"gray\">");
+const QString Navy = QStringLiteral("<html><font color=\"navy\">");
+
+DisplayLocale localeWith(const TOrderRowFormat &f)
+{
+    DisplayLocale l = DisplayLocale::system();
+    l.decimalSeparator = f.DecimalSeparator;
+    return l;
+}
+
+bool overdue(const TOrder &order, const QDateTime &now)
+{
+    return order.OrderDueDate.isValid() && now > order.OrderDueDate;
+}
+
+} // namespace
+
+QString PictureMarkup(const QString &name)
+{
+    return QStringLiteral("<html><img src=\"%1\" width=\"16\" height=\"16\"></html>").arg(name);
+}
+
+QString OrderRowMainText(const TOrder &order)
+{
+    return QStringLiteral("<html>") + esc(order.OrderName) + QStringLiteral("<br>") + Gray + esc(order.CompanyName)
+        + QStringLiteral("</font>");
+}
+
+QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format)
+{
+    if (order.Quote)
+        return Navy + esc(order.QuoteNumber) + QStringLiteral("</font>");
+    return Navy + esc(order.PurchaseOrderNo) + QStringLiteral("</font><br>") + Gray + esc(order.OrderCurrency)
+        + esc(FormatFloat(format.TotalsMask, order.NetTotal, localeWith(format))) + QStringLiteral("</font>");
+}
+
+QString OrderRowUnpaidText(const TOrder &order)
+{
+    return PictureMarkup(QLatin1String(order.OrderPaid || order.Quote ? PicUnpaidDisabled : PicUnpaid));
+}
+
+QString OrderRowMemoText(const TOrder &order)
+{
+    return PictureMarkup(QLatin1String(order.HasOpenMemos ? PicOutstanding : PicOutstandingDisabled));
+}
+
+QString GeneralNumberText(double value, QChar decimalSeparator)
+{
+    QString s = QString::number(value, 'g', 15);
+    if (decimalSeparator != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), decimalSeparator);
+    return s;
+}
+
+QString ItemRowMainText(const TOrderItem &line, const TOrderRowFormat &format)
+{
+    return QStringLiteral("<html>") + esc(GeneralNumberText(line.Quantity, format.DecimalSeparator))
+        + QLatin1Char(' ') + esc(line.OrderUnitsLabel) + QStringLiteral(" x ") + esc(line.Description);
+}
+
+QString ItemRowOrderText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format)
+{
+    if (order.Quote)
+        return QStringLiteral("<html>") + Gray + QStringLiteral("</font>");
+    return QStringLiteral("<html>") + Gray + esc(order.OrderCurrency)
+        + esc(FormatFloat(format.PriceMask, line.NetAmount, localeWith(format))) + QStringLiteral("</font>");
+}
+
+QString OrderRowVisibleText(const TOrder &order)
+{
+    return order.OrderName + QLatin1Char('\n') + order.CompanyName;
+}
+
+QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format)
+{
+    return GeneralNumberText(line.Quantity, format.DecimalSeparator) + QLatin1Char(' ') + line.OrderUnitsLabel
+        + QStringLiteral(" x ") + line.Description;
+}
+
+int ReceivedStatusOfLines(const TOrder &order)
+{
+    if (order.Items.empty())
+        return 2;
+    int received = 0;
+    bool some = false;
+    for (const auto &line : order.Items) {
+        if (line->ItemReceived)
+            ++received;
+        if (line->ItemReceived || line->ItemQuantityReceived != 0.0)
+            some = true;
+    }
+    if (received == int(order.Items.size()))
+        return 0;
+    return some ? 1 : 2;
+}
+
+int OrderRowPicture(const TOrder &o, const QDateTime &now)
+{
+    const bool late = overdue(o, now);
+    if (!o.Quote) {
+        if (o.OrderCancelled)
+            return 3;
+        if (o.OrderOnHold)
+            return 8;
+        if (o.OrderCompleted)
+            return 4;
+        if (!o.OrderAuthorised)
+            return late ? 9 : 6;
+        if (late)
+            return 10;
+        return ReceivedStatusOfLines(o) == 1 ? 5 : 7;
+    }
+    if (o.OrderCancelled)
+        return 11;
+    if (o.OrderCompleted)
+        return 12;
+    if (o.OrderAuthorised)
+        return late ? 16 : 14;
+    return late ? 15 : 13;
+}
+
+int ItemRowPicture(const TOrder &order, const TOrderItem &line)
+{
+    if (order.Quote)
+        return -1;
+    if (line.ItemReceived || line.ItemQuantityReceived != 0.0)
+        return line.ItemQuantityReceived >= line.Quantity ? 2 : 1;
+    return 0;
+}
+
+QRgb OrderRowColour(const TOrder &order)
+{
+    if (order.Quote)
+        return 0xFFCCE7CC;
+    if (order.OrderCancelled)
+        return NoOrderColour;
+    if (order.OrderOnHold)
+        return 0xFFFBDCBC;
+    return NoOrderColour;
+}
+
+TFindFastResult FindFast(const TOrderList &orders, const QString &rawTerm, const TOrderRowFormat &format)
+{
+    const QString term = rawTerm.trimmed().toLower();
+    TFindFastResult r;
+    r.OrderShown.resize(orders.size(), true);
+    r.ItemsShown.resize(orders.size());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const TOrder &o = *orders[i];
+        auto &items = r.ItemsShown[i];
+        for (std::size_t j = 0; j < o.Items.size(); ++j)
+            if (term.isEmpty() || ItemRowVisibleText(*o.Items[j], format).toLower().contains(term))
+                items.push_back(int(j));
+        if (!term.isEmpty())
+            r.OrderShown[i] = !items.empty() || OrderRowVisibleText(o).toLower().contains(term);
+    }
+    return r;
+}

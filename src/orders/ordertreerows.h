@@ -1,0 +1,79 @@
+#pragma once
+
+#include "orders/orderrecords.h"
+
+#include <QDateTime>
+#include <QRgb>
+#include <QString>
+
+#include <vector>
+
+// What the order tree shows for an order and its lines: the HTML texts of the
+// cells, the row pictures and the colour of the selected order. Plain
+// functions over the records, so the rules hold without a window.
+
+// The cells of a tree row, in column order.
+enum OrderTreeColumn {
+    ColName = 0,
+    ColOrder = 1,
+    ColOrderList = 2, // position in the list; hidden
+    ColSpacer = 3,
+    ColUnpaidImage = 4,
+    ColMemoImage = 5,
+    OrderTreeColumnCount = 6,
+};
+
+// The four column pictures named in the cell markup.
+inline constexpr const char *PicOutstanding = "Outstanding";
+inline constexpr const char *PicOutstandingDisabled = "OutstandingDisabled";
+inline constexpr const char *PicUnpaid = "Unpaid";
+inline constexpr const char *PicUnpaidDisabled = "UnpaidDisabled";
+
+// The markup that shows one of the column pictures at 16 x 16.
+QString PictureMarkup(const QString &name);
+
+// The masks and separator the amounts are shown with.
+struct TOrderRowFormat {
+    QString TotalsMask = QStringLiteral("#,##0.00");
+    QString PriceMask = QStringLiteral("#,##0.000");
+    QChar DecimalSeparator = QLatin1Char('.');
+};
+
+QString OrderRowMainText(const TOrder &order);
+QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format);
+QString OrderRowUnpaidText(const TOrder &order);
+QString OrderRowMemoText(const TOrder &order);
+QString ItemRowMainText(const TOrderItem &line, const TOrderRowFormat &format);
+QString ItemRowOrderText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format);
+
+// A quantity in the general number format: up to 15 significant digits, no
+// trailing zeros, no thousands separators.
+QString GeneralNumberText(double value, QChar decimalSeparator);
+
+// The text a reader sees in the main cell of a row, without the markup (the
+// two lines of an order row are joined by a line break).
+QString OrderRowVisibleText(const TOrder &order);
+QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format);
+
+// 0 every line received, 1 some, 2 none (also without lines); from the
+// loaded lines, without reading the database.
+int ReceivedStatusOfLines(const TOrder &order);
+
+// The picture of an order's row (index into the seventeen row pictures) at
+// the time now, and of a line's row (-1 for none).
+int OrderRowPicture(const TOrder &order, const QDateTime &now);
+int ItemRowPicture(const TOrder &order, const TOrderItem &line);
+
+// The colour (0xAARRGGBB) that marks the selected order: its chart's
+// background and the tint of its tabs.
+QRgb OrderRowColour(const TOrder &order);
+inline constexpr QRgb NoOrderColour = 0xFFDAE2F4;
+
+// Which rows FindFast leaves visible: per order position whether its row is
+// shown, and the positions of its lines that are shown. A term (trimmed,
+// compared in lower case) matches the visible text of a row, never its markup.
+struct TFindFastResult {
+    std::vector<bool> OrderShown;
+    std::vector<std::vector<int>> ItemsShown;
+};
+TFindFastResult FindFast(const TOrderList &orders, const QString &term, const TOrderRowFormat &format);

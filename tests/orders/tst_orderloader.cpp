@@ -1,0 +1,421 @@
+// Loading orders and their lines: sorts, tabs, hide settings, full search,
+// the report and archive loaders and one order by its key, on a real file.
+
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "orders/orderloader.h"
+#include "platform/clock.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+QSqlDatabase db()
+{
+    return TdmOrders::dbKavelund();
+}
+
+bool exec(const QString &sql)
+{
+    Query q(db(), sql);
+    if (!q.exec())
+        qWarning() << q.errorText() << sql;
+    return q.isPrepared() && q.lastError().type() == QSqlError::NoError;
+}
+
+// The orders of the fixture; keys count from 1 in this order.
+struct OrderRow {
+    const char *name;
+    const char *po;
+    const char *quoteNo;
+    int supplier; // 9 has no supplier row
+    bool quote;
+    const char *created;
+    const char *due; // "" for no date
+    bool completed;
+    bool cancelled;
+    bool paid;
+    int authorisedBy;
+    const char *courier;
+};
+
+const OrderRow Orders[] = {
+    // name             po      quote   sup quote  created                due                    done   cancel paid   auth courier
+    {"Zinc sheets",     "PO-3", "",     2,  false, "2026-01-03 09:00:00", "2026-02-10 00:00:00", false, false, true,  1,   "Swift Freight"},
+    {"Bolts",           "PO-1", "",     1,  false, "2026-01-01 09:00:00", "2026-03-01 00:00:00", false, false, false, 0,   ""},
+    {"Cable quote",     "",     "QR-2", 1,  true,  "2026-01-05 09:00:00", "2026-01-20 00:00:00", false, false, false, 0,   ""},
+    {"Drills",          "PO-2", "",     9,  false, "2026-01-04 09:00:00", "2026-01-15 00:00:00", true,  false, false, 0,   ""},
+    {"Envelopes quote", "",     "QR-1", 2,  true,  "2026-01-02 09:00:00", "",                    false, true,  false, 7,   ""},
+};
+enum { Zinc = 1, Bolts, Cable, Drills, Envelopes };
+
+QStringList names(const TOrderList &list)
+{
+    QStringList out;
+    for (const auto &o : list)
+        out << o->OrderName;
+    return out;
+}
+
+} // namespace
+
+class TstOrderLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sortsAndTabs_data();
+    void sortsAndTabs();
+    void readsOrderAndSupplierColumns();
+    void attachesLinesWithReceiptAndTotals();
+    void keepsOrdersAndLinesWithMissingRows();
+    void containsSearchTerm_data();
+    void containsSearchTerm();
+    void fullSearch_data();
+    void fullSearch();
+    void failingOrderStatementIsReported();
+    void loadAllOrdersOldestFirstWithoutTotals();
+    void reportOrders_data();
+    void reportOrders();
+    void loadOrderByID();
+
+private:
+    void buildFixture();
+    bool broken_ = false;
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstOrderLoader::init()
+{
+    Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+    messages_ = std::make_unique<RecordingMessageService>();
+    // The fixture is built once and rebuilt only after a test broke it.
+    if (!db_)
+        buildFixture();
+}
+
+void TstOrderLoader::buildFixture()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(exec("insert into Customers (SupplierID, CompanyName, SalesContact, City, Notes) values"
+                 " (1, 'Alder Components', 'Jo Alder', 'Leeds', ''), (2, 'Birch Office', 'Sam Birch', 'Ghent', 'pays late')"));
+    QVERIFY(exec("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box'), (2, 'Metres')"));
+    QVERIFY(exec("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, OrderUnitsID) values"
+                 " (1, 1, 'A-100', 'Hex bolts M6', 2, 1), (2, 1, 'A-300', 'Steel cable', 3, 2),"
+                 " (3, 2, 'B-10', 'Copier paper', 4, 99)"));
+    QVERIFY(exec("insert into Users (UserID, UserName) values (1, 'Robin Keller')"));
+    for (const OrderRow &o : Orders) {
+        Query q(db(), QStringLiteral(
+            "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
+            " OrderDueDate, OrderCompleted, OrderCancelled, OrderPaid, OrderAuthorised, OrderAuthorisedBy,"
+            " DeliveryCourier, OrderCurrency, MasterStatesID)"
+            " values (:s, :po, :qn, :name, :quote, :created, :due, :done, :cancel, :paid, :auth, :by, :courier, '$', 0)"));
+        q.bind(":s", o.supplier).bind(":po", o.po).bind(":qn", o.quoteNo).bind(":name", o.name).bind(":quote", o.quote);
+        q.bind(":created", QVariant(QString::fromLatin1(o.created)));
+        q.bind(":due", *o.due ? QVariant(QString::fromLatin1(o.due)) : QVariant());
+        q.bind(":done", o.completed).bind(":cancel", o.cancelled).bind(":paid", o.paid);
+        q.bind(":auth", o.authorisedBy != 0).bind(":by", o.authorisedBy).bind(":courier", o.courier);
+        QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    }
+    // Lines: stored ItemReceived deliberately contradicts the quantities.
+    QVERIFY(exec("insert into OrderItems (OrderItemsID, CustomerOrdersID, ProductID, Price, Quantity,"
+                 " ItemQuantityReceived, ItemReceived) values"
+                 " (10, 2, 1, 2, 10, 4, 1),"   // Bolts: part received
+                 " (11, 2, 2, 3, 5, 5, 0),"    // Bolts: received
+                 " (12, 1, 3, 4, 3, 0, 0),"    // Zinc: product without its unit row
+                 " (13, 1, 77, 6, 2, 0, 0),"   // Zinc: product row gone
+                 " (14, 3, 2, 0, 0, 0, 0),"    // Cable quote: nothing ordered counts as received
+                 " (15, 4, 1, 1, 1, 0, 0)"));  // Drills (completed)
+    QVERIFY(exec("insert into Tasks (OrderID, TaskShort, Completed) values (2, 'Chase the invoice', 0),"
+                 " (1, 'Ask for the certificate', 1)"));
+    QVERIFY(exec("insert into EmailStore (\"To\", Title, Body, OrderID) values ('orders@birch.example',"
+                 " 'Envelopes', 'Please confirm the colour', 5)"));
+}
+
+void TstOrderLoader::cleanup()
+{
+    if (broken_)
+        db_.reset();
+    broken_ = false;
+    messages_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstOrderLoader::sortsAndTabs_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("showCompleted");
+    QTest::addColumn<bool>("showCancelled");
+    QTest::addColumn<QStringList>("expected");
+    const QString Z = "Zinc sheets", B = "Bolts", C = "Cable quote", D = "Drills", E = "Envelopes quote";
+    QTest::addRow("most recent, all") << 0 << 0 << true << true << QStringList{C, D, Z, E, B};
+    QTest::addRow("most recent, orders") << 0 << 1 << true << true << QStringList{D, Z, B};
+    QTest::addRow("most recent, quote requests") << 0 << 2 << true << true << QStringList{C, E};
+    QTest::addRow("most overdue: no due date first") << 1 << 0 << true << true << QStringList{E, D, C, Z, B};
+    QTest::addRow("most overdue, completed hidden") << 1 << 0 << false << true << QStringList{E, C, Z, B};
+    QTest::addRow("supplier: missing supplier first") << 2 << 0 << true << true << QStringList{D, B, C, Z, E};
+    QTest::addRow("description") << 3 << 0 << true << true << QStringList{B, C, D, E, Z};
+    QTest::addRow("order then quote, all") << 4 << 0 << true << true << QStringList{D, Z, B, C, E};
+    QTest::addRow("order then quote, orders tab") << 4 << 1 << true << true << QStringList{D, Z, B};
+    QTest::addRow("order then quote, quotes tab") << 4 << 2 << true << true << QStringList{C, E};
+    QTest::addRow("quote no then PO no, all") << 5 << 0 << true << true << QStringList{C, E, Z, D, B};
+    QTest::addRow("quote no then PO no, orders tab") << 5 << 1 << true << true << QStringList{Z, D, B};
+    QTest::addRow("unpaid then recent") << 6 << 0 << true << true << QStringList{D, B, Z, C, E};
+    QTest::addRow("completed hidden") << 0 << 0 << false << true << QStringList{C, Z, E, B};
+    QTest::addRow("completed and cancelled hidden") << 0 << 0 << false << false << QStringList{C, Z, B};
+    QTest::addRow("unknown sort value sorts by description") << 42 << 0 << true << true << QStringList{B, C, D, E, Z};
+}
+
+void TstOrderLoader::sortsAndTabs()
+{
+    QFETCH(int, sort);
+    QFETCH(int, tab);
+    QFETCH(bool, showCompleted);
+    QFETCH(bool, showCancelled);
+    QFETCH(QStringList, expected);
+    TOrderLoadOptions options;
+    options.Sort = OrderSortFromSetting(sort);
+    options.Tab = tab;
+    options.ShowCompletedOrders = showCompleted;
+    options.ShowCancelledOrders = showCancelled;
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, options));
+    QCOMPARE(names(list), expected);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        QCOMPARE(list[i]->TreeIndex, int(i));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::readsOrderAndSupplierColumns()
+{
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    const TOrder &zinc = *list[2];
+    QCOMPARE(zinc.OrderName, QStringLiteral("Zinc sheets"));
+    QCOMPARE(zinc.OrderID, int(Zinc));
+    QCOMPARE(zinc.SupplierID, 2);
+    QCOMPARE(zinc.CompanyName, QStringLiteral("Birch Office"));
+    QCOMPARE(zinc.SalesContact, QStringLiteral("Sam Birch"));
+    QCOMPARE(zinc.PurchaseOrderNo, QStringLiteral("PO-3"));
+    QCOMPARE(zinc.OrderCreationDate, QDateTime(QDate(2026, 1, 3), QTime(9, 0)));
+    QVERIFY(zinc.OrderPaid);
+    QVERIFY(zinc.OrderAuthorised);
+    QCOMPARE(zinc.OrderAuthorisedBy, 1);
+    QVERIFY(!zinc.HasOpenMemos); // its only memo is completed
+    QVERIFY(!zinc.ChartLoaded);
+    const TOrder &bolts = *list[4];
+    QCOMPARE(bolts.OrderName, QStringLiteral("Bolts"));
+    QVERIFY(bolts.HasOpenMemos);
+    const TOrder &envelopes = *list[3];
+    QVERIFY(!envelopes.OrderDueDate.isValid());
+    QVERIFY(envelopes.Quote);
+    QVERIFY(envelopes.OrderCancelled);
+}
+
+void TstOrderLoader::attachesLinesWithReceiptAndTotals()
+{
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    const TOrder &bolts = *list[4];
+    QCOMPARE(bolts.Items.size(), std::size_t(2));
+    QCOMPARE(bolts.Items[0]->OrderItemsID, 10);
+    QCOMPARE(bolts.Items[0]->Description, QStringLiteral("Hex bolts M6"));
+    QCOMPARE(bolts.Items[0]->OrderUnitsLabel, QStringLiteral("box"));
+    QCOMPARE(bolts.Items[0]->OrderCode, QStringLiteral("A-100"));
+    QVERIFY(!bolts.Items[0]->ItemReceived); // 4 of 10, whatever the stored flag says
+    QVERIFY(bolts.Items[1]->ItemReceived);  // 5 of 5
+    QCOMPARE(bolts.Items[1]->OrderUnitsLabel, QStringLiteral("Metres"));
+    QCOMPARE(bolts.NetTotal, 2.0 * 10 + 3.0 * 5);
+    const TOrder &cable = *list[0];
+    QCOMPARE(cable.Items.size(), std::size_t(1));
+    QVERIFY(cable.Items[0]->ItemReceived); // 0 of 0
+
+    // A line whose order is not in the list is skipped.
+    TOrderLoadOptions hideCompleted;
+    hideCompleted.ShowCompletedOrders = false;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, hideCompleted));
+    int lines = 0;
+    for (const auto &o : list) {
+        lines += int(o->Items.size());
+        for (const auto &line : o->Items)
+            QCOMPARE(line->ProgressChart.OwnerOrder, o.get());
+    }
+    QCOMPARE(lines, 5);
+}
+
+void TstOrderLoader::keepsOrdersAndLinesWithMissingRows()
+{
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    const TOrder &drills = *list[1];
+    QCOMPARE(drills.OrderName, QStringLiteral("Drills"));
+    QCOMPARE(drills.CompanyName, QLatin1String(MissingSupplierText));
+    QCOMPARE(drills.SupplierID, 9);
+    QCOMPARE(drills.Items.size(), std::size_t(1));
+
+    const TOrder &zinc = *list[2];
+    QCOMPARE(zinc.Items.size(), std::size_t(2));
+    QCOMPARE(zinc.Items[0]->Description, QStringLiteral("Copier paper"));
+    QCOMPARE(zinc.Items[0]->OrderUnitsLabel, QString()); // unit row gone
+    QCOMPARE(zinc.Items[1]->Description, QLatin1String(MissingProductText));
+    QCOMPARE(zinc.Items[1]->ProductID, 77);
+    // Both lines count in the totals.
+    QCOMPARE(zinc.NetTotal, 4.0 * 3 + 6.0 * 2);
+}
+
+void TstOrderLoader::containsSearchTerm_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addRow("lower term in capitals") << "bolt" << "Big BOLTS here" << true;
+    QTest::addRow("capital term in lower text") << "CABLE" << "steel cable" << true;
+    QTest::addRow("absent") << "nut" << "Hex bolts" << false;
+    QTest::addRow("empty term occurs nowhere") << "" << "anything" << false;
+    QTest::addRow("same non-ASCII letters") << QString::fromUtf8("über") << QString::fromUtf8("Kabelüberzug") << true;
+    QTest::addRow("non-ASCII letter differs in case")
+        << QString::fromUtf8("über") << QString::fromUtf8("ÜBERGABE") << false;
+}
+
+void TstOrderLoader::containsSearchTerm()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QCOMPARE(ContainsSearchTerm(term, text), found);
+}
+
+void TstOrderLoader::fullSearch_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("groups"); // D details, S supplier, I items, M memos, E e-mails
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("purchase order number") << "po-1" << "D" << QStringList{"Bolts"};
+    QTest::addRow("courier") << "swift" << "D" << QStringList{"Zinc sheets"};
+    QTest::addRow("authoriser's name") << "robin" << "D" << QStringList{"Zinc sheets"};
+    QTest::addRow("no authoriser is no text") << "user not found" << "DSIME" << QStringList{};
+    QTest::addRow("supplier city") << "ghent" << "S" << QStringList{"Zinc sheets", "Envelopes quote"};
+    QTest::addRow("supplier group unticked") << "ghent" << "DIME" << QStringList{};
+    QTest::addRow("item description") << "steel" << "I" << QStringList{"Cable quote", "Bolts"};
+    QTest::addRow("item order code") << "b-10" << "I" << QStringList{"Zinc sheets"};
+    QTest::addRow("open or completed memo") << "certificate" << "M" << QStringList{"Zinc sheets"};
+    QTest::addRow("e-mail body") << "colour" << "E" << QStringList{"Envelopes quote"};
+    QTest::addRow("e-mail address") << "birch.example" << "E" << QStringList{"Envelopes quote"};
+    QTest::addRow("nothing") << "zzz" << "DSIME" << QStringList{};
+}
+
+void TstOrderLoader::fullSearch()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, groups);
+    QFETCH(QStringList, expected);
+    TOrderLoadOptions o;
+    o.Search.Active = true;
+    o.Search.Term = term;
+    o.Search.OrderDetails = groups.contains('D');
+    o.Search.SupplierDetails = groups.contains('S');
+    o.Search.OrderItemDetails = groups.contains('I');
+    o.Search.OrderMemos = groups.contains('M');
+    o.Search.OrderEmails = groups.contains('E');
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, o));
+    QCOMPARE(names(list), expected);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::failingOrderStatementIsReported()
+{
+    broken_ = true;
+    QVERIFY(exec("drop table Customers"));
+    TOrderList list;
+    QVERIFY(!TOrderLoader(db()).LoadOrders(list, {}));
+    QVERIFY(list.empty());
+    QCOMPARE(messages_->texts(),
+             QStringList{"An Error occurred while Purvexa was loading the Order Information."});
+
+    messages_->messages.clear();
+    QVERIFY(!TOrderLoader(db()).LoadAllOrders(list));
+    QCOMPARE(messages_->texts(),
+             QStringList{"An Error occurred while Purvexa was loading the Archive Order Information."});
+}
+
+void TstOrderLoader::loadAllOrdersOldestFirstWithoutTotals()
+{
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadAllOrders(list));
+    QCOMPARE(names(list), (QStringList{"Bolts", "Envelopes quote", "Zinc sheets", "Drills", "Cable quote"}));
+    QCOMPARE(list[0]->Items.size(), std::size_t(2));
+    QCOMPARE(list[0]->NetTotal, 0.0);
+}
+
+void TstOrderLoader::reportOrders_data()
+{
+    QTest::addColumn<int>("supplier");
+    QTest::addColumn<QString>("flags"); // o open, v overdue, c cancelled, d department
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<bool>("quotes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("every purchase order") << -1 << "" << "" << false << QStringList{"Bolts", "Zinc sheets", "Drills", "Late"};
+    QTest::addRow("one supplier") << 2 << "" << "" << false << QStringList{"Zinc sheets"};
+    QTest::addRow("open, however late") << -1 << "o" << "" << false << QStringList{"Bolts", "Zinc sheets", "Late"};
+    QTest::addRow("overdue") << -1 << "v" << "" << false << QStringList{"Late"};
+    QTest::addRow("open wins over overdue") << -1 << "ov" << "" << false << QStringList{"Bolts", "Zinc sheets", "Late"};
+    QTest::addRow("department") << -1 << "d" << "WORK" << false << QStringList{"Late"};
+    QTest::addRow("empty department matches nothing") << -1 << "d" << "" << false << QStringList{};
+    QTest::addRow("cancelled quote requests") << -1 << "c" << "" << true << QStringList{"Envelopes quote"};
+}
+
+void TstOrderLoader::reportOrders()
+{
+    QFETCH(int, supplier);
+    QFETCH(QString, flags);
+    QFETCH(QString, department);
+    QFETCH(bool, quotes);
+    QFETCH(QStringList, expected);
+    // Created at the last second of the end day: included; at midnight after it: not.
+    QVERIFY(exec("insert into SupplierOrders (SupplierID, OrderName, Quote, OrderCreationDate, OrderDueDate,"
+                 " DepartmentCode) values (1, 'Late', 0, '2026-01-06 23:59:00', '2026-01-10 00:00:00', 'Workshop'),"
+                 " (1, 'Too late', 0, '2026-01-07 00:00:00', '', '')"));
+    auto removeRows = qScopeGuard([] { exec("delete from SupplierOrders where OrderName in ('Late', 'Too late')"); });
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadReportOrders(list, supplier, flags.contains('o'),
+                                               QDateTime(QDate(2026, 1, 1), QTime(15, 0)),
+                                               QDateTime(QDate(2026, 1, 6), QTime(8, 0)), flags.contains('v'),
+                                               flags.contains('d'), department, quotes, flags.contains('c')));
+    QCOMPARE(names(list), expected);
+    for (const auto &o : list)
+        if (o->OrderName == QLatin1String("Bolts"))
+            QCOMPARE(o->NetTotal, 35.0);
+}
+
+void TstOrderLoader::loadOrderByID()
+{
+    TOrder order;
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, order));
+    QCOMPARE(order.OrderName, QStringLiteral("Bolts"));
+    QCOMPARE(order.CompanyName, QStringLiteral("Alder Components"));
+    QVERIFY(order.HasOpenMemos);
+    QCOMPARE(order.Items.size(), std::size_t(2));
+    QCOMPARE(order.NetTotal, 35.0);
+
+    // Loading again replaces the lines instead of adding to them.
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, order));
+    QCOMPARE(order.Items.size(), std::size_t(2));
+
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(999, order));
+    QCOMPARE(order.OrderName, QStringLiteral("Bolts"));
+    QCOMPARE(order.Items.size(), std::size_t(2));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+QTEST_MAIN(TstOrderLoader)
+#include "tst_orderloader.moc"
