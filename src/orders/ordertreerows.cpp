@@ -150,21 +150,3 @@ QRgb OrderRowColour(const TOrder &order)
         return 0xFFFBDCBC;
     return NoOrderColour;
 }
-
-TFindFastResult FindFast(const TOrderList &orders, const QString &rawTerm, const TOrderRowFormat &format)
-{
-    const QString term = rawTerm.trimmed().toLower();
-    TFindFastResult r;
-    r.OrderShown.resize(orders.size(), true);
-    r.ItemsShown.resize(orders.size());
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        const TOrder &o = *orders[i];
-        auto &items = r.ItemsShown[i];
-        for (std::size_t j = 0; j < o.Items.size(); ++j)
-            if (term.isEmpty() || ItemRowVisibleText(*o.Items[j], format).toLower().contains(term))
-                items.push_back(int(j));
-        if (!term.isEmpty())
-            r.OrderShown[i] = !items.empty() || OrderRowVisibleText(o).toLower().contains(term);
-    }
-    return r;
-}

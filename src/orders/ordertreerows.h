@@ -6,7 +6,6 @@
 #include <QRgb>
 #include <QString>
 
-#include <vector>
 
 // What the order tree shows for an order and its lines: the HTML texts of the
 // cells, the row pictures and the colour of the selected order. Plain
@@ -68,12 +67,3 @@ int ItemRowPicture(const TOrder &order, const TOrderItem &line);
 // background and the tint of its tabs.
 QRgb OrderRowColour(const TOrder &order);
 inline constexpr QRgb NoOrderColour = 0xFFDAE2F4;
-
-// Which rows FindFast leaves visible: per order position whether its row is
-// shown, and the positions of its lines that are shown. A term (trimmed,
-// compared in lower case) matches the visible text of a row, never its markup.
-struct TFindFastResult {
-    std::vector<bool> OrderShown;
-    std::vector<std::vector<int>> ItemsShown;
-};
-TFindFastResult FindFast(const TOrderList &orders, const QString &term, const TOrderRowFormat &format);

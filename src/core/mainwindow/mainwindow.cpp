@@ -7,9 +7,12 @@
 #include "core/displayformat.h"
 #include "core/programimages.h"
 #include "core/translation.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "core/settings.h"
 #include "platform/singleinstance.h"
 
 #include <QAction>
@@ -117,8 +120,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
     tbSearchOrdersList->addWidget(txtSearchTerm);
-    treePurchaseOrders = named(new QTreeWidget(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
-    treePurchaseOrders->setHeaderHidden(true);
+    treePurchaseOrders = named(new TOrderTreeView(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
     panDatabaseLoading = named(new QWidget(panPurchaseOrderTree), QStringLiteral("panDatabaseLoading"));
     auto *loading = new QVBoxLayout(panDatabaseLoading);
     lblOrderLoadingStatus = label(QStringLiteral("lblOrderLoadingStatus"), QString(), panDatabaseLoading);
@@ -429,6 +431,50 @@ void TfrmMainKavelundPurvexa::tbiPrintSetupClick()
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::buildOrderTree()
+{
+    TOrderTreeController::Widgets w;
+    w.window = this;
+    w.panPurchaseOrderTree = panPurchaseOrderTree;
+    w.tree = treePurchaseOrders;
+    w.tabs = OrderTreeTabs;
+    w.searchBar = tbSearchOrdersList;
+    w.txtSearchTerm = txtSearchTerm;
+    w.panDatabaseLoading = panDatabaseLoading;
+    w.lblOrderLoadingStatus = lblOrderLoadingStatus;
+    w.treeContactList = treeContactList;
+    w.command = [this](const QString &name) { return command(name); };
+    w.rememberedOrder = &RememberedOrder;
+    w.lastTabIndex = &LastTabIndex;
+    w.lastRefreshTime = &LastRefreshTime;
+    w.priceMask = &PriceMask;
+    w.totalsMask = &TotalsMask;
+    TOrderTreeController::Seams seams;
+    seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
+    orderTree = new TOrderTreeController(w, std::move(seams), this);
+
+    for (int i = 0; i < int(ViewMenu::SortItems.size()); ++i)
+        bindCommand(QLatin1String(ViewMenu::SortItems[std::size_t(i)]), [this, i] { orderTree->SortClick(i); });
+    bindCommand(QStringLiteral("tbiShowCompletedOrders"), [this] { orderTree->tbiShowCompletedOrdersClick(); });
+    bindCommand(QStringLiteral("tbiShowCancelledOrders"), [this] { orderTree->tbiShowCancelledOrdersClick(); });
+}
+
+void TfrmMainKavelundPurvexa::LoadOrders()
+{
+    orderTree->LoadOrders();
+}
+
+void TfrmMainKavelundPurvexa::FillOrderTree()
+{
+    orderTree->FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::OrderSelected(TOrder *)
+{
 }
 
 QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
@@ -569,6 +615,8 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
+    bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
+    buildOrderTree();
     refreshCommandStates();
 }
 

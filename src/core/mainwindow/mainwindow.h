@@ -20,6 +20,9 @@ class QTreeWidget;
 class QLineEdit;
 class QWidget;
 class QPushButton;
+class TOrder;
+class TOrderTreeController;
+class TOrderTreeView;
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
@@ -57,6 +60,17 @@ public:
     void bindCommand(const QString &name, std::function<void()> handler);
     bool commandAvailable(const QString &name) const;
 
+    // The order list: reloads the loaded orders, then rebuilds the tree and
+    // selects the remembered order again. Every command that changes orders
+    // ends with this pair.
+    void LoadOrders();
+    void FillOrderTree();
+    // The selected order changed (null: none); the panels that show an
+    // order follow it from here.
+    void OrderSelected(TOrder *order);
+    // The loaded orders, the selection, the tabs, sort, hide and search.
+    TOrderTreeController *orderTree = nullptr;
+
     // Run-time state.
     bool ChartsReady = false;
     bool FirstRunFlag = false;
@@ -86,7 +100,7 @@ public:
     QPushButton *elbtnConnect = nullptr;
     QTabBar *OrderTreeTabs = nullptr;
     QLineEdit *txtSearchTerm = nullptr;
-    QTreeWidget *treePurchaseOrders = nullptr;
+    TOrderTreeView *treePurchaseOrders = nullptr;
     QWidget *panPurchaseOrderTree = nullptr;
     QWidget *panDatabaseLoading = nullptr;
     QTabWidget *pgcInfo = nullptr;
@@ -134,6 +148,7 @@ private:
     void tbiHelpContentsClick();
     void tbiPrintSetupClick();
     void tbiRefreshDatabaseClick();
+    void buildOrderTree();
 
     QStringList arguments_;
     struct CommandState {

@@ -1,0 +1,629 @@
+#include "orders/forms/ordertreecontroller.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/dialoghelpers.h"
+#include "core/settings.h"
+#include "core/translation.h"
+#include "orders/forms/ordertreemodel.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreerows.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <exception>
+
+namespace {
+
+// The hourglass for the length of a scope.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// Lets the loading panel paint; user input waits, so no command can start
+// over a half-loaded list.
+void paintPending()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString twoBreaks()
+{
+    return QStringLiteral("\n\n");
+}
+
+} // namespace
+
+TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent)
+    : QObject(parent)
+    , w_(widgets)
+    , seams_(std::move(seams))
+    , treeAlive_(widgets.tree)
+{
+    buildControls();
+    auto *tree = w_.tree;
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { selectionChanged(); });
+    connect(tree, &QTreeView::collapsed, this, [this](const QModelIndex &i) { treePurchaseOrdersItemCollapse(i); });
+    connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
+    syncViewMenu();
+}
+
+TOrderTreeController::~TOrderTreeController()
+{
+    // The view's rows point into the list; drop them first.
+    if (treeAlive_)
+        treeAlive_->orderModel()->clear();
+}
+
+void TOrderTreeController::buildControls()
+{
+    // Tabs.
+    if (w_.tabs->count() == 0) {
+        w_.tabs->addTab(TranslateText(QStringLiteral("All")));
+        w_.tabs->addTab(TranslateText(QStringLiteral("Orders")));
+        w_.tabs->addTab(TranslateText(QStringLiteral("Quote Requests")));
+    }
+    w_.tabs->setCurrentIndex(0);
+    connect(w_.tabs, &QTabBar::currentChanged, this, [this] { OrderTreeTabsClick(); });
+
+    // Full-search bar: the drop-down, the box (already there), the active
+    // term and "Clear".
+    auto *menu = new QMenu(w_.searchBar);
+    menu->setObjectName(QStringLiteral("tbsSearchMenu"));
+    auto item = [this, menu](const char *name, const char *caption, bool check) {
+        auto *a = menu->addAction(TranslateText(QLatin1String(caption)));
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(check);
+        a->setChecked(check);
+        if (check)
+            connect(a, &QAction::triggered, this, [this] { SearchIncludeClick(); });
+        return a;
+    };
+    tbiSearchNow = item("tbiSearchNow", "Search Now...", false);
+    connect(tbiSearchNow, &QAction::triggered, this, [this] { tbiSearchNowClick(); });
+    menu->addSeparator();
+    tbiSearchSupplierDetails = item("tbiSearchSupplierDetails", "Include Supplier Details in Search", true);
+    tbiSearchOrderDetails = item("tbiSearchOrderDetails", "Include Details in Search", true);
+    tbiSearchOrderItemDetails = item("tbiSearchOrderItemDetails", "Include Item Details in Search", true);
+    tbiSearchOrderMemos = item("tbiSearchOrderMemos", "Include Memo Details in Search", true);
+    tbiSearchOrderEmails = item("tbiSearchOrderEmails", "Include E-mail Details in Search", true);
+
+    tbsSearch = new QToolButton(w_.searchBar);
+    tbsSearch->setObjectName(QStringLiteral("tbsSearch"));
+    tbsSearch->setText(TranslateText(QStringLiteral("Full Search")));
+    tbsSearch->setMenu(menu);
+    tbsSearch->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(tbsSearch, &QToolButton::clicked, this, [this] { tbsSearchClick(); });
+    QAction *boxAction = w_.searchBar->actions().value(0);
+    w_.searchBar->insertWidget(boxAction, tbsSearch);
+
+    lblSearchTerm = new QLabel(w_.searchBar);
+    lblSearchTerm->setObjectName(QStringLiteral("lblSearchTerm"));
+    lblSearchTerm->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    QAction *labelAction = w_.searchBar->addWidget(lblSearchTerm);
+    labelAction->setObjectName(QStringLiteral("lblSearchTermAction"));
+    labelAction->setVisible(false);
+    tbiCancelSearch = w_.searchBar->addAction(TranslateText(QStringLiteral("Clear")));
+    tbiCancelSearch->setObjectName(QStringLiteral("tbiCancelSearch"));
+    tbiCancelSearch->setVisible(false);
+    connect(tbiCancelSearch, &QAction::triggered, this, [this] { tbiCancelSearchClick(); });
+    connect(w_.txtSearchTerm, &QLineEdit::returnPressed, this, [this] { txtSearchTermKeyPress(); });
+
+    // FindFast row above the tree.
+    auto *row = new QWidget(w_.panPurchaseOrderTree);
+    row->setObjectName(QStringLiteral("panOrderTreeFindFast"));
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    lblOrderTreeFindFast = new QLabel(TranslateText(QStringLiteral("FindFast")), row);
+    lblOrderTreeFindFast->setObjectName(QStringLiteral("lblOrderTreeFindFast"));
+    txtOrderTreeFindFast = new QLineEdit(row);
+    txtOrderTreeFindFast->setObjectName(QStringLiteral("txtOrderTreeFindFast"));
+    btnOrderTreeSearch = new QPushButton(TranslateText(QStringLiteral("Find")), row);
+    btnOrderTreeSearch->setObjectName(QStringLiteral("btnOrderTreeSearch"));
+    h->addWidget(lblOrderTreeFindFast);
+    h->addWidget(txtOrderTreeFindFast, 1);
+    h->addWidget(btnOrderTreeSearch);
+    if (auto *layout = qobject_cast<QBoxLayout *>(w_.panPurchaseOrderTree->layout()))
+        layout->insertWidget(qMax(0, layout->indexOf(w_.tree)), row);
+    connect(btnOrderTreeSearch, &QPushButton::clicked, this, [this] { btnOrderTreeSearchClick(); });
+    connect(txtOrderTreeFindFast, &QLineEdit::textEdited, this, [this] {
+        if (!treeBusy_)
+            btnOrderTreeSearchClick();
+    });
+
+    // Progress of loading and filling.
+    prgOrderLoadingStatus = new QProgressBar(w_.panDatabaseLoading);
+    prgOrderLoadingStatus->setObjectName(QStringLiteral("prgOrderLoadingStatus"));
+    if (auto *layout = qobject_cast<QBoxLayout *>(w_.panDatabaseLoading->layout()))
+        layout->addWidget(prgOrderLoadingStatus);
+
+    // Disabled until the first load.
+    DisableSearchControls();
+}
+
+void TOrderTreeController::syncViewMenu()
+{
+    const TViewMenuState state = ViewMenuStateFor(App().Settings);
+    for (std::size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
+        if (QAction *a = w_.command(QLatin1String(ViewMenu::SortItems[i])))
+            a->setChecked(state.SortItemChecked[i]);
+    if (QAction *a = w_.command(QStringLiteral("tbiShowCompletedOrders")))
+        a->setChecked(state.HideCompletedChecked);
+    if (QAction *a = w_.command(QStringLiteral("tbiShowCancelledOrders")))
+        a->setChecked(state.HideCancelledChecked);
+}
+
+TOrderLoadOptions TOrderTreeController::loadOptions() const
+{
+    const TSettings &s = App().Settings;
+    TOrderLoadOptions o;
+    o.Sort = OrderSortFromSetting(s.SortOrder);
+    o.Tab = w_.tabs->currentIndex() < 0 ? TabAll : w_.tabs->currentIndex();
+    o.ShowCompletedOrders = s.ShowCompletedOrders;
+    o.ShowCancelledOrders = s.ShowCancelledOrders;
+    o.Search.Active = SearchActive;
+    o.Search.Term = w_.txtSearchTerm->text();
+    o.Search.SupplierDetails = tbiSearchSupplierDetails->isChecked();
+    o.Search.OrderDetails = tbiSearchOrderDetails->isChecked();
+    o.Search.OrderItemDetails = tbiSearchOrderItemDetails->isChecked();
+    o.Search.OrderMemos = tbiSearchOrderMemos->isChecked();
+    o.Search.OrderEmails = tbiSearchOrderEmails->isChecked();
+    return o;
+}
+
+void TOrderTreeController::EnableSearchControls()
+{
+    for (QWidget *c : {static_cast<QWidget *>(w_.txtSearchTerm), static_cast<QWidget *>(tbsSearch),
+                       static_cast<QWidget *>(lblOrderTreeFindFast), static_cast<QWidget *>(txtOrderTreeFindFast),
+                       static_cast<QWidget *>(btnOrderTreeSearch)})
+        c->setEnabled(true);
+    tbiCancelSearch->setEnabled(true);
+}
+
+void TOrderTreeController::DisableSearchControls()
+{
+    for (QWidget *c : {static_cast<QWidget *>(w_.txtSearchTerm), static_cast<QWidget *>(tbsSearch),
+                       static_cast<QWidget *>(lblOrderTreeFindFast), static_cast<QWidget *>(txtOrderTreeFindFast),
+                       static_cast<QWidget *>(btnOrderTreeSearch)})
+        c->setEnabled(false);
+    tbiCancelSearch->setEnabled(false);
+}
+
+void TOrderTreeController::SizeOrderTreeColumns()
+{
+    w_.tree->SizeOrderTreeColumns();
+}
+
+void TOrderTreeController::LoadOrders()
+{
+    WaitCursor wait;
+    DisableSearchControls();
+    // The rows point into the list: empty them before the records go.
+    treeBusy_ = true;
+    w_.tree->orderModel()->clear();
+    treeBusy_ = false;
+    SelectedOrder = nullptr;
+    LoadedOrders.clear();
+    if (seams_.clearOrderSummary)
+        seams_.clearOrderSummary();
+    syncViewMenu();
+
+    w_.tree->hide();
+    w_.lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    prgOrderLoadingStatus->setRange(0, 0);
+    w_.panDatabaseLoading->show();
+    paintPending();
+
+    TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(LoadedOrders, loadOptions());
+
+    w_.panDatabaseLoading->hide();
+    w_.tree->show();
+    if (w_.lastRefreshTime)
+        *w_.lastRefreshTime = Clock::now();
+    EnableSearchControls();
+}
+
+bool TOrderTreeController::LoadReportOrders(int supplierID, bool openOnly, const QDateTime &startDate,
+                                            const QDateTime &endDate, bool overdueOnly, bool departmentOnly,
+                                            const QString &departmentText, bool quoteRequests, bool cancelledOnly)
+{
+    return TOrderLoader(TdmOrders::dbKavelund())
+        .LoadReportOrders(ReportOrders, supplierID, openOnly, startDate, endDate, overdueOnly, departmentOnly,
+                          departmentText, quoteRequests, cancelledOnly);
+}
+
+void TOrderTreeController::FillOrderTree()
+{
+    WaitCursor wait;
+    treeBusy_ = true;
+    DisableSearchControls();
+    auto *tree = w_.tree;
+    auto *model = tree->orderModel();
+    tree->hide();
+    tree->setEnabled(false);
+    txtOrderTreeFindFast->clear();
+    w_.lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Processing your Orders...")));
+    const int count = int(LoadedOrders.size());
+    prgOrderLoadingStatus->setRange(0, qMax(0, count - 1));
+    prgOrderLoadingStatus->setValue(0);
+    w_.panDatabaseLoading->show();
+    paintPending();
+
+    SelectedOrder = nullptr;
+    expandedByAuto_ = QPersistentModelIndex();
+    TOrderRowFormat format;
+    if (w_.totalsMask && !w_.totalsMask->isEmpty())
+        format.TotalsMask = *w_.totalsMask;
+    if (w_.priceMask && !w_.priceMask->isEmpty())
+        format.PriceMask = *w_.priceMask;
+    format.DecimalSeparator = App().DecimalSeparator;
+    model->setFormat(format);
+    bool failed = false;
+    model->beginFill();
+    int lastShown = 0;
+    const int step = qMax(count / 20, 1);
+    for (int i = 0; i < count; ++i) {
+        if (i - lastShown > step) {
+            lastShown = i;
+            prgOrderLoadingStatus->setValue(i);
+            prgOrderLoadingStatus->repaint();
+        }
+        try {
+            if (beforeAddRow)
+                beforeAddRow(*LoadedOrders[std::size_t(i)]);
+            model->AddOrderRow(*LoadedOrders[std::size_t(i)], i);
+        } catch (const std::exception &) {
+            failed = true;
+            break;
+        }
+    }
+    model->endFill();
+    prgOrderLoadingStatus->setValue(prgOrderLoadingStatus->maximum());
+    SizeOrderTreeColumns();
+    if (seams_.treeFilled)
+        seams_.treeFilled();
+    w_.panDatabaseLoading->hide();
+    tree->setEnabled(true);
+    tree->show();
+    treeBusy_ = false;
+
+    // Rows were left out: say so instead of showing a list that looks whole.
+    if (failed)
+        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was filling the Orders List.")),
+                        w_.window);
+
+    if (model->rowCount() == 0)
+        noOrderSelected();
+    QModelIndex target = w_.rememberedOrder ? model->indexOfOrder(*w_.rememberedOrder) : QModelIndex();
+    if (!target.isValid()) {
+        if (w_.rememberedOrder)
+            *w_.rememberedOrder = -1;
+        target = model->index(0, 0);
+    }
+    if (target.isValid()) {
+        tree->setCurrentIndex(target);
+        tree->scrollTo(target);
+    }
+    EnableSearchControls();
+}
+
+void TOrderTreeController::RefreshOrderRow(TOrder &order)
+{
+    auto *tree = w_.tree;
+    treeBusy_ = true;
+    tree->setEnabled(false);
+    bool refreshed = false;
+    try {
+        refreshed = tree->orderModel()->RefreshOrderRow(order);
+    } catch (const std::exception &) {
+        treeBusy_ = false;
+        tree->setEnabled(true);
+        ShowInfoMessage(QStringLiteral("An Error occurred while updating the Tree Object"), w_.window);
+        return;
+    }
+    if (!refreshed) {
+        treeBusy_ = false;
+        tree->setEnabled(true);
+        FillOrderTree();
+        return;
+    }
+    if (tree->currentIndex().isValid())
+        tree->scrollTo(tree->currentIndex());
+    tree->setEnabled(true);
+    treeBusy_ = false;
+    // The order was read again: so is its chart.
+    order.ChartLoaded = true;
+    order.ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
+    order.ProgressChart.BackgroundColour = OrderRowColour(order);
+    if (&order == SelectedOrder && seams_.orderSelected)
+        seams_.orderSelected(&order);
+}
+
+void TOrderTreeController::UpdateOrderRowIcons(const TOrder &order)
+{
+    w_.tree->orderModel()->UpdateOrderRowIcons(order);
+}
+
+void TOrderTreeController::selectionChanged()
+{
+    if (treeBusy_)
+        return;
+    const QModelIndexList rows = w_.tree->selectionModel()->selectedRows(0);
+    if (rows.isEmpty())
+        treePurchaseOrdersAfterSelectionChange();
+    else
+        treePurchaseOrdersItemSelectedChange(rows.first());
+}
+
+void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelIndex &index)
+{
+    if (treeBusy_ || !index.isValid())
+        return;
+    auto *model = w_.tree->orderModel();
+    TOrder *order = model->orderAt(index);
+    if (!order)
+        return;
+    const bool isLine = index.parent().isValid();
+    if (!isLine && autoExpand_ && !w_.tree->isExpanded(index) && model->rowCount(index) > 0) {
+        // A selected order opens; the one opened before closes again.
+        if (expandedByAuto_.isValid() && expandedByAuto_ != index && model->findFastTerm().isEmpty())
+            w_.tree->collapse(expandedByAuto_);
+        expandedByAuto_ = index;
+        w_.tree->expand(index);
+    }
+    if (order == SelectedOrder && order->ChartLoaded)
+        return;
+    w_.tree->setEnabled(false);
+    auto enable = qScopeGuard([this] { w_.tree->setEnabled(true); });
+    SelectedOrder = order;
+    if (!order->ChartLoaded) {
+        order->ChartLoaded = true;
+        order->ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
+    }
+    order->ProgressChart.BackgroundColour = OrderRowColour(*order);
+    if (seams_.orderSelected)
+        seams_.orderSelected(order);
+    if (w_.rememberedOrder)
+        *w_.rememberedOrder = order->OrderID;
+    selectSupplierRow(*order);
+}
+
+void TOrderTreeController::selectSupplierRow(const TOrder &order)
+{
+    QTreeWidget *list = w_.treeContactList;
+    if (!list)
+        return;
+    const QString key = QString::number(order.SupplierID);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        if (item->text(1) == key) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+void TOrderTreeController::noOrderSelected()
+{
+    SelectedOrder = nullptr;
+    if (seams_.orderSelected)
+        seams_.orderSelected(nullptr);
+}
+
+void TOrderTreeController::treePurchaseOrdersAfterSelectionChange()
+{
+    if (w_.tree->selectionModel()->hasSelection())
+        return;
+    if (w_.rememberedOrder)
+        *w_.rememberedOrder = -1;
+    noOrderSelected();
+}
+
+void TOrderTreeController::treePurchaseOrdersItemCollapse(const QModelIndex &index)
+{
+    if (treeBusy_ || !SelectedOrder || index.parent().isValid() || !w_.tree->currentIndex().isValid())
+        return;
+    autoExpand_ = false;
+    auto on = qScopeGuard([this] { autoExpand_ = true; });
+    if (expandedByAuto_ == index)
+        expandedByAuto_ = QPersistentModelIndex();
+    w_.tree->setCurrentIndex(index);
+}
+
+void TOrderTreeController::treePurchaseOrdersItemExpand(const QModelIndex &index)
+{
+    if (treeBusy_)
+        return;
+    const QModelIndex current = w_.tree->currentIndex();
+    const QModelIndex currentRoot = current.parent().isValid() ? current.parent() : current;
+    if (currentRoot.row() == index.row() && current.isValid())
+        return;
+    w_.tree->setCurrentIndex(index);
+    w_.tree->scrollTo(index);
+}
+
+void TOrderTreeController::SortClick(int sortOrder)
+{
+    App().Settings.SortOrder = sortOrder;
+    syncViewMenu();
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::hideRefused(const QString &firstSentence)
+{
+    const QString q = QStringLiteral("\"");
+    ShowInfoMessage(TranslateText(firstSentence) + twoBreaks()
+                        + TranslateText(QStringLiteral("To remove the Sample Orders, uncheck the ") + q
+                                        + QStringLiteral("Sample Orders") + q
+                                        + QStringLiteral(" button above the Orders List on the main interface."))
+                        + twoBreaks()
+                        + TranslateText(QStringLiteral("If that option is not displayed, select the Tools->Options menu "
+                                                       "option, then uncheck the ")
+                                        + q + QStringLiteral("Sample Orders") + q
+                                        + QStringLiteral(" checkbox in the General tab.")),
+                    w_.window);
+    App().Settings.ShowCompletedOrders = true;
+    App().Settings.ShowCancelledOrders = true;
+}
+
+void TOrderTreeController::tbiShowCompletedOrdersClick()
+{
+    QAction *a = w_.command(QStringLiteral("tbiShowCompletedOrders"));
+    App().Settings.ShowCompletedOrders = !(a && a->isChecked());
+    if (App().Settings.SampleOrdersCheckbox)
+        hideRefused(QStringLiteral("You cannot hide Completed Orders while you are displaying Sample Orders."));
+    syncViewMenu();
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::tbiShowCancelledOrdersClick()
+{
+    QAction *a = w_.command(QStringLiteral("tbiShowCancelledOrders"));
+    App().Settings.ShowCancelledOrders = !(a && a->isChecked());
+    if (App().Settings.SampleOrdersCheckbox)
+        hideRefused(QStringLiteral("You cannot hide Cancelled Orders while you are displaying Sample Orders."));
+    syncViewMenu();
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::OrderTreeTabsClick()
+{
+    const int index = w_.tabs->currentIndex();
+    if (w_.lastTabIndex && index == *w_.lastTabIndex)
+        return;
+    if (w_.lastTabIndex)
+        *w_.lastTabIndex = index;
+    w_.tabs->setEnabled(false);
+    auto enable = qScopeGuard([this] { w_.tabs->setEnabled(true); });
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::txtSearchTermKeyPress()
+{
+    if (w_.txtSearchTerm->text().isEmpty()) {
+        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."), w_.window);
+        return;
+    }
+    tbiSearchNowClick();
+}
+
+void TOrderTreeController::tbiSearchNowClick()
+{
+    if (SearchActive) {
+        const int answer = ShowTaskMessage(QStringLiteral("A Search is currently in progress.") + twoBreaks()
+                                               + QStringLiteral("Would you like to start a new Search?"),
+                                           IconQuestion, ButtonYes | ButtonNo, w_.window);
+        if (answer != mrYes)
+            return;
+        tbiCancelSearchClick();
+    }
+    const QString term = w_.txtSearchTerm->text();
+    if (term.isEmpty()) {
+        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."), w_.window);
+        return;
+    }
+    if (!loadOptions().Search.anyGroup()) {
+        ShowInfoMessage(QStringLiteral("You must select at least 1 Search Option before you can do a Search."), w_.window);
+        return;
+    }
+    if (w_.tabs->currentIndex() != TabAll)
+        w_.tabs->setCurrentIndex(TabAll); // runs OrderTreeTabsClick
+    lblSearchTerm->setText(term);
+    for (QAction *a : w_.searchBar->actions()) {
+        if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
+            a->setVisible(true);
+        else if (w_.searchBar->widgetForAction(a) == w_.txtSearchTerm)
+            a->setVisible(false);
+    }
+    SearchActive = true;
+    tbiCancelSearch->setVisible(true);
+    LoadOrders();
+    if (!LoadedOrders.empty()) {
+        FillOrderTree();
+        return;
+    }
+    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
+                        + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")),
+                    w_.window);
+    tbiCancelSearchClick();
+}
+
+void TOrderTreeController::SearchIncludeClick()
+{
+    if (!SearchActive)
+        return;
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::tbiCancelSearchClick()
+{
+    for (QAction *a : w_.searchBar->actions()) {
+        if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
+            a->setVisible(false);
+        else if (w_.searchBar->widgetForAction(a) == w_.txtSearchTerm)
+            a->setVisible(true);
+    }
+    tbiCancelSearch->setVisible(false);
+    w_.txtSearchTerm->clear();
+    w_.txtSearchTerm->setFocus();
+    SearchActive = false;
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::btnOrderTreeSearchClick()
+{
+    if (treeBusy_)
+        return;
+    WaitCursor wait;
+    auto *tree = w_.tree;
+    auto *model = tree->orderModel();
+    const int selectedID = SelectedOrder ? SelectedOrder->OrderID : -1;
+    treeBusy_ = true;
+    model->setFindFastTerm(txtOrderTreeFindFast->text());
+    const QString term = model->findFastTerm();
+    if (term.isEmpty())
+        tree->collapseAll();
+    else
+        tree->expandAll();
+    expandedByAuto_ = QPersistentModelIndex();
+    const QModelIndex row = selectedID >= 0 ? model->indexOfOrder(selectedID) : QModelIndex();
+    if (row.isValid()) {
+        tree->setCurrentIndex(row);
+        tree->scrollTo(row);
+    }
+    treeBusy_ = false;
+    tree->viewport()->update();
+    // The selected order's row is hidden now: nothing is selected.
+    if (!row.isValid() && selectedID >= 0) {
+        if (w_.rememberedOrder)
+            *w_.rememberedOrder = -1;
+        noOrderSelected();
+    }
+}

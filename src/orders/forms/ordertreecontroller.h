@@ -1,0 +1,140 @@
+#pragma once
+
+#include "orders/orderloader.h"
+#include "orders/orderrecords.h"
+
+#include <QDateTime>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include "orders/forms/ordertreeview.h"
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+class TOrderTreeView;
+
+// The order list of the main window: loads the orders, fills the tree, and
+// runs the commands that change what the tree shows (tabs, sort, hide, full
+// search, FindFast) and the selection. The window's other panels follow the
+// selection through the seams.
+class TOrderTreeController : public QObject
+{
+    Q_OBJECT
+public:
+    // The window's parts the order list works with. The state pointers are
+    // the window's own fields, so that other commands see the same values.
+    struct Widgets {
+        QWidget *window = nullptr;
+        QWidget *panPurchaseOrderTree = nullptr;
+        TOrderTreeView *tree = nullptr;
+        QTabBar *tabs = nullptr;
+        QToolBar *searchBar = nullptr;
+        QLineEdit *txtSearchTerm = nullptr;
+        QWidget *panDatabaseLoading = nullptr;
+        QLabel *lblOrderLoadingStatus = nullptr;
+        QTreeWidget *treeContactList = nullptr; // may be null
+        std::function<QAction *(const QString &name)> command;
+        int *rememberedOrder = nullptr;
+        int *lastTabIndex = nullptr;
+        QDateTime *lastRefreshTime = nullptr;
+        const QString *priceMask = nullptr;
+        const QString *totalsMask = nullptr;
+    };
+    // Panels that follow the order list; each may be empty.
+    struct Seams {
+        // The selected order changed (null: none). Shows its chart, summary,
+        // memos and e-mails; the chart is loaded and coloured already.
+        std::function<void(TOrder *order)> orderSelected;
+        // The summary panel shows nothing while the list reloads.
+        std::function<void()> clearOrderSummary;
+        // After every fill: supplier list, all sent e-mails, financials.
+        std::function<void()> treeFilled;
+    };
+
+    TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent = nullptr);
+    ~TOrderTreeController() override;
+
+    // The loaded order list and the report order list. Every load frees the
+    // records: keep an OrderID across a reload, never a pointer.
+    TOrderList LoadedOrders;
+    TOrderList ReportOrders;
+    TOrder *SelectedOrder = nullptr;
+    bool SearchActive = false;
+
+    void LoadOrders();
+    void FillOrderTree();
+    void RefreshOrderRow(TOrder &order);
+    void UpdateOrderRowIcons(const TOrder &order);
+    bool LoadReportOrders(int supplierID, bool openOnly, const QDateTime &startDate, const QDateTime &endDate,
+                          bool overdueOnly, bool departmentOnly, const QString &departmentText, bool quoteRequests,
+                          bool cancelledOnly);
+    void EnableSearchControls();
+    void DisableSearchControls();
+    void SizeOrderTreeColumns();
+
+    // What the next load shows: the settings' sort and hide choices, the tab
+    // and an active full search.
+    TOrderLoadOptions loadOptions() const;
+
+    // Commands.
+    void SortClick(int sortOrder);
+    void tbiShowCompletedOrdersClick();
+    void tbiShowCancelledOrdersClick();
+    void OrderTreeTabsClick();
+    void tbsSearchClick() { tbiSearchNowClick(); }
+    void tbiSearchNowClick();
+    void txtSearchTermKeyPress();
+    void tbiCancelSearchClick();
+    void SearchIncludeClick();
+    void btnOrderTreeSearchClick();
+
+    // Controls made here, reachable by name for the window and tests.
+    QToolButton *tbsSearch = nullptr;
+    QAction *tbiSearchNow = nullptr;
+    QAction *tbiSearchSupplierDetails = nullptr;
+    QAction *tbiSearchOrderDetails = nullptr;
+    QAction *tbiSearchOrderItemDetails = nullptr;
+    QAction *tbiSearchOrderMemos = nullptr;
+    QAction *tbiSearchOrderEmails = nullptr;
+    QAction *tbiCancelSearch = nullptr;
+    QLabel *lblSearchTerm = nullptr;
+    QLabel *lblOrderTreeFindFast = nullptr;
+    QLineEdit *txtOrderTreeFindFast = nullptr;
+    QPushButton *btnOrderTreeSearch = nullptr;
+    QProgressBar *prgOrderLoadingStatus = nullptr;
+
+    // Fault seam for tests: runs before each row is added; throwing from it
+    // stands for a failure while filling.
+    std::function<void(const TOrder &)> beforeAddRow;
+
+private:
+    void buildControls();
+    void syncViewMenu();
+    void treePurchaseOrdersItemSelectedChange(const QModelIndex &index);
+    void treePurchaseOrdersAfterSelectionChange();
+    void treePurchaseOrdersItemCollapse(const QModelIndex &index);
+    void treePurchaseOrdersItemExpand(const QModelIndex &index);
+    void selectionChanged();
+    void selectSupplierRow(const TOrder &order);
+    void hideRefused(const QString &firstSentence);
+    void noOrderSelected();
+
+    Widgets w_;
+    Seams seams_;
+    bool treeBusy_ = false;
+    bool autoExpand_ = true;
+    QPersistentModelIndex expandedByAuto_;
+    // The window may destroy the tree before this object.
+    QPointer<TOrderTreeView> treeAlive_;
+};

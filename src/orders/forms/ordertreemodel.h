@@ -1,0 +1,96 @@
+#pragma once
+
+#include "orders/orderrecords.h"
+#include "orders/ordertreerows.h"
+
+#include <QAbstractItemModel>
+#include <QString>
+
+#include <vector>
+
+// The rows of the order tree over the loaded order list: one root row per
+// order and one child row per line, with the cell texts built once per fill.
+// Every row carries its order's OrderID in Qt::UserRole (a line's row that of
+// its order) and its position in the list in the hidden "OrderList" column.
+//
+// The model points into the list it was filled from: clear() it before the
+// list is emptied, and fill it again afterwards.
+class TOrderTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    enum Roles {
+        OrderIDRole = Qt::UserRole,
+        IsItemRowRole = Qt::UserRole + 1,
+        // The visible text of the main cell, without markup.
+        PlainTextRole = Qt::UserRole + 2,
+    };
+
+    explicit TOrderTreeModel(QObject *parent = nullptr);
+
+    void setFormat(const TOrderRowFormat &format) { format_ = format; }
+    const TOrderRowFormat &format() const { return format_; }
+
+    // Drops every row.
+    void clear();
+    // Rebuilding all rows: beginFill, AddOrderRow per order, endFill. Views
+    // see one reset, not one insert per row.
+    void beginFill();
+    void AddOrderRow(TOrder &order, int rowIndex);
+    void endFill();
+
+    // Rewrites one order's row and its line rows in place (after the order
+    // was loaded again). False when the order has no row.
+    bool RefreshOrderRow(TOrder &order);
+    // Rewrites the unpaid and memo pictures of the order's row.
+    void UpdateOrderRowIcons(const TOrder &order);
+
+    // Hides the rows whose visible text does not contain the term (trimmed,
+    // without regard to case); an order row stays when one of its lines
+    // matches. An empty term shows every row.
+    void setFindFastTerm(const QString &term);
+    QString findFastTerm() const { return findFast_; }
+
+    // The order of a row (for a line's row, its order); null for none.
+    TOrder *orderAt(const QModelIndex &index) const;
+    // The root row of the order with that key, when shown.
+    QModelIndex indexOfOrder(int orderID) const;
+    int orderRowCount() const { return int(rows_.size()); }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    struct ItemRow {
+        const TOrderItem *line = nullptr;
+        int position = 0;
+        QString mainText;
+        QString orderText;
+        QString plainText;
+    };
+    struct OrderRow {
+        TOrder *order = nullptr;
+        int position = 0;
+        QString mainText;
+        QString orderText;
+        QString unpaidText;
+        QString memoText;
+        QString plainText;
+        std::vector<ItemRow> items;
+        std::vector<int> shownItems; // positions in items
+    };
+    void buildTexts(OrderRow &row);
+    void applyFilter(OrderRow &row) const;
+    bool rowMatches(const OrderRow &row) const;
+    int shownRowOf(int rowPosition) const;
+
+    TOrderRowFormat format_;
+    std::vector<OrderRow> rows_;
+    std::vector<int> shown_; // positions in rows_
+    QString findFast_;
+    bool filling_ = false;
+};

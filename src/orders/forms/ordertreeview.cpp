@@ -1,0 +1,52 @@
+#include "orders/forms/ordertreeview.h"
+
+#include "core/forms/htmldelegate.h"
+#include "orders/forms/ordertreemodel.h"
+#include "orders/ordertreepictures.h"
+
+#include <QHeaderView>
+#include <QResizeEvent>
+
+TOrderTreeView::TOrderTreeView(QWidget *parent)
+    : QTreeView(parent)
+    , model_(new TOrderTreeModel(this))
+    , delegate_(new HtmlItemDelegate(this))
+{
+    delegate_->setImageSource([](const QString &name) { return OrderTreeColumnPicture(name); });
+    delegate_->setMinimumRowHeight(30);
+    setItemDelegate(delegate_);
+    setModel(model_);
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(24, 24));
+    setWordWrap(true);
+    setAllColumnsShowFocus(true);
+    setExpandsOnDoubleClick(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    setColumnWidth(ColName, 200);
+    setColumnWidth(ColOrder, 80);
+    setColumnWidth(ColOrderList, 120);
+    setColumnWidth(ColSpacer, 10);
+    setColumnWidth(ColUnpaidImage, 18);
+    setColumnWidth(ColMemoImage, 18);
+    setColumnHidden(ColOrderList, true);
+}
+
+void TOrderTreeView::SizeOrderTreeColumns()
+{
+    int w = viewport()->width() - columnWidth(ColOrder) - columnWidth(ColSpacer) - columnWidth(ColUnpaidImage)
+        - columnWidth(ColMemoImage) - 30;
+    if (w <= 99)
+        w = 100;
+    setColumnWidth(ColName, w);
+}
+
+void TOrderTreeView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    SizeOrderTreeColumns();
+    Q_EMIT resized();
+}
