@@ -538,6 +538,42 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
     return true;
 }
 
+const TOrderLoader::TextMatches &TOrderLoader::textMatches(const TOrderSearch &search)
+{
+    if (matches_.valid && matches_.term == search.Term)
+        return matches_;
+    matches_ = TextMatches();
+    matches_.valid = true;
+    matches_.term = search.Term;
+    // Each table is read once for the whole search, not once per order. A
+    // failing statement counts as no match in its group.
+    auto scan = [this, &search](const QString &sql, QSet<int> &into) {
+        Query q(db_, sql);
+        if (!q.exec())
+            return;
+        const QSqlQuery &r = q.raw();
+        const int columns = r.record().count();
+        while (q.next()) {
+            const int orderID = r.value(0).toInt();
+            if (into.contains(orderID))
+                continue;
+            for (int c = 1; c < columns; ++c)
+                if (ContainsSearchTerm(search.Term, r.value(c).toString())) {
+                    into.insert(orderID);
+                    break;
+                }
+        }
+    };
+    scan(QStringLiteral("select OrderItems.CustomerOrdersID, Products.OrderCode, Products.Description"
+                        " from OrderItems join Products on Products.ProductID = OrderItems.ProductID"),
+         matches_.items);
+    scan(QStringLiteral("select OrderID, TaskShort from Tasks"), matches_.memos);
+    scan(QStringLiteral("select OrderID, \"To\", \"From\", CC, BCC, Title, Body, HTMLBody, FileAttachments"
+                        " from EmailStore"),
+         matches_.emails);
+    return matches_;
+}
+
 bool TOrderLoader::MatchesSearchTerm(const TOrder &o, const TOrderSearch &search)
 {
     if (!search.Active)
@@ -564,33 +600,11 @@ bool TOrderLoader::MatchesSearchTerm(const TOrder &o, const TOrderSearch &search
                 &o.Address1, &o.Address2, &o.Address3, &o.LastName, &o.FirstName, &o.Title, &o.VATNumber, &o.Notes,
                 &o.WebSite}))
         return true;
-    // A failing statement below counts as no match in its group.
-    auto rowsMatch = [&](const QString &sql, const QStringList &columns) {
-        Query q(db_, sql);
-        q.bind(QStringLiteral(":p_oid"), o.OrderID);
-        if (!q.exec())
-            return false;
-        while (q.next())
-            for (const QString &c : columns)
-                if (ContainsSearchTerm(term, q.raw().value(c).toString()))
-                    return true;
-        return false;
-    };
-    if (search.OrderItemDetails
-        && rowsMatch(QStringLiteral("select Products.OrderCode as OrderCode, Products.Description as Description"
-                                    " from OrderItems join Products on Products.ProductID = OrderItems.ProductID"
-                                    " where OrderItems.CustomerOrdersID = :p_oid order by OrderItems.OrderItemsID"),
-                     {QStringLiteral("OrderCode"), QStringLiteral("Description")}))
-        return true;
-    if (search.OrderMemos
-        && rowsMatch(QStringLiteral("select TaskShort from Tasks where OrderID = :p_oid"), {QStringLiteral("TaskShort")}))
-        return true;
-    if (search.OrderEmails
-        && rowsMatch(QStringLiteral("select \"To\" as ToText, \"From\" as FromText, CC, BCC, Title, Body, HTMLBody,"
-                                    " FileAttachments from EmailStore where OrderID = :p_oid"),
-                     {QStringLiteral("ToText"), QStringLiteral("FromText"), QStringLiteral("CC"), QStringLiteral("BCC"),
-                      QStringLiteral("Title"), QStringLiteral("Body"), QStringLiteral("HTMLBody"),
-                      QStringLiteral("FileAttachments")}))
-        return true;
+    if (search.OrderItemDetails || search.OrderMemos || search.OrderEmails) {
+        const TextMatches &m = textMatches(search);
+        if ((search.OrderItemDetails && m.items.contains(o.OrderID)) || (search.OrderMemos && m.memos.contains(o.OrderID))
+            || (search.OrderEmails && m.emails.contains(o.OrderID)))
+            return true;
+    }
     return false;
 }

@@ -67,8 +67,8 @@ QStringList OrderListStatements(const TOrderLoadOptions &options);
 bool ContainsSearchTerm(const QString &term, const QString &text);
 
 // Reads orders and their lines into records. Each loader reads every table it
-// needs once (lines are attached to their orders through a hash on OrderID);
-// only an active full search runs statements per order.
+// needs once: lines are attached to their orders through a hash on OrderID,
+// and a full search reads the lines, memos and e-mails once per term.
 //
 // Failures are told to the user with the fixed sentences of the order list
 // and leave what was read so far in place.
@@ -116,7 +116,18 @@ private:
     bool RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,
                            const std::function<void(std::unique_ptr<TOrder>)> &take, const QString &errorText);
 
+    // OrderIDs whose lines, memos or e-mails contain the search term.
+    struct TextMatches {
+        bool valid = false;
+        QString term;
+        QSet<int> items;
+        QSet<int> memos;
+        QSet<int> emails;
+    };
+    const TextMatches &textMatches(const TOrderSearch &search);
+
     QSqlDatabase db_;
+    TextMatches matches_;
     QSet<int> openMemos_;
     QHash<int, QString> userNames_;
     bool userNamesRead_ = false;

@@ -1,7 +1,5 @@
 #include "orders/ordertreerows.h"
 
-#include "core/displayformat.h"
-
 
 namespace {
 
@@ -12,13 +10,6 @@ QString esc(const QString &text)
 
 const QString Gray = QStringLiteral("<font color=\"gray\">");
 const QString Navy = QStringLiteral("<html><font color=\"navy\">");
-
-DisplayLocale localeWith(const TOrderRowFormat &f)
-{
-    DisplayLocale l = DisplayLocale::system();
-    l.decimalSeparator = f.DecimalSeparator;
-    return l;
-}
 
 bool overdue(const TOrder &order, const QDateTime &now)
 {
@@ -43,7 +34,7 @@ QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format)
     if (order.Quote)
         return Navy + esc(order.QuoteNumber) + QStringLiteral("</font>");
     return Navy + esc(order.PurchaseOrderNo) + QStringLiteral("</font><br>") + Gray + esc(order.OrderCurrency)
-        + esc(FormatFloat(format.TotalsMask, order.NetTotal, localeWith(format))) + QStringLiteral("</font>");
+        + esc(FormatFloat(format.TotalsMask, order.NetTotal, format.Locale)) + QStringLiteral("</font>");
 }
 
 QString OrderRowUnpaidText(const TOrder &order)
@@ -66,7 +57,7 @@ QString GeneralNumberText(double value, QChar decimalSeparator)
 
 QString ItemRowMainText(const TOrderItem &line, const TOrderRowFormat &format)
 {
-    return QStringLiteral("<html>") + esc(GeneralNumberText(line.Quantity, format.DecimalSeparator))
+    return QStringLiteral("<html>") + esc(GeneralNumberText(line.Quantity, format.Locale.decimalSeparator))
         + QLatin1Char(' ') + esc(line.OrderUnitsLabel) + QStringLiteral(" x ") + esc(line.Description);
 }
 
@@ -75,7 +66,7 @@ QString ItemRowOrderText(const TOrder &order, const TOrderItem &line, const TOrd
     if (order.Quote)
         return QStringLiteral("<html>") + Gray + QStringLiteral("</font>");
     return QStringLiteral("<html>") + Gray + esc(order.OrderCurrency)
-        + esc(FormatFloat(format.PriceMask, line.NetAmount, localeWith(format))) + QStringLiteral("</font>");
+        + esc(FormatFloat(format.PriceMask, line.NetAmount, format.Locale)) + QStringLiteral("</font>");
 }
 
 QString OrderRowVisibleText(const TOrder &order)
@@ -85,7 +76,7 @@ QString OrderRowVisibleText(const TOrder &order)
 
 QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format)
 {
-    return GeneralNumberText(line.Quantity, format.DecimalSeparator) + QLatin1Char(' ') + line.OrderUnitsLabel
+    return GeneralNumberText(line.Quantity, format.Locale.decimalSeparator) + QLatin1Char(' ') + line.OrderUnitsLabel
         + QStringLiteral(" x ") + line.Description;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/displayformat.h"
 #include "orders/orderrecords.h"
 
 #include <QDateTime>
@@ -31,11 +32,12 @@ inline constexpr const char *PicUnpaidDisabled = "UnpaidDisabled";
 // The markup that shows one of the column pictures at 16 x 16.
 QString PictureMarkup(const QString &name);
 
-// The masks and separator the amounts are shown with.
+// The masks and separators the amounts are shown with. The locale is read
+// once per fill, not once per cell.
 struct TOrderRowFormat {
     QString TotalsMask = QStringLiteral("#,##0.00");
     QString PriceMask = QStringLiteral("#,##0.000");
-    QChar DecimalSeparator = QLatin1Char('.');
+    DisplayLocale Locale = DisplayLocale::system();
 };
 
 QString OrderRowMainText(const TOrder &order);

@@ -276,7 +276,8 @@ void TOrderTreeController::FillOrderTree()
         format.TotalsMask = *w_.totalsMask;
     if (w_.priceMask && !w_.priceMask->isEmpty())
         format.PriceMask = *w_.priceMask;
-    format.DecimalSeparator = App().DecimalSeparator;
+    format.Locale.decimalSeparator = App().DecimalSeparator;
+    format.Locale.thousandSeparator = App().ThousandSeparator;
     model->setFormat(format);
     bool failed = false;
     model->beginFill();

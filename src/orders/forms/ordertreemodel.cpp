@@ -38,14 +38,18 @@ void TOrderTreeModel::buildTexts(OrderRow &row)
 {
     const TOrder &o = *row.order;
     row.mainText = OrderRowMainText(o);
-    row.orderText = OrderRowOrderText(o, format_);
+    row.orderTextBuilt = false;
     row.plainText = OrderRowVisibleText(o).toLower();
     row.items.clear();
     row.items.reserve(o.Items.size());
     for (std::size_t j = 0; j < o.Items.size(); ++j) {
         const TOrderItem &line = *o.Items[j];
-        row.items.push_back({&line, int(j), ItemRowMainText(line, format_), ItemRowOrderText(o, line, format_),
-                             ItemRowVisibleText(line, format_).toLower()});
+        ItemRow item;
+        item.line = &line;
+        item.position = int(j);
+        item.mainText = ItemRowMainText(line, format_);
+        item.plainText = ItemRowVisibleText(line, format_).toLower();
+        row.items.push_back(std::move(item));
     }
 }
 
@@ -238,7 +242,12 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         case Qt::DisplayRole:
             switch (index.column()) {
             case ColName: return row.mainText;
-            case ColOrder: return row.orderText;
+            case ColOrder:
+                if (!row.orderTextBuilt) {
+                    row.orderText = OrderRowOrderText(*row.order, format_);
+                    row.orderTextBuilt = true;
+                }
+                return row.orderText;
             case ColOrderList: return QString::number(row.position);
             case ColUnpaidImage: return row.unpaidText;
             case ColMemoImage: return row.memoText;
@@ -262,7 +271,12 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case ColName: return item.mainText;
-        case ColOrder: return item.orderText;
+        case ColOrder:
+            if (!item.orderTextBuilt) {
+                item.orderText = ItemRowOrderText(*row.order, *item.line, format_);
+                item.orderTextBuilt = true;
+            }
+            return item.orderText;
         case ColOrderList: return QString::number(item.position);
         default: return QVariant();
         }

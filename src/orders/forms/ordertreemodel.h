@@ -65,18 +65,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // The amount cells are formatted when first shown: a fill of a long
+    // history formats only the rows that are looked at.
     struct ItemRow {
         const TOrderItem *line = nullptr;
         int position = 0;
         QString mainText;
-        QString orderText;
         QString plainText;
+        mutable QString orderText;
+        mutable bool orderTextBuilt = false;
     };
     struct OrderRow {
         TOrder *order = nullptr;
         int position = 0;
         QString mainText;
-        QString orderText;
+        mutable QString orderText;
+        mutable bool orderTextBuilt = false;
         QString unpaidText;
         QString memoText;
         QString plainText;

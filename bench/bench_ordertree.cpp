@@ -1,0 +1,174 @@
+// Loading and showing a business's whole order history: generates a database
+// of many orders with their lines, then times loading the order list and
+// filling the order tree in the main window, several rounds each.
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
+
+#include "core/appglobals.h"
+#include "core/database/dbvalues.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/schema.h"
+#include "core/database/transactionscope.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/settings.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/orderloader.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool generate(int orders, int linesPerOrder)
+{
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    QRandomGenerator rnd(20260101);
+    const int suppliers = 300;
+    const int products = 2000;
+    {
+        Query q(db, QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
+                                   " values (:name, :contact, :city, :mail)"));
+        for (int i = 1; i <= suppliers; ++i) {
+            q.bind(":name", QStringLiteral("Supplier %1 Ltd").arg(i)).bind(":contact", QStringLiteral("Contact %1").arg(i));
+            q.bind(":city", QStringLiteral("City %1").arg(i % 40)).bind(":mail", QStringLiteral("sales%1@example.com").arg(i));
+            if (!q.exec())
+                return false;
+        }
+    }
+    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box'), ('Metres'), ('unit(s)')")).exec();
+    {
+        Query q(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
+                                   " values (:s, :code, :d, :p, :u)"));
+        for (int i = 1; i <= products; ++i) {
+            q.bind(":s", 1 + i % suppliers).bind(":code", QStringLiteral("P-%1").arg(i));
+            q.bind(":d", QStringLiteral("Product number %1").arg(i)).bind(":p", 1.0 + i % 97);
+            q.bind(":u", 1 + i % 3);
+            if (!q.exec())
+                return false;
+        }
+    }
+    Query order(db, QStringLiteral(
+        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
+        " OrderDueDate, OrderCompleted, OrderPaid, OrderAuthorised, OrderCurrency, MasterStatesID)"
+        " values (:s, :po, :qn, :name, :quote, :created, :due, :done, :paid, :auth, '$', 0)"));
+    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity,"
+                                  " ItemQuantityReceived, Tax1Rate, Tax1Used) values (:o, :p, :price, :q, :r, 20, 1)"));
+    Query memo(db, QStringLiteral("insert into Tasks (OrderID, TaskShort, Completed) values (:o, 'Chase', :c)"));
+    const QDateTime start(QDate(2015, 1, 1), QTime(9, 0));
+    for (int i = 1; i <= orders; ++i) {
+        const bool quote = i % 5 == 0;
+        const QDateTime created = start.addSecs(qint64(i) * 30000);
+        order.bind(":s", 1 + int(rnd.bounded(suppliers))).bind(":po", quote ? QString() : QStringLiteral("PO-%1").arg(i));
+        order.bind(":qn", quote ? QStringLiteral("QR-%1").arg(i) : QString()).bind(":name", QStringLiteral("Order %1").arg(i));
+        order.bind(":quote", quote).bind(":created", created).bind(":due", created.addDays(30));
+        order.bind(":done", i < orders * 9 / 10).bind(":paid", i % 3 != 0).bind(":auth", true);
+        if (!order.exec())
+            return false;
+        const qint64 id = order.lastInsertId();
+        for (int j = 0; j < linesPerOrder; ++j) {
+            line.bind(":o", id).bind(":p", 1 + int(rnd.bounded(products))).bind(":price", 2.5 + j);
+            line.bind(":q", 1.0 + j).bind(":r", j == 0 ? 1.0 : 0.0);
+            if (!line.exec())
+                return false;
+        }
+        if (i % 7 == 0) {
+            memo.bind(":o", id).bind(":c", i % 14 == 0);
+            if (!memo.exec())
+                return false;
+        }
+    }
+    return tx.commit();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    App().AppDataFolder = dir.path() + QStringLiteral("/config/");
+    App().DocumentsFolder = dir.path() + QStringLiteral("/data/");
+    const QString path = dir.path() + QStringLiteral("/KavelundPurvexa.mdb");
+    QString error;
+    if (!createEmptyDatabase(path, &error)) {
+        out << "cannot create the database: " << error << Qt::endl;
+        return 1;
+    }
+    TdmOrders dm;
+    if (!dm.open(path, &error)) {
+        out << "cannot open the database: " << error << Qt::endl;
+        return 1;
+    }
+    QElapsedTimer t;
+    t.start();
+    if (!generate(orders, lines)) {
+        out << "cannot fill the database" << Qt::endl;
+        return 1;
+    }
+    out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
+
+    App().Settings = TSettings();
+    App().Settings.ShowCompletedOrders = true;
+    App().Settings.ShowCancelledOrders = true;
+    TfrmMainKavelundPurvexa w;
+    w.resize(1342, 892);
+    w.show();
+    app.processEvents();
+
+    std::vector<double> loadOnly, load, fill, paint;
+    for (int r = 0; r < rounds; ++r) {
+        TOrderList list;
+        t.restart();
+        TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(list, {});
+        loadOnly.push_back(double(t.nsecsElapsed()) / 1e6);
+
+        t.restart();
+        w.LoadOrders();
+        load.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        w.FillOrderTree();
+        fill.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        w.treePurchaseOrders->viewport()->repaint();
+        paint.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    out << "loaded orders: " << w.orderTree->LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
+    out << "median TOrderLoader::LoadOrders   " << median(loadOnly) << " ms" << Qt::endl;
+    out << "median window LoadOrders          " << median(load) << " ms" << Qt::endl;
+    out << "median window FillOrderTree       " << median(fill) << " ms" << Qt::endl;
+    out << "median first paint of the tree    " << median(paint) << " ms" << Qt::endl;
+
+    // A full search reads per order; time one over the whole history.
+    TOrderLoadOptions search;
+    search.Search.Active = true;
+    search.Search.Term = QStringLiteral("no such text");
+    TOrderList found;
+    t.restart();
+    TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(found, search);
+    out << "full search, all groups, no match " << t.elapsed() << " ms" << Qt::endl;
+
+    w.close();
+    return 0;
+}
