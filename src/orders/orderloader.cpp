@@ -423,6 +423,7 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
 {
     list.clear();
     openMemos_ = OrdersWithOpenMemos();
+    openMemosRead_ = true;
     bool ok = true;
     for (const QString &sql : OrderListStatements(options)) {
         ok = RunOrderStatement(
@@ -449,6 +450,7 @@ bool TOrderLoader::LoadAllOrders(TOrderList &list)
 {
     list.clear();
     openMemos_ = OrdersWithOpenMemos();
+    openMemosRead_ = true;
     if (!RunOrderStatement(orderSelect() + QStringLiteral("\norder by SupplierOrders.OrderCreationDate asc, SupplierOrders.OrderID"),
                            {}, [&](std::unique_ptr<TOrder> order) { list.push_back(std::move(order)); },
                            QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Archive Order Information."))) {
@@ -469,6 +471,7 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
     const QString department = departmentText.toLower();
     list.clear();
     openMemos_ = OrdersWithOpenMemos();
+    openMemosRead_ = true;
     QString sql = orderSelect()
         + QStringLiteral("\nwhere SupplierOrders.OrderCreationDate >= :p_StartDate"
                          "\nand SupplierOrders.OrderCreationDate <= :p_EndDate");
@@ -517,19 +520,28 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
     }
     if (!q.next())
         return true; // gone meanwhile: the record stays as it was
-    QSet<int> openMemos;
-    {
+    ReadOrderRow(order, q.raw(), true);
+    return true;
+}
+
+bool TOrderLoader::ReadOrderRow(TOrder &order, const QSqlQuery &q, bool loadItems)
+{
+    if (!openMemosRead_) {
+        // One order alone: ask for its memos instead of reading them all.
+        openMemos_.clear();
+        const int orderID = q.value(q.record().indexOf(QStringLiteral("OrderID"))).toInt();
         Query m(db_, QStringLiteral("select count(*) from Tasks where OrderID = :id and Completed = 0"));
         m.bind(QStringLiteral(":id"), orderID);
         if (m.first() && m.raw().value(0).toLongLong() > 0)
-            openMemos.insert(orderID);
+            openMemos_.insert(orderID);
     }
-    readOrderRow(order, q.raw(), OrderColumns(q.raw().record()), openMemos);
-    q.finish();
+    readOrderRow(order, q, OrderColumns(q.record()), openMemos_);
+    if (!loadItems)
+        return true;
     order.Items.clear();
     Query items(db_, itemSelect() + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
                                                    " order by OrderItems.OrderItemsID"));
-    items.bind(QStringLiteral(":P_CustomerOrdersID"), orderID);
+    items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
     if (!ReadItems(items, [&order](int) { return &order; })) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,11 @@ public:
     // leaves the record as it was, silently; a failing statement is reported.
     bool LoadOrderByID(int orderID, TOrder &order);
 
+    // Fills one record from the current row of an order statement (the
+    // order row select); with loadItems also its lines and totals. False
+    // after a failure message about the lines.
+    bool ReadOrderRow(TOrder &order, const QSqlQuery &q, bool loadItems);
+
     // True when no full search is active or the order matches the term in
     // one of the ticked groups.
     bool MatchesSearchTerm(const TOrder &order, const TOrderSearch &search);
@@ -129,6 +135,7 @@ private:
     QSqlDatabase db_;
     TextMatches matches_;
     QSet<int> openMemos_;
+    bool openMemosRead_ = false;
     QHash<int, QString> userNames_;
     bool userNamesRead_ = false;
 };

@@ -39,10 +39,12 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-// Lets the loading panel paint; user input waits, so no command can start
-// over a half-loaded list.
+// Lets the loading panel paint. User input waits, and timers and hand-overs
+// hold back as they do for an open dialog, so nothing starts over a
+// half-loaded list.
 void paintPending()
 {
+    ModalDialogScope busy;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
