@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// How values are stored in the database, in one place: flags as 1/0, dates as
+// ISO text in local time (NULL for "no date"), short texts cut to their
+// column's 255 characters.
+
+// Text format of every stored date and time.
+inline constexpr const char *DbDateFormat = "yyyy-MM-dd HH:mm:ss";
+// Width of a short text column.
+inline constexpr int DbTextWidth = 255;
+
+// The value to store for a date: ISO text in local time, or NULL when the
+// date is invalid ("no date"). Milliseconds are dropped.
+QVariant toDbDate(const QDateTime &value);
+// A stored date back as local time; NULL, empty or unreadable text gives an
+// invalid QDateTime ("no date"). A date without a time reads as midnight.
+QDateTime fromDbDate(const QVariant &value);
+
+// The value to store for a flag.
+inline int toDbFlag(bool value) { return value ? 1 : 0; }
+// A stored flag: any non-zero value is true (older files stored true as -1);
+// NULL is false.
+bool fromDbFlag(const QVariant &value);
+
+// The first 255 characters of a text, never ending in half a surrogate pair.
+QString cut255(const QString &text);
+// The same for any width.
+QString cutText(const QString &text, int width);

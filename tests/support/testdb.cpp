@@ -1,0 +1,193 @@
+#include "testdb.h"
+
+#include "core/database/connection.h"
+#include "core/database/query.h"
+#include "core/database/schema.h"
+#include "core/database/transactionscope.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+struct SupplierRow { const char *company, *contact, *account, *email, *city; };
+struct ProductRow { int supplier; const char *code, *description; double price; int unit; bool hidden; };
+struct OrderRow {
+    int supplier; const char *poNo, *quoteNo, *name; bool quote;
+    const char *created, *due; bool completed, paid; int states;
+};
+struct ItemRow { int order, product, states; double price, quantity, received; };
+
+bool exec(Query &q, QString *error)
+{
+    if (q.exec())
+        return true;
+    if (error)
+        *error = q.errorText() + QStringLiteral(" in: ") + q.sql();
+    return false;
+}
+
+bool fill(QSqlDatabase &db, QString *error)
+{
+    static const SupplierRow suppliers[] = {
+        {"Alder Components Ltd", "Jo Alder", "ALD-001", "orders@alder.example", "Leeds"},
+        {"Birch Office Supply", "Sam Birch", "BIR-002", "sales@birch.example", "York"},
+        {"Cedar Tools", "Kim Cedar", "CED-003", "", "Hull"},
+    };
+    static const ProductRow products[] = {
+        {1, "A-100", "Hex bolts M6", 0.25, 1, false},
+        {1, "A-200", "Washers M6", 0.05, 1, false},
+        {1, "A-300", "Steel cable", 1.20, 2, false},
+        {2, "B-10", "Copier paper A4", 4.50, 1, false},
+        {2, "B-99", "Old toner", 30.00, 1, true},
+    };
+    static const OrderRow orders[] = {
+        {1, "PO-1001", "", "Workshop fixings", false, "2024-03-01 09:00", "2024-03-15 09:00", false, false, 1},
+        {2, "PO-1002", "", "Office paper", false, "2024-03-05 10:30", "2024-03-12 10:30", true, true, 2},
+        {1, "", "QR-2001", "Cable quote", true, "2024-03-10 14:00", "2024-03-24 14:00", false, false, 3},
+    };
+    static const ItemRow items[] = {
+        {1, 1, 4, 0.25, 100, 0},
+        {1, 2, 5, 0.05, 100, 0},
+        {2, 4, 6, 4.50, 10, 10},
+        {3, 3, 7, 1.20, 25, 0},
+    };
+
+    for (const SupplierRow &s : suppliers) {
+        Query q(db, QStringLiteral(
+            "insert into Customers (CompanyName, SalesContact, AccountNumber, EmailAddress, City, Valid,"
+            " CreationDate, EditDate) values (:company, :contact, :account, :email, :city, 1, :created, :created)"));
+        q.bind(QStringLiteral(":company"), s.company).bind(QStringLiteral(":contact"), s.contact)
+            .bind(QStringLiteral(":account"), s.account).bind(QStringLiteral(":email"), s.email)
+            .bind(QStringLiteral(":city"), s.city).bind(QStringLiteral(":created"), at("2024-01-02 08:00"));
+        if (!exec(q, error))
+            return false;
+    }
+    for (const char *label : {"unit(s)", "Metres"}) {
+        Query q(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values (:label, :def)"));
+        q.bind(QStringLiteral(":label"), label).bind(QStringLiteral(":def"), qstrcmp(label, "unit(s)") == 0);
+        if (!exec(q, error))
+            return false;
+    }
+    {
+        Query q(db, QStringLiteral("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)"));
+        if (!exec(q, error))
+            return false;
+    }
+    for (const ProductRow &p : products) {
+        Query q(db, QStringLiteral(
+            "insert into Products (SupplierID, OrderCode, Description, Price, DefaultStateID, OrderUnitsID,"
+            " HideProduct, PriceCurrency1, PriceCurrency2, PriceCurrency3)"
+            " values (:supplier, :code, :description, :price, 0, :unit, :hidden, '$', '$', '$')"));
+        q.bind(QStringLiteral(":supplier"), p.supplier).bind(QStringLiteral(":code"), p.code)
+            .bind(QStringLiteral(":description"), p.description).bind(QStringLiteral(":price"), p.price)
+            .bind(QStringLiteral(":unit"), p.unit).bind(QStringLiteral(":hidden"), p.hidden);
+        if (!exec(q, error))
+            return false;
+    }
+    for (int i = 0; i < TestDb::Sample::StatesCount; ++i) {
+        Query q(db, QStringLiteral(
+            "insert into States (State1Text, State1EmailText, State2Text, State2EmailText, State3Text,"
+            " State3EmailText, EntryKey) values ('Ordered', '', 'Delivered', '', 'Paid', '', :key)"));
+        q.bind(QStringLiteral(":key"), QStringLiteral("sample_%1").arg(i + 1));
+        if (!exec(q, error))
+            return false;
+    }
+    for (const OrderRow &o : orders) {
+        Query q(db, QStringLiteral(
+            "insert into SupplierOrders (SupplierID, PurchaseOrderNo, SupplierOrderNo, OrderName, MasterStatesID,"
+            " ItemsCount, OrderCreationDate, OrderDueDate, OrderCompleted, OrderCompletionDate, OrderPaid,"
+            " OrderPaidDate, OrderCurrency, PaymentMethodID, PaymentMethod, PurchaserName, Quote, QuoteNumber,"
+            " QuoteDate, PurchaseOrderDate, DeliveryCost, DeliveryTax1, DeliveryTax1Used, OrderAuthorised)"
+            " values (:supplier, :po, '', :name, :states, :count, :created, :due, :completed, :completedDate,"
+            " :paid, :paidDate, '$', -1, '', 'Pat Buyer', :quote, :quoteNo, :quoteDate, :poDate, 5, 20, 1, 1)"));
+        const QDateTime created = at(o.created);
+        const QDateTime done = o.completed ? created.addDays(6) : QDateTime();
+        const int orderNo = int(&o - orders) + 1;
+        int count = 0;
+        for (const ItemRow &item : items)
+            count += item.order == orderNo ? 1 : 0;
+        q.bind(QStringLiteral(":supplier"), o.supplier).bind(QStringLiteral(":po"), o.poNo)
+            .bind(QStringLiteral(":name"), o.name).bind(QStringLiteral(":states"), o.states)
+            .bind(QStringLiteral(":count"), count).bind(QStringLiteral(":created"), created)
+            .bind(QStringLiteral(":due"), at(o.due)).bind(QStringLiteral(":completed"), o.completed)
+            .bind(QStringLiteral(":completedDate"), done).bind(QStringLiteral(":paid"), o.paid)
+            .bind(QStringLiteral(":paidDate"), o.paid ? done : QDateTime())
+            .bind(QStringLiteral(":quote"), o.quote).bind(QStringLiteral(":quoteNo"), o.quoteNo)
+            .bind(QStringLiteral(":quoteDate"), o.quote ? created : QDateTime())
+            .bind(QStringLiteral(":poDate"), o.quote ? QDateTime() : created);
+        if (!exec(q, error))
+            return false;
+    }
+    for (const ItemRow &i : items) {
+        Query q(db, QStringLiteral(
+            "insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, Tax1Rate, Tax1Used,"
+            " ItemQuantityReceived, ItemReceived) values (:order, :product, :states, :price, :qty, 20, 1,"
+            " :received, :done)"));
+        q.bind(QStringLiteral(":order"), i.order).bind(QStringLiteral(":product"), i.product)
+            .bind(QStringLiteral(":states"), i.states).bind(QStringLiteral(":price"), i.price)
+            .bind(QStringLiteral(":qty"), i.quantity).bind(QStringLiteral(":received"), i.received)
+            .bind(QStringLiteral(":done"), i.received >= i.quantity);
+        if (!exec(q, error))
+            return false;
+    }
+    {
+        Query q(db, QStringLiteral(
+            "insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed, CompletedDate)"
+            " values (:order, :text, '', :created, :done, :doneDate)"));
+        q.bind(QStringLiteral(":order"), 1).bind(QStringLiteral(":text"), "Chase delivery date")
+            .bind(QStringLiteral(":created"), at("2024-03-02 11:00")).bind(QStringLiteral(":done"), false)
+            .bind(QStringLiteral(":doneDate"), QDateTime());
+        if (!exec(q, error))
+            return false;
+        q.bind(QStringLiteral(":order"), 2).bind(QStringLiteral(":text"), "Invoice checked")
+            .bind(QStringLiteral(":created"), at("2024-03-11 16:00")).bind(QStringLiteral(":done"), true)
+            .bind(QStringLiteral(":doneDate"), at("2024-03-11 16:30"));
+        if (!exec(q, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace TestDb {
+
+bool createEmpty(const QString &path, QString *error)
+{
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot remove the old file %1").arg(path);
+        return false;
+    }
+    return createEmptyDatabase(path, error);
+}
+
+bool createSample(const QString &path, QString *error)
+{
+    if (!createEmpty(path, error))
+        return false;
+    static int serial = 0;
+    const QString name = QStringLiteral("testdbSample%1").arg(++serial);
+    bool ok = false;
+    {
+        QSqlDatabase db = addSqliteConnection(name);
+        if (openDatabaseFile(db, path, error)) {
+            TransactionScope tx(db);
+            ok = tx.begun() && fill(db, error) && tx.commit();
+            if (!ok && error && error->isEmpty())
+                *error = tx.errorText();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+}

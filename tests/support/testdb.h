@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Database files for tests, built from the program's own layout.
+namespace TestDb {
+
+// A new empty database of the current layout (Version "4.0.0") at path; a
+// file already there is replaced.
+bool createEmpty(const QString &path, QString *error = nullptr);
+
+// The same with a small set of rows (see Sample below).
+bool createSample(const QString &path, QString *error = nullptr);
+
+// What createSample writes. Keys count from 1 in the order listed.
+namespace Sample {
+// Customers: 1 "Alder Components Ltd", 2 "Birch Office Supply",
+// 3 "Cedar Tools" (no products, no orders).
+inline constexpr int SupplierCount = 3;
+// OrderUnits: 1 "unit(s)" (default), 2 "Metres". Currencies: 1 "$" (default).
+inline constexpr int OrderUnitCount = 2;
+// Products: 1 A-100 "Hex bolts M6", 2 A-200 "Washers M6", 3 A-300 "Steel
+// cable" (Metres) of supplier 1; 4 B-10 "Copier paper A4", 5 B-99 "Old
+// toner" (hidden) of supplier 2.
+inline constexpr int ProductCount = 5;
+// SupplierOrders: 1 purchase order "PO-1001" (supplier 1, open, two items),
+// 2 purchase order "PO-1002" (supplier 2, completed and paid, one item),
+// 3 quote request "QR-2001" (supplier 1, one item).
+inline constexpr int OrderCount = 3;
+inline constexpr int ItemCount = 4;
+// One States row per order and per item: 7 rows.
+inline constexpr int StatesCount = 7;
+// Tasks: 1 open memo on order 1, 2 completed memo on order 2.
+inline constexpr int TaskCount = 2;
+}
+
+}
