@@ -77,6 +77,7 @@ private slots:
     void pollReloadsSilently();
     void pollWaitsWhileADialogIsOpen();
     void commandInsideACommandSharesTheLock();
+    void startUpBackupLocksSilently();
 
 private:
     QString lockPath() const { return dir_->filePath(QStringLiteral("shared/KavelundPurvexa.lck")); }
@@ -407,6 +408,26 @@ void TstSharedDatabase::commandInsideACommandSharesTheLock()
     QVERIFY(host_->pollRunning);
     QCOMPARE(auditRows().size(), 2);
     QCOMPARE(auditRows().at(1).detail, QStringLiteral("Updating Progress Chart - PO-1003"));
+}
+
+void TstSharedDatabase::startUpBackupLocksSilently()
+{
+    {
+        DatabaseLockScope lock(host_->shared, QLatin1String(Actions::AutomatedDatabaseBackup));
+        QVERIFY(lock.locked());
+        QVERIFY(QFile::exists(lockPath()));
+    }
+    QVERIFY(!QFile::exists(lockPath()));
+    QCOMPARE(auditRows().size(), 0);
+
+    // Held by another computer: refused without a window.
+    TestSupport::writeFile(lockPath(), foreignLock(QStringLiteral("Ben"), QStringLiteral("Options")));
+    {
+        DatabaseLockScope lock(host_->shared, QLatin1String(Actions::AutomatedDatabaseBackup));
+        QVERIFY(!lock.locked());
+    }
+    QVERIFY(QFile::exists(lockPath()));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 QTEST_MAIN(TstSharedDatabase)
