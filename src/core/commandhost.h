@@ -23,6 +23,12 @@ struct SharedDatabaseSettings {
 // What the commands need of the main window: its settings, its reload of
 // the orders, its poll timer and its log-in label. The main window implements
 // this and owns one SharedDatabase and one UserSession made on it.
+//
+// The main window's part of the bargain: once the database is open it loads
+// the users (userSession().LoadUsers()); after each load of the orders it
+// calls sharedDatabase().MarkRefreshed(); it starts polling with
+// sharedDatabase().RestartUpdatePoll(), and its poll timer's timeout calls
+// sharedDatabase().tmrDBUpdateCheckTimer().
 class CommandHost
 {
 public:

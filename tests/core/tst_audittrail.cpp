@@ -129,7 +129,7 @@ void TstAuditTrail::rowsBeyondTheLimitMoveToAFile()
     }
     QCOMPARE(files, QStringList{QStringLiteral("AuditLog_2026Mar01_000000_to_2026Mar01_014000.log")});
     const QList<QByteArray> lines = TestSupport::readFile(archiveDir() + files.first()).split('\n');
-    QCOMPARE(lines.size(), 2 + moved + 1); // the last line ending leaves an empty piece
+    QCOMPARE(lines.size(), 2 + moved + 1); // the final line ending leaves an empty remainder
     QCOMPARE(lines.last(), QByteArray());
     QVERIFY(messages_->messages.isEmpty());
 }

@@ -75,6 +75,7 @@ private slots:
     void noticeDecidesReload_data();
     void noticeDecidesReload();
     void dayNumbersRoundTrip();
+    void noticeDateIgnoresTheLocale();
 
 private:
     QTemporaryDir *dir_ = nullptr;
@@ -273,6 +274,22 @@ void TstLockFiles::dayNumbersRoundTrip()
     QCOMPARE(parsed, at);
     QVERIFY(!parseDayNumber(QStringLiteral("-3"), parsed));
     QVERIFY(!parseDayNumber(QString(), parsed));
+}
+
+void TstLockFiles::noticeDateIgnoresTheLocale()
+{
+    // A computer with "," as its decimal separator still writes ".", and
+    // reads what either kind of computer wrote.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Ben"), QStringLiteral("Add an Order"), QStringLiteral("writer-b"),
+                              Now.addSecs(-3600)));
+    const QString date = IniFile(GetUpdateFileName(lockPath_)).readString(QStringLiteral("Update"), QStringLiteral("Date"));
+    QVERIFY(date.contains(QLatin1Char('.')));
+    QVERIFY(!IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-600)));
+    QVERIFY(IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-7200)));
+    QLocale::setDefault(before);
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 int main(int argc, char **argv)

@@ -1,3 +1,4 @@
+#include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/users/passwordhash.h"
@@ -76,6 +77,7 @@ private slots:
     void renamingToAnotherUsersName();
     void typedLimit_data();
     void typedLimit();
+    void typedLimitWithCommaDecimals();
     void newPasswordRules_data();
     void newPasswordRules();
     void quickEntry();
@@ -402,6 +404,24 @@ void TstUsers::typedLimit()
     QCOMPARE(FormatUserLimit(vera->AuthorisationLevel), shown);
     QCOMPARE(stored(QStringLiteral("Vera")).limit, limit);
     QCOMPARE(stored(QStringLiteral("Vera")).level, level);
+}
+
+void TstUsers::typedLimitWithCommaDecimals()
+{
+    addRows({{"Anna", true, 3, false}, {"Vera", false, 0, false}});
+    QVERIFY(host_->session.LoadUsers());
+    const QChar decimal = App().DecimalSeparator;
+    const QChar thousands = App().ThousandSeparator;
+    App().DecimalSeparator = QLatin1Char(',');
+    App().ThousandSeparator = QLatin1Char('.');
+    TUser *vera = users().findUser(QStringLiteral("Vera"));
+    const bool accepted = SetUserLimitFromText(users(), *vera, QStringLiteral("-1.250,5"));
+    const QString shown = FormatUserLimit(vera->AuthorisationLevel);
+    App().DecimalSeparator = decimal;
+    App().ThousandSeparator = thousands;
+    QVERIFY(accepted);
+    QCOMPARE(vera->AuthorisationLevel, 1250.5);
+    QCOMPARE(shown, QStringLiteral("1250,50"));
 }
 
 void TstUsers::newPasswordRules_data()
