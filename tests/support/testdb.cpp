@@ -1,6 +1,7 @@
 #include "testdb.h"
 
 #include "core/database/connection.h"
+#include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/database/transactionscope.h"
@@ -189,5 +190,21 @@ bool createSample(const QString &path, QString *error)
     QSqlDatabase::removeDatabase(name);
     return ok;
 }
+
+TempDatabase::TempDatabase(Content content)
+    : path_(dir_.filePath(QStringLiteral("KavelundPurvexa.mdb")))
+    , dm_(std::make_unique<TdmOrders>())
+{
+    if (!dir_.isValid()) {
+        error_ = QStringLiteral("No temporary folder: ") + dir_.errorString();
+        return;
+    }
+    QString error;
+    const bool made = content == Sample ? createSample(path_, &error) : createEmpty(path_, &error);
+    if (!made || !dm_->open(path_, &error))
+        error_ = error.isEmpty() ? QStringLiteral("The test database could not be made.") : error;
+}
+
+TempDatabase::~TempDatabase() = default;
 
 }

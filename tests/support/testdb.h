@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TdmOrders;
 
 // Database files for tests, built from the program's own layout.
 namespace TestDb {
@@ -11,6 +16,32 @@ bool createEmpty(const QString &path, QString *error = nullptr);
 
 // The same with a small set of rows (see Sample below).
 bool createSample(const QString &path, QString *error = nullptr);
+
+// A database file in a temporary folder, opened as the data module's
+// connection dbKavelund for as long as the object lives. The typical test
+// fixture:
+//   db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+//   QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+class TempDatabase
+{
+public:
+    enum Content { Empty, Sample };
+    explicit TempDatabase(Content content = Sample);
+    ~TempDatabase();
+
+    bool isReady() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    // The database file ("KavelundPurvexa.mdb") and the folder holding it.
+    QString path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    TdmOrders &dm() { return *dm_; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+    QString error_;
+    std::unique_ptr<TdmOrders> dm_;
+};
 
 // What createSample writes. Keys count from 1 in the order listed.
 namespace Sample {

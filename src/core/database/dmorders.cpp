@@ -342,8 +342,10 @@ QSqlDatabase TdmOrders::dbKavelund()
 bool TdmOrders::open(const QString &path, QString *error)
 {
     QSqlDatabase db = dbKavelund();
+    if (!openDatabaseFile(db, path, error))
+        return false;
     path_ = path;
-    return openDatabaseFile(db, path, error);
+    return true;
 }
 
 void TdmOrders::close()

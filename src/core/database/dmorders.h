@@ -39,7 +39,7 @@ public:
     bool open(const QString &path, QString *error = nullptr);
     void close();
     bool isOpen() const;
-    // The file the connection was last opened on.
+    // The file the connection was last opened on successfully.
     QString databasePath() const { return path_; }
 
     // Names of all stored queries, in a fixed order.

@@ -2,16 +2,20 @@
 
 #include "mainwindow.h"
 
+#include "core/database/dmorders.h"
+
 LongLivedForms::LongLivedForms() = default;
 
 LongLivedForms::~LongLivedForms()
 {
+    dmOrders.reset();
     main.reset();
 }
 
-void LongLivedForms::create()
+void LongLivedForms::create(const QStringList &arguments)
 {
     // The order matters: the main window's creation runs before the data
     // module exists, so it must not touch the database.
-    main = std::make_unique<TfrmMainKavelundPurvexa>();
+    main = std::make_unique<TfrmMainKavelundPurvexa>(nullptr, arguments);
+    dmOrders = std::make_unique<TdmOrders>();
 }

@@ -1,16 +1,71 @@
 #include "mainwindow.h"
 
+#include "maincommands.h"
+
 #include "core/appglobals.h"
+#include "core/dialoghelpers.h"
+#include "core/displayformat.h"
+#include "core/programimages.h"
 #include "core/translation.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
 #include "platform/singleinstance.h"
 
-TfrmMainKavelundPurvexa::TfrmMainKavelundPurvexa(QWidget *parent)
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+template <class W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+// The chart background of the window (0xFFDAE2F4 without its alpha).
+const QColor ChartBackground(0xDA, 0xE2, 0xF4);
+
+} // namespace
+
+TfrmMainKavelundPurvexa::TfrmMainKavelundPurvexa(QWidget *parent, const QStringList &arguments)
     : QMainWindow(parent)
+    , arguments_(arguments)
 {
     setObjectName(QStringLiteral("TfrmMainKavelundPurvexa"));
-    setWindowTitle(TranslateText(QStringLiteral("PROGRAM_NAME")));
-    resize(1024, 700);
     App().MainWindow = this;
+    buildPanels();
+    buildCommands();
+    FormCreate();
 }
 
 TfrmMainKavelundPurvexa::~TfrmMainKavelundPurvexa()
@@ -19,16 +74,557 @@ TfrmMainKavelundPurvexa::~TfrmMainKavelundPurvexa()
         App().MainWindow = nullptr;
 }
 
+void TfrmMainKavelundPurvexa::buildPanels()
+{
+    setWindowTitle(TranslateText(QStringLiteral("PROGRAM_NAME")));
+    resize(1342, 892);
+    setMinimumSize(800, 600);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(8);
+    setFont(f);
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    // Header: company and user, e-mail account, today and the database.
+    auto *header = new QHBoxLayout;
+    imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
+    imgTopLeft->setMinimumWidth(220);
+    imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
+    lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
+    elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
+    elbtnConnect->hide();
+    elbtnConnect->setEnabled(false);
+    header->addWidget(imgTopLeft);
+    header->addWidget(imgTopEmail);
+    header->addStretch();
+    header->addWidget(lblDatabaseConnection);
+    header->addSpacing(16);
+    header->addWidget(lblCurrentDay);
+    outer->addLayout(header);
+
+    auto *split = named(new QSplitter(Qt::Horizontal, central), QStringLiteral("splMain"));
+    outer->addWidget(split, 1);
+
+    // Left: the order tree with its tabs and search.
+    panPurchaseOrderTree = named(new QWidget(split), QStringLiteral("panPurchaseOrderTree"));
+    auto *left = new QVBoxLayout(panPurchaseOrderTree);
+    left->setContentsMargins(0, 0, 0, 0);
+    OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
+    tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
+    tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
+    txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
+    tbSearchOrdersList->addWidget(txtSearchTerm);
+    treePurchaseOrders = named(new QTreeWidget(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
+    treePurchaseOrders->setHeaderHidden(true);
+    panDatabaseLoading = named(new QWidget(panPurchaseOrderTree), QStringLiteral("panDatabaseLoading"));
+    auto *loading = new QVBoxLayout(panDatabaseLoading);
+    lblOrderLoadingStatus = label(QStringLiteral("lblOrderLoadingStatus"), QString(), panDatabaseLoading);
+    loading->addWidget(lblOrderLoadingStatus);
+    panDatabaseLoading->hide();
+    left->addWidget(OrderTreeTabs);
+    left->addWidget(tbOrdersList);
+    left->addWidget(tbSearchOrdersList);
+    left->addWidget(treePurchaseOrders, 1);
+    left->addWidget(panDatabaseLoading);
+
+    // Middle: summary panels, the selected order's chart and its memos.
+    auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
+    auto *mid = new QVBoxLayout(middle);
+    mid->setContentsMargins(0, 0, 0, 0);
+    pgcOrderSummary = named(new QTabWidget(middle), QStringLiteral("pgcOrderSummary"));
+    tabOrderSummary = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSummary"));
+    auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
+    sgrdOrdersSummary = named(new QTableWidget(0, 3, tabOrderSummary), QStringLiteral("sgrdOrdersSummary"));
+    summaryLayout->addWidget(sgrdOrdersSummary);
+    pgcOrderSummary->addTab(tabOrderSummary, TranslateText(QStringLiteral("Summary")));
+    auto *tabFinancials = named(new QWidget(pgcOrderSummary), QStringLiteral("tabFinancials"));
+    auto *finLayout = new QVBoxLayout(tabFinancials);
+    sgrdFinancialsSummary = named(new QTableWidget(0, 2, tabFinancials), QStringLiteral("sgrdFinancialsSummary"));
+    finLayout->addWidget(sgrdFinancialsSummary);
+    pgcOrderSummary->addTab(tabFinancials, TranslateText(QStringLiteral("Financials")));
+    auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
+    auto *mailLayout = new QVBoxLayout(tabOrderEmails);
+    sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
+    mailLayout->addWidget(sgrdOrderSentEmailLog);
+    pgcOrderSummary->addTab(tabOrderEmails, TranslateText(QStringLiteral("Sent Emails")));
+    mid->addWidget(pgcOrderSummary, 2);
+    imgOrderProgress = label(QStringLiteral("imgOrderProgress"), QString(), middle);
+    imgOrderProgress->setMinimumHeight(160);
+    imgOrderProgress->setAutoFillBackground(true);
+    mid->addWidget(imgOrderProgress, 3);
+    lblTasks = label(QStringLiteral("lblTasks"), TranslateText(QStringLiteral("Memos")), middle);
+    treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
+    treeTasklist->setHeaderHidden(true);
+    edTasks = named(new QLineEdit(middle), QStringLiteral("edTasks"));
+    mid->addWidget(lblTasks);
+    mid->addWidget(treeTasklist, 1);
+    mid->addWidget(edTasks);
+
+    // Right: suppliers, all sent e-mails and the chart of no order.
+    auto *right = named(new QWidget(split), QStringLiteral("panRight"));
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(0, 0, 0, 0);
+    pgcInfo = named(new QTabWidget(right), QStringLiteral("pgcInfo"));
+    tabCustomerList = named(new QWidget(pgcInfo), QStringLiteral("tabCustomerList"));
+    auto *cl = new QVBoxLayout(tabCustomerList);
+    treeContactList = named(new QTreeWidget(tabCustomerList), QStringLiteral("treeContactList"));
+    treeContactList->setHeaderHidden(true);
+    cl->addWidget(treeContactList);
+    pgcInfo->addTab(tabCustomerList, TranslateText(QStringLiteral("Suppliers")));
+    auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
+    auto *al = new QVBoxLayout(tabAllEmails);
+    sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
+    al->addWidget(sgrdAllSentEmailLog);
+    pgcInfo->addTab(tabAllEmails, TranslateText(QStringLiteral("All Sent Emails")));
+    rl->addWidget(pgcInfo, 3);
+    imgMiddleBottom = label(QStringLiteral("imgMiddleBottom"), QString(), right);
+    imgMiddleBottom->setMinimumHeight(200);
+    imgMiddleBottom->setMaximumWidth(375);
+    rl->addWidget(imgMiddleBottom, 2);
+
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
+    setCentralWidget(central);
+
+    auto makeTimer = [this](const char *name, int interval, bool single) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(interval);
+        t->setSingleShot(single);
+        return t;
+    };
+    tmrLoadOrders = makeTimer("tmrLoadOrders", 10, true);
+    tmrTodayUpdate = makeTimer("tmrTodayUpdate", 300000, false);
+    tmrDBUpdateCheck = makeTimer("tmrDBUpdateCheck", 15 * 60000, false);
+    tmrActivityDesktopAlert = makeTimer("tmrActivityDesktopAlert", 60000, false);
+    tmrNewOrderFromACT = makeTimer("tmrNewOrderFromACT", 1000, true);
+    connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
+    connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
+    connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
+}
+
+QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
+{
+    return commands_.value(name);
+}
+
+void TfrmMainKavelundPurvexa::FormCreate()
+{
+    App().ModalDepth = 0;
+    LoggedInUserName.clear();
+    AlertsPending = true;
+    BuildNumberMasks();
+    const DisplayLocale loc = DisplayLocale::system();
+    App().DecimalSeparator = loc.decimalSeparator.isNull() ? QLatin1Char('.') : loc.decimalSeparator;
+    App().ThousandSeparator = loc.thousandSeparator.isNull() ? QLatin1Char(',') : loc.thousandSeparator;
+    const int order = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+    MediumDateFormatText = order == 0 ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
+    DashedDateFormat = order == 0 ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+    restorePosition();
+    OptionsStartPage = 0;
+    ChartsReady = false;
+    ArchiveMode = false;
+    const QString caption = windowTitle() + QLatin1Char(' ') + QLatin1String(Product::Version);
+    setWindowTitle(caption);
+    QApplication::setApplicationDisplayName(caption);
+}
+
+void TfrmMainKavelundPurvexa::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmMainKavelundPurvexa::FormShow()
+{
+    // Qt shows a window again after it was minimised or hidden; the work of
+    // the first showing runs once.
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    OrderTreeTabs->setCurrentIndex(0);
+    LastTabIndex = 0;
+    pgcInfo->setCurrentWidget(tabCustomerList);
+    pgcOrderSummary->setCurrentWidget(tabOrderSummary);
+    txtSearchTerm->clear();
+    if (!ChartsReady) {
+        QPalette pal = treeTasklist->palette();
+        pal.setColor(QPalette::Base, ChartBackground);
+        pal.setColor(QPalette::Window, ChartBackground);
+        treeTasklist->setPalette(pal);
+        edTasks->setPalette(pal);
+        lblTasks->setAutoFillBackground(true);
+        lblTasks->setPalette(pal);
+        LayoutMainPanels();
+        ChartsReady = true;
+    }
+    ShowTodayDate();
+    LayoutMainPanels();
+    ResizeProgressCharts(true);
+    if (arguments_.value(0) == QLatin1String("actorder"))
+        ActOrderFlag = true;
+    EnableCommands(false);
+    tmrActivityDesktopAlert->start();
+    tmrLoadOrders->start();
+    RememberedOrder = -1;
+    UpdateWebUpdateMenus();
+    App().ModalDepth = 0;
+}
+
+void TfrmMainKavelundPurvexa::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMainKavelundPurvexa::FormClose()
+{
+    tmrDBUpdateCheck->stop();
+    tmrActivityDesktopAlert->stop();
+    savePosition();
+}
+
+void TfrmMainKavelundPurvexa::restorePosition()
+{
+    const IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
+    const QString s = QStringLiteral("Position");
+    if (!ini.valueExists(s, QStringLiteral("Width"))) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QRect r(ini.readInteger(s, QStringLiteral("Left"), 0), ini.readInteger(s, QStringLiteral("Top"), 0),
+                  ini.readInteger(s, QStringLiteral("Width"), 1342), ini.readInteger(s, QStringLiteral("Height"), 892));
+    if (r.width() < 200 || r.height() < 150) {
+        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while trying to restore the PROGRAM_NAME Position information.")));
+        return;
+    }
+    setGeometry(r);
+    if (ini.readInteger(s, QStringLiteral("State"), 0) == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMainKavelundPurvexa::savePosition()
+{
+    if (App().AppDataFolder.isEmpty())
+        return;
+    IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
+    const QString s = QStringLiteral("Position");
+    const QRect r = normalGeometry();
+    ini.writeInteger(s, QStringLiteral("Left"), r.left());
+    ini.writeInteger(s, QStringLiteral("Top"), r.top());
+    ini.writeInteger(s, QStringLiteral("Width"), r.width());
+    ini.writeInteger(s, QStringLiteral("Height"), r.height());
+    ini.writeInteger(s, QStringLiteral("State"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
+    ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TfrmMainKavelundPurvexa::BuildNumberMasks()
+{
+    auto mask = [](int dp) { return QStringLiteral("#,##0.") + QString(qMax(0, dp), QLatin1Char('0')); };
+    PriceMask = mask(3);
+    TaxMask = mask(3);
+    TotalsMask = mask(2);
+}
+
+void TfrmMainKavelundPurvexa::ShowTodayDate()
+{
+    DisplayedDay = Clock::now();
+    lblCurrentDay->setText(FormatDateTime(MediumDateFormatText, DisplayedDay));
+    tmrTodayUpdate->start();
+}
+
+void TfrmMainKavelundPurvexa::tmrTodayUpdateTimer()
+{
+    if (DisplayedDay.date() < Clock::today())
+        ShowTodayDate();
+}
+
+void TfrmMainKavelundPurvexa::LayoutMainPanels()
+{
+    SizeSummaryGridColumns();
+    pgcInfo->show();
+}
+
+void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
+{
+    if (sgrdFinancialsSummary->columnCount() > 0)
+        sgrdFinancialsSummary->setColumnWidth(0, qMax(50, sgrdFinancialsSummary->parentWidget()->width() - 30));
+    if (sgrdOrdersSummary->columnCount() > 2) {
+        const int w = tabOrderSummary->width() - sgrdOrdersSummary->columnWidth(1) - sgrdOrdersSummary->columnWidth(2) - 30;
+        sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
+    }
+}
+
+void TfrmMainKavelundPurvexa::ResizeProgressCharts(bool)
+{
+    QPalette pal = imgOrderProgress->palette();
+    pal.setColor(QPalette::Window, ChartBackground);
+    imgOrderProgress->setPalette(pal);
+}
+
+void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()
+{
+}
+
+void TfrmMainKavelundPurvexa::SetDefaultClassicHeaders()
+{
+}
+
+QPixmap TfrmMainKavelundPurvexa::LoadCompanyLogo()
+{
+    return ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+}
+
+void TfrmMainKavelundPurvexa::bringToFront()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 int TfrmMainKavelundPurvexa::WMCopyData(const QString &word)
 {
-    if (ModalDialogOpen())
+    if (word.isEmpty())
         return 0;
-    if (word == QLatin1String("showkavelund") || word == QLatin1String("actorder")
-        || word == QLatin1String(SingleInstance::ShowYourself)) {
-        show();
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-        activateWindow();
+    if (word == QLatin1String("actorder")) {
+        if (!ModalDialogOpen()) {
+            bringToFront();
+            tmrNewOrderFromACT->start();
+        }
+    } else if (word == QLatin1String("showkavelund") || word == QLatin1String(SingleInstance::ShowYourself)) {
+        if (!ModalDialogOpen())
+            bringToFront();
     }
     return 22;
+}
+
+void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
+{
+    tmrLoadOrders->stop();
+    Q_EMIT startupLoadDue();
+}
+
+void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
+{
+    tmrNewOrderFromACT->stop();
+}
+
+void TfrmMainKavelundPurvexa::tbiHelpContentsClick()
+{
+    ShowHelpFile(this);
+}
+
+void TfrmMainKavelundPurvexa::tbiPrintSetupClick()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    ModalDialogScope modal;
+    dialog.exec();
+}
+
+void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
+{
+}
+
+QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
+{
+    const QString name = QLatin1String(c.name);
+    if (QAction *existing = commands_.value(name))
+        return existing;
+    auto *action = new QAction(TranslateText(QLatin1String(c.caption)), parent);
+    action->setObjectName(name);
+    action->setCheckable(c.checkable);
+    commands_.insert(name, action);
+    CommandState state;
+    state.action = action;
+    state.group = c.group;
+    state.forwardsTo = c.forwardsTo ? QLatin1String(c.forwardsTo) : QString();
+    commandStates_.insert(name, state);
+    connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    return action;
+}
+
+void TfrmMainKavelundPurvexa::buildMenu(QWidget *target, const std::vector<MainCommand> &table, size_t &i)
+{
+    auto addTo = [target](QAction *a) {
+        if (auto *bar = qobject_cast<QMenuBar *>(target))
+            bar->addAction(a);
+        else
+            target->addAction(a);
+    };
+    for (; i < table.size(); ++i) {
+        const MainCommand &c = table[i];
+        switch (c.kind) {
+        case MainCommand::EndSubmenu:
+            return;
+        case MainCommand::Separator:
+            if (auto *m = qobject_cast<QMenu *>(target))
+                m->addSeparator();
+            break;
+        case MainCommand::Submenu: {
+            const QString name = QLatin1String(c.name);
+            QMenu *m = menus_.value(name);
+            const bool fresh = !m;
+            if (fresh) {
+                m = new QMenu(TranslateText(QLatin1String(c.caption)), this);
+                m->setObjectName(name);
+                menus_.insert(name, m);
+                commands_.insert(name, m->menuAction());
+                CommandState state;
+                state.action = m->menuAction();
+                state.group = c.group;
+                commandStates_.insert(name, state);
+            }
+            addTo(m->menuAction());
+            ++i;
+            if (fresh) {
+                buildMenu(m, table, i);
+            } else {
+                // The same submenu placed a second time: skip its items.
+                int depth = 1;
+                for (; i < table.size() && depth > 0; ++i) {
+                    if (table[i].kind == MainCommand::Submenu)
+                        ++depth;
+                    else if (table[i].kind == MainCommand::EndSubmenu)
+                        --depth;
+                }
+                --i;
+            }
+            break;
+        }
+        case MainCommand::Item:
+            addTo(addCommand(c, this));
+            break;
+        }
+    }
+}
+
+void TfrmMainKavelundPurvexa::buildCommands()
+{
+    size_t i = 0;
+    buildMenu(menuBar(), MainMenuCommands(), i);
+
+    // The pop-up of the toolbar's Edit button and of the order tree.
+    auto *editPopup = new QMenu(this);
+    editPopup->setObjectName(QStringLiteral("popupmenuEditButton"));
+    menus_.insert(editPopup->objectName(), editPopup);
+    i = 0;
+    buildMenu(editPopup, EditButtonPopupCommands(), i);
+    auto *treePopup = new QMenu(this);
+    treePopup->setObjectName(QStringLiteral("popupmenuCustomerTree"));
+    menus_.insert(treePopup->objectName(), treePopup);
+    i = 0;
+    buildMenu(treePopup, OrderTreePopupCommands(), i);
+    treePurchaseOrders->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
+            [this, treePopup](const QPoint &p) { treePopup->popup(treePurchaseOrders->viewport()->mapToGlobal(p)); });
+
+    auto *toolbar = addToolBar(TranslateText(QStringLiteral("Orders")));
+    toolbar->setObjectName(QStringLiteral("tbMain"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const MainCommand &c : MainToolbarCommands()) {
+        if (c.kind == MainCommand::Separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction *a = addCommand(c, this);
+        toolbar->addAction(a);
+        // Drop-down buttons show a menu of the window.
+        const QString name = QLatin1String(c.name);
+        QMenu *dropDown = nullptr;
+        if (name == QLatin1String("tbsMenuEditOrder"))
+            dropDown = editPopup;
+        else if (name == QLatin1String("tbsToolbarReports"))
+            dropDown = menus_.value(QStringLiteral("tbsReports"));
+        else if (name == QLatin1String("tbsToolbarManage"))
+            dropDown = menus_.value(QStringLiteral("tbsManage"));
+        else if (name == QLatin1String("tbsActivities"))
+            dropDown = menus_.value(QStringLiteral("tbsMenuActivities"));
+        if (dropDown) {
+            a->setMenu(dropDown);
+            if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(a)))
+                button->setPopupMode(name == QLatin1String("tbsActivities") ? QToolButton::MenuButtonPopup
+                                                                           : QToolButton::InstantPopup);
+        }
+    }
+    command(QStringLiteral("tbiArchivedDatabaseOpen"))->setVisible(false);
+
+    for (const MainCommand &c : OrderListToolbarCommands()) {
+        if (c.kind == MainCommand::Separator)
+            tbOrdersList->addSeparator();
+        else if (c.kind == MainCommand::Submenu)
+            tbOrdersList->addAction(menus_.value(QLatin1String(c.name))->menuAction());
+        else if (c.kind == MainCommand::Item && commands_.contains(QLatin1String(c.name))
+                 && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name))))
+            tbOrdersList->addAction(commands_.value(QLatin1String(c.name)));
+    }
+    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(menus_.value(QStringLiteral("tbsMenuSort"))->menuAction())))
+        b->setPopupMode(QToolButton::InstantPopup);
+
+    bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
+    bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
+    bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
+    refreshCommandStates();
+}
+
+void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)
+{
+    auto it = commandStates_.find(name);
+    if (it == commandStates_.end())
+        return;
+    it->handler = std::move(handler);
+    refreshCommandStates();
+}
+
+bool TfrmMainKavelundPurvexa::commandAvailable(const QString &name) const
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return false;
+    if (menus_.contains(name) || it->action->menu())
+        return true;
+    if (!it->forwardsTo.isEmpty())
+        return commandAvailable(it->forwardsTo);
+    return bool(it->handler);
+}
+
+void TfrmMainKavelundPurvexa::runCommand(const QString &name)
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return;
+    if (!it->forwardsTo.isEmpty()) {
+        runCommand(it->forwardsTo);
+        return;
+    }
+    if (it->handler)
+        it->handler();
+}
+
+void TfrmMainKavelundPurvexa::refreshCommandStates()
+{
+    for (auto it = commandStates_.cbegin(); it != commandStates_.cend(); ++it) {
+        bool on = commandAvailable(it.key());
+        if (it->group == MainCommand::GroupA)
+            on = on && commandsEnabled_;
+        else if (it->group == MainCommand::GroupB)
+            on = on && commandsEnabled_ && !ArchiveMode;
+        it->action->setEnabled(on);
+    }
+}
+
+void TfrmMainKavelundPurvexa::EnableCommands(bool enabled)
+{
+    commandsEnabled_ = enabled;
+    refreshCommandStates();
+    for (QWidget *w : {static_cast<QWidget *>(edTasks), static_cast<QWidget *>(treeTasklist),
+                       static_cast<QWidget *>(treeContactList), static_cast<QWidget *>(OrderTreeTabs),
+                       static_cast<QWidget *>(tbOrdersList), static_cast<QWidget *>(tbSearchOrdersList),
+                       static_cast<QWidget *>(pgcInfo), static_cast<QWidget *>(pgcOrderSummary)})
+        w->setEnabled(enabled);
 }

@@ -1,16 +1,155 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
+#include <vector>
+#include <QStringList>
+#include <functional>
 
-// The program's main window.
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QLineEdit;
+class QWidget;
+class QPushButton;
+
+// The program's main window: the frame of every command, and the holder of the
+// run-time state that the commands share.
 class TfrmMainKavelundPurvexa : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmMainKavelundPurvexa(QWidget *parent = nullptr);
+    explicit TfrmMainKavelundPurvexa(QWidget *parent = nullptr, const QStringList &arguments = {});
     ~TfrmMainKavelundPurvexa() override;
 
     // A word handed over by a second start of the program. Returns 22 when
-    // it was taken, 0 when it was ignored (a modal dialog is open).
+    // the word was a non-empty text, 0 otherwise; nothing happens while a
+    // modal dialog is open.
     int WMCopyData(const QString &word);
+
+    // Enables or disables the commands that change data; with an archive
+    // database open the changing ones stay disabled.
+    void EnableCommands(bool enabled);
+    void BuildNumberMasks();
+    void ShowTodayDate();
+    void LayoutMainPanels();
+    void SizeSummaryGridColumns();
+    void ResizeProgressCharts(bool redrawSelected);
+    void UpdateWebUpdateMenus();
+    void SetDefaultClassicHeaders();
+    // The company logo for reports: the custom file when set and present,
+    // else the built-in one.
+    QPixmap LoadCompanyLogo();
+
+    // A command of the window by its name ("tbiAddOrder").
+    QAction *command(const QString &name) const;
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    // Gives a command its handler. A command without one stays disabled, so
+    // the menus are complete while some commands are still to come.
+    void bindCommand(const QString &name, std::function<void()> handler);
+    bool commandAvailable(const QString &name) const;
+
+    // Run-time state.
+    bool ChartsReady = false;
+    bool FirstRunFlag = false;
+    bool ActOrderFlag = false;
+    bool ArchiveMode = false;
+    bool AlertsPending = true;
+    QString LoggedInUserName;
+    QDateTime LastRefreshTime;
+    int RememberedOrder = -1;
+    int LastTabIndex = 0;
+    int OptionsStartPage = 0;
+    QString PriceMask;
+    QString TaxMask;
+    QString TotalsMask;
+    QString MediumDateFormatText;
+    QString DashedDateFormat;
+    QDateTime DisplayedDay;
+
+    // Components other parts of the program reach by name.
+    QLabel *lblCurrentDay = nullptr;
+    QLabel *lblDatabaseConnection = nullptr;
+    QLabel *lblOrderLoadingStatus = nullptr;
+    QLabel *imgTopLeft = nullptr;
+    QLabel *imgTopEmail = nullptr;
+    QLabel *imgOrderProgress = nullptr;
+    QLabel *imgMiddleBottom = nullptr;
+    QPushButton *elbtnConnect = nullptr;
+    QTabBar *OrderTreeTabs = nullptr;
+    QLineEdit *txtSearchTerm = nullptr;
+    QTreeWidget *treePurchaseOrders = nullptr;
+    QWidget *panPurchaseOrderTree = nullptr;
+    QWidget *panDatabaseLoading = nullptr;
+    QTabWidget *pgcInfo = nullptr;
+    QTabWidget *pgcOrderSummary = nullptr;
+    QWidget *tabCustomerList = nullptr;
+    QWidget *tabOrderSummary = nullptr;
+    QTreeWidget *treeContactList = nullptr;
+    QTreeWidget *treeTasklist = nullptr;
+    QLineEdit *edTasks = nullptr;
+    QLabel *lblTasks = nullptr;
+    QTableWidget *sgrdOrdersSummary = nullptr;
+    QTableWidget *sgrdFinancialsSummary = nullptr;
+    QTableWidget *sgrdOrderSentEmailLog = nullptr;
+    QTableWidget *sgrdAllSentEmailLog = nullptr;
+    QToolBar *tbOrdersList = nullptr;
+    QToolBar *tbSearchOrdersList = nullptr;
+
+    QTimer *tmrLoadOrders = nullptr;
+    QTimer *tmrTodayUpdate = nullptr;
+    QTimer *tmrDBUpdateCheck = nullptr;
+    QTimer *tmrActivityDesktopAlert = nullptr;
+    QTimer *tmrNewOrderFromACT = nullptr;
+
+signals:
+    // The one-shot start-up load is due (the first showing has ended).
+    void startupLoadDue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void buildPanels();
+    void buildCommands();
+    void restorePosition();
+    void savePosition();
+    void bringToFront();
+
+    void tmrTodayUpdateTimer();
+    void tmrLoadOrdersTimer();
+    void tmrNewOrderFromACTTimer();
+    void tbiHelpContentsClick();
+    void tbiPrintSetupClick();
+    void tbiRefreshDatabaseClick();
+
+    QStringList arguments_;
+    struct CommandState {
+        QAction *action = nullptr;
+        int group = 0;
+        QString forwardsTo;
+        std::function<void()> handler;
+    };
+    QAction *addCommand(const struct MainCommand &c, QWidget *parent);
+    void buildMenu(QWidget *target, const std::vector<struct MainCommand> &table, size_t &i);
+    void runCommand(const QString &name);
+    void refreshCommandStates();
+
+    QHash<QString, CommandState> commandStates_;
+    QHash<QString, QAction *> commands_;
+    bool commandsEnabled_ = false;
+    QHash<QString, QMenu *> menus_;
+    bool shownOnce_ = false;
 };

@@ -15,6 +15,11 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
 {
     if (HandOverToRunningInstance(arguments))
         return 0;
+    // Listen at once, so a start that follows finds this one even while it is
+    // still preparing. A start with "IGNORE" beside a running instance does
+    // not take the hand-overs from it.
+    SingleInstance instance;
+    instance.listen();
 
     App().AppDataFolder = AppPaths::GetAppDataFolder();
     App().DocumentsFolder = AppPaths::GetDocumentsFolder();
@@ -30,13 +35,8 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
     DisableWindowGhosting();
     app.processEvents();
 
-    // Listen only when no other instance does (a start with "IGNORE" beside a
-    // running one does not take the hand-overs from it).
-    SingleInstance instance;
-    instance.listen();
-
     LongLivedForms forms;
-    forms.create();
+    forms.create(arguments);
     instance.setHandler([&forms](const QString &word) {
         return forms.main ? forms.main->WMCopyData(word) : 0;
     });

@@ -1,0 +1,233 @@
+#include "displayformat.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <cmath>
+
+DisplayLocale DisplayLocale::system()
+{
+    const QLocale l = QLocale::system();
+    DisplayLocale d;
+    if (!l.decimalPoint().isEmpty())
+        d.decimalSeparator = l.decimalPoint().at(0);
+    if (!l.groupSeparator().isEmpty())
+        d.thousandSeparator = l.groupSeparator().at(0);
+    const QString fmt = l.dateFormat(QLocale::ShortFormat);
+    for (QChar c : fmt)
+        if (!c.isLetter()) {
+            d.dateSeparator = c;
+            break;
+        }
+    return d;
+}
+
+namespace {
+
+QStringList splitSections(const QString &mask)
+{
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (QChar c : mask) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            cur += c;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            cur += c;
+        } else if (c == QLatin1Char(';')) {
+            out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+QString groupDigits(const QString &digits, QChar sep)
+{
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += sep;
+        out += digits.at(i);
+    }
+    return out;
+}
+
+// Formats the magnitude with one section of a mask.
+QString formatSection(const QString &section, double magnitude, const DisplayLocale &loc)
+{
+    QString prefix, suffix;
+    int intZeros = 0, fracZeros = 0, fracHashes = 0;
+    bool grouping = false, point = false, seenPlaceholder = false;
+    QChar quote;
+    QString pending; // literal text seen after the first placeholder
+    for (QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                (seenPlaceholder ? pending : prefix) += c;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            seenPlaceholder = true;
+            pending.clear();
+            if (point)
+                (c == QLatin1Char('0') ? fracZeros : fracHashes) += 1;
+            else if (c == QLatin1Char('0'))
+                ++intZeros;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            seenPlaceholder = true;
+        } else if (c == QLatin1Char(',') && !point) {
+            grouping = true;
+        } else {
+            (seenPlaceholder ? pending : prefix) += c;
+        }
+    }
+    suffix = pending;
+    if (!seenPlaceholder)
+        return prefix;
+    const int decimals = fracZeros + fracHashes;
+    // Round half away from zero, as the stored amounts were always shown.
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::floor(magnitude * scale + 0.5 + 1e-9) / scale;
+    QString text = QString::number(rounded, 'f', decimals);
+    QString intPart = text.section(QLatin1Char('.'), 0, 0);
+    QString fracPart = decimals > 0 ? text.section(QLatin1Char('.'), 1, 1) : QString();
+    while (fracPart.size() > fracZeros && fracPart.endsWith(QLatin1Char('0')))
+        fracPart.chop(1);
+    if (intPart == QLatin1String("0") && intZeros == 0)
+        intPart.clear();
+    while (intPart.size() < intZeros)
+        intPart.prepend(QLatin1Char('0'));
+    if (grouping)
+        intPart = groupDigits(intPart, loc.thousandSeparator);
+    QString out = prefix + intPart;
+    if (!fracPart.isEmpty())
+        out += loc.decimalSeparator + fracPart;
+    return out + suffix;
+}
+
+} // namespace
+
+QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale)
+{
+    if (mask.isEmpty())
+        return QString::number(value, 'g', 15).replace(QLatin1Char('.'), locale.decimalSeparator);
+    const QStringList sections = splitSections(mask);
+    const bool negative = value < 0;
+    QString section = sections.at(0);
+    bool signFromSection = false;
+    if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
+        section = sections.at(1);
+        signFromSection = true;
+    }
+    if (value == 0 && sections.size() > 2 && !sections.at(2).isEmpty())
+        section = sections.at(2);
+    QString out = formatSection(section, std::fabs(value), locale);
+    // A negative amount that rounds to zero is shown without a sign.
+    if (negative && !signFromSection) {
+        bool allZero = true;
+        for (QChar c : out)
+            if (c.isDigit() && c != QLatin1Char('0'))
+                allZero = false;
+        if (!allZero)
+            out.prepend(QLatin1Char('-'));
+    }
+    return out;
+}
+
+QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale)
+{
+    const QLocale sys = QLocale::system();
+    const QDate d = value.date();
+    const QTime t = value.time();
+    QString out;
+    bool lastWasHour = false;
+    const int n = format.size();
+    auto runOf = [&](int i) {
+        int j = i;
+        while (j < n && format.at(j).toLower() == format.at(i).toLower())
+            ++j;
+        return j - i;
+    };
+    bool ampm = format.contains(QLatin1String("am/pm"), Qt::CaseInsensitive);
+    for (int i = 0; i < n;) {
+        const QChar c = format.at(i);
+        const QChar lc = c.toLower();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int j = format.indexOf(c, i + 1);
+            if (j < 0)
+                j = n;
+            out += format.mid(i + 1, j - i - 1);
+            i = j + 1;
+            continue;
+        }
+        if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+            out += t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+            i += 5;
+            continue;
+        }
+        const int len = runOf(i);
+        if (lc == QLatin1Char('d')) {
+            if (len == 1) out += QString::number(d.day());
+            else if (len == 2) out += QString::number(d.day()).rightJustified(2, QLatin1Char('0'));
+            else if (len == 3) out += sys.dayName(d.dayOfWeek(), QLocale::ShortFormat);
+            else out += sys.dayName(d.dayOfWeek(), QLocale::LongFormat);
+            lastWasHour = false;
+        } else if (lc == QLatin1Char('m')) {
+            if (lastWasHour && len <= 2) {
+                out += len == 1 ? QString::number(t.minute()) : QString::number(t.minute()).rightJustified(2, QLatin1Char('0'));
+            } else if (len == 1) out += QString::number(d.month());
+            else if (len == 2) out += QString::number(d.month()).rightJustified(2, QLatin1Char('0'));
+            else if (len == 3) out += sys.monthName(d.month(), QLocale::ShortFormat);
+            else out += sys.monthName(d.month(), QLocale::LongFormat);
+            lastWasHour = false;
+        } else if (lc == QLatin1Char('y')) {
+            out += len <= 2 ? QString::number(d.year() % 100).rightJustified(2, QLatin1Char('0')) : QString::number(d.year());
+            lastWasHour = false;
+        } else if (lc == QLatin1Char('h')) {
+            int h = t.hour();
+            if (ampm) {
+                h %= 12;
+                if (h == 0)
+                    h = 12;
+            }
+            out += len == 1 ? QString::number(h) : QString::number(h).rightJustified(2, QLatin1Char('0'));
+            lastWasHour = true;
+        } else if (lc == QLatin1Char('n')) {
+            out += len == 1 ? QString::number(t.minute()) : QString::number(t.minute()).rightJustified(2, QLatin1Char('0'));
+        } else if (lc == QLatin1Char('s')) {
+            out += len == 1 ? QString::number(t.second()) : QString::number(t.second()).rightJustified(2, QLatin1Char('0'));
+        } else if (c == QLatin1Char('/')) {
+            out += QString(locale.dateSeparator).repeated(len);
+        } else if (c == QLatin1Char(':')) {
+            out += QString(locale.timeSeparator).repeated(len);
+        } else {
+            out += format.mid(i, len);
+        }
+        i += len;
+    }
+    return out;
+}
+
+int DateOrderOf(const QString &shortDateFormat)
+{
+    for (QChar c : shortDateFormat) {
+        const QChar l = c.toLower();
+        if (l == QLatin1Char('m'))
+            return 0;
+        if (l == QLatin1Char('d'))
+            return 1;
+    }
+    return 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+
+// Formats numbers and dates with the masks the program stores in its settings
+// and reports: number masks such as "#,##0.000" or "00000" and date formats
+// such as "mmm dd yyyy" or "dd-mmm-yyyy". Separators and month names come from
+// the system locale unless given.
+struct DisplayLocale {
+    QChar decimalSeparator = QLatin1Char('.');
+    QChar thousandSeparator = QLatin1Char(',');
+    QChar dateSeparator = QLatin1Char('/');
+    QChar timeSeparator = QLatin1Char(':');
+    // Taken from the system's locale.
+    static DisplayLocale system();
+};
+
+// A number with a mask: "0" a digit that is always shown, "#" a digit shown
+// when significant, "." the decimal separator, "," anywhere left of the point
+// switches on thousands grouping, text in quotes is copied; up to three
+// sections "positive;negative;zero".
+QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale = DisplayLocale::system());
+
+// A date and time with a format: d dd ddd dddd, m mm mmm mmmm (minutes after
+// h), yy yyyy, h hh, n nn, s ss, am/pm, "/" and ":" the locale's separators,
+// text in quotes copied.
+QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale = DisplayLocale::system());
+
+// The day-first or month-first order of a short date format: scanning from
+// the left, the first "m" means month first (0), a "d" or neither means day
+// first (1).
+int DateOrderOf(const QString &shortDateFormat);

@@ -1,0 +1,382 @@
+// The database layout and how database files are opened.
+
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/schema.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+class TstDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void schemaHasTheTwentyOneTables();
+    void versionRowSaysCurrentVersion();
+    void everyKeyIsAnAutoIncrementKey();
+    void everyTextColumnComparesWithoutCase();
+    void deletedKeysAreNotReused();
+    void columnDefaults_data();
+    void columnDefaults();
+    void referenceColumnsAreIndexed_data();
+    void referenceColumnsAreIndexed();
+    void starterDatabaseMatchesSchema();
+    void createEmptyRefusesExistingFile();
+
+    void openMissingFileFailsAndCreatesNothing();
+    void openFileThatIsNoDatabaseFails();
+    void opensPathsWithUriCharacters_data();
+    void opensPathsWithUriCharacters();
+    void connectionSettings();
+    void reopenOnAnotherFile();
+
+    void splitKeepsQuotedSemicolons();
+
+private:
+    QStringList tables();
+    QString createSql(const QString &table);
+
+    QString filePath(const QString &name) const { return db_->folder() + u'/' + name; }
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+};
+
+void TstDatabase::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+}
+
+void TstDatabase::cleanup()
+{
+    db_.reset();
+}
+
+QStringList TstDatabase::tables()
+{
+    QStringList names;
+    QSqlQuery q(TdmOrders::dbKavelund());
+    if (!q.exec(QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite_%'")))
+        return names;
+    while (q.next())
+        names << q.value(0).toString();
+    names.sort();
+    return names;
+}
+
+QString TstDatabase::createSql(const QString &table)
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select sql from sqlite_master where type = 'table' and name = :name"));
+    q.bind(QStringLiteral(":name"), table);
+    return q.first() ? q.text(QStringLiteral("sql")) : QString();
+}
+
+void TstDatabase::schemaHasTheTwentyOneTables()
+{
+    QStringList expected = {
+        "Customers", "SupplierOrders", "OrderItems", "Products", "States", "Tasks", "EmailStore", "Version",
+        "Carriers", "DeliveryPrices", "DeliveryLabels", "PaymentMethod", "Authorisers", "Purchasers",
+        "Audit", "Currencies", "DepartmentCode", "OrderTemplates", "ShippingAddresses",
+        "OrderUnits", "Users",
+    };
+    expected.sort();
+    QCOMPARE(expected.size(), 21);
+    QCOMPARE(tables(), expected);
+}
+
+void TstDatabase::versionRowSaysCurrentVersion()
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select VersionStr from Version"));
+    QVERIFY(q.exec());
+    QVERIFY(q.next());
+    QCOMPARE(q.text(QStringLiteral("VersionStr")), QStringLiteral("4.0.0"));
+    QCOMPARE(q.text(QStringLiteral("VersionStr")), QString::fromLatin1(CurrentDatabaseVersion));
+    QVERIFY2(!q.next(), "the Version table holds exactly one row");
+}
+
+void TstDatabase::everyKeyIsAnAutoIncrementKey()
+{
+    for (const QString &table : tables()) {
+        QSqlQuery q(TdmOrders::dbKavelund());
+        QVERIFY(q.exec(QStringLiteral("select name, type from pragma_table_info('%1') where pk = 1").arg(table)));
+        QVERIFY2(q.next(), qPrintable(table + " has no key"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("INTEGER"));
+        QVERIFY2(q.value(0).toString().endsWith(QLatin1String("ID")), qPrintable(table));
+        QVERIFY2(createSql(table).contains(QLatin1String("PRIMARY KEY AUTOINCREMENT")), qPrintable(table));
+    }
+}
+
+void TstDatabase::everyTextColumnComparesWithoutCase()
+{
+    int textColumns = 0;
+    for (const QString &table : tables()) {
+        const QString sql = createSql(table);
+        QSqlQuery q(TdmOrders::dbKavelund());
+        QVERIFY(q.exec(QStringLiteral("select name, type from pragma_table_info('%1')").arg(table)));
+        while (q.next()) {
+            const QString column = q.value(0).toString();
+            const QString type = q.value(1).toString();
+            QVERIFY2(type == QLatin1String("INTEGER") || type == QLatin1String("REAL") || type == QLatin1String("TEXT"),
+                     qPrintable(table + "." + column + " is declared " + type));
+            if (type != QLatin1String("TEXT"))
+                continue;
+            ++textColumns;
+            const QRegularExpression declared(QStringLiteral("\\b\"?%1\"?\\s+TEXT\\s+COLLATE\\s+NOCASE\\b")
+                                                  .arg(QRegularExpression::escape(column)));
+            QVERIFY2(declared.match(sql).hasMatch(), qPrintable(table + "." + column));
+        }
+    }
+    QVERIFY(textColumns > 150);
+
+    // And it works: a supplier found by a name typed in other letter case.
+    Query insert(TdmOrders::dbKavelund(), QStringLiteral("insert into Customers (CompanyName) values (:name)"));
+    QVERIFY(insert.bind(QStringLiteral(":name"), "Alder Components").exec());
+    Query find(TdmOrders::dbKavelund(), QStringLiteral("select SupplierID from Customers where CompanyName = :name"));
+    QVERIFY(find.bind(QStringLiteral(":name"), "ALDER components").first());
+}
+
+void TstDatabase::deletedKeysAreNotReused()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    Query insert(db, QStringLiteral("insert into Tasks (OrderID, TaskShort) values (1, :text)"));
+    QVERIFY(insert.bind(QStringLiteral(":text"), "first").exec());
+    QVERIFY(insert.bind(QStringLiteral(":text"), "second").exec());
+    const qint64 second = insert.lastInsertId();
+    Query remove(db, QStringLiteral("delete from Tasks where TaskID = :id"));
+    QVERIFY(remove.bind(QStringLiteral(":id"), second).exec());
+    QVERIFY(insert.bind(QStringLiteral(":text"), "third").exec());
+    QVERIFY(insert.lastInsertId() > second);
+}
+
+void TstDatabase::columnDefaults_data()
+{
+    // A row inserted with nothing but its key gets these values.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("expected");
+    const QVariant null;
+    QTest::addRow("order carrier none") << "SupplierOrders" << "CarrierID" << QVariant(-1);
+    QTest::addRow("order label none") << "SupplierOrders" << "DeliveryLabelID" << QVariant(-1);
+    QTest::addRow("order payment none") << "SupplierOrders" << "PaymentMethodID" << QVariant(-1);
+    QTest::addRow("order purchaser none") << "SupplierOrders" << "PurchaserID" << QVariant(-1);
+    QTest::addRow("order address none") << "SupplierOrders" << "ShippingAddressID" << QVariant(-1);
+    QTest::addRow("order not completed") << "SupplierOrders" << "OrderCompleted" << QVariant(0);
+    QTest::addRow("order not a quote") << "SupplierOrders" << "Quote" << QVariant(0);
+    QTest::addRow("order not authorised") << "SupplierOrders" << "OrderAuthorised" << QVariant(0);
+    QTest::addRow("order no due date") << "SupplierOrders" << "OrderDueDate" << null;
+    QTest::addRow("order no po date") << "SupplierOrders" << "PurchaseOrderDate" << null;
+    QTest::addRow("order currency empty") << "SupplierOrders" << "OrderCurrency" << QVariant(QString());
+    QTest::addRow("order discount zero") << "SupplierOrders" << "OrderDiscount" << QVariant(0);
+    QTest::addRow("item not received") << "OrderItems" << "ItemReceived" << QVariant(0);
+    QTest::addRow("item received zero") << "OrderItems" << "ItemQuantityReceived" << QVariant(0);
+    QTest::addRow("product category none") << "Products" << "CategoryID" << QVariant(-1);
+    QTest::addRow("product shown") << "Products" << "HideProduct" << QVariant(0);
+    QTest::addRow("product no description") << "Products" << "UserDescription" << null;
+    QTest::addRow("stage not completed") << "States" << "State7Completed" << QVariant(0);
+    QTest::addRow("memo open") << "Tasks" << "Completed" << QVariant(0);
+    QTest::addRow("carrier valid") << "Carriers" << "Valid" << QVariant(1);
+    QTest::addRow("carrier no vat default") << "Carriers" << "VATNumber" << null;
+    QTest::addRow("address valid") << "ShippingAddresses" << "Valid" << QVariant(1);
+    QTest::addRow("address not default") << "ShippingAddresses" << "ShippingDefault" << QVariant(0);
+    QTest::addRow("template prompt off") << "OrderTemplates" << "State3EmailPrompt" << QVariant(0);
+    QTest::addRow("unit label empty") << "OrderUnits" << "OrderUnitsLabel" << QVariant(QString());
+    QTest::addRow("user not admin") << "Users" << "Administrator" << QVariant(0);
+    QTest::addRow("user not hidden") << "Users" << "UserHidden" << QVariant(0);
+    QTest::addRow("user password empty") << "Users" << "UserPassword" << QVariant(QString());
+    QTest::addRow("mail attachments empty") << "EmailStore" << "FileAttachments" << QVariant(QString());
+}
+
+void TstDatabase::columnDefaults()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QVariant, expected);
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    QSqlQuery insert(db);
+    QVERIFY2(insert.exec(QStringLiteral("insert into %1 default values").arg(table)), qPrintable(insert.lastError().text()));
+    QSqlQuery read(db);
+    QVERIFY(read.exec(QStringLiteral("select %1 from %2 where rowid = %3").arg(column, table).arg(insert.lastInsertId().toLongLong())));
+    QVERIFY(read.next());
+    const QVariant actual = read.value(0);
+    if (expected.isNull()) {
+        QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
+    } else if (expected.typeId() == QMetaType::QString) {
+        QVERIFY(!actual.isNull());
+        QCOMPARE(actual.toString(), expected.toString());
+    } else {
+        QVERIFY(!actual.isNull());
+        QCOMPARE(actual.toDouble(), expected.toDouble());
+    }
+}
+
+void TstDatabase::referenceColumnsAreIndexed_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addRow("items of an order") << "OrderItems" << "CustomerOrdersID";
+    QTest::addRow("memos of an order") << "Tasks" << "OrderID";
+    QTest::addRow("mails of an order") << "EmailStore" << "OrderID";
+    QTest::addRow("products of a supplier") << "Products" << "SupplierID";
+    QTest::addRow("orders of a supplier") << "SupplierOrders" << "SupplierID";
+}
+
+void TstDatabase::referenceColumnsAreIndexed()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    // The planner must look the rows up, not scan the table.
+    QSqlQuery q(TdmOrders::dbKavelund());
+    QVERIFY(q.exec(QStringLiteral("explain query plan select * from %1 where %2 = 7").arg(table, column)));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    QVERIFY2(plan.contains(QLatin1String("USING INDEX")), qPrintable(plan));
+}
+
+void TstDatabase::starterDatabaseMatchesSchema()
+{
+    const QString starter = QCoreApplication::applicationDirPath()
+        + QStringLiteral("/Initialisation Files/KavelundPurvexa.mdb");
+    QVERIFY2(QFile::exists(starter), "the build places the starter database beside the program");
+    auto layout = [](QSqlDatabase db) {
+        QStringList items;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("select type, name, sql from sqlite_master where name not like 'sqlite_%' order by name"));
+        while (q.next())
+            items << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString();
+        return items;
+    };
+    const QStringList ours = layout(TdmOrders::dbKavelund());
+    QStringList shipped;
+    {
+        QSqlDatabase db = addSqliteConnection(QStringLiteral("starter"));
+        QString error;
+        QVERIFY2(openDatabaseFile(db, starter, &error), qPrintable(error));
+        shipped = layout(db);
+        Query version(db, QStringLiteral("select VersionStr from Version"));
+        QVERIFY(version.first());
+        QCOMPARE(version.text(QStringLiteral("VersionStr")), QStringLiteral("4.0.0"));
+        version.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("starter"));
+    QVERIFY(!ours.isEmpty());
+    QCOMPARE(shipped, ours);
+}
+
+void TstDatabase::createEmptyRefusesExistingFile()
+{
+    const QString other = filePath(QStringLiteral("other.mdb"));
+    TestSupport::writeFile(other, "keep me");
+    QString error;
+    QVERIFY(!createEmptyDatabase(other, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(TestSupport::readFile(other), QByteArray("keep me"));
+    QCOMPARE(QDir(db_->folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TstDatabase::openMissingFileFailsAndCreatesNothing()
+{
+    const QString missing = filePath(QStringLiteral("missing.mdb"));
+    QString error;
+    QVERIFY(!db_->dm().open(missing, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!db_->dm().isOpen());
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY(!QFile::exists(missing + QStringLiteral("-journal")));
+}
+
+void TstDatabase::openFileThatIsNoDatabaseFails()
+{
+    const QString text = filePath(QStringLiteral("notes.mdb"));
+    const QByteArray contents = QByteArray("A plain text file that only has the name of a database.\n").repeated(200);
+    TestSupport::writeFile(text, contents);
+    QString error;
+    QVERIFY(!db_->dm().open(text, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!db_->dm().isOpen());
+    QCOMPARE(TestSupport::readFile(text), contents);
+}
+
+void TstDatabase::opensPathsWithUriCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("space") << "Office Data/KavelundPurvexa.mdb";
+    QTest::addRow("hash and question mark") << "Team #2 ?/Kavelund?.mdb";
+    QTest::addRow("percent") << "100% done/%41.mdb";
+    QTest::addRow("non-ascii") << QStringLiteral("Bestellungen \u00c4rger/\u00fc.mdb");
+}
+
+void TstDatabase::opensPathsWithUriCharacters()
+{
+    QFETCH(QString, name);
+    const QString path = filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString error;
+    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
+    QVERIFY2(db_->dm().open(path, &error), qPrintable(error));
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Audit (Name) values ('here')"));
+    QVERIFY(q.exec());
+    // The row went into that very file, not into one of a mangled name.
+    const QStringList files = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files);
+    QCOMPARE(files, QStringList{QFileInfo(path).fileName()});
+}
+
+void TstDatabase::connectionSettings()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    QCOMPARE(db.connectionName(), QStringLiteral("dbKavelund"));
+    auto pragma = [&](const char *name) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    QCOMPARE(pragma("journal_mode"), QStringLiteral("delete"));
+    QCOMPARE(pragma("foreign_keys"), QStringLiteral("0"));
+    QVERIFY(pragma("busy_timeout").toInt() >= 2000);
+}
+
+void TstDatabase::reopenOnAnotherFile()
+{
+    const QString second = filePath(QStringLiteral("archive.mdb"));
+    QString error;
+    QVERIFY2(TestDb::createSample(second, &error), qPrintable(error));
+    QVERIFY2(db_->dm().open(second, &error), qPrintable(error));
+    QCOMPARE(db_->dm().databasePath(), second);
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from SupplierOrders"));
+    QVERIFY(q.first());
+    QCOMPARE(q.integer(QStringLiteral("n")), qint64(TestDb::Sample::OrderCount));
+    q.finish();
+    db_->dm().close();
+    QVERIFY(!db_->dm().isOpen());
+}
+
+void TstDatabase::splitKeepsQuotedSemicolons()
+{
+    const QString script = QStringLiteral(
+        "-- a comment; with a semicolon\n"
+        "CREATE TABLE \"a;b\" (x TEXT DEFAULT ';');\n"
+        "/* block; comment */ INSERT INTO \"a;b\" VALUES ('it''s; fine');\n"
+        "  ;\n"
+        "SELECT 1");
+    const QStringList statements = splitSqlStatements(script);
+    QCOMPARE(statements.size(), 3);
+    QCOMPARE(statements.at(0), QStringLiteral("CREATE TABLE \"a;b\" (x TEXT DEFAULT ';')"));
+    QCOMPARE(statements.at(1), QStringLiteral("INSERT INTO \"a;b\" VALUES ('it''s; fine')"));
+    QCOMPARE(statements.at(2), QStringLiteral("SELECT 1"));
+}
+
+QTEST_GUILESS_MAIN(TstDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,393 @@
+// Storing and reading values, the statement helper and transactions.
+
+#include "core/database/dbvalues.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "support/testdb.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <stdexcept>
+
+class TstDbQuery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void flagRoundTrip_data();
+    void flagRoundTrip();
+    void storedFlagReading_data();
+    void storedFlagReading();
+    void dateRoundTrip_data();
+    void dateRoundTrip();
+    void storedDateReading_data();
+    void storedDateReading();
+    void datesSortInTimeOrder();
+
+    void textIsCut_data();
+    void textIsCut();
+    void nullTextIsStoredEmpty();
+    void nullColumnsReadAsNothing();
+
+    void unknownColumnDoesNotPrepare();
+    void lastInsertIdIsTheNewKey();
+    void rebindAndRunAgain();
+
+    void transactionCommits();
+    void transactionRollsBackWhenNotCommitted();
+    void transactionRollsBackOnException();
+    void nestedScopeUndoesOnlyItsOwnWrites();
+    void nestedScopeWritesGoWithOuterRollback();
+    void scopeOnClosedConnectionDoesNotBegin();
+
+private:
+    qint64 insertTask(const QString &text);
+    qint64 taskCount();
+    QVariant storedValue(const QString &column, qint64 taskId);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+};
+
+void TstDbQuery::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+}
+
+void TstDbQuery::cleanup()
+{
+    db_.reset();
+}
+
+qint64 TstDbQuery::insertTask(const QString &text)
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (OrderID, TaskShort) values (1, :text)"));
+    return q.bind(QStringLiteral(":text"), text).exec() ? q.lastInsertId() : -1;
+}
+
+qint64 TstDbQuery::taskCount()
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Tasks"));
+    return q.first() ? q.integer(QStringLiteral("n")) : -1;
+}
+
+QVariant TstDbQuery::storedValue(const QString &column, qint64 taskId)
+{
+    QSqlQuery q(TdmOrders::dbKavelund());
+    q.prepare(QStringLiteral("select %1 from Tasks where TaskID = :id").arg(column));
+    q.bindValue(QStringLiteral(":id"), taskId);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0);
+}
+
+void TstDbQuery::flagRoundTrip_data()
+{
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("stored");
+    QTest::addRow("true") << true << 1;
+    QTest::addRow("false") << false << 0;
+}
+
+void TstDbQuery::flagRoundTrip()
+{
+    QFETCH(bool, flag);
+    QFETCH(int, stored);
+    const qint64 id = insertTask(QStringLiteral("memo"));
+    Query update(TdmOrders::dbKavelund(), QStringLiteral("update Tasks set Completed = :done where TaskID = :id"));
+    QVERIFY(update.bind(QStringLiteral(":done"), flag).bind(QStringLiteral(":id"), id).exec());
+    QCOMPARE(storedValue(QStringLiteral("Completed"), id).toInt(), stored);
+    Query read(TdmOrders::dbKavelund(), QStringLiteral("select Completed from Tasks where TaskID = :id"));
+    QVERIFY(read.bind(QStringLiteral(":id"), id).first());
+    QCOMPARE(read.flag(QStringLiteral("Completed")), flag);
+    // Finding rows by flag works with the stored form.
+    Query count(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Tasks where Completed <> 0"));
+    QVERIFY(count.first());
+    QCOMPARE(count.integer(QStringLiteral("n")), qint64(flag ? 1 : 0));
+}
+
+void TstDbQuery::storedFlagReading_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("expected");
+    QTest::addRow("one") << QVariant(1) << true;
+    QTest::addRow("minus one, as older files stored true") << QVariant(-1) << true;
+    QTest::addRow("other non-zero") << QVariant(2) << true;
+    QTest::addRow("zero") << QVariant(0) << false;
+    QTest::addRow("null") << QVariant() << false;
+    QTest::addRow("text minus one") << QVariant(QStringLiteral("-1")) << true;
+    QTest::addRow("text zero") << QVariant(QStringLiteral("0")) << false;
+}
+
+void TstDbQuery::storedFlagReading()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, expected);
+    QCOMPARE(fromDbFlag(stored), expected);
+    // The same through a stored row (an integer column that may hold NULL).
+    Query insert(TdmOrders::dbKavelund(), QStringLiteral("insert into SupplierOrders (ItemsCount) values (:v)"));
+    QVERIFY(insert.bind(QStringLiteral(":v"), stored).exec());
+    Query read(TdmOrders::dbKavelund(), QStringLiteral("select ItemsCount from SupplierOrders where OrderID = :id"));
+    QVERIFY(read.bind(QStringLiteral(":id"), insert.lastInsertId()).first());
+    QCOMPARE(read.flag(QStringLiteral("ItemsCount")), expected);
+}
+
+void TstDbQuery::dateRoundTrip_data()
+{
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addRow("afternoon") << QDateTime(QDate(2024, 3, 1), QTime(14, 5, 7)) << QVariant(QStringLiteral("2024-03-01 14:05:07"));
+    QTest::addRow("midnight") << QDateTime(QDate(2023, 12, 31), QTime(0, 0)) << QVariant(QStringLiteral("2023-12-31 00:00:00"));
+    QTest::addRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)) << QVariant(QStringLiteral("2024-02-29 23:59:59"));
+    QTest::addRow("no date") << QDateTime() << QVariant();
+}
+
+void TstDbQuery::dateRoundTrip()
+{
+    QFETCH(QDateTime, value);
+    QFETCH(QVariant, stored);
+    const qint64 id = insertTask(QStringLiteral("memo"));
+    Query update(TdmOrders::dbKavelund(), QStringLiteral("update Tasks set CreatedDate = :date where TaskID = :id"));
+    QVERIFY(update.bind(QStringLiteral(":date"), value).bind(QStringLiteral(":id"), id).exec());
+    const QVariant actual = storedValue(QStringLiteral("CreatedDate"), id);
+    if (stored.isNull())
+        QVERIFY2(actual.isNull(), qPrintable(actual.toString()));
+    else
+        QCOMPARE(actual.toString(), stored.toString());
+    Query read(TdmOrders::dbKavelund(), QStringLiteral("select CreatedDate from Tasks where TaskID = :id"));
+    QVERIFY(read.bind(QStringLiteral(":id"), id).first());
+    QCOMPARE(read.date(QStringLiteral("CreatedDate")), value);
+    QCOMPARE(read.date(QStringLiteral("CreatedDate")).isValid(), value.isValid());
+}
+
+void TstDbQuery::storedDateReading_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDateTime>("expected");
+    const QDateTime noon(QDate(2024, 5, 6), QTime(12, 0));
+    QTest::addRow("our format") << QVariant(QStringLiteral("2024-05-06 12:00:00")) << noon;
+    QTest::addRow("iso with T") << QVariant(QStringLiteral("2024-05-06T12:00:00")) << noon;
+    QTest::addRow("with milliseconds") << QVariant(QStringLiteral("2024-05-06 12:00:00.000")) << noon;
+    QTest::addRow("date only") << QVariant(QStringLiteral("2024-05-06")) << QDateTime(QDate(2024, 5, 6), QTime(0, 0));
+    QTest::addRow("null") << QVariant() << QDateTime();
+    QTest::addRow("empty") << QVariant(QString()) << QDateTime();
+    QTest::addRow("garbage") << QVariant(QStringLiteral("next Tuesday")) << QDateTime();
+    QTest::addRow("impossible day") << QVariant(QStringLiteral("2023-02-30 10:00:00")) << QDateTime();
+}
+
+void TstDbQuery::storedDateReading()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QDateTime, expected);
+    const QDateTime actual = fromDbDate(stored);
+    QCOMPARE(actual.isValid(), expected.isValid());
+    if (expected.isValid()) {
+        QCOMPARE(actual, expected);
+        QCOMPARE(actual.timeSpec(), Qt::LocalTime);
+    }
+}
+
+void TstDbQuery::datesSortInTimeOrder()
+{
+    const QList<QDateTime> dates = {
+        QDateTime(QDate(2024, 10, 2), QTime(9, 0)), QDateTime(QDate(2024, 2, 10), QTime(17, 30)),
+        QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(2024, 2, 10), QTime(8, 5)),
+    };
+    for (const QDateTime &d : dates) {
+        Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (CreatedDate) values (:d)"));
+        QVERIFY(q.bind(QStringLiteral(":d"), d).exec());
+    }
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select CreatedDate from Tasks order by CreatedDate"));
+    QVERIFY(q.exec());
+    QList<QDateTime> read;
+    while (q.next())
+        read << q.date(QStringLiteral("CreatedDate"));
+    QList<QDateTime> sorted = dates;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(read, sorted);
+}
+
+void TstDbQuery::textIsCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("longText");
+    QTest::addColumn<int>("storedLength");
+    QTest::addRow("short") << QStringLiteral("Chase the supplier") << false << 18;
+    QTest::addRow("exactly 255") << QString(255, u'x') << false << 255;
+    QTest::addRow("300 cut to 255") << QString(300, u'y') << false << 255;
+    QTest::addRow("300 kept as long text") << QString(300, u'z') << true << 300;
+    // A character outside the basic plane must not be split in half.
+    QTest::addRow("surrogate pair at the edge") << QString(254, u'a') + QStringLiteral("\U0001F600") + QStringLiteral("tail")
+                                                << false << 254;
+}
+
+void TstDbQuery::textIsCut()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, longText);
+    QFETCH(int, storedLength);
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (TaskShort) values (:text)"));
+    if (longText)
+        q.bindLong(QStringLiteral(":text"), text);
+    else
+        q.bind(QStringLiteral(":text"), text);
+    QVERIFY(q.exec());
+    const QString stored = storedValue(QStringLiteral("TaskShort"), q.lastInsertId()).toString();
+    QCOMPARE(stored.size(), storedLength);
+    QCOMPARE(stored, text.left(storedLength));
+    QCOMPARE(cut255(text), longText ? text.left(255) : stored);
+}
+
+void TstDbQuery::nullTextIsStoredEmpty()
+{
+    const qint64 id = insertTask(QString());
+    const QVariant stored = storedValue(QStringLiteral("TaskShort"), id);
+    QVERIFY(!stored.isNull());
+    QCOMPARE(stored.toString(), QString());
+    Query empty(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Tasks where TaskShort = ''"));
+    QVERIFY(empty.first());
+    QCOMPARE(empty.integer(QStringLiteral("n")), qint64(1));
+}
+
+void TstDbQuery::nullColumnsReadAsNothing()
+{
+    QSqlQuery insert(TdmOrders::dbKavelund());
+    QVERIFY(insert.exec(QStringLiteral("insert into OrderItems (CustomerOrdersID) values (NULL)")));
+    Query q(TdmOrders::dbKavelund(), QStringLiteral(
+        "select CustomerOrdersID, Price, Tax1Rate, StockDecremented, ItemReceived from OrderItems"));
+    QVERIFY(q.first());
+    QVERIFY(q.isNull(QStringLiteral("CustomerOrdersID")));
+    QCOMPARE(q.integer(QStringLiteral("CustomerOrdersID")), qint64(0));
+    QCOMPARE(q.number(QStringLiteral("Price")), 0.0);
+    QCOMPARE(q.text(QStringLiteral("Price")), QString());
+    QCOMPARE(q.flag(QStringLiteral("ItemReceived")), false);
+    QVERIFY(!q.date(QStringLiteral("Price")).isValid());
+}
+
+void TstDbQuery::unknownColumnDoesNotPrepare()
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select NoSuchColumn from Tasks where TaskID = :id"));
+    QVERIFY(!q.isPrepared());
+    QVERIFY(!q.bind(QStringLiteral(":id"), 1).exec());
+    QVERIFY(q.errorText().contains(QLatin1String("NoSuchColumn")));
+    Query empty(TdmOrders::dbKavelund(), QString());
+    QVERIFY(!empty.isPrepared());
+    QVERIFY(!empty.exec());
+    QVERIFY(!empty.errorText().isEmpty());
+}
+
+void TstDbQuery::lastInsertIdIsTheNewKey()
+{
+    const qint64 first = insertTask(QStringLiteral("same text"));
+    const qint64 second = insertTask(QStringLiteral("same text"));
+    QVERIFY(first > 0);
+    QCOMPARE(second, first + 1);
+    QCOMPARE(storedValue(QStringLiteral("TaskID"), second).toLongLong(), second);
+}
+
+void TstDbQuery::rebindAndRunAgain()
+{
+    Query insert(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (OrderID, TaskShort) values (:order, :text)"));
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(insert.bind(QStringLiteral(":order"), i).bind(QStringLiteral(":text"), QString::number(i)).exec());
+    Query read(TdmOrders::dbKavelund(), QStringLiteral("select TaskShort from Tasks where OrderID = :order"));
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(read.bind(QStringLiteral(":order"), i).first());
+        QCOMPARE(read.text(QStringLiteral("TaskShort")), QString::number(i));
+        read.finish();
+    }
+}
+
+void TstDbQuery::transactionCommits()
+{
+    {
+        TransactionScope tx(TdmOrders::dbKavelund());
+        QVERIFY(tx.begun());
+        QVERIFY(insertTask(QStringLiteral("kept")) > 0);
+        QVERIFY(tx.commit());
+    }
+    QCOMPARE(taskCount(), qint64(1));
+}
+
+void TstDbQuery::transactionRollsBackWhenNotCommitted()
+{
+    auto command = [this]() {
+        TransactionScope tx(TdmOrders::dbKavelund());
+        if (!tx.begun())
+            return false;
+        if (insertTask(QStringLiteral("first half")) < 0)
+            return false;
+        Query fails(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (NoSuchColumn) values (1)"));
+        if (!fails.exec())
+            return false; // the early return must not leave the first insert behind
+        return tx.commit();
+    };
+    QVERIFY(!command());
+    QCOMPARE(taskCount(), qint64(0));
+    // The connection is usable afterwards and not stuck in a transaction.
+    QVERIFY(insertTask(QStringLiteral("later")) > 0);
+    TransactionScope again(TdmOrders::dbKavelund());
+    QVERIFY(again.begun());
+    QVERIFY(again.commit());
+}
+
+void TstDbQuery::transactionRollsBackOnException()
+{
+    try {
+        TransactionScope tx(TdmOrders::dbKavelund());
+        QVERIFY(tx.begun());
+        QVERIFY(insertTask(QStringLiteral("lost")) > 0);
+        throw std::runtime_error("command failed");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(taskCount(), qint64(0));
+}
+
+void TstDbQuery::nestedScopeUndoesOnlyItsOwnWrites()
+{
+    {
+        TransactionScope outer(TdmOrders::dbKavelund());
+        QVERIFY(outer.begun());
+        QVERIFY(insertTask(QStringLiteral("outer")) > 0);
+        {
+            TransactionScope inner(TdmOrders::dbKavelund());
+            QVERIFY(inner.begun());
+            QVERIFY(insertTask(QStringLiteral("inner")) > 0);
+        }
+        QCOMPARE(taskCount(), qint64(1));
+        QVERIFY(outer.commit());
+    }
+    QCOMPARE(taskCount(), qint64(1));
+    QCOMPARE(storedValue(QStringLiteral("TaskShort"), 1).toString(), QStringLiteral("outer"));
+}
+
+void TstDbQuery::nestedScopeWritesGoWithOuterRollback()
+{
+    {
+        TransactionScope outer(TdmOrders::dbKavelund());
+        QVERIFY(outer.begun());
+        TransactionScope inner(TdmOrders::dbKavelund());
+        QVERIFY(inner.begun());
+        QVERIFY(insertTask(QStringLiteral("inner")) > 0);
+        QVERIFY(inner.commit());
+        QCOMPARE(taskCount(), qint64(1));
+    }
+    QCOMPARE(taskCount(), qint64(0));
+}
+
+void TstDbQuery::scopeOnClosedConnectionDoesNotBegin()
+{
+    db_->dm().close();
+    TransactionScope tx(TdmOrders::dbKavelund());
+    QVERIFY(!tx.begun());
+    QVERIFY(!tx.commit());
+    QVERIFY(!tx.errorText().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstDbQuery)
+#include "tst_dbquery.moc"

@@ -1,0 +1,95 @@
+#include "core/displayformat.h"
+
+#include <QTest>
+
+class TstDisplayFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatFloat_data();
+    void formatFloat();
+    void formatDateTime_data();
+    void formatDateTime();
+    void dateOrder_data();
+    void dateOrder();
+};
+
+void TstDisplayFormat::formatFloat_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("price mask") << "#,##0.000" << 1234.5 << "." << "," << "1,234.500";
+    QTest::addRow("totals mask rounds half up") << "#,##0.00" << 80.955 << "." << "," << "80.96";
+    QTest::addRow("no decimals") << "#,##0." << 1234.5 << "." << "," << "1,235";
+    QTest::addRow("small number") << "#,##0.00" << 0.5 << "." << "," << "0.50";
+    QTest::addRow("negative") << "#,##0.00" << -1234.567 << "." << "," << "-1,234.57";
+    QTest::addRow("negative rounding to zero") << "#,##0.00" << -0.001 << "." << "," << "0.00";
+    QTest::addRow("millions") << "#,##0.00" << 1234567.891 << "." << "," << "1,234,567.89";
+    QTest::addRow("comma locale") << "#,##0.00" << 1234.5 << "," << "." << "1.234,50";
+    QTest::addRow("order number") << "00000" << 42.0 << "." << "," << "00042";
+    QTest::addRow("order number wider") << "00000" << 123456.0 << "." << "," << "123456";
+    QTest::addRow("optional decimals") << "0.##" << 2.5 << "." << "," << "2.5";
+    QTest::addRow("literal suffix") << "0.0\" %\"" << 17.5 << "." << "," << "17.5 %";
+    QTest::addRow("sections") << "0.00;(0.00);\"nil\"" << -3.0 << "." << "," << "(3.00)";
+    QTest::addRow("zero section") << "0.00;(0.00);\"nil\"" << 0.0 << "." << "," << "nil";
+}
+
+void TstDisplayFormat::formatFloat()
+{
+    QFETCH(QString, mask);
+    QFETCH(double, value);
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    QFETCH(QString, expected);
+    DisplayLocale loc;
+    loc.decimalSeparator = decimal.at(0);
+    loc.thousandSeparator = thousands.at(0);
+    QCOMPARE(FormatFloat(mask, value, loc), expected);
+}
+
+void TstDisplayFormat::formatDateTime_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("medium month first") << "mmm dd yyyy" << "Mar 05 2026";
+    QTest::addRow("medium day first") << "dd mmm yyyy" << "05 Mar 2026";
+    QTest::addRow("dashed") << "dd-mmm-yyyy" << "05-Mar-2026";
+    QTest::addRow("short with separators") << "d/m/yy" << "5.3.26";
+    QTest::addRow("minutes after hours") << "hh:mm" << "14:07";
+    QTest::addRow("n for minutes") << "yyyy-mm-dd hh:nn:ss" << "2026-03-05 14:07:09";
+    QTest::addRow("am/pm") << "h:nn am/pm" << "2:07 pm";
+    QTest::addRow("long names") << "dddd d mmmm" << "Thursday 5 March";
+    QTest::addRow("quoted text") << "\"Day\" d" << "Day 5";
+}
+
+void TstDisplayFormat::formatDateTime()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    DisplayLocale loc;
+    loc.dateSeparator = QLatin1Char('.');
+    QCOMPARE(FormatDateTime(format, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)), loc), expected);
+}
+
+void TstDisplayFormat::dateOrder_data()
+{
+    QTest::addColumn<QString>("shortFormat");
+    QTest::addColumn<int>("order");
+    QTest::addRow("day first") << "d/M/yyyy" << 1;
+    QTest::addRow("month first") << "M/d/yyyy" << 0;
+    QTest::addRow("year first then month") << "yyyy-MM-dd" << 0;
+    QTest::addRow("neither letter") << "yyyy" << 1;
+}
+
+void TstDisplayFormat::dateOrder()
+{
+    QFETCH(QString, shortFormat);
+    QFETCH(int, order);
+    QCOMPARE(DateOrderOf(shortFormat), order);
+}
+
+QTEST_GUILESS_MAIN(TstDisplayFormat)
+#include "tst_displayformat.moc"

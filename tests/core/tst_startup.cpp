@@ -1,0 +1,308 @@
+#include "core/startup.h"
+#include "platform/apppaths.h"
+#include "platform/inifile.h"
+#include "platform/singleinstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void foldersComeFromTheUsersHome();
+    void freshInstallationGetsInitialFiles();
+    void missingStarterDatabaseWarnsOnceAndGoesOn();
+    void existingDatabaseSurvivesFirstStart();
+    void secondStartIsNotFirst();
+    void olderInstallationIsMigrated();
+    void migrationKeepsPathsPointingElsewhere();
+    void programInDataFolderMovesNothing();
+    void handOver_data();
+    void handOver();
+    void noRunningInstanceRunsNormally();
+    void realProgramHandsOverAndIgnoreStartsSecond();
+
+private:
+    // A program folder laid out as shipped.
+    QString makeProgramFolder(const QTemporaryDir &dir, bool withDatabase = true);
+};
+
+void TstStartup::init()
+{
+    // Each case starts as a user who never ran the program.
+    QDir(QDir::homePath() + "/.config/Purvexa").removeRecursively();
+    QDir(QDir::homePath() + "/Documents/Purvexa").removeRecursively();
+}
+
+QString TstStartup::makeProgramFolder(const QTemporaryDir &dir, bool withDatabase)
+{
+    const QString prog = dir.filePath("prog/");
+    writeFile(prog + "Initialisation Files/install.tmp", "marker");
+    writeFile(prog + "Initialisation Files/KavelundPurvexa.ini", "[Preferences]\r\nFirstRun=1\r\n");
+    if (withDatabase)
+        writeFile(prog + "Initialisation Files/KavelundPurvexa.mdb", "starter database");
+    writeFile(prog + "Initialisation Files/Templates/Order.htm", "<html>order</html>");
+    return prog;
+}
+
+void TstStartup::foldersComeFromTheUsersHome()
+{
+    const QString home = QDir::homePath();
+    QCOMPARE(AppPaths::GetAppDataFolder(), home + "/.config/Purvexa/");
+    QCOMPARE(AppPaths::GetDocumentsFolder(), home + "/Documents/Purvexa/");
+    QVERIFY(QFileInfo(AppPaths::GetAppDataFolder()).isDir());
+    QVERIFY(QFileInfo(AppPaths::GetDocumentsFolder()).isDir());
+}
+
+void TstStartup::freshInstallationGetsInitialFiles()
+{
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir);
+    writeFile(prog + "test.ini", "old write test");
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    RecordingMessageService messages;
+    QVERIFY(IsFirstStart(settings));
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(readFile(settings + "install.tmp"), QByteArray("marker"));
+    QVERIFY(readFile(settings + "KavelundPurvexa.ini").contains("FirstRun=1"));
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("starter database"));
+    QCOMPARE(readFile(data + "Templates/Order.htm"), QByteArray("<html>order</html>"));
+    QVERIFY(!QFileInfo::exists(prog + "test.ini"));
+    QVERIFY(!IsFirstStart(settings));
+}
+
+void TstStartup::missingStarterDatabaseWarnsOnceAndGoesOn()
+{
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir, false);
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages[0].icon, int(IconWarning));
+    QCOMPARE(messages.messages[0].buttons, int(ButtonOk));
+    QCOMPARE(messages.messages[0].text,
+             "An error occurred while preparing Purvexa for a new user:\n\nCopying file " + prog
+                 + "Initialisation Files/KavelundPurvexa.mdb to " + data
+                 + "KavelundPurvexa.mdb\n\nPurvexa may encounter errors when initialising.  If errors occur please contact Support for further information.");
+    // The copies after the failed one still ran.
+    QVERIFY(QFileInfo::exists(data + "Templates/Order.htm"));
+}
+
+void TstStartup::existingDatabaseSurvivesFirstStart()
+{
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir);
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(data + "KavelundPurvexa.mdb", "the business's orders");
+    writeFile(data + "Templates/Order.htm", "edited by the user");
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("the business's orders"));
+    QCOMPARE(readFile(data + "Templates/Order.htm"), QByteArray("edited by the user"));
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(QFileInfo::exists(settings + "KavelundPurvexa.ini"));
+}
+
+void TstStartup::secondStartIsNotFirst()
+{
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir);
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(settings + "KavelundPurvexa.ini", "[Registration]\r\nName=Anna\r\n");
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(!QFileInfo::exists(settings + "install.tmp"));
+    QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb"));
+}
+
+void TstStartup::olderInstallationIsMigrated()
+{
+    QTemporaryDir dir;
+    const QString prog = dir.filePath("old/");
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(prog + "KavelundPurvexa.ini",
+              ("[Database]\r\nDatabaseLocation=" + prog + "KavelundPurvexa.mdb\r\nDatabaseBackupLocation=" + prog
+               + "\r\n[Preferences]\r\nSharedPONumbersLocation=" + prog + "KavelundPurvexaPO.ini\r\nOther=kept\r\n")
+                  .toUtf8());
+    writeFile(prog + "KavelundPurvexa.mdb", "old orders");
+    writeFile(prog + "KavelundPurvexaPO.ini", "[PO]\r\nNext=12\r\n");
+    writeFile(prog + "ReportFooter.dat", "footer");
+    writeFile(prog + "WebUpdateURLs.ini", "[Urls]\r\n");
+    writeFile(prog + "PurchaseOrders/PO-00001.pdf", "pdf");
+    writeFile(prog + "PurchaseOrders/Archive/PO-00000.pdf", "old pdf");
+    writeFile(prog + "Templates/Order.htm", "template");
+    writeFile(prog + "BackupDatabases/b.mdb", "backup");
+    // A file beside the program with a name in other case is still found.
+    writeFile(prog + "activitieslist.TAL", "reminders");
+
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(messages.messages.isEmpty());
+
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("old orders"));
+    QVERIFY(QFileInfo::exists(prog + "KavelundPurvexa.mdb.bak"));
+    QVERIFY(!QFileInfo::exists(prog + "KavelundPurvexa.mdb"));
+    QCOMPARE(readFile(data + "ReportFooter.dat"), QByteArray("footer"));
+    QCOMPARE(readFile(data + "ActivitiesList.tal"), QByteArray("reminders"));
+    QVERIFY(QFileInfo::exists(settings + "WebUpdateURLs.ini"));
+    QVERIFY(QFileInfo::exists(prog + "KavelundPurvexa.ini.bak"));
+    // Folders are moved; templates are copied and stay where they were.
+    QCOMPARE(readFile(data + "PurchaseOrders/PO-00001.pdf"), QByteArray("pdf"));
+    QCOMPARE(readFile(data + "PurchaseOrders/Archive/PO-00000.pdf"), QByteArray("old pdf"));
+    QVERIFY(!QFileInfo::exists(prog + "PurchaseOrders"));
+    QCOMPARE(readFile(data + "BackupDatabases/b.mdb"), QByteArray("backup"));
+    QCOMPARE(readFile(data + "Templates/Order.htm"), QByteArray("template"));
+    QVERIFY(QFileInfo::exists(prog + "Templates/Order.htm"));
+
+    const IniFile ini(settings + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Database", "DatabaseLocation"), data + "KavelundPurvexa.mdb");
+    QCOMPARE(ini.readString("Database", "DatabaseBackupLocation"), data);
+    QCOMPARE(ini.readString("Preferences", "SharedPONumbersLocation"), data);
+    QCOMPARE(ini.readString("Preferences", "PurchaseOrderFileDirectory"), data + "PurchaseOrders/");
+    QCOMPARE(ini.readString("Preferences", "Other"), QString("kept"));
+}
+
+void TstStartup::migrationKeepsPathsPointingElsewhere()
+{
+    QTemporaryDir dir;
+    const QString prog = dir.filePath("old/");
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(prog + "KavelundPurvexa.ini",
+              "[Database]\r\nDatabaseLocation=/mnt/office/KavelundPurvexa.mdb\r\nDatabaseBackupLocation=/mnt/office/\r\n"
+              "[Preferences]\r\nSharedPONumbersLocation=/mnt/office/\r\nPurchaseOrderFileDirectory=/mnt/office/PDF/\r\n");
+    // A database already in the data folder is kept beside the migrated one.
+    writeFile(data + "KavelundPurvexa.mdb", "newer orders");
+    writeFile(prog + "KavelundPurvexa.mdb", "old orders");
+    PrepareUserFolders(prog, settings, data);
+    const IniFile ini(settings + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Database", "DatabaseLocation"), QString("/mnt/office/KavelundPurvexa.mdb"));
+    QCOMPARE(ini.readString("Database", "DatabaseBackupLocation"), QString("/mnt/office/"));
+    QCOMPARE(ini.readString("Preferences", "SharedPONumbersLocation"), QString("/mnt/office/"));
+    QCOMPARE(ini.readString("Preferences", "PurchaseOrderFileDirectory"), QString("/mnt/office/PDF/"));
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("old orders"));
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb.bak"), QByteArray("newer orders"));
+}
+
+void TstStartup::programInDataFolderMovesNothing()
+{
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(data + "KavelundPurvexa.ini", ("[Database]\r\nDatabaseLocation=" + data + "KavelundPurvexa.mdb\r\n").toUtf8());
+    writeFile(data + "KavelundPurvexa.mdb", "orders");
+    writeFile(data + "PurchaseOrders/a.pdf", "pdf");
+    PrepareUserFolders(data, settings, data);
+    QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("orders"));
+    QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb.bak"));
+    QCOMPARE(readFile(data + "PurchaseOrders/a.pdf"), QByteArray("pdf"));
+    // The paths are still written.
+    const IniFile ini(settings + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Database", "DatabaseLocation"), data + "KavelundPurvexa.mdb");
+    QCOMPARE(ini.readString("Preferences", "PurchaseOrderFileDirectory"), data + "PurchaseOrders/");
+}
+
+void TstStartup::handOver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("exits");
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<bool>("anotherInstanceMessage");
+    QTest::addRow("no parameter") << QStringList() << true << "show yourself" << true;
+    QTest::addRow("showkavelund") << QStringList{"showkavelund"} << true << "showkavelund" << false;
+    QTest::addRow("actorder") << QStringList{"actorder"} << true << "actorder" << false;
+    QTest::addRow("actorder in other case") << QStringList{"ActOrder"} << true << "show yourself" << true;
+    QTest::addRow("ignore in lower case") << QStringList{"ignore"} << false << "" << false;
+    QTest::addRow("IGNORE") << QStringList{"IGNORE"} << false << "" << false;
+}
+
+void TstStartup::handOver()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, exits);
+    QFETCH(QString, received);
+    QFETCH(bool, anotherInstanceMessage);
+
+    SingleInstance first;
+    QVERIFY(first.listen());
+    QStringList words;
+    first.setHandler([&](const QString &w) {
+        words << w;
+        return 22;
+    });
+    RecordingMessageService messages;
+    // The second start blocks on its socket, so it runs beside this event loop.
+    bool result = false;
+    std::atomic<bool> done = false;
+    std::thread second([&] {
+        result = HandOverToRunningInstance(arguments);
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+    second.join();
+    QCOMPARE(result, exits);
+    QCOMPARE(words.join(","), received);
+    if (anotherInstanceMessage)
+        QCOMPARE(messages.texts(), QStringList{"Another instance of Purvexa is already running.\n\nThis instance will now exit."});
+    else
+        QVERIFY(messages.messages.isEmpty());
+}
+
+void TstStartup::noRunningInstanceRunsNormally()
+{
+    RecordingMessageService messages;
+    QVERIFY(!HandOverToRunningInstance({"actorder"}));
+    SingleInstance first;
+    QVERIFY(first.listen());
+    SingleInstance rival;
+    QVERIFY(!rival.listen());
+}
+
+void TstStartup::realProgramHandsOverAndIgnoreStartsSecond()
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/purvexa";
+    if (!QFileInfo::exists(program))
+        QSKIP("the program is not built");
+    QProcess first;
+    first.start(program, {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::otherInstanceRunning(), 20000);
+    // The first start of this HOME copied the initial files.
+    QVERIFY(QFileInfo::exists(AppPaths::GetAppDataFolder() + "KavelundPurvexa.ini"));
+
+    QProcess handOver;
+    handOver.start(program, {"showkavelund"});
+    QVERIFY(handOver.waitForFinished(20000));
+    QCOMPARE(handOver.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.start(program, {"Ignore"});
+    QVERIFY(second.waitForStarted());
+    QVERIFY(!second.waitForFinished(1500));
+    QCOMPARE(second.state(), QProcess::Running);
+    second.kill();
+    second.waitForFinished();
+    first.kill();
+    first.waitForFinished();
+}
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"
