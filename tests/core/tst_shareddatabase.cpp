@@ -4,6 +4,7 @@
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/lock/lockfiles.h"
+#include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "support/fakecommandhost.h"
@@ -78,6 +79,7 @@ private slots:
     void pollWaitsWhileADialogIsOpen();
     void commandInsideACommandSharesTheLock();
     void startUpBackupLocksSilently();
+    void settingsReachTheLockAndKeepItsIdentity();
 
 private:
     QString lockPath() const { return dir_->filePath(QStringLiteral("shared/KavelundPurvexa.lck")); }
@@ -428,6 +430,43 @@ void TstSharedDatabase::startUpBackupLocksSilently()
     }
     QVERIFY(QFile::exists(lockPath()));
     QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
+{
+    const QString folder = dir_->filePath(QStringLiteral("config/"));
+    const QString data = dir_->filePath(QStringLiteral("docs/"));
+    TestSupport::writeFile(folder + QStringLiteral("KavelundPurvexa.ini"),
+                           "[Registration]\r\nName=Anna\r\n[Preferences]\r\nSharedDatabase=1\r\n"
+                           "[Database]\r\nDatabaseLocation=/srv/office/KavelundPurvexa.mdb\r\nDatabaseUpdateTime=5\r\n"
+                           "AutoRefreshSharedDB=0\r\nSharedDatabaseBackup=1\r\n"
+                           "DatabaseBackupLocation=/srv/office/BackupDatabases\r\n");
+    TSettings settings;
+    LoadSettings(settings, folder, data);
+    const SharedDatabaseSettings s = SharedDatabaseSettingsFrom(settings, folder, data);
+    QVERIFY(s.SharedDatabase);
+    QCOMPARE(s.DatabaseLocation, QStringLiteral("/srv/office/KavelundPurvexa.mdb"));
+    QCOMPARE(s.DatabaseUpdateTime, 5);
+    QVERIFY(!s.AutoRefreshSharedDB);
+    QVERIFY(s.SharedDatabaseBackup);
+    QCOMPARE(s.DatabaseBackupLocation, QStringLiteral("/srv/office/BackupDatabases"));
+    QCOMPARE(s.UserName, QStringLiteral("Anna"));
+    QCOMPARE(s.SettingsFile, folder + QStringLiteral("KavelundPurvexa.ini"));
+    QCOMPARE(s.DocumentsFolder, data);
+
+    // The lock's identity noted in the settings file survives a save of the settings.
+    host_->settings.SettingsFile = s.SettingsFile;
+    QVERIFY(host_->shared.LockDatabase(true, QLatin1String(Actions::Options), false, false));
+    const IniFile noted(s.SettingsFile);
+    const int lockId = noted.readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1);
+    QVERIFY(lockId >= 0);
+    QVERIFY(SaveSettings(settings, folder, data));
+    QCOMPARE(IniFile(s.SettingsFile).readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1), lockId);
+    QCOMPARE(host_->shared.UnlockDatabase(true), int(LockReleased));
+    const QString writer = IniFile(s.SettingsFile).readString(QStringLiteral("Lock"), QStringLiteral("WriterID"));
+    QVERIFY(!writer.isEmpty());
+    QVERIFY(SaveSettings(settings, folder, data));
+    QCOMPARE(IniFile(s.SettingsFile).readString(QStringLiteral("Lock"), QStringLiteral("WriterID")), writer);
 }
 
 QTEST_MAIN(TstSharedDatabase)
