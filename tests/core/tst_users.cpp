@@ -4,13 +4,10 @@
 #include "core/users/passwordhash.h"
 #include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
-#include "support/fakecommandhost.h"
+#include "support/commandfixture.h"
 #include "support/modaldriver.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,31 +84,23 @@ private:
     void addRows(std::initializer_list<UserRow> rows);
     UserList &users() { return host_->session.Users(); }
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<CommandFixture> f_;
     FakeCommandHost *host_ = nullptr;
     RecordingMessageService *messages_ = nullptr;
 };
 
 void TstUsers::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString db = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(db, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY(dm_->open(db));
-    host_ = new FakeCommandHost;
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    host_ = &f_->host;
+    messages_ = &f_->messages;
     host_->settings.UserName = QStringLiteral("Anna Smith");
-    messages_ = new RecordingMessageService;
 }
 
 void TstUsers::cleanup()
 {
-    delete messages_;
-    delete host_;
-    delete dm_;
-    delete dir_;
+    f_.reset();
 }
 
 void TstUsers::addRows(std::initializer_list<UserRow> rows)
