@@ -21,6 +21,10 @@ class QLineEdit;
 class QWidget;
 class QPushButton;
 
+// The paper size setting for a first run: 1 (Letter) where the currency is
+// the dollar, else 0 (A4).
+int PaperSizeForCurrency(const QString &currencySymbol);
+
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
 class TfrmMainKavelundPurvexa : public QMainWindow
@@ -113,6 +117,8 @@ public:
 signals:
     // The one-shot start-up load is due (the first showing has ended).
     void startupLoadDue();
+    // The user chose another sort order (stored in the settings).
+    void sortOrderChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -127,6 +133,10 @@ private:
     void restorePosition();
     void savePosition();
     void bringToFront();
+    void debugCheckpoint(int number);
+    void applyViewMenuState();
+    void RunFirstRunWizard();
+    void sortItemClick(const QString &name);
 
     void tmrTodayUpdateTimer();
     void tmrLoadOrdersTimer();
