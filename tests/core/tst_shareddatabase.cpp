@@ -288,7 +288,7 @@ void TstSharedDatabase::pollRunsAgainAfterEveryExit()
     QFETCH(QString, exit);
     QFETCH(bool, begun);
     if (exit == QLatin1String("rights")) {
-        QVERIFY(host_->session.Users().AddUser(QStringLiteral("Vera"), false, false, true, QString(), 0, LevelViewOnly));
+        QVERIFY(host_->session.Users().AddUser(QStringLiteral("Vera"), false, false, true, QString(), 0, UserLevelViewOnly));
         host_->session.LoggedInUserName = QStringLiteral("Vera");
     } else if (exit == QLatin1String("reload")) {
         writeNoticeOfBen(Start.addSecs(-1));

@@ -135,7 +135,7 @@ void TstUsers::emptyTableCreatesOneAdministrator()
     QCOMPARE(u.UserName, expected);
     QVERIFY(u.UserID > 0);
     QVERIFY(u.Administrator);
-    QCOMPARE(u.UserLevel, int(LevelUnrestricted));
+    QCOMPARE(u.UserLevel, int(UserLevelUnrestricted));
     QVERIFY(!u.UserHidden);
     QCOMPARE(stored(expected).password, QString());
     QVERIFY(stored(expected).administrator);
@@ -168,7 +168,7 @@ void TstUsers::aVisibleAdministratorIsRestored()
     const StoredUser s = stored(administrator);
     QVERIFY(s.administrator);
     QVERIFY(!s.hidden);
-    QCOMPARE(users().findUser(administrator)->UserLevel, int(LevelUnrestricted));
+    QCOMPARE(users().findUser(administrator)->UserLevel, int(UserLevelUnrestricted));
 }
 
 void TstUsers::passwordsAreStoredHashedAndMatchCaseBlind()
@@ -278,7 +278,7 @@ void TstUsers::lastVisibleAdministratorIsKept()
 
     TUser *cara = users().findUser(QStringLiteral("Cara"));
     QVERIFY(SetUserAdministrator(users(), *cara, true));
-    QCOMPARE(cara->UserLevel, int(LevelUnrestricted));
+    QCOMPARE(cara->UserLevel, int(UserLevelUnrestricted));
     QVERIFY(SetUserAdministrator(users(), *anna, false));
     QVERIFY(!stored(QStringLiteral("Anna")).administrator);
     QVERIFY(stored(QStringLiteral("Cara")).administrator);
@@ -341,7 +341,7 @@ void TstUsers::addingAUserOfAnExistingName()
     TUser *cara = AddNewUserNamed(users(), QStringLiteral("Cara"));
     QVERIFY(cara);
     QVERIFY(cara->UserID > 0);
-    QCOMPARE(cara->UserLevel, int(LevelViewOnly));
+    QCOMPARE(cara->UserLevel, int(UserLevelViewOnly));
     QVERIFY(!cara->Administrator);
     QCOMPARE(messages_->texts(),
              QStringList({"A User already exists with the same Name.  Please enter a different Name when adding a new User.",
