@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
 #include "core/displayformat.h"
+#include "core/forms/usermanager.h"
 #include "core/language.h"
 #include "core/programimages.h"
 #include "core/settings.h"
@@ -99,12 +100,14 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
     imgTopLeft->setMinimumWidth(220);
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), TranslateText(QStringLiteral("Not Logged In")), central);
     lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
     elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
     elbtnConnect->hide();
     elbtnConnect->setEnabled(false);
     header->addWidget(imgTopLeft);
+    header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);
     header->addStretch();
     header->addWidget(lblDatabaseConnection);
@@ -212,6 +215,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
     connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
     connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
+    connect(tmrDBUpdateCheck, &QTimer::timeout, this, [this] { shared_.tmrDBUpdateCheckTimer(); });
 }
 
 QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
@@ -228,7 +232,6 @@ void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
 void TfrmMainKavelundPurvexa::FormCreate()
 {
     App().ModalDepth = 0;
-    LoggedInUserName.clear();
     AlertsPending = true;
     LoadSettings();
     BuildNumberMasks();
@@ -599,6 +602,41 @@ void TfrmMainKavelundPurvexa::sortItemClick(const QString &name)
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
+    reloadOrders();
+}
+
+SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
+{
+    return SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+void TfrmMainKavelundPurvexa::reloadOrders()
+{
+    shared_.MarkRefreshed();
+}
+
+void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
+{
+}
+
+void TfrmMainKavelundPurvexa::startUpdatePoll(int intervalMs)
+{
+    tmrDBUpdateCheck->start(intervalMs);
+}
+
+void TfrmMainKavelundPurvexa::stopUpdatePoll()
+{
+    tmrDBUpdateCheck->stop();
+}
+
+void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
+{
+    lblCurrentUser->setText(caption);
+}
+
+void TfrmMainKavelundPurvexa::saveSettings()
+{
+    SaveSettings();
 }
 
 QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
@@ -740,6 +778,10 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
     bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
+    bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
+    bindCommand(QStringLiteral("tbiLogIn"), [this] { users_.LogIn(); });
+    bindCommand(QStringLiteral("tbiLogOut"), [this] { users_.tbiLogOutClick(); });
+    bindCommand(QStringLiteral("tbiManageUsers"), [this] { tbiManageUsersClick(*this); });
     for (const char *name : ViewMenu::SortItems)
         bindCommand(QLatin1String(name), [this, name] { sortItemClick(QLatin1String(name)); });
     refreshCommandStates();

@@ -2,6 +2,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include "core/commandhost.h"
+#include "core/lock/shareddatabase.h"
+#include "core/users/usersession.h"
+
 #include <QMainWindow>
 #include <vector>
 #include <QStringList>
@@ -27,7 +31,7 @@ int PaperSizeForCurrency(const QString &currencySymbol);
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
-class TfrmMainKavelundPurvexa : public QMainWindow
+class TfrmMainKavelundPurvexa : public QMainWindow, public CommandHost
 {
     Q_OBJECT
 public:
@@ -53,6 +57,19 @@ public:
     // else the built-in one.
     QPixmap LoadCompanyLogo();
 
+    // What the shared-database steps and the user commands need of the window.
+    SharedDatabaseSettings sharedDatabaseSettings() const override;
+    bool archiveMode() const override { return ArchiveMode; }
+    QWidget *hostWindow() override { return this; }
+    void reloadOrders() override;
+    void updateRestoreMenuCaptions() override;
+    void startUpdatePoll(int intervalMs) override;
+    void stopUpdatePoll() override;
+    void showLoggedInUser(const QString &caption) override;
+    void saveSettings() override;
+    SharedDatabase &sharedDatabase() override { return shared_; }
+    UserSession &userSession() override { return users_; }
+
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
     QMenu *menu(const QString &name) const { return menus_.value(name); }
@@ -67,7 +84,6 @@ public:
     bool ActOrderFlag = false;
     bool ArchiveMode = false;
     bool AlertsPending = true;
-    QString LoggedInUserName;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
     int LastTabIndex = 0;
@@ -82,6 +98,7 @@ public:
     // Components other parts of the program reach by name.
     QLabel *lblCurrentDay = nullptr;
     QLabel *lblDatabaseConnection = nullptr;
+    QLabel *lblCurrentUser = nullptr;
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
@@ -162,4 +179,6 @@ private:
     bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
+    SharedDatabase shared_{*this};
+    UserSession users_{*this};
 };
