@@ -1,0 +1,237 @@
+// The click rules of a progress chart: authorisation, completing and taking
+// back stages, the received-items check of a purchase order's last stage and
+// the stage e-mail.
+
+#include "progresschart.h"
+
+#include "chartcommandhost.h"
+#include "core/appglobals.h"
+#include "core/dialoghelpers.h"
+#include "orderrecords.h"
+#include "platform/clock.h"
+#include "platform/messageservice.h"
+
+namespace {
+
+void tell(const char *message)
+{
+    ShowInfoMessage(TranslateText(QString::fromUtf8(message)), App().MainWindow);
+}
+
+// The progress of a chart and its order's authorisation, to put back when a
+// click's changes could not be saved: the chart then shows what is stored.
+struct ProgressSnapshot {
+    struct Stage {
+        bool completed, current, emailed;
+        QDateTime completedDate, emailedDate;
+    };
+    std::vector<Stage> stages;
+    bool authorised = false;
+    int authorisedBy = 0;
+    QDateTime authorisedDate;
+
+    explicit ProgressSnapshot(const TGraphicalStateChart &chart)
+    {
+        for (const auto &s : chart.Stages)
+            stages.push_back({s->Completed, s->Current, s->Emailed, s->CompletedDate, s->EmailedDate});
+        if (chart.OwnerOrder) {
+            authorised = chart.OwnerOrder->OrderAuthorised;
+            authorisedBy = chart.OwnerOrder->OrderAuthorisedBy;
+            authorisedDate = chart.OwnerOrder->OrderAuthorisedDate;
+        }
+    }
+
+    void restore(TGraphicalStateChart &chart) const
+    {
+        for (std::size_t i = 0; i < stages.size() && i < chart.Stages.size(); ++i) {
+            TGraphicalState &s = *chart.Stages[i];
+            s.Completed = stages[i].completed;
+            s.Current = stages[i].current;
+            s.Emailed = stages[i].emailed;
+            s.CompletedDate = stages[i].completedDate;
+            s.EmailedDate = stages[i].emailedDate;
+        }
+        if (chart.OwnerOrder) {
+            chart.OwnerOrder->OrderAuthorised = authorised;
+            chart.OwnerOrder->OrderAuthorisedBy = authorisedBy;
+            chart.OwnerOrder->OrderAuthorisedDate = authorisedDate;
+        }
+    }
+};
+
+} // namespace
+
+// Returns true when the order is now authorised (and saved).
+bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host)
+{
+    if (host.loggedInUserName().isEmpty())
+        host.logIn();
+    const QString userName = host.loggedInUserName();
+    if (userName.isEmpty()) {
+        tell("You must log in as a User with Authorisation rights before attempting to Authorise.");
+        return false;
+    }
+    const std::optional<ChartUser> user = host.findUser(userName);
+    if (!user) {
+        tell("An error occurred while trying to lookup the information for the currently logged in User.");
+        return false;
+    }
+
+    TOrder &order = *OwnerOrder;
+    if (!user->Administrator) {
+        switch (user->UserLevel) {
+        case LevelUnrestricted:
+            break;
+        case LevelRestrictedSpend:
+            if (order.OrderTotal > user->AuthorisationLevel) {
+                tell("You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator "
+                     "for further advice.");
+                return false;
+            }
+            break;
+        case LevelAddOnly:
+            tell("You can only Add Orders/Quote, not Authorise them.  Please contact your Administrator for "
+                 "further advice.");
+            return false;
+        default:
+            tell("You can only View Orders/Quotes, not Authorise them.  Please contact your Administrator for "
+                 "further advice.");
+            return false;
+        }
+    }
+
+    const ProgressSnapshot before(*this);
+    const QDateTime now = Clock::now();
+    order.OrderAuthorised = true;
+    order.OrderAuthorisedBy = user->UserID;
+    order.OrderAuthorisedDate = now;
+    TGraphicalState &auth = stage(0);
+    auth.Completed = true;
+    auth.CompletedDate = now;
+    auth.Current = false;
+    if (index + 1 < count())
+        stage(index + 1).Current = true;
+
+    Redraw();
+    if (!SaveProgress(db)) {
+        before.restore(*this);
+        Redraw();
+        return false;
+    }
+    host.saveOrderPdf(order);
+    return true;
+}
+
+void TGraphicalStateChart::OfferStageEmail(int index, ChartCommandHost &host)
+{
+    TGraphicalState &s = stage(index);
+    // The first stored stage (placing the order or the request) goes out with
+    // the order attached unless the user unticks it.
+    const int result = host.composeStageEmail(*OwnerOrder, s, StoredStageNumber(index) == 1, s.StageTitle);
+    if (result == mrYes) {
+        s.Emailed = true;
+        s.EmailedDate = Clock::now();
+    } else if (result == mrNo) {
+        s.Emailed = false;
+    }
+}
+
+int TGraphicalStateChart::ClickStage(const QSqlDatabase &db, int x, int y, ChartCommandHost &host)
+{
+    if (!OwnerOrder)
+        return 0;
+    const QPoint p(x, y);
+    for (int i = 0; i < count(); ++i) {
+        if (stage(i).BoxRect.contains(p)) {
+            int result = 0;
+            // Nothing can be completed before the order is authorised.
+            if (HasAuthorisationStage() && !stage(0).Completed && !stage(i).Completed) {
+                if (!Authorise(db, i, host))
+                    return result;
+            }
+            if (i == 0)
+                return result;
+
+            TOrder &order = *OwnerOrder;
+            if (i == count() - 1 && !order.Quote && ReceivedStatus(db) != 0) {
+                host.showReceivedItems(order);
+                result = 1;
+                if (ReceivedStatus(db) != 0) {
+                    tell("You have not specified if all the Order Items have been fully received.  Please enter "
+                         "this information before attempting to Complete the Order again.");
+                    return result;
+                }
+            }
+
+            const ProgressSnapshot before(*this);
+            const QDateTime now = Clock::now();
+            TGraphicalState &s = stage(i);
+            s.Completed = !s.Completed;
+            if (s.Completed) {
+                s.CompletedDate = now;
+                s.Current = false;
+                if (i + 1 < count())
+                    stage(i + 1).Current = true;
+                for (int k = 0; k < i; ++k) {
+                    TGraphicalState &earlier = stage(k);
+                    // Authorisation only ever comes through the rights check above.
+                    if (k == 0 && HasAuthorisationStage())
+                        continue;
+                    if (!earlier.Completed) {
+                        earlier.Completed = true;
+                        earlier.CompletedDate = now;
+                        // As loading the row again would show it.
+                        earlier.Current = false;
+                    }
+                }
+            } else {
+                // Taking back keeps the later stages' dates: only completions are undone.
+                s.Current = true;
+                for (int k = i + 1; k < count(); ++k)
+                    stage(k).Completed = false;
+                if (i + 1 < count())
+                    stage(i + 1).Current = false;
+            }
+            for (int k = i + 2; k < count(); ++k)
+                stage(k).Current = false;
+            Redraw();
+
+            if (s.Completed && s.EmailPrompt && !s.Emailed)
+                OfferStageEmail(i, host);
+
+            Redraw();
+            if (!SaveProgress(db)) {
+                before.restore(*this);
+                Redraw();
+            }
+            return result;
+        }
+
+        if (stage(i).IconRect.contains(p)) {
+            TGraphicalState &s = stage(i);
+            if (s.Completed && s.Emailed) {
+                tell("You have already sent an email to the Supplier for this Order Stage.");
+                return 0;
+            }
+            const ProgressSnapshot before(*this);
+            OfferStageEmail(i, host);
+            Redraw();
+            if (!SaveProgress(db)) {
+                before.restore(*this);
+                Redraw();
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+bool TGraphicalStateChart::AllStagesComplete(const QSqlDatabase &db) const
+{
+    for (const auto &s : Stages)
+        if (!s->StageTitle.isEmpty() && !s->Completed)
+            return false;
+    if (OwnerOrder && !OwnerOrder->Quote)
+        return ReceivedStatus(db) == 0;
+    return true;
+}

@@ -1,0 +1,277 @@
+// Reading and writing progress charts: States rows (an order's or an item's
+// chart with its progress) and OrderTemplates rows (stage definitions only).
+
+#include "progresschart.h"
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/dialoghelpers.h"
+#include "orderrecords.h"
+#include "platform/clock.h"
+
+namespace {
+
+QString col(int n, const char *suffix)
+{
+    return QStringLiteral("State%1%2").arg(n).arg(QLatin1String(suffix));
+}
+
+void report(const char *message)
+{
+    ShowInfoMessage(TranslateText(QString::fromUtf8(message)), App().MainWindow);
+}
+
+} // namespace
+
+bool TGraphicalStateChart::LoadFromStates(const QSqlDatabase &db, int stateID, const QDateTime &dueDate)
+{
+    ClearStages();
+    StateID = stateID;
+
+    Query q(db, QStringLiteral("select * from States where StateID = :p_s"));
+    q.bind(QStringLiteral(":p_s"), stateID);
+    const bool read = q.exec();
+    const bool hasRow = read && q.next();
+
+    if (OwnerOrder) {
+        const TOrder &o = *OwnerOrder;
+        AddState(QString::fromUtf8(o.Quote ? QuoteAuthorisedTitle : OrderAuthorisedTitle), o.OrderAuthorised,
+                 false, false, false, true, QString(), QDateTime(), o.OrderAuthorisedDate);
+    }
+
+    if (hasRow) {
+        // "No date" is never overdue.
+        const bool overdue = dueDate.isValid() && Clock::now() > dueDate;
+        bool previousCompleted = false;
+        for (int n = 1; n <= MaxStoredStages; ++n) {
+            const QString title = q.text(col(n, "Text"));
+            if (title.isEmpty())
+                break;
+            const bool completed = q.flag(col(n, "Completed"));
+            AddState(title, completed, q.flag(col(n, "EmailPrompt")), q.flag(col(n, "Emailed")), overdue,
+                     !completed && (n == 1 || previousCompleted), q.text(col(n, "EmailText")),
+                     q.date(col(n, "EmailedDate")), q.date(col(n, "CompletedDate")));
+            previousCompleted = completed;
+        }
+    }
+    if (!Stages.empty())
+        Stages.back()->IsLast = true;
+    return read;
+}
+
+bool TGraphicalStateChart::LoadFromTemplate(const QSqlDatabase &db, int templateID)
+{
+    ClearStages();
+    StateID = -1;
+
+    Query q(db, QStringLiteral("select * from OrderTemplates where OrderTemplatesID = :p_OrderTemplatesID"));
+    q.bind(QStringLiteral(":p_OrderTemplatesID"), templateID);
+    const bool read = q.exec();
+    if (read && q.next()) {
+        for (int n = 1; n <= MaxStoredStages; ++n) {
+            const QString title = q.text(col(n, "Text"));
+            if (title.isEmpty())
+                break;
+            AddState(title, false, q.flag(col(n, "EmailPrompt")), false, false, n == 1, q.text(col(n, "EmailText")),
+                     QDateTime(), QDateTime());
+        }
+    }
+    if (!Stages.empty())
+        Stages.back()->IsLast = true;
+    return read;
+}
+
+bool TGraphicalStateChart::SaveStageProgress(const QSqlDatabase &db, const TGraphicalState &stage, int n)
+{
+    if (n < 1 || n > MaxStoredStages)
+        return false;
+    // Column names come from the stage number alone; the values are bound.
+    Query q(db, QStringLiteral("update States set %1 = :completed, %2 = :completedDate, %3 = :emailed, "
+                               "%4 = :emailedDate where StateID = :P_StateID")
+                    .arg(col(n, "Completed"), col(n, "CompletedDate"), col(n, "Emailed"), col(n, "EmailedDate")));
+    q.bind(QStringLiteral(":completed"), stage.Completed)
+        .bind(QStringLiteral(":completedDate"), stage.CompletedDate)
+        .bind(QStringLiteral(":emailed"), stage.Emailed)
+        .bind(QStringLiteral(":emailedDate"), stage.EmailedDate)
+        .bind(QStringLiteral(":P_StateID"), StateID);
+    return q.exec();
+}
+
+bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun()) {
+        report("An error occurred while saving the Progress Chart.");
+        return false;
+    }
+
+    const bool withAuthorisation = OwnerOrder && HasAuthorisationStage();
+    if (withAuthorisation) {
+        const TOrder &o = *OwnerOrder;
+        Query q(db, QStringLiteral("update SupplierOrders set OrderAuthorised = :p_OrderAuthorised, "
+                                   "OrderAuthorisedBy = :p_OrderAuthorisedBy, "
+                                   "OrderAuthorisedDate = :p_OrderAuthorisedDate where OrderID = :p_oid"));
+        q.bind(QStringLiteral(":p_OrderAuthorised"), o.OrderAuthorised)
+            .bind(QStringLiteral(":p_OrderAuthorisedBy"), o.OrderAuthorisedBy)
+            .bind(QStringLiteral(":p_OrderAuthorisedDate"), o.OrderAuthorisedDate)
+            .bind(QStringLiteral(":p_oid"), o.OrderID);
+        if (!q.exec()) {
+            report("Unable to update Authorisation details.");
+            return false;
+        }
+    }
+
+    for (int k = withAuthorisation ? 1 : 0; k < count(); ++k) {
+        const int n = StoredStageNumber(k);
+        if (n > MaxStoredStages)
+            break;
+        if (!SaveStageProgress(db, stage(k), n)) {
+            report("An error occurred while saving the Progress Chart.");
+            return false;
+        }
+    }
+
+    if (!tx.commit()) {
+        report("An error occurred while saving the Progress Chart.");
+        return false;
+    }
+    return true;
+}
+
+bool TGraphicalStateChart::SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart,
+                                                int stateID)
+{
+    if (stateID <= 0)
+        return true;
+    const int stages = std::min(chart.count(), MaxStoredStages);
+    if (stages == 0)
+        return true;
+
+    QStringList sets;
+    for (int k = 1; k <= stages; ++k)
+        sets << QStringLiteral("%1 = :t%2, %3 = :e%2, %4 = :p%2")
+                    .arg(col(k, "Text"))
+                    .arg(k)
+                    .arg(col(k, "EmailText"), col(k, "EmailPrompt"));
+    Query q(db, QStringLiteral("update States set ") + sets.join(QStringLiteral(", "))
+                    + QStringLiteral(" where StateID = :p_sid"));
+    for (int k = 1; k <= stages; ++k) {
+        const TGraphicalState &s = chart.stage(k - 1);
+        q.bind(QStringLiteral(":t%1").arg(k), s.StageTitle)
+            .bind(QStringLiteral(":e%1").arg(k), s.EmailText)
+            .bind(QStringLiteral(":p%1").arg(k), s.EmailPrompt);
+    }
+    q.bind(QStringLiteral(":p_sid"), stateID);
+    return q.exec();
+}
+
+bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID, bool setDefault,
+                                          const QString &name, bool insert, bool isQuote, int *newTemplateID) const
+{
+    if (templateID <= 0 && !insert)
+        return false;
+
+    TransactionScope tx(db);
+    if (!tx.begun()) {
+        report("An error occurred while updating the Template.");
+        return false;
+    }
+
+    if (setDefault) {
+        // One default per kind: clear the flag everywhere before setting it here.
+        Query clear(db, isQuote ? QStringLiteral("update OrderTemplates set QuoteTemplateDefault = 0 "
+                                                 "where OrderTemplatesID >= 0")
+                                : QStringLiteral("update OrderTemplates set OrderTemplateDefault = 0 "
+                                                 "where OrderTemplatesID >= 0"));
+        if (!clear.exec()) {
+            report("An error occurred while updating the Template.");
+            return false;
+        }
+    }
+
+    if (!insert) {
+        Query exists(db, QStringLiteral("select OrderTemplatesID from OrderTemplates where OrderTemplatesID = :p_sid"));
+        exists.bind(QStringLiteral(":p_sid"), templateID);
+        if (!exists.first()) {
+            report("An error occurred while updating the Template.");
+            return false;
+        }
+    }
+
+    QStringList columns = {QStringLiteral("OrderTemplateName"), QStringLiteral("QuoteTemplate"),
+                           QStringLiteral("QuoteTemplateDefault"), QStringLiteral("OrderTemplateDefault")};
+    const int stages = std::min(count(), MaxStoredStages);
+    for (int k = 1; k <= stages; ++k)
+        columns << col(k, "Text") << col(k, "EmailText") << col(k, "EmailPrompt");
+
+    QStringList params;
+    for (int i = 0; i < columns.size(); ++i)
+        params << QStringLiteral(":v%1").arg(i);
+
+    QString sql;
+    if (insert) {
+        sql = QStringLiteral("insert into OrderTemplates (") + columns.join(QStringLiteral(", "))
+            + QStringLiteral(") values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")");
+    } else {
+        QStringList sets;
+        for (int i = 0; i < columns.size(); ++i)
+            sets << columns[i] + QStringLiteral(" = ") + params[i];
+        sql = QStringLiteral("update OrderTemplates set ") + sets.join(QStringLiteral(", "))
+            + QStringLiteral(" where OrderTemplatesID = :p_sid");
+    }
+
+    Query q(db, sql);
+    int next = 0;
+    auto param = [&] { return params[next++]; };
+    q.bind(param(), name);
+    q.bind(param(), isQuote);
+    q.bind(param(), isQuote && setDefault);
+    q.bind(param(), !isQuote && setDefault);
+    for (int k = 1; k <= stages; ++k) {
+        const TGraphicalState &s = stage(k - 1);
+        q.bind(param(), s.StageTitle);
+        q.bind(param(), s.EmailText);
+        q.bind(param(), s.EmailPrompt);
+    }
+    if (!insert)
+        q.bind(QStringLiteral(":p_sid"), templateID);
+    if (!q.exec()) {
+        report("An error occurred while updating the Template.");
+        return false;
+    }
+    const int id = insert ? int(q.lastInsertId()) : templateID;
+    if (!tx.commit()) {
+        report("An error occurred while updating the Template.");
+        return false;
+    }
+    if (newTemplateID)
+        *newTemplateID = id;
+    return true;
+}
+
+int TGraphicalStateChart::ReceivedStatus(const QSqlDatabase &db) const
+{
+    if (!OwnerOrder)
+        return 2;
+    Query q(db, QStringLiteral("select ItemReceived, ItemQuantityReceived, Quantity from OrderItems "
+                               "where CustomerOrdersID = :P_OrderID"));
+    q.bind(QStringLiteral(":P_OrderID"), OwnerOrder->OrderID);
+    if (!q.exec())
+        return 2;
+    int items = 0;
+    int fullyReceived = 0;
+    bool anyReceived = false;
+    while (q.next()) {
+        ++items;
+        const double received = q.number(QStringLiteral("ItemQuantityReceived"));
+        const bool full = q.flag(QStringLiteral("ItemReceived")) && received >= q.number(QStringLiteral("Quantity"));
+        if (full)
+            ++fullyReceived;
+        if (full || received != 0.0)
+            anyReceived = true;
+    }
+    if (items > 0 && fullyReceived == items)
+        return 0;
+    return anyReceived ? 1 : 2;
+}

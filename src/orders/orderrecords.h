@@ -1,0 +1,215 @@
+#pragma once
+
+#include "orders/progresschart.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TOrderItem;
+
+// One purchase order or quote request with its supplier's details, as loaded
+// from an order row joined with its supplier row.
+//
+// An order owns its item lines and its progress chart. The chart and every
+// line's chart keep a pointer back to the order, so an order never moves:
+// it is neither copied nor moved, and lists hold it through unique_ptr.
+class TOrder
+{
+public:
+    TOrder();
+    ~TOrder();
+    TOrder(const TOrder &) = delete;
+    TOrder &operator=(const TOrder &) = delete;
+
+    // Appends a new, empty line bound to this order and returns it.
+    TOrderItem &addItem();
+
+    int TreeIndex = 0;
+    int OrderID = -1; // -1 until the order is written
+    int SupplierID = 0;
+    QString PurchaseOrderNo;
+    QString SupplierOrderNo;
+
+    // The supplier's columns.
+    QString AccountNumber;
+    QString SalesContact;
+    QString CompanyName;
+    QString EmailAddress;
+    QString FaxNumber;
+    QString MobilePhone;
+    QString HomePhone;
+    QString WorkExtension;
+    QString WorkPhone;
+    QString Country;
+    QString Region;
+    QString PostalCode;
+    QString City;
+    QString Address1;
+    QString Address2;
+    QString Address3;
+    QString LastName;
+    QString FirstName;
+    QString Title;
+    QString VATNumber;
+    QString SupplierNumber;
+    QString WebSite;
+    QString Notes;
+    int Valid = 0;
+    QDateTime CreationDate;
+    QDateTime EditDate;
+
+    QString OrderNoteEntry;
+    QString OrderName;
+    bool OrderAuthorised = false;
+    int OrderAuthorisedBy = 0; // a UserID
+    QDateTime OrderAuthorisedDate;
+    bool OrderCompleted = false;
+    QDateTime OrderCreationDate;
+    QDateTime OrderCompletionDate;
+    QDateTime OrderDueDate;
+    bool OrderInvoiced = false;
+    bool OrderPaid = false;
+    QDateTime OrderInvoicedDate;
+    QDateTime OrderPaidDate;
+    bool OrderCancelled = false;
+    QDateTime OrderCancelledDate;
+    bool OrderCancelEmailSent = false;
+    QDateTime OrderCancelEmailDate;
+    bool OrderOnHold = false;
+    QDateTime OrderOnHoldDate;
+    QString DeliveryCourier;
+    QString TrackingNumber;
+    int MasterStatesID = 0;
+
+    // The order's own chart (order stages); bound to this order.
+    TGraphicalStateChart ProgressChart;
+    // The chart's stages have been read from the order's States row; charts
+    // are read on first selection, not while loading the list.
+    bool ChartLoaded = false;
+    // The item lines in OrderItemsID order.
+    std::vector<std::unique_ptr<TOrderItem>> Items;
+
+    QString OrderCurrency;
+    int CarrierID = -1;
+    int DeliveryLabelID = -1;
+    double DeliveryCost = 0.0;
+    QString DeliveryPriceDescription;
+    double DeliveryTax1 = 0.0; // percent
+    double DeliveryTax2 = 0.0; // percent
+    bool DeliveryTax1Used = false;
+    bool DeliveryTax2Used = false;
+    bool DeliveryCompoundTax = false;
+
+    // Filled by the order totals; never stored.
+    double DeliveryTax1Amount = 0.0;
+    double DeliveryTax2Amount = 0.0;
+    double DeliveryTaxAmount = 0.0;
+    double DeliveryTotal = 0.0;
+    double Tax1Total = 0.0;
+    double Tax2Total = 0.0;
+    double GrossSubtotal = 0.0;
+    double DiscountAmount = 0.0;
+    double NetSubtotal = 0.0;
+    double NetTotal = 0.0;
+    double OrderTotal = 0.0;
+
+    int PaymentMethodID = -1;
+    QString PaymentMethod;
+    double AdvancePayment = 0.0;
+    double OrderDiscount = 0.0; // percent
+    QString PurchaserName;
+    int PurchaserID = -1;
+    // The overdue alert of this order has been shown in this run.
+    bool OverdueAlertShown = false;
+    QString DepartmentCode;
+    int ShippingAddressID = -1;
+    bool Quote = false; // a quote request rather than a purchase order
+    QString QuoteNumber;
+    QDateTime QuoteDate;
+    QDateTime PurchaseOrderDate;
+    // At least one memo of the order is still open.
+    bool HasOpenMemos = false;
+};
+
+// One item line of an order, as loaded from an item row joined with its
+// product and unit rows. The line has its own chart, bound to its order.
+class TOrderItem
+{
+public:
+    explicit TOrderItem(TOrder &order);
+    TOrderItem(const TOrderItem &) = delete;
+    TOrderItem &operator=(const TOrderItem &) = delete;
+
+    int OrderItemsID = -1; // -1 until the line is written
+    int ProductID = 0;
+    double Quantity = 0.0;
+    int StatesID = 0;
+    double Price = 0.0;
+
+    // Filled by the order totals; never stored.
+    double UnitNetPrice = 0.0;
+    double GrossAmount = 0.0;
+    double NetAmount = 0.0;
+
+    int SupplierID = 0;
+    QString OrderCode;
+    QString Description;
+    QString UserDescription;
+    double Tax1Rate = 0.0; // percent
+    double Tax2Rate = 0.0; // percent
+    bool Tax1Used = false;
+    bool Tax2Used = false;
+    bool ItemCompoundTax = false;
+
+    // Filled by the order totals; never stored.
+    double Tax1Amount = 0.0;
+    double Tax2Amount = 0.0;
+    double TaxAmount = 0.0;
+    double LineTotal = 0.0;
+
+    TGraphicalStateChart ProgressChart;
+    bool ChartLoaded = false;
+    QString OrderUnitsLabel;
+    // Fully received. Loaders set it from the quantities, not from the stored
+    // flag (see ItemFullyReceived).
+    bool ItemReceived = false;
+    double ItemQuantityReceived = 0.0;
+    // The price was entered or confirmed in the item step of the wizard.
+    bool PriceConfirmed = false;
+};
+
+// What a loader sets ItemReceived to: the quantities decide, whatever the
+// stored flag says.
+inline bool ItemFullyReceived(double quantityReceived, double quantity)
+{
+    return quantityReceived >= quantity;
+}
+
+// The orders of a list, owned by it.
+using TOrderList = std::vector<std::unique_ptr<TOrder>>;
+
+// The working object of the order wizards: Orders[0] is the order being built.
+class TAddOrder
+{
+public:
+    TAddOrder();
+    TAddOrder(const TAddOrder &) = delete;
+    TAddOrder &operator=(const TAddOrder &) = delete;
+
+    TOrder &order() { return *Orders.front(); }
+
+    TOrderList Orders;
+};
+
+// The summed quantity of one product over the orders shown.
+struct TOrderItemSummary {
+    int ProductID = 0;
+    double Quantity = 0.0;
+    // Taken from the first line met.
+    QString OrderCode;
+    QString Description;
+    QString UserDescription;
+};

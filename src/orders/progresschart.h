@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QDateTime>
+#include <QRect>
+#include <QRgb>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QImage;
+class TOrder;
+class TOrderItem;
+class TGraphicalStateChart;
+class ChartCommandHost;
+
+// Titles of the stage that stands for an order's authorisation columns. The
+// rules recognise that stage by its title in the first position.
+inline constexpr const char *OrderAuthorisedTitle = "Order Authorised";
+inline constexpr const char *QuoteAuthorisedTitle = "Quote Authorised";
+
+// A chart holds at most this many stored stages (one column group each).
+inline constexpr int MaxStoredStages = 7;
+
+// Name of the optional file of default stages in the settings folder.
+inline constexpr const char *DefaultStagesFileName = "kavelund_states.ini";
+
+// One stage box of a progress chart.
+class TGraphicalState
+{
+public:
+    explicit TGraphicalState(TGraphicalStateChart *owner)
+        : OwnerChart(owner)
+    {
+    }
+
+    TGraphicalStateChart *OwnerChart;
+    QString StageTitle; // at most 255 characters
+    QString EmailText;  // at most 255 characters
+    bool Completed = false;
+    QDateTime CompletedDate; // invalid: none
+    // The next stage to complete.
+    bool Current = false;
+    // The order's due date had passed when the chart was loaded.
+    bool Overdue = false;
+    // Offer the stage e-mail when the stage is completed.
+    bool EmailPrompt = false;
+    bool Emailed = false;
+    QDateTime EmailedDate;
+
+    // Layout and painting state, kept here for the painter.
+    bool IsLast = false;
+    bool IsHot = false;
+    QStringList TitleLines;
+    // Where the box and its e-mail icon were last painted; clicks and hovering
+    // are tested against them (left <= x < right, top <= y < bottom).
+    QRect BoxRect;
+    QRect IconRect;
+    int BoxHeight = 0;
+    int WrapWidth = 0;
+};
+
+// The progress chart of an order, an order item, a template or an editor:
+// an ordered list of stages, stored as one States row (or OrderTemplates row).
+//
+// A chart loaded from an order's States row starts with the authorisation
+// stage, built from the order's authorisation columns; stored stage n is then
+// entry n. Charts from templates, default stages or CopyFrom have no such
+// stage: stored stage n is entry n-1.
+//
+// Database work takes the connection to use, so the same code serves the
+// program's connection and the one of a running upgrade.
+class TGraphicalStateChart
+{
+public:
+    enum Kind { OrderChart = 0, ItemChart = 1 };
+
+    explicit TGraphicalStateChart(TOrder *order = nullptr, int kind = OrderChart, TOrderItem *item = nullptr);
+    ~TGraphicalStateChart();
+    TGraphicalStateChart(const TGraphicalStateChart &) = delete;
+    TGraphicalStateChart &operator=(const TGraphicalStateChart &) = delete;
+
+    // -- model ---------------------------------------------------------------
+
+    // Appends a stage; the title and the e-mail text are cut to 255 characters.
+    TGraphicalState &AddState(const QString &title, bool completed, bool emailPrompt, bool emailed, bool overdue,
+                              bool current, const QString &emailText, const QDateTime &emailedDate,
+                              const QDateTime &completedDate);
+    void ClearStages();
+    int count() const { return int(Stages.size()); }
+    TGraphicalState &stage(int i) { return *Stages.at(std::size_t(i)); }
+    const TGraphicalState &stage(int i) const { return *Stages.at(std::size_t(i)); }
+
+    // True when entry 0 is the authorisation stage.
+    bool HasAuthorisationStage() const;
+    // The stored stage number (1-7) of an entry, or 0 for the authorisation stage.
+    int StoredStageNumber(int index) const;
+
+    // -- loading -------------------------------------------------------------
+
+    // Replaces the stages by those of the States row (with the authorisation
+    // stage first when the chart belongs to an order). A stage is overdue when
+    // "now" is past dueDate; an invalid dueDate is never overdue. No row leaves
+    // the authorisation stage alone. False when the row could not be read.
+    bool LoadFromStates(const QSqlDatabase &db, int stateID, const QDateTime &dueDate);
+    // Replaces the stages by a template's; StateID becomes -1.
+    bool LoadFromTemplate(const QSqlDatabase &db, int templateID);
+    // Appends the default stages of the kind: from the file when it exists
+    // (fileName may be empty), else the built-in ones. Does not clear first.
+    int LoadDefaultStages(const QString &fileName, bool isQuote);
+    // Replaces the stages by the source's definitions without progress; drops
+    // the source's authorisation stage.
+    void CopyFrom(const TGraphicalStateChart &source);
+
+    // -- rules ---------------------------------------------------------------
+
+    // Applies a double-click at a bitmap point. Returns 1 when the
+    // received-items dialog was shown during the click, else 0.
+    int ClickStage(const QSqlDatabase &db, int x, int y, ChartCommandHost &host);
+    // -1 without stages; 2i+1 on entry i's box, 2i+2 on its e-mail icon; 0 elsewhere.
+    int HitTest(int x, int y) const;
+    // The order counts as completed: every titled stage is completed and, for
+    // a purchase order, every item has been received.
+    bool AllStagesComplete(const QSqlDatabase &db) const;
+    // 0 every item received, 1 some, 2 none (also: no items, or a read error).
+    int ReceivedStatus(const QSqlDatabase &db) const;
+
+    // -- saving --------------------------------------------------------------
+
+    // Writes the order's authorisation columns and every stored stage's
+    // progress in one transaction. On failure nothing is written and the user
+    // is told; returns false.
+    bool SaveProgress(const QSqlDatabase &db);
+    // Writes stored stage n's progress columns of this chart's row.
+    bool SaveStageProgress(const QSqlDatabase &db, const TGraphicalState &stage, int n);
+    // Writes a chart's titles, e-mail texts and e-mail prompts into a States
+    // row; progress columns and groups beyond the chart stay as they are.
+    static bool SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart, int stateID);
+    // Writes the chart as an OrderTemplates row (a new one when insert);
+    // setDefault makes it the only default of its kind. The new row's key goes
+    // to *newTemplateID.
+    bool SaveAsTemplate(const QSqlDatabase &db, int templateID, bool setDefault, const QString &name, bool insert,
+                        bool isQuote, int *newTemplateID = nullptr) const;
+
+    // -- painting ------------------------------------------------------------
+
+    // Lays out and paints the chart for a view of that size.
+    void LayoutAndDraw(int width, int height);
+    // LayoutAndDraw at the last size.
+    void Redraw();
+
+    // -- fields --------------------------------------------------------------
+
+    TOrder *OwnerOrder = nullptr; // none for templates and editors
+    int ChartKind = OrderChart;
+    TOrderItem *OwnerItem = nullptr; // the line of an item chart
+    int StateID = -1;
+    std::vector<std::unique_ptr<TGraphicalState>> Stages;
+
+    QImage *TargetBitmap = nullptr; // not owned
+    int LastWidth = 0;
+    int LastHeight = 0;
+    int StageLeft = 0;
+    int StageTop = 0;
+    int UsableWidth = 0;
+    bool ShowHeader = false;
+    bool CompactMode = false;
+    int MaxStates = 0; // 0: paint every stage
+    QString HeaderCaption = QStringLiteral("Progress:");
+    QRgb BackgroundColour = 0xFFDAE2F4;
+
+private:
+    bool Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host);
+    void OfferStageEmail(int index, ChartCommandHost &host);
+    void AppendBuiltInStages(bool isQuote);
+    void AppendStagesFromFile(const QString &fileName);
+};
