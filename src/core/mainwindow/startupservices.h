@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/startupload.h"
+
+class CommandHost;
+
+// The start-up load's calls into the other subsystems: the shared-database
+// lock and the users of the window's CommandHost, the daily backups, the
+// upgrade wizards, and the one-time default rows on dbKavelund.
+class SubsystemStartupServices : public StartupServices
+{
+public:
+    explicit SubsystemStartupServices(CommandHost &host);
+
+    bool lockDatabaseSilently(const QString &action) override;
+    void unlockDatabaseWithoutNotice() override;
+    void createAutoBackup() override;
+    void createLocalAutoBackup() override;
+    void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
+
+    bool addDefaultCarriersAndDeliveryPrices() override;
+    bool addDefaultCurrencies() override;
+    bool addDefaultDepartmentCodes() override;
+    bool addDefaultChartTemplates() override;
+    bool addDefaultPurchasersAndPaymentMethods() override;
+    bool addOwnCompanyShippingAddress() override;
+    bool addDefaultOrderUnits() override;
+
+    void loadUsers() override;
+
+private:
+    CommandHost &host_;
+};
