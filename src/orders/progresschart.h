@@ -103,7 +103,7 @@ public:
     // Replaces the stages by those of the States row (with the authorisation
     // stage first when the chart belongs to an order). A stage is overdue when
     // "now" is past dueDate; an invalid dueDate is never overdue. No row leaves
-    // the authorisation stage alone. False when the row could not be read.
+    // the authorisation stage alone. False only when the select failed.
     bool LoadFromStates(const QSqlDatabase &db, int stateID, const QDateTime &dueDate);
     // Replaces the stages by a template's; StateID becomes -1.
     bool LoadFromTemplate(const QSqlDatabase &db, int templateID);
@@ -137,6 +137,8 @@ public:
     bool SaveStageProgress(const QSqlDatabase &db, const TGraphicalState &stage, int n);
     // Writes a chart's titles, e-mail texts and e-mail prompts into a States
     // row; progress columns and groups beyond the chart stay as they are.
+    // One statement, so it is all or nothing; false when it failed (the
+    // calling command reports and rolls back its own transaction).
     static bool SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart, int stateID);
     // Writes the chart as an OrderTemplates row (a new one when insert);
     // setDefault makes it the only default of its kind. The new row's key goes

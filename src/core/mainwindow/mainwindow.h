@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
+#include <vector>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -18,6 +20,10 @@ class QTreeWidget;
 class QLineEdit;
 class QWidget;
 class QPushButton;
+
+// The paper size setting for a first run: 1 (Letter) where the currency is
+// the dollar, else 0 (A4).
+int PaperSizeForCurrency(const QString &currencySymbol);
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
@@ -49,6 +55,11 @@ public:
 
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    // Gives a command its handler. A command without one stays disabled, so
+    // the menus are complete while some commands are still to come.
+    void bindCommand(const QString &name, std::function<void()> handler);
+    bool commandAvailable(const QString &name) const;
 
     // Run-time state.
     bool ChartsReady = false;
@@ -106,6 +117,8 @@ public:
 signals:
     // The one-shot start-up load is due (the first showing has ended).
     void startupLoadDue();
+    // The user chose another sort order (stored in the settings).
+    void sortOrderChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -120,6 +133,10 @@ private:
     void restorePosition();
     void savePosition();
     void bringToFront();
+    void debugCheckpoint(int number);
+    void applyViewMenuState();
+    void RunFirstRunWizard();
+    void sortItemClick(const QString &name);
 
     void tmrTodayUpdateTimer();
     void tmrLoadOrdersTimer();
@@ -129,7 +146,20 @@ private:
     void tbiRefreshDatabaseClick();
 
     QStringList arguments_;
+    struct CommandState {
+        QAction *action = nullptr;
+        int group = 0;
+        QString forwardsTo;
+        std::function<void()> handler;
+    };
+    QAction *addCommand(const struct MainCommand &c, QWidget *parent);
+    void buildMenu(QWidget *target, const std::vector<struct MainCommand> &table, size_t &i);
+    void runCommand(const QString &name);
+    void refreshCommandStates();
+
+    QHash<QString, CommandState> commandStates_;
     QHash<QString, QAction *> commands_;
+    bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
 };

@@ -1,0 +1,248 @@
+#include "core/appglobals.h"
+#include "core/mainwindow/maincommands.h"
+#include "core/mainwindow/mainwindow.h"
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <QAction>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void everyCommandIsInTheWindow();
+    void commandsWithoutHandlerStayDisabled();
+    void enableCommandsFollowsGroupsAndArchiveMode();
+    void handOver_data();
+    void handOver();
+    void firstShowingRunsOnceAndStartsTheLoad();
+    void positionIsRestored();
+    void settingsShapeTheWindow_data();
+    void settingsShapeTheWindow();
+    void firstRunFillsNameAndCompany();
+    void paperSizeForCurrency();
+    void unwritableProfileEndsTheProgram();
+
+private:
+    void setProfileValue(const QString &section, const QString &key, const QString &value);
+};
+
+void TstMainWindow::setProfileValue(const QString &section, const QString &key, const QString &value)
+{
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeString(section, key, value);
+    QVERIFY(ini.save());
+}
+
+void TstMainWindow::settingsShapeTheWindow_data()
+{
+    QTest::addColumn<QString>("dateSetting");
+    QTest::addColumn<QString>("priceDP");
+    QTest::addColumn<QString>("mediumFormat");
+    QTest::addColumn<int>("storedDateSetting");
+    QTest::addColumn<QString>("priceMask");
+    QTest::addRow("month first") << "0" << "3" << "mmm dd yyyy" << 0 << "#,##0.000";
+    QTest::addRow("day first") << "1" << "2" << "dd mmm yyyy" << 1 << "#,##0.00";
+    QTest::addRow("undefined value keeps day first") << "7" << "0" << "dd mmm yyyy" << 7 << "#,##0.";
+}
+
+void TstMainWindow::settingsShapeTheWindow()
+{
+    QFETCH(QString, dateSetting);
+    QFETCH(QString, priceDP);
+    QFETCH(QString, mediumFormat);
+    QFETCH(int, storedDateSetting);
+    QFETCH(QString, priceMask);
+    setProfileValue("Preferences", "MediumDateFormat", dateSetting);
+    setProfileValue("Preferences", "ProductPriceDP", priceDP);
+    TfrmMainKavelundPurvexa w;
+    QCOMPARE(w.MediumDateFormatText, mediumFormat);
+    QCOMPARE(App().Settings.MediumDateFormat, storedDateSetting);
+    QCOMPARE(w.PriceMask, priceMask);
+}
+
+void TstMainWindow::firstRunFillsNameAndCompany()
+{
+    RecordingMessageService messages;
+    setProfileValue("Registration", "Name", "");
+    setProfileValue("Registration", "Company", "");
+    TestSupport::writeFile(App().AppDataFolder + "install.tmp", "x");
+    TfrmMainKavelundPurvexa w;
+    w.show();
+    QVERIFY(w.FirstRunFlag);
+    QVERIFY(!QFileInfo::exists(App().AppDataFolder + "install.tmp"));
+    const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Registration", "Name"), QString("No Name"));
+    QCOMPARE(ini.readString("Registration", "Company"), QString("No Company"));
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstMainWindow::paperSizeForCurrency()
+{
+    QCOMPARE(PaperSizeForCurrency("$"), 1);
+    QCOMPARE(PaperSizeForCurrency(QString::fromUtf8("£")), 0);
+    QCOMPARE(PaperSizeForCurrency(QString::fromUtf8("€")), 0);
+}
+
+void TstMainWindow::unwritableProfileEndsTheProgram()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    // A settings folder that is a file cannot be written to.
+    const QString blocked = QDir::homePath() + "/blocked";
+    TestSupport::writeFile(blocked, "not a folder");
+    App().AppDataFolder = blocked + "/";
+    w.show();
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages[0].icon, int(IconError));
+    QVERIFY(messages.messages[0].text.contains(blocked + "/"));
+    QVERIFY(messages.messages[1].text.contains("will now automatically shut down"));
+    // Nothing else of the first showing ran.
+    QVERIFY(!w.tmrLoadOrders->isActive());
+}
+
+void TstMainWindow::init()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+}
+
+void TstMainWindow::everyCommandIsInTheWindow()
+{
+    TfrmMainKavelundPurvexa w;
+    for (auto table : {&MainMenuCommands, &MainToolbarCommands, &OrderTreePopupCommands, &EditButtonPopupCommands})
+        for (const MainCommand &c : table())
+            if (c.kind == MainCommand::Item || c.kind == MainCommand::Submenu)
+                QVERIFY2(w.command(QLatin1String(c.name)), c.name);
+    QCOMPARE(w.command("tbiAddOrder")->text(), QString("New Order..."));
+    QCOMPARE(w.command("tbiKavelundWebsite")->text(), QString("Visit the Purvexa Website..."));
+    QVERIFY(w.command("tbiShowCompletedOrders")->isCheckable());
+}
+
+void TstMainWindow::commandsWithoutHandlerStayDisabled()
+{
+    TfrmMainKavelundPurvexa w;
+    w.EnableCommands(true);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(w.command("TBItem1")->isEnabled());
+    bool ran = false;
+    w.bindCommand("tbiAddOrder", [&] { ran = true; });
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+    // A twin item runs the command it stands for.
+    QVERIFY(w.command("tbiMenuNewOrder")->isEnabled());
+    w.command("tbiMenuNewOrder")->trigger();
+    QVERIFY(ran);
+}
+
+void TstMainWindow::enableCommandsFollowsGroupsAndArchiveMode()
+{
+    TfrmMainKavelundPurvexa w;
+    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport", "tbiSalesReport", "tbiAuditLog",
+                             "tbiCustomerOrderReport", "tbiEditCustomerOrderBasics2"})
+        w.bindCommand(name, [] {});
+    w.EnableCommands(false);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(!w.command("tbiSalesReport")->isEnabled());
+    QVERIFY(!w.treeContactList->isEnabled());
+    // Commands in neither group are not touched.
+    QVERIFY(w.command("tbiCustomerOrderReport")->isEnabled());
+
+    w.ArchiveMode = true;
+    w.EnableCommands(true);
+    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport"})
+        QVERIFY2(!w.command(name)->isEnabled(), name);
+    for (const char *name : {"tbiSalesReport", "tbiAuditLog", "tbiEditCustomerOrderBasics2", "tbsReports"})
+        QVERIFY2(w.command(name)->isEnabled(), name);
+    QVERIFY(w.treeContactList->isEnabled());
+
+    w.ArchiveMode = false;
+    w.EnableCommands(true);
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+}
+
+void TstMainWindow::handOver_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("modalOpen");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("actTimer");
+    QTest::addRow("showkavelund") << "showkavelund" << false << 22 << false;
+    QTest::addRow("actorder") << "actorder" << false << 22 << true;
+    QTest::addRow("actorder under a dialog") << "actorder" << true << 22 << false;
+    QTest::addRow("showkavelund under a dialog") << "showkavelund" << true << 22 << false;
+    QTest::addRow("other text") << "something" << false << 22 << false;
+    QTest::addRow("empty text") << "" << false << 0 << false;
+}
+
+void TstMainWindow::handOver()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, modalOpen);
+    QFETCH(int, result);
+    QFETCH(bool, actTimer);
+    TfrmMainKavelundPurvexa w;
+    std::optional<ModalDialogScope> modal;
+    if (modalOpen)
+        modal.emplace();
+    QCOMPARE(w.WMCopyData(word), result);
+    QCOMPARE(w.tmrNewOrderFromACT->isActive(), actTimer);
+    QCOMPARE(w.isVisible(), !modalOpen && (word == "showkavelund" || word == "actorder"));
+}
+
+void TstMainWindow::firstShowingRunsOnceAndStartsTheLoad()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    w.bindCommand("tbiAddOrder", [] {});
+    QSignalSpy load(&w, &TfrmMainKavelundPurvexa::startupLoadDue);
+    w.show();
+    QVERIFY(w.ChartsReady);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(!w.lblCurrentDay->text().isEmpty());
+    QTRY_COMPARE(load.count(), 1);
+    w.EnableCommands(true);
+    w.hide();
+    w.show();
+    // Showing again does not run the first showing's work (which disables commands).
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(load.count(), 1);
+    QVERIFY(w.windowTitle().endsWith(" 4.0.0"));
+}
+
+void TstMainWindow::positionIsRestored()
+{
+    {
+        TfrmMainKavelundPurvexa w;
+        w.show();
+        w.setWindowState(Qt::WindowNoState);
+        w.setGeometry(40, 50, 900, 700);
+        QTest::qWait(20);
+        w.close();
+    }
+    QFile f(App().AppDataFolder + "KavelundPurvexa.ini");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray ini = f.readAll();
+    QVERIFY(ini.contains("[Position]"));
+    QVERIFY(ini.contains("Width=900"));
+    TfrmMainKavelundPurvexa again;
+    QCOMPARE(again.geometry().width(), 900);
+    QCOMPARE(again.geometry().height(), 700);
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
