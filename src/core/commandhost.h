@@ -5,6 +5,7 @@
 class QWidget;
 class SharedDatabase;
 class UserSession;
+struct TSettings;
 
 // The settings the shared-database lock and the audit trail read, taken fresh
 // for every step so that a change in the options applies at once.
@@ -20,9 +21,20 @@ struct SharedDatabaseSettings {
     QString DocumentsFolder;              // the data folder, ends with "/"
 };
 
+// The values above from the settings mirror and the program's folders
+// (the settings folder holds the settings file; both end with "/").
+SharedDatabaseSettings SharedDatabaseSettingsFrom(const TSettings &settings, const QString &settingsFolder,
+                                                  const QString &dataFolder);
+
 // What the commands need of the main window: its settings, its reload of
 // the orders, its poll timer and its log-in label. The main window implements
 // this and owns one SharedDatabase and one UserSession made on it.
+//
+// The main window's part of the bargain: once the database is open it loads
+// the users (userSession().LoadUsers()); after each load of the orders it
+// calls sharedDatabase().MarkRefreshed(); it starts polling with
+// sharedDatabase().RestartUpdatePoll(), and its poll timer's timeout calls
+// sharedDatabase().tmrDBUpdateCheckTimer().
 class CommandHost
 {
 public:

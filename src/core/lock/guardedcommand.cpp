@@ -62,3 +62,15 @@ void GuardedCommand::end()
         shared.RestartUpdatePoll();
     }
 }
+
+DatabaseLockScope::DatabaseLockScope(SharedDatabase &shared, const QString &action)
+    : shared_(shared)
+{
+    locked_ = shared.LockDatabase(true, action, ActionIsAudited(action), ActionIsSilent(action));
+}
+
+DatabaseLockScope::~DatabaseLockScope()
+{
+    if (locked_)
+        shared_.UnlockDatabase(changed_);
+}

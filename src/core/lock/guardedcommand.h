@@ -3,6 +3,7 @@
 #include <QString>
 
 class CommandHost;
+class SharedDatabase;
 
 // The right a command needs before it may begin.
 enum class Right {
@@ -47,4 +48,26 @@ private:
     bool pollStopped_ = false;
     bool changed_ = false;
     bool reload_ = true;
+};
+
+// Holds the shared-database lock for work that no user started (the backup
+// at start-up): no rights check and no reload, only the lock, released with
+// the scope however it is left.
+class DatabaseLockScope
+{
+public:
+    DatabaseLockScope(SharedDatabase &shared, const QString &action);
+    ~DatabaseLockScope();
+
+    DatabaseLockScope(const DatabaseLockScope &) = delete;
+    DatabaseLockScope &operator=(const DatabaseLockScope &) = delete;
+
+    bool locked() const { return locked_; }
+    // The others must reload: an update notice is written on release.
+    void changed() { changed_ = true; }
+
+private:
+    SharedDatabase &shared_;
+    bool locked_ = false;
+    bool changed_ = false;
 };

@@ -65,7 +65,12 @@ LockFileContents readLockFile(const QString &lockPath)
     const IniFile ini(lockPath);
     if (!ini.fileExisted()) {
         out.readable = false;
-        out.error = ini.errorString().isEmpty() ? QFile(lockPath).errorString() : ini.errorString();
+        out.error = ini.errorString();
+        if (out.error.isEmpty()) {
+            QFile probe(lockPath);
+            probe.open(QIODevice::ReadOnly);
+            out.error = probe.errorString();
+        }
         return out;
     }
     const QString s = QLatin1String(LockFiles::LockSection);
