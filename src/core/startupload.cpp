@@ -5,14 +5,12 @@
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "core/dialoghelpers.h"
-#include "core/lock/actiontexts.h"
 #include "core/settings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 
 #include <QFileInfo>
 
-#include <climits>
 
 namespace {
 
@@ -56,12 +54,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     host_.setLoadingPanelVisible(true);
     dm_.close();
 
-    // A refused lock only skips today's backups.
-    if (services_.lockDatabaseSilently(QLatin1String(Actions::AutomatedDatabaseBackup))) {
-        services_.createAutoBackup();
-        services_.createLocalAutoBackup();
-        services_.unlockDatabaseWithoutNotice();
-    }
+    services_.createDailyBackups();
 
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
@@ -129,7 +122,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     }
     if (host_.actOrderFlag())
         host_.startNewOrderFromAct();
-    startUpdatePoll();
+    services_.startUpdatePoll();
     host_.setOrderSearchEnabled(true);
     if (host_.alertsPending()) {
         host_.setAlertsPending(false);
@@ -228,15 +221,6 @@ void StartupLoad::addOneTimeDefaults()
     }
 }
 
-void StartupLoad::startUpdatePoll()
-{
-    const TSettings &s = App().Settings;
-    if (s.AutoRefreshSharedDB)
-        host_.startUpdatePoll(UpdatePollIntervalMs(s.DatabaseUpdateTime));
-    else
-        host_.stopUpdatePoll();
-}
-
 bool CompleteAttachmentMemos(const QSqlDatabase &db)
 {
     TransactionScope tx(db);
@@ -250,10 +234,4 @@ bool CompleteAttachmentMemos(const QSqlDatabase &db)
         .bind(QStringLiteral(":attached"), QStringLiteral("File attached, "))
         .bind(QStringLiteral(":attachment"), QStringLiteral("File Attachment - "));
     return q.isPrepared() && q.exec() && tx.commit();
-}
-
-int UpdatePollIntervalMs(int minutes)
-{
-    const qint64 ms = qint64(qMax(1, minutes)) * 60 * 1000;
-    return int(qMin<qint64>(ms, INT_MAX));
 }

@@ -47,8 +47,7 @@ public:
     virtual void showSampleOrders() = 0;
     // Starts the timer that opens a new order from the ACT! link.
     virtual void startNewOrderFromAct() = 0;
-    // The shared-database poll (tmrDBUpdateCheck).
-    virtual void startUpdatePoll(int intervalMs) = 0;
+    // Stops the shared-database poll (tmrDBUpdateCheck).
     virtual void stopUpdatePoll() = 0;
     virtual void showOverdueAlerts() = 0;
 };
@@ -59,13 +58,11 @@ class StartupServices
 public:
     virtual ~StartupServices() = default;
 
-    // The shared-database lock for the daily backups: taken silently, without
-    // an audit row; released without an update notice.
-    virtual bool lockDatabaseSilently(const QString &action) = 0;
-    virtual void unlockDatabaseWithoutNotice() = 0;
-    // The daily backups, made while the connection is closed.
-    virtual void createAutoBackup() = 0;
-    virtual void createLocalAutoBackup() = 0;
+    // The daily automatic backup, then the local one, while the connection
+    // is closed and under the shared-database lock ("Automated Database
+    // Backup": taken silently, no audit row, released without an update
+    // notice). When the lock is refused no backup is made today.
+    virtual void createDailyBackups() = 0;
     // Shows one upgrade wizard modally on the database file (the connection is
     // closed meanwhile).
     virtual void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) = 0;
@@ -81,6 +78,9 @@ public:
 
     // Reads the users of the database.
     virtual void loadUsers() = 0;
+    // Starts the shared-database poll every DatabaseUpdateTime minutes, or
+    // stops it when AutoRefreshSharedDB is off.
+    virtual void startUpdatePoll() = 0;
 };
 
 class StartupLoad
@@ -108,7 +108,6 @@ private:
     void showCannotLocateDatabase();
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
-    void startUpdatePoll();
 
     StartupLoadHost &host_;
     StartupServices &services_;
@@ -119,7 +118,3 @@ private:
 // - ") as completed now; older versions left them open. True when the change
 // was written (or nothing needed it); on failure nothing changes.
 bool CompleteAttachmentMemos(const QSqlDatabase &db);
-
-// The interval of the shared-database poll for a setting in minutes: at least
-// one minute (zero would poll without pause), at most what a timer holds.
-int UpdatePollIntervalMs(int minutes);

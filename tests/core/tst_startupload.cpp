@@ -3,17 +3,17 @@
 
 #include "core/appglobals.h"
 #include "core/commandhost.h"
+#include "core/lock/lockfiles.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
-#include "core/lock/shareddatabase.h"
 #include "core/mainwindow/startupservices.h"
 #include "core/settings.h"
 #include "core/startupload.h"
-#include "core/users/usersession.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "platform/registry.h"
+#include "support/fakecommandhost.h"
 #include "support/fakestartup.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -78,35 +78,17 @@ QStringList jobNames()
     return names;
 }
 
-// The window's side of the real services: no sharing, so the lock is granted
-// without a file; users are read from the database.
-class TestCommandHost : public CommandHost
+// The main window serves both the commands and the start-up load; its poll
+// timer is one and the same for both.
+class WindowStandIn : public FakeCommandHost, public FakeStartupHost
 {
 public:
-    TestCommandHost() : shared_(*this), session_(*this) {}
-    SharedDatabaseSettings sharedDatabaseSettings() const override
+    explicit WindowStandIn(QStringList &log) : FakeStartupHost(log) {}
+    void stopUpdatePoll() override
     {
-        SharedDatabaseSettings s;
-        s.DatabaseLocation = App().Settings.DatabaseLocation;
-        s.UserName = App().Settings.Name;
-        s.SettingsFile = App().AppDataFolder + QLatin1String(Product::SettingsFileName);
-        s.DocumentsFolder = App().DocumentsFolder;
-        return s;
+        FakeCommandHost::stopUpdatePoll();
+        FakeStartupHost::stopUpdatePoll();
     }
-    bool archiveMode() const override { return false; }
-    QWidget *hostWindow() override { return nullptr; }
-    void reloadOrders() override {}
-    void updateRestoreMenuCaptions() override {}
-    void startUpdatePoll(int) override {}
-    void stopUpdatePoll() override {}
-    void showLoggedInUser(const QString &) override {}
-    void saveSettings() override {}
-    SharedDatabase &sharedDatabase() override { return shared_; }
-    UserSession &userSession() override { return session_; }
-
-private:
-    SharedDatabase shared_;
-    UserSession session_;
 };
 
 } // namespace
@@ -133,7 +115,8 @@ private slots:
     void oneTimeDefaultsRunOnce();
     void failedDefaultIsTriedAgain_data();
     void failedDefaultIsTriedAgain();
-    void refusedBackupLockSkipsBackups();
+    void backupsUnderTheSharedLock_data();
+    void backupsUnderTheSharedLock();
     void sampleOrders_data();
     void sampleOrders();
     void updatePoll_data();
@@ -249,11 +232,11 @@ void TstStartupLoad::loadsInOrderFromTheDataFolder()
 
     const QStringList expected = {
         "search off", "label", "tree hidden", "panel shown",
-        "lock Automated Database Backup", "auto backup closed", "local backup closed", "unlock",
+        "backups closed",
         "load orders", "commands on",
         // Purchasers and payment methods are only added when the settings ask.
         "carriers", "currencies", "department codes", "chart templates", "shipping address", "order units",
-        "load users", "poll 900000", "search on",
+        "load users", "poll", "search on",
     };
     QCOMPARE(log_, expected);
     QVERIFY(messages_->messages.isEmpty());
@@ -559,15 +542,38 @@ void TstStartupLoad::failedDefaultIsTriedAgain()
     QVERIFY(App().Settings.*bad.done);
 }
 
-void TstStartupLoad::refusedBackupLockSkipsBackups()
+void TstStartupLoad::backupsUnderTheSharedLock_data()
 {
+    QTest::addColumn<bool>("heldByOther");
+    QTest::addRow("lock free") << false;
+    QTest::addRow("another computer holds the lock") << true;
+}
+
+void TstStartupLoad::backupsUnderTheSharedLock()
+{
+    QFETCH(bool, heldByOther);
     makeDatabase(dataPath());
-    services_->lockGranted = false;
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QVERIFY(log_.contains("lock Automated Database Backup"));
-    for (const QString &entry : log_)
-        QVERIFY2(!entry.contains("backup") && entry != "unlock", qPrintable(entry));
+    App().Settings.SharedDatabase = true;
+    App().Settings.DatabaseLocation = dataPath();
+    App().Settings.Name = "Robin Quill";
+    FakeCommandHost commandHost;
+    commandHost.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+    const QString lockPath = GetLockFileName(dataPath());
+    if (heldByOther)
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", dir_->filePath("other.ini")),
+                 int(LockCreated));
+    const QByteArray lockBefore = heldByOther ? TestSupport::readFile(lockPath) : QByteArray();
+
+    SubsystemStartupServices services(commandHost);
+    StartupLoad load(*host_, services, *dm_);
+    // A held lock only costs today's backups: no word, and the load goes on.
+    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
     QVERIFY(messages_->messages.isEmpty());
+    QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
+    if (heldByOther)
+        QCOMPARE(TestSupport::readFile(lockPath), lockBefore);
+    // No update notice: the others need not reload for a backup.
+    QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
 }
 
 void TstStartupLoad::sampleOrders_data()
@@ -604,29 +610,33 @@ void TstStartupLoad::updatePoll_data()
 {
     QTest::addColumn<bool>("autoRefresh");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("poll");
-    QTest::addRow("every 5 minutes") << true << 5 << "poll 300000";
-    QTest::addRow("default 15 minutes") << true << 15 << "poll 900000";
-    QTest::addRow("automatic refresh off") << false << 5 << "poll off";
-    QTest::addRow("zero polls each minute") << true << 0 << "poll 60000";
-    QTest::addRow("huge value stays a valid interval") << true << 100000 << "poll 2147483647";
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("interval"); // 0: not polling
+    QTest::addRow("every 5 minutes") << true << 5 << "4.0.0" << 300000;
+    QTest::addRow("default 15 minutes") << true << 15 << "4.0.0" << 900000;
+    QTest::addRow("automatic refresh off") << false << 5 << "4.0.0" << 0;
+    QTest::addRow("zero polls each minute") << true << 0 << "4.0.0" << 60000;
+    // The backup's lock re-arms the poll; a refused database stops it again.
+    QTest::addRow("refused database") << true << 5 << "3.0.0" << 0;
 }
 
 void TstStartupLoad::updatePoll()
 {
     QFETCH(bool, autoRefresh);
     QFETCH(int, minutes);
-    QFETCH(QString, poll);
-    makeDatabase(dataPath());
+    QFETCH(QString, version);
+    QFETCH(int, interval);
+    makeDatabase(dataPath(), version);
     App().Settings.AutoRefreshSharedDB = autoRefresh;
     App().Settings.DatabaseUpdateTime = minutes;
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QStringList polls;
-    for (const QString &entry : log_)
-        if (entry.startsWith("poll"))
-            polls << entry;
-    QCOMPARE(polls, QStringList{poll});
-    QCOMPARE(log_.indexOf(poll) + 1, log_.indexOf("search on"));
+    App().Settings.DatabaseLocation = dataPath();
+    WindowStandIn window(log_);
+    window.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+    SubsystemStartupServices services(window);
+    StartupLoad(window, services, *dm_).tmrLoadOrdersTimer();
+    QCOMPARE(window.pollRunning, interval > 0);
+    if (interval > 0)
+        QCOMPARE(window.pollInterval, interval);
 }
 
 void TstStartupLoad::actOrderAndAlerts_data()
@@ -662,7 +672,8 @@ void TstStartupLoad::realDefaultRowsWrittenOnce()
     App().Settings.Name = "Robin Quill";
     App().Settings.Company = "Quill Fabrication";
     App().Settings.AddPurchasersAndPurchaseMethods = false;
-    TestCommandHost commandHost;
+    FakeCommandHost commandHost;
+    commandHost.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
     SubsystemStartupServices services(commandHost);
 
     struct Table {

@@ -49,16 +49,7 @@ public:
     void setAlertsPending(bool on) override { alerts = on; }
     void showSampleOrders() override { log_ << "sample orders"; }
     void startNewOrderFromAct() override { log_ << "act order"; }
-    void startUpdatePoll(int intervalMs) override
-    {
-        pollInterval = intervalMs;
-        log_ << QStringLiteral("poll %1").arg(intervalMs);
-    }
-    void stopUpdatePoll() override
-    {
-        pollInterval = 0;
-        log_ << "poll off";
-    }
+    void stopUpdatePoll() override { log_ << "poll off"; }
     void showOverdueAlerts() override { log_ << "overdue alerts"; }
 
     QString caption;
@@ -69,7 +60,6 @@ public:
     bool firstRun = false;
     bool actOrder = false;
     bool alerts = false;
-    int pollInterval = 0;
 
 private:
     QStringList &log_;
@@ -80,14 +70,7 @@ class FakeStartupServices : public StartupServices
 public:
     explicit FakeStartupServices(QStringList &log) : log_(log) {}
 
-    bool lockDatabaseSilently(const QString &action) override
-    {
-        log_ << QStringLiteral("lock %1").arg(action);
-        return lockGranted;
-    }
-    void unlockDatabaseWithoutNotice() override { log_ << "unlock"; }
-    void createAutoBackup() override { log_ << QStringLiteral("auto backup %1").arg(connectionState()); }
-    void createLocalAutoBackup() override { log_ << QStringLiteral("local backup %1").arg(connectionState()); }
+    void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override
     {
         log_ << QStringLiteral("wizard %1 %2").arg(upgradeName(upgrade), connectionState());
@@ -104,6 +87,7 @@ public:
     bool addOwnCompanyShippingAddress() override { return job("shipping address"); }
     bool addDefaultOrderUnits() override { return job("order units"); }
     void loadUsers() override { log_ << "load users"; }
+    void startUpdatePoll() override { log_ << "poll"; }
 
     static QString upgradeName(DatabaseUpgrade upgrade)
     {
@@ -133,7 +117,6 @@ public:
         return ok;
     }
 
-    bool lockGranted = true;
     QMap<DatabaseUpgrade, QString> upgradeTo;
     QSet<QString> failingJobs;
 

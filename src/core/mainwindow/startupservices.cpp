@@ -3,6 +3,8 @@
 #include "core/appglobals.h"
 #include "core/commandhost.h"
 #include "core/database/dmorders.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
 #include "maintenance/autobackup.h"
@@ -15,23 +17,13 @@ SubsystemStartupServices::SubsystemStartupServices(CommandHost &host)
 {
 }
 
-bool SubsystemStartupServices::lockDatabaseSilently(const QString &action)
+void SubsystemStartupServices::createDailyBackups()
 {
-    return host_.sharedDatabase().LockDatabase(false, action, false, true);
-}
-
-void SubsystemStartupServices::unlockDatabaseWithoutNotice()
-{
-    host_.sharedDatabase().UnlockDatabase(false);
-}
-
-void SubsystemStartupServices::createAutoBackup()
-{
+    // Another computer working on the shared file only costs today's backups.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (!lock.locked())
+        return;
     CreateAutoBackup();
-}
-
-void SubsystemStartupServices::createLocalAutoBackup()
-{
     CreateLocalAutoBackup();
 }
 
@@ -79,4 +71,9 @@ bool SubsystemStartupServices::addDefaultOrderUnits()
 void SubsystemStartupServices::loadUsers()
 {
     host_.userSession().LoadUsers();
+}
+
+void SubsystemStartupServices::startUpdatePoll()
+{
+    host_.sharedDatabase().RestartUpdatePoll();
 }

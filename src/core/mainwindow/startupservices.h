@@ -12,10 +12,7 @@ class SubsystemStartupServices : public StartupServices
 public:
     explicit SubsystemStartupServices(CommandHost &host);
 
-    bool lockDatabaseSilently(const QString &action) override;
-    void unlockDatabaseWithoutNotice() override;
-    void createAutoBackup() override;
-    void createLocalAutoBackup() override;
+    void createDailyBackups() override;
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
 
     bool addDefaultCarriersAndDeliveryPrices() override;
@@ -27,6 +24,7 @@ public:
     bool addDefaultOrderUnits() override;
 
     void loadUsers() override;
+    void startUpdatePoll() override;
 
 private:
     CommandHost &host_;
