@@ -4,16 +4,13 @@
 #include "core/database/transactionscope.h"
 #include "core/lock/audittrail.h"
 #include "platform/clock.h"
-#include "support/fakecommandhost.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
+#include "support/commandfixture.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -58,38 +55,27 @@ private slots:
 
 private:
     void addRows(int count);
-    QString archiveDir() const { return dir_->filePath(QStringLiteral("docs/AuditLogArchive/")); }
+    QString archiveDir() const { return f_->file(QStringLiteral("docs/AuditLogArchive/")); }
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<CommandFixture> f_;
     FakeCommandHost *host_ = nullptr;
     RecordingMessageService *messages_ = nullptr;
 };
 
 void TstAuditTrail::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString db = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(db, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY(dm_->open(db));
-    host_ = new FakeCommandHost;
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    host_ = &f_->host;
+    messages_ = &f_->messages;
     host_->settings.SharedDatabase = true;
-    host_->settings.DatabaseLocation = db;
-    host_->settings.UserName = QStringLiteral("Anna");
-    host_->settings.DocumentsFolder = dir_->filePath(QStringLiteral("docs/"));
-    messages_ = new RecordingMessageService;
     Clock::setNow(First.addDays(10));
 }
 
 void TstAuditTrail::cleanup()
 {
     Clock::setNow(QDateTime());
-    delete messages_;
-    delete host_;
-    delete dm_;
-    delete dir_;
+    f_.reset();
 }
 
 void TstAuditTrail::addRows(int count)
@@ -183,7 +169,7 @@ void TstAuditTrail::unwritableFileKeepsEveryRow()
 void TstAuditTrail::folderThatCannotBeMadeIsReported()
 {
     addRows(1101);
-    TestSupport::writeFile(dir_->filePath(QStringLiteral("docs")), "a file, not a folder");
+    TestSupport::writeFile(f_->file(QStringLiteral("docs")), "a file, not a folder");
     const QString folder = AuditArchiveFolder(host_->settings);
     host_->shared.ArchiveAuditLog(1101);
     QCOMPARE(countRows(), 1101);

@@ -7,10 +7,8 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
-#include "support/fakecommandhost.h"
+#include "support/commandfixture.h"
 #include "support/modaldriver.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -18,7 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -82,12 +79,11 @@ private slots:
     void settingsReachTheLockAndKeepItsIdentity();
 
 private:
-    QString lockPath() const { return dir_->filePath(QStringLiteral("shared/KavelundPurvexa.lck")); }
-    QString noticePath() const { return dir_->filePath(QStringLiteral("shared/KavelundPurvexa.dbu")); }
+    QString lockPath() const { return f_->lockPath(); }
+    QString noticePath() const { return f_->noticePath(); }
     void writeNoticeOfBen(const QDateTime &at);
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<CommandFixture> f_;
     FakeCommandHost *host_ = nullptr;
     RecordingMessageService *messages_ = nullptr;
 };
@@ -95,33 +91,21 @@ private:
 void TstSharedDatabase::init()
 {
     Clock::setNow(Start);
-    dir_ = new QTemporaryDir;
-    QDir().mkpath(dir_->filePath(QStringLiteral("shared")));
-    const QString db = dir_->filePath(QStringLiteral("shared/KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(db, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY(dm_->open(db));
-    host_ = new FakeCommandHost;
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    host_ = &f_->host;
+    messages_ = &f_->messages;
     host_->settings.SharedDatabase = true;
-    host_->settings.DatabaseLocation = db;
-    host_->settings.UserName = QStringLiteral("Anna");
-    host_->settings.SettingsFile = dir_->filePath(QStringLiteral("KavelundPurvexa.ini"));
-    host_->settings.DocumentsFolder = dir_->filePath(QStringLiteral("docs/"));
     QVERIFY(host_->session.LoadUsers());
     host_->session.LoggedInUserName = QStringLiteral("Anna");
     // As at start-up: orders loaded, poll started.
     host_->shared.MarkRefreshed();
     host_->shared.RestartUpdatePoll();
-    messages_ = new RecordingMessageService;
 }
 
 void TstSharedDatabase::cleanup()
 {
-    delete messages_;
-    delete host_;
-    delete dm_;
-    delete dir_;
+    f_.reset();
     Clock::setNow(QDateTime());
 }
 
@@ -304,7 +288,7 @@ void TstSharedDatabase::pollRunsAgainAfterEveryExit()
     QFETCH(QString, exit);
     QFETCH(bool, begun);
     if (exit == QLatin1String("rights")) {
-        QVERIFY(host_->session.Users().AddUser(QStringLiteral("Vera"), false, false, true, QString(), 0, LevelViewOnly));
+        QVERIFY(host_->session.Users().AddUser(QStringLiteral("Vera"), false, false, true, QString(), 0, UserLevelViewOnly));
         host_->session.LoggedInUserName = QStringLiteral("Vera");
     } else if (exit == QLatin1String("reload")) {
         writeNoticeOfBen(Start.addSecs(-1));
@@ -434,8 +418,8 @@ void TstSharedDatabase::startUpBackupLocksSilently()
 
 void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
 {
-    const QString folder = dir_->filePath(QStringLiteral("config/"));
-    const QString data = dir_->filePath(QStringLiteral("docs/"));
+    const QString folder = f_->file(QStringLiteral("config/"));
+    const QString data = f_->file(QStringLiteral("docs/"));
     TestSupport::writeFile(folder + QStringLiteral("KavelundPurvexa.ini"),
                            "[Registration]\r\nName=Anna\r\n[Preferences]\r\nSharedDatabase=1\r\n"
                            "[Database]\r\nDatabaseLocation=/srv/office/KavelundPurvexa.mdb\r\nDatabaseUpdateTime=5\r\n"

@@ -10,10 +10,8 @@
 #include "core/users/passwordhash.h"
 #include "core/users/usersession.h"
 #include "platform/inifile.h"
-#include "support/fakecommandhost.h"
+#include "support/commandfixture.h"
 #include "support/modaldriver.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +23,6 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -72,34 +69,22 @@ private slots:
 private:
     void addRows(std::initializer_list<UserRow> rows);
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<CommandFixture> f_;
     FakeCommandHost *host_ = nullptr;
     RecordingMessageService *messages_ = nullptr;
 };
 
 void TstUserForms::init()
 {
-    dir_ = new QTemporaryDir;
-    QDir().mkpath(dir_->filePath(QStringLiteral("shared")));
-    const QString db = dir_->filePath(QStringLiteral("shared/KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(db, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY(dm_->open(db));
-    host_ = new FakeCommandHost;
-    host_->settings.UserName = QStringLiteral("Anna");
-    host_->settings.DatabaseLocation = db;
-    host_->settings.SettingsFile = dir_->filePath(QStringLiteral("KavelundPurvexa.ini"));
-    messages_ = new RecordingMessageService;
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    host_ = &f_->host;
+    messages_ = &f_->messages;
 }
 
 void TstUserForms::cleanup()
 {
-    delete messages_;
-    delete host_;
-    delete dm_;
-    delete dir_;
+    f_.reset();
 }
 
 void TstUserForms::addRows(std::initializer_list<UserRow> rows)
@@ -322,7 +307,7 @@ void TstUserForms::manageUsersRunsUnderTheLock()
 {
     addRows({{"Anna", "rose", true, 3}});
     host_->settings.SharedDatabase = true;
-    const QString lockPath = dir_->filePath(QStringLiteral("shared/KavelundPurvexa.lck"));
+    const QString lockPath = f_->lockPath();
     QString holderAction;
     bool managerShown = false;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -344,7 +329,7 @@ void TstUserForms::manageUsersRunsUnderTheLock()
     QVERIFY(managerShown);
     QVERIFY(!QFile::exists(lockPath));
     // The user manager's changes concern nobody's loaded orders: no notice.
-    QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("shared/KavelundPurvexa.dbu"))));
+    QVERIFY(!QFile::exists(f_->noticePath()));
     QSqlQuery q(TdmOrders::dbKavelund());
     QVERIFY(q.exec(QStringLiteral("select Detail from Audit")) && q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Manage Users"));

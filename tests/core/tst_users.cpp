@@ -4,13 +4,10 @@
 #include "core/users/passwordhash.h"
 #include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
-#include "support/fakecommandhost.h"
+#include "support/commandfixture.h"
 #include "support/modaldriver.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,31 +84,23 @@ private:
     void addRows(std::initializer_list<UserRow> rows);
     UserList &users() { return host_->session.Users(); }
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<CommandFixture> f_;
     FakeCommandHost *host_ = nullptr;
     RecordingMessageService *messages_ = nullptr;
 };
 
 void TstUsers::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString db = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(db, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY(dm_->open(db));
-    host_ = new FakeCommandHost;
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    host_ = &f_->host;
+    messages_ = &f_->messages;
     host_->settings.UserName = QStringLiteral("Anna Smith");
-    messages_ = new RecordingMessageService;
 }
 
 void TstUsers::cleanup()
 {
-    delete messages_;
-    delete host_;
-    delete dm_;
-    delete dir_;
+    f_.reset();
 }
 
 void TstUsers::addRows(std::initializer_list<UserRow> rows)
@@ -146,7 +135,7 @@ void TstUsers::emptyTableCreatesOneAdministrator()
     QCOMPARE(u.UserName, expected);
     QVERIFY(u.UserID > 0);
     QVERIFY(u.Administrator);
-    QCOMPARE(u.UserLevel, int(LevelUnrestricted));
+    QCOMPARE(u.UserLevel, int(UserLevelUnrestricted));
     QVERIFY(!u.UserHidden);
     QCOMPARE(stored(expected).password, QString());
     QVERIFY(stored(expected).administrator);
@@ -179,7 +168,7 @@ void TstUsers::aVisibleAdministratorIsRestored()
     const StoredUser s = stored(administrator);
     QVERIFY(s.administrator);
     QVERIFY(!s.hidden);
-    QCOMPARE(users().findUser(administrator)->UserLevel, int(LevelUnrestricted));
+    QCOMPARE(users().findUser(administrator)->UserLevel, int(UserLevelUnrestricted));
 }
 
 void TstUsers::passwordsAreStoredHashedAndMatchCaseBlind()
@@ -289,7 +278,7 @@ void TstUsers::lastVisibleAdministratorIsKept()
 
     TUser *cara = users().findUser(QStringLiteral("Cara"));
     QVERIFY(SetUserAdministrator(users(), *cara, true));
-    QCOMPARE(cara->UserLevel, int(LevelUnrestricted));
+    QCOMPARE(cara->UserLevel, int(UserLevelUnrestricted));
     QVERIFY(SetUserAdministrator(users(), *anna, false));
     QVERIFY(!stored(QStringLiteral("Anna")).administrator);
     QVERIFY(stored(QStringLiteral("Cara")).administrator);
@@ -352,7 +341,7 @@ void TstUsers::addingAUserOfAnExistingName()
     TUser *cara = AddNewUserNamed(users(), QStringLiteral("Cara"));
     QVERIFY(cara);
     QVERIFY(cara->UserID > 0);
-    QCOMPARE(cara->UserLevel, int(LevelViewOnly));
+    QCOMPARE(cara->UserLevel, int(UserLevelViewOnly));
     QVERIFY(!cara->Administrator);
     QCOMPARE(messages_->texts(),
              QStringList({"A User already exists with the same Name.  Please enter a different Name when adding a new User.",

@@ -194,7 +194,7 @@ void TfrmUserManager::fillRow(int row, TUser &user)
     auto *limit = new QTableWidgetItem(FormatUserLimit(user.AuthorisationLevel));
     limit->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The limit only counts at the restricted spend level.
-    if (user.UserLevel != LevelRestrictedSpend)
+    if (user.UserLevel != UserLevelRestrictedSpend)
         limit->setForeground(Qt::gray);
     sgrdUserList->setItem(row, ColLimit, limit);
     sgrdUserList->setItem(row, ColAdministrator, checkItem(user.Administrator));

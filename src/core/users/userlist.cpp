@@ -18,7 +18,7 @@ std::unique_ptr<TUser> userFromRow(const Query &q)
     u->UserName = q.text(QStringLiteral("UserName"));
     u->UserPassword = q.text(QStringLiteral("UserPassword"));
     u->Administrator = q.flag(QStringLiteral("Administrator"));
-    u->UserLevel = u->Administrator ? int(LevelUnrestricted) : int(q.integer(QStringLiteral("UserLevel")));
+    u->UserLevel = u->Administrator ? int(UserLevelUnrestricted) : int(q.integer(QStringLiteral("UserLevel")));
     u->AuthorisationLevel = q.number(QStringLiteral("AuthorisationLevel"));
     u->UserHidden = q.flag(QStringLiteral("UserHidden"));
     return u;
@@ -50,7 +50,7 @@ bool UserList::LoadUsers(const QString &defaultAdministrator)
         // pick the user at log-in, so an unnamed installation gets a generic one.
         const QString name = defaultAdministrator.trimmed().isEmpty() ? QStringLiteral("Administrator")
                                                                       : defaultAdministrator.trimmed();
-        return AddUser(name, true, false, true, QString(), 0, LevelUnrestricted);
+        return AddUser(name, true, false, true, QString(), 0, UserLevelUnrestricted);
     }
 
     std::vector<TUser *> toSave;
@@ -75,7 +75,7 @@ bool UserList::LoadUsers(const QString &defaultAdministrator)
             first->UserHidden = false;
         }
         first->Administrator = true;
-        first->UserLevel = LevelUnrestricted;
+        first->UserLevel = UserLevelUnrestricted;
         if (std::find(toSave.begin(), toSave.end(), first) == toSave.end())
             toSave.push_back(first);
     }
@@ -125,7 +125,7 @@ bool UserList::AddUser(const QString &name, bool administrator, bool hidden, boo
     user->UserName = name;
     user->UserPassword = HashPassword(password);
     user->Administrator = administrator;
-    user->UserLevel = administrator ? int(LevelUnrestricted) : userLevel;
+    user->UserLevel = administrator ? int(UserLevelUnrestricted) : userLevel;
     user->AuthorisationLevel = authorisationLevel;
     user->UserHidden = hidden;
     if (!SaveUser(*user)) {
@@ -183,19 +183,19 @@ QStringList UserList::visibleAdministratorNames() const
 
 bool UserMayAdd(const TUser &user)
 {
-    return user.Administrator || user.UserLevel >= LevelAddOnly;
+    return user.Administrator || user.UserLevel >= UserLevelAddOnly;
 }
 
 bool UserMayEdit(const TUser &user)
 {
-    return user.Administrator || user.UserLevel >= LevelRestrictedSpend;
+    return user.Administrator || user.UserLevel >= UserLevelRestrictedSpend;
 }
 
 bool UserMayAuthorise(const TUser &user, double orderTotal)
 {
-    if (user.Administrator || user.UserLevel >= LevelUnrestricted)
+    if (user.Administrator || user.UserLevel >= UserLevelUnrestricted)
         return true;
-    return user.UserLevel == LevelRestrictedSpend && orderTotal <= user.AuthorisationLevel;
+    return user.UserLevel == UserLevelRestrictedSpend && orderTotal <= user.AuthorisationLevel;
 }
 
 QString GetUserNameByID(const QSqlDatabase &db, int userID)

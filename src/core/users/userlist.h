@@ -8,10 +8,10 @@
 
 // Levels of rights over orders.
 enum UserLevelKind {
-    LevelViewOnly = 0,
-    LevelAddOnly = 1,
-    LevelRestrictedSpend = 2,
-    LevelUnrestricted = 3,
+    UserLevelViewOnly = 0,
+    UserLevelAddOnly = 1,
+    UserLevelRestrictedSpend = 2,
+    UserLevelUnrestricted = 3,
 };
 
 // One user of the Users table.
@@ -20,7 +20,7 @@ struct TUser {
     QString UserName;
     QString UserPassword;       // stored form (see passwordhash.h); empty: no password
     bool Administrator = false; // an administrator always has level 3 in memory
-    int UserLevel = LevelViewOnly;
+    int UserLevel = UserLevelViewOnly;
     double AuthorisationLevel = 0; // largest order total a level-2 user may authorise
     bool UserHidden = false;       // deleted: kept, but neither shown nor offered
 };

@@ -36,7 +36,7 @@ bool hasDigit(const QString &text)
 bool SetUserLevel(UserList &list, TUser &user, int level)
 {
     // An administrator keeps every right whatever box is ticked.
-    user.UserLevel = user.Administrator ? int(LevelUnrestricted) : level;
+    user.UserLevel = user.Administrator ? int(UserLevelUnrestricted) : level;
     return save(list, user);
 }
 
@@ -44,7 +44,7 @@ bool SetUserAdministrator(UserList &list, TUser &user, bool administrator)
 {
     if (administrator) {
         user.Administrator = true;
-        user.UserLevel = LevelUnrestricted;
+        user.UserLevel = UserLevelUnrestricted;
         return save(list, user);
     }
     if (user.Administrator && list.CountVisibleAdministrators() < 2) {
@@ -92,7 +92,7 @@ bool SetUserLimitFromText(UserList &list, TUser &user, const QString &text)
     const double limit = double(std::fabs(float(typed)));
     user.AuthorisationLevel = limit;
     if (limit != 0 && !user.Administrator)
-        user.UserLevel = LevelRestrictedSpend;
+        user.UserLevel = UserLevelRestrictedSpend;
     return save(list, user);
 }
 
@@ -143,7 +143,7 @@ TUser *AddNewUserNamed(UserList &list, const QString &typedName)
                 return u.get();
         return nullptr;
     }
-    if (!list.AddUser(name, false, false, true, QString(), 0, LevelViewOnly))
+    if (!list.AddUser(name, false, false, true, QString(), 0, UserLevelViewOnly))
         return nullptr;
     TUser *added = list.findUser(name, Qt::CaseInsensitive);
     ShowInfoMessage(TranslateText(QStringLiteral("The new User")) + QLatin1Char(' ') + name + QLatin1Char(' ')
@@ -195,14 +195,14 @@ void ImportUserLines(UserList &list, const QStringList &lines, const std::functi
             matched = true;
             if (u->UserHidden) {
                 u->UserHidden = false;
-                u->UserLevel = LevelViewOnly;
+                u->UserLevel = UserLevelViewOnly;
                 u->Administrator = false;
                 u->AuthorisationLevel = 0;
                 save(list, *u);
             }
         }
         if (!matched && !line.isEmpty())
-            list.AddUser(line, false, false, false, QString(), 0, LevelViewOnly);
+            list.AddUser(line, false, false, false, QString(), 0, UserLevelViewOnly);
         if (progress)
             progress(++done);
     }

@@ -72,7 +72,7 @@ bool UserSession::CheckEditRight()
         return false;
     if (UserMayEdit(*user))
         return true;
-    ShowInfoMessage(user->UserLevel == LevelAddOnly
+    ShowInfoMessage(user->UserLevel == UserLevelAddOnly
                         ? QStringLiteral("You can only Add Orders/Quote, not Edit them.  Please contact your "
                                          "Administrator for further advice.")
                         : QStringLiteral("You can only View Orders/Quotes, not Edit them.  Please contact your "
