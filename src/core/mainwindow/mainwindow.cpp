@@ -615,6 +615,57 @@ void TfrmMainKavelundPurvexa::reloadOrders()
     shared_.MarkRefreshed();
 }
 
+void TfrmMainKavelundPurvexa::setOrderSearchEnabled(bool enabled)
+{
+    tbSearchOrdersList->setEnabled(enabled);
+    txtSearchTerm->setEnabled(enabled);
+}
+
+void TfrmMainKavelundPurvexa::showDatabaseConnection(const QString &caption, const QString &hint)
+{
+    lblDatabaseConnection->setText(caption);
+    lblDatabaseConnection->setToolTip(hint);
+}
+
+void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
+{
+    treePurchaseOrders->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
+{
+    if (visible)
+        lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::loadOrders()
+{
+    // What the hidden Connect button did: the header texts, then the orders.
+    elbtnConnect->hide();
+    imgTopEmail->setText(TranslateText(QStringLiteral("Email:")));
+    imgTopLeft->setText(App().Settings.Company);
+    imgTopLeft->setToolTip(App().Settings.Company);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloadOrders();
+    panDatabaseLoading->hide();
+    treePurchaseOrders->show();
+}
+
+void TfrmMainKavelundPurvexa::showSampleOrders()
+{
+    command(QStringLiteral("tbiShowSampleOrders"))->setChecked(true);
+}
+
+void TfrmMainKavelundPurvexa::startNewOrderFromAct()
+{
+    tmrNewOrderFromACT->start();
+}
+
+void TfrmMainKavelundPurvexa::showOverdueAlerts()
+{
+}
+
 void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
 {
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include "core/commandhost.h"
 #include "core/lock/shareddatabase.h"
+#include "core/startupload.h"
 #include "core/users/usersession.h"
 
 #include <QMainWindow>
@@ -31,7 +32,7 @@ int PaperSizeForCurrency(const QString &currencySymbol);
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
-class TfrmMainKavelundPurvexa : public QMainWindow, public CommandHost
+class TfrmMainKavelundPurvexa : public QMainWindow, public CommandHost, public StartupLoadHost
 {
     Q_OBJECT
 public:
@@ -69,6 +70,22 @@ public:
     void saveSettings() override;
     SharedDatabase &sharedDatabase() override { return shared_; }
     UserSession &userSession() override { return users_; }
+
+    // What the start-up load needs of the window.
+    void setOrderSearchEnabled(bool enabled) override;
+    void showDatabaseConnection(const QString &caption, const QString &hint) override;
+    void setOrderTreeVisible(bool visible) override;
+    void setLoadingPanelVisible(bool visible) override;
+    void loadOrders() override;
+    void enableCommands(bool enabled) override { EnableCommands(enabled); }
+    bool firstRunFlag() const override { return FirstRunFlag; }
+    void setFirstRunFlag(bool on) override { FirstRunFlag = on; }
+    bool actOrderFlag() const override { return ActOrderFlag; }
+    bool alertsPending() const override { return AlertsPending; }
+    void setAlertsPending(bool on) override { AlertsPending = on; }
+    void showSampleOrders() override;
+    void startNewOrderFromAct() override;
+    void showOverdueAlerts() override;
 
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
