@@ -15,11 +15,15 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
+#include "platform/inifile.h"
+#include "platform/messageservice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 
 #include <algorithm>
@@ -91,6 +95,17 @@ bool generate(int orders, int linesPerOrder)
     return tx.commit();
 }
 
+// Messages go to the output instead of waiting for a click.
+class PrintedMessages : public MessageService
+{
+public:
+    int show(const TaskMessage &message, QWidget *) override
+    {
+        QTextStream(stdout) << "message: " << message.text << Qt::endl;
+        return mrOk;
+    }
+};
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -106,6 +121,8 @@ int main(int argc, char **argv)
     const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTextStream out(stdout);
+    PrintedMessages messages;
+    MessageService::install(&messages);
 
     QTemporaryDir dir;
     App().AppDataFolder = dir.path() + QStringLiteral("/config/");
@@ -129,12 +146,31 @@ int main(int argc, char **argv)
     }
     out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
 
-    App().Settings = TSettings();
+    {
+        // A settings file that asks nothing at the window's creation.
+        QDir().mkpath(App().AppDataFolder);
+        QDir().mkpath(App().DocumentsFolder);
+        IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
+        ini.writeInteger(QStringLiteral("Language"), QStringLiteral("LanguageCode"), 1);
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTutorial"), false);
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTips"), false);
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("FirstRun"), false);
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ArchivePDFsOnStartup"), false);
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("UsingNewPOIniFile"), true);
+        ini.writeBool(QStringLiteral("WebUpdate"), QStringLiteral("DisableWebUpdate"), true);
+        ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), QStringLiteral("Bench"));
+        ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), QStringLiteral("Bench"));
+        ini.save();
+    }
+    TfrmMainKavelundPurvexa w;
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
-    TfrmMainKavelundPurvexa w;
+    App().Settings.SortOrder = 0;
     w.resize(1342, 892);
     w.show();
+    // Measure the list alone: the start-up load (which looks for the
+    // configured database) does not run.
+    w.tmrLoadOrders->stop();
     app.processEvents();
 
     std::vector<double> loadOnly, load, fill, paint;
@@ -170,5 +206,6 @@ int main(int argc, char **argv)
     out << "full search, all groups, no match " << t.elapsed() << " ms" << Qt::endl;
 
     w.close();
+    MessageService::install(nullptr);
     return 0;
 }

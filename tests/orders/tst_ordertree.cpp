@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/testsupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -77,7 +78,10 @@ private:
 void TstOrderTree::initTestCase()
 {
     App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
     QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
     Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
@@ -98,13 +102,15 @@ void TstOrderTree::initTestCase()
 
 void TstOrderTree::init()
 {
-    App().Settings = TSettings();
+    App().ModalDepth = 0;
+    messages_ = std::make_unique<RecordingMessageService>();
+    // The window reads the settings file: the test profile with the
+    // default list choices.
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
     App().Settings.SortOrder = 0;
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
     App().Settings.SampleOrdersCheckbox = false;
-    messages_ = std::make_unique<RecordingMessageService>();
-    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
     w_->EnableCommands(true);
     w_->resize(1200, 800);
 }

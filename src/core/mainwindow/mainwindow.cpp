@@ -5,7 +5,13 @@
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
 #include "core/displayformat.h"
+#include "core/forms/usermanager.h"
+#include "core/language.h"
 #include "core/programimages.h"
+#include "core/settings.h"
+#include "documents/mainwindowservices.h"
+#include "exchange/mainwindowservices.h"
+#include "reference/mainwindowservices.h"
 #include "core/translation.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
@@ -16,8 +22,10 @@
 #include "platform/singleinstance.h"
 
 #include <QAction>
+#include <array>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -95,12 +103,14 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
     imgTopLeft->setMinimumWidth(220);
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), TranslateText(QStringLiteral("Not Logged In")), central);
     lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
     elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
     elbtnConnect->hide();
     elbtnConnect->setEnabled(false);
     header->addWidget(imgTopLeft);
+    header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);
     header->addStretch();
     header->addWidget(lblDatabaseConnection);
@@ -207,6 +217,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
     connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
     connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
+    connect(tmrDBUpdateCheck, &QTimer::timeout, this, [this] { shared_.tmrDBUpdateCheckTimer(); });
 }
 
 QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
@@ -214,25 +225,53 @@ QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
     return commands_.value(name);
 }
 
+void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
+{
+    if (App().Settings.KavelundDebugMode)
+        ShowInfoMessage(QStringLiteral("Purvexa Debug Checkpoint - #") + QString::number(number), this);
+}
+
 void TfrmMainKavelundPurvexa::FormCreate()
 {
     App().ModalDepth = 0;
-    LoggedInUserName.clear();
     AlertsPending = true;
+    LoadSettings();
     BuildNumberMasks();
+    debugCheckpoint(1);
     const DisplayLocale loc = DisplayLocale::system();
     App().DecimalSeparator = loc.decimalSeparator.isNull() ? QLatin1Char('.') : loc.decimalSeparator;
     App().ThousandSeparator = loc.thousandSeparator.isNull() ? QLatin1Char(',') : loc.thousandSeparator;
-    const int order = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
-    MediumDateFormatText = order == 0 ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
-    DashedDateFormat = order == 0 ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+    debugCheckpoint(2);
+    TSettings &settings = App().Settings;
+    if (settings.MediumDateFormat == -1)
+        settings.MediumDateFormat = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+    const bool monthFirst = settings.MediumDateFormat == 0;
+    MediumDateFormatText = monthFirst ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
+    DashedDateFormat = monthFirst ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+    debugCheckpoint(3);
+    applyViewMenuState();
     restorePosition();
+    debugCheckpoint(4);
+    ApplyLanguageAtStart(this);
+    debugCheckpoint(5);
     OptionsStartPage = 0;
     ChartsReady = false;
     ArchiveMode = false;
+    debugCheckpoint(6);
     const QString caption = windowTitle() + QLatin1Char(' ') + QLatin1String(Product::Version);
     setWindowTitle(caption);
     QApplication::setApplicationDisplayName(caption);
+    debugCheckpoint(7);
+}
+
+void TfrmMainKavelundPurvexa::applyViewMenuState()
+{
+    const TViewMenuState view = ViewMenuStateFor(App().Settings);
+    for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
+        command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(view.SortItemChecked[i]);
+    command(QStringLiteral("tbiShowCompletedOrders"))->setChecked(view.HideCompletedChecked);
+    command(QStringLiteral("tbiShowCancelledOrders"))->setChecked(view.HideCancelledChecked);
+    command(QStringLiteral("tbiShowSampleOrders"))->setVisible(view.ShowSampleOrdersVisible);
 }
 
 void TfrmMainKavelundPurvexa::showEvent(QShowEvent *event)
@@ -248,12 +287,46 @@ void TfrmMainKavelundPurvexa::FormShow()
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    TSettings &settings = App().Settings;
+    debugCheckpoint(8);
     OrderTreeTabs->setCurrentIndex(0);
     LastTabIndex = 0;
     pgcInfo->setCurrentWidget(tabCustomerList);
     pgcOrderSummary->setCurrentWidget(tabOrderSummary);
+
+    if (!CheckProfileWritable()) {
+        ReportProfileNotWritable(App().AppDataFolder, this);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    debugCheckpoint(9);
+
     txtSearchTerm->clear();
+    ReferenceServices::ClearSupplierDetails(this);
+    DocumentServices::InitOrderSentEmailGrid(this);
+    DocumentServices::InitAllSentEmailGrid(this);
+
+    const QString settingsFile = App().AppDataFolder + QLatin1String(Product::SettingsFileName);
+    if (!QFileInfo::exists(settingsFile))
+        ShowTaskMessage(TranslateText(QStringLiteral("Error in configuration data.")) + QStringLiteral("#1\n\n")
+                            + TranslateText(QStringLiteral("The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.")),
+                        IconError, ButtonOk, this);
+    debugCheckpoint(10);
+
+    FirstRunFlag = false;
+    const QString marker = App().AppDataFolder + QLatin1String(Product::FirstRunMarker);
+    if (QFileInfo::exists(marker) || settings.Name.isEmpty() || settings.Company.isEmpty()) {
+        FirstRunFlag = true;
+        QFile::remove(marker);
+        if (settings.Name.isEmpty() || settings.Company.isEmpty() || settings.FirstRun)
+            RunFirstRunWizard();
+        SaveSettings();
+        LoadSettings();
+    }
+    debugCheckpoint(11);
+
     if (!ChartsReady) {
+        tabOrderSummary->setWindowTitle(TranslateText(QStringLiteral("Summary")));
         QPalette pal = treeTasklist->palette();
         pal.setColor(QPalette::Base, ChartBackground);
         pal.setColor(QPalette::Window, ChartBackground);
@@ -261,20 +334,66 @@ void TfrmMainKavelundPurvexa::FormShow()
         edTasks->setPalette(pal);
         lblTasks->setAutoFillBackground(true);
         lblTasks->setPalette(pal);
+        DocumentServices::RefreshEmailAccountItems(this, true);
+        treePurchaseOrders->setHeaderHidden(true);
+        treeContactList->setHeaderHidden(true);
         LayoutMainPanels();
+        DocumentServices::ApplyReportPaperSize();
         ChartsReady = true;
     }
+    debugCheckpoint(12);
+    if (!settings.GeneratedDefaultClassicTemplateHeaders)
+        SetDefaultClassicHeaders();
     ShowTodayDate();
     LayoutMainPanels();
     ResizeProgressCharts(true);
+    QAction *sample = command(QStringLiteral("tbiShowSampleOrders"));
+    sample->setChecked(settings.DemoEntryAdded);
+    sample->setVisible(settings.SampleOrdersCheckbox);
+    debugCheckpoint(13);
+    if (settings.ShowTutorial)
+        ExchangeServices::ShowTutorial(this);
+    if (settings.ShowTips)
+        ExchangeServices::ShowTips(this);
+    ExchangeServices::RunWeeklyWebUpdateCheck(this);
+    tmrLoadOrders->start();
     if (arguments_.value(0) == QLatin1String("actorder"))
         ActOrderFlag = true;
     EnableCommands(false);
     tmrActivityDesktopAlert->start();
-    tmrLoadOrders->start();
+    debugCheckpoint(14);
+    if (settings.ArchivePDFsOnStartup) {
+        settings.ArchivePDFsOnStartup = false;
+        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")), this);
+        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        SaveSettings();
+    }
     RememberedOrder = -1;
     UpdateWebUpdateMenus();
     App().ModalDepth = 0;
+}
+
+int PaperSizeForCurrency(const QString &currencySymbol)
+{
+    // Dollar countries print on Letter, the rest of the world on A4.
+    return currencySymbol == QLatin1String("$") ? 1 : 0;
+}
+
+void TfrmMainKavelundPurvexa::RunFirstRunWizard()
+{
+    TSettings &settings = App().Settings;
+    settings.FirstRun = false;
+    ExchangeServices::RunStartupWizard(this);
+    if (settings.Name.isEmpty())
+        settings.Name = QStringLiteral("No Name");
+    if (settings.Company.isEmpty())
+        settings.Company = QStringLiteral("No Company");
+    settings.UserCC = settings.EmailAccounts[0].YourEmail;
+    settings.Size = PaperSizeForCurrency(QLocale::system().currencySymbol());
+    settings.OrderPrintoutCompanyName = settings.Company;
+    SaveSettings();
+    // The start-up load then adds the default purchasers and payment methods.
+    settings.AddPurchasersAndPurchaseMethods = false;
 }
 
 void TfrmMainKavelundPurvexa::closeEvent(QCloseEvent *event)
@@ -287,6 +406,8 @@ void TfrmMainKavelundPurvexa::FormClose()
 {
     tmrDBUpdateCheck->stop();
     tmrActivityDesktopAlert->stop();
+    if (!App().AppDataFolder.isEmpty())
+        SaveSettings();
     savePosition();
 }
 
@@ -327,9 +448,9 @@ void TfrmMainKavelundPurvexa::savePosition()
 void TfrmMainKavelundPurvexa::BuildNumberMasks()
 {
     auto mask = [](int dp) { return QStringLiteral("#,##0.") + QString(qMax(0, dp), QLatin1Char('0')); };
-    PriceMask = mask(3);
-    TaxMask = mask(3);
-    TotalsMask = mask(2);
+    PriceMask = mask(App().Settings.ProductPriceDP);
+    TaxMask = mask(App().Settings.TaxDP);
+    TotalsMask = mask(App().Settings.TotalsDP);
 }
 
 void TfrmMainKavelundPurvexa::ShowTodayDate()
@@ -370,15 +491,49 @@ void TfrmMainKavelundPurvexa::ResizeProgressCharts(bool)
 
 void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()
 {
+    const bool visible = !App().Settings.DisableWebUpdate;
+    command(QStringLiteral("tbiWebUpdate"))->setVisible(visible);
+    command(QStringLiteral("tbiMenuWebUpdate"))->setVisible(visible);
 }
 
 void TfrmMainKavelundPurvexa::SetDefaultClassicHeaders()
 {
+    TSettings &s = App().Settings;
+    auto joined = [](QString first, const QStringList &more) {
+        for (const QString &m : more)
+            if (!m.isEmpty())
+                first += QStringLiteral(", ") + m;
+        return first;
+    };
+    s.ClassicReportHeaderMiddle = QStringList{
+        s.OrderPrintoutCompanyName,
+        joined(s.CompanyAddress1, {s.CompanyAddress2, s.CompanyAddress3}),
+        joined(s.CompanyCity, {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry}),
+    };
+    QStringList left{QStringLiteral("Main Office:"), QStringLiteral("Tel: ") + s.CompanyTel};
+    if (!s.CompanyFax.isEmpty())
+        left << QStringLiteral("Fax: ") + s.CompanyFax;
+    if (!s.CompanyEmail.isEmpty())
+        left << QStringLiteral("Email: ") + s.CompanyEmail;
+    if (!s.CompanyWeb.isEmpty())
+        left << QStringLiteral("Web: ") + s.CompanyWeb;
+    s.ClassicReportHeaderLeft = left;
+    s.ClassicReportHeaderRight.clear();
+    s.GeneratedDefaultClassicTemplateHeaders = true;
+    SaveSettings();
 }
 
 QPixmap TfrmMainKavelundPurvexa::LoadCompanyLogo()
 {
-    return ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+    const TSettings &s = App().Settings;
+    QPixmap logo;
+    if (s.UseCustomCompanyLogo && QFileInfo::exists(s.CustomCompanyLogoPath))
+        logo.load(s.CustomCompanyLogoPath);
+    else
+        logo = ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+    if (logo.isNull())
+        ShowInfoMessage(QStringLiteral("An error occurred while accessing the Company Logo.\n\nPlease contact Tormwell Ltd for support."), this);
+    return logo;
 }
 
 void TfrmMainKavelundPurvexa::bringToFront()
@@ -414,6 +569,9 @@ void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     tmrNewOrderFromACT->stop();
+    if (ModalDialogOpen())
+        return;
+    ExchangeServices::NewOrderFromAct(this);
 }
 
 void TfrmMainKavelundPurvexa::tbiHelpContentsClick()
@@ -425,14 +583,117 @@ void TfrmMainKavelundPurvexa::tbiPrintSetupClick()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    ModalDialogScope modal;
-    dialog.exec();
+    {
+        ModalDialogScope modal;
+        dialog.exec();
+    }
+    DocumentServices::ApplyReportPaperSize();
+}
+
+void TfrmMainKavelundPurvexa::sortItemClick(const QString &name)
+{
+    // The sort items behave as one choice: the clicked one is ticked alone.
+    std::array<bool, 7> checks{};
+    for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i) {
+        checks[i] = name == QLatin1String(ViewMenu::SortItems[i]);
+        command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(checks[i]);
+    }
+    App().Settings.SortOrder = SortOrderFromMenu(checks, App().Settings.SortOrder);
+    Q_EMIT sortOrderChanged();
 }
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
+    reloadOrders();
+}
+
+SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
+{
+    return SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+void TfrmMainKavelundPurvexa::reloadOrders()
+{
     LoadOrders();
     FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::setOrderSearchEnabled(bool enabled)
+{
+    tbSearchOrdersList->setEnabled(enabled);
+    if (enabled)
+        orderTree->EnableSearchControls();
+    else
+        orderTree->DisableSearchControls();
+}
+
+void TfrmMainKavelundPurvexa::showDatabaseConnection(const QString &caption, const QString &hint)
+{
+    lblDatabaseConnection->setText(caption);
+    lblDatabaseConnection->setToolTip(hint);
+}
+
+void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
+{
+    treePurchaseOrders->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
+{
+    if (visible)
+        lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::loadOrders()
+{
+    // What the hidden Connect button did: the header texts, then the orders.
+    elbtnConnect->hide();
+    imgTopEmail->setText(TranslateText(QStringLiteral("Email:")));
+    imgTopLeft->setText(App().Settings.Company);
+    imgTopLeft->setToolTip(App().Settings.Company);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloadOrders();
+    panDatabaseLoading->hide();
+    treePurchaseOrders->show();
+}
+
+void TfrmMainKavelundPurvexa::showSampleOrders()
+{
+    command(QStringLiteral("tbiShowSampleOrders"))->setChecked(true);
+}
+
+void TfrmMainKavelundPurvexa::startNewOrderFromAct()
+{
+    tmrNewOrderFromACT->start();
+}
+
+void TfrmMainKavelundPurvexa::showOverdueAlerts()
+{
+}
+
+void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
+{
+}
+
+void TfrmMainKavelundPurvexa::startUpdatePoll(int intervalMs)
+{
+    tmrDBUpdateCheck->start(intervalMs);
+}
+
+void TfrmMainKavelundPurvexa::stopUpdatePoll()
+{
+    tmrDBUpdateCheck->stop();
+}
+
+void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
+{
+    lblCurrentUser->setText(caption);
+}
+
+void TfrmMainKavelundPurvexa::saveSettings()
+{
+    SaveSettings();
 }
 
 void TfrmMainKavelundPurvexa::buildOrderTree()
@@ -455,10 +716,11 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     w.totalsMask = &TotalsMask;
     TOrderTreeController::Seams seams;
     seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
+    seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
     orderTree = new TOrderTreeController(w, std::move(seams), this);
 
-    for (int i = 0; i < int(ViewMenu::SortItems.size()); ++i)
-        bindCommand(QLatin1String(ViewMenu::SortItems[std::size_t(i)]), [this, i] { orderTree->SortClick(i); });
+    // The sort items store their choice (sortItemClick); the list follows.
+    connect(this, &TfrmMainKavelundPurvexa::sortOrderChanged, this, [this] { reloadOrders(); });
     bindCommand(QStringLiteral("tbiShowCompletedOrders"), [this] { orderTree->tbiShowCompletedOrdersClick(); });
     bindCommand(QStringLiteral("tbiShowCancelledOrders"), [this] { orderTree->tbiShowCancelledOrdersClick(); });
 }
@@ -615,7 +877,13 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
+    bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
     bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
+    bindCommand(QStringLiteral("tbiLogIn"), [this] { users_.LogIn(); });
+    bindCommand(QStringLiteral("tbiLogOut"), [this] { users_.tbiLogOutClick(); });
+    bindCommand(QStringLiteral("tbiManageUsers"), [this] { tbiManageUsersClick(*this); });
+    for (const char *name : ViewMenu::SortItems)
+        bindCommand(QLatin1String(name), [this, name] { sortItemClick(QLatin1String(name)); });
     buildOrderTree();
     refreshCommandStates();
 }

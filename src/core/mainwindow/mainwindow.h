@@ -2,6 +2,11 @@
 
 #include <QDateTime>
 #include <QHash>
+#include "core/commandhost.h"
+#include "core/lock/shareddatabase.h"
+#include "core/startupload.h"
+#include "core/users/usersession.h"
+
 #include <QMainWindow>
 #include <vector>
 #include <QStringList>
@@ -24,9 +29,13 @@ class TOrder;
 class TOrderTreeController;
 class TOrderTreeView;
 
+// The paper size setting for a first run: 1 (Letter) where the currency is
+// the dollar, else 0 (A4).
+int PaperSizeForCurrency(const QString &currencySymbol);
+
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
-class TfrmMainKavelundPurvexa : public QMainWindow
+class TfrmMainKavelundPurvexa : public QMainWindow, public CommandHost, public StartupLoadHost
 {
     Q_OBJECT
 public:
@@ -51,6 +60,35 @@ public:
     // The company logo for reports: the custom file when set and present,
     // else the built-in one.
     QPixmap LoadCompanyLogo();
+
+    // What the shared-database steps and the user commands need of the window.
+    SharedDatabaseSettings sharedDatabaseSettings() const override;
+    bool archiveMode() const override { return ArchiveMode; }
+    QWidget *hostWindow() override { return this; }
+    void reloadOrders() override;
+    void updateRestoreMenuCaptions() override;
+    void startUpdatePoll(int intervalMs) override;
+    void stopUpdatePoll() override;
+    void showLoggedInUser(const QString &caption) override;
+    void saveSettings() override;
+    SharedDatabase &sharedDatabase() override { return shared_; }
+    UserSession &userSession() override { return users_; }
+
+    // What the start-up load needs of the window.
+    void setOrderSearchEnabled(bool enabled) override;
+    void showDatabaseConnection(const QString &caption, const QString &hint) override;
+    void setOrderTreeVisible(bool visible) override;
+    void setLoadingPanelVisible(bool visible) override;
+    void loadOrders() override;
+    void enableCommands(bool enabled) override { EnableCommands(enabled); }
+    bool firstRunFlag() const override { return FirstRunFlag; }
+    void setFirstRunFlag(bool on) override { FirstRunFlag = on; }
+    bool actOrderFlag() const override { return ActOrderFlag; }
+    bool alertsPending() const override { return AlertsPending; }
+    void setAlertsPending(bool on) override { AlertsPending = on; }
+    void showSampleOrders() override;
+    void startNewOrderFromAct() override;
+    void showOverdueAlerts() override;
 
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
@@ -77,7 +115,6 @@ public:
     bool ActOrderFlag = false;
     bool ArchiveMode = false;
     bool AlertsPending = true;
-    QString LoggedInUserName;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
     int LastTabIndex = 0;
@@ -92,6 +129,7 @@ public:
     // Components other parts of the program reach by name.
     QLabel *lblCurrentDay = nullptr;
     QLabel *lblDatabaseConnection = nullptr;
+    QLabel *lblCurrentUser = nullptr;
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
@@ -127,6 +165,8 @@ public:
 signals:
     // The one-shot start-up load is due (the first showing has ended).
     void startupLoadDue();
+    // The user chose another sort order (stored in the settings).
+    void sortOrderChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -141,6 +181,10 @@ private:
     void restorePosition();
     void savePosition();
     void bringToFront();
+    void debugCheckpoint(int number);
+    void applyViewMenuState();
+    void RunFirstRunWizard();
+    void sortItemClick(const QString &name);
 
     void tmrTodayUpdateTimer();
     void tmrLoadOrdersTimer();
@@ -167,4 +211,6 @@ private:
     bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
+    SharedDatabase shared_{*this};
+    UserSession users_{*this};
 };

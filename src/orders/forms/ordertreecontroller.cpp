@@ -67,7 +67,6 @@ TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, 
             [this] { selectionChanged(); });
     connect(tree, &QTreeView::collapsed, this, [this](const QModelIndex &i) { treePurchaseOrdersItemCollapse(i); });
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
-    syncViewMenu();
 }
 
 TOrderTreeController::~TOrderTreeController()
@@ -163,16 +162,12 @@ void TOrderTreeController::buildControls()
     DisableSearchControls();
 }
 
-void TOrderTreeController::syncViewMenu()
+void TOrderTreeController::setHideItemsTicked(bool completed, bool cancelled)
 {
-    const TViewMenuState state = ViewMenuStateFor(App().Settings);
-    for (std::size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
-        if (QAction *a = w_.command(QLatin1String(ViewMenu::SortItems[i])))
-            a->setChecked(state.SortItemChecked[i]);
     if (QAction *a = w_.command(QStringLiteral("tbiShowCompletedOrders")))
-        a->setChecked(state.HideCompletedChecked);
+        a->setChecked(completed);
     if (QAction *a = w_.command(QStringLiteral("tbiShowCancelledOrders")))
-        a->setChecked(state.HideCancelledChecked);
+        a->setChecked(cancelled);
 }
 
 TOrderLoadOptions TOrderTreeController::loadOptions() const
@@ -228,7 +223,6 @@ void TOrderTreeController::LoadOrders()
     LoadedOrders.clear();
     if (seams_.clearOrderSummary)
         seams_.clearOrderSummary();
-    syncViewMenu();
 
     w_.tree->hide();
     w_.lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
@@ -242,6 +236,8 @@ void TOrderTreeController::LoadOrders()
     w_.tree->show();
     if (w_.lastRefreshTime)
         *w_.lastRefreshTime = Clock::now();
+    if (seams_.ordersLoaded)
+        seams_.ordersLoaded();
     EnableSearchControls();
 }
 
@@ -466,14 +462,6 @@ void TOrderTreeController::treePurchaseOrdersItemExpand(const QModelIndex &index
     w_.tree->scrollTo(index);
 }
 
-void TOrderTreeController::SortClick(int sortOrder)
-{
-    App().Settings.SortOrder = sortOrder;
-    syncViewMenu();
-    LoadOrders();
-    FillOrderTree();
-}
-
 void TOrderTreeController::hideRefused(const QString &firstSentence)
 {
     const QString q = QStringLiteral("\"");
@@ -489,6 +477,7 @@ void TOrderTreeController::hideRefused(const QString &firstSentence)
                     w_.window);
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
+    setHideItemsTicked(false, false);
 }
 
 void TOrderTreeController::tbiShowCompletedOrdersClick()
@@ -497,7 +486,6 @@ void TOrderTreeController::tbiShowCompletedOrdersClick()
     App().Settings.ShowCompletedOrders = !(a && a->isChecked());
     if (App().Settings.SampleOrdersCheckbox)
         hideRefused(QStringLiteral("You cannot hide Completed Orders while you are displaying Sample Orders."));
-    syncViewMenu();
     LoadOrders();
     FillOrderTree();
 }
@@ -508,7 +496,6 @@ void TOrderTreeController::tbiShowCancelledOrdersClick()
     App().Settings.ShowCancelledOrders = !(a && a->isChecked());
     if (App().Settings.SampleOrdersCheckbox)
         hideRefused(QStringLiteral("You cannot hide Cancelled Orders while you are displaying Sample Orders."));
-    syncViewMenu();
     LoadOrders();
     FillOrderTree();
 }

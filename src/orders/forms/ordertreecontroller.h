@@ -60,6 +60,8 @@ public:
         std::function<void()> clearOrderSummary;
         // After every fill: supplier list, all sent e-mails, financials.
         std::function<void()> treeFilled;
+        // After every load: notices of other users up to now are seen.
+        std::function<void()> ordersLoaded;
     };
 
     TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent = nullptr);
@@ -87,8 +89,8 @@ public:
     // and an active full search.
     TOrderLoadOptions loadOptions() const;
 
-    // Commands.
-    void SortClick(int sortOrder);
+    // Commands. The sort items are the window's: they store SortOrder in the
+    // settings and reload.
     void tbiShowCompletedOrdersClick();
     void tbiShowCancelledOrdersClick();
     void OrderTreeTabsClick();
@@ -120,7 +122,7 @@ public:
 
 private:
     void buildControls();
-    void syncViewMenu();
+    void setHideItemsTicked(bool completed, bool cancelled);
     void treePurchaseOrdersItemSelectedChange(const QModelIndex &index);
     void treePurchaseOrdersAfterSelectionChange();
     void treePurchaseOrdersItemCollapse(const QModelIndex &index);
