@@ -205,6 +205,11 @@ int main(int argc, char **argv)
     TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(found, search);
     out << "full search, all groups, no match " << t.elapsed() << " ms" << Qt::endl;
 
+    if (qEnvironmentVariableIsSet("BENCH_SHOT")) {
+        w.treePurchaseOrders->expand(w.treePurchaseOrders->currentIndex());
+        app.processEvents();
+        w.grab().save(qEnvironmentVariable("BENCH_SHOT"));
+    }
     w.close();
     MessageService::install(nullptr);
     return 0;

@@ -51,6 +51,11 @@ void TstHtmlDelegate::htmlCellsWrapAtTheirColumn()
     f.view.setColumnWidth(0, 120);
     const int narrow = f.hint(0).height();
     QVERIFY2(narrow > wide * 2, qPrintable(QString("%1 vs %2").arg(narrow).arg(wide)));
+
+    // A cell that must not wrap stays one line high however narrow.
+    f.model.item(0)->setData(false, HtmlItemDelegate::WrapRole);
+    f.model.appendRow(new QStandardItem("<html>word"));
+    QCOMPARE(f.hint(0).height(), f.hint(1).height());
 }
 
 void TstHtmlDelegate::plainCellsKeepTheMinimumHeight()

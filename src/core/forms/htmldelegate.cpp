@@ -35,6 +35,12 @@ private:
     const HtmlItemDelegate::ImageSource &images_;
 };
 
+bool wraps(const QModelIndex &index)
+{
+    const QVariant v = index.data(HtmlItemDelegate::WrapRole);
+    return !v.isValid() || v.toBool();
+}
+
 } // namespace
 
 HtmlItemDelegate::HtmlItemDelegate(QObject *parent)
@@ -59,7 +65,8 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     CellDocument doc(images_);
     doc.setDefaultFont(opt.font);
-    doc.setTextWidth(textRect.width());
+    if (wraps(index))
+        doc.setTextWidth(textRect.width());
     doc.setHtml(html);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette = opt.palette;
@@ -97,7 +104,7 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     }
     CellDocument doc(images_);
     doc.setDefaultFont(opt.font);
-    if (width > 0)
+    if (width > 0 && wraps(index))
         doc.setTextWidth(width);
     doc.setHtml(opt.text);
     const int w = width > 0 ? width : int(doc.idealWidth());

@@ -14,6 +14,9 @@ class HtmlItemDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     using ImageSource = std::function<QImage(const QString &name)>;
+    // A model answers false here for cells whose lines must not wrap (they
+    // are cut at the cell's edge instead).
+    static constexpr int WrapRole = Qt::UserRole + 64;
 
     explicit HtmlItemDelegate(QObject *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "orders/forms/ordertreemodel.h"
 
+#include "core/forms/htmldelegate.h"
 #include "orders/ordertreepictures.h"
 #include "platform/clock.h"
 
@@ -236,6 +237,9 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
     if (role == OrderIDRole)
         return row.order->OrderID;
     if (role == IsItemRowRole)
+        return isLine;
+    // Order rows keep their two lines; a line's description wraps.
+    if (role == HtmlItemDelegate::WrapRole)
         return isLine;
     if (!isLine) {
         switch (role) {
