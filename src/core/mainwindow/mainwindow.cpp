@@ -7,6 +7,9 @@
 #include "core/displayformat.h"
 #include "core/programimages.h"
 #include "core/translation.h"
+#include "orders/chartcommandhost.h"
+#include "orders/forms/chartview.h"
+#include "orders/progresschart.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
@@ -151,9 +154,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     mailLayout->addWidget(sgrdOrderSentEmailLog);
     pgcOrderSummary->addTab(tabOrderEmails, TranslateText(QStringLiteral("Sent Emails")));
     mid->addWidget(pgcOrderSummary, 2);
-    imgOrderProgress = label(QStringLiteral("imgOrderProgress"), QString(), middle);
+    imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
     imgOrderProgress->setMinimumHeight(160);
-    imgOrderProgress->setAutoFillBackground(true);
+    imgOrderProgress->setInset(4);
     mid->addWidget(imgOrderProgress, 3);
     lblTasks = label(QStringLiteral("lblTasks"), TranslateText(QStringLiteral("Memos")), middle);
     treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
@@ -180,7 +183,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, TranslateText(QStringLiteral("All Sent Emails")));
     rl->addWidget(pgcInfo, 3);
-    imgMiddleBottom = label(QStringLiteral("imgMiddleBottom"), QString(), right);
+    imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
     imgMiddleBottom->setMinimumHeight(200);
     imgMiddleBottom->setMaximumWidth(375);
     rl->addWidget(imgMiddleBottom, 2);
@@ -259,6 +262,7 @@ void TfrmMainKavelundPurvexa::FormShow()
         edTasks->setPalette(pal);
         lblTasks->setAutoFillBackground(true);
         lblTasks->setPalette(pal);
+        createProgressCharts();
         LayoutMainPanels();
         ChartsReady = true;
     }
@@ -357,13 +361,6 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
         const int w = tabOrderSummary->width() - sgrdOrdersSummary->columnWidth(1) - sgrdOrdersSummary->columnWidth(2) - 30;
         sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
     }
-}
-
-void TfrmMainKavelundPurvexa::ResizeProgressCharts(bool)
-{
-    QPalette pal = imgOrderProgress->palette();
-    pal.setColor(QPalette::Window, ChartBackground);
-    imgOrderProgress->setPalette(pal);
 }
 
 void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()

@@ -6,7 +6,10 @@
 #include <vector>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class ChartCommandHost;
+class ChartView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -20,6 +23,8 @@ class QTreeWidget;
 class QLineEdit;
 class QWidget;
 class QPushButton;
+class TGraphicalStateChart;
+class TOrder;
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
@@ -43,6 +48,24 @@ public:
     void LayoutMainPanels();
     void SizeSummaryGridColumns();
     void ResizeProgressCharts(bool redrawSelected);
+
+    // -- progress charts -------------------------------------------------------
+
+    // Shows the order's chart in imgOrderProgress (loading it on its first
+    // showing), or the empty chart when order is null. The order tree calls
+    // this when the selection changes; the order must stay alive while it is
+    // selected (call again with null before the orders are freed).
+    void ShowSelectedOrderChart(TOrder *order);
+    // Mouse handling of imgOrderProgress, in bitmap coordinates.
+    void imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point);
+    void imgOrderProgressMouseMove(const QPoint &point);
+    // The status line of one stage under the chart, or only the cleared strip.
+    void ShowStageStatus(bool clearOnly, int index);
+    // What the chart's commands ask of the program (users, lock, e-mail).
+    // Null puts back the built-in stand-in, which refuses to change anything.
+    void setChartCommandHost(ChartCommandHost *host);
+    ChartCommandHost &chartCommandHost();
+    TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
     void UpdateWebUpdateMenus();
     void SetDefaultClassicHeaders();
     // The company logo for reports: the custom file when set and present,
@@ -66,6 +89,9 @@ public:
     QString LoggedInUserName;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
+    TOrder *SelectedOrder = nullptr;
+    // The chart shown in imgOrderProgress: the selected order's, or an empty one.
+    TGraphicalStateChart *SelectedChart = nullptr;
     int LastTabIndex = 0;
     int OptionsStartPage = 0;
     QString PriceMask;
@@ -81,8 +107,8 @@ public:
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
-    QLabel *imgOrderProgress = nullptr;
-    QLabel *imgMiddleBottom = nullptr;
+    ChartView *imgOrderProgress = nullptr;
+    ChartView *imgMiddleBottom = nullptr;
     QPushButton *elbtnConnect = nullptr;
     QTabBar *OrderTreeTabs = nullptr;
     QLineEdit *txtSearchTerm = nullptr;
@@ -152,4 +178,11 @@ private:
     bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
+
+    void createProgressCharts();
+    void drawSelectedChart();
+    std::unique_ptr<TGraphicalStateChart> noOrderChart_;
+    std::unique_ptr<TGraphicalStateChart> emptyChart_;
+    std::unique_ptr<ChartCommandHost> standInChartHost_;
+    ChartCommandHost *chartHost_ = nullptr;
 };
