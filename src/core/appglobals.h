@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings.h"
+
 #include <QChar>
 #include <QString>
 
@@ -24,6 +26,9 @@ struct AppGlobals {
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
     QWidget *MainWindow = nullptr;
+    // Every setting of the settings file and the number file; read at start
+    // (LoadSettings), written at each save point (SaveSettings).
+    TSettings Settings;
     // How many modal dialogs of commands are open. A count, not a flag, so a
     // nested dialog closing does not clear it while the outer one is still open.
     int ModalDepth = 0;

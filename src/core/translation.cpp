@@ -1,17 +1,215 @@
 #include "translation.h"
 #include "appglobals.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTranslator>
+#include <exception>
+#include <memory>
+
+namespace {
+
+// One translation context holds the whole dictionary, keyed by the English text.
+const char *const Context = "Purvexa";
+
+QString dictionary(const QString &text)
+{
+    return QCoreApplication::translate(Context, text.toUtf8().constData());
+}
+
+struct Dictionary {
+    std::unique_ptr<QTranslator> translator;
+    int language = 0;
+};
+
+Dictionary &current()
+{
+    static Dictionary d;
+    return d;
+}
+
+void removeTranslator()
+{
+    Dictionary &d = current();
+    if (d.translator) {
+        QCoreApplication::removeTranslator(d.translator.get());
+        d.translator.reset();
+    }
+}
+
+// The forms whose caption TranslateComponent translates.
+const char *const TranslatedForms[] = {"TAboutBox", "TfrmExceptionHandler", "TfrmMainKavelundPurvexa", "TfrmKavelundShow"};
+
+} // namespace
 
 QString SubstituteTerms(const QString &text)
 {
+    const std::pair<QLatin1String, QString> terms[] = {
+        {QLatin1String("PROGRAM_NAME"), QLatin1String(Product::Name)},
+        {QLatin1String("ACT_LINK_NAME_2"), dictionary(QStringLiteral("Enter Contact in Purvexa"))},
+    };
     QString out = text;
-    out.replace(QLatin1String("PROGRAM_NAME"), QLatin1String(Product::Name));
+    // Passes repeat while a value brings in a term; the bound stops a
+    // translation that names its own term from looping for ever.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool found = false;
+        for (const auto &[term, value] : terms) {
+            if (out.contains(term)) {
+                out.replace(term, value);
+                found = true;
+            }
+        }
+        if (!found)
+            break;
+    }
     return out;
 }
 
 QString TranslateText(const QString &text)
 {
-    // One translation context holds the whole dictionary, keyed by the English text.
-    return SubstituteTerms(QCoreApplication::translate("Purvexa", text.toUtf8().constData()));
+    return SubstituteTerms(dictionary(text));
+}
+
+void TranslateComponent(QObject *component)
+{
+    if (!component)
+        return;
+    try {
+        if (auto *c = qobject_cast<QCheckBox *>(component)) {
+            c->setText(TranslateText(c->text()));
+        } else if (auto *l = qobject_cast<QLabel *>(component)) {
+            l->setText(TranslateText(l->text()));
+        } else if (auto *b = qobject_cast<QAbstractButton *>(component)) {
+            // Push, tool and radio buttons.
+            b->setText(TranslateText(b->text()));
+        } else if (auto *m = qobject_cast<QMenu *>(component)) {
+            m->setTitle(TranslateText(m->title()));
+        } else if (auto *a = qobject_cast<QAction *>(component)) {
+            // A submenu's action carries the menu's title, translated with the menu.
+            if (!a->menu())
+                a->setText(TranslateText(a->text()));
+        } else if (auto *p = qobject_cast<QPlainTextEdit *>(component)) {
+            p->setPlainText(TranslateText(p->toPlainText()));
+        } else if (auto *t = qobject_cast<QTextEdit *>(component)) {
+            t->setPlainText(TranslateText(t->toPlainText()));
+        } else if (auto *w = qobject_cast<QWidget *>(component)) {
+            for (const char *form : TranslatedForms)
+                if (w->inherits(form))
+                    w->setWindowTitle(TranslateText(w->windowTitle()));
+        }
+    } catch (const std::exception &) {
+        // One text that cannot be translated leaves the rest of the form translated.
+    }
+}
+
+void TranslateForm(QWidget *form)
+{
+    if (!form)
+        return;
+    auto isNamedForm = [](QWidget *w) {
+        for (const char *name : TranslatedForms)
+            if (w->inherits(name))
+                return true;
+        return false;
+    };
+    // The named forms get their caption from TranslateComponent.
+    if (!isNamedForm(form))
+        form->setWindowTitle(TranslateText(form->windowTitle()));
+    QList<QObject *> objects{form};
+    objects += form->findChildren<QObject *>();
+    for (QObject *o : objects) {
+        try {
+            if (auto *w = qobject_cast<QWidget *>(o)) {
+                if (!w->toolTip().isEmpty())
+                    w->setToolTip(TranslateText(w->toolTip()));
+                if (auto *g = qobject_cast<QGroupBox *>(w))
+                    g->setTitle(TranslateText(g->title()));
+                if (auto *tabs = qobject_cast<QTabWidget *>(w))
+                    for (int i = 0; i < tabs->count(); ++i)
+                        tabs->setTabText(i, TranslateText(tabs->tabText(i)));
+            } else if (auto *a = qobject_cast<QAction *>(o)) {
+                // An action without a tooltip of its own shows its text, which
+                // TranslateComponent translates.
+                QString shown = a->text();
+                shown.remove(QLatin1Char('&'));
+                if (shown.endsWith(QLatin1String("...")))
+                    shown.chop(3);
+                if (!a->toolTip().isEmpty() && a->toolTip() != shown)
+                    a->setToolTip(TranslateText(a->toolTip()));
+            }
+        } catch (const std::exception &) {
+        }
+        TranslateComponent(o);
+    }
+}
+
+const std::vector<DictionaryLanguage> &DictionaryLanguages()
+{
+    static const std::vector<DictionaryLanguage> languages = {
+        {0, "English", "English", ""},
+        {1, "English", "English", ""},
+        {2, "Czech", "Čeština", "cs"},
+        {3, "Danish", "Dansk", "da"},
+        {4, "Dutch", "Nederlands", "nl"},
+        {5, "Estonian", "Eesti", "et"},
+        {6, "Finnish", "Suomi", "fi"},
+        {7, "French", "Français", "fr"},
+        {8, "German", "Deutsch", "de"},
+        {9, "Hungarian", "Magyar", "hu"},
+        {10, "Latvian", "Latviešu", "lv"},
+        {11, "Lithuanian", "Lietuvių", "lt"},
+        {12, "Norwegian", "Norsk", "nb"},
+        {13, "Italian", "Italiano", "it"},
+        {14, "Icelandic", "Íslenska", "is"},
+        {15, "Polish", "Polski", "pl"},
+        {16, "Portuguese", "Português", "pt"},
+        {17, "Romanian", "Română", "ro"},
+        {18, "Serbo-Croatian (Latin)", "Srpskohrvatski", "sh"},
+        {19, "Slovak", "Slovenčina", "sk"},
+        {20, "Slovenian", "Slovenščina", "sl"},
+        {21, "Spanish", "Español", "es"},
+        {22, "Swedish", "Svenska", "sv"},
+        {23, "Turkish", "Türkçe", "tr"},
+    };
+    return languages;
+}
+
+bool SetDictionaryLanguage(int index)
+{
+    const auto &languages = DictionaryLanguages();
+    if (index < 0 || index >= int(languages.size()))
+        return false;
+    const QString code = QString::fromLatin1(languages[size_t(index)].code);
+    const QString file = QStringLiteral(":/i18n/purvexa_%1.qm").arg(code);
+    if (code.isEmpty() || !QFile::exists(file)) {
+        // The source texts are English: no file, no translation.
+        removeTranslator();
+        current().language = index;
+        return true;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file))
+        return false;
+    removeTranslator();
+    QCoreApplication::installTranslator(translator.get());
+    current().translator = std::move(translator);
+    current().language = index;
+    return true;
+}
+
+int CurrentDictionaryLanguage()
+{
+    return current().language;
 }

@@ -1,6 +1,10 @@
 #include "core/appglobals.h"
 #include "core/mainwindow/maincommands.h"
 #include "core/mainwindow/mainwindow.h"
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QAction>
 #include <QLabel>
@@ -9,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
 
 class TstMainWindow : public QObject
 {
@@ -22,12 +27,97 @@ private slots:
     void handOver();
     void firstShowingRunsOnceAndStartsTheLoad();
     void positionIsRestored();
+    void settingsShapeTheWindow_data();
+    void settingsShapeTheWindow();
+    void firstRunFillsNameAndCompany();
+    void paperSizeForCurrency();
+    void unwritableProfileEndsTheProgram();
+
+private:
+    void setProfileValue(const QString &section, const QString &key, const QString &value);
 };
+
+void TstMainWindow::setProfileValue(const QString &section, const QString &key, const QString &value)
+{
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeString(section, key, value);
+    QVERIFY(ini.save());
+}
+
+void TstMainWindow::settingsShapeTheWindow_data()
+{
+    QTest::addColumn<QString>("dateSetting");
+    QTest::addColumn<QString>("priceDP");
+    QTest::addColumn<QString>("mediumFormat");
+    QTest::addColumn<int>("storedDateSetting");
+    QTest::addColumn<QString>("priceMask");
+    QTest::addRow("month first") << "0" << "3" << "mmm dd yyyy" << 0 << "#,##0.000";
+    QTest::addRow("day first") << "1" << "2" << "dd mmm yyyy" << 1 << "#,##0.00";
+    QTest::addRow("undefined value keeps day first") << "7" << "0" << "dd mmm yyyy" << 7 << "#,##0.";
+}
+
+void TstMainWindow::settingsShapeTheWindow()
+{
+    QFETCH(QString, dateSetting);
+    QFETCH(QString, priceDP);
+    QFETCH(QString, mediumFormat);
+    QFETCH(int, storedDateSetting);
+    QFETCH(QString, priceMask);
+    setProfileValue("Preferences", "MediumDateFormat", dateSetting);
+    setProfileValue("Preferences", "ProductPriceDP", priceDP);
+    TfrmMainKavelundPurvexa w;
+    QCOMPARE(w.MediumDateFormatText, mediumFormat);
+    QCOMPARE(App().Settings.MediumDateFormat, storedDateSetting);
+    QCOMPARE(w.PriceMask, priceMask);
+}
+
+void TstMainWindow::firstRunFillsNameAndCompany()
+{
+    RecordingMessageService messages;
+    setProfileValue("Registration", "Name", "");
+    setProfileValue("Registration", "Company", "");
+    TestSupport::writeFile(App().AppDataFolder + "install.tmp", "x");
+    TfrmMainKavelundPurvexa w;
+    w.show();
+    QVERIFY(w.FirstRunFlag);
+    QVERIFY(!QFileInfo::exists(App().AppDataFolder + "install.tmp"));
+    const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Registration", "Name"), QString("No Name"));
+    QCOMPARE(ini.readString("Registration", "Company"), QString("No Company"));
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstMainWindow::paperSizeForCurrency()
+{
+    QCOMPARE(PaperSizeForCurrency("$"), 1);
+    QCOMPARE(PaperSizeForCurrency(QString::fromUtf8("£")), 0);
+    QCOMPARE(PaperSizeForCurrency(QString::fromUtf8("€")), 0);
+}
+
+void TstMainWindow::unwritableProfileEndsTheProgram()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    // A settings folder that is a file cannot be written to.
+    const QString blocked = QDir::homePath() + "/blocked";
+    TestSupport::writeFile(blocked, "not a folder");
+    App().AppDataFolder = blocked + "/";
+    w.show();
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages[0].icon, int(IconError));
+    QVERIFY(messages.messages[0].text.contains(blocked + "/"));
+    QVERIFY(messages.messages[1].text.contains("will now automatically shut down"));
+    // Nothing else of the first showing ran.
+    QVERIFY(!w.tmrLoadOrders->isActive());
+}
 
 void TstMainWindow::init()
 {
     App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
     QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/testsupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +69,10 @@ private:
 void TstMainWindowChart::init()
 {
     App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
     QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
     dir_ = new QTemporaryDir;
     const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));

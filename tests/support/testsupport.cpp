@@ -1,5 +1,10 @@
 #include "testsupport.h"
 
+#include "core/appglobals.h"
+#include "core/settings.h"
+#include "platform/apppaths.h"
+#include "platform/inifile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +26,28 @@ QByteArray readFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+void writeTestProfile(const QString &folder)
+{
+    QDir().mkpath(folder);
+    IniFile ini(AppPaths::withSlash(folder) + QLatin1String(SettingsFiles::SettingsFileName));
+    ini.writeInteger(QStringLiteral("Language"), QStringLiteral("LanguageCode"), 1);
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTutorial"), false);
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTips"), false);
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("FirstRun"), false);
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ArchivePDFsOnStartup"), false);
+    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("UsingNewPOIniFile"), true);
+    ini.writeBool(QStringLiteral("WebUpdate"), QStringLiteral("DisableWebUpdate"), true);
+    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), QStringLiteral("Test User"));
+    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), QStringLiteral("Test Company"));
+    QVERIFY2(ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner), qPrintable(ini.errorString()));
+}
+
+void useFolders(const QString &settingsFolder, const QString &dataFolder)
+{
+    App().AppDataFolder = AppPaths::withSlash(settingsFolder);
+    App().DocumentsFolder = AppPaths::withSlash(dataFolder);
 }
 
 } // namespace TestSupport

@@ -6,4 +6,14 @@ namespace TestSupport {
 // Writes text to a file, creating its folder; fails the test on error.
 void writeFile(const QString &path, const QByteArray &contents);
 QByteArray readFile(const QString &path);
+
+// Writes a settings file into folder for a start without first-run dialogs:
+// English chosen, no tutorial, tips, web update or PDF archiving, a user name
+// and company, the numbering already moved to the number file. Keys already
+// in the file are replaced, others kept.
+void writeTestProfile(const QString &folder);
+
+// Points the program's settings and data folders (App()) at folder, with the
+// trailing "/" they always have.
+void useFolders(const QString &settingsFolder, const QString &dataFolder);
 }

@@ -5,7 +5,12 @@
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
 #include "core/displayformat.h"
+#include "core/language.h"
 #include "core/programimages.h"
+#include "core/settings.h"
+#include "documents/mainwindowservices.h"
+#include "exchange/mainwindowservices.h"
+#include "reference/mainwindowservices.h"
 #include "core/translation.h"
 #include "orders/chartcommandhost.h"
 #include "orders/forms/chartview.h"
@@ -16,8 +21,10 @@
 #include "platform/singleinstance.h"
 
 #include <QAction>
+#include <array>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -215,25 +222,54 @@ QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
     return commands_.value(name);
 }
 
+void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
+{
+    if (App().Settings.KavelundDebugMode)
+        ShowInfoMessage(QStringLiteral("Purvexa Debug Checkpoint - #") + QString::number(number), this);
+}
+
 void TfrmMainKavelundPurvexa::FormCreate()
 {
     App().ModalDepth = 0;
     LoggedInUserName.clear();
     AlertsPending = true;
+    LoadSettings();
     BuildNumberMasks();
+    debugCheckpoint(1);
     const DisplayLocale loc = DisplayLocale::system();
     App().DecimalSeparator = loc.decimalSeparator.isNull() ? QLatin1Char('.') : loc.decimalSeparator;
     App().ThousandSeparator = loc.thousandSeparator.isNull() ? QLatin1Char(',') : loc.thousandSeparator;
-    const int order = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
-    MediumDateFormatText = order == 0 ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
-    DashedDateFormat = order == 0 ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+    debugCheckpoint(2);
+    TSettings &settings = App().Settings;
+    if (settings.MediumDateFormat == -1)
+        settings.MediumDateFormat = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+    const bool monthFirst = settings.MediumDateFormat == 0;
+    MediumDateFormatText = monthFirst ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
+    DashedDateFormat = monthFirst ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+    debugCheckpoint(3);
+    applyViewMenuState();
     restorePosition();
+    debugCheckpoint(4);
+    ApplyLanguageAtStart(this);
+    debugCheckpoint(5);
     OptionsStartPage = 0;
     ChartsReady = false;
     ArchiveMode = false;
+    debugCheckpoint(6);
     const QString caption = windowTitle() + QLatin1Char(' ') + QLatin1String(Product::Version);
     setWindowTitle(caption);
     QApplication::setApplicationDisplayName(caption);
+    debugCheckpoint(7);
+}
+
+void TfrmMainKavelundPurvexa::applyViewMenuState()
+{
+    const TViewMenuState view = ViewMenuStateFor(App().Settings);
+    for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
+        command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(view.SortItemChecked[i]);
+    command(QStringLiteral("tbiShowCompletedOrders"))->setChecked(view.HideCompletedChecked);
+    command(QStringLiteral("tbiShowCancelledOrders"))->setChecked(view.HideCancelledChecked);
+    command(QStringLiteral("tbiShowSampleOrders"))->setVisible(view.ShowSampleOrdersVisible);
 }
 
 void TfrmMainKavelundPurvexa::showEvent(QShowEvent *event)
@@ -249,12 +285,46 @@ void TfrmMainKavelundPurvexa::FormShow()
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    TSettings &settings = App().Settings;
+    debugCheckpoint(8);
     OrderTreeTabs->setCurrentIndex(0);
     LastTabIndex = 0;
     pgcInfo->setCurrentWidget(tabCustomerList);
     pgcOrderSummary->setCurrentWidget(tabOrderSummary);
+
+    if (!CheckProfileWritable()) {
+        ReportProfileNotWritable(App().AppDataFolder, this);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    debugCheckpoint(9);
+
     txtSearchTerm->clear();
+    ReferenceServices::ClearSupplierDetails(this);
+    DocumentServices::InitOrderSentEmailGrid(this);
+    DocumentServices::InitAllSentEmailGrid(this);
+
+    const QString settingsFile = App().AppDataFolder + QLatin1String(Product::SettingsFileName);
+    if (!QFileInfo::exists(settingsFile))
+        ShowTaskMessage(TranslateText(QStringLiteral("Error in configuration data.")) + QStringLiteral("#1\n\n")
+                            + TranslateText(QStringLiteral("The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.")),
+                        IconError, ButtonOk, this);
+    debugCheckpoint(10);
+
+    FirstRunFlag = false;
+    const QString marker = App().AppDataFolder + QLatin1String(Product::FirstRunMarker);
+    if (QFileInfo::exists(marker) || settings.Name.isEmpty() || settings.Company.isEmpty()) {
+        FirstRunFlag = true;
+        QFile::remove(marker);
+        if (settings.Name.isEmpty() || settings.Company.isEmpty() || settings.FirstRun)
+            RunFirstRunWizard();
+        SaveSettings();
+        LoadSettings();
+    }
+    debugCheckpoint(11);
+
     if (!ChartsReady) {
+        tabOrderSummary->setWindowTitle(TranslateText(QStringLiteral("Summary")));
         QPalette pal = treeTasklist->palette();
         pal.setColor(QPalette::Base, ChartBackground);
         pal.setColor(QPalette::Window, ChartBackground);
@@ -263,20 +333,66 @@ void TfrmMainKavelundPurvexa::FormShow()
         lblTasks->setAutoFillBackground(true);
         lblTasks->setPalette(pal);
         createProgressCharts();
+        DocumentServices::RefreshEmailAccountItems(this, true);
+        treePurchaseOrders->setHeaderHidden(true);
+        treeContactList->setHeaderHidden(true);
         LayoutMainPanels();
+        DocumentServices::ApplyReportPaperSize();
         ChartsReady = true;
     }
+    debugCheckpoint(12);
+    if (!settings.GeneratedDefaultClassicTemplateHeaders)
+        SetDefaultClassicHeaders();
     ShowTodayDate();
     LayoutMainPanels();
     ResizeProgressCharts(true);
+    QAction *sample = command(QStringLiteral("tbiShowSampleOrders"));
+    sample->setChecked(settings.DemoEntryAdded);
+    sample->setVisible(settings.SampleOrdersCheckbox);
+    debugCheckpoint(13);
+    if (settings.ShowTutorial)
+        ExchangeServices::ShowTutorial(this);
+    if (settings.ShowTips)
+        ExchangeServices::ShowTips(this);
+    ExchangeServices::RunWeeklyWebUpdateCheck(this);
+    tmrLoadOrders->start();
     if (arguments_.value(0) == QLatin1String("actorder"))
         ActOrderFlag = true;
     EnableCommands(false);
     tmrActivityDesktopAlert->start();
-    tmrLoadOrders->start();
+    debugCheckpoint(14);
+    if (settings.ArchivePDFsOnStartup) {
+        settings.ArchivePDFsOnStartup = false;
+        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")), this);
+        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        SaveSettings();
+    }
     RememberedOrder = -1;
     UpdateWebUpdateMenus();
     App().ModalDepth = 0;
+}
+
+int PaperSizeForCurrency(const QString &currencySymbol)
+{
+    // Dollar countries print on Letter, the rest of the world on A4.
+    return currencySymbol == QLatin1String("$") ? 1 : 0;
+}
+
+void TfrmMainKavelundPurvexa::RunFirstRunWizard()
+{
+    TSettings &settings = App().Settings;
+    settings.FirstRun = false;
+    ExchangeServices::RunStartupWizard(this);
+    if (settings.Name.isEmpty())
+        settings.Name = QStringLiteral("No Name");
+    if (settings.Company.isEmpty())
+        settings.Company = QStringLiteral("No Company");
+    settings.UserCC = settings.EmailAccounts[0].YourEmail;
+    settings.Size = PaperSizeForCurrency(QLocale::system().currencySymbol());
+    settings.OrderPrintoutCompanyName = settings.Company;
+    SaveSettings();
+    // The start-up load then adds the default purchasers and payment methods.
+    settings.AddPurchasersAndPurchaseMethods = false;
 }
 
 void TfrmMainKavelundPurvexa::closeEvent(QCloseEvent *event)
@@ -289,6 +405,8 @@ void TfrmMainKavelundPurvexa::FormClose()
 {
     tmrDBUpdateCheck->stop();
     tmrActivityDesktopAlert->stop();
+    if (!App().AppDataFolder.isEmpty())
+        SaveSettings();
     savePosition();
 }
 
@@ -329,9 +447,9 @@ void TfrmMainKavelundPurvexa::savePosition()
 void TfrmMainKavelundPurvexa::BuildNumberMasks()
 {
     auto mask = [](int dp) { return QStringLiteral("#,##0.") + QString(qMax(0, dp), QLatin1Char('0')); };
-    PriceMask = mask(3);
-    TaxMask = mask(3);
-    TotalsMask = mask(2);
+    PriceMask = mask(App().Settings.ProductPriceDP);
+    TaxMask = mask(App().Settings.TaxDP);
+    TotalsMask = mask(App().Settings.TotalsDP);
 }
 
 void TfrmMainKavelundPurvexa::ShowTodayDate()
@@ -365,15 +483,49 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
 
 void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()
 {
+    const bool visible = !App().Settings.DisableWebUpdate;
+    command(QStringLiteral("tbiWebUpdate"))->setVisible(visible);
+    command(QStringLiteral("tbiMenuWebUpdate"))->setVisible(visible);
 }
 
 void TfrmMainKavelundPurvexa::SetDefaultClassicHeaders()
 {
+    TSettings &s = App().Settings;
+    auto joined = [](QString first, const QStringList &more) {
+        for (const QString &m : more)
+            if (!m.isEmpty())
+                first += QStringLiteral(", ") + m;
+        return first;
+    };
+    s.ClassicReportHeaderMiddle = QStringList{
+        s.OrderPrintoutCompanyName,
+        joined(s.CompanyAddress1, {s.CompanyAddress2, s.CompanyAddress3}),
+        joined(s.CompanyCity, {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry}),
+    };
+    QStringList left{QStringLiteral("Main Office:"), QStringLiteral("Tel: ") + s.CompanyTel};
+    if (!s.CompanyFax.isEmpty())
+        left << QStringLiteral("Fax: ") + s.CompanyFax;
+    if (!s.CompanyEmail.isEmpty())
+        left << QStringLiteral("Email: ") + s.CompanyEmail;
+    if (!s.CompanyWeb.isEmpty())
+        left << QStringLiteral("Web: ") + s.CompanyWeb;
+    s.ClassicReportHeaderLeft = left;
+    s.ClassicReportHeaderRight.clear();
+    s.GeneratedDefaultClassicTemplateHeaders = true;
+    SaveSettings();
 }
 
 QPixmap TfrmMainKavelundPurvexa::LoadCompanyLogo()
 {
-    return ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+    const TSettings &s = App().Settings;
+    QPixmap logo;
+    if (s.UseCustomCompanyLogo && QFileInfo::exists(s.CustomCompanyLogoPath))
+        logo.load(s.CustomCompanyLogoPath);
+    else
+        logo = ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+    if (logo.isNull())
+        ShowInfoMessage(QStringLiteral("An error occurred while accessing the Company Logo.\n\nPlease contact Tormwell Ltd for support."), this);
+    return logo;
 }
 
 void TfrmMainKavelundPurvexa::bringToFront()
@@ -409,6 +561,9 @@ void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     tmrNewOrderFromACT->stop();
+    if (ModalDialogOpen())
+        return;
+    ExchangeServices::NewOrderFromAct(this);
 }
 
 void TfrmMainKavelundPurvexa::tbiHelpContentsClick()
@@ -420,8 +575,23 @@ void TfrmMainKavelundPurvexa::tbiPrintSetupClick()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
-    ModalDialogScope modal;
-    dialog.exec();
+    {
+        ModalDialogScope modal;
+        dialog.exec();
+    }
+    DocumentServices::ApplyReportPaperSize();
+}
+
+void TfrmMainKavelundPurvexa::sortItemClick(const QString &name)
+{
+    // The sort items behave as one choice: the clicked one is ticked alone.
+    std::array<bool, 7> checks{};
+    for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i) {
+        checks[i] = name == QLatin1String(ViewMenu::SortItems[i]);
+        command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(checks[i]);
+    }
+    App().Settings.SortOrder = SortOrderFromMenu(checks, App().Settings.SortOrder);
+    Q_EMIT sortOrderChanged();
 }
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
@@ -566,6 +736,9 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
+    bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
+    for (const char *name : ViewMenu::SortItems)
+        bindCommand(QLatin1String(name), [this, name] { sortItemClick(QLatin1String(name)); });
     refreshCommandStates();
 }
 

@@ -26,6 +26,10 @@ class QPushButton;
 class TGraphicalStateChart;
 class TOrder;
 
+// The paper size setting for a first run: 1 (Letter) where the currency is
+// the dollar, else 0 (A4).
+int PaperSizeForCurrency(const QString &currencySymbol);
+
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
 class TfrmMainKavelundPurvexa : public QMainWindow
@@ -139,6 +143,8 @@ public:
 signals:
     // The one-shot start-up load is due (the first showing has ended).
     void startupLoadDue();
+    // The user chose another sort order (stored in the settings).
+    void sortOrderChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -153,6 +159,10 @@ private:
     void restorePosition();
     void savePosition();
     void bringToFront();
+    void debugCheckpoint(int number);
+    void applyViewMenuState();
+    void RunFirstRunWizard();
+    void sortItemClick(const QString &name);
 
     void tmrTodayUpdateTimer();
     void tmrLoadOrdersTimer();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class SharedDatabase;
+class UserSession;
+struct TSettings;
+
+// The settings the shared-database lock and the audit trail read, taken fresh
+// for every step so that a change in the options applies at once.
+struct SharedDatabaseSettings {
+    bool SharedDatabase = false;          // [Preferences] SharedDatabase
+    QString DatabaseLocation;             // [Database] DatabaseLocation (path of the database file)
+    bool AutoRefreshSharedDB = true;      // [Database] AutoRefreshSharedDB
+    int DatabaseUpdateTime = 15;          // [Database] DatabaseUpdateTime, minutes between polls
+    bool SharedDatabaseBackup = false;    // [Database] SharedDatabaseBackup
+    QString DatabaseBackupLocation;       // [Database] DatabaseBackupLocation
+    QString UserName;                     // [Registration] Name: this computer's user in locks, notices, audit
+    QString SettingsFile;                 // the settings file, which notes this computer's lock id
+    QString DocumentsFolder;              // the data folder, ends with "/"
+};
+
+// The values above from the settings mirror and the program's folders
+// (the settings folder holds the settings file; both end with "/").
+SharedDatabaseSettings SharedDatabaseSettingsFrom(const TSettings &settings, const QString &settingsFolder,
+                                                  const QString &dataFolder);
+
+// What the commands need of the main window: its settings, its reload of
+// the orders, its poll timer and its log-in label. The main window implements
+// this and owns one SharedDatabase and one UserSession made on it.
+//
+// The main window's part of the bargain: once the database is open it loads
+// the users (userSession().LoadUsers()); after each load of the orders it
+// calls sharedDatabase().MarkRefreshed(); it starts polling with
+// sharedDatabase().RestartUpdatePoll(), and its poll timer's timeout calls
+// sharedDatabase().tmrDBUpdateCheckTimer().
+class CommandHost
+{
+public:
+    virtual ~CommandHost() = default;
+
+    virtual SharedDatabaseSettings sharedDatabaseSettings() const = 0;
+    // True while an archive database is open instead of the live one.
+    virtual bool archiveMode() const = 0;
+    // Owner of the dialogs the commands show.
+    virtual QWidget *hostWindow() = 0;
+
+    // Reloads the orders and refills the order tree and financial summary.
+    virtual void reloadOrders() = 0;
+    // Brings the two restore menu captions up to date after a poll.
+    virtual void updateRestoreMenuCaptions() = 0;
+    // The poll timer of the update notice.
+    virtual void startUpdatePoll(int intervalMs) = 0;
+    virtual void stopUpdatePoll() = 0;
+
+    // Shows who is logged in (the name, or the translated "Not Logged In").
+    virtual void showLoggedInUser(const QString &caption) = 0;
+    // Saves the settings file (after a log-in).
+    virtual void saveSettings() = 0;
+
+    virtual SharedDatabase &sharedDatabase() = 0;
+    virtual UserSession &userSession() = 0;
+};

@@ -1,0 +1,85 @@
+#include "useradminlogin.h"
+
+#include "core/dialoghelpers.h"
+#include "core/users/userlist.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmUserAdminLogin::TfrmUserAdminLogin(QWidget *owner)
+    : UserLoginBase(owner)
+{
+    setObjectName(QStringLiteral("TfrmUserAdminLogin"));
+    setWindowTitle(TranslateText(QStringLiteral("User Administrator Login")));
+    buildLayout(TranslateText(QStringLiteral("To continue, please log in as an Administrator.")),
+                TranslateText(QStringLiteral("Please select a User Administrator and enter their Password to continue.")),
+                TranslateText(QStringLiteral("Administrator:")));
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        closingByButton_ = true;
+        done(mrCancel);
+    });
+}
+
+void TfrmUserAdminLogin::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmUserAdminLogin::FormShow()
+{
+    closingByButton_ = false;
+    cboUsername->clear();
+    if (Users)
+        cboUsername->addItems(Users->visibleAdministratorNames());
+    cboUsername->setCurrentIndex(-1);
+    txtPassword->clear();
+    cboUsername->setFocus();
+    if (cboUsername->count() == 0) {
+        // Told once the window is up, then closed as cancelled.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate a User Administrator.  "
+                                                             "Please contact Support for further information.")),
+                                this);
+                closingByButton_ = true;
+                done(mrCancel);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TfrmUserAdminLogin::closeEvent(QCloseEvent *event)
+{
+    if (closingByButton_) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    ShowInfoMessage(TranslateText(QStringLiteral("Please select an Administrator User's Password or Cancel to continue.")), this);
+}
+
+void TfrmUserAdminLogin::reject()
+{
+    // Escape is the Cancel button's key.
+    closingByButton_ = true;
+    UserLoginBase::reject();
+}
+
+void TfrmUserAdminLogin::btnOKClick()
+{
+    if (cboUsername->currentIndex() < 0) {
+        ShowInfoMessage(TranslateText(QStringLiteral("Please select a User Administrator before continuing.")), this);
+        return;
+    }
+    if (!Users)
+        return;
+    if (!checkLogIn(*Users, "PROGRAM_NAME was unable to locate your User Administrator Information.  Please contact "
+                            "Support for more information."))
+        return;
+    closingByButton_ = true;
+    done(mrOk);
+}

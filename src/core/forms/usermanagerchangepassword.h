@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct TUser;
+
+// Sets or changes one user's password. Closing with OK leaves the new
+// password in the user; the caller saves the user.
+class TfrmUserManagerChangePassword : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmUserManagerChangePassword(QWidget *owner);
+
+    TUser *User = nullptr;
+    // An administrator without a password, at log-in: a password must be set.
+    bool MustSet = false;
+
+    QLabel *lblName;
+    QLabel *lblCurrentPassword;
+    QLineEdit *txtCurrentPassword;
+    QLineEdit *txtNewPassword1;
+    QLineEdit *txtNewPassword2;
+    QLabel *lblHint;
+    QPushButton *btnChangePassword;
+    QPushButton *btnHelp;
+    QPushButton *btnCancel;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void btnChangePasswordClick();
+};
+
+// Makes an administrator who has no password set one (at log-in); true when
+// one was set and saved.
+class UserList;
+bool RequireAdministratorPassword(UserList &list, TUser &user, QWidget *owner);

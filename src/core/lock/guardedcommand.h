@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+class CommandHost;
+class SharedDatabase;
+
+// The right a command needs before it may begin.
+enum class Right {
+    None,          // no check (the command checks later, or needs none)
+    Add,           // add orders or quote requests
+    Edit,          // change an existing order
+    Administrator, // an administrator's password, asked every time
+};
+
+// Every command that changes data runs inside one of these:
+//
+//   GuardedCommand cmd(host, Right::Edit, Actions::EditOrder);
+//   if (!cmd.begun()) return;     // refused: nothing held, poll running
+//   ... the command's dialogs, its writes in one transaction ...
+//   cmd.changed();                // on scope exit: reload, notice, unlock
+//
+// Beginning checks the right, reloads and stops when another computer
+// changed the data, then takes the shared-database lock (with an audit row).
+// Leaving the scope, however it is left, reloads the orders and writes the
+// update notice when changed() was called, releases the lock and restarts the
+// poll. A refused command leaves everything as it found it.
+class GuardedCommand
+{
+public:
+    GuardedCommand(CommandHost &host, Right right, const QString &action);
+    ~GuardedCommand();
+
+    GuardedCommand(const GuardedCommand &) = delete;
+    GuardedCommand &operator=(const GuardedCommand &) = delete;
+
+    // True when the command may go on (and holds the lock).
+    bool begun() const { return begun_; }
+    // The command changed data the other computers must reload. With
+    // reloadOrders false the command has reloaded the orders itself.
+    void changed(bool reloadOrders = true);
+    // Ends the command now instead of at the end of the scope.
+    void end();
+
+private:
+    CommandHost &host_;
+    bool begun_ = false;
+    bool pollStopped_ = false;
+    bool changed_ = false;
+    bool reload_ = true;
+};
+
+// Holds the shared-database lock for work that no user started (the backup
+// at start-up): no rights check and no reload, only the lock, released with
+// the scope however it is left.
+class DatabaseLockScope
+{
+public:
+    DatabaseLockScope(SharedDatabase &shared, const QString &action);
+    ~DatabaseLockScope();
+
+    DatabaseLockScope(const DatabaseLockScope &) = delete;
+    DatabaseLockScope &operator=(const DatabaseLockScope &) = delete;
+
+    bool locked() const { return locked_; }
+    // The others must reload: an update notice is written on release.
+    void changed() { changed_ = true; }
+
+private:
+    SharedDatabase &shared_;
+    bool locked_ = false;
+    bool changed_ = false;
+};

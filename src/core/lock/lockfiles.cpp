@@ -1,0 +1,340 @@
+#include "lockfiles.h"
+
+#include "core/appglobals.h"
+#include "core/dialoghelpers.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+// The settings file holds log-ins as well, so it stays private to its user.
+constexpr QFileDevice::Permissions SettingsPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+const QDate DayZero(1899, 12, 30);
+constexpr qint64 MsPerDay = 86400000;
+
+void reportLockError(const QString &reason)
+{
+    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::LockErrorText), App().MainWindow);
+}
+
+void reportUpdateError(const QString &reason)
+{
+    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::UpdateErrorText), App().MainWindow);
+}
+
+QString withExtension(const QString &path, const QString &extension)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() || info.fileName() == QLatin1Char('.') + suffix
+        ? path
+        : path.left(path.size() - suffix.size() - 1);
+    return base + extension;
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// What a lock file says, read without telling the user anything.
+struct LockFileContents {
+    bool readable = true;
+    QString error;
+    QString signature;
+    QString userName;
+    QString action;
+    int lockId = -1;
+
+    bool valid() const { return readable && signature == QLatin1String(LockFiles::LockSignature) && lockId != -1; }
+};
+
+LockFileContents readLockFile(const QString &lockPath)
+{
+    LockFileContents out;
+    const IniFile ini(lockPath);
+    if (!ini.fileExisted()) {
+        out.readable = false;
+        out.error = ini.errorString();
+        if (out.error.isEmpty()) {
+            QFile probe(lockPath);
+            probe.open(QIODevice::ReadOnly);
+            out.error = probe.errorString();
+        }
+        return out;
+    }
+    const QString s = QLatin1String(LockFiles::LockSection);
+    out.signature = ini.readString(s, QStringLiteral("Signature"));
+    out.userName = ini.readString(s, QStringLiteral("Username"));
+    out.action = ini.readString(s, QStringLiteral("Action"));
+    out.lockId = ini.readInteger(s, QStringLiteral("LockID"), -1);
+    return out;
+}
+
+int settingsLockId(const QString &settingsFile)
+{
+    return IniFile(settingsFile).readInteger(QLatin1String(LockFiles::LockSection), QStringLiteral("LockID"), -1);
+}
+
+} // namespace
+
+QString GetLockFileName(const QString &databasePath)
+{
+    return withExtension(databasePath, QStringLiteral(".lck"));
+}
+
+QString GetUpdateFileName(const QString &lockPath)
+{
+    return withExtension(lockPath, QStringLiteral(".dbu"));
+}
+
+int NewLockID()
+{
+    // The system source is seeded afresh by the kernel for every draw.
+    return int(QRandomGenerator::system()->bounded(quint32(2147483647)));
+}
+
+QString InstallationWriterID(const QString &settingsFile)
+{
+    IniFile ini(settingsFile);
+    const QString section = QLatin1String(LockFiles::LockSection);
+    QString id = ini.readString(section, QStringLiteral("WriterID"));
+    if (!id.isEmpty())
+        return id;
+    id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ini.writeString(section, QStringLiteral("WriterID"), id);
+    return ini.save(SettingsPermissions) ? id : QString();
+}
+
+int CreateLockFile(const QString &lockPath, const QString &userName, int lockId, const QString &action,
+                   const QString &settingsFile)
+{
+    QFile lock(lockPath);
+    // Exclusive create: when another computer made the file first, this one
+    // has lost the race and must not touch that file.
+    if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(lockPath))
+            return LockLost;
+        reportLockError(lock.errorString());
+        return LockCreateError;
+    }
+    const QString eol = QStringLiteral("\r\n");
+    const QString text = QLatin1Char('[') + QLatin1String(LockFiles::LockSection) + QLatin1Char(']') + eol
+        + QStringLiteral("Signature=") + QLatin1String(LockFiles::LockSignature) + eol
+        + QStringLiteral("Version=") + QLatin1String(LockFiles::FormatVersion) + eol
+        + QStringLiteral("Username=") + oneLine(userName) + eol
+        + QStringLiteral("LockID=") + QString::number(lockId) + eol
+        + QStringLiteral("Action=") + oneLine(action) + eol;
+    const QByteArray bytes = text.toUtf8();
+    const bool written = lock.write(bytes) == bytes.size() && lock.flush();
+    const QString writeError = lock.errorString();
+    lock.close();
+    if (!written) {
+        // The half-written file is this computer's own; leaving it would block everyone.
+        QFile::remove(lockPath);
+        reportLockError(writeError);
+        return LockCreateError;
+    }
+
+    IniFile settings(settingsFile);
+    settings.writeInteger(QLatin1String(LockFiles::LockSection), QStringLiteral("LockID"), lockId);
+    if (!settings.save(SettingsPermissions)) {
+        QFile::remove(lockPath);
+        reportLockError(settings.errorString());
+        return LockCreateError;
+    }
+
+    const LockFileContents back = readLockFile(lockPath);
+    if (!back.readable) {
+        reportLockError(back.error);
+        return LockCreateError;
+    }
+    const int noted = settingsLockId(settingsFile);
+    if (back.lockId == lockId && noted == lockId)
+        return LockCreated;
+    // The file holds this id but the settings lost it: nobody could ever
+    // release that file as their own, so take it away again.
+    if (back.lockId == lockId)
+        QFile::remove(lockPath);
+    return LockLost;
+}
+
+bool IsLockFileValid(const QString &lockPath)
+{
+    const LockFileContents c = readLockFile(lockPath);
+    if (!c.readable) {
+        reportLockError(c.error);
+        return false;
+    }
+    return c.valid();
+}
+
+bool IsOwnLock(const QString &lockPath, const QString &settingsFile)
+{
+    const LockFileContents c = readLockFile(lockPath);
+    if (!c.readable) {
+        reportLockError(c.error);
+        return false;
+    }
+    return c.lockId != -1 && c.lockId == settingsLockId(settingsFile);
+}
+
+void ReadLockInfo(const QString &lockPath, QString &action, QString &userName)
+{
+    const LockFileContents c = readLockFile(lockPath);
+    if (!c.readable)
+        reportLockError(c.error);
+    action = c.action;
+    userName = c.userName;
+}
+
+int AcquireDatabaseLock(const QString &lockPath, const QString &userName, const QString &action,
+                        const QString &settingsFile)
+{
+    if (QFileInfo::exists(lockPath)) {
+        // Another computer may be between creating its lock file and writing
+        // it; give it a moment before calling the file corrupt.
+        LockFileContents c = readLockFile(lockPath);
+        for (int attempt = 0; attempt < 5 && c.readable && !c.valid(); ++attempt) {
+            QThread::msleep(40);
+            if (!QFileInfo::exists(lockPath))
+                break;
+            c = readLockFile(lockPath);
+        }
+        if (QFileInfo::exists(lockPath)) {
+            if (!c.readable) {
+                reportLockError(c.error);
+                return LockCorrupt;
+            }
+            if (!c.valid())
+                return LockCorrupt;
+            return c.lockId == settingsLockId(settingsFile) ? LockAlreadyOwn : LockHeldByOther;
+        }
+        // The holder released it meanwhile: take it as if it had never been there.
+    }
+    switch (CreateLockFile(lockPath, userName, NewLockID(), action, settingsFile)) {
+    case LockCreated:
+        return LockAcquired;
+    case LockLost:
+        return LockHeldByOther;
+    default:
+        return LockError;
+    }
+}
+
+int ReleaseDatabaseLock(const QString &lockPath)
+{
+    QFile lock(lockPath);
+    if (!lock.exists())
+        return LockNotFound;
+    if (!lock.remove()) {
+        reportLockError(lock.errorString());
+        return LockNotDeleted;
+    }
+    return LockReleased;
+}
+
+int ReleaseOwnDatabaseLock(const QString &lockPath, const QString &settingsFile)
+{
+    if (!QFileInfo::exists(lockPath))
+        return LockNotFound;
+    const LockFileContents c = readLockFile(lockPath);
+    if (!c.readable) {
+        reportLockError(c.error);
+        return LockNotFound;
+    }
+    if (c.lockId == -1 || c.lockId != settingsLockId(settingsFile))
+        return LockNotOwn;
+    return ReleaseDatabaseLock(lockPath);
+}
+
+bool WriteUpdateNotice(const QString &lockPath, const QString &userName, const QString &action,
+                       const QString &writerId, const QDateTime &at)
+{
+    const QString s = QLatin1String(LockFiles::UpdateSection);
+    IniFile notice;
+    notice.writeString(s, QStringLiteral("Signature"), QLatin1String(LockFiles::UpdateSignature));
+    notice.writeString(s, QStringLiteral("Version"), QLatin1String(LockFiles::FormatVersion));
+    notice.writeString(s, QStringLiteral("Username"), userName);
+    notice.writeString(s, QStringLiteral("Action"), action);
+    notice.writeFloat(s, QStringLiteral("Date"), toDayNumber(at));
+    notice.writeString(s, QStringLiteral("WriterID"), writerId);
+    // Written whole or not at all, so a reader never sees half a notice.
+    if (!notice.saveAs(GetUpdateFileName(lockPath))) {
+        reportUpdateError(notice.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool IsDatabaseUpdatedByOther(const QString &lockPath, const QString &userName, const QString &writerId,
+                              const QDateTime &lastRefresh)
+{
+    const QString path = GetUpdateFileName(lockPath);
+    if (!QFileInfo::exists(path))
+        return false;
+    const IniFile notice(path);
+    if (!notice.fileExisted()) {
+        reportUpdateError(notice.errorString());
+        return false;
+    }
+    const QString s = QLatin1String(LockFiles::UpdateSection);
+    const QString noticeWriter = notice.readString(s, QStringLiteral("WriterID"));
+    const QString noticeUser = notice.readString(s, QStringLiteral("Username"), userName);
+    const QDateTime now = Clock::now();
+    QDateTime date;
+    if (!parseDayNumber(notice.readString(s, QStringLiteral("Date")), date))
+        date = now;
+
+    // Older versions write no writer id; their notices are told apart by user name alone.
+    const bool sameWriter = noticeWriter.isEmpty() ? noticeUser == userName : noticeWriter == writerId;
+    if (sameWriter)
+        return false;
+    if (now < date) {
+        ShowInfoMessage(TranslateText(QLatin1String(LockFiles::ClockErrorText)), App().MainWindow);
+        return false;
+    }
+    return date > lastRefresh;
+}
+
+double toDayNumber(const QDateTime &value)
+{
+    const qint64 ms = DayZero.daysTo(value.date()) * MsPerDay + value.time().msecsSinceStartOfDay();
+    return double(ms) / double(MsPerDay);
+}
+
+QDateTime fromDayNumber(double days)
+{
+    const qint64 ms = std::llround(days * double(MsPerDay));
+    qint64 whole = ms / MsPerDay;
+    qint64 rest = ms % MsPerDay;
+    if (rest < 0) {
+        rest += MsPerDay;
+        --whole;
+    }
+    return QDateTime(DayZero.addDays(whole), QTime::fromMSecsSinceStartOfDay(int(rest)));
+}
+
+bool parseDayNumber(const QString &text, QDateTime &value)
+{
+    QString t = text.trimmed();
+    // The writer used its own decimal separator; either one is accepted here.
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double days = QLocale::c().toDouble(t, &ok);
+    // Day 1 is 31 December 1899; 2958465 is 31 December 9999.
+    if (!ok || !std::isfinite(days) || days < 1.0 || days >= 2958466.0)
+        return false;
+    value = fromDayNumber(days);
+    return value.isValid();
+}

@@ -1,0 +1,216 @@
+#include "shareddatabase.h"
+
+#include "core/appglobals.h"
+#include "core/commandhost.h"
+#include "core/database/dmorders.h"
+#include "core/dialoghelpers.h"
+#include "core/forms/databaseinuse.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/audittrail.h"
+#include "core/lock/lockfiles.h"
+#include "platform/clock.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+QString lockPathFor(const SharedDatabaseSettings &settings)
+{
+    // The lock always belongs to the standard database name in the configured folder.
+    const QString folder = QFileInfo(settings.DatabaseLocation).path();
+    return GetLockFileName(folder + QLatin1Char('/') + QLatin1String(Product::DatabaseFileName));
+}
+
+} // namespace
+
+SharedDatabase::SharedDatabase(CommandHost &host)
+    : host_(host)
+{
+}
+
+bool SharedDatabase::sharingActive(const SharedDatabaseSettings &settings) const
+{
+    return settings.SharedDatabase && !host_.archiveMode();
+}
+
+QString SharedDatabase::writerId(const SharedDatabaseSettings &settings)
+{
+    if (writerId_.isEmpty() || writerIdSettingsFile_ != settings.SettingsFile) {
+        writerId_ = InstallationWriterID(settings.SettingsFile);
+        writerIdSettingsFile_ = settings.SettingsFile;
+    }
+    return writerId_;
+}
+
+QString SharedDatabase::lockFileName() const
+{
+    return lockPathFor(host_.sharedDatabaseSettings());
+}
+
+void SharedDatabase::MarkRefreshed()
+{
+    LastRefresh = Clock::now();
+}
+
+void SharedDatabase::reload()
+{
+    host_.reloadOrders();
+    MarkRefreshed();
+}
+
+bool SharedDatabase::ReloadIfChangedByOther()
+{
+    // Never reload under a running command: its dialogs hold the loaded orders.
+    if (depth_ > 0)
+        return false;
+    host_.stopUpdatePoll();
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    if (!sharingActive(s) || !IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh))
+        return false;
+    ShowInfoMessage(TranslateText(QStringLiteral(
+                        "PROGRAM_NAME has detected that your Database has been updated by another User.  It will now "
+                        "automatically update its database and you will then be able to try your action again.")),
+                    host_.hostWindow());
+    reload();
+    RestartUpdatePoll();
+    return true;
+}
+
+bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool audit, bool silent)
+{
+    if (depth_ > 0) {
+        // A command inside a command: the outer one's lock covers it.
+        ++depth_;
+        if (audit && !heldLockPath_.isEmpty())
+            AddAuditEntry(action);
+        return true;
+    }
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    if (!sharingActive(s)) {
+        depth_ = 1;
+        return true;
+    }
+    LockUser = s.UserName;
+    LockAction = action;
+    const QString lockPath = lockPathFor(s);
+    switch (AcquireDatabaseLock(lockPath, LockUser, action, s.SettingsFile)) {
+    case LockAcquired:
+    case LockAlreadyOwn:
+        depth_ = 1;
+        noticePending_ = false;
+        heldLockPath_ = lockPath;
+        heldSettingsFile_ = s.SettingsFile;
+        if (audit)
+            AddAuditEntry(action);
+        return true;
+    case LockHeldByOther: {
+        QString holderAction;
+        QString holderName;
+        ReadLockInfo(lockPath, holderAction, holderName);
+        if (holderName.isEmpty())
+            holderName = QStringLiteral("Another User");
+        if (showInUse && !silent)
+            ShowDatabaseInUse(holderName, holderAction, host_.hostWindow());
+        return false;
+    }
+    case LockCorrupt:
+        ShowTaskMessage(QStringLiteral("The Database lockfile appears to be corrupted.  Please use the setting in "
+                                       "Tools->Options->Networking and Sharing to try and Unlock it."),
+                        IconError, ButtonOk, host_.hostWindow());
+        return false;
+    default:
+        // The error has been shown.
+        return false;
+    }
+}
+
+int SharedDatabase::UnlockDatabase(bool writeNotice)
+{
+    if (depth_ > 1) {
+        --depth_;
+        noticePending_ = noticePending_ || writeNotice;
+        return LockReleased;
+    }
+    depth_ = 0;
+    const bool notice = writeNotice || noticePending_;
+    noticePending_ = false;
+    const QString lockPath = heldLockPath_;
+    heldLockPath_.clear();
+
+    int result = LockReleased;
+    if (!lockPath.isEmpty()) {
+        const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+        if (notice) {
+            const QDateTime now = Clock::now();
+            WriteUpdateNotice(lockPath, LockUser, LockAction, writerId(s), now);
+            LastRefresh = now;
+        }
+        result = ReleaseOwnDatabaseLock(lockPath, heldSettingsFile_);
+    }
+    if (!host_.archiveMode())
+        RestartUpdatePoll();
+    return result;
+}
+
+int SharedDatabase::RemoveDatabaseLock()
+{
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    const QString lockPath = lockPathFor(s);
+    if (!QFileInfo::exists(lockPath))
+        return LockNotFound;
+    QString holderAction;
+    QString holderName;
+    ReadLockInfo(lockPath, holderAction, holderName);
+    const int result = ReleaseDatabaseLock(lockPath);
+    if (result == LockReleased && sharingActive(s)) {
+        if (holderName.isEmpty())
+            holderName = QStringLiteral("Another User");
+        AddAuditEntry(QLatin1String(Actions::RemoveDatabaseLock) + QStringLiteral(" (held by ") + holderName
+                      + QStringLiteral(": ") + holderAction + QLatin1Char(')'));
+    }
+    return result;
+}
+
+void SharedDatabase::AddAuditEntry(const QString &action)
+{
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    if (!InsertAuditRow(db, Clock::now(), s.UserName, action))
+        return;
+    const int count = CountAuditRows(db);
+    if (count > AuditTrail::ArchiveAbove)
+        ArchiveAuditLog(count);
+}
+
+void SharedDatabase::ArchiveAuditLog(int rowCount)
+{
+    ArchiveAuditRows(TdmOrders::dbKavelund(), AuditArchiveFolder(host_.sharedDatabaseSettings()), rowCount);
+}
+
+void SharedDatabase::tmrDBUpdateCheckTimer()
+{
+    host_.stopUpdatePoll();
+    // A running command restarts the poll when it ends.
+    if (depth_ > 0)
+        return;
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    // An open dialog may hold the loaded orders: wait for the next round.
+    if (sharingActive(s) && !ModalDialogOpen()) {
+        if (IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh))
+            reload();
+        host_.updateRestoreMenuCaptions();
+    }
+    RestartUpdatePoll();
+}
+
+void SharedDatabase::RestartUpdatePoll()
+{
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    if (!s.AutoRefreshSharedDB) {
+        host_.stopUpdatePoll();
+        return;
+    }
+    // A zero or negative interval would poll without pause.
+    host_.startUpdatePoll(std::max(1, s.DatabaseUpdateTime) * 60000);
+}

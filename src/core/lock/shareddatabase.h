@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class CommandHost;
+struct SharedDatabaseSettings;
+
+// The main window's side of the shared-database lock: who holds the lock
+// this computer took, when this computer last saw the data fresh, and the
+// steps every guarded command runs (see GuardedCommand). Does nothing while
+// sharing is off or an archive database is open.
+class SharedDatabase
+{
+public:
+    explicit SharedDatabase(CommandHost &host);
+
+    SharedDatabase(const SharedDatabase &) = delete;
+    SharedDatabase &operator=(const SharedDatabase &) = delete;
+
+    // Reloads and tells the user when another computer changed the data since
+    // the last refresh; true when it reloaded (the command then stops). Stops
+    // the poll; it runs again when the command ends.
+    bool ReloadIfChangedByOther();
+
+    // Takes the lock for a command; true when the command may go on. A lock
+    // held by another computer shows who holds it (unless silent); a corrupt
+    // one is reported. With audit on, a granted lock leaves an audit row.
+    // A command run inside another one shares the outer command's lock.
+    bool LockDatabase(bool showInUse, const QString &action, bool audit, bool silent);
+
+    // Ends what LockDatabase began: writes the update notice when asked (or
+    // when a command run inside this one asked), and deletes the lock file
+    // when it is this computer's own. Another computer's lock is never
+    // deleted here. Returns a ReleaseLockResult code; 0 when nothing was held.
+    int UnlockDatabase(bool writeNotice);
+
+    // Breaks whatever lock lies beside the database (the options' "Remove
+    // Database Lock"), leaving an audit row that names who did it and whose
+    // lock it was. Returns a ReleaseLockResult code.
+    int RemoveDatabaseLock();
+
+    // One audit row for the action; archives the oldest rows when the table
+    // has grown too long.
+    void AddAuditEntry(const QString &action);
+    // Moves all but the newest rows to an archive file.
+    void ArchiveAuditLog(int rowCount);
+
+    // The poll: reloads without a word when another computer changed the data.
+    void tmrDBUpdateCheckTimer();
+    // Starts the poll when automatic refresh is on, else stops it.
+    void RestartUpdatePoll();
+
+    // After the orders were loaded: notices up to now are seen.
+    void MarkRefreshed();
+
+    // The lock file beside the configured database.
+    QString lockFileName() const;
+    // True while a command holds the lock (or runs, when sharing is off).
+    bool commandRunning() const { return depth_ > 0; }
+
+    QString LockUser;
+    QString LockAction;
+    QDateTime LastRefresh;
+
+private:
+    bool sharingActive(const SharedDatabaseSettings &settings) const;
+    QString writerId(const SharedDatabaseSettings &settings);
+    void reload();
+
+    CommandHost &host_;
+    int depth_ = 0;
+    bool noticePending_ = false;
+    QString heldLockPath_;
+    QString heldSettingsFile_;
+    QString writerId_;
+    QString writerIdSettingsFile_;
+};

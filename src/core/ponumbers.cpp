@@ -1,0 +1,88 @@
+#include "ponumbers.h"
+
+#include "appglobals.h"
+#include "dialoghelpers.h"
+#include "settings.h"
+#include "translation.h"
+#include "platform/apppaths.h"
+#include "platform/inifile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QLatin1String Section("Order Settings");
+
+} // namespace
+
+PONumberFileLocation LocatePONumberFile(TSettings &s, const QString &dataFolder)
+{
+    s.SharedPONumbersLocation = AppPaths::withSlash(s.SharedPONumbersLocation);
+    const QLatin1String name(SettingsFiles::PONumberFileName);
+    PONumberFileLocation where;
+    if (s.UseSharedPONumbers && QFileInfo(s.SharedPONumbersLocation).isDir()) {
+        where.shared = true;
+        where.fileName = AppPaths::findFileNoCase(s.SharedPONumbersLocation, name);
+        return where;
+    }
+    where.sharedFolderMissing = s.UseSharedPONumbers;
+    where.fileName = AppPaths::findFileNoCase(dataFolder, name);
+    return where;
+}
+
+void LoadPONumberSettings(TSettings &s, const QString &dataFolder)
+{
+    const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
+    if (where.sharedFolderMissing)
+        ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate the Purchase Order INI File at "))
+                            + s.SharedPONumbersLocation,
+                        App().MainWindow);
+    const IniFile ini(where.fileName);
+    s.GeneratePurchaseOrderNo = ini.readBool(Section, QStringLiteral("GeneratePurchaseOrderNo"), true);
+    s.NextPurchaseOrderNo = ini.readInteger(Section, QStringLiteral("NextPurchaseOrderNo"), 1);
+    s.PurchaseOrderPrefix = ini.readString(Section, QStringLiteral("PurchaseOrderPrefix"), QStringLiteral("P-"));
+    s.GenerateQuoteNo = ini.readBool(Section, QStringLiteral("GenerateQuoteNo"), true);
+    s.NextQuoteNo = ini.readInteger(Section, QStringLiteral("NextQuoteNo"), 1);
+    s.QuotePrefix = ini.readString(Section, QStringLiteral("QuotePrefix"), QStringLiteral("QR-"));
+}
+
+bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverwrite, QWidget *owner)
+{
+    const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
+    if (where.shared && askOverwrite && QFileInfo::exists(where.fileName)) {
+        const int answer = ShowTaskMessage(
+            TranslateText(QStringLiteral("The folder you selected already contains Quote Request and Purchase Order Number "
+                                         "settings.  Do you wish to overwrite those?"))
+                + QStringLiteral("\r\n\r\n")
+                + TranslateText(QStringLiteral("If you would like to use Quote Request and Purchase Order Number settings "
+                                               "that have been previously shared to this location, select 'No'.")),
+            IconQuestion, ButtonYes | ButtonNo, owner);
+        if (answer != mrYes) {
+            LoadPONumberSettings(s, dataFolder);
+            return true;
+        }
+    }
+    IniFile ini(where.fileName);
+    ini.writeBool(Section, QStringLiteral("GeneratePurchaseOrderNo"), s.GeneratePurchaseOrderNo);
+    ini.writeInteger(Section, QStringLiteral("NextPurchaseOrderNo"), s.NextPurchaseOrderNo);
+    ini.writeString(Section, QStringLiteral("PurchaseOrderPrefix"), s.PurchaseOrderPrefix);
+    ini.writeBool(Section, QStringLiteral("GenerateQuoteNo"), s.GenerateQuoteNo);
+    ini.writeInteger(Section, QStringLiteral("NextQuoteNo"), s.NextQuoteNo);
+    ini.writeString(Section, QStringLiteral("QuotePrefix"), s.QuotePrefix);
+    return ini.save();
+}
+
+void LoadPONumberSettings()
+{
+    LoadPONumberSettings(App().Settings, App().DocumentsFolder);
+}
+
+bool SavePONumberSettings(bool askOverwrite, QWidget *owner)
+{
+    return SavePONumberSettings(App().Settings, App().DocumentsFolder, askOverwrite, owner);
+}
+
+QString FormatOrderNumber(const QString &prefix, int counter)
+{
+    return prefix + QStringLiteral("%1").arg(counter, 5, 10, QLatin1Char('0'));
+}

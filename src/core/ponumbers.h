@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct TSettings;
+
+// The purchase-order number file: counters, prefixes and the two switches of
+// automatic numbering, kept apart from the settings file so that the users of
+// one shared database can share one set of counters.
+
+// Where the number file is: the shared folder when UseSharedPONumbers is on
+// and SharedPONumbersLocation is an existing folder, else the data folder.
+// SharedPONumbersLocation gets its trailing "/" here (in memory; the settings
+// file keeps it from its next save).
+struct PONumberFileLocation {
+    QString fileName;
+    bool shared = false;
+    // Sharing is on but its folder does not exist: the data folder stands in.
+    bool sharedFolderMissing = false;
+};
+PONumberFileLocation LocatePONumberFile(TSettings &settings, const QString &dataFolder);
+
+// Reads the six numbering values from the number file. A missing shared
+// folder is reported (parented to the main window) and the data folder's file
+// is read instead.
+void LoadPONumberSettings(TSettings &settings, const QString &dataFolder);
+// Writes the six numbering values to the number file. With askOverwrite and a
+// shared file already present, the user is first asked whether to overwrite
+// it; No takes the shared values into memory and writes nothing. False when
+// the file could not be written.
+bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite, QWidget *owner);
+
+// The same on App().Settings with the program's data folder.
+void LoadPONumberSettings();
+bool SavePONumberSettings(bool askOverwrite, QWidget *owner);
+
+// An order or quote-request number: the prefix and the counter with at least
+// five digits ("P-" and 42 give "P-00042", 123456 gives "P-123456").
+QString FormatOrderNumber(const QString &prefix, int counter);

@@ -1,0 +1,647 @@
+#include "settings.h"
+
+#include "appglobals.h"
+#include "dialoghelpers.h"
+#include "ponumbers.h"
+#include "translation.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cstring>
+
+namespace SettingsTable {
+
+namespace {
+
+const QString Language = QStringLiteral("Language");
+const QString Email = QStringLiteral("E-mail");
+const QString Regional = QStringLiteral("Regional Settings");
+const QString Paper = QStringLiteral("Paper");
+const QString OrderSettings = QStringLiteral("Order Settings");
+const QString Preferences = QStringLiteral("Preferences");
+const QString DemoEntry = QStringLiteral("DemoEntry");
+const QString Registration = QStringLiteral("Registration");
+const QString WebUpdate = QStringLiteral("WebUpdate");
+const QString Database = QStringLiteral("Database");
+const QString Security = QStringLiteral("Security");
+
+#define FIELD(member) [](TSettings &s) -> FieldRef { return &s.member; }
+#define ARRAY_FIELD(member, i) [i](TSettings &s) -> FieldRef { return &s.member[size_t(i)]; }
+
+std::vector<Entry> build()
+{
+    std::vector<Entry> t;
+    auto add = [&t](const QString &section, const QString &key, std::function<FieldRef(TSettings &)> field,
+                    Value def, Kind kind = Kind::Plain, DefaultRule rule = DefaultRule::Fixed) {
+        t.push_back(Entry{section, key, std::move(field), std::move(def), kind, QString(), rule});
+    };
+    auto str = [](const char *s) { return Value(QString::fromLatin1(s)); };
+    const Value empty = QString();
+    auto numbered = [](const char *key, int n) { return QLatin1String(key) + QString::number(n); };
+
+    add(Language, QStringLiteral("LanguageCode"), FIELD(LanguageCode), 0);
+
+    // The e-mail accounts, key kind by key kind as older files list them.
+    auto account = [](int i, auto member) {
+        return [i, member](TSettings &s) -> FieldRef { return &(s.EmailAccounts[size_t(i)].*member); };
+    };
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("AccountName", i + 1), account(i, &TEmailAccountSettings::AccountName), empty);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("AccountAsDefault", i + 1), account(i, &TEmailAccountSettings::AccountAsDefault), i == 0);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("SMTPServer", i + 1), account(i, &TEmailAccountSettings::SMTPServer), empty);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("SMTPPort", i + 1), account(i, &TEmailAccountSettings::SMTPPort), 25);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("YourEmail", i + 1), account(i, &TEmailAccountSettings::YourEmail), empty);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("UserName", i + 1), account(i, &TEmailAccountSettings::UserName), empty);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("SMTPAuthenticate", i + 1), account(i, &TEmailAccountSettings::SMTPAuthenticate), false);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("SMTPAuthenticateUsername", i + 1), nullptr, empty, Kind::WrittenEmpty);
+    for (int i = 0; i < 3; ++i)
+        add(Email, numbered("SMTPAuthenticatePassword", i + 1), nullptr, empty, Kind::WrittenEmpty);
+    for (int i = 0; i < 3; ++i) {
+        add(Email, numbered("SMTPEncryptedAuthenticateUsername", i + 1),
+            account(i, &TEmailAccountSettings::SMTPAuthenticateUsername), empty, Kind::Secret);
+        t.back().fallbackKey = numbered("SMTPAuthenticateUsername", i + 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        add(Email, numbered("SMTPEncryptedAuthenticatePassword", i + 1),
+            account(i, &TEmailAccountSettings::SMTPAuthenticatePassword), empty, Kind::Secret);
+        t.back().fallbackKey = numbered("SMTPAuthenticatePassword", i + 1);
+    }
+    add(Email, QStringLiteral("UserCC"), FIELD(UserCC), empty);
+
+    add(Regional, QStringLiteral("CurrencySymbol"), FIELD(CurrencySymbol), str("$"));
+    add(Paper, QStringLiteral("Size"), FIELD(Size), 1);
+    add(OrderSettings, QStringLiteral("DefaultLeadTimeDays"), FIELD(DefaultLeadTimeDays), 14);
+
+    const QString &P = Preferences;
+    add(P, QStringLiteral("UseCustomCompanyLogo"), FIELD(UseCustomCompanyLogo), false);
+    add(P, QStringLiteral("CustomCompanyLogoPath"), FIELD(CustomCompanyLogoPath), empty);
+    add(P, QStringLiteral("StretchCompanyLogo"), FIELD(StretchCompanyLogo), true);
+    add(P, QStringLiteral("ShowTutorial"), FIELD(ShowTutorial), true);
+    add(P, QStringLiteral("ShowTips"), FIELD(ShowTips), true);
+    add(P, QStringLiteral("SampleOrdersCheckbox"), FIELD(SampleOrdersCheckbox), true);
+    add(P, QStringLiteral("CarriersPricesInserted"), FIELD(CarriersPricesInserted), false);
+    add(P, QStringLiteral("FirstRun"), FIELD(FirstRun), true);
+    add(P, QStringLiteral("SupplierOrderReportTitle"), FIELD(SupplierOrderReportTitle), str("Purchase Order"));
+    add(P, QStringLiteral("KavelundDebugMode"), FIELD(KavelundDebugMode), false);
+    add(P, QStringLiteral("CompanyAddress1"), FIELD(CompanyAddress1), empty);
+    add(P, QStringLiteral("CompanyAddress2"), FIELD(CompanyAddress2), empty);
+    add(P, QStringLiteral("CompanyAddress3"), FIELD(CompanyAddress3), empty);
+    add(P, QStringLiteral("CompanyCity"), FIELD(CompanyCity), empty);
+    add(P, QStringLiteral("CompanyRegion"), FIELD(CompanyRegion), empty);
+    add(P, QStringLiteral("CompanyPostcode"), FIELD(CompanyPostcode), empty);
+    add(P, QStringLiteral("CompanyCountry"), FIELD(CompanyCountry), empty);
+    add(P, QStringLiteral("CompanyTel"), FIELD(CompanyTel), empty);
+    add(P, QStringLiteral("CompanyFax"), FIELD(CompanyFax), empty);
+    add(P, QStringLiteral("PrintOrderPricesAndTotals"), FIELD(PrintOrderPricesAndTotals), true);
+    add(P, QStringLiteral("LastAutoBackup"), FIELD(LastAutoBackup), empty);
+    add(P, QStringLiteral("PreviewOrderPrintout"), FIELD(PreviewOrderPrintout), true);
+    add(P, QStringLiteral("AutoSaveOrderPDF"), FIELD(AutoSaveOrderPDF), true);
+    add(P, QStringLiteral("PurchaseOrderFileDirectory"), FIELD(PurchaseOrderFileDirectory), empty, Kind::Plain,
+        DefaultRule::DataFolderPurchaseOrders);
+    for (int i = 0; i < 5; ++i)
+        add(P, numbered("PrintExtraOrderInfo", i + 1), ARRAY_FIELD(PrintExtraOrderInfo, i), false);
+    for (int i = 0; i < 5; ++i)
+        add(P, numbered("ExtraOrderInfo", i + 1), ARRAY_FIELD(ExtraOrderInfo, i), empty);
+    add(P, QStringLiteral("PrintReportFooter"), FIELD(PrintReportFooter), true);
+    for (int i = 0; i < 5; ++i)
+        add(P, numbered("PrintExtraQuoteInfo", i + 1), ARRAY_FIELD(PrintExtraQuoteInfo, i), i == 0);
+    for (int i = 0; i < 5; ++i)
+        add(P, numbered("ExtraQuoteInfo", i + 1), ARRAY_FIELD(ExtraQuoteInfo, i),
+            i == 0 ? str("Please quote price and confirm delivery time for the items above.") : empty);
+    add(P, QStringLiteral("PrintQuoteFooter"), FIELD(PrintQuoteFooter), true);
+    add(P, QStringLiteral("GeneratedDefaultClassicTemplateHeaders"), FIELD(GeneratedDefaultClassicTemplateHeaders), false);
+    const char *orderMails[] = {"Please cancel the above Purchase Order.",
+                                "Please send me an update on the status of the above Purchase Order.",
+                                "Please reinstate the above Purchase Order.  If required please contact us for further information."};
+    for (int i = 0; i < 3; ++i)
+        add(P, numbered("SupplierEmail", i + 1), ARRAY_FIELD(SupplierEmail, i), str(orderMails[i]));
+    const char *quoteMails[] = {"Please cancel the above Quote Request.",
+                                "Please send me an update on the status of the above Quote Request.",
+                                "Please reinstate the above Quote Request.  If required please contact us for further information."};
+    for (int i = 0; i < 3; ++i)
+        add(P, numbered("SupplierQuoteEmail", i + 1), ARRAY_FIELD(SupplierQuoteEmail, i), str(quoteMails[i]));
+    add(P, QStringLiteral("TaxNumber1"), FIELD(TaxNumber1), empty);
+    add(P, QStringLiteral("TaxNumber2"), FIELD(TaxNumber2), empty);
+    add(P, QStringLiteral("CompanyEmail"), FIELD(CompanyEmail), empty);
+    add(P, QStringLiteral("CompanyWeb"), FIELD(CompanyWeb), empty);
+    add(P, QStringLiteral("CompanyRegNo"), FIELD(CompanyRegNo), empty);
+    add(P, QStringLiteral("MediumDateFormat"), FIELD(MediumDateFormat), -1);
+    add(P, QStringLiteral("OrderPrintoutCompanyName"), FIELD(OrderPrintoutCompanyName), empty, Kind::Plain,
+        DefaultRule::CompanyName);
+    add(P, QStringLiteral("SortOrder"), FIELD(SortOrder), 0);
+    add(P, QStringLiteral("ShowCompletedOrders"), FIELD(ShowCompletedOrders), true);
+    add(P, QStringLiteral("ShowCancelledOrders"), FIELD(ShowCancelledOrders), true);
+    add(P, QStringLiteral("UseTaxRate1"), FIELD(UseTaxRate1), true);
+    add(P, QStringLiteral("TaxRate1Name"), FIELD(TaxRate1Name), str("Tax 1"));
+    add(P, QStringLiteral("TaxRate1"), FIELD(TaxRate1), 17.5);
+    add(P, QStringLiteral("UseTaxRate2"), FIELD(UseTaxRate2), false);
+    add(P, QStringLiteral("TaxRate2Name"), FIELD(TaxRate2Name), str("Tax 2"));
+    add(P, QStringLiteral("TaxRate2"), FIELD(TaxRate2), 0.0);
+    add(P, QStringLiteral("CompoundTax"), FIELD(CompoundTax), false);
+    add(P, QStringLiteral("SharedDatabase"), FIELD(SharedDatabase), false);
+    add(P, QStringLiteral("UseSharedPONumbers"), FIELD(UseSharedPONumbers), false);
+    add(P, QStringLiteral("SharedPONumbersLocation"), FIELD(SharedPONumbersLocation), empty);
+    add(P, QStringLiteral("DisableDefaultPrinterCheck"), FIELD(DisableDefaultPrinterCheck), false);
+    add(P, QStringLiteral("DeliveryAddressLabel"), FIELD(DeliveryAddressLabel), str("Delivery Address:"));
+    add(P, QStringLiteral("SupplierLabel"), FIELD(SupplierLabel), str("Supplier:"));
+    add(P, QStringLiteral("FAOLabel"), FIELD(FAOLabel), str("For the attention of:"));
+    add(P, QStringLiteral("TelephoneLabel"), FIELD(TelephoneLabel), str("Telephone:"));
+    add(P, QStringLiteral("OrderDateLabel"), FIELD(OrderDateLabel), str("Order Date:"));
+    add(P, QStringLiteral("VATTaxNoLabel"), FIELD(VATTaxNoLabel), str("VAT/Tax Number:"));
+    add(P, QStringLiteral("RequiredDeliveryDateLabel"), FIELD(RequiredDeliveryDateLabel), str("Required Delivery Date:"));
+    add(P, QStringLiteral("OrderDescriptionLabel"), FIELD(OrderDescriptionLabel), str("Order Description:"));
+    add(P, QStringLiteral("QuoteDescriptionLabel"), FIELD(QuoteDescriptionLabel), str("Description:"));
+    add(P, QStringLiteral("PurchaseOrderNoLabel"), FIELD(PurchaseOrderNoLabel), str("Purchase Order No:"));
+    add(P, QStringLiteral("AccountNumberLabel"), FIELD(AccountNumberLabel), str("Account Number:"));
+    add(P, QStringLiteral("PurchaserLabel"), FIELD(PurchaserLabel), str("Purchaser:"));
+    add(P, QStringLiteral("OrderDetailLabel"), FIELD(OrderDetailLabel), str("Order Detail"));
+    add(P, QStringLiteral("QuoteDetailLabel"), FIELD(QuoteDetailLabel), str("Detail"));
+    add(P, QStringLiteral("DescriptionLabel"), FIELD(DescriptionLabel), str("Description:"));
+    add(P, QStringLiteral("QuantityLabel"), FIELD(QuantityLabel), str("Qty:"));
+    add(P, QStringLiteral("ValueLabel"), FIELD(ValueLabel), str("Price:"));
+    add(P, QStringLiteral("UnitsLabel"), FIELD(UnitsLabel), str("unit(s)"), Kind::ReadOnly);
+    add(P, QStringLiteral("NumberLabel"), FIELD(NumberLabel), str("Number:"));
+    add(P, QStringLiteral("TotalValueLabel"), FIELD(TotalValueLabel), str("Net Item(s) Subtotal:"));
+    add(P, QStringLiteral("TotalTaxLabel"), FIELD(TotalTaxLabel), str("Total"));
+    add(P, QStringLiteral("OverallTotalLabel"), FIELD(OverallTotalLabel), str("Order Total:"));
+    add(P, QStringLiteral("SupplierNumberLabel"), FIELD(SupplierNumberLabel), str("Supplier Number:"));
+    add(P, QStringLiteral("OrderNotesLabel"), FIELD(OrderNotesLabel), str("Order Notes:"));
+    add(P, QStringLiteral("QuoteNotesLabel"), FIELD(QuoteNotesLabel), str("Notes:"));
+    add(P, QStringLiteral("FaxLabel"), FIELD(FaxLabel), str("Fax:"));
+    add(P, QStringLiteral("AuthorisedByLabel"), FIELD(AuthorisedByLabel), str("Authorised By:"));
+    add(P, QStringLiteral("ItemLabel"), FIELD(ItemLabel), str("Item:"));
+    add(P, QStringLiteral("ItemTotalLabel"), FIELD(ItemTotalLabel), str("Item Total:"));
+    add(P, QStringLiteral("PaymentMethod"), FIELD(PaymentMethod), str("Payment Method:"));
+    add(P, QStringLiteral("DepartmentCodeLabel"), FIELD(DepartmentCodeLabel), str("Department Code:"));
+    add(P, QStringLiteral("QuoteRequestDateLabel"), FIELD(QuoteRequestDateLabel), str("Quote Request Date:"));
+    add(P, QStringLiteral("QuoteRequestNumberLabel"), FIELD(QuoteRequestNumberLabel), str("Quote Request No:"));
+    add(P, QStringLiteral("PrintCompanyDetailsOnReport"), FIELD(PrintCompanyDetailsOnReport), true);
+    add(P, QStringLiteral("ExtraOrderInfoTextAlignment"), FIELD(ExtraOrderInfoTextAlignment), 2);
+    add(P, QStringLiteral("ReportFooterTextAlignment"), FIELD(ReportFooterTextAlignment), 2);
+    add(P, QStringLiteral("ExtraQuoteInfoTextAlignment"), FIELD(ExtraQuoteInfoTextAlignment), 2);
+    add(P, QStringLiteral("QuoteFooterTextAlignment"), FIELD(QuoteFooterTextAlignment), 2);
+    add(P, QStringLiteral("TopReportMargin"), FIELD(TopReportMargin), 10.0);
+    add(P, QStringLiteral("BottomReportMargin"), FIELD(BottomReportMargin), 10.0);
+    add(P, QStringLiteral("DeliveryPriceDescription"), FIELD(DeliveryPriceDescription), str("Delivery:"));
+    add(P, QStringLiteral("ProductPriceDP"), FIELD(ProductPriceDP), 3);
+    add(P, QStringLiteral("TaxDP"), FIELD(TaxDP), 3);
+    add(P, QStringLiteral("TotalsDP"), FIELD(TotalsDP), 2);
+    add(P, QStringLiteral("OrderPrintoutTemplate"), FIELD(OrderPrintoutTemplate), 0);
+    add(P, QStringLiteral("UsingNewPOIniFile"), FIELD(UsingNewPOIniFile), false);
+    add(P, QStringLiteral("AddPurchasersAndPurchaseMethods"), FIELD(AddPurchasersAndPurchaseMethods), true);
+    add(P, QStringLiteral("EmailPurchaseOrderLabel"), FIELD(EmailPurchaseOrderLabel), str("Purchase Order:"));
+    add(P, QStringLiteral("EmailAccountNumberLabel"), FIELD(EmailAccountNumberLabel), str("Account Number:"));
+    add(P, QStringLiteral("EmailOrderUpdateRequestLabel"), FIELD(EmailOrderUpdateRequestLabel), str("Order Update Request"));
+    add(P, QStringLiteral("EmailQuoteRequestLabel"), FIELD(EmailQuoteRequestLabel), str("Quote Request:"));
+    add(P, QStringLiteral("EmailQuoteAccountNumberLabel"), FIELD(EmailQuoteAccountNumberLabel), str("Account Number:"));
+    add(P, QStringLiteral("EmailQuoteUpdateRequestLabel"), FIELD(EmailQuoteUpdateRequestLabel), str("Quote Request Update"));
+    add(P, QStringLiteral("DefaultActivityDuration"), FIELD(DefaultActivityDuration), 7);
+    add(P, QStringLiteral("EnableActivityReminderDesktopAlerts"), FIELD(EnableActivityReminderDesktopAlerts), true);
+    add(P, QStringLiteral("CurrenciesInserted"), FIELD(CurrenciesInserted), false);
+    add(P, QStringLiteral("DepartmentCodesInserted"), FIELD(DepartmentCodesInserted), false);
+    add(P, QStringLiteral("OrderTemplatesInserted"), FIELD(OrderTemplatesInserted), false);
+    add(P, QStringLiteral("AddedShippingAddresses"), FIELD(AddedShippingAddresses), false);
+    add(P, QStringLiteral("InsertOrderUnitsDefaults"), FIELD(InsertOrderUnitsDefaults), false);
+    add(P, QStringLiteral("QuoteRequestReportTitle"), FIELD(QuoteRequestReportTitle), str("Quote Request"));
+    add(P, QStringLiteral("EnableOverdueOrderReminderAlerts"), FIELD(EnableOverdueOrderReminderAlerts), true);
+    add(P, QStringLiteral("DisplayBlueLineSeparator"), FIELD(DisplayBlueLineSeparator), true);
+    add(P, QStringLiteral("OrderPDFFileWriteDelay"), FIELD(OrderPDFFileWriteDelay), 100);
+    add(P, QStringLiteral("ArchivePDFsOnStartup"), FIELD(ArchivePDFsOnStartup), true);
+    add(P, QStringLiteral("SetAttachmentMemosToComplete"), FIELD(SetAttachmentMemosToComplete), false);
+
+    for (int i = 0; i < 2; ++i)
+        add(DemoEntry, numbered("DemoSupplierID", i + 1), ARRAY_FIELD(DemoSupplierID, i), 0);
+    for (int i = 0; i < 2; ++i)
+        add(DemoEntry, numbered("DemoStateID", i + 1), ARRAY_FIELD(DemoStateID, i), 0);
+    for (int i = 0; i < 5; ++i)
+        add(DemoEntry, numbered("DemoProductID", i + 1), ARRAY_FIELD(DemoProductID, i), 0);
+    for (int i = 0; i < 2; ++i)
+        add(DemoEntry, numbered("DemoOrderID", i + 1), ARRAY_FIELD(DemoOrderID, i), 0);
+    for (int i = 0; i < 5; ++i)
+        add(DemoEntry, numbered("DemoOrderItemID", i + 1), ARRAY_FIELD(DemoOrderItemID, i), 0);
+    for (int i = 0; i < 4; ++i)
+        add(DemoEntry, numbered("DemoTaskItemID", i + 1), ARRAY_FIELD(DemoTaskItemID, i), 0);
+    add(DemoEntry, QStringLiteral("DemoEntryAdded"), FIELD(DemoEntryAdded), false);
+
+    add(Registration, QStringLiteral("Name"), FIELD(Name), empty);
+    add(Registration, QStringLiteral("Company"), FIELD(Company), empty);
+
+    add(WebUpdate, QStringLiteral("WeeklyCheck"), FIELD(WeeklyCheck), true);
+    add(WebUpdate, QStringLiteral("LastWeeklyCheck"), FIELD(LastWeeklyCheck), QDate(), Kind::Plain, DefaultRule::Today);
+    add(WebUpdate, QStringLiteral("UseProxyServer"), FIELD(UseProxyServer), false);
+    add(WebUpdate, QStringLiteral("ProxyServer"), FIELD(ProxyServer), empty);
+    add(WebUpdate, QStringLiteral("ProxyPort"), FIELD(ProxyPort), 3128);
+    add(WebUpdate, QStringLiteral("ProxyUsername"), FIELD(ProxyUsername), empty, Kind::Secret);
+    add(WebUpdate, QStringLiteral("ProxyPassword"), FIELD(ProxyPassword), empty, Kind::Secret);
+    add(WebUpdate, QStringLiteral("DisableWebUpdate"), FIELD(DisableWebUpdate), false);
+
+    add(Database, QStringLiteral("AutoRefreshSharedDB"), FIELD(AutoRefreshSharedDB), true);
+    add(Database, QStringLiteral("DatabaseLocation"), FIELD(DatabaseLocation), empty);
+    add(Database, QStringLiteral("DatabaseUpdateTime"), FIELD(DatabaseUpdateTime), 15);
+    add(Database, QStringLiteral("DatabaseBackupLocation"), FIELD(DatabaseBackupLocation), empty);
+    add(Database, QStringLiteral("SharedDatabaseBackup"), FIELD(SharedDatabaseBackup), false);
+
+    add(Security, QStringLiteral("CredentialKey"), FIELD(CredentialKey), str(DefaultCredentialKey));
+    return t;
+}
+
+#undef FIELD
+#undef ARRAY_FIELD
+
+} // namespace
+
+const std::vector<Entry> &entries()
+{
+    static const std::vector<Entry> table = build();
+    return table;
+}
+
+} // namespace SettingsTable
+
+using namespace SettingsTable;
+
+namespace {
+
+template <class... Ts>
+struct overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+const QDate DayZero(1899, 12, 30);
+
+// The legacy numbering keys an older settings file kept in [Order Settings].
+const QLatin1String LegacyNumbering("Order Settings");
+
+struct ReportTextFile {
+    const char *fileName;
+    QStringList TSettings::*lines;
+    const char *placeholder;   // what an empty footer becomes, or nullptr
+};
+
+// In the order they are written.
+const ReportTextFile ReportTextFiles[] = {
+    {SettingsFiles::ReportFooter, &TSettings::ReportFooter, ReportFooterPlaceholder},
+    {SettingsFiles::QRReportFooter, &TSettings::QRReportFooter, QuoteFooterPlaceholder},
+    {SettingsFiles::ClassicReportHeaderLeft, &TSettings::ClassicReportHeaderLeft, nullptr},
+    {SettingsFiles::ClassicReportHeaderRight, &TSettings::ClassicReportHeaderRight, nullptr},
+    {SettingsFiles::ClassicReportHeaderMiddle, &TSettings::ClassicReportHeaderMiddle, nullptr},
+};
+
+// The default of an entry, for the values read so far.
+Value defaultOf(const Entry &e, const TSettings &s, const QString &dataFolder)
+{
+    switch (e.rule) {
+    case DefaultRule::DataFolderPurchaseOrders:
+        return dataFolder + QStringLiteral("PurchaseOrders/");
+    case DefaultRule::CompanyName:
+        return s.Company;
+    case DefaultRule::Today:
+        return Clock::today();
+    case DefaultRule::Fixed:
+        break;
+    }
+    return e.defaultValue;
+}
+
+void assign(FieldRef field, const Value &value)
+{
+    std::visit(overloaded{
+                   [&](QString *p) { *p = std::get<QString>(value); },
+                   [&](int *p) { *p = std::get<int>(value); },
+                   [&](bool *p) { *p = std::get<bool>(value); },
+                   [&](double *p) { *p = std::get<double>(value); },
+                   [&](QDate *p) { *p = std::get<QDate>(value); },
+               },
+               field);
+}
+
+void readEntry(const IniFile &ini, const Entry &e, TSettings &s, const Value &def)
+{
+    std::visit(overloaded{
+                   [&](QString *p) { *p = ini.readString(e.section, e.key, std::get<QString>(def)); },
+                   [&](int *p) { *p = ini.readInteger(e.section, e.key, std::get<int>(def)); },
+                   [&](bool *p) { *p = ini.readBool(e.section, e.key, std::get<bool>(def)); },
+                   [&](double *p) { *p = ini.readFloat(e.section, e.key, std::get<double>(def)); },
+                   [&](QDate *p) {
+                       *p = DateFromDayNumber(ini.readInteger(e.section, e.key, DayNumber(std::get<QDate>(def))));
+                   },
+               },
+               e.field(s));
+}
+
+void writeEntry(IniFile &ini, const Entry &e, TSettings &s)
+{
+    std::visit(overloaded{
+                   [&](QString *p) { ini.writeString(e.section, e.key, *p); },
+                   [&](int *p) { ini.writeInteger(e.section, e.key, *p); },
+                   [&](bool *p) { ini.writeBool(e.section, e.key, *p); },
+                   [&](double *p) { ini.writeFloat(e.section, e.key, *p); },
+                   [&](QDate *p) { ini.writeInteger(e.section, e.key, DayNumber(p->isValid() ? *p : Clock::today())); },
+               },
+               e.field(s));
+}
+
+// An emptied key would lose every stored log-in; the default key stands in.
+QString credentialKey(const TSettings &s)
+{
+    return s.CredentialKey.isEmpty() ? QLatin1String(DefaultCredentialKey) : s.CredentialKey;
+}
+
+QString settingsFilePath(const QString &settingsFolder)
+{
+    return AppPaths::findFileNoCase(settingsFolder, QLatin1String(SettingsFiles::SettingsFileName));
+}
+
+// Older Windows files are in the ANSI code page; text of ours is UTF-8.
+QString decodeText(const QByteArray &raw)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(raw);
+    if (utf8.hasError())
+        text = QString::fromLatin1(raw);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+// One byte per character as older installations stored log-ins; characters
+// beyond Latin-1 would be lost that way, so such a text is stored as UTF-8.
+QByteArray credentialBytes(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return text.toUtf8();
+    return text.toLatin1();
+}
+
+QByteArray decodeBase64SkippingOthers(const QString &stored)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray out;
+    quint32 buffer = 0;
+    int bits = 0;
+    for (const QChar c : stored) {
+        const char ch = c.toLatin1();
+        const char *pos = c.unicode() < 0x80 && ch ? std::strchr(alphabet, ch) : nullptr;
+        if (!pos)
+            continue;
+        buffer = (buffer << 6) | quint32(pos - alphabet);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.append(char((buffer >> bits) & 0xFF));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int DayNumber(const QDate &date)
+{
+    return int(DayZero.daysTo(date));
+}
+
+QDate DateFromDayNumber(int dayNumber)
+{
+    return DayZero.addDays(dayNumber);
+}
+
+TSettings::TSettings()
+{
+    for (const Entry &e : entries()) {
+        if (!e.field)
+            continue;
+        // No data folder is known here; LoadSettings fills that default.
+        if (e.rule == DefaultRule::DataFolderPurchaseOrders || e.rule == DefaultRule::CompanyName)
+            continue;
+        assign(e.field(*this), e.rule == DefaultRule::Today ? Value(Clock::today()) : e.defaultValue);
+    }
+    GeneratePurchaseOrderNo = true;
+    NextPurchaseOrderNo = 1;
+    PurchaseOrderPrefix = QStringLiteral("P-");
+    GenerateQuoteNo = true;
+    NextQuoteNo = 1;
+    QuotePrefix = QStringLiteral("QR-");
+}
+
+QByteArray Rc4Crypt(const QByteArray &data, const QByteArray &key)
+{
+    if (data.isEmpty() || key.isEmpty())
+        return QByteArray();
+    std::array<quint8, 256> S;
+    for (int i = 0; i < 256; ++i)
+        S[size_t(i)] = quint8(i);
+    int j = 0;
+    for (int i = 0; i < 256; ++i) {
+        j = (j + S[size_t(i)] + quint8(key[i % key.size()])) & 0xFF;
+        std::swap(S[size_t(i)], S[size_t(j)]);
+    }
+    QByteArray out(data.size(), Qt::Uninitialized);
+    int i = 0;
+    j = 0;
+    for (qsizetype n = 0; n < data.size(); ++n) {
+        i = (i + 1) & 0xFF;
+        j = (j + S[size_t(i)]) & 0xFF;
+        std::swap(S[size_t(i)], S[size_t(j)]);
+        out[n] = char(quint8(data[n]) ^ S[size_t((S[size_t(i)] + S[size_t(j)]) & 0xFF)]);
+    }
+    return out;
+}
+
+QString EncryptSetting(const QString &text, const QString &key)
+{
+    if (text.isEmpty())
+        return QString();
+    // One line without breaks, so log-ins of any length fit a settings line.
+    return QString::fromLatin1(Rc4Crypt(credentialBytes(text), credentialBytes(key)).toBase64());
+}
+
+QString DecryptSetting(const QString &stored, const QString &key)
+{
+    if (stored.isEmpty())
+        return QString();
+    return decodeText(Rc4Crypt(decodeBase64SkippingOthers(stored), credentialBytes(key)));
+}
+
+bool ReadReportText(const QString &fileName, QStringList &lines)
+{
+    lines.clear();
+    QFile f(fileName);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString text = decodeText(f.readAll());
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    if (text.isEmpty())
+        return true;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The last line's end closes it rather than opening an empty line.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    lines = text.split(QLatin1Char('\n'));
+    return true;
+}
+
+bool WriteReportText(const QString &fileName, const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(text.toUtf8());
+    return f.commit();
+}
+
+void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &dataFolder)
+{
+    const IniFile ini(settingsFilePath(settingsFolder));
+
+    // Plain values first: the computed defaults and the credential key are
+    // taken from what was read.
+    std::vector<const Entry *> computed;
+    for (const Entry &e : entries()) {
+        if (e.kind == Kind::WrittenEmpty || e.kind == Kind::Secret)
+            continue;
+        if (e.rule == DefaultRule::CompanyName) {
+            computed.push_back(&e);
+            continue;
+        }
+        readEntry(ini, e, s, defaultOf(e, s, dataFolder));
+    }
+    for (const Entry *e : computed)
+        readEntry(ini, *e, s, defaultOf(*e, s, dataFolder));
+
+    for (const Entry &e : entries()) {
+        if (e.kind != Kind::Secret)
+            continue;
+        QString value = DecryptSetting(ini.readString(e.section, e.key), credentialKey(s));
+        // Older files kept the log-in in clear.
+        if (value.isEmpty() && !e.fallbackKey.isEmpty())
+            value = ini.readString(e.section, e.fallbackKey);
+        assign(e.field(s), value);
+    }
+
+    for (const ReportTextFile &r : ReportTextFiles) {
+        QStringList &lines = s.*(r.lines);
+        if (!ReadReportText(AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName)), lines))
+            lines.clear();
+        if (r.placeholder && lines.isEmpty())
+            lines = QStringList{QLatin1String(r.placeholder)};
+    }
+
+    // Completed and cancelled orders stay visible while the sample orders are shown.
+    if (s.SampleOrdersCheckbox) {
+        s.ShowCompletedOrders = true;
+        s.ShowCancelledOrders = true;
+    }
+
+    if (!s.UsingNewPOIniFile) {
+        // Older files kept the numbering here; it now lives in the number file.
+        s.GeneratePurchaseOrderNo = ini.readBool(LegacyNumbering, QStringLiteral("GeneratePurchaseOrderNo"), true);
+        s.NextPurchaseOrderNo = ini.readInteger(LegacyNumbering, QStringLiteral("NextPurchaseOrderNo"), 1);
+        s.PurchaseOrderPrefix = ini.readString(LegacyNumbering, QStringLiteral("PurchaseOrderPrefix"), QStringLiteral("P-"));
+        s.GenerateQuoteNo = ini.readBool(LegacyNumbering, QStringLiteral("GenerateQuoteNo"), true);
+        s.NextQuoteNo = ini.readInteger(LegacyNumbering, QStringLiteral("NextQuoteNo"), 1);
+        s.QuotePrefix = ini.readString(LegacyNumbering, QStringLiteral("QuotePrefix"), QStringLiteral("QR-"));
+        SavePONumberSettings(s, dataFolder, false, nullptr);
+        s.UsingNewPOIniFile = true;
+    }
+}
+
+bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &dataFolder)
+{
+    IniFile ini(settingsFilePath(settingsFolder));
+    for (const Entry &e : entries()) {
+        switch (e.kind) {
+        case Kind::ReadOnly:
+            break;
+        case Kind::WrittenEmpty:
+            ini.writeString(e.section, e.key, QString());
+            break;
+        case Kind::Secret:
+            ini.writeString(e.section, e.key, EncryptSetting(*std::get<QString *>(e.field(s)), credentialKey(s)));
+            break;
+        case Kind::Plain:
+            writeEntry(ini, e, s);
+            break;
+        }
+    }
+
+    // A report text that cannot be written does not keep the others or the
+    // settings from being saved.
+    for (const ReportTextFile &r : ReportTextFiles)
+        WriteReportText(AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName)), s.*(r.lines));
+
+    // The file holds log-ins: only its owner may read it.
+    return ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void LoadSettings()
+{
+    LoadSettings(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+bool SaveSettings()
+{
+    return SaveSettings(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+bool CheckProfileWritable(const QString &settingsFolder)
+{
+    IniFile ini(AppPaths::withSlash(settingsFolder) + QLatin1String(SettingsFiles::WriteTestFileName));
+    ini.writeString(QStringLiteral("Test"), QStringLiteral("Test"), QStringLiteral("Test"));
+    return ini.save();
+}
+
+bool CheckProfileWritable()
+{
+    return CheckProfileWritable(App().AppDataFolder);
+}
+
+void ReportProfileNotWritable(const QString &settingsFolder, QWidget *owner)
+{
+    ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME has detected it may not be able to run correctly due to being "
+                                                 "unable to save information to your User Profile at the location below."))
+                        + QStringLiteral("\n\n") + settingsFolder + QStringLiteral("\n\n")
+                        + TranslateText(QStringLiteral("Please contact Technical Support for more information on this issue.")),
+                    IconError, ButtonOk, owner);
+    ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME will now automatically shut down.  Please ensure that your "
+                                                 "User Profile is accessible and attempt to run PROGRAM_NAME again.")),
+                    IconError, ButtonOk, owner);
+}
+
+TViewMenuState ViewMenuStateFor(const TSettings &s)
+{
+    TViewMenuState m;
+    if (s.SortOrder >= 0 && s.SortOrder < int(m.SortItemChecked.size()))
+        for (size_t i = 0; i < m.SortItemChecked.size(); ++i)
+            m.SortItemChecked[i] = int(i) == s.SortOrder;
+    m.ShowSampleOrdersVisible = s.DemoEntryAdded && s.SampleOrdersCheckbox;
+    m.HideCompletedChecked = !s.ShowCompletedOrders;
+    m.HideCancelledChecked = !s.ShowCancelledOrders;
+    return m;
+}
+
+int SortOrderFromMenu(const std::array<bool, 7> &sortItemChecked, int previous)
+{
+    for (size_t i = 0; i < sortItemChecked.size(); ++i)
+        if (sortItemChecked[i])
+            return int(i);
+    return previous;
+}

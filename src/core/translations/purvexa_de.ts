@@ -1,0 +1,115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Purvexa</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Build-Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Sprache auswählen</translation>
+    </message>
+    <message>
+        <source>Select Language...</source>
+        <translation>Sprache auswählen...</translation>
+    </message>
+    <message>
+        <source>Please select your language:</source>
+        <translation>Bitte wählen Sie Ihre Sprache:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME language will be reset to English.</source>
+        <translation>Die Sprache von PROGRAM_NAME wird auf Englisch zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Please note that languages other than English may be incomplete at present.</source>
+        <translation>Bitte beachten Sie, dass andere Sprachen als Englisch derzeit noch unvollständig sein können.</translation>
+    </message>
+    <message>
+        <source>We are working to include all Western European languages in PROGRAM_NAME in the future.</source>
+        <translation>Wir arbeiten daran, künftig alle westeuropäischen Sprachen in PROGRAM_NAME anzubieten.</translation>
+    </message>
+    <message>
+        <source>Please restart PROGRAM_NAME for your Language selection to fully take effect.</source>
+        <translation>Bitte starten Sie PROGRAM_NAME neu, damit Ihre Sprachauswahl vollständig wirksam wird.</translation>
+    </message>
+    <message>
+        <source>Enter Contact in Purvexa</source>
+        <translation>Kontakt in Purvexa eintragen</translation>
+    </message>
+    <message>
+        <source>Show Tips at Startup</source>
+        <translation>Tipps beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide Completed</source>
+        <translation>Abgeschlossene ausblenden</translation>
+    </message>
+    <message>
+        <source>Hide Cancelled</source>
+        <translation>Stornierte ausblenden</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the Purchase Order INI File at </source>
+        <translation>PROGRAM_NAME konnte die Bestellnummerndatei nicht finden unter </translation>
+    </message>
+    <message>
+        <source>Another instance of PROGRAM_NAME is already running.</source>
+        <translation>Eine andere Instanz von PROGRAM_NAME wird bereits ausgeführt.</translation>
+    </message>
+    <message>
+        <source>This instance will now exit.</source>
+        <translation>Diese Instanz wird jetzt beendet.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,206 @@
+#include "userlist.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/dialoghelpers.h"
+#include "core/users/passwordhash.h"
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<TUser> userFromRow(const Query &q)
+{
+    auto u = std::make_unique<TUser>();
+    u->UserID = int(q.integer(QStringLiteral("UserID")));
+    u->UserName = q.text(QStringLiteral("UserName"));
+    u->UserPassword = q.text(QStringLiteral("UserPassword"));
+    u->Administrator = q.flag(QStringLiteral("Administrator"));
+    u->UserLevel = u->Administrator ? int(UserLevelUnrestricted) : int(q.integer(QStringLiteral("UserLevel")));
+    u->AuthorisationLevel = q.number(QStringLiteral("AuthorisationLevel"));
+    u->UserHidden = q.flag(QStringLiteral("UserHidden"));
+    return u;
+}
+
+} // namespace
+
+QSqlDatabase UserList::database() const
+{
+    return TdmOrders::dbKavelund();
+}
+
+bool UserList::LoadUsers(const QString &defaultAdministrator)
+{
+    defaultAdministrator_ = defaultAdministrator;
+    list_.clear();
+    const QSqlDatabase db = database();
+    {
+        Query q(db, QStringLiteral("select UserID, UserName, UserPassword, Administrator, UserLevel, "
+                                   "AuthorisationLevel, UserHidden from Users order by UserName, UserID"));
+        if (!q.exec())
+            return false;
+        while (q.next())
+            list_.push_back(userFromRow(q));
+    }
+
+    if (list_.empty()) {
+        // Someone must be able to run the user manager. A name is needed to
+        // pick the user at log-in, so an unnamed installation gets a generic one.
+        const QString name = defaultAdministrator.trimmed().isEmpty() ? QStringLiteral("Administrator")
+                                                                      : defaultAdministrator.trimmed();
+        return AddUser(name, true, false, true, QString(), 0, UserLevelUnrestricted);
+    }
+
+    std::vector<TUser *> toSave;
+    // Passwords of older databases were kept as typed; keep only their hash.
+    for (auto &u : list_) {
+        if (!u->UserPassword.isEmpty() && !IsPasswordHash(u->UserPassword)) {
+            u->UserPassword = HashPassword(u->UserPassword);
+            toSave.push_back(u.get());
+        }
+    }
+    if (CountVisibleAdministrators() == 0) {
+        // A hidden administrator cannot log in, so the first visible user
+        // (or, when all are hidden, the first one, shown again) takes the role.
+        TUser *first = nullptr;
+        for (auto &u : list_)
+            if (!u->UserHidden) {
+                first = u.get();
+                break;
+            }
+        if (!first) {
+            first = list_.front().get();
+            first->UserHidden = false;
+        }
+        first->Administrator = true;
+        first->UserLevel = UserLevelUnrestricted;
+        if (std::find(toSave.begin(), toSave.end(), first) == toSave.end())
+            toSave.push_back(first);
+    }
+    if (toSave.empty())
+        return true;
+    TransactionScope tx(db);
+    bool saved = tx.begun();
+    for (TUser *u : toSave)
+        saved = saved && SaveUser(*u);
+    if (saved)
+        tx.commit();
+    return true;
+}
+
+bool UserList::SaveUser(TUser &user)
+{
+    const bool insert = user.UserID == -1;
+    Query q(database(), insert
+                ? QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                 "AuthorisationLevel, UserHidden) values (:P_UserName, :P_UserPassword, "
+                                 ":P_Administrator, :P_UserLevel, :P_AuthorisationLevel, :P_UserHidden)")
+                : QStringLiteral("update Users set UserName = :P_UserName, UserPassword = :P_UserPassword, "
+                                 "Administrator = :P_Administrator, UserLevel = :P_UserLevel, "
+                                 "AuthorisationLevel = :P_AuthorisationLevel, UserHidden = :P_UserHidden "
+                                 "where UserID = :P_UserID"));
+    q.bind(QStringLiteral(":P_UserName"), user.UserName)
+        .bind(QStringLiteral(":P_UserPassword"), user.UserPassword)
+        .bind(QStringLiteral(":P_Administrator"), user.Administrator)
+        .bind(QStringLiteral(":P_UserLevel"), user.UserLevel)
+        .bind(QStringLiteral(":P_AuthorisationLevel"), user.AuthorisationLevel)
+        .bind(QStringLiteral(":P_UserHidden"), user.UserHidden);
+    if (!insert)
+        q.bind(QStringLiteral(":P_UserID"), user.UserID);
+    if (!q.exec())
+        return false;
+    if (insert)
+        user.UserID = int(q.lastInsertId());
+    return true;
+}
+
+bool UserList::AddUser(const QString &name, bool administrator, bool hidden, bool reload, const QString &password,
+                       double authorisationLevel, int userLevel)
+{
+    if (findUser(name, Qt::CaseInsensitive))
+        return true;
+    auto user = std::make_unique<TUser>();
+    user->UserName = name;
+    user->UserPassword = HashPassword(password);
+    user->Administrator = administrator;
+    user->UserLevel = administrator ? int(UserLevelUnrestricted) : userLevel;
+    user->AuthorisationLevel = authorisationLevel;
+    user->UserHidden = hidden;
+    if (!SaveUser(*user)) {
+        ShowInfoMessage(TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")),
+                        App().MainWindow);
+        return false;
+    }
+    list_.push_back(std::move(user));
+    if (reload)
+        return LoadUsers(defaultAdministrator_);
+    return true;
+}
+
+int UserList::CountVisibleUsers() const
+{
+    int n = 0;
+    for (const auto &u : list_)
+        n += u->UserHidden ? 0 : 1;
+    return n;
+}
+
+int UserList::CountVisibleAdministrators() const
+{
+    int n = 0;
+    for (const auto &u : list_)
+        n += (!u->UserHidden && u->Administrator) ? 1 : 0;
+    return n;
+}
+
+TUser *UserList::findUser(const QString &name, Qt::CaseSensitivity cs) const
+{
+    for (const auto &u : list_)
+        if (u->UserName.compare(name, cs) == 0)
+            return u.get();
+    return nullptr;
+}
+
+QStringList UserList::visibleUserNames() const
+{
+    QStringList out;
+    for (const auto &u : list_)
+        if (!u->UserHidden)
+            out << u->UserName;
+    return out;
+}
+
+QStringList UserList::visibleAdministratorNames() const
+{
+    QStringList out;
+    for (const auto &u : list_)
+        if (!u->UserHidden && u->Administrator)
+            out << u->UserName;
+    return out;
+}
+
+bool UserMayAdd(const TUser &user)
+{
+    return user.Administrator || user.UserLevel >= UserLevelAddOnly;
+}
+
+bool UserMayEdit(const TUser &user)
+{
+    return user.Administrator || user.UserLevel >= UserLevelRestrictedSpend;
+}
+
+bool UserMayAuthorise(const TUser &user, double orderTotal)
+{
+    if (user.Administrator || user.UserLevel >= UserLevelUnrestricted)
+        return true;
+    return user.UserLevel == UserLevelRestrictedSpend && orderTotal <= user.AuthorisationLevel;
+}
+
+QString GetUserNameByID(const QSqlDatabase &db, int userID)
+{
+    Query q(db, QStringLiteral("select UserName from Users where UserID = :P_UserID"));
+    q.bind(QStringLiteral(":P_UserID"), userID);
+    return q.first() ? q.text(QStringLiteral("UserName")) : QStringLiteral("User Not Found");
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Levels of rights over orders.
+enum UserLevelKind {
+    UserLevelViewOnly = 0,
+    UserLevelAddOnly = 1,
+    UserLevelRestrictedSpend = 2,
+    UserLevelUnrestricted = 3,
+};
+
+// One user of the Users table.
+struct TUser {
+    int UserID = -1;            // -1 until written
+    QString UserName;
+    QString UserPassword;       // stored form (see passwordhash.h); empty: no password
+    bool Administrator = false; // an administrator always has level 3 in memory
+    int UserLevel = UserLevelViewOnly;
+    double AuthorisationLevel = 0; // largest order total a level-2 user may authorise
+    bool UserHidden = false;       // deleted: kept, but neither shown nor offered
+};
+
+// The users, sorted by name as the table returns them. Every rights check
+// reads this list.
+class UserList
+{
+public:
+    UserList() = default;
+    UserList(const UserList &) = delete;
+    UserList &operator=(const UserList &) = delete;
+
+    const std::vector<std::unique_ptr<TUser>> &users() const { return list_; }
+
+    // Reads all users. An empty table gets one administrator named after
+    // defaultAdministrator (the settings' user name); a table without a
+    // visible administrator gets one. False when the table cannot be read.
+    bool LoadUsers(const QString &defaultAdministrator);
+    // Reads them again (with the name given last).
+    bool ReloadUsers() { return LoadUsers(defaultAdministrator_); }
+    // Writes one user; a new one receives its key.
+    bool SaveUser(TUser &user);
+    // Creates and writes a user unless one of the name exists (any case).
+    // With reload, the list is read again afterwards. False after telling the
+    // user when writing failed.
+    bool AddUser(const QString &name, bool administrator, bool hidden, bool reload, const QString &password,
+                 double authorisationLevel, int userLevel);
+
+    int CountVisibleUsers() const;
+    int CountVisibleAdministrators() const;
+    // The first user of that name, or nullptr.
+    TUser *findUser(const QString &name, Qt::CaseSensitivity cs = Qt::CaseInsensitive) const;
+    QStringList visibleUserNames() const;
+    QStringList visibleAdministratorNames() const;
+
+    QSqlDatabase database() const;
+
+private:
+    std::vector<std::unique_ptr<TUser>> list_;
+    QString defaultAdministrator_;
+};
+
+// Whether a user may add orders and quote requests, edit them, and authorise
+// an order of the given total.
+bool UserMayAdd(const TUser &user);
+bool UserMayEdit(const TUser &user);
+bool UserMayAuthorise(const TUser &user, double orderTotal);
+
+// The name of a user by key (who authorised an order); "User Not Found" when
+// there is none.
+QString GetUserNameByID(const QSqlDatabase &db, int userID);

@@ -1,0 +1,112 @@
+#include "usersession.h"
+
+#include "core/commandhost.h"
+#include "core/dialoghelpers.h"
+#include "core/forms/useradminlogin.h"
+#include "core/forms/userlogin.h"
+
+UserSession::UserSession(CommandHost &host)
+    : host_(host)
+{
+}
+
+bool UserSession::LoadUsers()
+{
+    return users_.LoadUsers(host_.sharedDatabaseSettings().UserName);
+}
+
+QString UserSession::LogIn()
+{
+    TfrmUserLogin *form = nullptr;
+    CreateFormSafe(form, host_.hostWindow());
+    if (!form)
+        return QLatin1String(TerminateProgramSignalled);
+    form->Session = this;
+    if (ShowModalAndFree(form) != mrOk) {
+        delete form; // left behind only when showing failed
+        return QLatin1String(TerminateProgramSignalled);
+    }
+    LoggedInUserName = LastLoggedInName;
+    host_.showLoggedInUser(LoggedInUserName);
+    return LoggedInUserName;
+}
+
+void UserSession::logInAccepted(const QString &userName)
+{
+    LastLoggedInName = userName;
+    host_.saveSettings();
+}
+
+void UserSession::tbiLogOutClick()
+{
+    LoggedInUserName.clear();
+    host_.showLoggedInUser(TranslateText(QStringLiteral("Not Logged In")));
+}
+
+const TUser *UserSession::LoggedInUser() const
+{
+    return LoggedInUserName.isEmpty() ? nullptr : users_.findUser(LoggedInUserName, Qt::CaseInsensitive);
+}
+
+const TUser *UserSession::userForRightsCheck(const char *notLoggedInText)
+{
+    if (LoggedInUserName.isEmpty())
+        LogIn();
+    // These messages are shown as written, untranslated.
+    if (LoggedInUserName.isEmpty()) {
+        ShowInfoMessage(QLatin1String(notLoggedInText), host_.hostWindow());
+        return nullptr;
+    }
+    const TUser *user = LoggedInUser();
+    if (!user)
+        ShowInfoMessage(QStringLiteral("An error occurred while trying to lookup the information for the currently "
+                                       "logged in User."),
+                        host_.hostWindow());
+    return user;
+}
+
+bool UserSession::CheckEditRight()
+{
+    const TUser *user = userForRightsCheck("You must log in as a User with Editing rights before attempting to Edit.");
+    if (!user)
+        return false;
+    if (UserMayEdit(*user))
+        return true;
+    ShowInfoMessage(user->UserLevel == UserLevelAddOnly
+                        ? QStringLiteral("You can only Add Orders/Quote, not Edit them.  Please contact your "
+                                         "Administrator for further advice.")
+                        : QStringLiteral("You can only View Orders/Quotes, not Edit them.  Please contact your "
+                                         "Administrator for further advice."),
+                    host_.hostWindow());
+    return false;
+}
+
+bool UserSession::CheckAddRight()
+{
+    const TUser *user = userForRightsCheck("You must log in as a User with Add rights before attempting to Add.");
+    if (!user)
+        return false;
+    if (UserMayAdd(*user))
+        return true;
+    ShowInfoMessage(QStringLiteral("You can only View Orders/Quotes, not Add them.  Please contact your "
+                                   "Administrator for further advice."),
+                    host_.hostWindow());
+    return false;
+}
+
+bool UserSession::AdministratorLogin()
+{
+    TfrmUserAdminLogin *form = nullptr;
+    CreateFormSafe(form, host_.hostWindow());
+    if (!form)
+        return false;
+    form->Users = &users_;
+    const int result = ShowModalAndFree(form);
+    delete form; // left behind only when showing failed
+    return result == mrOk;
+}
+
+QString UserSession::GetUserNameByID(int userID) const
+{
+    return ::GetUserNameByID(users_.database(), userID);
+}

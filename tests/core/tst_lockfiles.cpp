@@ -1,0 +1,304 @@
+#include "core/lock/lockfiles.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 3, 10), QTime(12, 0));
+
+// Days since 30 December 1899 of a moment, worked out here independently.
+QString dayNumberText(const QDateTime &at, QChar separator = QLatin1Char('.'))
+{
+    const double days = QDate(1899, 12, 30).daysTo(at.date()) + at.time().msecsSinceStartOfDay() / 86400000.0;
+    QString text = QString::number(days, 'f', 8);
+    text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+QByteArray notice(const QString &user, const QString &writer, const QString &date)
+{
+    QString text = QStringLiteral("[Update]\r\nSignature=Purvexa Update File\r\nVersion=180904/27\r\n");
+    if (!user.isNull())
+        text += QStringLiteral("Username=") + user + QStringLiteral("\r\n");
+    text += QStringLiteral("Action=Edit an Order - PO-1001\r\n");
+    if (!date.isNull())
+        text += QStringLiteral("Date=") + date + QStringLiteral("\r\n");
+    if (!writer.isNull())
+        text += QStringLiteral("WriterID=") + writer + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+// One competitor of the race: waits for the start signal, then tries to take
+// the lock with its own settings file and exits with the result code.
+int raceForLock(const QString &lockPath, const QString &settingsFile, const QString &startSignal)
+{
+    RecordingMessageService messages;
+    QElapsedTimer waited;
+    waited.start();
+    // Spin rather than sleep, so that all competitors start within microseconds.
+    while (!QFileInfo::exists(startSignal)) {
+        if (waited.elapsed() > 30000)
+            return 100;
+    }
+    const int code = AcquireDatabaseLock(lockPath, QStringLiteral("racer"), QStringLiteral("Add an Order"), settingsFile);
+    return messages.messages.isEmpty() ? code : 101;
+}
+
+} // namespace
+
+class TstLockFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fileNamesFollowTheDatabase();
+    void firstComerTakesTheLock();
+    void ownLockIsTakenAgainAndReleased();
+    void foreignLockIsNeverDeletedAsOwn();
+    void corruptLockIsRefused_data();
+    void corruptLockIsRefused();
+    void exactlyOneOfManyProcessesWins();
+    void noticeIsWrittenWhole();
+    void noticeDecidesReload_data();
+    void noticeDecidesReload();
+    void dayNumbersRoundTrip();
+    void noticeDateIgnoresTheLocale();
+
+private:
+    QTemporaryDir *dir_ = nullptr;
+    RecordingMessageService *messages_ = nullptr;
+    QString lockPath_;
+    QString settingsA_;
+    QString settingsB_;
+};
+
+void TstLockFiles::init()
+{
+    dir_ = new QTemporaryDir;
+    messages_ = new RecordingMessageService;
+    QDir().mkpath(dir_->filePath(QStringLiteral("shared")));
+    lockPath_ = dir_->filePath(QStringLiteral("shared/KavelundPurvexa.lck"));
+    settingsA_ = dir_->filePath(QStringLiteral("a.ini"));
+    settingsB_ = dir_->filePath(QStringLiteral("b.ini"));
+    Clock::setNow(Now);
+}
+
+void TstLockFiles::cleanup()
+{
+    Clock::setNow(QDateTime());
+    delete messages_;
+    delete dir_;
+}
+
+void TstLockFiles::fileNamesFollowTheDatabase()
+{
+    QCOMPARE(GetLockFileName(QStringLiteral("/srv/office/KavelundPurvexa.mdb")), QStringLiteral("/srv/office/KavelundPurvexa.lck"));
+    QCOMPARE(GetUpdateFileName(QStringLiteral("/srv/office/KavelundPurvexa.lck")), QStringLiteral("/srv/office/KavelundPurvexa.dbu"));
+    QCOMPARE(GetLockFileName(QStringLiteral("/srv/my.office/data")), QStringLiteral("/srv/my.office/data.lck"));
+}
+
+void TstLockFiles::firstComerTakesTheLock()
+{
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Edit an Order - PO-1"), settingsA_),
+             int(LockAcquired));
+    const IniFile lock(lockPath_);
+    QCOMPARE(lock.keys(QStringLiteral("Lock")),
+             QStringList({"Signature", "Version", "Username", "LockID", "Action"}));
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Signature")), QStringLiteral("Purvexa Database Lock"));
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Username")), QStringLiteral("Anna"));
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Action")), QStringLiteral("Edit an Order - PO-1"));
+    const int id = lock.readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1);
+    QVERIFY(id >= 0);
+    QCOMPARE(IniFile(settingsA_).readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1), id);
+    QVERIFY((QFileInfo(settingsA_).permissions() & (QFile::ReadOther | QFile::ReadGroup)) == 0);
+
+    const QByteArray before = TestSupport::readFile(lockPath_);
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Ben"), QStringLiteral("Manage Users"), settingsB_),
+             int(LockHeldByOther));
+    QString action, user;
+    ReadLockInfo(lockPath_, action, user);
+    QCOMPARE(user, QStringLiteral("Anna"));
+    QCOMPARE(action, QStringLiteral("Edit an Order - PO-1"));
+    QCOMPARE(TestSupport::readFile(lockPath_), before);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstLockFiles::ownLockIsTakenAgainAndReleased()
+{
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_), int(LockAcquired));
+    const QByteArray before = TestSupport::readFile(lockPath_);
+    // Left behind (say, by a crash): this computer takes it again unchanged.
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsA_), int(LockAlreadyOwn));
+    QCOMPARE(TestSupport::readFile(lockPath_), before);
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsA_), int(LockReleased));
+    QVERIFY(!QFile::exists(lockPath_));
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsA_), int(LockNotFound));
+}
+
+void TstLockFiles::foreignLockIsNeverDeletedAsOwn()
+{
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_), int(LockAcquired));
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsB_), int(LockNotOwn));
+    QVERIFY(QFile::exists(lockPath_));
+    // Breaking a lock on purpose removes it whoever holds it.
+    QCOMPARE(ReleaseDatabaseLock(lockPath_), int(LockReleased));
+    QVERIFY(!QFile::exists(lockPath_));
+}
+
+void TstLockFiles::corruptLockIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addRow("signature of the update notice") << QByteArray("[Lock]\r\nSignature=Purvexa Update File\r\nUsername=Anna\r\nLockID=77\r\n");
+    QTest::addRow("no lock id") << QByteArray("[Lock]\r\nSignature=Purvexa Database Lock\r\nUsername=Anna\r\nAction=Options\r\n");
+    QTest::addRow("lock id not a number") << QByteArray("[Lock]\r\nSignature=Purvexa Database Lock\r\nLockID=abc\r\n");
+    QTest::addRow("empty file") << QByteArray();
+    QTest::addRow("not an ini file") << QByteArray("\x01\x02garbage");
+}
+
+void TstLockFiles::corruptLockIsRefused()
+{
+    QFETCH(QByteArray, contents);
+    TestSupport::writeFile(lockPath_, contents);
+    IniFile settings(settingsA_);
+    settings.writeInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), 77);
+    QVERIFY(settings.save());
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_), int(LockCorrupt));
+    QVERIFY(!IsLockFileValid(lockPath_));
+    QCOMPARE(TestSupport::readFile(lockPath_), contents);
+}
+
+void TstLockFiles::exactlyOneOfManyProcessesWins()
+{
+    constexpr int Racers = 8;
+    for (int round = 0; round < 3; ++round) {
+        const QString start = dir_->filePath(QStringLiteral("start%1").arg(round));
+        std::vector<std::unique_ptr<QProcess>> racers;
+        for (int i = 0; i < Racers; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--race-for-lock"), lockPath_,
+                      dir_->filePath(QStringLiteral("racer%1-%2.ini").arg(round).arg(i)), start});
+            QVERIFY(p->waitForStarted());
+            racers.push_back(std::move(p));
+        }
+        QThread::msleep(300);
+        TestSupport::writeFile(start, "go");
+        QList<int> codes;
+        for (auto &p : racers) {
+            QVERIFY(p->waitForFinished(60000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            codes << p->exitCode();
+        }
+        QCOMPARE(codes.count(int(LockAcquired)), 1);
+        QCOMPARE(codes.count(int(LockHeldByOther)), Racers - 1);
+        // The file names the winner, and the winner's settings agree.
+        const int id = IniFile(lockPath_).readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1);
+        const int winner = int(codes.indexOf(int(LockAcquired)));
+        QCOMPARE(IniFile(dir_->filePath(QStringLiteral("racer%1-%2.ini").arg(round).arg(winner)))
+                     .readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -2),
+                 id);
+        QVERIFY(QFile::remove(lockPath_));
+    }
+}
+
+void TstLockFiles::noticeIsWrittenWhole()
+{
+    QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), QStringLiteral("writer-a"), Now));
+    const IniFile n(dir_->filePath(QStringLiteral("shared/KavelundPurvexa.dbu")));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("Signature")), QStringLiteral("Purvexa Update File"));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("Version")), QStringLiteral("180904/27"));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("Username")), QStringLiteral("Anna"));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("Action")), QStringLiteral("Add an Order"));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("WriterID")), QStringLiteral("writer-a"));
+    QCOMPARE(n.readString(QStringLiteral("Update"), QStringLiteral("Date")).toDouble(), dayNumberText(Now).toDouble());
+}
+
+void TstLockFiles::noticeDecidesReload_data()
+{
+    QTest::addColumn<QByteArray>("contents");   // empty: no notice file
+    QTest::addColumn<bool>("updated");
+    QTest::addColumn<QString>("message");
+
+    const QDateTime lastRefresh = Now.addSecs(-600);
+    const QString newer = dayNumberText(Now.addSecs(-60));
+    const QString older = dayNumberText(lastRefresh.addSecs(-60));
+    const QString clock = QStringLiteral("Database Update File Error has occurred.  Please ensure that all PC's that are "
+                                         "using Purvexa to access the Shared Database have their Date and Time set "
+                                         "correctly and that they are the same as each other.");
+    QTest::addRow("no notice") << QByteArray() << false << QString();
+    QTest::addRow("own writer") << notice("Anna", "writer-a", newer) << false << QString();
+    QTest::addRow("other writer, newer") << notice("Ben", "writer-b", newer) << true << QString();
+    QTest::addRow("other writer, older") << notice("Ben", "writer-b", older) << false << QString();
+    QTest::addRow("other computer, same user name") << notice("Anna", "writer-b", newer) << true << QString();
+    QTest::addRow("older program, same user name") << notice("Anna", QString(), newer) << false << QString();
+    QTest::addRow("older program, other user") << notice("Ben", QString(), newer) << true << QString();
+    QTest::addRow("one minute in the future") << notice("Ben", "writer-b", dayNumberText(Now.addSecs(60))) << false << clock;
+    QTest::addRow("comma separator, newer") << notice("Ben", "writer-b", dayNumberText(Now.addSecs(-60), QLatin1Char(','))) << true << QString();
+    QTest::addRow("comma separator, older") << notice("Ben", "writer-b", dayNumberText(lastRefresh.addSecs(-60), QLatin1Char(','))) << false << QString();
+    QTest::addRow("unreadable date counts as now") << notice("Ben", "writer-b", "yesterday") << true << QString();
+    QTest::addRow("missing date counts as now") << notice("Ben", "writer-b", QString()) << true << QString();
+}
+
+void TstLockFiles::noticeDecidesReload()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, updated);
+    QFETCH(QString, message);
+    if (!contents.isEmpty())
+        TestSupport::writeFile(dir_->filePath(QStringLiteral("shared/KavelundPurvexa.dbu")), contents);
+    QCOMPARE(IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-600)),
+             updated);
+    QCOMPARE(messages_->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void TstLockFiles::dayNumbersRoundTrip()
+{
+    const QDateTime at(QDate(2026, 3, 10), QTime(18, 0));
+    QCOMPARE(toDayNumber(at), 46091.75);
+    QCOMPARE(fromDayNumber(46091.75), at);
+    QDateTime parsed;
+    QVERIFY(parseDayNumber(QStringLiteral("46091,75"), parsed));
+    QCOMPARE(parsed, at);
+    QVERIFY(!parseDayNumber(QStringLiteral("-3"), parsed));
+    QVERIFY(!parseDayNumber(QString(), parsed));
+}
+
+void TstLockFiles::noticeDateIgnoresTheLocale()
+{
+    // A computer with "," as its decimal separator still writes ".", and
+    // reads what either kind of computer wrote.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Ben"), QStringLiteral("Add an Order"), QStringLiteral("writer-b"),
+                              Now.addSecs(-3600)));
+    const QString date = IniFile(GetUpdateFileName(lockPath_)).readString(QStringLiteral("Update"), QStringLiteral("Date"));
+    QVERIFY(date.contains(QLatin1Char('.')));
+    QVERIFY(!IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-600)));
+    QVERIFY(IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-7200)));
+    QLocale::setDefault(before);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--race-for-lock") == 0)
+        return raceForLock(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    TstLockFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lockfiles.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+namespace TestSupport {
+
+// Runs act on the next modal dialog once it is shown (a dialog test starts
+// this before the call that opens the dialog). act must close the dialog; if
+// it does not, the dialog is rejected so that a failing check cannot hang the
+// test. Gives up after timeoutMs when no dialog appears.
+inline void onNextModal(std::function<void(QDialog *)> act, int timeoutMs = 10000)
+{
+    auto timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            if (clock->elapsed() > timeoutMs)
+                timer->deleteLater();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        act(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start();
+}
+
+}
