@@ -135,6 +135,12 @@ void TstMainWindowChart::chartsAreDrawnAtThePicturesSizes()
     QCOMPARE(chart->image().size(), chart->viewport()->size() - QSize(8, 8));
     QCOMPARE(chart->image().pixel(10, 10), ChartColours::DefaultBackground);
 
+    // The window's chart colour (an order row's colour) reaches both pictures.
+    window_->noOrderChart()->BackgroundColour = 0xFFE4F0D8;
+    window_->ResizeProgressCharts(true);
+    QCOMPARE(chart->image().pixel(10, 10), QRgb(0xFFE4F0D8));
+    QCOMPARE(frame->image().pixel(30, 40), QRgb(0xFFE4F0D8));
+
     // A larger window lays both out again.
     const QSize before = chart->image().size();
     window_->resize(1500, 1000);

@@ -109,6 +109,9 @@ void TfrmMainKavelundPurvexa::drawSelectedChart()
     const QSize room = imgOrderProgress->bitmapRoom();
     QImage &bitmap = *imgOrderProgress->bitmap();
     bitmap = QImage(room, QImage::Format_ARGB32_Premultiplied);
+    // Without an order the picture takes the window's chart colour.
+    if (noOrderChart_ && SelectedChart == emptyChart_.get())
+        emptyChart_->BackgroundColour = noOrderChart_->BackgroundColour;
     if (!bitmap.isNull()) {
         bitmap.fill(QColor::fromRgba(noOrderChart_ ? noOrderChart_->BackgroundColour : SelectedChart->BackgroundColour));
         SelectedChart->TargetBitmap = &bitmap;
