@@ -829,6 +829,7 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
     bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
+    bindCommand(QStringLiteral("tbiAbout"), [this] { ExchangeServices::ShowAbout(this); });
     bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
     bindCommand(QStringLiteral("tbiLogIn"), [this] { users_.LogIn(); });
     bindCommand(QStringLiteral("tbiLogOut"), [this] { users_.tbiLogOutClick(); });
