@@ -4,6 +4,8 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/users/usersession.h"
 #include "core/mainwindow/mainwindow.h"
 #include "orders/chartfixture.h"
 #include "orders/chartpainting.h"
@@ -48,7 +50,7 @@ private slots:
     void cancelledAndOnHoldOrdersRefuseClicks_data();
     void cancelledAndOnHoldOrdersRefuseClicks();
     void doubleClickCompletesStage();
-    void standInHostRefusesToEdit();
+    void windowsOwnHostUsesTheSessionAndLock();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
@@ -249,16 +251,25 @@ void TstMainWindowChart::doubleClickCompletesStage()
     QVERIFY(messages_->texts().isEmpty());
 }
 
-void TstMainWindowChart::standInHostRefusesToEdit()
+void TstMainWindowChart::windowsOwnHostUsesTheSessionAndLock()
 {
     showWindow();
-    makeOrder(true);
+    Query q(db(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                 "AuthorisationLevel, UserHidden) values ('Anna', '', 1, 3, 0, 0)"));
+    QVERIFY(q.exec());
+    QVERIFY(window_->userSession().LoadUsers());
+    window_->userSession().LoggedInUserName = QStringLiteral("anna");
+    makeOrder(false);
     window_->ShowSelectedOrderChart(order_.get());
+
+    // The order is authorised by the logged-in administrator on the way.
     QTest::mouseDClick(chartViewport(), Qt::LeftButton, {}, onScreen(entry(2).BoxRect.center()));
-    QCOMPARE(messages_->texts(),
-             QStringList{QStringLiteral("You must log in as a User with Editing rights before attempting to Edit.")});
-    QVERIFY(!entry(2).Completed);
-    QCOMPARE(statesRow(db(), order_->MasterStatesID).value(QStringLiteral("State2Completed")).toInt(), 0);
+    QVERIFY(order_->OrderAuthorised);
+    QVERIFY(entry(0).Completed);
+    QVERIFY(entry(2).Completed);
+    const QVariantMap stored = statesRow(db(), order_->MasterStatesID);
+    QCOMPARE(stored.value(QStringLiteral("State2Completed")).toInt(), 1);
+    QVERIFY(messages_->texts().isEmpty());
 }
 
 QTEST_MAIN(TstMainWindowChart)

@@ -284,8 +284,9 @@ void TstStartup::realProgramHandsOverAndIgnoreStartsSecond()
     first.start(program, {});
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::otherInstanceRunning(), 20000);
-    // The first start of this HOME copied the initial files.
-    QVERIFY(QFileInfo::exists(AppPaths::GetAppDataFolder() + "KavelundPurvexa.ini"));
+    // The first start of this HOME copies the initial files; it listens
+    // before that, so the copy may still be under way.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(AppPaths::GetAppDataFolder() + "KavelundPurvexa.ini"), 20000);
 
     QProcess handOver;
     handOver.start(program, {"showkavelund"});

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "core/database/dmorders.h"
+#include "startupservices.h"
 
 LongLivedForms::LongLivedForms() = default;
 
@@ -18,4 +19,8 @@ void LongLivedForms::create(const QStringList &arguments)
     // module exists, so it must not touch the database.
     main = std::make_unique<TfrmMainKavelundPurvexa>(nullptr, arguments);
     dmOrders = std::make_unique<TdmOrders>();
+    QObject::connect(main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, main.get(), [this] {
+        SubsystemStartupServices services(*main);
+        StartupLoad(*main, services, *dmOrders).tmrLoadOrdersTimer();
+    });
 }

@@ -4,14 +4,13 @@
 
 #include "mainwindow.h"
 
+#include "chartcommandadapter.h"
 #include "core/database/dmorders.h"
-#include "core/dialoghelpers.h"
 #include "orders/chartclickcommand.h"
 #include "orders/chartcommandhost.h"
 #include "orders/forms/chartview.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
-#include "platform/messageservice.h"
 
 #include <QTreeWidget>
 
@@ -21,47 +20,6 @@ namespace {
 
 // Widest the header panel and its status strip are drawn.
 constexpr int MaxFrameWidth = 375;
-
-// Stands in for the program's users, lock and e-mail until they are joined
-// to the window: nobody can be found with the right to edit, so no click
-// changes an order; everything else does the least it can.
-class StandInChartHost : public ChartCommandHost
-{
-public:
-    explicit StandInChartHost(TfrmMainKavelundPurvexa &window)
-        : window_(window)
-    {
-    }
-
-    QString loggedInUserName() override { return window_.LoggedInUserName; }
-    void logIn() override {}
-    std::optional<ChartUser> findUser(const QString &) override { return std::nullopt; }
-    void showReceivedItems(TOrder &) override {}
-    int composeStageEmail(TOrder &, TGraphicalState &, bool, const QString &) override { return mrCancel; }
-    void saveOrderPdf(TOrder &) override {}
-    bool checkEditRight() override
-    {
-        // The edit-right check's own words, shown as written.
-        if (window_.LoggedInUserName.isEmpty())
-            ShowInfoMessage(QStringLiteral("You must log in as a User with Editing rights before attempting to Edit."),
-                            &window_);
-        else
-            ShowInfoMessage(QStringLiteral("An error occurred while trying to lookup the information for the "
-                                           "currently logged in User."),
-                            &window_);
-        return false;
-    }
-    bool reloadIfChangedByOther() override { return false; }
-    bool lockDatabase(const QString &) override { return false; }
-    void unlockDatabase(bool) override {}
-    bool saveOrderStatus(TOrder &) override { return false; }
-    void repaintOrderTree() override { window_.treePurchaseOrders->viewport()->update(); }
-    void refreshSummaryPanels() override {}
-    void reloadOrders() override {}
-
-private:
-    TfrmMainKavelundPurvexa &window_;
-};
 
 } // namespace
 
@@ -179,7 +137,13 @@ ChartCommandHost &TfrmMainKavelundPurvexa::chartCommandHost()
 {
     if (chartHost_)
         return *chartHost_;
-    if (!standInChartHost_)
-        standInChartHost_ = std::make_unique<StandInChartHost>(*this);
-    return *standInChartHost_;
+    if (!ownChartHost_) {
+        // The dialogs of received items, stage e-mails and order PDFs, the
+        // order's status columns and the summary panels join here as they
+        // come; until then those steps do nothing.
+        CommandChartHost::Hooks hooks;
+        hooks.repaintOrderTree = [this] { treePurchaseOrders->viewport()->update(); };
+        ownChartHost_ = std::make_unique<CommandChartHost>(*this, std::move(hooks));
+    }
+    return *ownChartHost_;
 }

@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
 #include "core/displayformat.h"
+#include "core/forms/usermanager.h"
 #include "core/language.h"
 #include "core/programimages.h"
 #include "core/settings.h"
@@ -102,12 +103,14 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
     imgTopLeft->setMinimumWidth(220);
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), TranslateText(QStringLiteral("Not Logged In")), central);
     lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
     elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
     elbtnConnect->hide();
     elbtnConnect->setEnabled(false);
     header->addWidget(imgTopLeft);
+    header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);
     header->addStretch();
     header->addWidget(lblDatabaseConnection);
@@ -215,6 +218,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
     connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
     connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
+    connect(tmrDBUpdateCheck, &QTimer::timeout, this, [this] { shared_.tmrDBUpdateCheckTimer(); });
 }
 
 QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
@@ -231,7 +235,6 @@ void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
 void TfrmMainKavelundPurvexa::FormCreate()
 {
     App().ModalDepth = 0;
-    LoggedInUserName.clear();
     AlertsPending = true;
     LoadSettings();
     BuildNumberMasks();
@@ -596,6 +599,92 @@ void TfrmMainKavelundPurvexa::sortItemClick(const QString &name)
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
+    reloadOrders();
+}
+
+SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
+{
+    return SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+void TfrmMainKavelundPurvexa::reloadOrders()
+{
+    shared_.MarkRefreshed();
+}
+
+void TfrmMainKavelundPurvexa::setOrderSearchEnabled(bool enabled)
+{
+    tbSearchOrdersList->setEnabled(enabled);
+    txtSearchTerm->setEnabled(enabled);
+}
+
+void TfrmMainKavelundPurvexa::showDatabaseConnection(const QString &caption, const QString &hint)
+{
+    lblDatabaseConnection->setText(caption);
+    lblDatabaseConnection->setToolTip(hint);
+}
+
+void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
+{
+    treePurchaseOrders->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
+{
+    if (visible)
+        lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::loadOrders()
+{
+    // What the hidden Connect button did: the header texts, then the orders.
+    elbtnConnect->hide();
+    imgTopEmail->setText(TranslateText(QStringLiteral("Email:")));
+    imgTopLeft->setText(App().Settings.Company);
+    imgTopLeft->setToolTip(App().Settings.Company);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloadOrders();
+    panDatabaseLoading->hide();
+    treePurchaseOrders->show();
+}
+
+void TfrmMainKavelundPurvexa::showSampleOrders()
+{
+    command(QStringLiteral("tbiShowSampleOrders"))->setChecked(true);
+}
+
+void TfrmMainKavelundPurvexa::startNewOrderFromAct()
+{
+    tmrNewOrderFromACT->start();
+}
+
+void TfrmMainKavelundPurvexa::showOverdueAlerts()
+{
+}
+
+void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
+{
+}
+
+void TfrmMainKavelundPurvexa::startUpdatePoll(int intervalMs)
+{
+    tmrDBUpdateCheck->start(intervalMs);
+}
+
+void TfrmMainKavelundPurvexa::stopUpdatePoll()
+{
+    tmrDBUpdateCheck->stop();
+}
+
+void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
+{
+    lblCurrentUser->setText(caption);
+}
+
+void TfrmMainKavelundPurvexa::saveSettings()
+{
+    SaveSettings();
 }
 
 QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
@@ -737,6 +826,11 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
     bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
+    bindCommand(QStringLiteral("tbiAbout"), [this] { ExchangeServices::ShowAbout(this); });
+    bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
+    bindCommand(QStringLiteral("tbiLogIn"), [this] { users_.LogIn(); });
+    bindCommand(QStringLiteral("tbiLogOut"), [this] { users_.tbiLogOutClick(); });
+    bindCommand(QStringLiteral("tbiManageUsers"), [this] { tbiManageUsersClick(*this); });
     for (const char *name : ViewMenu::SortItems)
         bindCommand(QLatin1String(name), [this, name] { sortItemClick(QLatin1String(name)); });
     refreshCommandStates();

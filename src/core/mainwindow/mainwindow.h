@@ -2,6 +2,11 @@
 
 #include <QDateTime>
 #include <QHash>
+#include "core/commandhost.h"
+#include "core/lock/shareddatabase.h"
+#include "core/startupload.h"
+#include "core/users/usersession.h"
+
 #include <QMainWindow>
 #include <vector>
 #include <QStringList>
@@ -32,7 +37,7 @@ int PaperSizeForCurrency(const QString &currencySymbol);
 
 // The program's main window: the frame of every command, and the holder of the
 // run-time state that the commands share.
-class TfrmMainKavelundPurvexa : public QMainWindow
+class TfrmMainKavelundPurvexa : public QMainWindow, public CommandHost, public StartupLoadHost
 {
     Q_OBJECT
 public:
@@ -66,7 +71,8 @@ public:
     // The status line of one stage under the chart, or only the cleared strip.
     void ShowStageStatus(bool clearOnly, int index);
     // What the chart's commands ask of the program (users, lock, e-mail).
-    // Null puts back the built-in stand-in, which refuses to change anything.
+    // Null puts back the window's own, made of its user session and shared
+    // database.
     void setChartCommandHost(ChartCommandHost *host);
     ChartCommandHost &chartCommandHost();
     TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
@@ -75,6 +81,35 @@ public:
     // The company logo for reports: the custom file when set and present,
     // else the built-in one.
     QPixmap LoadCompanyLogo();
+
+    // What the shared-database steps and the user commands need of the window.
+    SharedDatabaseSettings sharedDatabaseSettings() const override;
+    bool archiveMode() const override { return ArchiveMode; }
+    QWidget *hostWindow() override { return this; }
+    void reloadOrders() override;
+    void updateRestoreMenuCaptions() override;
+    void startUpdatePoll(int intervalMs) override;
+    void stopUpdatePoll() override;
+    void showLoggedInUser(const QString &caption) override;
+    void saveSettings() override;
+    SharedDatabase &sharedDatabase() override { return shared_; }
+    UserSession &userSession() override { return users_; }
+
+    // What the start-up load needs of the window.
+    void setOrderSearchEnabled(bool enabled) override;
+    void showDatabaseConnection(const QString &caption, const QString &hint) override;
+    void setOrderTreeVisible(bool visible) override;
+    void setLoadingPanelVisible(bool visible) override;
+    void loadOrders() override;
+    void enableCommands(bool enabled) override { EnableCommands(enabled); }
+    bool firstRunFlag() const override { return FirstRunFlag; }
+    void setFirstRunFlag(bool on) override { FirstRunFlag = on; }
+    bool actOrderFlag() const override { return ActOrderFlag; }
+    bool alertsPending() const override { return AlertsPending; }
+    void setAlertsPending(bool on) override { AlertsPending = on; }
+    void showSampleOrders() override;
+    void startNewOrderFromAct() override;
+    void showOverdueAlerts() override;
 
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const;
@@ -90,7 +125,6 @@ public:
     bool ActOrderFlag = false;
     bool ArchiveMode = false;
     bool AlertsPending = true;
-    QString LoggedInUserName;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
     TOrder *SelectedOrder = nullptr;
@@ -108,6 +142,7 @@ public:
     // Components other parts of the program reach by name.
     QLabel *lblCurrentDay = nullptr;
     QLabel *lblDatabaseConnection = nullptr;
+    QLabel *lblCurrentUser = nullptr;
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
@@ -188,11 +223,13 @@ private:
     bool commandsEnabled_ = false;
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
+    SharedDatabase shared_{*this};
+    UserSession users_{*this};
 
     void createProgressCharts();
     void drawSelectedChart();
     std::unique_ptr<TGraphicalStateChart> noOrderChart_;
     std::unique_ptr<TGraphicalStateChart> emptyChart_;
-    std::unique_ptr<ChartCommandHost> standInChartHost_;
+    std::unique_ptr<ChartCommandHost> ownChartHost_;
     ChartCommandHost *chartHost_ = nullptr;
 };

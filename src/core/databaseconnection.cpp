@@ -1,0 +1,68 @@
+#include "databaseconnection.h"
+
+#include "core/database/dmorders.h"
+#include "core/database/schema.h"
+#include "core/dialoghelpers.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+QString DatabaseVolumeName(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    // QStorageInfo needs an existing path: climb to the nearest folder that
+    // exists, so a missing file still names the file system it would be on.
+    QString probe = QFileInfo(path).absoluteFilePath();
+    while (!probe.isEmpty() && !QFileInfo::exists(probe)) {
+        const QString parent = QFileInfo(probe).absolutePath();
+        if (parent == probe)
+            break;
+        probe = parent;
+    }
+    const QStorageInfo storage(probe);
+    return storage.isValid() ? storage.rootPath() : QString();
+}
+
+DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &path)
+{
+    if (dm.isOpen()) {
+        QString error;
+        if (!dm.open(path, &error)) {
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")),
+                            App().MainWindow);
+            const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
+            return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
+        }
+    }
+    return {TranslateText(QStringLiteral("Database on ")) + DatabaseVolumeName(path), path, true};
+}
+
+bool GetDatabasePathFromDsn(QString &path)
+{
+    const Registry &registry = Registry::instance();
+    const QString key = QLatin1String(OdbcDataSourceKey);
+    if (!registry.keyExists(RegistryRoot::CurrentUser, key))
+        return false;
+    path = registry.readString(RegistryRoot::CurrentUser, key, QLatin1String(OdbcDatabaseValue));
+    return true;
+}
+
+bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes)
+{
+    expectedVersion = QLatin1String(CurrentDatabaseVersion);
+    Query q = TdmOrders::query(QStringLiteral("qryDetectDatabaseVersion"));
+    if (q.isPrepared() && q.first()) {
+        notes = q.text(QStringLiteral("BriefNotes"));
+        version = q.text(QStringLiteral("VersionStr"));
+        q.finish();
+        return version == expectedVersion;
+    }
+    q.finish();
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while checking the PROGRAM_NAME Database Version.")),
+                    App().MainWindow);
+    version = QStringLiteral("Unknown");
+    return false;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+class TdmOrders;
+
+// Pointing the data module's connection at a database file, finding that file
+// through the ODBC data-source entry, and checking the layout version of the
+// file before anything reads it. Used by the start-up load, the networking
+// wizard and the opening and closing of archive databases.
+
+// The registry key of the program's ODBC data source (under the current user).
+inline constexpr const char *OdbcDataSourceKey = "software\\ODBC\\ODBC.INI\\Kavelund Purvexa\\";
+// The value of that key that holds the database path.
+inline constexpr const char *OdbcDatabaseValue = "DBQ";
+
+// The older layouts that an upgrade wizard brings one step further, each named
+// after its wizard.
+enum class DatabaseUpgrade {
+    Upgrade210to211,   // from "2.1.0"
+    Upgrade300to310,   // from "2.1.1"
+    Upgrade310to400,   // from "3.1.0"
+};
+
+// What the window shows about the connection: the caption of its database
+// label and the hint with the full path.
+struct DatabaseConnectionCaption {
+    QString text;
+    QString hint;
+    bool connected = true;
+};
+
+// The file system a database file lives on, as the user knows it: the mount
+// point of the file's file system ("/", "/mnt/office"); for a file that does
+// not exist yet, that of its nearest existing folder. Empty when unknown.
+QString DatabaseVolumeName(const QString &path);
+
+// Makes path the database of the connection dbKavelund. An open connection is
+// closed and opened again on the new file; a closed one stays closed (the
+// caller opens it). When reopening fails the caption says "Database not
+// Connected" and the user is told.
+DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &path);
+
+// The database path from the ODBC data-source entry: true when the entry
+// exists (path is then its DBQ value, possibly empty); false when there is no
+// entry.
+bool GetDatabasePathFromDsn(QString &path);
+
+// Reads the Version row of the open database. True when its version is the one
+// this program works with. With no row or on any error the user is told,
+// version becomes "Unknown" and the result is false; expectedVersion is
+// always the current layout's version.
+bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes);

@@ -1,0 +1,237 @@
+#include "startupload.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/dialoghelpers.h"
+#include "core/settings.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+
+#include <QFileInfo>
+
+
+namespace {
+
+bool isFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// True when folder holds the program's database file (any case: the file
+// may have been copied from Windows).
+bool folderHoldsDatabase(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return isFile(AppPaths::findFileNoCase(folder, QLatin1String(Product::DatabaseFileName)));
+}
+
+} // namespace
+
+StartupLoad::StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm)
+    : host_(host)
+    , services_(services)
+    , dm_(dm)
+{
+}
+
+StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
+{
+    TSettings &s = App().Settings;
+    host_.setOrderSearchEnabled(false);
+
+    if (!resolveDatabaseFile()) {
+        host_.setOrderTreeVisible(false);
+        host_.setLoadingPanelVisible(false);
+        return stop(NoDatabase);
+    }
+
+    const DatabaseConnectionCaption caption = SetDatabaseConnection(dm_, s.DatabaseLocation);
+    host_.showDatabaseConnection(caption.text, caption.hint);
+    host_.setOrderTreeVisible(false);
+    host_.setLoadingPanelVisible(true);
+    dm_.close();
+
+    services_.createDailyBackups();
+
+    const QString linkError = TranslateText(QStringLiteral(
+        "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
+        "problem with the Installation, an Upgrade or with your computer."));
+    if (!dm_.open(s.DatabaseLocation)) {
+        showDatabaseErrorMessage(linkError);
+        return stop(LinkFailed);
+    }
+
+    // Each wizard brings the file one version further, so a 2.1.0 database
+    // passes all three in one start.
+    struct Step {
+        const char *fromVersion;
+        DatabaseUpgrade upgrade;
+    };
+    static constexpr Step chain[] = {
+        {"2.1.0", DatabaseUpgrade::Upgrade210to211},
+        {"2.1.1", DatabaseUpgrade::Upgrade300to310},
+        {"3.1.0", DatabaseUpgrade::Upgrade310to400},
+    };
+    QString version;
+    QString expected;
+    QString notes;
+    for (const Step &step : chain) {
+        if (CheckDatabaseVersion(version, expected, notes) || version != QLatin1String(step.fromVersion))
+            continue;
+        dm_.close();
+        services_.runUpgradeWizard(step.upgrade, s.DatabaseLocation);
+        if (!dm_.open(s.DatabaseLocation)) {
+            showDatabaseErrorMessage(linkError);
+            return stop(LinkFailed);
+        }
+    }
+    if (!CheckDatabaseVersion(version, expected, notes)) {
+        showDatabaseErrorMessage(
+            TranslateText(QStringLiteral("PROGRAM_NAME has detected that it is being used with an incompatible "
+                                         "Database version ("))
+            + version + QStringLiteral(" instead of ") + expected
+            + QStringLiteral(").  This may have occurred due to a problem with an Upgrade or with your computer."));
+        return stop(IncompatibleVersion);
+    }
+
+    if (!dm_.isOpen() && !dm_.open(s.DatabaseLocation)) {
+        showCannotLocateDatabase();
+        host_.setOrderTreeVisible(false);
+        host_.setLoadingPanelVisible(false);
+        return stop(ReopenFailed);
+    }
+
+    // A failed repair is tried again at the next start.
+    if (!s.SetAttachmentMemosToComplete && CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
+        s.SetAttachmentMemosToComplete = true;
+        SaveSettings();
+    }
+
+    host_.loadOrders();
+    host_.enableCommands(true);
+    addOneTimeDefaults();
+    services_.loadUsers();
+
+    if (host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {
+        host_.setFirstRunFlag(false);
+        host_.showSampleOrders();
+        s.SampleOrdersCheckbox = true;
+    }
+    if (host_.actOrderFlag())
+        host_.startNewOrderFromAct();
+    services_.startUpdatePoll();
+    host_.setOrderSearchEnabled(true);
+    if (host_.alertsPending()) {
+        host_.setAlertsPending(false);
+        host_.showOverdueAlerts();
+    }
+    return Loaded;
+}
+
+bool StartupLoad::resolveDatabaseFile()
+{
+    TSettings &s = App().Settings;
+    const QString defaultName = QLatin1String(Product::DatabaseFileName);
+    if (s.DatabaseLocation.isEmpty()) {
+        QString dsnPath;
+        if (GetDatabasePathFromDsn(dsnPath))
+            s.DatabaseLocation = dsnPath;
+        else if (!App().DocumentsFolder.isEmpty())
+            s.DatabaseLocation = AppPaths::findFileNoCase(App().DocumentsFolder, defaultName);
+    }
+    if (isFile(s.DatabaseLocation))
+        return true;
+
+    const int answer = ShowTaskMessage(
+        TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate or could not access its Database.  Would you "
+                                     "like PROGRAM_NAME to attempt to use the Default Database in its Program "
+                                     "Folder to correct this problem?")),
+        IconWarning, ButtonYes | ButtonNo, App().MainWindow);
+    if (answer != mrYes) {
+        showCannotLocateDatabase();
+        return false;
+    }
+    if (folderHoldsDatabase(App().DocumentsFolder))
+        s.DatabaseLocation = AppPaths::findFileNoCase(App().DocumentsFolder, defaultName);
+    if (s.DatabaseLocation.isEmpty() || !folderHoldsDatabase(QFileInfo(s.DatabaseLocation).absolutePath())) {
+        showCannotLocateDatabase();
+        return false;
+    }
+    return true;
+}
+
+void StartupLoad::showCannotLocateDatabase()
+{
+    showDatabaseErrorMessage(TranslateText(QStringLiteral(
+        "PROGRAM_NAME is unable to locate or could not access its Database.  This error may have occurred due to a "
+        "problem with the Installation, an Upgrade or with your computer or network.")));
+}
+
+void StartupLoad::showDatabaseErrorMessage(const QString &firstText)
+{
+    const QString lineBreaks = QStringLiteral("\n\n");
+    ShowTaskMessage(firstText + lineBreaks
+                        + TranslateText(QStringLiteral(
+                            "To prevent problems occurring, your Order Information will not be loaded.  Please note "
+                            "that PROGRAM_NAME may encounter other errors if you continue to use it."))
+                        + lineBreaks
+                        + TranslateText(QStringLiteral("To repair your Database, please see the PROGRAM_NAME Help "
+                                                       "File for information on contacting our Support team.")),
+                    IconError, ButtonOk, App().MainWindow);
+}
+
+StartupLoad::Outcome StartupLoad::stop(Outcome outcome)
+{
+    // Releasing the backup lock re-arms the poll; a load that did not finish
+    // must not poll (a reload would read a database that was refused).
+    host_.stopUpdatePoll();
+    return outcome;
+}
+
+void StartupLoad::addOneTimeDefaults()
+{
+    TSettings &s = App().Settings;
+    struct Job {
+        bool TSettings::*done;
+        bool (StartupServices::*run)();
+        bool saveNow;
+    };
+    // The order units' flag is kept for the next save, as it always was.
+    static constexpr Job jobs[] = {
+        {&TSettings::CarriersPricesInserted, &StartupServices::addDefaultCarriersAndDeliveryPrices, true},
+        {&TSettings::CurrenciesInserted, &StartupServices::addDefaultCurrencies, true},
+        {&TSettings::DepartmentCodesInserted, &StartupServices::addDefaultDepartmentCodes, true},
+        {&TSettings::OrderTemplatesInserted, &StartupServices::addDefaultChartTemplates, true},
+        {&TSettings::AddPurchasersAndPurchaseMethods, &StartupServices::addDefaultPurchasersAndPaymentMethods, true},
+        {&TSettings::AddedShippingAddresses, &StartupServices::addOwnCompanyShippingAddress, true},
+        {&TSettings::InsertOrderUnitsDefaults, &StartupServices::addDefaultOrderUnits, false},
+    };
+    for (const Job &job : jobs) {
+        if (s.*job.done)
+            continue;
+        // A job that failed keeps its flag off, so the next start tries again.
+        if (!(services_.*job.run)())
+            continue;
+        s.*job.done = true;
+        if (job.saveNow)
+            SaveSettings();
+    }
+}
+
+bool CompleteAttachmentMemos(const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    // instr() matches the exact text, as the memo writers spell it.
+    Query q(db, QStringLiteral("update Tasks set Completed = 1, CompletedDate = :now "
+                               "where Completed = 0 and (instr(TaskShort, :attached) > 0 "
+                               "or instr(TaskShort, :attachment) > 0)"));
+    q.bind(QStringLiteral(":now"), Clock::now())
+        .bind(QStringLiteral(":attached"), QStringLiteral("File attached, "))
+        .bind(QStringLiteral(":attachment"), QStringLiteral("File Attachment - "));
+    return q.isPrepared() && q.exec() && tx.commit();
+}

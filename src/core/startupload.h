@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/databaseconnection.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class TdmOrders;
+
+// The start-up load: what runs once, shortly after the main window was first
+// shown. It finds the database file, connects to it, makes the daily backups,
+// brings an older database up to date through the upgrade wizards, loads the
+// orders, enables the commands, writes the one-time default rows, loads the
+// users, adds the sample orders on a first run, starts the shared-database
+// poll and shows the overdue alerts.
+//
+// The load talks to the window through StartupLoadHost and reaches the work
+// of the other subsystems (lock, backups, upgrades, default rows, users)
+// through StartupServices, so it runs and is tested without either.
+
+// What the load needs of the main window.
+class StartupLoadHost
+{
+public:
+    virtual ~StartupLoadHost() = default;
+
+    // The search controls of the order tree.
+    virtual void setOrderSearchEnabled(bool enabled) = 0;
+    // The database label of the window and its hint.
+    virtual void showDatabaseConnection(const QString &caption, const QString &hint) = 0;
+    // The order tree (treePurchaseOrders) and the "Loading your Orders..."
+    // panel (panDatabaseLoading).
+    virtual void setOrderTreeVisible(bool visible) = 0;
+    virtual void setLoadingPanelVisible(bool visible) = 0;
+    // Loads the orders and fills the order tree, as the Connect button does.
+    virtual void loadOrders() = 0;
+    virtual void enableCommands(bool enabled) = 0;
+
+    // The window's run-time flags.
+    virtual bool firstRunFlag() const = 0;
+    virtual void setFirstRunFlag(bool on) = 0;
+    virtual bool actOrderFlag() const = 0;
+    virtual bool alertsPending() const = 0;
+    virtual void setAlertsPending(bool on) = 0;
+
+    // Ticks "Show Sample Orders" and adds the sample orders.
+    virtual void showSampleOrders() = 0;
+    // Starts the timer that opens a new order from the ACT! link.
+    virtual void startNewOrderFromAct() = 0;
+    // Stops the shared-database poll (tmrDBUpdateCheck).
+    virtual void stopUpdatePoll() = 0;
+    virtual void showOverdueAlerts() = 0;
+};
+
+// The work of other subsystems that the load starts.
+class StartupServices
+{
+public:
+    virtual ~StartupServices() = default;
+
+    // The daily automatic backup, then the local one, while the connection
+    // is closed and under the shared-database lock ("Automated Database
+    // Backup": taken silently, no audit row, released without an update
+    // notice). When the lock is refused no backup is made today.
+    virtual void createDailyBackups() = 0;
+    // Shows one upgrade wizard modally on the database file (the connection is
+    // closed meanwhile).
+    virtual void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) = 0;
+
+    // One-time default rows; each true when its rows were written.
+    virtual bool addDefaultCarriersAndDeliveryPrices() = 0;
+    virtual bool addDefaultCurrencies() = 0;
+    virtual bool addDefaultDepartmentCodes() = 0;
+    virtual bool addDefaultChartTemplates() = 0;
+    virtual bool addDefaultPurchasersAndPaymentMethods() = 0;
+    virtual bool addOwnCompanyShippingAddress() = 0;
+    virtual bool addDefaultOrderUnits() = 0;
+
+    // Reads the users of the database.
+    virtual void loadUsers() = 0;
+    // Starts the shared-database poll every DatabaseUpdateTime minutes, or
+    // stops it when AutoRefreshSharedDB is off.
+    virtual void startUpdatePoll() = 0;
+};
+
+class StartupLoad
+{
+public:
+    // How the load ended.
+    enum Outcome {
+        Loaded,              // every step ran
+        NoDatabase,          // no database file: tree and loading panel hidden
+        LinkFailed,          // the connection could not be opened: loading panel shown
+        IncompatibleVersion, // the version is still not the current one after the upgrades
+        ReopenFailed,        // the connection was lost before the orders were loaded
+    };
+
+    StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm);
+
+    // The whole load, in its fixed order. Works on App().Settings and saves
+    // them after each one-time job. When it stops early the commands and the
+    // search controls stay disabled and the poll stays off.
+    Outcome tmrLoadOrdersTimer();
+
+private:
+    bool resolveDatabaseFile();
+    void showDatabaseErrorMessage(const QString &firstText);
+    void showCannotLocateDatabase();
+    Outcome stop(Outcome outcome);
+    void addOneTimeDefaults();
+
+    StartupLoadHost &host_;
+    StartupServices &services_;
+    TdmOrders &dm_;
+};
+
+// Marks open memos about attached files ("File attached, ", "File Attachment
+// - ") as completed now; older versions left them open. True when the change
+// was written (or nothing needed it); on failure nothing changes.
+bool CompleteAttachmentMemos(const QSqlDatabase &db);

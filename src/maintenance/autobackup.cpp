@@ -1,0 +1,9 @@
+#include "autobackup.h"
+
+void CreateAutoBackup()
+{
+}
+
+void CreateLocalAutoBackup()
+{
+}

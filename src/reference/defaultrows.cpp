@@ -1,0 +1,186 @@
+#include "defaultrows.h"
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/dialoghelpers.h"
+#include "platform/clock.h"
+#include "referencerows.h"
+
+#include <QLocale>
+
+namespace {
+
+bool run(Query &q)
+{
+    return q.isPrepared() && q.exec();
+}
+
+} // namespace
+
+bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    // The seeded default takes the flag like every other default writer does.
+    Query clear(db, QStringLiteral("update Carriers set CarrierDefault = 0 where CarrierID >= 0"));
+    if (!run(clear))
+        return false;
+    Query carrier(db, QStringLiteral(
+                          "insert into Carriers (CompanyName, EmailAddress, Address1, Address2, Address3, "
+                          "AccountNumber, City, ContactName, Country, CreationDate, EditDate, FaxNumber, HomePhone, "
+                          "MobilePhone, Notes, PostalCode, Region, Valid, VATNumber, WebSite, WorkExtension, "
+                          "WorkPhone, CarrierDefault) "
+                          "values (:p_CompanyName, :p_EmailAddress, :p_Address1, '', '', '', '', '', '', "
+                          ":p_CreationDate, :p_EditDate, '', '', '', '', '', '', 1, '', '', '', '', :p_CarrierDefault)"));
+    const QDateTime now = Clock::now();
+    for (const char *name : {"DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery"}) {
+        const QString company = QString::fromUtf8(name);
+        carrier.bind(QStringLiteral(":p_CompanyName"), company)
+            .bind(QStringLiteral(":p_EmailAddress"), QStringLiteral("To be entered"))
+            .bind(QStringLiteral(":p_Address1"), QStringLiteral("To be entered"))
+            .bind(QStringLiteral(":p_CreationDate"), now)
+            .bind(QStringLiteral(":p_EditDate"), now)
+            .bind(QStringLiteral(":p_CarrierDefault"), company == QLatin1String("Normal Delivery"));
+        if (!run(carrier))
+            return false;
+    }
+    Query price(db, QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription) "
+                                   "values (:p_DeliveryPrice, :p_DeliveryPriceDescription)"));
+    struct Charge {
+        double price;
+        const char *description;
+    };
+    for (const Charge &c : {Charge{5.0, "Standard Carriage"}, Charge{10.0, "Express Carriage"},
+                            Charge{15.0, "Air Mail"}, Charge{0.0, "Normal Delivery"}}) {
+        price.bind(QStringLiteral(":p_DeliveryPrice"), c.price)
+            .bind(QStringLiteral(":p_DeliveryPriceDescription"), QString::fromUtf8(c.description));
+        if (!run(price))
+            return false;
+    }
+    return tx.commit();
+}
+
+bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgradeMode, const QString &purchaserName)
+{
+    auto fail = [] {
+        ShowInfoMessage(TranslateText(QStringLiteral(
+                            "An error occurred while adding the Purchasers and Purchase Methods default entries.")),
+                        App().MainWindow);
+        return false;
+    };
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return fail();
+    // A nameless purchaser would only be an empty entry in the purchaser lists.
+    if (!purchaserName.trimmed().isEmpty()) {
+        Query purchaser(db, QStringLiteral("insert into Purchasers (PurchaserName) values (:p_PurchaserName)"));
+        purchaser.bind(QStringLiteral(":p_PurchaserName"), purchaserName);
+        if (!run(purchaser))
+            return fail();
+    }
+    if (!upgradeMode) {
+        Query clear(db, QStringLiteral("update PaymentMethod set PaymentMethodDefault = 0 where PaymentMethodID >= 0"));
+        if (!run(clear))
+            return fail();
+    }
+    Query method(db, QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) "
+                                    "values (:p_PaymentMethodDescription, :p_PaymentMethodDefault)"));
+    for (const char *name :
+         {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card", "Bank Transfer"}) {
+        const QString description = QString::fromUtf8(name);
+        method.bind(QStringLiteral(":p_PaymentMethodDescription"), description)
+            .bind(QStringLiteral(":p_PaymentMethodDefault"), !upgradeMode && description == QLatin1String("Account"));
+        if (!run(method))
+            return fail();
+    }
+    return tx.commit() || fail();
+}
+
+bool AddDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db)
+{
+    return InsertDefaultPurchasersAndPaymentMethods(db, false, App().Settings.Name);
+}
+
+QString SystemCurrencySymbol()
+{
+    const QString symbol = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    return symbol.isEmpty() ? App().Settings.CurrencySymbol : symbol;
+}
+
+bool AddDefaultCurrencies(const QString &defaultSymbol, const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun() || !InsertCurrency(defaultSymbol, true, db))
+        return false;
+    // The pound, euro and yen signs as well as their codes.
+    static const QStringList others = {
+        QStringLiteral("$"),   QStringLiteral("\u00A3"), QStringLiteral("\u20AC"), QStringLiteral("\u00A5"),
+        QStringLiteral("AED"), QStringLiteral("AUD"),    QStringLiteral("CAD"),    QStringLiteral("CHF"),
+        QStringLiteral("DKK"), QStringLiteral("EUR"),    QStringLiteral("GBP"),    QStringLiteral("ILS"),
+        QStringLiteral("ISK"), QStringLiteral("JPY"),    QStringLiteral("MXN"),    QStringLiteral("NOK"),
+        QStringLiteral("NZD"), QStringLiteral("SEK"),    QStringLiteral("USD"),    QStringLiteral("ZAR"),
+    };
+    for (const QString &symbol : others)
+        if (!InsertCurrency(symbol, false, db))
+            return false;
+    return tx.commit();
+}
+
+bool AddDefaultCurrencies(const QSqlDatabase &db)
+{
+    return AddDefaultCurrencies(SystemCurrencySymbol(), db);
+}
+
+bool AddDefaultDepartmentCodes(const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    for (const char *code : {"4001", "5001", "6001", "Sales", "Office", "Engineering"}) {
+        const QString text = QString::fromUtf8(code);
+        if (!InsertDepartmentCode(text, text == QLatin1String("Office"), db))
+            return false;
+    }
+    return tx.commit();
+}
+
+bool AddOwnCompanyShippingAddress(const QSqlDatabase &db)
+{
+    const TSettings &s = App().Settings;
+    TDeliveryAddress a;
+    a.ContactName = s.Name;
+    a.CompanyName = s.Company;
+    a.EmailAddress = s.CompanyEmail;
+    a.FaxNumber = s.CompanyFax;
+    a.WorkPhone = s.CompanyTel;
+    a.Address1 = s.CompanyAddress1;
+    a.Address2 = s.CompanyAddress2;
+    a.Address3 = s.CompanyAddress3;
+    a.City = s.CompanyCity;
+    a.Region = s.CompanyRegion;
+    a.PostalCode = s.CompanyPostcode;
+    a.Country = s.CompanyCountry;
+    a.WebSite = s.CompanyWeb;
+    return InsertDeliveryAddress(a, true, db) > 0;
+}
+
+bool AddDefaultOrderUnits(const QString &unitsLabel, const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    const QString defaultUnit = unitsLabel.isEmpty() ? QStringLiteral("unit(s)") : unitsLabel;
+    if (FindOrAddOrderUnit(defaultUnit, true, db) < 0)
+        return false;
+    for (const char *unit : {"Feet", "Inches", "Metres", "Meters", "CuFt", "Gallons", "Litres", "Tonnes", "m3"})
+        if (FindOrAddOrderUnit(QString::fromUtf8(unit), false, db) < 0)
+            return false;
+    return tx.commit();
+}
+
+bool AddDefaultOrderUnits(const QSqlDatabase &db)
+{
+    return AddDefaultOrderUnits(App().Settings.UnitsLabel, db);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/database/dmorders.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The default rows a new database gets once per settings file: carriers and
+// delivery charges, purchasers and payment methods, currencies, department
+// codes, the own company as delivery address and the order units. Each set is
+// written in one transaction and returns true when it was written; on failure
+// none of its rows remain, so it can simply be run again later.
+
+// The carriers "DHL", "TNT", "UPS", "FedEx", "Air Mail" and "Normal Delivery"
+// (the default) and four delivery charges.
+bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The purchaser purchaserName (none when empty) and eight payment methods.
+// Outside upgradeMode "Account" becomes the default payment method; an
+// upgraded database gets no default. Tells the user when it failed.
+bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgradeMode,
+                                              const QString &purchaserName);
+// The same for the user of the settings ([Registration] Name), not in upgrade mode.
+bool AddDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The currency symbol of the system's locale; the [Regional Settings]
+// CurrencySymbol setting when the locale has none (the C locale).
+QString SystemCurrencySymbol();
+// defaultSymbol as the default currency, then the common symbols and codes;
+// symbols that exist already are left as they are.
+bool AddDefaultCurrencies(const QString &defaultSymbol, const QSqlDatabase &db);
+bool AddDefaultCurrencies(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// "4001", "5001", "6001", "Sales", "Office" (the default) and "Engineering".
+bool AddDefaultDepartmentCodes(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The user's own company, from the settings, as the default delivery address.
+bool AddOwnCompanyShippingAddress(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// unitsLabel (or "unit(s)" when empty) as the default order unit, then the
+// common units; labels that exist already are found, not added again.
+bool AddDefaultOrderUnits(const QString &unitsLabel, const QSqlDatabase &db);
+// The same with the UnitsLabel setting.
+bool AddDefaultOrderUnits(const QSqlDatabase &db = TdmOrders::dbKavelund());

@@ -1,0 +1,197 @@
+// Pointing the connection at a file, the data-source entry and the version check.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/databaseconnection.h"
+#include "platform/registry.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString AdoError = QStringLiteral("An error occurred while updating the ADO Database Connection.");
+const QString VersionError = QStringLiteral("An error occurred while checking the Purvexa Database Version.");
+}
+
+class TstDatabaseConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void closedConnectionOnlyChangesTheCaption();
+    void openConnectionMovesToTheNewFile();
+    void failedReopenSaysNotConnected();
+    void volumeOfAMissingFile();
+    void pathFromDataSource_data();
+    void pathFromDataSource();
+    void versionCheck_data();
+    void versionCheck();
+    void versionCheckWithoutConnection();
+
+private:
+    QString makeDatabase(const QString &name);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TdmOrders> dm_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstDatabaseConnection::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    dm_ = std::make_unique<TdmOrders>();
+    messages_ = std::make_unique<RecordingMessageService>();
+}
+
+void TstDatabaseConnection::cleanup()
+{
+    dm_.reset();
+    messages_.reset();
+    dir_.reset();
+}
+
+QString TstDatabaseConnection::makeDatabase(const QString &name)
+{
+    const QString path = dir_->filePath(name);
+    QString error;
+    if (!TestDb::createEmpty(path, &error))
+        qWarning() << error;
+    return path;
+}
+
+void TstDatabaseConnection::closedConnectionOnlyChangesTheCaption()
+{
+    const QString path = makeDatabase("KavelundPurvexa.mdb");
+    const DatabaseConnectionCaption caption = SetDatabaseConnection(*dm_, path);
+    QVERIFY(caption.connected);
+    QCOMPARE(caption.text, "Database on " + QStorageInfo(dir_->path()).rootPath());
+    QCOMPARE(caption.hint, path);
+    QVERIFY(!dm_->isOpen());
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstDatabaseConnection::openConnectionMovesToTheNewFile()
+{
+    const QString first = makeDatabase("first.mdb");
+    const QString second = makeDatabase("second.mdb");
+    QVERIFY(dm_->open(first));
+    const DatabaseConnectionCaption caption = SetDatabaseConnection(*dm_, second);
+    QVERIFY(caption.connected);
+    QVERIFY(dm_->isOpen());
+    QCOMPARE(dm_->databasePath(), second);
+    QCOMPARE(caption.hint, second);
+}
+
+void TstDatabaseConnection::failedReopenSaysNotConnected()
+{
+    QVERIFY(dm_->open(makeDatabase("first.mdb")));
+    const QString missing = dir_->filePath("missing.mdb");
+    const DatabaseConnectionCaption caption = SetDatabaseConnection(*dm_, missing);
+    QVERIFY(!caption.connected);
+    QCOMPARE(caption.text, QStringLiteral("Database not Connected"));
+    QCOMPARE(caption.hint, "Database not Connected - " + missing);
+    QCOMPARE(messages_->texts(), QStringList{AdoError});
+    QVERIFY(!dm_->isOpen());
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TstDatabaseConnection::volumeOfAMissingFile()
+{
+    const QString folderVolume = QStorageInfo(dir_->path()).rootPath();
+    QVERIFY(!folderVolume.isEmpty());
+    QCOMPARE(DatabaseVolumeName(dir_->filePath("not/yet/there.mdb")), folderVolume);
+    QCOMPARE(DatabaseVolumeName(QString()), QString());
+}
+
+void TstDatabaseConnection::pathFromDataSource_data()
+{
+    QTest::addColumn<bool>("keyExists");
+    QTest::addColumn<QString>("dbq");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("path");
+    QTest::addRow("no entry") << false << "" << false << "unchanged";
+    QTest::addRow("entry with a path") << true << "/srv/KavelundPurvexa.mdb" << true << "/srv/KavelundPurvexa.mdb";
+    QTest::addRow("entry without a path") << true << "" << true << "";
+}
+
+void TstDatabaseConnection::pathFromDataSource()
+{
+    QFETCH(bool, keyExists);
+    QFETCH(QString, dbq);
+    QFETCH(bool, found);
+    QFETCH(QString, path);
+    MemoryRegistry registry;
+    if (keyExists)
+        registry.addKey(RegistryRoot::CurrentUser, OdbcDataSourceKey);
+    if (!dbq.isEmpty())
+        registry.setString(RegistryRoot::CurrentUser, OdbcDataSourceKey, "DBQ", dbq);
+    Registry::install(&registry);
+    QString result = QStringLiteral("unchanged");
+    QCOMPARE(GetDatabasePathFromDsn(result), found);
+    Registry::install(nullptr);
+    QCOMPARE(result, path);
+}
+
+void TstDatabaseConnection::versionCheck_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<bool>("current");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addRow("current") << QStringList{"update Version set BriefNotes = 'Spring build'"} << true << "4.0.0"
+                             << "Spring build" << QStringList{};
+    QTest::addRow("older") << QStringList{"update Version set VersionStr = '3.1.0'"} << false << "3.1.0" << ""
+                           << QStringList{};
+    // Compared exactly, as the upgrades write it.
+    QTest::addRow("different spelling") << QStringList{"update Version set VersionStr = '4.0'"} << false << "4.0"
+                                        << "" << QStringList{};
+    QTest::addRow("first row counts")
+        << QStringList{"insert into Version (VersionStr, BriefNotes) values ('3.1.0', 'second')"} << true << "4.0.0"
+        << "" << QStringList{};
+    QTest::addRow("empty table") << QStringList{"delete from Version"} << false << "Unknown" << ""
+                                 << QStringList{VersionError};
+    QTest::addRow("no table") << QStringList{"drop table Version"} << false << "Unknown" << ""
+                              << QStringList{VersionError};
+}
+
+void TstDatabaseConnection::versionCheck()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(bool, current);
+    QFETCH(QString, version);
+    QFETCH(QString, notes);
+    QFETCH(QStringList, shown);
+    QVERIFY(dm_->open(makeDatabase("KavelundPurvexa.mdb")));
+    for (const QString &sql : statements) {
+        Query q(TdmOrders::dbKavelund(), sql);
+        QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    }
+    QString v, expected, n;
+    QCOMPARE(CheckDatabaseVersion(v, expected, n), current);
+    QCOMPARE(v, version);
+    QCOMPARE(expected, QStringLiteral("4.0.0"));
+    QCOMPARE(n, notes);
+    QCOMPARE(messages_->texts(), shown);
+}
+
+void TstDatabaseConnection::versionCheckWithoutConnection()
+{
+    QString v, expected, n;
+    QVERIFY(!CheckDatabaseVersion(v, expected, n));
+    QCOMPARE(v, QStringLiteral("Unknown"));
+    QCOMPARE(expected, QStringLiteral("4.0.0"));
+    QCOMPARE(messages_->texts(), QStringList{VersionError});
+}
+
+QTEST_MAIN(TstDatabaseConnection)
+#include "tst_databaseconnection.moc"

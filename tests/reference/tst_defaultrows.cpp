@@ -1,0 +1,277 @@
+// The one-time default rows of the lookup tables, on a real database file.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "platform/clock.h"
+#include "reference/defaultrows.h"
+#include "support/recordingmessageservice.h"
+#include "support/dbrows.h"
+#include "support/testdb.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+using namespace DbRows;
+
+const QStringList CommonCurrencies = {"$", "\u00A3", "\u20AC", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR",
+                                      "GBP", "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};
+
+} // namespace
+
+class TstDefaultRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void carriersAndDeliveryPrices();
+    void carriersRolledBackOnFailure();
+    void purchasersAndPaymentMethods_data();
+    void purchasersAndPaymentMethods();
+    void purchasersFailureIsReported();
+    void currencies_data();
+    void currencies();
+    void currencyOfTheSystem();
+    void departmentCodes();
+    void ownCompanyShippingAddress();
+    void orderUnits_data();
+    void orderUnits();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstDefaultRows::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    App().Settings = TSettings();
+    Clock::setNow(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
+}
+
+void TstDefaultRows::cleanup()
+{
+    Clock::setNow(QDateTime());
+    App().Settings = TSettings();
+    messages_.reset();
+    db_.reset();
+}
+
+void TstDefaultRows::carriersAndDeliveryPrices()
+{
+    // A carrier the user made the default before loses the flag.
+    exec("insert into Carriers (CompanyName, CarrierDefault) values ('Own van', 1)");
+    QVERIFY(AddDefaultCarriersAndDeliveryPrices());
+    QCOMPARE(rows("Carriers", "CompanyName", "CarrierDefault", "CarrierID"),
+             (QStringList{"Own van", "DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery*"}));
+    Query q(db(), "select EmailAddress, Address1, Address2, ContactName, Valid, CreationDate, EditDate "
+                  "from Carriers where CarrierID > 1");
+    QVERIFY(q.exec());
+    int seen = 0;
+    while (q.next()) {
+        ++seen;
+        QCOMPARE(q.text("EmailAddress"), QStringLiteral("To be entered"));
+        QCOMPARE(q.text("Address1"), QStringLiteral("To be entered"));
+        QCOMPARE(q.text("Address2"), QString());
+        QCOMPARE(q.text("ContactName"), QString());
+        QCOMPARE(q.integer("Valid"), 1);
+        QCOMPARE(q.text("CreationDate"), QStringLiteral("2024-05-06 09:30:00"));
+        QCOMPARE(q.text("EditDate"), QStringLiteral("2024-05-06 09:30:00"));
+    }
+    QCOMPARE(seen, 6);
+
+    QStringList charges;
+    Query p(db(), "select DeliveryPrice, DeliveryPriceDescription, DeliveryPriceCurrency from DeliveryPrices "
+                  "order by DeliveryPriceID");
+    QVERIFY(p.exec());
+    while (p.next())
+        charges << QStringLiteral("%1 %2|%3").arg(p.number("DeliveryPrice"), 0, 'f', 2)
+                       .arg(p.text("DeliveryPriceDescription"), p.text("DeliveryPriceCurrency"));
+    QCOMPARE(charges, (QStringList{"5.00 Standard Carriage|", "10.00 Express Carriage|", "15.00 Air Mail|",
+                                   "0.00 Normal Delivery|"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstDefaultRows::carriersRolledBackOnFailure()
+{
+    exec("drop table DeliveryPrices");
+    QVERIFY(!AddDefaultCarriersAndDeliveryPrices());
+    // Nothing half-written: a later run adds the carriers once.
+    QCOMPARE(count("Carriers"), 0);
+}
+
+void TstDefaultRows::purchasersAndPaymentMethods_data()
+{
+    QTest::addColumn<bool>("upgradeMode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("purchasers");
+    QTest::addColumn<QStringList>("methods");
+    const QStringList plain = {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card",
+                               "Bank Transfer"};
+    QStringList withDefault = plain;
+    withDefault[1] = "Account*";
+    QTest::addRow("new database") << false << "Robin Quill" << QStringList{"Robin Quill"} << withDefault;
+    QTest::addRow("upgraded database has no default") << true << "Robin Quill" << QStringList{"Robin Quill"} << plain;
+    QTest::addRow("no user name, no purchaser") << false << "  " << QStringList{} << withDefault;
+}
+
+void TstDefaultRows::purchasersAndPaymentMethods()
+{
+    QFETCH(bool, upgradeMode);
+    QFETCH(QString, name);
+    QFETCH(QStringList, purchasers);
+    QFETCH(QStringList, methods);
+    QVERIFY(InsertDefaultPurchasersAndPaymentMethods(db(), upgradeMode, name));
+    QStringList names;
+    Query q(db(), "select PurchaserName from Purchasers order by PurchaserID");
+    QVERIFY(q.exec());
+    while (q.next())
+        names << q.text("PurchaserName");
+    QCOMPARE(names, purchasers);
+    QCOMPARE(rows("PaymentMethod", "PaymentMethodDescription", "PaymentMethodDefault", "PaymentMethodID"), methods);
+}
+
+void TstDefaultRows::purchasersFailureIsReported()
+{
+    App().Settings.Name = "Robin Quill";
+    exec("drop table PaymentMethod");
+    QVERIFY(!AddDefaultPurchasersAndPaymentMethods());
+    QCOMPARE(messages_->texts(),
+             QStringList{"An error occurred while adding the Purchasers and Purchase Methods default entries."});
+    QCOMPARE(count("Purchasers"), 0);
+}
+
+void TstDefaultRows::currencies_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("systemSymbol");
+    QTest::addColumn<QStringList>("expected");
+
+    QStringList krFirst = QStringList{"kr*"} + CommonCurrencies;
+    QStringList dollarDefault = CommonCurrencies;
+    dollarDefault[0] = "$*";
+    QTest::addRow("empty table") << QStringList{} << "kr" << krFirst;
+    QTest::addRow("system symbol among the common ones") << QStringList{} << "$" << dollarDefault;
+    // An existing symbol keeps its row and flag; the other default loses it
+    // only when a new default row is written.
+    QTest::addRow("existing default of another symbol")
+        << QStringList{"\u20AC*"} << "kr"
+        << QStringList{"\u20AC", "kr*", "$", "\u00A3", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR", "GBP",
+                       "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};
+    QTest::addRow("system symbol exists already")
+        << QStringList{"usd", "$*"} << "USD"
+        << QStringList{"usd", "$*", "\u00A3", "\u20AC", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR", "GBP",
+                       "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "ZAR"};
+}
+
+void TstDefaultRows::currencies()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, systemSymbol);
+    QFETCH(QStringList, expected);
+    for (const QString &row : before) {
+        Query q(db(), "insert into Currencies (CurrencySymbol, CurrencyDefault) values (:s, :d)");
+        q.bind(":s", QString(row).remove('*')).bind(":d", row.endsWith('*'));
+        QVERIFY(q.exec());
+    }
+    QVERIFY(AddDefaultCurrencies(systemSymbol, db()));
+    QCOMPARE(rows("Currencies", "CurrencySymbol", "CurrencyDefault", "CurrencyID"), expected);
+    // Once, not twice.
+    QVERIFY(AddDefaultCurrencies(systemSymbol, db()));
+    QCOMPARE(rows("Currencies", "CurrencySymbol", "CurrencyDefault", "CurrencyID"), expected);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstDefaultRows::currencyOfTheSystem()
+{
+    App().Settings.CurrencySymbol = "R";
+    const QString locale = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    QCOMPARE(SystemCurrencySymbol(), locale.isEmpty() ? QStringLiteral("R") : locale);
+}
+
+void TstDefaultRows::departmentCodes()
+{
+    exec("insert into DepartmentCode (DepartmentCode, DepartmentCodeDefault) values ('Workshop', 1)");
+    QVERIFY(AddDefaultDepartmentCodes());
+    QCOMPARE(rows("DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"),
+             (QStringList{"Workshop", "4001", "5001", "6001", "Sales", "Office*", "Engineering"}));
+}
+
+void TstDefaultRows::ownCompanyShippingAddress()
+{
+    TSettings &s = App().Settings;
+    s.Name = "Robin Quill";
+    s.Company = "Quill Fabrication";
+    s.CompanyEmail = "office@quill.example";
+    s.CompanyFax = "0113 000 0001";
+    s.CompanyTel = "0113 000 0000";
+    s.CompanyAddress1 = "Unit 4";
+    s.CompanyAddress2 = "Mill Lane";
+    s.CompanyAddress3 = "Holbeck";
+    s.CompanyCity = "Leeds";
+    s.CompanyRegion = "West Yorkshire";
+    s.CompanyPostcode = "LS11 5AA";
+    s.CompanyCountry = "United Kingdom";
+    s.CompanyWeb = "https://quill.example";
+    exec("insert into ShippingAddresses (CompanyName, ShippingDefault) values ('Old depot', 1)");
+
+    QVERIFY(AddOwnCompanyShippingAddress());
+    QCOMPARE(rows("ShippingAddresses", "CompanyName", "ShippingDefault", "ShippingID"),
+             (QStringList{"Old depot", "Quill Fabrication*"}));
+    Query q(db(), "select ContactName, EmailAddress, FaxNumber, WorkPhone, Address1, Address2, Address3, City, "
+                  "Region, PostalCode, Country, WebSite, AccountNumber, Notes, MobilePhone, HomePhone, "
+                  "WorkExtension, VATNumber from ShippingAddresses where ShippingID = 2");
+    QVERIFY(q.first());
+    const QStringList stored = {q.text("ContactName"), q.text("EmailAddress"), q.text("FaxNumber"),
+                                q.text("WorkPhone"),   q.text("Address1"),     q.text("Address2"),
+                                q.text("Address3"),    q.text("City"),         q.text("Region"),
+                                q.text("PostalCode"),  q.text("Country"),      q.text("WebSite")};
+    QCOMPARE(stored, (QStringList{"Robin Quill", "office@quill.example", "0113 000 0001", "0113 000 0000", "Unit 4",
+                                  "Mill Lane", "Holbeck", "Leeds", "West Yorkshire", "LS11 5AA", "United Kingdom",
+                                  "https://quill.example"}));
+    for (const char *empty : {"AccountNumber", "Notes", "MobilePhone", "HomePhone", "WorkExtension", "VATNumber"})
+        QVERIFY2(q.text(empty).isEmpty(), empty);
+}
+
+void TstDefaultRows::orderUnits_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("unitsLabel");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList common = {"Feet", "Inches", "Metres", "Meters", "CuFt", "Gallons", "Litres", "Tonnes", "m3"};
+    QTest::addRow("default label") << QStringList{} << "unit(s)" << QStringList{"unit(s)*"} + common;
+    QTest::addRow("empty setting") << QStringList{} << "" << QStringList{"unit(s)*"} + common;
+    QTest::addRow("own label instead of unit(s)") << QStringList{} << "pcs" << QStringList{"pcs*"} + common;
+    // Existing labels are found, not added twice, and keep their flags.
+    QTest::addRow("existing units")
+        << QStringList{"Metres", "unit(s)"} << "unit(s)"
+        << QStringList{"Metres", "unit(s)", "Feet", "Inches", "Meters", "CuFt", "Gallons", "Litres", "Tonnes", "m3"};
+}
+
+void TstDefaultRows::orderUnits()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, unitsLabel);
+    QFETCH(QStringList, expected);
+    for (const QString &label : before) {
+        Query q(db(), "insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values (:l, 0)");
+        q.bind(":l", label);
+        QVERIFY(q.exec());
+    }
+    App().Settings.UnitsLabel = unitsLabel;
+    QVERIFY(AddDefaultOrderUnits());
+    QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"), expected);
+    QVERIFY(AddDefaultOrderUnits());
+    QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"), expected);
+}
+
+QTEST_MAIN(TstDefaultRows)
+#include "tst_defaultrows.moc"

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/startupload.h"
+
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Stand-ins for the main window and the other subsystems during the start-up
+// load. Both write what was asked of them into one shared log, so a test sees
+// the order of the steps across the two.
+
+class FakeStartupHost : public StartupLoadHost
+{
+public:
+    explicit FakeStartupHost(QStringList &log) : log_(log) {}
+
+    void setOrderSearchEnabled(bool enabled) override { log_ << (enabled ? "search on" : "search off"); }
+    void showDatabaseConnection(const QString &caption, const QString &hint) override
+    {
+        this->caption = caption;
+        this->hint = hint;
+        log_ << "label";
+    }
+    void setOrderTreeVisible(bool visible) override
+    {
+        treeVisible = visible;
+        log_ << (visible ? "tree shown" : "tree hidden");
+    }
+    void setLoadingPanelVisible(bool visible) override
+    {
+        panelVisible = visible;
+        log_ << (visible ? "panel shown" : "panel hidden");
+    }
+    void loadOrders() override { log_ << "load orders"; }
+    void enableCommands(bool enabled) override
+    {
+        commandsEnabled = enabled;
+        log_ << (enabled ? "commands on" : "commands off");
+    }
+    bool firstRunFlag() const override { return firstRun; }
+    void setFirstRunFlag(bool on) override { firstRun = on; }
+    bool actOrderFlag() const override { return actOrder; }
+    bool alertsPending() const override { return alerts; }
+    void setAlertsPending(bool on) override { alerts = on; }
+    void showSampleOrders() override { log_ << "sample orders"; }
+    void startNewOrderFromAct() override { log_ << "act order"; }
+    void stopUpdatePoll() override { log_ << "poll off"; }
+    void showOverdueAlerts() override { log_ << "overdue alerts"; }
+
+    QString caption;
+    QString hint;
+    bool treeVisible = true;
+    bool panelVisible = false;
+    bool commandsEnabled = false;
+    bool firstRun = false;
+    bool actOrder = false;
+    bool alerts = false;
+
+private:
+    QStringList &log_;
+};
+
+class FakeStartupServices : public StartupServices
+{
+public:
+    explicit FakeStartupServices(QStringList &log) : log_(log) {}
+
+    void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
+    void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override
+    {
+        log_ << QStringLiteral("wizard %1 %2").arg(upgradeName(upgrade), connectionState());
+        // A wizard that "succeeds" leaves the new version in the file.
+        if (upgradeTo.contains(upgrade))
+            writeVersion(databasePath, upgradeTo.value(upgrade));
+    }
+
+    bool addDefaultCarriersAndDeliveryPrices() override { return job("carriers"); }
+    bool addDefaultCurrencies() override { return job("currencies"); }
+    bool addDefaultDepartmentCodes() override { return job("department codes"); }
+    bool addDefaultChartTemplates() override { return job("chart templates"); }
+    bool addDefaultPurchasersAndPaymentMethods() override { return job("purchasers"); }
+    bool addOwnCompanyShippingAddress() override { return job("shipping address"); }
+    bool addDefaultOrderUnits() override { return job("order units"); }
+    void loadUsers() override { log_ << "load users"; }
+    void startUpdatePoll() override { log_ << "poll"; }
+
+    static QString upgradeName(DatabaseUpgrade upgrade)
+    {
+        switch (upgrade) {
+        case DatabaseUpgrade::Upgrade210to211: return QStringLiteral("210to211");
+        case DatabaseUpgrade::Upgrade300to310: return QStringLiteral("300to310");
+        case DatabaseUpgrade::Upgrade310to400: return QStringLiteral("310to400");
+        }
+        return {};
+    }
+
+    // Sets the Version row of a database file through a connection of its own.
+    static bool writeVersion(const QString &path, const QString &version)
+    {
+        const QString name = QStringLiteral("fakeWizard");
+        bool ok = false;
+        {
+            QSqlDatabase db = addSqliteConnection(name);
+            if (openDatabaseFile(db, path)) {
+                Query q(db, QStringLiteral("update Version set VersionStr = :v"));
+                q.bind(QStringLiteral(":v"), version);
+                ok = q.exec();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+    QMap<DatabaseUpgrade, QString> upgradeTo;
+    QSet<QString> failingJobs;
+
+private:
+    static QString connectionState() { return TdmOrders::dbKavelund().isOpen() ? "open" : "closed"; }
+    bool job(const char *name)
+    {
+        log_ << QString::fromLatin1(name);
+        return !failingJobs.contains(QString::fromLatin1(name));
+    }
+
+    QStringList &log_;
+};
