@@ -1,10 +1,9 @@
 #include "core/mainwindow/programrun.h"
-
-#include <QApplication>
+#include "core/mainwindow/purvexaapplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    PurvexaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purvexa"));
     QApplication::setOrganizationName(QStringLiteral("Purvexa"));
     return RunPurvexa(app, QApplication::arguments().mid(1));

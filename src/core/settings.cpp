@@ -366,13 +366,7 @@ QString settingsFilePath(const QString &settingsFolder)
 // Older Windows files are in the ANSI code page; text of ours is UTF-8.
 QString decodeText(const QByteArray &raw)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(raw);
-    if (utf8.hasError())
-        text = QString::fromLatin1(raw);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    return IniFile::decodeText(raw);
 }
 
 // One byte per character as older installations stored log-ins; characters

@@ -1,5 +1,8 @@
 #include "mainwindowservices.h"
 
+#include "core/appglobals.h"
+#include "core/dialoghelpers.h"
+
 namespace ExchangeServices {
 
 int RunStartupWizard(QWidget *)
@@ -17,6 +20,14 @@ void ShowTips(QWidget *)
 
 void RunWeeklyWebUpdateCheck(QWidget *)
 {
+}
+
+void ShowAbout(QWidget *mainWindow)
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME")) + QStringLiteral("\n\n") + TranslateText(QStringLiteral("Version"))
+                        + QLatin1Char(' ') + QLatin1String(Product::Version) + QStringLiteral("\n") + TranslateText(QStringLiteral("Build"))
+                        + QLatin1Char(' ') + QLatin1String(Product::Build),
+                    mainWindow);
 }
 
 void NewOrderFromAct(QWidget *)

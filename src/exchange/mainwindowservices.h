@@ -12,6 +12,8 @@ void ShowTutorial(QWidget *mainWindow);
 void ShowTips(QWidget *mainWindow);
 // Offers the web update once a week.
 void RunWeeklyWebUpdateCheck(QWidget *mainWindow);
+// The About box.
+void ShowAbout(QWidget *mainWindow);
 // A new order for the current contact of the contact manager.
 void NewOrderFromAct(QWidget *mainWindow);
 }

@@ -142,32 +142,3 @@ void TGraphicalStateChart::CopyFrom(const TGraphicalStateChart &source)
     }
     StateID = source.StateID;
 }
-
-// -- hit test and painting ----------------------------------------------------
-
-int TGraphicalStateChart::HitTest(int x, int y) const
-{
-    if (Stages.empty())
-        return -1;
-    const QPoint p(x, y);
-    for (int i = 0; i < count(); ++i) {
-        if (stage(i).BoxRect.contains(p))
-            return 2 * i + 1;
-        if (stage(i).IconRect.contains(p))
-            return 2 * i + 2;
-    }
-    return 0;
-}
-
-void TGraphicalStateChart::LayoutAndDraw(int width, int height)
-{
-    // Stage layout and painting are not built yet; keeping the size lets
-    // Redraw repeat the last layout once they are.
-    LastWidth = width;
-    LastHeight = height;
-}
-
-void TGraphicalStateChart::Redraw()
-{
-    LayoutAndDraw(LastWidth, LastHeight);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QImage;
+class QPainter;
 class TOrder;
 class TOrderItem;
 class TGraphicalStateChart;
@@ -60,6 +62,31 @@ public:
     QRect IconRect;
     int BoxHeight = 0;
     int WrapWidth = 0;
+    // The title and width TitleLines were wrapped for; either changing wraps
+    // the title again.
+    QString WrappedTitle;
+
+    // -- painting, on the owner chart's TargetBitmap ---------------------------
+
+    // Lays the stage out for a layout width; returns its height with the gap
+    // below it.
+    int MeasureStage(int width);
+    // Fills lines with the title wrapped for the width.
+    void WrapTitle(const QString &title, QStringList &lines, int width);
+    // Paint the stage box centred on centreX from top; return the next top.
+    int DrawStage(int centreX, int top, int boxWidth);
+    int DrawStageCompact(int centreX, int top, int boxWidth);
+    // Paints the highlighted box at rect (the stage's BoxRect) and/or the
+    // highlighted e-mail icon beside it.
+    void DrawHot(const QRect &rect, bool drawBox, bool drawIcon);
+    // The marks over the e-mail icon: sent, or completed without the e-mail.
+    void DrawEmailedMark();
+    void DrawUnsentMark();
+
+private:
+    int drawStage(int centreX, int top, int boxWidth, bool compact);
+    void drawTitle(QPainter &painter, int centreX, int top, QRgb colour) const;
+    void drawIcon(QPainter &painter, int picture);
 };
 
 // The progress chart of an order, an order item, a template or an editor:
@@ -148,10 +175,23 @@ public:
 
     // -- painting ------------------------------------------------------------
 
-    // Lays out and paints the chart for a view of that size.
+    // Lays out and paints the chart for a view of that size, making the
+    // bitmap as high as the stages need (at least height). Without a target
+    // bitmap only the size is kept.
     void LayoutAndDraw(int width, int height);
     // LayoutAndDraw at the last size.
     void Redraw();
+    // LayoutAndDraw in the narrow form without e-mail icons.
+    void DrawCompact(int width, int height);
+    void SetMargins(int left, int top, int usableWidth);
+    // Paints the chart's background, and the header panel when ShowHeader.
+    void DrawBackground(const QRect &rect);
+    // Paints the stages top to bottom from the margins.
+    void DrawStates();
+    // Highlights the stage box under a bitmap point and takes the highlight
+    // off the others. Returns i + 1 when entry i's box just became
+    // highlighted, -1 when a highlight was only taken off, else 0.
+    int HotTrack(int x, int y);
 
     // -- fields --------------------------------------------------------------
 
@@ -172,6 +212,9 @@ public:
     int MaxStates = 0; // 0: paint every stage
     QString HeaderCaption = QStringLiteral("Progress:");
     QRgb BackgroundColour = 0xFFDAE2F4;
+    // The painter on TargetBitmap while a painting runs, so that the stages
+    // paint with the chart's painter instead of opening their own.
+    QPainter *ActivePainter = nullptr;
 
 private:
     bool Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host);

@@ -26,7 +26,14 @@ IniFile::IniFile(const QString &fileName)
         return;
     }
     existed_ = true;
-    const QByteArray raw = f.readAll();
+    const QString text = decodeText(f.readAll());
+    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
+        eol_ = QStringLiteral("\n");
+    parse(text);
+}
+
+QString IniFile::decodeText(const QByteArray &raw)
+{
     // Files copied from Windows are often in the ANSI code page, not UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(raw);
@@ -34,9 +41,7 @@ IniFile::IniFile(const QString &fileName)
         text = QString::fromLatin1(raw);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
-        eol_ = QStringLiteral("\n");
-    parse(text);
+    return text;
 }
 
 void IniFile::parse(const QString &text)

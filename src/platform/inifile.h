@@ -47,6 +47,10 @@ public:
     bool saveAs(const QString &fileName, QFileDevice::Permissions permissions = {});
     QString errorString() const { return error_; }
 
+    // Text of a file that may come from Windows: UTF-8, else the ANSI code
+    // page (Latin-1); a byte-order mark is dropped.
+    static QString decodeText(const QByteArray &raw);
+
     // Parses a number written with "." or with the given decimal separator.
     static bool parseFloat(const QString &text, double &value);
 

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "reference/defaultrows.h"
 #include "support/recordingmessageservice.h"
+#include "support/dbrows.h"
 #include "support/testdb.h"
 
 #include <QLocale>
@@ -14,34 +15,7 @@
 
 namespace {
 
-QSqlDatabase db()
-{
-    return TdmOrders::dbKavelund();
-}
-
-void exec(const QString &sql)
-{
-    Query q(db(), sql);
-    QVERIFY2(q.exec(), qPrintable(q.errorText()));
-}
-
-// "text*" for the default row, in key order.
-QStringList rows(const QString &table, const QString &textColumn, const QString &flagColumn, const QString &key)
-{
-    QStringList out;
-    Query q(db(), QStringLiteral("select %1, %2 from %3 order by %4").arg(textColumn, flagColumn, table, key));
-    if (!q.exec())
-        return {QStringLiteral("error: ") + q.errorText()};
-    while (q.next())
-        out << q.text(textColumn) + (q.flag(flagColumn) ? QStringLiteral("*") : QString());
-    return out;
-}
-
-int count(const QString &table)
-{
-    Query q(db(), QStringLiteral("select count(*) as n from %1").arg(table));
-    return q.first() ? int(q.integer("n")) : -1;
-}
+using namespace DbRows;
 
 const QStringList CommonCurrencies = {"$", "\u00A3", "\u20AC", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR",
                                       "GBP", "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};

@@ -6,34 +6,14 @@
 #include "platform/clock.h"
 #include "reference/referencerows.h"
 #include "support/recordingmessageservice.h"
+#include "support/dbrows.h"
 #include "support/testdb.h"
 
 #include <QTest>
 
 namespace {
 
-QSqlDatabase db()
-{
-    return TdmOrders::dbKavelund();
-}
-
-void exec(const QString &sql)
-{
-    Query q(db(), sql);
-    QVERIFY2(q.exec(), qPrintable(q.errorText()));
-}
-
-// "text*" for the default row, in key order.
-QStringList rows(const QString &table, const QString &textColumn, const QString &flagColumn, const QString &key)
-{
-    QStringList out;
-    Query q(db(), QStringLiteral("select %1, %2 from %3 order by %4").arg(textColumn, flagColumn, table, key));
-    if (!q.exec())
-        return {QStringLiteral("error: ") + q.errorText()};
-    while (q.next())
-        out << q.text(textColumn) + (q.flag(flagColumn) ? QStringLiteral("*") : QString());
-    return out;
-}
+using namespace DbRows;
 
 QStringList currencies()
 {

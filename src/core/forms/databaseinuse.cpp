@@ -60,6 +60,10 @@ TfrmDatabaseInUse::TfrmDatabaseInUse(QWidget *owner)
     buttons->addWidget(btnOK);
     layout->addLayout(buttons);
 
+    // Wrapped labels need a set width to work out their height.
+    setFixedWidth(460);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+
     connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
 }

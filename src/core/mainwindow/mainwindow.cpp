@@ -13,8 +13,11 @@
 #include "exchange/mainwindowservices.h"
 #include "reference/mainwindowservices.h"
 #include "core/translation.h"
+#include "orders/chartcommandhost.h"
+#include "orders/forms/chartview.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/progresschart.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
@@ -163,9 +166,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     mailLayout->addWidget(sgrdOrderSentEmailLog);
     pgcOrderSummary->addTab(tabOrderEmails, TranslateText(QStringLiteral("Sent Emails")));
     mid->addWidget(pgcOrderSummary, 2);
-    imgOrderProgress = label(QStringLiteral("imgOrderProgress"), QString(), middle);
+    imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
     imgOrderProgress->setMinimumHeight(160);
-    imgOrderProgress->setAutoFillBackground(true);
+    imgOrderProgress->setInset(4);
     mid->addWidget(imgOrderProgress, 3);
     lblTasks = label(QStringLiteral("lblTasks"), TranslateText(QStringLiteral("Memos")), middle);
     treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
@@ -192,7 +195,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, TranslateText(QStringLiteral("All Sent Emails")));
     rl->addWidget(pgcInfo, 3);
-    imgMiddleBottom = label(QStringLiteral("imgMiddleBottom"), QString(), right);
+    imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
     imgMiddleBottom->setMinimumHeight(200);
     imgMiddleBottom->setMaximumWidth(375);
     rl->addWidget(imgMiddleBottom, 2);
@@ -334,6 +337,7 @@ void TfrmMainKavelundPurvexa::FormShow()
         edTasks->setPalette(pal);
         lblTasks->setAutoFillBackground(true);
         lblTasks->setPalette(pal);
+        createProgressCharts();
         DocumentServices::RefreshEmailAccountItems(this, true);
         treePurchaseOrders->setHeaderHidden(true);
         treeContactList->setHeaderHidden(true);
@@ -480,13 +484,6 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
         const int w = tabOrderSummary->width() - sgrdOrdersSummary->columnWidth(1) - sgrdOrdersSummary->columnWidth(2) - 30;
         sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
     }
-}
-
-void TfrmMainKavelundPurvexa::ResizeProgressCharts(bool)
-{
-    QPalette pal = imgOrderProgress->palette();
-    pal.setColor(QPalette::Window, ChartBackground);
-    imgOrderProgress->setPalette(pal);
 }
 
 void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()
@@ -735,8 +732,9 @@ void TfrmMainKavelundPurvexa::FillOrderTree()
     orderTree->FillOrderTree();
 }
 
-void TfrmMainKavelundPurvexa::OrderSelected(TOrder *)
+void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
 {
+    ShowSelectedOrderChart(order);
 }
 
 QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
@@ -878,6 +876,7 @@ void TfrmMainKavelundPurvexa::buildCommands()
     bindCommand(QStringLiteral("tbiHelpContents"), [this] { tbiHelpContentsClick(); });
     bindCommand(QStringLiteral("tbiPrintSetup"), [this] { tbiPrintSetupClick(); });
     bindCommand(QStringLiteral("tbiSelectLanguage"), [this] { SelectLanguageClick(this); });
+    bindCommand(QStringLiteral("tbiAbout"), [this] { ExchangeServices::ShowAbout(this); });
     bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
     bindCommand(QStringLiteral("tbiLogIn"), [this] { users_.LogIn(); });
     bindCommand(QStringLiteral("tbiLogOut"), [this] { users_.tbiLogOutClick(); });

@@ -11,7 +11,10 @@
 #include <vector>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class ChartCommandHost;
+class ChartView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -25,6 +28,7 @@ class QTreeWidget;
 class QLineEdit;
 class QWidget;
 class QPushButton;
+class TGraphicalStateChart;
 class TOrder;
 class TOrderTreeController;
 class TOrderTreeView;
@@ -55,6 +59,25 @@ public:
     void LayoutMainPanels();
     void SizeSummaryGridColumns();
     void ResizeProgressCharts(bool redrawSelected);
+
+    // -- progress charts -------------------------------------------------------
+
+    // Shows the order's chart in imgOrderProgress (loading it on its first
+    // showing), or the empty chart when order is null. The order tree calls
+    // this when the selection changes; the order must stay alive while it is
+    // selected (call again with null before the orders are freed).
+    void ShowSelectedOrderChart(TOrder *order);
+    // Mouse handling of imgOrderProgress, in bitmap coordinates.
+    void imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point);
+    void imgOrderProgressMouseMove(const QPoint &point);
+    // The status line of one stage under the chart, or only the cleared strip.
+    void ShowStageStatus(bool clearOnly, int index);
+    // What the chart's commands ask of the program (users, lock, e-mail).
+    // Null puts back the window's own, made of its user session and shared
+    // database.
+    void setChartCommandHost(ChartCommandHost *host);
+    ChartCommandHost &chartCommandHost();
+    TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
     void UpdateWebUpdateMenus();
     void SetDefaultClassicHeaders();
     // The company logo for reports: the custom file when set and present,
@@ -117,6 +140,9 @@ public:
     bool AlertsPending = true;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
+    TOrder *SelectedOrder = nullptr;
+    // The chart shown in imgOrderProgress: the selected order's, or an empty one.
+    TGraphicalStateChart *SelectedChart = nullptr;
     int LastTabIndex = 0;
     int OptionsStartPage = 0;
     QString PriceMask;
@@ -133,8 +159,8 @@ public:
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
-    QLabel *imgOrderProgress = nullptr;
-    QLabel *imgMiddleBottom = nullptr;
+    ChartView *imgOrderProgress = nullptr;
+    ChartView *imgMiddleBottom = nullptr;
     QPushButton *elbtnConnect = nullptr;
     QTabBar *OrderTreeTabs = nullptr;
     QLineEdit *txtSearchTerm = nullptr;
@@ -213,4 +239,11 @@ private:
     bool shownOnce_ = false;
     SharedDatabase shared_{*this};
     UserSession users_{*this};
+
+    void createProgressCharts();
+    void drawSelectedChart();
+    std::unique_ptr<TGraphicalStateChart> noOrderChart_;
+    std::unique_ptr<TGraphicalStateChart> emptyChart_;
+    std::unique_ptr<ChartCommandHost> ownChartHost_;
+    ChartCommandHost *chartHost_ = nullptr;
 };

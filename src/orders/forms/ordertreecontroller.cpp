@@ -219,7 +219,8 @@ void TOrderTreeController::LoadOrders()
     treeBusy_ = true;
     w_.tree->orderModel()->clear();
     treeBusy_ = false;
-    SelectedOrder = nullptr;
+    // Nothing may keep pointing at the records about to be freed.
+    noOrderSelected();
     LoadedOrders.clear();
     if (seams_.clearOrderSummary)
         seams_.clearOrderSummary();

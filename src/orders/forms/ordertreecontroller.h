@@ -54,7 +54,8 @@ public:
     // Panels that follow the order list; each may be empty.
     struct Seams {
         // The selected order changed (null: none). Shows its chart, summary,
-        // memos and e-mails; the chart is loaded and coloured already.
+        // memos and e-mails; the chart is loaded and coloured already. Called
+        // with null before the loaded orders are freed.
         std::function<void(TOrder *order)> orderSelected;
         // The summary panel shows nothing while the list reloads.
         std::function<void()> clearOrderSummary;

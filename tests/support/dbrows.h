@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Small readers for tests that check what a command wrote to dbKavelund.
+namespace DbRows {
+
+inline QSqlDatabase db()
+{
+    return TdmOrders::dbKavelund();
+}
+
+inline void exec(const QString &sql)
+{
+    Query q(db(), sql);
+    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+}
+
+// The text column of every row in key order, "*" marking the default row.
+inline QStringList rows(const QString &table, const QString &textColumn, const QString &flagColumn, const QString &key)
+{
+    QStringList out;
+    Query q(db(), QStringLiteral("select %1, %2 from %3 order by %4").arg(textColumn, flagColumn, table, key));
+    if (!q.exec())
+        return {QStringLiteral("error: ") + q.errorText()};
+    while (q.next())
+        out << q.text(textColumn) + (q.flag(flagColumn) ? QStringLiteral("*") : QString());
+    return out;
+}
+
+inline int count(const QString &table)
+{
+    Query q(db(), QStringLiteral("select count(*) as n from %1").arg(table));
+    return q.first() ? int(q.integer("n")) : -1;
+}
+
+} // namespace DbRows
