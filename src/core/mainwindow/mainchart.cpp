@@ -3,6 +3,7 @@
 // status strip in imgMiddleBottom.
 
 #include "mainwindow.h"
+#include "orders/orderstatus.h"
 
 #include "chartcommandadapter.h"
 #include "core/database/dmorders.h"
@@ -144,6 +145,7 @@ ChartCommandHost &TfrmMainKavelundPurvexa::chartCommandHost()
         // come; until then those steps do nothing.
         CommandChartHost::Hooks hooks;
         hooks.repaintOrderTree = [this] { treePurchaseOrders->viewport()->update(); };
+        hooks.saveOrderStatus = [](TOrder &order) { return SaveOrderStatus(order, TdmOrders::dbKavelund()); };
         ownChartHost_ = std::make_unique<CommandChartHost>(*this, std::move(hooks));
     }
     return *ownChartHost_;
