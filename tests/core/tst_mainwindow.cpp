@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTabBar>
 #include <QTreeWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -211,6 +212,9 @@ void TstMainWindow::firstShowingRunsOnceAndStartsTheLoad()
     QSignalSpy load(&w, &TfrmMainKavelundPurvexa::startupLoadDue);
     w.show();
     QVERIFY(w.ChartsReady);
+    QCOMPARE(w.OrderTreeTabs->count(), 3);
+    QCOMPARE(w.OrderTreeTabs->tabText(2), QString("Quote Requests"));
+    QVERIFY(w.OrderTreeTabs->height() > 0);
     QVERIFY(!w.command("tbiAddOrder")->isEnabled());
     QVERIFY(!w.lblCurrentDay->text().isEmpty());
     QTRY_COMPARE(load.count(), 1);

@@ -129,6 +129,8 @@ void TfrmMainKavelundPurvexa::buildPanels()
     auto *left = new QVBoxLayout(panPurchaseOrderTree);
     left->setContentsMargins(0, 0, 0, 0);
     OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
+    for (const char *tab : {"All", "Orders", "Quote Requests"})
+        OrderTreeTabs->addTab(TranslateText(QLatin1String(tab)));
     tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
     tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
