@@ -9,6 +9,18 @@ function(purvexa_library name folder)
         list(FILTER srcs EXCLUDE REGEX "/${ex}/")
     endforeach()
     add_library(${name} STATIC ${srcs})
+    # Files came or went: moc must look at the folder again. Its build step
+    # only watches the files it already knows, so its stamp is removed.
+    string(REPLACE ";" "\n" listing "${srcs}")
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt")
+    set(previous "")
+    if(EXISTS "${list_file}")
+        file(READ "${list_file}" previous)
+    endif()
+    if(NOT previous STREQUAL listing)
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+        file(WRITE "${list_file}" "${listing}")
+    endif()
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_compile_options(${name} PRIVATE -Wall -Wextra)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS}
