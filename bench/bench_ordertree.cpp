@@ -1,6 +1,8 @@
 // Loading and showing a business's whole order history: generates a database
-// of many orders with their lines, then times loading the order list and
-// filling the order tree in the main window, several rounds each.
+// of many orders and quote requests with their lines, memos and sent e-mails,
+// then times loading the order list and filling the order tree in the main
+// window, a full search and selecting another order, several rounds each. As
+// the floor, the same rows are read by the sqlite3 command-line tool.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,8 +41,8 @@ bool generate(int orders, int linesPerOrder)
     if (!tx.begun())
         return false;
     QRandomGenerator rnd(20260101);
-    const int suppliers = 300;
-    const int products = 2000;
+    const int suppliers = 500;
+    const int products = 5000;
     {
         Query q(db, QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
                                    " values (:name, :contact, :city, :mail)"));
@@ -69,6 +72,8 @@ bool generate(int orders, int linesPerOrder)
     Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity,"
                                   " ItemQuantityReceived, Tax1Rate, Tax1Used) values (:o, :p, :price, :q, :r, 20, 1)"));
     Query memo(db, QStringLiteral("insert into Tasks (OrderID, TaskShort, Completed) values (:o, 'Chase', :c)"));
+    Query mail(db, QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, DateSent, OrderID, SupplierID)"
+                                  " values (:to, 'buyer@example.com', :title, :body, :sent, :o, :s)"));
     const QDateTime start(QDate(2015, 1, 1), QTime(9, 0));
     for (int i = 1; i <= orders; ++i) {
         const bool quote = i % 5 == 0;
@@ -80,6 +85,15 @@ bool generate(int orders, int linesPerOrder)
         if (!order.exec())
             return false;
         const qint64 id = order.lastInsertId();
+        if (!quote || i % 2 == 0) {
+            const int supplier = 1 + i % suppliers;
+            mail.bind(":to", QStringLiteral("sales%1@example.com").arg(supplier));
+            mail.bind(":title", QStringLiteral("Purchase order %1").arg(i));
+            mail.bind(":body", QStringLiteral("Please find our order attached. Kind regards, the buying office."));
+            mail.bind(":sent", created.addSecs(3600)).bind(":o", id).bind(":s", supplier);
+            if (!mail.exec())
+                return false;
+        }
         for (int j = 0; j < linesPerOrder; ++j) {
             line.bind(":o", id).bind(":p", 1 + int(rnd.bounded(products))).bind(":price", 2.5 + j);
             line.bind(":q", 1.0 + j).bind(":r", j == 0 ? 1.0 : 0.0);
@@ -106,6 +120,25 @@ public:
     }
 };
 
+// The same rows as the list (orders with their suppliers, the lines with their
+// products and units, the orders with open memos) read by the sqlite3 tool.
+double sqliteFloor(const QString &path)
+{
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path});
+    if (!p.waitForStarted())
+        return -1;
+    const QString script = QStringLiteral(".output /dev/null\n") + TdmOrders::orderRowSelect() + QStringLiteral(";\n")
+        + TdmOrders::itemRowSelect() + QStringLiteral(";\nselect distinct OrderID from Tasks where Completed = 0;\n");
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -118,7 +151,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 5;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTextStream out(stdout);
     PrintedMessages messages;
@@ -173,7 +206,7 @@ int main(int argc, char **argv)
     w.tmrLoadOrders->stop();
     app.processEvents();
 
-    std::vector<double> loadOnly, load, fill, paint;
+    std::vector<double> loadOnly, load, fill, paint, floor, select;
     for (int r = 0; r < rounds; ++r) {
         TOrderList list;
         t.restart();
@@ -189,12 +222,26 @@ int main(int argc, char **argv)
         t.restart();
         w.treePurchaseOrders->viewport()->repaint();
         paint.push_back(double(t.nsecsElapsed()) / 1e6);
+        floor.push_back(sqliteFloor(path));
+    }
+    // Selecting another order shows its chart and the panels that follow it.
+    QAbstractItemModel *model = w.treePurchaseOrders->model();
+    for (int r = 0; r < 5 * rounds && model->rowCount() > 1; ++r) {
+        const QModelIndex next = model->index((r * 37 + 1) % model->rowCount(), 0);
+        t.restart();
+        w.treePurchaseOrders->setCurrentIndex(next);
+        app.processEvents();
+        w.repaint();
+        select.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     out << "loaded orders: " << w.orderTree->LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
     out << "median TOrderLoader::LoadOrders   " << median(loadOnly) << " ms" << Qt::endl;
     out << "median window LoadOrders          " << median(load) << " ms" << Qt::endl;
     out << "median window FillOrderTree       " << median(fill) << " ms" << Qt::endl;
     out << "median first paint of the tree    " << median(paint) << " ms" << Qt::endl;
+    out << "median sqlite3 tool, same rows    " << median(floor) << " ms" << Qt::endl;
+    if (!select.empty())
+        out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
 
     // A full search reads per order; time one over the whole history.
     TOrderLoadOptions search;
