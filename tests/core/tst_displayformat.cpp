@@ -1,5 +1,6 @@
 #include "core/displayformat.h"
 
+#include <QLocale>
 #include <QTest>
 
 class TstDisplayFormat : public QObject
@@ -82,6 +83,9 @@ void TstDisplayFormat::dateOrder_data()
     QTest::addRow("month first") << "M/d/yyyy" << 0;
     QTest::addRow("year first then month") << "yyyy-MM-dd" << 0;
     QTest::addRow("neither letter") << "yyyy" << 1;
+    // The short formats the system gives for these two locales.
+    QTest::addRow("en_US") << QLocale(QStringLiteral("en_US")).dateFormat(QLocale::ShortFormat) << 0;
+    QTest::addRow("en_GB") << QLocale(QStringLiteral("en_GB")).dateFormat(QLocale::ShortFormat) << 1;
 }
 
 void TstDisplayFormat::dateOrder()
