@@ -6,6 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
+#include "benchsupport.h"
 #include "core/appglobals.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
@@ -17,8 +18,6 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
-#include "platform/inifile.h"
-#include "platform/messageservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,17 +108,6 @@ bool generate(int orders, int linesPerOrder)
     return tx.commit();
 }
 
-// Messages go to the output instead of waiting for a click.
-class PrintedMessages : public MessageService
-{
-public:
-    int show(const TaskMessage &message, QWidget *) override
-    {
-        QTextStream(stdout) << "message: " << message.text << Qt::endl;
-        return mrOk;
-    }
-};
-
 // The same rows as the list (orders with their suppliers, the lines with their
 // products and units, the orders with open memos) read by the sqlite3 tool.
 double sqliteFloor(const QString &path)
@@ -137,12 +125,6 @@ double sqliteFloor(const QString &path)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return -1;
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -179,22 +161,10 @@ int main(int argc, char **argv)
     }
     out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
 
-    {
-        // A settings file that asks nothing at the window's creation.
-        QDir().mkpath(App().AppDataFolder);
-        QDir().mkpath(App().DocumentsFolder);
-        IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
-        ini.writeInteger(QStringLiteral("Language"), QStringLiteral("LanguageCode"), 1);
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTutorial"), false);
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTips"), false);
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("FirstRun"), false);
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ArchivePDFsOnStartup"), false);
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("UsingNewPOIniFile"), true);
-        ini.writeBool(QStringLiteral("WebUpdate"), QStringLiteral("DisableWebUpdate"), true);
-        ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), QStringLiteral("Bench"));
-        ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), QStringLiteral("Bench"));
-        ini.save();
-    }
+    // A settings file that asks nothing at the window's creation.
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
     TfrmMainKavelundPurvexa w;
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;

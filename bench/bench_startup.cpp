@@ -6,14 +6,11 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_startup [rounds]
 
+#include "benchsupport.h"
 #include "core/appglobals.h"
-#include "core/database/dmorders.h"
-#include "core/database/query.h"
 #include "core/mainwindow/longlivedforms.h"
 #include "core/mainwindow/mainwindow.h"
 #include "core/startup.h"
-#include "platform/inifile.h"
-#include "platform/messageservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,33 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Messages go to the output instead of waiting for a click.
-class PrintedMessages : public MessageService
-{
-public:
-    int show(const TaskMessage &message, QWidget *) override
-    {
-        QTextStream(stdout) << "message: " << message.text << Qt::endl;
-        return mrOk;
-    }
-};
-
-// What a user would answer once: the language, the name and company, no
-// tutorial, tips or archiving notice, so no window waits for a click.
-void answerFirstQuestions(const QString &settingsFolder)
-{
-    IniFile ini(settingsFolder + QLatin1String(Product::SettingsFileName));
-    ini.writeInteger(QStringLiteral("Language"), QStringLiteral("LanguageCode"), 1);
-    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTutorial"), false);
-    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ShowTips"), false);
-    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("FirstRun"), false);
-    ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ArchivePDFsOnStartup"), false);
-    ini.writeBool(QStringLiteral("WebUpdate"), QStringLiteral("DisableWebUpdate"), true);
-    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), QStringLiteral("Bench"));
-    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), QStringLiteral("Bench Ltd"));
-    ini.save();
-}
 
 struct StartTimes {
     double folders = 0;   // first-start copy or migration check
@@ -77,7 +47,7 @@ StartTimes startOnce(const QString &home, bool firstStart)
     times.folders = double(step.nsecsElapsed()) / 1e6;
     // Not timed: stands for the user's answers to the first questions.
     if (firstStart)
-        answerFirstQuestions(App().AppDataFolder);
+        TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
 
     step.restart();
     LongLivedForms forms;
@@ -98,12 +68,6 @@ StartTimes startOnce(const QString &home, bool firstStart)
     times.database = forms.main->lblDatabaseConnection->text();
     forms.main->close();
     return times;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -28,7 +28,7 @@ QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
-void writeTestProfile(const QString &folder)
+bool writeQuietProfile(const QString &folder, const QString &name)
 {
     QDir().mkpath(folder);
     IniFile ini(AppPaths::withSlash(folder) + QLatin1String(SettingsFiles::SettingsFileName));
@@ -39,9 +39,14 @@ void writeTestProfile(const QString &folder)
     ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("ArchivePDFsOnStartup"), false);
     ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("UsingNewPOIniFile"), true);
     ini.writeBool(QStringLiteral("WebUpdate"), QStringLiteral("DisableWebUpdate"), true);
-    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), QStringLiteral("Test User"));
-    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), QStringLiteral("Test Company"));
-    QVERIFY2(ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner), qPrintable(ini.errorString()));
+    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Name"), name + QStringLiteral(" User"));
+    ini.writeString(QStringLiteral("Registration"), QStringLiteral("Company"), name + QStringLiteral(" Company"));
+    return ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void writeTestProfile(const QString &folder)
+{
+    QVERIFY2(writeQuietProfile(folder, QStringLiteral("Test")), "the test settings file could not be saved");
 }
 
 void useFolders(const QString &settingsFolder, const QString &dataFolder)

@@ -12,6 +12,8 @@ QByteArray readFile(const QString &path);
 // and company, the numbering already moved to the number file. Keys already
 // in the file are replaced, others kept.
 void writeTestProfile(const QString &folder);
+// The same for a benchmark: false when the file could not be saved.
+bool writeQuietProfile(const QString &folder, const QString &name);
 
 // Points the program's settings and data folders (App()) at folder, with the
 // trailing "/" they always have.
