@@ -350,9 +350,15 @@ void TstSharedDatabase::ownNoticeIsIgnored()
 void TstSharedDatabase::pollReloadsSilently()
 {
     writeNoticeOfBen(Start.addSecs(10));
+    // Ben also added a user there.
+    QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral(
+        "insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel, UserHidden)"
+        " values ('Chris', '', 0, 1, 0, 0)")));
+    QVERIFY(!host_->session.Users().findUser(QStringLiteral("Chris")));
     Clock::setNow(Start.addSecs(60));
     host_->shared.tmrDBUpdateCheckTimer();
     QCOMPARE(host_->reloads, 1);
+    QVERIFY(host_->session.Users().findUser(QStringLiteral("Chris")));
     QCOMPARE(host_->captionUpdates, 1);
     QVERIFY(messages_->messages.isEmpty());
     QVERIFY(host_->pollRunning);

@@ -66,6 +66,8 @@ private slots:
     void rightsOfEachLevel();
     void nobodyLoggedInAndLogInCancelled();
     void loggedInUserMissingFromTheList();
+    void deletedUserLosesRights_data();
+    void deletedUserLosesRights();
     void lastVisibleAdministratorIsKept();
     void lastVisibleUserIsNotDeleted();
     void administratorIsNotDeleted();
@@ -261,6 +263,38 @@ void TstUsers::loggedInUserMissingFromTheList()
     QVERIFY(!host_->session.CheckEditRight());
     QCOMPARE(messages_->texts(),
              QStringList{"An error occurred while trying to lookup the information for the currently logged in User."});
+}
+
+void TstUsers::deletedUserLosesRights_data()
+{
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addRow("deleted here") << false;
+    QTest::addRow("deleted on another computer, users reloaded") << true;
+}
+
+void TstUsers::deletedUserLosesRights()
+{
+    QFETCH(bool, elsewhere);
+    addRows({{"Anna", true, 3, false}, {"Ben", false, 3, false}});
+    QVERIFY(host_->session.LoadUsers());
+    host_->session.LoggedInUserName = QStringLiteral("Ben");
+    QVERIFY(host_->session.CheckEditRight());
+    if (elsewhere) {
+        QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral("update Users set UserHidden = 1 where UserName = 'Ben'")));
+        QVERIFY(host_->session.LoadUsers());
+        QVERIFY(host_->session.LoggedInUserName.isEmpty());
+    } else {
+        QVERIFY(DeleteUser(users(), users().findUser(QStringLiteral("Ben"))));
+    }
+    QVERIFY(!host_->session.LoggedInUser());
+    messages_->messages.clear();
+
+    // The rights check asks for a log-in; cancelled, it refuses.
+    TestSupport::onNextModal([](QDialog *d) { d->reject(); });
+    QVERIFY(!host_->session.CheckEditRight());
+    QCOMPARE(messages_->texts(), QStringList{"You must log in as a User with Editing rights before attempting to Edit."});
+    QVERIFY(host_->session.LoggedInUserName.isEmpty());
+    QCOMPARE(host_->captions.value(host_->captions.size() - 1), QStringLiteral("Not Logged In"));
 }
 
 void TstUsers::lastVisibleAdministratorIsKept()

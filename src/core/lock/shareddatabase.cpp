@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/commandhost.h"
+#include "core/users/usersession.h"
 #include "core/database/dmorders.h"
 #include "core/dialoghelpers.h"
 #include "core/forms/databaseinuse.h"
@@ -55,6 +56,8 @@ void SharedDatabase::MarkRefreshed()
 
 void SharedDatabase::reload()
 {
+    // Another computer may have added, changed or deleted users as well.
+    host_.userSession().LoadUsers();
     host_.reloadOrders();
     MarkRefreshed();
 }

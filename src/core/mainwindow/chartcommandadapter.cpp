@@ -14,6 +14,7 @@ CommandChartHost::CommandChartHost(CommandHost &host, Hooks hooks)
 
 QString CommandChartHost::loggedInUserName()
 {
+    host_.userSession().LogOutIfDeleted();
     return host_.userSession().LoggedInUserName;
 }
 

@@ -12,7 +12,18 @@ UserSession::UserSession(CommandHost &host)
 
 bool UserSession::LoadUsers()
 {
-    return users_.LoadUsers(host_.sharedDatabaseSettings().UserName);
+    const bool loaded = users_.LoadUsers(host_.sharedDatabaseSettings().UserName);
+    LogOutIfDeleted();
+    return loaded;
+}
+
+void UserSession::LogOutIfDeleted()
+{
+    // Deleting a user only hides the row, and another computer may have done
+    // it: the name must not keep its rights for the rest of this session.
+    const TUser *user = LoggedInUserName.isEmpty() ? nullptr : users_.findUser(LoggedInUserName, Qt::CaseInsensitive);
+    if (user && user->UserHidden)
+        tbiLogOutClick();
 }
 
 QString UserSession::LogIn()
@@ -45,11 +56,13 @@ void UserSession::tbiLogOutClick()
 
 const TUser *UserSession::LoggedInUser() const
 {
-    return LoggedInUserName.isEmpty() ? nullptr : users_.findUser(LoggedInUserName, Qt::CaseInsensitive);
+    const TUser *user = LoggedInUserName.isEmpty() ? nullptr : users_.findUser(LoggedInUserName, Qt::CaseInsensitive);
+    return user && !user->UserHidden ? user : nullptr;
 }
 
 const TUser *UserSession::userForRightsCheck(const char *notLoggedInText)
 {
+    LogOutIfDeleted();
     if (LoggedInUserName.isEmpty())
         LogIn();
     // These messages are shown as written, untranslated.

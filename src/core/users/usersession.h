@@ -20,8 +20,11 @@ public:
     UserList &Users() { return users_; }
     const UserList &Users() const { return users_; }
 
-    // Reads the users (once the database is open).
+    // Reads the users (once the database is open, and again when another
+    // computer changed the database).
     bool LoadUsers();
+    // Logs out a logged-in user who has since been deleted (hidden).
+    void LogOutIfDeleted();
 
     // Shows the log-in window; returns the chosen name, or
     // TerminateProgramSignalled when it was cancelled (nothing changes then).
@@ -40,7 +43,7 @@ public:
     bool AdministratorLogin();
 
     QString GetUserNameByID(int userID) const;
-    // The logged-in user, or nullptr.
+    // The logged-in user, or nullptr (also for a deleted one).
     const TUser *LoggedInUser() const;
 
     QString LoggedInUserName;
