@@ -3,6 +3,7 @@
 #include "chartcommandhost.h"
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
+#include "core/database/transactionscope.h"
 #include "core/displayformat.h"
 #include "orderrecords.h"
 #include "platform/clock.h"
@@ -72,17 +73,39 @@ void ProgressChartMouseDown(const QSqlDatabase &db, TOrder *order, Qt::MouseButt
             return;
         HeldLock lock(host);
 
+        // The chart's progress and the order's status are saved together or
+        // not at all.
+        TransactionScope tx(db);
+        if (!tx.begun()) {
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the Progress Chart.")),
+                            App().MainWindow);
+            return;
+        }
+        const ProgressSnapshot before(chart);
         const int result = chart.ClickStage(db, x, y, host);
         host.repaintOrderTree();
 
         if (chart.AllStagesComplete(db)) {
+            // Completed when it became so, not again on later clicks.
+            if (!order->OrderCompleted)
+                order->OrderCompletionDate = Clock::now();
             order->OrderCompleted = true;
-            order->OrderCompletionDate = Clock::now();
         } else {
             // The last completion date stays for the record.
             order->OrderCompleted = false;
         }
-        host.saveOrderStatus(*order);
+        // A failed status save has told the user already.
+        bool saved = host.saveOrderStatus(*order);
+        if (saved && !tx.commit()) {
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the Progress Chart.")),
+                            App().MainWindow);
+            saved = false;
+        }
+        if (!saved) {
+            tx.rollback();
+            before.restore(chart);
+            chart.Redraw();
+        }
         host.repaintOrderTree();
         host.refreshSummaryPanels();
 

@@ -7,6 +7,7 @@
 #include "chartcommandhost.h"
 #include "core/appglobals.h"
 #include "core/dialoghelpers.h"
+#include "core/users/userlist.h"
 #include "orderrecords.h"
 #include "platform/clock.h"
 #include "platform/messageservice.h"
@@ -18,48 +19,39 @@ void tell(const char *message)
     ShowInfoMessage(TranslateText(QString::fromUtf8(message)), App().MainWindow);
 }
 
-// The progress of a chart and its order's authorisation, to put back when a
-// click's changes could not be saved: the chart then shows what is stored.
-struct ProgressSnapshot {
-    struct Stage {
-        bool completed, current, emailed;
-        QDateTime completedDate, emailedDate;
-    };
-    std::vector<Stage> stages;
-    bool authorised = false;
-    int authorisedBy = 0;
-    QDateTime authorisedDate;
-
-    explicit ProgressSnapshot(const TGraphicalStateChart &chart)
-    {
-        for (const auto &s : chart.Stages)
-            stages.push_back({s->Completed, s->Current, s->Emailed, s->CompletedDate, s->EmailedDate});
-        if (chart.OwnerOrder) {
-            authorised = chart.OwnerOrder->OrderAuthorised;
-            authorisedBy = chart.OwnerOrder->OrderAuthorisedBy;
-            authorisedDate = chart.OwnerOrder->OrderAuthorisedDate;
-        }
-    }
-
-    void restore(TGraphicalStateChart &chart) const
-    {
-        for (std::size_t i = 0; i < stages.size() && i < chart.Stages.size(); ++i) {
-            TGraphicalState &s = *chart.Stages[i];
-            s.Completed = stages[i].completed;
-            s.Current = stages[i].current;
-            s.Emailed = stages[i].emailed;
-            s.CompletedDate = stages[i].completedDate;
-            s.EmailedDate = stages[i].emailedDate;
-        }
-        if (chart.OwnerOrder) {
-            chart.OwnerOrder->OrderAuthorised = authorised;
-            chart.OwnerOrder->OrderAuthorisedBy = authorisedBy;
-            chart.OwnerOrder->OrderAuthorisedDate = authorisedDate;
-        }
-    }
-};
-
 } // namespace
+
+ProgressSnapshot::ProgressSnapshot(const TGraphicalStateChart &chart)
+{
+    for (const auto &s : chart.Stages)
+        stages_.push_back({s->Completed, s->Current, s->Emailed, s->CompletedDate, s->EmailedDate});
+    if (const TOrder *o = chart.OwnerOrder) {
+        authorised_ = o->OrderAuthorised;
+        authorisedBy_ = o->OrderAuthorisedBy;
+        authorisedDate_ = o->OrderAuthorisedDate;
+        completed_ = o->OrderCompleted;
+        completionDate_ = o->OrderCompletionDate;
+    }
+}
+
+void ProgressSnapshot::restore(TGraphicalStateChart &chart) const
+{
+    for (std::size_t i = 0; i < stages_.size() && i < chart.Stages.size(); ++i) {
+        TGraphicalState &s = *chart.Stages[i];
+        s.Completed = stages_[i].completed;
+        s.Current = stages_[i].current;
+        s.Emailed = stages_[i].emailed;
+        s.CompletedDate = stages_[i].completedDate;
+        s.EmailedDate = stages_[i].emailedDate;
+    }
+    if (TOrder *o = chart.OwnerOrder) {
+        o->OrderAuthorised = authorised_;
+        o->OrderAuthorisedBy = authorisedBy_;
+        o->OrderAuthorisedDate = authorisedDate_;
+        o->OrderCompleted = completed_;
+        o->OrderCompletionDate = completionDate_;
+    }
+}
 
 // Returns true when the order is now authorised (and saved).
 bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host)
@@ -83,7 +75,7 @@ bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCom
         case LevelUnrestricted:
             break;
         case LevelRestrictedSpend:
-            if (order.OrderTotal > user->AuthorisationLevel) {
+            if (!WithinSpendingLimit(order.OrderTotal, user->AuthorisationLevel)) {
                 tell("You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator "
                      "for further advice.");
                 return false;

@@ -37,7 +37,8 @@ bool TGraphicalStateChart::LoadFromStates(const QSqlDatabase &db, int stateID, c
     if (OwnerOrder) {
         const TOrder &o = *OwnerOrder;
         AddState(QString::fromUtf8(o.Quote ? QuoteAuthorisedTitle : OrderAuthorisedTitle), o.OrderAuthorised,
-                 false, false, false, true, QString(), QDateTime(), o.OrderAuthorisedDate);
+                 false, false, false, true, QString(), QDateTime(), o.OrderAuthorisedDate)
+            .IsAuthorisation = true;
     }
 
     if (hasRow) {
@@ -254,24 +255,15 @@ int TGraphicalStateChart::ReceivedStatus(const QSqlDatabase &db) const
 {
     if (!OwnerOrder)
         return 2;
-    Query q(db, QStringLiteral("select ItemReceived, ItemQuantityReceived, Quantity from OrderItems "
+    // Read afresh: the received-items dialog may just have changed the lines.
+    // The quantities decide, as they do for the loaded lines.
+    Query q(db, QStringLiteral("select ItemQuantityReceived, Quantity from OrderItems "
                                "where CustomerOrdersID = :P_OrderID"));
     q.bind(QStringLiteral(":P_OrderID"), OwnerOrder->OrderID);
     if (!q.exec())
         return 2;
-    int items = 0;
-    int fullyReceived = 0;
-    bool anyReceived = false;
-    while (q.next()) {
-        ++items;
-        const double received = q.number(QStringLiteral("ItemQuantityReceived"));
-        const bool full = q.flag(QStringLiteral("ItemReceived")) && received >= q.number(QStringLiteral("Quantity"));
-        if (full)
-            ++fullyReceived;
-        if (full || received != 0.0)
-            anyReceived = true;
-    }
-    if (items > 0 && fullyReceived == items)
-        return 0;
-    return anyReceived ? 1 : 2;
+    ReceiptTally tally;
+    while (q.next())
+        tally.add(q.number(QStringLiteral("ItemQuantityReceived")), q.number(QStringLiteral("Quantity")));
+    return tally.status();
 }

@@ -188,6 +188,33 @@ inline bool ItemFullyReceived(double quantityReceived, double quantity)
     return quantityReceived >= quantity;
 }
 
+// How much of an order's lines has arrived, by the rule above: 0 every line
+// fully received, 1 some received (fully or in part), 2 nothing or no lines.
+class ReceiptTally
+{
+public:
+    void add(double quantityReceived, double quantity)
+    {
+        ++lines_;
+        const bool full = ItemFullyReceived(quantityReceived, quantity);
+        if (full)
+            ++full_;
+        if (full || quantityReceived != 0.0)
+            some_ = true;
+    }
+    int status() const
+    {
+        if (lines_ > 0 && full_ == lines_)
+            return 0;
+        return some_ ? 1 : 2;
+    }
+
+private:
+    int lines_ = 0;
+    int full_ = 0;
+    bool some_ = false;
+};
+
 // The orders of a list, owned by it.
 using TOrderList = std::vector<std::unique_ptr<TOrder>>;
 

@@ -82,19 +82,10 @@ QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format
 
 int ReceivedStatusOfLines(const TOrder &order)
 {
-    if (order.Items.empty())
-        return 2;
-    int received = 0;
-    bool some = false;
-    for (const auto &line : order.Items) {
-        if (line->ItemReceived)
-            ++received;
-        if (line->ItemReceived || line->ItemQuantityReceived != 0.0)
-            some = true;
-    }
-    if (received == int(order.Items.size()))
-        return 0;
-    return some ? 1 : 2;
+    ReceiptTally tally;
+    for (const auto &line : order.Items)
+        tally.add(line->ItemQuantityReceived, line->Quantity);
+    return tally.status();
 }
 
 int OrderRowPicture(const TOrder &o, const QDateTime &now)

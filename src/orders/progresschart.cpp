@@ -41,10 +41,7 @@ void TGraphicalStateChart::ClearStages()
 
 bool TGraphicalStateChart::HasAuthorisationStage() const
 {
-    if (Stages.empty())
-        return false;
-    const QString &t = Stages.front()->StageTitle;
-    return t == QLatin1String(OrderAuthorisedTitle) || t == QLatin1String(QuoteAuthorisedTitle);
+    return !Stages.empty() && Stages.front()->IsAuthorisation;
 }
 
 int TGraphicalStateChart::StoredStageNumber(int index) const
@@ -137,8 +134,8 @@ void TGraphicalStateChart::CopyFrom(const TGraphicalStateChart &source)
     const bool skipFirst = source.HasAuthorisationStage();
     for (std::size_t i = skipFirst ? 1 : 0; i < source.Stages.size(); ++i) {
         const TGraphicalState &s = *source.Stages[i];
-        AddState(s.StageTitle, false, s.EmailPrompt, false, false, true, s.EmailText, s.EmailedDate,
-                 s.CompletedDate);
+        // A copy starts afresh: no progress, so no dates of it either.
+        AddState(s.StageTitle, false, s.EmailPrompt, false, false, true, s.EmailText, QDateTime(), QDateTime());
     }
     StateID = source.StateID;
 }

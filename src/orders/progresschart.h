@@ -51,6 +51,10 @@ public:
     bool EmailPrompt = false;
     bool Emailed = false;
     QDateTime EmailedDate;
+    // The stage built from the order's authorisation columns, not stored in
+    // the States row. Known by this mark, so a stored stage may carry the
+    // same title.
+    bool IsAuthorisation = false;
 
     // Layout and painting state, kept here for the painter.
     bool IsLast = false;
@@ -89,6 +93,28 @@ private:
     void drawIcon(QPainter &painter, int picture);
 };
 
+// The progress of a chart with its order's authorisation and completion, to
+// put back when a click's changes could not be saved: the chart then shows
+// what is stored.
+class ProgressSnapshot
+{
+public:
+    explicit ProgressSnapshot(const TGraphicalStateChart &chart);
+    void restore(TGraphicalStateChart &chart) const;
+
+private:
+    struct Stage {
+        bool completed, current, emailed;
+        QDateTime completedDate, emailedDate;
+    };
+    std::vector<Stage> stages_;
+    bool authorised_ = false;
+    int authorisedBy_ = 0;
+    QDateTime authorisedDate_;
+    bool completed_ = false;
+    QDateTime completionDate_;
+};
+
 // The progress chart of an order, an order item, a template or an editor:
 // an ordered list of stages, stored as one States row (or OrderTemplates row).
 //
@@ -120,7 +146,7 @@ public:
     TGraphicalState &stage(int i) { return *Stages.at(std::size_t(i)); }
     const TGraphicalState &stage(int i) const { return *Stages.at(std::size_t(i)); }
 
-    // True when entry 0 is the authorisation stage.
+    // True when entry 0 is the authorisation stage (by its mark, not its title).
     bool HasAuthorisationStage() const;
     // The stored stage number (1-7) of an entry, or 0 for the authorisation stage.
     int StoredStageNumber(int index) const;

@@ -184,6 +184,7 @@ public:
     QStringList locks;
     QList<bool> unlocks;
     int statusSaved = 0;
+    bool statusSaveWorks = true;
     int treeRepaints = 0;
     int summaryRefreshes = 0;
     int reloads = 0;
@@ -224,7 +225,7 @@ public:
     bool saveOrderStatus(TOrder &) override
     {
         ++statusSaved;
-        return true;
+        return statusSaveWorks;
     }
     void repaintOrderTree() override { ++treeRepaints; }
     void refreshSummaryPanels() override { ++summaryRefreshes; }

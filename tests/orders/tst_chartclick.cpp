@@ -57,6 +57,7 @@ private slots:
     void commandStopsBeforeTheLock();
     void commandCompletesOrderUnderTheLock();
     void commandReloadsAfterReceivedItems();
+    void commandUndoneWhenTheStatusIsNotSaved();
 
     void stageStatusText_data();
     void stageStatusText();
@@ -185,6 +186,8 @@ void TstChartClick::authorisation_data()
     QTest::addRow("unrestricted") << "boss" << "" << false << 3 << 0.0 << "";
     QTest::addRow("restricted, limit above the total") << "boss" << "" << false << 2 << 150.0 << "";
     QTest::addRow("restricted, limit equal to the total") << "boss" << "" << false << 2 << 100.0 << "";
+    // Amounts compare in cents: a binary fraction below the total is no refusal.
+    QTest::addRow("restricted, limit equal in cents") << "boss" << "" << false << 2 << 99.9999999 << "";
     QTest::addRow("restricted, limit below the total")
         << "boss" << "" << false << 2 << 99.99
         << "You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator for further advice.";
@@ -590,14 +593,53 @@ void TstChartClick::commandCompletesOrderUnderTheLock()
     QCOMPARE(host_.summaryRefreshes, 1);
     QCOMPARE(host_.reloads, 0);
 
+    // A later click that leaves the order complete keeps its completion date.
+    Clock::setNow(Tuesday.addSecs(3600));
+    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(0).x(), inBox(0).y(), host_);
+    QCOMPARE(host_.statusSaved, 2);
+    QVERIFY(order_->OrderCompleted);
+    QCOMPARE(order_->OrderCompletionDate, Tuesday);
+
     // Taking the last stage back: no longer completed, the date stays.
     Clock::setNow(Tuesday.addDays(1));
     ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
     QVERIFY(!entry(5).Completed);
     QVERIFY(!order_->OrderCompleted);
     QCOMPARE(order_->OrderCompletionDate, Tuesday);
-    QCOMPARE(host_.statusSaved, 2);
-    QCOMPARE(host_.unlocks, (QList<bool>{true, true}));
+    QCOMPARE(host_.statusSaved, 3);
+    QCOMPARE(host_.unlocks, (QList<bool>{true, true, true}));
+}
+
+void TstChartClick::commandUndoneWhenTheStatusIsNotSaved()
+{
+    makeOrder(false);
+    addItem(db(), order_->OrderID, 1, 1, true);
+    host_.loggedIn = QStringLiteral("boss");
+    host_.users = {{5, QStringLiteral("Boss"), true, 3, 0.0}};
+    host_.emailResult = 2;
+    host_.statusSaveWorks = false;
+
+    // Authorising and completing every stage would complete the order.
+    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
+    QCOMPARE(host_.statusSaved, 1);
+    QCOMPARE(host_.unlocks, QList<bool>{true});
+    // Nothing of the click stays, in the file or on the screen.
+    QCOMPARE(orderRow().value("OrderAuthorised").toInt(), 0);
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(stored().value(QStringLiteral("State%1Completed").arg(i)).toInt(), 0);
+        QVERIFY(!entry(i).Completed);
+    }
+    QVERIFY(!order_->OrderAuthorised);
+    QVERIFY(!entry(0).Completed);
+    QVERIFY(!order_->OrderCompleted);
+    QVERIFY(!order_->OrderCompletionDate.isValid());
+
+    // Once the status can be saved, the same click goes through.
+    host_.statusSaveWorks = true;
+    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
+    QVERIFY(order_->OrderCompleted);
+    QCOMPARE(orderRow().value("OrderAuthorised").toInt(), 1);
+    QCOMPARE(stored().value("State5Completed").toInt(), 1);
 }
 
 void TstChartClick::commandReloadsAfterReceivedItems()

@@ -6,6 +6,7 @@
 #include "core/database/dmorders.h"
 #include "orders/charttemplates.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
@@ -44,6 +45,7 @@ private slots:
     void saveAndReloadProgress();
     void stageDefinitionsKeepProgressAndLaterGroups();
     void copyDropsAuthorisationAndProgress();
+    void storedStageTitledLikeTheAuthorisation();
     void hitTest();
 
     void templateRoundTrip();
@@ -424,7 +426,7 @@ void TstProgressChart::copyDropsAuthorisationAndProgress()
     QVERIFY(s.EmailPrompt);
     QVERIFY(!s.Completed && !s.Emailed && !s.Overdue);
     QVERIFY(s.Current && copy.stage(1).Current);
-    QCOMPARE(s.CompletedDate, done);
+    QVERIFY(!s.CompletedDate.isValid() && !s.EmailedDate.isValid());
 
     // An empty source empties the chart and keeps its row key.
     TGraphicalStateChart empty;
@@ -432,6 +434,31 @@ void TstProgressChart::copyDropsAuthorisationAndProgress()
     copy.CopyFrom(empty);
     QCOMPARE(copy.count(), 0);
     QCOMPARE(copy.StateID, id);
+}
+
+void TstProgressChart::storedStageTitledLikeTheAuthorisation()
+{
+    // A business may call its first stage "Order Authorised".
+    const int id = addStatesRow(db(), {{QStringLiteral("Order Authorised")}, {QStringLiteral("Two")}});
+    TOrder order;
+    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
+    QCOMPARE(order.ProgressChart.count(), 3);
+    QVERIFY(order.ProgressChart.HasAuthorisationStage());
+    QCOMPARE(order.ProgressChart.StoredStageNumber(1), 1);
+
+    // Copied, the stored stage stays and becomes entry 0 without the mark.
+    TGraphicalStateChart copy;
+    copy.CopyFrom(order.ProgressChart);
+    QCOMPARE(copy.count(), 2);
+    QCOMPARE(copy.stage(0).StageTitle, QStringLiteral("Order Authorised"));
+    QVERIFY(!copy.HasAuthorisationStage());
+    QCOMPARE(copy.StoredStageNumber(0), 1);
+
+    // Without an order there is no authorisation stage, whatever the title.
+    TGraphicalStateChart plain;
+    plain.LoadFromStates(db(), id, QDateTime());
+    QCOMPARE(plain.count(), 2);
+    QVERIFY(!plain.HasAuthorisationStage());
 }
 
 void TstProgressChart::hitTest()
@@ -579,7 +606,8 @@ void TstProgressChart::receivedStatus_data()
     QTest::addRow("one of two fully") << QList<QList<double>>{{4, 4, 1}, {2, 0, 0}} << 1;
     QTest::addRow("part of one") << QList<QList<double>>{{4, 1, 0}, {2, 0, 0}} << 1;
     QTest::addRow("all fully") << QList<QList<double>>{{4, 4, 1}, {2, 3, 1}} << 0;
-    QTest::addRow("quantities without the flag") << QList<QList<double>>{{4, 4, 0}} << 1;
+    // The quantities decide, as for the loaded lines; the stored flag does not.
+    QTest::addRow("quantities without the flag") << QList<QList<double>>{{4, 4, 0}} << 0;
     QTest::addRow("flag without the quantity") << QList<QList<double>>{{4, 3, 1}} << 1;
 }
 
@@ -595,6 +623,16 @@ void TstProgressChart::receivedStatus()
     for (const QList<double> &i : items)
         addItem(db(), order.OrderID, i[0], i[1], i[2] != 0);
     QCOMPARE(order.ProgressChart.ReceivedStatus(db()), status);
+
+    // The order list's pictures judge the loaded lines by the same rule.
+    TOrder loaded;
+    for (const QList<double> &i : items) {
+        TOrderItem &line = loaded.addItem();
+        line.Quantity = i[0];
+        line.ItemQuantityReceived = i[1];
+        line.ItemReceived = ItemFullyReceived(i[1], i[0]);
+    }
+    QCOMPARE(ReceivedStatusOfLines(loaded), status);
 }
 
 // -- failed writes -----------------------------------------------------------

@@ -191,11 +191,9 @@ bool UserMayEdit(const TUser &user)
     return user.Administrator || user.UserLevel >= UserLevelRestrictedSpend;
 }
 
-bool UserMayAuthorise(const TUser &user, double orderTotal)
+bool WithinSpendingLimit(double orderTotal, double limit)
 {
-    if (user.Administrator || user.UserLevel >= UserLevelUnrestricted)
-        return true;
-    return user.UserLevel == UserLevelRestrictedSpend && orderTotal <= user.AuthorisationLevel;
+    return std::llround(orderTotal * 100.0) <= std::llround(limit * 100.0);
 }
 
 QString GetUserNameByID(const QSqlDatabase &db, int userID)

@@ -64,11 +64,13 @@ private:
     QString defaultAdministrator_;
 };
 
-// Whether a user may add orders and quote requests, edit them, and authorise
-// an order of the given total.
+// Whether a user may add orders and quote requests, and edit them.
 bool UserMayAdd(const TUser &user);
 bool UserMayEdit(const TUser &user);
-bool UserMayAuthorise(const TUser &user, double orderTotal);
+// Whether an order total lies within a spending limit. Both are compared in
+// whole cents, so a total that shows as the limit (computed as 99.99999...)
+// passes.
+bool WithinSpendingLimit(double orderTotal, double limit);
 
 // The name of a user by key (who authorised an order); "User Not Found" when
 // there is none.
