@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QLatin1String Section("Order Settings");
@@ -70,6 +73,31 @@ bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverw
     ini.writeInteger(Section, QStringLiteral("NextQuoteNo"), s.NextQuoteNo);
     ini.writeString(Section, QStringLiteral("QuotePrefix"), s.QuotePrefix);
     return ini.save();
+}
+
+void MoveLegacyNumbering(TSettings &s, const IniFile &settingsFile, const QString &dataFolder)
+{
+    const QString keys[] = {QStringLiteral("GeneratePurchaseOrderNo"), QStringLiteral("NextPurchaseOrderNo"),
+                            QStringLiteral("PurchaseOrderPrefix"),     QStringLiteral("GenerateQuoteNo"),
+                            QStringLiteral("NextQuoteNo"),             QStringLiteral("QuotePrefix")};
+    if (std::none_of(std::begin(keys), std::end(keys),
+                     [&](const QString &key) { return settingsFile.valueExists(Section, key); }))
+        return;
+    s.GeneratePurchaseOrderNo = settingsFile.readBool(Section, keys[0], true);
+    s.NextPurchaseOrderNo = settingsFile.readInteger(Section, keys[1], 1);
+    s.PurchaseOrderPrefix = settingsFile.readString(Section, keys[2], QStringLiteral("P-"));
+    s.GenerateQuoteNo = settingsFile.readBool(Section, keys[3], true);
+    s.NextQuoteNo = settingsFile.readInteger(Section, keys[4], 1);
+    s.QuotePrefix = settingsFile.readString(Section, keys[5], QStringLiteral("QR-"));
+    // A number file already in place (kept from before, or shared with other
+    // computers) may have counted further: numbers are never handed out twice.
+    const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
+    if (QFileInfo::exists(where.fileName)) {
+        const IniFile numbers(where.fileName);
+        s.NextPurchaseOrderNo = std::max(s.NextPurchaseOrderNo, numbers.readInteger(Section, keys[1], 1));
+        s.NextQuoteNo = std::max(s.NextQuoteNo, numbers.readInteger(Section, keys[4], 1));
+    }
+    SavePONumberSettings(s, dataFolder, false, nullptr);
 }
 
 void LoadPONumberSettings()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class IniFile;
 class QWidget;
 struct TSettings;
 
@@ -30,6 +31,11 @@ void LoadPONumberSettings(TSettings &settings, const QString &dataFolder);
 // it; No takes the shared values into memory and writes nothing. False when
 // the file could not be written.
 bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite, QWidget *owner);
+
+// Moves the numbering an older settings file kept in its "Order Settings"
+// section into the number file. Does nothing when the file holds none of the
+// six keys, and never lowers a counter the number file already holds.
+void MoveLegacyNumbering(TSettings &settings, const IniFile &settingsFile, const QString &dataFolder);
 
 // The same on App().Settings with the program's data folder.
 void LoadPONumberSettings();

@@ -280,9 +280,6 @@ struct overloaded : Ts... {
 
 const QDate DayZero(1899, 12, 30);
 
-// The legacy numbering keys an older settings file kept in [Order Settings].
-const QLatin1String LegacyNumbering("Order Settings");
-
 struct ReportTextFile {
     const char *fileName;
     QStringList TSettings::*lines;
@@ -547,13 +544,7 @@ void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &da
 
     if (!s.UsingNewPOIniFile) {
         // Older files kept the numbering here; it now lives in the number file.
-        s.GeneratePurchaseOrderNo = ini.readBool(LegacyNumbering, QStringLiteral("GeneratePurchaseOrderNo"), true);
-        s.NextPurchaseOrderNo = ini.readInteger(LegacyNumbering, QStringLiteral("NextPurchaseOrderNo"), 1);
-        s.PurchaseOrderPrefix = ini.readString(LegacyNumbering, QStringLiteral("PurchaseOrderPrefix"), QStringLiteral("P-"));
-        s.GenerateQuoteNo = ini.readBool(LegacyNumbering, QStringLiteral("GenerateQuoteNo"), true);
-        s.NextQuoteNo = ini.readInteger(LegacyNumbering, QStringLiteral("NextQuoteNo"), 1);
-        s.QuotePrefix = ini.readString(LegacyNumbering, QStringLiteral("QuotePrefix"), QStringLiteral("QR-"));
-        SavePONumberSettings(s, dataFolder, false, nullptr);
+        MoveLegacyNumbering(s, ini, dataFolder);
         s.UsingNewPOIniFile = true;
     }
 }

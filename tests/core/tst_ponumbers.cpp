@@ -68,6 +68,8 @@ private slots:
     void noQuestionUnlessAskedAndPresent_data();
     void noQuestionUnlessAskedAndPresent();
     void legacyNumberingMovesToTheNumberFile();
+    void legacyMoveKeepsHigherCounters_data();
+    void legacyMoveKeepsHigherCounters();
     void movedNumberingIsNotMovedAgain();
 };
 
@@ -288,6 +290,46 @@ void TstPONumbers::legacyNumberingMovesToTheNumberFile()
     QCOMPARE(settings.readString("Preferences", "UsingNewPOIniFile"), QString("1"));
     // The old keys stay where they were.
     QCOMPARE(settings.readString("Order Settings", "NextPurchaseOrderNo"), QString("250"));
+}
+
+void TstPONumbers::legacyMoveKeepsHigherCounters_data()
+{
+    QTest::addColumn<QString>("legacyKeys"); // the settings file's [Order Settings] lines
+    QTest::addColumn<int>("fileOrder");      // the number file's counters; 0: no number file
+    QTest::addColumn<int>("fileQuote");
+    QTest::addColumn<int>("order");          // what the number file holds afterwards
+    QTest::addColumn<int>("quote");
+    QTest::addRow("no legacy keys: the file is left alone") << "" << 500 << 40 << 500 << 40;
+    QTest::addRow("no legacy keys, no file: none made") << "" << 0 << 0 << 0 << 0;
+    QTest::addRow("file counted further") << "NextPurchaseOrderNo=250\r\nNextQuoteNo=31\r\n" << 500 << 40 << 500 << 40;
+    QTest::addRow("legacy counted further") << "NextPurchaseOrderNo=250\r\nNextQuoteNo=31\r\n" << 17 << 3 << 250 << 31;
+    QTest::addRow("each counter on its own") << "NextPurchaseOrderNo=250\r\nNextQuoteNo=31\r\n" << 17 << 40 << 250 << 40;
+    QTest::addRow("prefix alone keeps the counters") << "PurchaseOrderPrefix=ORD-\r\n" << 500 << 40 << 500 << 40;
+    QTest::addRow("no file yet") << "NextPurchaseOrderNo=250\r\n" << 0 << 0 << 250 << 1;
+}
+
+void TstPONumbers::legacyMoveKeepsHigherCounters()
+{
+    QFETCH(QString, legacyKeys);
+    QFETCH(int, fileOrder);
+    QFETCH(int, fileQuote);
+    QFETCH(int, order);
+    QFETCH(int, quote);
+    Folders f;
+    RecordingMessageService messages;
+    if (fileOrder > 0)
+        writeNumberFile(f.dataFile(), fileOrder, "P-", fileQuote);
+    TestSupport::writeFile(f.settings + "KavelundPurvexa.ini",
+                           ("[Order Settings]\r\n" + legacyKeys + "[Preferences]\r\nUsingNewPOIniFile=0\r\n").toUtf8());
+    TSettings s;
+    LoadSettings(s, f.settings, f.data);
+    QVERIFY(s.UsingNewPOIniFile);
+    QCOMPARE(QFileInfo::exists(f.dataFile()), order > 0);
+    if (order > 0) {
+        QCOMPARE(nextOrderIn(f.dataFile()), order);
+        QCOMPARE(IniFile(f.dataFile()).readInteger("Order Settings", "NextQuoteNo", -1), quote);
+    }
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TstPONumbers::movedNumberingIsNotMovedAgain()
