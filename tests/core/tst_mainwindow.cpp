@@ -118,6 +118,8 @@ void TstMainWindow::init()
     App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
     QDir().mkpath(App().AppDataFolder);
     QDir().mkpath(App().DocumentsFolder);
+    // Each test starts from the test profile alone.
+    QFile::remove(App().AppDataFolder + "KavelundPurvexa.ini");
     TestSupport::writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
 }
@@ -232,20 +234,29 @@ void TstMainWindow::positionIsRestored()
 {
     {
         TfrmMainKavelundPurvexa w;
+        // The window opens maximised.
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
         w.show();
         w.setWindowState(Qt::WindowNoState);
         w.setGeometry(40, 50, 900, 700);
         QTest::qWait(20);
         w.close();
     }
-    QFile f(App().AppDataFolder + "KavelundPurvexa.ini");
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray ini = f.readAll();
-    QVERIFY(ini.contains("[Position]"));
-    QVERIFY(ini.contains("Width=900"));
+    const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Position", "NormPos"), QString("40,50,940,750"));
+    QCOMPARE(ini.readString("Position", "ShowCmd"), QString("1"));
+    // The settings saved beside it are still there.
+    QVERIFY(ini.valueExists("Preferences", "MediumDateFormat"));
+
     TfrmMainKavelundPurvexa again;
-    QCOMPARE(again.geometry().width(), 900);
-    QCOMPARE(again.geometry().height(), 700);
+    QVERIFY(again.windowState() & Qt::WindowMaximized);
+    QCOMPARE(again.normalGeometry(), QRect(40, 50, 900, 700));
+
+    // A damaged entry is reported and the window still opens.
+    setProfileValue("Position", "NormPos", "40,50,wide");
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa damaged;
+    QVERIFY(messages.texts().contains("An Error occurred while trying to restore the Purvexa Position information."));
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -23,6 +23,7 @@
 #include "platform/inifile.h"
 #include "core/settings.h"
 #include "platform/singleinstance.h"
+#include "platform/windowplacement.h"
 
 #include <QAction>
 #include <array>
@@ -419,21 +420,15 @@ void TfrmMainKavelundPurvexa::FormClose()
 
 void TfrmMainKavelundPurvexa::restorePosition()
 {
+    // The window opens maximised; what comes back is the rectangle it takes
+    // when the user restores it to its normal size.
     const IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
-    const QString s = QStringLiteral("Position");
-    if (!ini.valueExists(s, QStringLiteral("Width"))) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    const QRect r(ini.readInteger(s, QStringLiteral("Left"), 0), ini.readInteger(s, QStringLiteral("Top"), 0),
-                  ini.readInteger(s, QStringLiteral("Width"), 1342), ini.readInteger(s, QStringLiteral("Height"), 892));
-    if (r.width() < 200 || r.height() < 150) {
+    const StoredWindowPlacement stored = ReadWindowPlacement(ini, QStringLiteral("Position"));
+    if (stored.Error)
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while trying to restore the PROGRAM_NAME Position information.")));
-        return;
-    }
-    setGeometry(r);
-    if (ini.readInteger(s, QStringLiteral("State"), 0) == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (stored.placement)
+        setGeometry(stored.placement->NormalRect);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmMainKavelundPurvexa::savePosition()
@@ -441,13 +436,12 @@ void TfrmMainKavelundPurvexa::savePosition()
     if (App().AppDataFolder.isEmpty())
         return;
     IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
-    const QString s = QStringLiteral("Position");
-    const QRect r = normalGeometry();
-    ini.writeInteger(s, QStringLiteral("Left"), r.left());
-    ini.writeInteger(s, QStringLiteral("Top"), r.top());
-    ini.writeInteger(s, QStringLiteral("Width"), r.width());
-    ini.writeInteger(s, QStringLiteral("Height"), r.height());
-    ini.writeInteger(s, QStringLiteral("State"), isMaximized() ? 2 : (isMinimized() ? 1 : 0));
+    WindowPlacement placement;
+    placement.ShowCmd = isMinimized() ? WindowPlacement::ShowMinimised
+                                      : (isMaximized() ? WindowPlacement::ShowMaximised : WindowPlacement::ShowNormal);
+    placement.PixelsPerInch = logicalDpiY();
+    placement.NormalRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.write(ini, QStringLiteral("Position"));
     ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
