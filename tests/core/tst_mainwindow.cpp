@@ -1,10 +1,12 @@
 #include "core/appglobals.h"
 #include "core/mainwindow/maincommands.h"
 #include "core/mainwindow/mainwindow.h"
+#include "core/displayformat.h"
 #include "platform/inifile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <QAction>
 #include <QLabel>
@@ -31,6 +33,9 @@ private slots:
     void settingsShapeTheWindow_data();
     void settingsShapeTheWindow();
     void firstRunFillsNameAndCompany();
+    void missingSettingsFileIsReported();
+    void classicHeadersWrittenOnce();
+    void undecidedDateOrderIsStored();
     void paperSizeForCurrency();
     void unwritableProfileEndsTheProgram();
 
@@ -86,6 +91,71 @@ void TstMainWindow::firstRunFillsNameAndCompany()
     QCOMPARE(ini.readString("Registration", "Name"), QString("No Name"));
     QCOMPARE(ini.readString("Registration", "Company"), QString("No Company"));
     QVERIFY(messages.messages.isEmpty());
+    // The copy address is the first account's, the paper follows the
+    // currency, and the start-up load is told to add the default purchasers.
+    QCOMPARE(App().Settings.UserCC, App().Settings.EmailAccounts[0].YourEmail);
+    QCOMPARE(App().Settings.Size, PaperSizeForCurrency(QLocale::system().currencySymbol()));
+    QCOMPARE(App().Settings.OrderPrintoutCompanyName, QString("No Company"));
+    QVERIFY(!App().Settings.AddPurchasersAndPurchaseMethods);
+}
+
+void TstMainWindow::missingSettingsFileIsReported()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    QFile::remove(App().AppDataFolder + "KavelundPurvexa.ini");
+    w.show();
+    QCOMPARE(messages.texts().value(0),
+             QString("Error in configuration data.#1\n\nThe Purvexa INI file could not be found.  You will now be "
+                     "asked to re-enter your personal information."));
+    // The first-run handling that follows writes a new file.
+    QVERIFY(QFileInfo::exists(App().AppDataFolder + "KavelundPurvexa.ini"));
+}
+
+void TstMainWindow::classicHeadersWrittenOnce()
+{
+    setProfileValue("Preferences", "GeneratedDefaultClassicTemplateHeaders", "0");
+    setProfileValue("Preferences", "CompanyAddress1", "1 High Street");
+    setProfileValue("Preferences", "CompanyAddress3", "Old Town");
+    setProfileValue("Preferences", "CompanyCity", "Ghent");
+    setProfileValue("Preferences", "CompanyCountry", "Belgium");
+    setProfileValue("Preferences", "CompanyTel", "555 0100");
+    setProfileValue("Preferences", "CompanyWeb", "example.com");
+    setProfileValue("Preferences", "OrderPrintoutCompanyName", "Test Company");
+    const QString middle = App().DocumentsFolder + "ClassicReportHeaderMiddle.dat";
+    const QString left = App().DocumentsFolder + "ClassicReportHeaderLeft.dat";
+    {
+        TfrmMainKavelundPurvexa w;
+        w.show();
+    }
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(middle)).split("\r\n", Qt::SkipEmptyParts),
+             QStringList({"Test Company", "1 High Street, Old Town", "Ghent, Belgium"}));
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(left)).split("\r\n", Qt::SkipEmptyParts),
+             QStringList({"Main Office:", "Tel: 555 0100", "Web: example.com"}));
+    QCOMPARE(IniFile(App().AppDataFolder + "KavelundPurvexa.ini").readString("Preferences", "GeneratedDefaultClassicTemplateHeaders"),
+             QString("1"));
+
+    // The user's own headers are not replaced at the next start.
+    TestSupport::writeFile(middle, "Our own header\r\n");
+    {
+        TfrmMainKavelundPurvexa w;
+        w.show();
+    }
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(middle)).split("\r\n", Qt::SkipEmptyParts), QStringList{"Our own header"});
+}
+
+void TstMainWindow::undecidedDateOrderIsStored()
+{
+    setProfileValue("Preferences", "MediumDateFormat", "-1");
+    const int order = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+    {
+        TfrmMainKavelundPurvexa w;
+        QCOMPARE(App().Settings.MediumDateFormat, order);
+        QCOMPARE(w.MediumDateFormatText, order == 0 ? QString("mmm dd yyyy") : QString("dd mmm yyyy"));
+        w.show();
+        w.close();
+    }
+    QCOMPARE(IniFile(App().AppDataFolder + "KavelundPurvexa.ini").readInteger("Preferences", "MediumDateFormat", -1), order);
 }
 
 void TstMainWindow::paperSizeForCurrency()
