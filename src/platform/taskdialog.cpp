@@ -24,13 +24,16 @@ QStyle::StandardPixmap pixmapFor(int icon)
 
 QString buttonText(int button)
 {
+    // The program's one dictionary context, so the captions follow the
+    // language the user chose.
+    auto tr = [](const char *text) { return QCoreApplication::translate("Purvexa", text); };
     switch (button) {
-    case ButtonOk: return QObject::tr("OK");
-    case ButtonYes: return QObject::tr("&Yes");
-    case ButtonNo: return QObject::tr("&No");
-    case ButtonCancel: return QObject::tr("Cancel");
-    case ButtonRetry: return QObject::tr("&Retry");
-    case ButtonClose: return QObject::tr("&Close");
+    case ButtonOk: return tr("OK");
+    case ButtonYes: return tr("&Yes");
+    case ButtonNo: return tr("&No");
+    case ButtonCancel: return tr("Cancel");
+    case ButtonRetry: return tr("&Retry");
+    case ButtonClose: return tr("&Close");
     }
     return QString();
 }

@@ -24,6 +24,8 @@ private slots:
     void cleanup();
 
     void schemaHasTheTwentyOneTables();
+    void everyTableHasItsColumns_data();
+    void everyTableHasItsColumns();
     void versionRowSaysCurrentVersion();
     void everyKeyIsAnAutoIncrementKey();
     void everyTextColumnComparesWithoutCase();
@@ -94,6 +96,84 @@ void TstDatabase::schemaHasTheTwentyOneTables()
     expected.sort();
     QCOMPARE(expected.size(), 21);
     QCOMPARE(tables(), expected);
+}
+
+void TstDatabase::everyTableHasItsColumns_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("columns");
+    auto words = [](const char *list) { return QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts); };
+    auto stages = [](const QStringList &suffixes) {
+        QStringList columns;
+        for (int n = 1; n <= 7; ++n)
+            for (const QString &suffix : suffixes)
+                columns << QStringLiteral("State") + QString::number(n) + suffix;
+        return columns;
+    };
+    auto row = [](const char *table, const QStringList &columns) {
+        QTest::addRow("%s", table) << QString::fromLatin1(table) << columns;
+    };
+    // Carriers and delivery addresses share these.
+    const QStringList address = words(
+        "AccountNumber Address1 Address2 Address3 City CompanyName ContactName Country CreationDate EditDate "
+        "EmailAddress FaxNumber HomePhone MobilePhone Notes PostalCode Region Valid VATNumber WebSite WorkExtension "
+        "WorkPhone");
+    row("Customers", words(
+        "SupplierID SalesContact CompanyName AccountNumber EmailAddress Title FirstName LastName Address1 Address2 "
+        "Address3 City Region PostalCode Country InvoiceAddress1 InvoiceAddress2 InvoiceAddress3 InvoiceCity "
+        "InvoiceRegion InvoicePostalCode InvoiceCountry WorkPhone WorkExtension HomePhone MobilePhone FaxNumber "
+        "WebSite VATNumber Notes MaritalStatus SpouseName SpousesInterests ChildrenNames Hometown ContactsInterests "
+        "ImportedType ImportFile CreationDate EditDate Valid SupplierNumber Discount"));
+    row("SupplierOrders", words(
+        "OrderID SupplierID PurchaseOrderNo SupplierOrderNo OrderName MasterStatesID ItemsCount OrderCreationDate "
+        "OrderDueDate OrderAcknowledged OrderAckDate OrderCompleted OrderCompletionDate OrderInvoiced "
+        "OrderInvoicedDate OrderPaid OrderPaidDate OrderCancelled OrderCancelledDate OrderCancelEmailSent "
+        "OrderCancelEmailDate DeliveryCourier TrackingNumber CarrierID DeliveryLabelID DeliveryCost "
+        "DeliveryPriceDescription DeliveryTax1 DeliveryTax2 DeliveryTax1Used DeliveryTax2Used DeliveryCompoundTax "
+        "OrderCurrency PaymentMethodID PaymentMethod AdvancePayment OrderNoteEntry OrderDiscount AuthorisedBy "
+        "PurchaserID PurchaserName DepartmentCode ShippingAddressID OrderOnHold OrderOnHoldDate Quote QuoteNumber "
+        "QuoteDate PurchaseOrderDate OrderAuthorised OrderAuthorisedBy OrderAuthorisedDate"));
+    row("OrderItems", words(
+        "OrderItemsID CustomerOrdersID ProductID StatesID Price Quantity Tax1Rate Tax2Rate Tax1Used Tax2Used "
+        "ItemCompoundTax StockDecremented ItemQuantityReceived ItemReceived"));
+    row("Products", words(
+        "ProductID SupplierID OrderCode Description Price DefaultStateID Thumbnail Price2 Price3 PriceLabel1 "
+        "PriceLabel2 PriceLabel3 CategoryID StockLevel TrackStock PriceCurrency1 PriceCurrency2 PriceCurrency3 "
+        "HideProduct OrderUnitsID UserDescription"));
+    row("States", words("StateID EntryKey")
+                      + stages(words("Text EmailText EmailPrompt Completed CompletedDate Emailed EmailedDate")));
+    row("Tasks", words("TaskID OrderID TaskShort TaskLong CreatedDate Completed CompletedDate"));
+    row("EmailStore", words(
+        "EMailID To From CC BCC Title Body HTMLBody DateSent OrderID SupplierID ProductID FileAttachments"));
+    row("Version", words("VersionsID VersionStr BriefNotes UpgradeDate ChangeLog"));
+    row("Carriers", address + words("CarrierID CarrierDefault"));
+    row("DeliveryPrices", words("DeliveryPriceID DeliveryPrice DeliveryPriceDescription DeliveryPriceCurrency"));
+    row("DeliveryLabels", words("DeliveryLabelID DeliveryLabelName"));
+    row("PaymentMethod", words("PaymentMethodID PaymentMethodDescription PaymentMethodDefault"));
+    row("Authorisers", words("AuthoriserID AuthoriserName AuthoriserDefault"));
+    row("Purchasers", words("PurchaserID PurchaserName"));
+    row("Audit", words("AuditID AuditDate Name Detail"));
+    row("Currencies", words("CurrencyID CurrencySymbol CurrencyDefault"));
+    row("DepartmentCode", words("DepartmentCodeID DepartmentCode DepartmentCodeDefault"));
+    row("OrderTemplates", words("OrderTemplatesID OrderTemplateName OrderTemplateDefault QuoteTemplate "
+                                "QuoteTemplateDefault") + stages(words("Text EmailText EmailPrompt")));
+    row("ShippingAddresses", address + words("ShippingID ShippingDefault"));
+    row("OrderUnits", words("OrderUnitsID OrderUnitsLabel OrderUnitsDefault"));
+    row("Users", words("UserID Administrator AuthorisationLevel UserLevel UserName UserPassword UserHidden"));
+}
+
+void TstDatabase::everyTableHasItsColumns()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, columns);
+    QSqlQuery q(TdmOrders::dbKavelund());
+    QVERIFY2(q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)), qPrintable(q.lastError().text()));
+    QStringList actual;
+    while (q.next())
+        actual << q.value(QStringLiteral("name")).toString();
+    actual.sort(Qt::CaseSensitive);
+    columns.sort(Qt::CaseSensitive);
+    QCOMPARE(actual, columns);
 }
 
 void TstDatabase::versionRowSaysCurrentVersion()

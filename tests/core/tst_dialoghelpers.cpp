@@ -46,6 +46,8 @@ private slots:
     void nestedDialogsKeepTheModalMark();
     void autoCloseMessageClosesItself();
     void missingHelpFileIsNamed();
+    void onlyWebAndMailLinksOpen_data();
+    void onlyWebAndMailLinksOpen();
 };
 
 void TstDialogHelpers::sanitiseFileName_data()
@@ -198,6 +200,24 @@ void TstDialogHelpers::missingHelpFileIsNamed()
     RecordingMessageService messages;
     ShowHelpFile(nullptr);
     QCOMPARE(messages.texts(), QStringList{"Cannot find Purvexa Help File - KavelundPurvexa.chm"});
+}
+
+void TstDialogHelpers::onlyWebAndMailLinksOpen_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addRow("local file") << "file:///etc/passwd";
+    QTest::addRow("program path") << "/usr/bin/xterm";
+    QTest::addRow("script") << "javascript:alert(1)";
+    QTest::addRow("network share") << "smb://server/share";
+}
+
+void TstDialogHelpers::onlyWebAndMailLinksOpen()
+{
+    QFETCH(QString, href);
+    RecordingMessageService messages;
+    OpenHyperlink(href);
+    QCOMPARE(messages.texts(), QStringList{"Unable to start web browser. Please ensure it is correctly setup."});
+    QCOMPARE(messages.messages.first().icon, int(IconWarning));
 }
 
 QTEST_MAIN(TstDialogHelpers)

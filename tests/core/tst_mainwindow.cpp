@@ -257,6 +257,8 @@ void TstMainWindow::handOver_data()
     QTest::addRow("actorder") << "actorder" << false << 22 << true;
     QTest::addRow("actorder under a dialog") << "actorder" << true << 22 << false;
     QTest::addRow("showkavelund under a dialog") << "showkavelund" << true << 22 << false;
+    QTest::addRow("a plain second start") << "show yourself" << false << 22 << false;
+    QTest::addRow("a plain second start under a dialog") << "show yourself" << true << 22 << false;
     QTest::addRow("other text") << "something" << false << 22 << false;
     QTest::addRow("empty text") << "" << false << 0 << false;
 }
@@ -273,7 +275,7 @@ void TstMainWindow::handOver()
         modal.emplace();
     QCOMPARE(w.WMCopyData(word), result);
     QCOMPARE(w.tmrNewOrderFromACT->isActive(), actTimer);
-    QCOMPARE(w.isVisible(), !modalOpen && (word == "showkavelund" || word == "actorder"));
+    QCOMPARE(w.isVisible(), !modalOpen && (word == "showkavelund" || word == "actorder" || word == "show yourself"));
 }
 
 void TstMainWindow::firstShowingRunsOnceAndStartsTheLoad()

@@ -1,11 +1,13 @@
 #include "programrun.h"
 
 #include "core/appglobals.h"
+#include "core/dialoghelpers.h"
 #include "core/forms/splash.h"
 #include "core/startup.h"
 #include "longlivedforms.h"
 #include "mainwindow.h"
 #include "platform/apppaths.h"
+#include "platform/messageservice.h"
 #include "platform/singleinstance.h"
 
 #include <QApplication>
@@ -17,9 +19,13 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
         return 0;
     // Listen at once, so a start that follows finds this one even while it is
     // still preparing. A start with "IGNORE" beside a running instance does
-    // not take the hand-overs from it.
+    // not take the hand-overs from it. Another start that began listening
+    // since the check above won the race: this one hands over to it.
     SingleInstance instance;
-    instance.listen();
+    if (!instance.listen() && HandOverToRunningInstance(arguments))
+        return 0;
+    // Links in message boxes open in the desktop's browser or mail program.
+    MessageService::setLinkHandler(OpenHyperlink);
 
     App().AppDataFolder = AppPaths::GetAppDataFolder();
     App().DocumentsFolder = AppPaths::GetDocumentsFolder();
