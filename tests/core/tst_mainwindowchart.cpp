@@ -11,13 +11,16 @@
 #include "orders/chartpainting.h"
 #include "orders/forms/chartview.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 using namespace ChartFixture;
@@ -46,6 +49,7 @@ private slots:
 
     void chartsAreDrawnAtThePicturesSizes();
     void selectedOrderChartIsShown();
+    void panelsTakeTheSelectedOrdersColour();
     void hoverShowsStageStatus();
     void cancelledAndOnHoldOrdersRefuseClicks_data();
     void cancelledAndOnHoldOrdersRefuseClicks();
@@ -169,6 +173,27 @@ void TstMainWindowChart::selectedOrderChartIsShown()
     window_->ShowSelectedOrderChart(nullptr);
     QVERIFY(!window_->SelectedOrder);
     QCOMPARE(window_->SelectedChart->count(), 0);
+}
+
+void TstMainWindowChart::panelsTakeTheSelectedOrdersColour()
+{
+    showWindow();
+    makeOrder(true);
+    order_->OrderOnHold = true;
+    const QRgb onHold = OrderRowColour(*order_);
+    QVERIFY(onHold != NoOrderColour);
+    auto panelColour = [this] { return window_->treeTasklist->palette().color(QPalette::Base).rgb(); };
+    QCOMPARE(panelColour(), QColor::fromRgba(NoOrderColour).rgb());
+
+    window_->ShowSelectedOrderChart(order_.get());
+    QCOMPARE(panelColour(), QColor::fromRgba(onHold).rgb());
+    QCOMPARE(window_->sgrdOrderSentEmailLog->palette().color(QPalette::Base).rgb(), QColor::fromRgba(onHold).rgb());
+    // The frame under the chart is painted in it too.
+    const QImage &frame = window_->imgMiddleBottom->image();
+    QCOMPARE(frame.pixel(100, frame.height() - 2) | 0xFF000000u, onHold | 0xFF000000u);
+
+    window_->ShowSelectedOrderChart(nullptr);
+    QCOMPARE(panelColour(), QColor::fromRgba(NoOrderColour).rgb());
 }
 
 void TstMainWindowChart::hoverShowsStageStatus()

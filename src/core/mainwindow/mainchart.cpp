@@ -12,8 +12,12 @@
 #include "orders/forms/chartview.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <exception>
@@ -80,9 +84,33 @@ void TfrmMainKavelundPurvexa::drawSelectedChart()
     imgOrderProgress->bitmapChanged();
 }
 
+void TfrmMainKavelundPurvexa::TintOrderPanels(QRgb colour)
+{
+    // The memo, summary and e-mail panels share the selected order's colour.
+    const QColor c = QColor::fromRgb(colour);
+    QWidget *const panels[] = {tabOrderSummary, treeTasklist, edTasks, lblTasks, sgrdOrderSentEmailLog};
+    for (QWidget *w : panels) {
+        if (!w)
+            continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, c);
+        pal.setColor(QPalette::Window, c);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
 void TfrmMainKavelundPurvexa::ShowSelectedOrderChart(TOrder *order)
 {
     SelectedOrder = order;
+    // The window takes the order's colour (the plain chart colour without
+    // one), and repaints the frame only when the colour changes.
+    const QRgb colour = order ? OrderRowColour(*order) : NoOrderColour;
+    if (noOrderChart_ && noOrderChart_->BackgroundColour != colour) {
+        noOrderChart_->BackgroundColour = colour;
+        TintOrderPanels(colour);
+        ResizeProgressCharts(false);
+    }
     if (order) {
         TGraphicalStateChart &chart = order->ProgressChart;
         if (!order->ChartLoaded) {

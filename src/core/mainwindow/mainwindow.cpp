@@ -16,6 +16,7 @@
 #include "orders/chartcommandhost.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/ordertreecontroller.h"
+#include "orders/ordertreerows.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/progresschart.h"
 #include "platform/apppaths.h"
@@ -66,9 +67,6 @@ W *named(W *w, const QString &name)
     w->setObjectName(name);
     return w;
 }
-
-// The chart background of the window (0xFFDAE2F4 without its alpha).
-const QColor ChartBackground(0xDA, 0xE2, 0xF4);
 
 } // namespace
 
@@ -333,13 +331,7 @@ void TfrmMainKavelundPurvexa::FormShow()
 
     if (!ChartsReady) {
         tabOrderSummary->setWindowTitle(TranslateText(QStringLiteral("Summary")));
-        QPalette pal = treeTasklist->palette();
-        pal.setColor(QPalette::Base, ChartBackground);
-        pal.setColor(QPalette::Window, ChartBackground);
-        treeTasklist->setPalette(pal);
-        edTasks->setPalette(pal);
-        lblTasks->setAutoFillBackground(true);
-        lblTasks->setPalette(pal);
+        TintOrderPanels(NoOrderColour);
         createProgressCharts();
         DocumentServices::RefreshEmailAccountItems(this, true);
         treePurchaseOrders->setHeaderHidden(true);

@@ -59,6 +59,8 @@ public:
     void LayoutMainPanels();
     void SizeSummaryGridColumns();
     void ResizeProgressCharts(bool redrawSelected);
+    // Colours the panels that follow the selected order.
+    void TintOrderPanels(QRgb colour);
 
     // -- progress charts -------------------------------------------------------
 
