@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -91,6 +92,7 @@ private slots:
 
     void substituteTerms_data();
     void substituteTerms();
+    void selfNamingTranslationStops();
     void translateText_data();
     void translateText();
     void languages();
@@ -130,6 +132,30 @@ void TstTranslation::substituteTerms()
     QFETCH(QString, expected);
     QVERIFY(SetDictionaryLanguage(language));
     QCOMPARE(SubstituteTerms(text), expected);
+}
+
+namespace {
+// A dictionary whose link name brings its own term back.
+class SelfNamingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QLatin1String(source) == QLatin1String("Enter Contact in Purvexa") ? QStringLiteral("ACT_LINK_NAME_2 x")
+                                                                                   : QString();
+    }
+};
+} // namespace
+
+void TstTranslation::selfNamingTranslationStops()
+{
+    SelfNamingTranslator looping;
+    QCoreApplication::installTranslator(&looping);
+    const QString out = SubstituteTerms("ACT_LINK_NAME_2");
+    QCoreApplication::removeTranslator(&looping);
+    // The passes end; the term is still there after the last one.
+    QVERIFY(out.startsWith("ACT_LINK_NAME_2 x"));
+    QVERIFY(out.size() < 200);
 }
 
 void TstTranslation::translateText_data()
