@@ -219,6 +219,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     tmrActivityDesktopAlert = makeTimer("tmrActivityDesktopAlert", 60000, false);
     tmrNewOrderFromACT = makeTimer("tmrNewOrderFromACT", 1000, true);
     connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
+    connect(tmrActivityDesktopAlert, &QTimer::timeout, this, [this] { ReferenceServices::ActivityDesktopAlertTimer(this); });
     connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
     connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
     connect(tmrDBUpdateCheck, &QTimer::timeout, this, [this] { shared_.tmrDBUpdateCheckTimer(); });
@@ -460,6 +461,7 @@ void TfrmMainKavelundPurvexa::tmrTodayUpdateTimer()
 
 void TfrmMainKavelundPurvexa::LayoutMainPanels()
 {
+    ReferenceServices::LayoutSupplierPane(this);
     SizeSummaryGridColumns();
     pgcInfo->show();
 }
