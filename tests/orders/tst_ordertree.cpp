@@ -63,6 +63,7 @@ private slots:
     void newSearchWhileOneIsActiveAsks();
     void findFastHidesRowsAndTheSelection();
     void expandingARowSelectsIt();
+    void collapsingAnOrderSelectsItAndKeepsItClosed();
     void failureWhileFillingIsReported();
     void refreshCommandReloads();
 
@@ -375,6 +376,22 @@ void TstOrderTree::expandingARowSelectsIt()
     tree->expand(bolts);
     QCOMPARE(w_->orderTree->SelectedOrder->OrderID, int(Bolts));
     QCOMPARE(tree->currentIndex(), bolts);
+}
+
+void TstOrderTree::collapsingAnOrderSelectsItAndKeepsItClosed()
+{
+    w_->RememberedOrder = Drills;
+    reload();
+    auto *tree = w_->treePurchaseOrders;
+    const QModelIndex drills = tree->orderModel()->indexOfOrder(Drills);
+    QVERIFY(tree->orderModel()->rowCount(drills) > 0);
+    tree->expand(drills);
+    // One of its lines is selected when the order is closed.
+    tree->setCurrentIndex(tree->orderModel()->index(0, 0, drills));
+    tree->collapse(drills);
+    QCOMPARE(tree->currentIndex(), QModelIndex(drills));
+    QVERIFY(!tree->isExpanded(drills));
+    QCOMPARE(w_->orderTree->SelectedOrder->OrderID, int(Drills));
 }
 
 void TstOrderTree::failureWhileFillingIsReported()
