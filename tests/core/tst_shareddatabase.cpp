@@ -204,6 +204,10 @@ void TstSharedDatabase::foreignLockIsRefusedWithItsHolder()
         seenCaption = form->windowTitle();
         seenName = form->lblUsername->text();
         seenAction = form->lblAction->text();
+        // Every wrapped text is shown whole.
+        for (QLabel *label : form->findChildren<QLabel *>())
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
         form->btnOK->click();
     });
     {

@@ -15,6 +15,9 @@ QLabel *textLabel(const char *text, QWidget *parent)
 {
     auto *label = new QLabel(TranslateText(QLatin1String(text)), parent);
     label->setWordWrap(true);
+    // A wrapped label's height follows its width: a fixed width lets the
+    // layout give each its full height.
+    label->setFixedWidth(420);
     return label;
 }
 }
@@ -60,9 +63,7 @@ TfrmDatabaseInUse::TfrmDatabaseInUse(QWidget *owner)
     buttons->addWidget(btnOK);
     layout->addLayout(buttons);
 
-    // Wrapped labels need a set width to work out their height.
-    setFixedWidth(460);
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
