@@ -18,6 +18,7 @@
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -64,8 +65,7 @@ private:
     QWidget *chartViewport() const { return window_->imgOrderProgress->viewport(); }
     TGraphicalState &entry(int i) { return order_->ProgressChart.stage(i); }
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
     std::unique_ptr<TOrder> order_;
     std::unique_ptr<TfrmMainKavelundPurvexa> window_;
@@ -80,12 +80,8 @@ void TstMainWindowChart::init()
     QDir().mkpath(App().DocumentsFolder);
     TestSupport::writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
-    dir_ = new QTemporaryDir;
-    const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = new RecordingMessageService;
     host_ = FakeHost();
     host_.loggedIn = QStringLiteral("anna");
@@ -101,10 +97,7 @@ void TstMainWindowChart::cleanup()
     Clock::setNow(QDateTime());
     delete messages_;
     messages_ = nullptr;
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 void TstMainWindowChart::showWindow()

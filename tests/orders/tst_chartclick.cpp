@@ -11,6 +11,7 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,8 +74,7 @@ private:
     QVariantMap stored() { return statesRow(db(), order_->MasterStatesID); }
     QVariantMap orderRow() { return row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order_->OrderID); }
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
     std::unique_ptr<TOrder> order_;
     FakeHost host_;
@@ -82,12 +82,8 @@ private:
 
 void TstChartClick::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = new RecordingMessageService;
     host_ = FakeHost();
     host_.loggedIn = QStringLiteral("anna");
@@ -101,10 +97,7 @@ void TstChartClick::cleanup()
     Clock::setNow(QDateTime());
     delete messages_;
     messages_ = nullptr;
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 void TstChartClick::makeOrder(bool authorised, bool quote, const QList<StageRow> &stages)

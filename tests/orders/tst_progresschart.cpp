@@ -13,6 +13,7 @@
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,19 +64,14 @@ private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
     QString templateNames(const QString &where = QString());
 
-    QTemporaryDir *dir_ = nullptr;
-    TdmOrders *dm_ = nullptr;
+    std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
 };
 
 void TstProgressChart::init()
 {
-    dir_ = new QTemporaryDir;
-    const QString path = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    dm_ = new TdmOrders;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = new RecordingMessageService;
     Clock::setNow(QDateTime(QDate(2024, 3, 12), QTime(14, 5)));
 }
@@ -86,10 +82,7 @@ void TstProgressChart::cleanup()
     App().AppDataFolder.clear();
     delete messages_;
     messages_ = nullptr;
-    delete dm_;
-    dm_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    db_.reset();
 }
 
 // -- default stages ----------------------------------------------------------
@@ -143,14 +136,14 @@ void TstProgressChart::builtInStages()
 void TstProgressChart::builtInStagesWithoutFile()
 {
     TGraphicalStateChart chart;
-    chart.LoadDefaultStages(dir_->filePath(QStringLiteral("kavelund_states.ini")), false);
+    chart.LoadDefaultStages(QDir(db_->folder()).filePath(QStringLiteral("kavelund_states.ini")), false);
     QCOMPARE(chart.count(), 5);
     QCOMPARE(chart.stage(4).StageTitle, QStringLiteral("OK to Pay"));
 }
 
 void TstProgressChart::stagesFromFile()
 {
-    const QString path = dir_->filePath(QStringLiteral("kavelund_states.ini"));
+    const QString path = QDir(db_->folder()).filePath(QStringLiteral("kavelund_states.ini"));
     TestSupport::writeFile(path,
                            "[Stage 1]\r\n"
                            "StageText=Ordered, by phone\r\n"
@@ -190,7 +183,7 @@ void TstProgressChart::stagesFromFile()
 
 void TstProgressChart::fileWithoutFirstStageGivesNothing()
 {
-    const QString path = dir_->filePath(QStringLiteral("kavelund_states.ini"));
+    const QString path = QDir(db_->folder()).filePath(QStringLiteral("kavelund_states.ini"));
     TestSupport::writeFile(path, "[Stage 1]\r\nEmailText=hello\r\n[Stage 2]\r\nStageText=Second\r\n");
     TGraphicalStateChart chart;
     chart.LoadDefaultStages(path, true);
@@ -578,7 +571,7 @@ void TstProgressChart::defaultChartTemplates()
 
 void TstProgressChart::defaultChartTemplatesFromSettingsFolderFile()
 {
-    const QString folder = dir_->filePath(QStringLiteral("settings/"));
+    const QString folder = QDir(db_->folder()).filePath(QStringLiteral("settings/"));
     // Copied from Windows: the case of the name differs.
     TestSupport::writeFile(folder + QStringLiteral("Kavelund_States.INI"),
                            "[Stage 1]\r\nStageText=Sent to supplier\r\n[Stage 2]\r\nStageText=Paid\r\n");
