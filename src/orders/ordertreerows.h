@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/displayformat.h"
+#include "orders/chartpainting.h"
 #include "orders/orderrecords.h"
 
 #include <QDateTime>
@@ -68,4 +69,4 @@ int ItemRowPicture(const TOrder &order, const TOrderItem &line);
 // The colour (0xAARRGGBB) that marks the selected order: its chart's
 // background and the tint of its tabs.
 QRgb OrderRowColour(const TOrder &order);
-inline constexpr QRgb NoOrderColour = 0xFFDAE2F4;
+inline constexpr QRgb NoOrderColour = ChartColours::DefaultBackground;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orders/chartpainting.h"
+
 #include <QDateTime>
 #include <QPoint>
 #include <QRect>
@@ -237,7 +239,7 @@ public:
     bool CompactMode = false;
     int MaxStates = 0; // 0: paint every stage
     QString HeaderCaption = QStringLiteral("Progress:");
-    QRgb BackgroundColour = 0xFFDAE2F4;
+    QRgb BackgroundColour = ChartColours::DefaultBackground;
     // The painter on TargetBitmap while a painting runs, so that the stages
     // paint with the chart's painter instead of opening their own.
     QPainter *ActivePainter = nullptr;
