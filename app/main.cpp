@@ -1,5 +1,5 @@
-#include "core/mainwindow/programrun.h"
-#include "core/mainwindow/purvexaapplication.h"
+#include "mainwindow/programrun.h"
+#include "mainwindow/purvexaapplication.h"
 
 int main(int argc, char *argv[])
 {

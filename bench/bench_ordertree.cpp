@@ -13,7 +13,7 @@
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/database/transactionscope.h"
-#include "core/mainwindow/mainwindow.h"
+#include "mainwindow/mainwindow.h"
 #include "core/settings.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
@@ -169,11 +169,17 @@ int main(int argc, char **argv)
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
     App().Settings.SortOrder = 0;
+    auto *tree = w.findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    auto *loadTimer = w.findChild<QTimer *>(QStringLiteral("tmrLoadOrders"));
+    if (!tree || !loadTimer) {
+        out << "the window has no order tree or start-up timer" << Qt::endl;
+        return 1;
+    }
     w.resize(1342, 892);
     w.show();
     // Measure the list alone: the start-up load (which looks for the
     // configured database) does not run.
-    w.tmrLoadOrders->stop();
+    loadTimer->stop();
     app.processEvents();
 
     std::vector<double> loadOnly, load, fill, paint, floor, select;
@@ -190,21 +196,21 @@ int main(int argc, char **argv)
         w.FillOrderTree();
         fill.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
-        w.treePurchaseOrders->viewport()->repaint();
+        tree->viewport()->repaint();
         paint.push_back(double(t.nsecsElapsed()) / 1e6);
         floor.push_back(sqliteFloor(path));
     }
     // Selecting another order shows its chart and the panels that follow it.
-    QAbstractItemModel *model = w.treePurchaseOrders->model();
+    QAbstractItemModel *model = tree->model();
     for (int r = 0; r < 5 * rounds && model->rowCount() > 1; ++r) {
         const QModelIndex next = model->index((r * 37 + 1) % model->rowCount(), 0);
         t.restart();
-        w.treePurchaseOrders->setCurrentIndex(next);
+        tree->setCurrentIndex(next);
         app.processEvents();
         w.repaint();
         select.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    out << "loaded orders: " << w.orderTree->LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
+    out << "loaded orders: " << w.orderTree().LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
     out << "median TOrderLoader::LoadOrders   " << median(loadOnly) << " ms" << Qt::endl;
     out << "median window LoadOrders          " << median(load) << " ms" << Qt::endl;
     out << "median window FillOrderTree       " << median(fill) << " ms" << Qt::endl;
@@ -223,7 +229,7 @@ int main(int argc, char **argv)
     out << "full search, all groups, no match " << t.elapsed() << " ms" << Qt::endl;
 
     if (qEnvironmentVariableIsSet("BENCH_SHOT")) {
-        w.treePurchaseOrders->expand(w.treePurchaseOrders->currentIndex());
+        tree->expand(tree->currentIndex());
         app.processEvents();
         w.grab().save(qEnvironmentVariable("BENCH_SHOT"));
     }

@@ -8,8 +8,8 @@
 
 #include "benchsupport.h"
 #include "core/appglobals.h"
-#include "core/mainwindow/longlivedforms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "mainwindow/longlivedforms.h"
+#include "mainwindow/mainwindow.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -65,7 +65,8 @@ StartTimes startOnce(const QString &home, bool firstStart)
     times.window = double(step.nsecsElapsed()) / 1e6;
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
-    times.database = forms.main->lblDatabaseConnection->text();
+    if (auto *database = forms.main->findChild<QLabel *>(QStringLiteral("lblDatabaseConnection")))
+        times.database = database->text();
     forms.main->close();
     return times;
 }

@@ -16,7 +16,7 @@
 class PrintedMessages : public MessageService
 {
 public:
-    int show(const TaskMessage &message, QWidget *) override
+    int show(const TaskMessage &message) override
     {
         QTextStream(stdout) << "message: " << message.text << Qt::endl;
         return mrOk;

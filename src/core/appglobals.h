@@ -5,8 +5,6 @@
 #include <QChar>
 #include <QString>
 
-class QWidget;
-
 // Fixed facts of the program.
 namespace Product {
 inline constexpr const char *Name = "Purvexa";
@@ -25,7 +23,6 @@ struct AppGlobals {
     QString DocumentsFolder;    // data folder, ends with "/" (or empty)
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
-    QWidget *MainWindow = nullptr;
     // Every setting of the settings file and the number file; read at start
     // (LoadSettings), written at each save point (SaveSettings).
     TSettings Settings;

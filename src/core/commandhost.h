@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class QWidget;
 class SharedDatabase;
+class UserList;
 class UserSession;
 struct TSettings;
 
@@ -26,9 +26,11 @@ struct SharedDatabaseSettings {
 SharedDatabaseSettings SharedDatabaseSettingsFrom(const TSettings &settings, const QString &settingsFolder,
                                                   const QString &dataFolder);
 
-// What the commands need of the main window: its settings, its reload of
-// the orders, its poll timer and its log-in label. The main window implements
-// this and owns one SharedDatabase and one UserSession made on it.
+// What the guarded steps of every command need of the program around them:
+// the settings, the reload of the orders, the poll timer, the log-in label
+// and the three windows the steps may show. The main window implements this
+// and owns one SharedDatabase and one UserSession made on it; engine tests
+// use a fake that scripts the windows.
 //
 // The main window's part of the bargain: once the database is open it loads
 // the users (userSession().LoadUsers()); after each load of the orders it
@@ -43,8 +45,6 @@ public:
     virtual SharedDatabaseSettings sharedDatabaseSettings() const = 0;
     // True while an archive database is open instead of the live one.
     virtual bool archiveMode() const = 0;
-    // Owner of the dialogs the commands show.
-    virtual QWidget *hostWindow() = 0;
 
     // Reloads the orders and refills the order tree and financial summary.
     virtual void reloadOrders() = 0;
@@ -61,4 +61,14 @@ public:
 
     virtual SharedDatabase &sharedDatabase() = 0;
     virtual UserSession &userSession() = 0;
+
+    // -- the windows of the guarded steps --------------------------------------
+
+    // Shows the log-in window for the session; a user who gives the right
+    // password is handed to session.logInAccepted(). True when one did.
+    virtual bool showLogIn(UserSession &session) = 0;
+    // Asks for an administrator's name and password; true when they matched.
+    virtual bool showAdministratorLogIn(UserList &users) = 0;
+    // Tells the user that another computer holds the lock, and who.
+    virtual void showDatabaseInUse(const QString &userName, const QString &action) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "core/database/dmorders.h"
 #include "core/database/schema.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -31,8 +31,7 @@ DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &pa
     if (dm.isOpen()) {
         QString error;
         if (!dm.open(path, &error)) {
-            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")),
-                            App().MainWindow);
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")));
             const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
             return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
         }
@@ -61,8 +60,7 @@ bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &n
         return version == expectedVersion;
     }
     q.finish();
-    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while checking the PROGRAM_NAME Database Version.")),
-                    App().MainWindow);
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while checking the PROGRAM_NAME Database Version.")));
     version = QStringLiteral("Unknown");
     return false;
 }

@@ -1,7 +1,7 @@
 #include "numbertext.h"
 
 #include "appglobals.h"
-#include "dialoghelpers.h"
+#include "core/messages.h"
 #include "translation.h"
 
 #include <QLocale>
@@ -42,8 +42,7 @@ QString repair(const QString &text, QChar sep)
 void reportNotANumber(const QString &repaired)
 {
     ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while trying to convert the Number")) + QStringLiteral(" \"")
-                        + repaired + QLatin1Char('"'),
-                    App().MainWindow);
+                        + repaired + QLatin1Char('"'));
 }
 
 } // namespace

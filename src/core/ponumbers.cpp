@@ -1,7 +1,7 @@
 #include "ponumbers.h"
 
 #include "appglobals.h"
-#include "dialoghelpers.h"
+#include "core/messages.h"
 #include "settings.h"
 #include "translation.h"
 #include "platform/apppaths.h"
@@ -38,8 +38,7 @@ void LoadPONumberSettings(TSettings &s, const QString &dataFolder)
     const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
     if (where.sharedFolderMissing)
         ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate the Purchase Order INI File at "))
-                            + s.SharedPONumbersLocation,
-                        App().MainWindow);
+                            + s.SharedPONumbersLocation);
     const IniFile ini(where.fileName);
     s.GeneratePurchaseOrderNo = ini.readBool(Section, QStringLiteral("GeneratePurchaseOrderNo"), true);
     s.NextPurchaseOrderNo = ini.readInteger(Section, QStringLiteral("NextPurchaseOrderNo"), 1);
@@ -49,7 +48,7 @@ void LoadPONumberSettings(TSettings &s, const QString &dataFolder)
     s.QuotePrefix = ini.readString(Section, QStringLiteral("QuotePrefix"), QStringLiteral("QR-"));
 }
 
-bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverwrite, QWidget *owner)
+bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverwrite)
 {
     const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
     if (where.shared && askOverwrite && QFileInfo::exists(where.fileName)) {
@@ -59,7 +58,7 @@ bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverw
                 + QStringLiteral("\r\n\r\n")
                 + TranslateText(QStringLiteral("If you would like to use Quote Request and Purchase Order Number settings "
                                                "that have been previously shared to this location, select 'No'.")),
-            IconQuestion, ButtonYes | ButtonNo, owner);
+            IconQuestion, ButtonYes | ButtonNo);
         if (answer != mrYes) {
             LoadPONumberSettings(s, dataFolder);
             return true;
@@ -97,7 +96,7 @@ void MoveLegacyNumbering(TSettings &s, const IniFile &settingsFile, const QStrin
         s.NextPurchaseOrderNo = std::max(s.NextPurchaseOrderNo, numbers.readInteger(Section, keys[1], 1));
         s.NextQuoteNo = std::max(s.NextQuoteNo, numbers.readInteger(Section, keys[4], 1));
     }
-    SavePONumberSettings(s, dataFolder, false, nullptr);
+    SavePONumberSettings(s, dataFolder, false);
 }
 
 void LoadPONumberSettings()
@@ -105,9 +104,9 @@ void LoadPONumberSettings()
     LoadPONumberSettings(App().Settings, App().DocumentsFolder);
 }
 
-bool SavePONumberSettings(bool askOverwrite, QWidget *owner)
+bool SavePONumberSettings(bool askOverwrite)
 {
-    return SavePONumberSettings(App().Settings, App().DocumentsFolder, askOverwrite, owner);
+    return SavePONumberSettings(App().Settings, App().DocumentsFolder, askOverwrite);
 }
 
 QString FormatOrderNumber(const QString &prefix, int counter)

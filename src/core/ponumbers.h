@@ -3,7 +3,6 @@
 #include <QString>
 
 class IniFile;
-class QWidget;
 struct TSettings;
 
 // The purchase-order number file: counters, prefixes and the two switches of
@@ -30,7 +29,7 @@ void LoadPONumberSettings(TSettings &settings, const QString &dataFolder);
 // shared file already present, the user is first asked whether to overwrite
 // it; No takes the shared values into memory and writes nothing. False when
 // the file could not be written.
-bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite, QWidget *owner);
+bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite);
 
 // Moves the numbering an older settings file kept in its "Order Settings"
 // section into the number file. Does nothing when the file holds none of the
@@ -39,7 +38,7 @@ void MoveLegacyNumbering(TSettings &settings, const IniFile &settingsFile, const
 
 // The same on App().Settings with the program's data folder.
 void LoadPONumberSettings();
-bool SavePONumberSettings(bool askOverwrite, QWidget *owner);
+bool SavePONumberSettings(bool askOverwrite);
 
 // An order or quote-request number: the prefix and the counter with at least
 // five digits ("P-" and 42 give "P-00042", 123456 gives "P-123456").

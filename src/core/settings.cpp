@@ -1,7 +1,7 @@
 #include "settings.h"
 
 #include "appglobals.h"
-#include "dialoghelpers.h"
+#include "core/messages.h"
 #include "ponumbers.h"
 #include "translation.h"
 #include "platform/apppaths.h"
@@ -599,16 +599,16 @@ bool CheckProfileWritable()
     return CheckProfileWritable(App().AppDataFolder);
 }
 
-void ReportProfileNotWritable(const QString &settingsFolder, QWidget *owner)
+void ReportProfileNotWritable(const QString &settingsFolder)
 {
     ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME has detected it may not be able to run correctly due to being "
                                                  "unable to save information to your User Profile at the location below."))
                         + QStringLiteral("\n\n") + settingsFolder + QStringLiteral("\n\n")
                         + TranslateText(QStringLiteral("Please contact Technical Support for more information on this issue.")),
-                    IconError, ButtonOk, owner);
+                    IconError, ButtonOk);
     ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME will now automatically shut down.  Please ensure that your "
                                                  "User Profile is accessible and attempt to run PROGRAM_NAME again.")),
-                    IconError, ButtonOk, owner);
+                    IconError, ButtonOk);
 }
 
 TViewMenuState ViewMenuStateFor(const TSettings &s)

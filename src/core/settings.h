@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-class QWidget;
 
 // File names of the settings and the purchase-order number file.
 namespace SettingsFiles {
@@ -230,7 +229,7 @@ bool CheckProfileWritable(const QString &settingsFolder);
 bool CheckProfileWritable();
 // Tells the user that the settings folder cannot be written and that the
 // program will shut down (the caller then ends it).
-void ReportProfileNotWritable(const QString &settingsFolder, QWidget *owner = nullptr);
+void ReportProfileNotWritable(const QString &settingsFolder);
 
 // A report text file as a list of lines (CR, LF and CR LF all end a line) and
 // back (CR LF after every line). Reading fails (false) on an unreadable file;

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "appglobals.h"
-#include "dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/apppaths.h"
 #include "platform/inifile.h"
 #include "platform/singleinstance.h"

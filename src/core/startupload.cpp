@@ -4,7 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -149,7 +149,7 @@ bool StartupLoad::resolveDatabaseFile()
         TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate or could not access its Database.  Would you "
                                      "like PROGRAM_NAME to attempt to use the Default Database in its Program "
                                      "Folder to correct this problem?")),
-        IconWarning, ButtonYes | ButtonNo, App().MainWindow);
+        IconWarning, ButtonYes | ButtonNo);
     if (answer != mrYes) {
         showCannotLocateDatabase();
         return false;
@@ -180,7 +180,7 @@ void StartupLoad::showDatabaseErrorMessage(const QString &firstText)
                         + lineBreaks
                         + TranslateText(QStringLiteral("To repair your Database, please see the PROGRAM_NAME Help "
                                                        "File for information on contacting our Support team.")),
-                    IconError, ButtonOk, App().MainWindow);
+                    IconError, ButtonOk);
 }
 
 StartupLoad::Outcome StartupLoad::stop(Outcome outcome)

@@ -3,9 +3,6 @@
 #include <QString>
 #include <vector>
 
-class QObject;
-class QWidget;
-
 // Replaces the program's term placeholders ("PROGRAM_NAME", "ACT_LINK_NAME_2")
 // with their text.
 QString SubstituteTerms(const QString &text);
@@ -13,17 +10,6 @@ QString SubstituteTerms(const QString &text);
 // Every text shown to the user passes here: the translation dictionary of the
 // chosen language, then the term substitution.
 QString TranslateText(const QString &text);
-
-// Translates the visible text of one object by its class (check box, label,
-// button, tool button, action, menu, text edit, and the captions of a few
-// named forms); other classes are left as they are.
-void TranslateComponent(QObject *component);
-
-// Translates a whole form once it is built from English source texts: its
-// caption, every tooltip, group-box title and tab text, and TranslateComponent
-// on the form and each object in it. A form either calls this once at the end
-// of its constructor or passes its texts through TranslateText itself.
-void TranslateForm(QWidget *form);
 
 // The dictionary's languages. The index is what the setting LanguageCode
 // stores: 0 the source language, 1 English, then 22 translations.

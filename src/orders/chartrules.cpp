@@ -4,11 +4,12 @@
 
 #include "progresschart.h"
 
-#include "chartcommandhost.h"
-#include "core/appglobals.h"
-#include "core/dialoghelpers.h"
+#include "core/database/transactionscope.h"
+#include "core/messages.h"
 #include "core/users/userlist.h"
-#include "orderrecords.h"
+#include "orders/chartruleshost.h"
+#include "orders/orderrecords.h"
+#include "orders/orderstatus.h"
 #include "platform/clock.h"
 #include "platform/messageservice.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void tell(const char *message)
 {
-    ShowInfoMessage(TranslateText(QString::fromUtf8(message)), App().MainWindow);
+    ShowInfoMessage(TranslateText(QString::fromUtf8(message)));
 }
 
 } // namespace
@@ -53,8 +54,9 @@ void ProgressSnapshot::restore(TGraphicalStateChart &chart) const
     }
 }
 
-// Returns true when the order is now authorised (and saved).
-bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host)
+// Returns true when the order is now authorised (in memory: the click's
+// write stores it).
+bool TGraphicalStateChart::Authorise(int index, ChartRulesHost &host)
 {
     if (host.loggedInUserName().isEmpty())
         host.logIn();
@@ -92,7 +94,6 @@ bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCom
         }
     }
 
-    const ProgressSnapshot before(*this);
     const QDateTime now = Clock::now();
     order.OrderAuthorised = true;
     order.OrderAuthorisedBy = user->UserID;
@@ -103,18 +104,11 @@ bool TGraphicalStateChart::Authorise(const QSqlDatabase &db, int index, ChartCom
     auth.Current = false;
     if (index + 1 < count())
         stage(index + 1).Current = true;
-
     Redraw();
-    if (!SaveProgress(db)) {
-        before.restore(*this);
-        Redraw();
-        return false;
-    }
-    host.saveOrderPdf(order);
     return true;
 }
 
-void TGraphicalStateChart::OfferStageEmail(int index, ChartCommandHost &host)
+void TGraphicalStateChart::OfferStageEmail(int index, ChartRulesHost &host)
 {
     TGraphicalState &s = stage(index);
     // The first stored stage (placing the order or the request) goes out with
@@ -128,34 +122,58 @@ void TGraphicalStateChart::OfferStageEmail(int index, ChartCommandHost &host)
     }
 }
 
-int TGraphicalStateChart::ClickStage(const QSqlDatabase &db, int x, int y, ChartCommandHost &host)
+int TGraphicalStateChart::ClickStage(const QSqlDatabase &db, int x, int y, ChartRulesHost &host, bool *saved)
 {
+    if (saved)
+        *saved = false;
     if (!OwnerOrder)
         return 0;
+    const ProgressSnapshot before(*this);
+    const ClickOutcome click = ApplyClick(db, x, y, host);
+    if (!click.changed)
+        return click.result;
+
+    Redraw();
+    if (!SaveClick(db)) {
+        // The screen shows what is stored.
+        before.restore(*this);
+        Redraw();
+        return click.result;
+    }
+    if (saved)
+        *saved = true;
+    if (click.authorised)
+        host.saveOrderPdf(*OwnerOrder);
+    return click.result;
+}
+
+TGraphicalStateChart::ClickOutcome TGraphicalStateChart::ApplyClick(const QSqlDatabase &db, int x, int y,
+                                                                    ChartRulesHost &host)
+{
+    ClickOutcome out;
     const QPoint p(x, y);
     for (int i = 0; i < count(); ++i) {
         if (stage(i).BoxRect.contains(p)) {
-            int result = 0;
             // Nothing can be completed before the order is authorised.
             if (HasAuthorisationStage() && !stage(0).Completed && !stage(i).Completed) {
-                if (!Authorise(db, i, host))
-                    return result;
+                if (!Authorise(i, host))
+                    return out;
+                out.changed = out.authorised = true;
             }
             if (i == 0)
-                return result;
+                return out;
 
             TOrder &order = *OwnerOrder;
             if (i == count() - 1 && !order.Quote && ReceivedStatus(db) != 0) {
                 host.showReceivedItems(order);
-                result = 1;
+                out.result = 1;
                 if (ReceivedStatus(db) != 0) {
                     tell("You have not specified if all the Order Items have been fully received.  Please enter "
                          "this information before attempting to Complete the Order again.");
-                    return result;
+                    return out;
                 }
             }
 
-            const ProgressSnapshot before(*this);
             const QDateTime now = Clock::now();
             TGraphicalState &s = stage(i);
             s.Completed = !s.Completed;
@@ -186,36 +204,62 @@ int TGraphicalStateChart::ClickStage(const QSqlDatabase &db, int x, int y, Chart
             }
             for (int k = i + 2; k < count(); ++k)
                 stage(k).Current = false;
+            out.changed = true;
             Redraw();
 
             if (s.Completed && s.EmailPrompt && !s.Emailed)
                 OfferStageEmail(i, host);
-
-            Redraw();
-            if (!SaveProgress(db)) {
-                before.restore(*this);
-                Redraw();
-            }
-            return result;
+            return out;
         }
 
         if (stage(i).IconRect.contains(p)) {
             TGraphicalState &s = stage(i);
             if (s.Completed && s.Emailed) {
                 tell("You have already sent an email to the Supplier for this Order Stage.");
-                return 0;
+                return out;
             }
-            const ProgressSnapshot before(*this);
+            const bool wasEmailed = s.Emailed;
+            const QDateTime wasEmailedDate = s.EmailedDate;
             OfferStageEmail(i, host);
-            Redraw();
-            if (!SaveProgress(db)) {
-                before.restore(*this);
-                Redraw();
-            }
-            return 0;
+            out.changed = s.Emailed != wasEmailed || s.EmailedDate != wasEmailedDate;
+            return out;
         }
     }
-    return 0;
+    return out;
+}
+
+void TGraphicalStateChart::UpdateOrderCompletion(const QSqlDatabase &db)
+{
+    TOrder &order = *OwnerOrder;
+    if (AllStagesComplete(db)) {
+        // Completed when it became so, not again on later clicks.
+        if (!order.OrderCompleted)
+            order.OrderCompletionDate = Clock::now();
+        order.OrderCompleted = true;
+    } else {
+        // The last completion date stays for the record.
+        order.OrderCompleted = false;
+    }
+}
+
+bool TGraphicalStateChart::SaveClick(const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun()) {
+        tell("An error occurred while saving the Progress Chart.");
+        return false;
+    }
+    // Each step tells the user what failed.
+    if (!SaveProgress(db))
+        return false;
+    UpdateOrderCompletion(db);
+    if (!SaveOrderStatus(*OwnerOrder, db))
+        return false;
+    if (!tx.commit()) {
+        tell("An error occurred while saving the Progress Chart.");
+        return false;
+    }
+    return true;
 }
 
 bool TGraphicalStateChart::AllStagesComplete(const QSqlDatabase &db) const

@@ -6,7 +6,7 @@
 #include "core/appglobals.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "orderrecords.h"
 #include "platform/clock.h"
 
@@ -19,7 +19,7 @@ QString col(int n, const char *suffix)
 
 void report(const char *message)
 {
-    ShowInfoMessage(TranslateText(QString::fromUtf8(message)), App().MainWindow);
+    ShowInfoMessage(TranslateText(QString::fromUtf8(message)));
 }
 
 } // namespace

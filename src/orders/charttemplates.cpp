@@ -2,7 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/apppaths.h"
 #include "progresschart.h"
 
@@ -21,8 +21,7 @@ bool AddDefaultChartTemplates(const QSqlDatabase &db, const QString &stagesFile)
 {
     TransactionScope tx(db);
     if (!tx.begun()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")));
         return false;
     }
     struct Kind {
@@ -37,8 +36,7 @@ bool AddDefaultChartTemplates(const QSqlDatabase &db, const QString &stagesFile)
             return false;
     }
     if (!tx.commit()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")));
         return false;
     }
     return true;

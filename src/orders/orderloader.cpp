@@ -3,7 +3,7 @@
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "core/translation.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"

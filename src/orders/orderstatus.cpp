@@ -1,7 +1,7 @@
 #include "orderstatus.h"
 
 #include "core/database/query.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "orderrecords.h"
 
 bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
@@ -28,7 +28,7 @@ bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
         .bind(QStringLiteral(":onHoldDate"), order.OrderOnHoldDate)
         .bind(QStringLiteral(":id"), order.OrderID);
     if (!q.exec()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Error updating Order Information")), App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("Error updating Order Information")));
         return false;
     }
     return true;

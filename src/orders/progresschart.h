@@ -18,7 +18,7 @@ class QPainter;
 class TOrder;
 class TOrderItem;
 class TGraphicalStateChart;
-class ChartCommandHost;
+class ChartRulesHost;
 
 // Titles of the stage that stands for an order's authorisation columns. The
 // rules recognise that stage by its title in the first position.
@@ -171,9 +171,18 @@ public:
 
     // -- rules ---------------------------------------------------------------
 
-    // Applies a double-click at a bitmap point. Returns 1 when the
-    // received-items dialog was shown during the click, else 0.
-    int ClickStage(const QSqlDatabase &db, int x, int y, ChartCommandHost &host);
+    // Applies a double-click at a bitmap point in two steps. First the click
+    // is worked out on the chart and its order: the log-in, the received-items
+    // dialog and the stage e-mail run through host, and nothing is written
+    // (but what the received-items dialog writes itself). Then, when the
+    // click changed something, the stages' progress, the order's
+    // authorisation and its completion (OrderCompleted follows
+    // AllStagesComplete) are written in one transaction, after which the
+    // order's PDF is saved again when the click authorised it. A failed write
+    // puts the chart and the order back as they are stored and tells the
+    // user. Returns 1 when the received-items dialog was shown during the
+    // click, else 0; *saved tells whether the click's changes were written.
+    int ClickStage(const QSqlDatabase &db, int x, int y, ChartRulesHost &host, bool *saved = nullptr);
     // -1 without stages; 2i+1 on entry i's box, 2i+2 on its e-mail icon; 0 elsewhere.
     int HitTest(int x, int y) const;
     // The order counts as completed: every titled stage is completed and, for
@@ -245,8 +254,20 @@ public:
     QPainter *ActivePainter = nullptr;
 
 private:
-    bool Authorise(const QSqlDatabase &db, int index, ChartCommandHost &host);
-    void OfferStageEmail(int index, ChartCommandHost &host);
+    // What working out a click came to.
+    struct ClickOutcome {
+        int result = 0;          // ClickStage's result
+        bool changed = false;    // the chart or its order changed in memory
+        bool authorised = false; // the click authorised the order
+    };
+    ClickOutcome ApplyClick(const QSqlDatabase &db, int x, int y, ChartRulesHost &host);
+    bool Authorise(int index, ChartRulesHost &host);
+    void OfferStageEmail(int index, ChartRulesHost &host);
+    // The order counts as completed when AllStagesComplete; it keeps the date
+    // it first became so.
+    void UpdateOrderCompletion(const QSqlDatabase &db);
+    // The write of a click: progress, authorisation and order status.
+    bool SaveClick(const QSqlDatabase &db);
     void AppendBuiltInStages(bool isQuote);
     void AppendStagesFromFile(const QString &fileName);
 };

@@ -1,8 +1,23 @@
 #include "messageservice.h"
-#include "taskdialog.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMessages, "purvexa.messages")
 
 namespace {
 MessageService *installed = nullptr;
+
+// Without a window to show it in, a message is logged and nobody agrees to
+// anything.
+class LoggedMessages : public MessageService
+{
+public:
+    int show(const TaskMessage &message) override
+    {
+        qCWarning(lcMessages).noquote() << message.title << ":" << message.text;
+        return mrCancel;
+    }
+};
 
 std::function<void(const QString &)> &linkHandler()
 {
@@ -13,8 +28,8 @@ std::function<void(const QString &)> &linkHandler()
 
 MessageService &MessageService::instance()
 {
-    static TaskDialogService dialogs;
-    return installed ? *installed : dialogs;
+    static LoggedMessages log;
+    return installed ? *installed : log;
 }
 
 void MessageService::install(MessageService *service)

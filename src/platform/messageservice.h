@@ -3,8 +3,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 // Icon kinds of the task dialog.
 enum TaskIcon {
     IconBlank = 0,
@@ -47,17 +45,21 @@ struct TaskMessage {
     int buttons = ButtonOk;
 };
 
-// Every message box of the program goes through the installed service, so
-// tests can replace it to record the texts and script the answers.
+// Every message box of the program goes through the installed service: the
+// program installs its task dialog at start, tests a recorder that keeps the
+// texts and scripts the answers. Code that shows a message names no window:
+// the service places the box over whatever the user is looking at.
 class MessageService
 {
 public:
     virtual ~MessageService() = default;
     // Shows the message modally and returns the modal result of the pressed button.
-    virtual int show(const TaskMessage &message, QWidget *owner) = 0;
+    virtual int show(const TaskMessage &message) = 0;
 
+    // The installed service. Before any is installed, messages go to the
+    // log and every question is answered with Cancel.
     static MessageService &instance();
-    // Installs a replacement (not owned); nullptr restores the task dialog.
+    // Installs a service (not owned); nullptr goes back to the log.
     static void install(MessageService *service);
     // Called with the target of a link clicked in a message.
     static void setLinkHandler(std::function<void(const QString &)> handler);

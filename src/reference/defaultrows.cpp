@@ -3,7 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/clock.h"
 #include "referencerows.h"
 
@@ -66,8 +66,7 @@ bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgra
 {
     auto fail = [] {
         ShowInfoMessage(TranslateText(QStringLiteral(
-                            "An error occurred while adding the Purchasers and Purchase Methods default entries.")),
-                        App().MainWindow);
+                            "An error occurred while adding the Purchasers and Purchase Methods default entries.")));
         return false;
     };
     TransactionScope tx(db);

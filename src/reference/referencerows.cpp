@@ -4,7 +4,7 @@
 #include "core/database/dbvalues.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/clock.h"
 
 namespace {
@@ -56,8 +56,7 @@ bool InsertCurrency(const QString &symbol, bool isDefault, const QSqlDatabase &d
         ok = q.isPrepared() && q.exec() && tx.commit();
     }
     if (!ok)
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Currency Symbol.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Currency Symbol.")));
     return ok;
 }
 
@@ -79,8 +78,7 @@ bool InsertDepartmentCode(const QString &code, bool isDefault, const QSqlDatabas
 int InsertDeliveryAddress(const TDeliveryAddress &a, bool isDefault, const QSqlDatabase &db)
 {
     auto fail = [](int result) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while adding the New Delivery Address.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while adding the New Delivery Address.")));
         return result;
     };
     TransactionScope tx(db);
@@ -154,8 +152,7 @@ int FindOrAddOrderUnit(const QString &label, bool isDefault, const QSqlDatabase 
         ok = ok && id > 0 && tx.commit();
     }
     if (!ok) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Order Unit.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Order Unit.")));
         return -1;
     }
     return int(id);
@@ -167,14 +164,12 @@ bool GetDefaultCurrencySymbol(bool silent, QString &symbol, const QSqlDatabase &
     Query q(db, QStringLiteral("select CurrencySymbol from Currencies where CurrencyDefault <> 0 order by CurrencyID"));
     if (!q.isPrepared() || !q.exec()) {
         if (!silent)
-            ShowInfoMessage(TranslateText(QStringLiteral("Unable to retrieve the Default Currency Symbol")),
-                            App().MainWindow);
+            ShowInfoMessage(TranslateText(QStringLiteral("Unable to retrieve the Default Currency Symbol")));
         return false;
     }
     if (!q.next()) {
         if (!silent)
-            ShowInfoMessage(TranslateText(QStringLiteral("Unable to find a Default Currency Symbol.")),
-                            App().MainWindow);
+            ShowInfoMessage(TranslateText(QStringLiteral("Unable to find a Default Currency Symbol.")));
         return false;
     }
     symbol = q.text(QStringLiteral("CurrencySymbol"));

@@ -4,7 +4,7 @@
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -294,7 +294,7 @@ void TstLockFiles::noticeDateIgnoresTheLocale()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--race-for-lock") == 0)
         return raceForLock(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     TstLockFiles test;

@@ -102,7 +102,7 @@ void TstPONumbers::newFileListsTheKeysInOrder()
     s.NextPurchaseOrderNo = 42;
     s.PurchaseOrderPrefix = "PO/";
     s.GenerateQuoteNo = false;
-    QVERIFY(SavePONumberSettings(s, f.data, false, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, false));
     QCOMPARE(TestSupport::readFile(f.dataFile()),
              QByteArray("[Order Settings]\r\nGeneratePurchaseOrderNo=1\r\nNextPurchaseOrderNo=42\r\nPurchaseOrderPrefix=PO/\r\n"
                         "GenerateQuoteNo=0\r\nNextQuoteNo=1\r\nQuotePrefix=QR-\r\n"));
@@ -141,7 +141,7 @@ void TstPONumbers::notSharedUsesTheDataFolder()
     QCOMPARE(s.PurchaseOrderPrefix, QString("ORD-"));
     QCOMPARE(s.NextQuoteNo, 5);
     s.NextPurchaseOrderNo = 13;
-    QVERIFY(SavePONumberSettings(s, f.data, true, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, true));
     QCOMPARE(nextOrderIn(f.dataFile()), 13);
     QCOMPARE(nextOrderIn(f.sharedFile()), 900);
     QVERIFY(messages.messages.isEmpty());
@@ -163,7 +163,7 @@ void TstPONumbers::sharedFolderGetsItsSlash()
 
     s.SharedPONumbersLocation = f.shared;
     s.NextPurchaseOrderNo = 501;
-    QVERIFY(SavePONumberSettings(s, f.data, false, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, false));
     QCOMPARE(s.SharedPONumbersLocation, f.shared + "/");
     QCOMPARE(nextOrderIn(f.sharedFile()), 501);
     QCOMPARE(nextOrderIn(f.dataFile()), 12);
@@ -192,7 +192,7 @@ void TstPONumbers::missingSharedFolderFallsBackWithMessage()
 
     // Written to the data folder meanwhile, without a message; the setting stays.
     s.NextPurchaseOrderNo = 13;
-    QVERIFY(SavePONumberSettings(s, f.data, true, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, true));
     QCOMPARE(nextOrderIn(f.dataFile()), 13);
     QCOMPARE(messages.messages.size(), 2);
     QVERIFY(s.UseSharedPONumbers);
@@ -229,7 +229,7 @@ void TstPONumbers::overwriteQuestion()
     s.UseSharedPONumbers = true;
     s.SharedPONumbersLocation = f.shared;
     s.NextPurchaseOrderNo = 10;
-    QVERIFY(SavePONumberSettings(s, f.data, true, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, true));
     QCOMPARE(messages.texts(), QStringList{OverwriteQuestion});
     QCOMPARE(messages.messages[0].buttons, int(ButtonYes | ButtonNo));
     QCOMPARE(messages.messages[0].icon, int(IconQuestion));
@@ -260,7 +260,7 @@ void TstPONumbers::noQuestionUnlessAskedAndPresent()
     s.UseSharedPONumbers = true;
     s.SharedPONumbersLocation = f.shared + "/";
     s.NextPurchaseOrderNo = 10;
-    QVERIFY(SavePONumberSettings(s, f.data, askOverwrite, nullptr));
+    QVERIFY(SavePONumberSettings(s, f.data, askOverwrite));
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(nextOrderIn(f.sharedFile()), 10);
 }

@@ -1,6 +1,5 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
-#include "core/forms/databaseinuse.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/lock/lockfiles.h"
@@ -8,15 +7,14 @@
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "support/commandfixture.h"
-#include "support/modaldriver.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -75,6 +73,10 @@ private slots:
     void pollReloadsSilently();
     void pollWaitsWhileADialogIsOpen();
     void commandInsideACommandSharesTheLock();
+    void commandLeftByAnException_data();
+    void commandLeftByAnException();
+    void administratorRightIsAskedEveryTime_data();
+    void administratorRightIsAskedEveryTime();
     void startUpBackupLocksSilently();
     void settingsReachTheLockAndKeepItsIdentity();
 
@@ -105,8 +107,11 @@ void TstSharedDatabase::init()
 
 void TstSharedDatabase::cleanup()
 {
+    const int logInsShown = f_ ? f_->host.logInsShown : 0;
     f_.reset();
     Clock::setNow(QDateTime());
+    // Anna is logged in throughout: no command here may ask for a log-in.
+    QCOMPARE(logInsShown, 0);
 }
 
 void TstSharedDatabase::writeNoticeOfBen(const QDateTime &at)
@@ -197,29 +202,16 @@ void TstSharedDatabase::foreignLockIsRefusedWithItsHolder()
     QFETCH(QString, shown);
     const QByteArray lock = foreignLock(holder, QStringLiteral("Delete an Order - PO-1002"));
     TestSupport::writeFile(lockPath(), lock);
-    QString seenName, seenAction, seenCaption;
-    TestSupport::onNextModal([&](QDialog *dialog) {
-        auto *form = qobject_cast<TfrmDatabaseInUse *>(dialog);
-        QVERIFY(form);
-        seenCaption = form->windowTitle();
-        seenName = form->lblUsername->text();
-        seenAction = form->lblAction->text();
-        // Every wrapped text is shown whole.
-        for (QLabel *label : form->findChildren<QLabel *>())
-            if (label->wordWrap())
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
-        form->btnOK->click();
-    });
     {
         GuardedCommand cmd(*host_, Right::Edit, QLatin1String(Actions::EditOrder));
         QVERIFY(!cmd.begun());
     }
-    QCOMPARE(seenCaption, QStringLiteral("Orders Database currently in use"));
-    QCOMPARE(seenName, shown);
-    QCOMPARE(seenAction, QStringLiteral("Delete an Order - PO-1002"));
+    // The notice names the holder and what it is doing (its window: forms/tst_databaseinuse).
+    QCOMPARE(host_->inUseShown, QStringList{shown + QStringLiteral(": Delete an Order - PO-1002")});
     QCOMPARE(TestSupport::readFile(lockPath()), lock);
     QVERIFY(!QFile::exists(noticePath()));
     QCOMPARE(auditRows().size(), 0);
+    QVERIFY(messages_->messages.isEmpty());
     QVERIFY(host_->pollRunning);
 }
 
@@ -233,6 +225,7 @@ void TstSharedDatabase::corruptLockIsRefused()
     }
     QCOMPARE(messages_->texts(), QStringList{CorruptMessage});
     QCOMPARE(messages_->messages.first().icon, int(IconError));
+    QVERIFY(host_->inUseShown.isEmpty());
     QCOMPARE(TestSupport::readFile(lockPath()), lock);
     QVERIFY(host_->pollRunning);
 }
@@ -251,6 +244,7 @@ void TstSharedDatabase::ownLeftoverLockIsUsedAndReleased()
     }
     QVERIFY(!QFile::exists(lockPath()));
     QVERIFY(messages_->messages.isEmpty());
+    QVERIFY(host_->inUseShown.isEmpty());
 }
 
 void TstSharedDatabase::unlockNeverDeletesAnotherHoldersLock()
@@ -300,7 +294,6 @@ void TstSharedDatabase::pollRunsAgainAfterEveryExit()
         host_->shared.LastRefresh = Start.addSecs(-60);
     } else if (exit == QLatin1String("lock")) {
         TestSupport::writeFile(lockPath(), foreignLock(QStringLiteral("Ben"), QStringLiteral("Options")));
-        TestSupport::onNextModal([](QDialog *d) { d->accept(); });
     } else if (exit == QLatin1String("corrupt")) {
         TestSupport::writeFile(lockPath(), QByteArray("[Lock]\r\n"));
     }
@@ -312,6 +305,7 @@ void TstSharedDatabase::pollRunsAgainAfterEveryExit()
         if (exit == QLatin1String("changed"))
             cmd.changed();
     }
+    QCOMPARE(host_->inUseShown, exit == QLatin1String("lock") ? QStringList{"Ben: Options"} : QStringList());
     QVERIFY(host_->pollRunning);
     QCOMPARE(host_->pollInterval, 15 * 60000);
 }
@@ -406,6 +400,90 @@ void TstSharedDatabase::commandInsideACommandSharesTheLock()
     QCOMPARE(auditRows().at(1).detail, QStringLiteral("Updating Progress Chart - PO-1003"));
 }
 
+void TstSharedDatabase::commandLeftByAnException_data()
+{
+    QTest::addColumn<bool>("nested");    // thrown from a command run inside another
+    QTest::addColumn<bool>("changed");   // changed() called before the throw
+    QTest::addRow("thrown before changed()") << false << false;
+    QTest::addRow("thrown after changed()") << false << true;
+    QTest::addRow("thrown from an inner command before changed()") << true << false;
+    QTest::addRow("thrown from an inner command after changed()") << true << true;
+}
+
+void TstSharedDatabase::commandLeftByAnException()
+{
+    QFETCH(bool, nested);
+    QFETCH(bool, changed);
+    const auto throwingCommand = [&](const QString &action) {
+        GuardedCommand cmd(*host_, Right::Edit, action);
+        QVERIFY(cmd.begun());
+        QVERIFY(QFile::exists(lockPath()));
+        if (changed)
+            cmd.changed();
+        Clock::setNow(Start.addSecs(30));
+        throw std::runtime_error("disk gone");
+    };
+    QString caught;
+    try {
+        if (nested) {
+            GuardedCommand outer(*host_, Right::Add, QLatin1String(Actions::AddOrder));
+            QVERIFY(outer.begun());
+            throwingCommand(ActionText(Actions::UpdatingProgressChart, QStringLiteral("PO-1003")));
+        } else {
+            throwingCommand(QLatin1String(Actions::EditOrder));
+        }
+    } catch (const std::runtime_error &e) {
+        caught = QString::fromLatin1(e.what());
+    }
+    QCOMPARE(caught, QStringLiteral("disk gone"));
+    QVERIFY(!QFile::exists(lockPath()));
+    QVERIFY(!host_->shared.commandRunning());
+    // The screen shows what is stored; a nested guard may reload on its own way out too.
+    QVERIFY(host_->reloads >= 1);
+    if (!nested)
+        QCOMPARE(host_->reloads, 1);
+    QCOMPARE(host_->shared.LastRefresh, Start.addSecs(30));
+    // The others reload only for what the command said it changed.
+    QCOMPARE(QFile::exists(noticePath()), changed);
+    if (changed)
+        QCOMPARE(IniFile(noticePath()).readString(QStringLiteral("Update"), QStringLiteral("Username")), QStringLiteral("Anna"));
+    QVERIFY(host_->pollRunning);
+    QCOMPARE(host_->pollInterval, 15 * 60000);
+    QVERIFY(messages_->messages.isEmpty());
+
+    // The next command takes the lock afresh.
+    {
+        GuardedCommand cmd(*host_, Right::Edit, QLatin1String(Actions::EditOrder));
+        QVERIFY(cmd.begun());
+        QCOMPARE(IniFile(lockPath()).readString(QStringLiteral("Lock"), QStringLiteral("Action")), QStringLiteral("Edit an Order"));
+    }
+    QVERIFY(!QFile::exists(lockPath()));
+}
+
+void TstSharedDatabase::administratorRightIsAskedEveryTime_data()
+{
+    QTest::addColumn<bool>("passwordGiven");
+    QTest::addRow("administrator password given") << true;
+    QTest::addRow("administrator log-in refused") << false;
+}
+
+void TstSharedDatabase::administratorRightIsAskedEveryTime()
+{
+    QFETCH(bool, passwordGiven);
+    host_->administratorPasswordGiven = passwordGiven;
+    for (int time = 1; time <= 2; ++time) {
+        {
+            GuardedCommand cmd(*host_, Right::Administrator, QLatin1String(Actions::ManageUsers));
+            QCOMPARE(cmd.begun(), passwordGiven);
+            QCOMPARE(QFile::exists(lockPath()), passwordGiven);
+        }
+        QCOMPARE(host_->administratorLogInsShown, time);
+        QVERIFY(!QFile::exists(lockPath()));
+        QVERIFY(host_->pollRunning);
+    }
+    QCOMPARE(auditRows().size(), passwordGiven ? 2 : 0);
+}
+
 void TstSharedDatabase::startUpBackupLocksSilently()
 {
     {
@@ -424,6 +502,7 @@ void TstSharedDatabase::startUpBackupLocksSilently()
     }
     QVERIFY(QFile::exists(lockPath()));
     QVERIFY(messages_->messages.isEmpty());
+    QVERIFY(host_->inUseShown.isEmpty());
 }
 
 void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
@@ -463,5 +542,5 @@ void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
     QCOMPARE(IniFile(s.SettingsFile).readString(QStringLiteral("Lock"), QStringLiteral("WriterID")), writer);
 }
 
-QTEST_MAIN(TstSharedDatabase)
+QTEST_GUILESS_MAIN(TstSharedDatabase)
 #include "tst_shareddatabase.moc"

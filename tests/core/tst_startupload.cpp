@@ -1,31 +1,21 @@
 // The start-up load against real database and settings files, with the window
-// and the other subsystems stood in for.
+// and the other subsystems stood in for. The real subsystems behind the load
+// are tested with the main window's (tests/mainwindow/tst_startupservices).
 
 #include "core/appglobals.h"
-#include "core/commandhost.h"
-#include "core/lock/lockfiles.h"
-#include "core/database/dbvalues.h"
-#include "core/database/dmorders.h"
 #include "core/database/query.h"
-#include "core/mainwindow/startupservices.h"
 #include "core/settings.h"
 #include "core/startupload.h"
-#include "platform/clock.h"
 #include "platform/inifile.h"
 #include "platform/registry.h"
-#include "support/fakecommandhost.h"
-#include "support/fakestartup.h"
-#include "support/recordingmessageservice.h"
-#include "support/testdb.h"
+#include "support/startupfixture.h"
 #include "support/testsupport.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -53,43 +43,24 @@ QString incompatible(const QString &version)
                          "computer.");
 }
 
-// The one-time jobs: the service's log name, the flag that marks it done and
-// the flag's key in [Preferences].
-struct JobFlag {
-    const char *job;
-    bool TSettings::*done;
-    const char *key;
-};
-const JobFlag jobFlags[] = {
-    {"carriers", &TSettings::CarriersPricesInserted, "CarriersPricesInserted"},
-    {"currencies", &TSettings::CurrenciesInserted, "CurrenciesInserted"},
-    {"department codes", &TSettings::DepartmentCodesInserted, "DepartmentCodesInserted"},
-    {"chart templates", &TSettings::OrderTemplatesInserted, "OrderTemplatesInserted"},
-    {"purchasers", &TSettings::AddPurchasersAndPurchaseMethods, "AddPurchasersAndPurchaseMethods"},
-    {"shipping address", &TSettings::AddedShippingAddresses, "AddedShippingAddresses"},
-    {"order units", &TSettings::InsertOrderUnitsDefaults, "InsertOrderUnitsDefaults"},
-};
-
 QStringList jobNames()
 {
     QStringList names;
-    for (const JobFlag &j : jobFlags)
+    for (const StartupJobFlag &j : StartupJobFlags)
         names << QString::fromLatin1(j.job);
     return names;
 }
 
-// The main window serves both the commands and the start-up load; its poll
-// timer is one and the same for both.
-class WindowStandIn : public FakeCommandHost, public FakeStartupHost
+// The one-time jobs in a log, in the order they ran.
+QStringList jobsIn(const QStringList &log)
 {
-public:
-    explicit WindowStandIn(QStringList &log) : FakeStartupHost(log) {}
-    void stopUpdatePoll() override
-    {
-        FakeCommandHost::stopUpdatePoll();
-        FakeStartupHost::stopUpdatePoll();
-    }
-};
+    const QStringList jobs = jobNames();
+    QStringList out;
+    for (const QString &entry : log)
+        if (jobs.contains(entry))
+            out << entry;
+    return out;
+}
 
 } // namespace
 
@@ -115,120 +86,30 @@ private slots:
     void oneTimeDefaultsRunOnce();
     void failedDefaultIsTriedAgain_data();
     void failedDefaultIsTriedAgain();
-    void backupsUnderTheSharedLock_data();
-    void backupsUnderTheSharedLock();
     void sampleOrders_data();
     void sampleOrders();
-    void updatePoll_data();
-    void updatePoll();
     void actOrderAndAlerts_data();
     void actOrderAndAlerts();
-    void realDefaultRowsWrittenOnce();
 
 private:
-    StartupLoad::Outcome runLoad();
-    QString dataPath() const { return App().DocumentsFolder + QLatin1String(Product::DatabaseFileName); }
-    QString settingsFile() const { return App().AppDataFolder + QLatin1String(Product::SettingsFileName); }
-    void makeDatabase(const QString &path, const QString &version = QStringLiteral("4.0.0"));
-    // Runs statements on a database file through dbKavelund, then closes it.
-    void execOn(const QString &path, const QStringList &statements);
-    int count(const QString &path, const QString &select);
-    QStringList jobsIn(const QStringList &log) const;
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TdmOrders> dm_;
-    std::unique_ptr<MemoryRegistry> registry_;
-    std::unique_ptr<RecordingMessageService> messages_;
-    QStringList log_;
-    std::unique_ptr<FakeStartupHost> host_;
-    std::unique_ptr<FakeStartupServices> services_;
+    std::unique_ptr<StartupFixture> f_;
 };
 
 void TstStartupLoad::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QDir().mkpath(dir_->filePath("settings"));
-    QDir().mkpath(dir_->filePath("data"));
-    App().AppDataFolder = dir_->filePath("settings") + "/";
-    App().DocumentsFolder = dir_->filePath("data") + "/";
-    App().Settings = TSettings();
-    Clock::setNow(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
-    registry_ = std::make_unique<MemoryRegistry>();
-    Registry::install(registry_.get());
-    messages_ = std::make_unique<RecordingMessageService>();
-    dm_ = std::make_unique<TdmOrders>();
-    log_.clear();
-    host_ = std::make_unique<FakeStartupHost>(log_);
-    services_ = std::make_unique<FakeStartupServices>(log_);
+    f_ = std::make_unique<StartupFixture>();
+    QVERIFY(f_->isReady());
 }
 
 void TstStartupLoad::cleanup()
 {
-    services_.reset();
-    host_.reset();
-    dm_.reset();
-    messages_.reset();
-    Registry::install(nullptr);
-    registry_.reset();
-    Clock::setNow(QDateTime());
-    App().Settings = TSettings();
-    dir_.reset();
-}
-
-StartupLoad::Outcome TstStartupLoad::runLoad()
-{
-    StartupLoad load(*host_, *services_, *dm_);
-    return load.tmrLoadOrdersTimer();
-}
-
-void TstStartupLoad::makeDatabase(const QString &path, const QString &version)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QString error;
-    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
-    if (version != QLatin1String("4.0.0"))
-        QVERIFY(FakeStartupServices::writeVersion(path, version));
-}
-
-void TstStartupLoad::execOn(const QString &path, const QStringList &statements)
-{
-    QString error;
-    QVERIFY2(dm_->open(path, &error), qPrintable(error));
-    for (const QString &sql : statements) {
-        Query q(TdmOrders::dbKavelund(), sql);
-        QVERIFY2(q.exec(), qPrintable(q.errorText()));
-    }
-    dm_->close();
-}
-
-int TstStartupLoad::count(const QString &path, const QString &select)
-{
-    const bool wasOpen = dm_->isOpen();
-    if (!wasOpen && !dm_->open(path))
-        return -1;
-    Query q(TdmOrders::dbKavelund(), select);
-    const int n = q.first() ? int(q.integer(QStringLiteral("n"))) : -1;
-    q.finish();
-    if (!wasOpen)
-        dm_->close();
-    return n;
-}
-
-QStringList TstStartupLoad::jobsIn(const QStringList &log) const
-{
-    const QStringList jobs = jobNames();
-    QStringList out;
-    for (const QString &entry : log)
-        if (jobs.contains(entry))
-            out << entry;
-    return out;
+    f_.reset();
 }
 
 void TstStartupLoad::loadsInOrderFromTheDataFolder()
 {
-    makeDatabase(dataPath());
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
+    f_->makeDatabase(f_->dataPath());
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
 
     const QStringList expected = {
         "search off", "label", "tree hidden", "panel shown",
@@ -238,14 +119,14 @@ void TstStartupLoad::loadsInOrderFromTheDataFolder()
         "carriers", "currencies", "department codes", "chart templates", "shipping address", "order units",
         "load users", "poll", "search on",
     };
-    QCOMPARE(log_, expected);
-    QVERIFY(messages_->messages.isEmpty());
-    QCOMPARE(App().Settings.DatabaseLocation, dataPath());
-    QCOMPARE(host_->caption, "Database on " + QStorageInfo(App().DocumentsFolder).rootPath());
-    QCOMPARE(host_->hint, dataPath());
-    QVERIFY(dm_->isOpen());
+    QCOMPARE(f_->log, expected);
+    QVERIFY(f_->messages.messages.isEmpty());
+    QCOMPARE(App().Settings.DatabaseLocation, f_->dataPath());
+    QCOMPARE(f_->host.caption, "Database on " + QStorageInfo(App().DocumentsFolder).rootPath());
+    QCOMPARE(f_->host.hint, f_->dataPath());
+    QVERIFY(f_->dm.isOpen());
     // The resolved path went into the settings file with the first save.
-    QCOMPARE(IniFile(settingsFile()).readString("Database", "DatabaseLocation"), dataPath());
+    QCOMPARE(IniFile(f_->settingsFile()).readString("Database", "DatabaseLocation"), f_->dataPath());
 }
 
 void TstStartupLoad::findsTheDatabase_data()
@@ -294,71 +175,71 @@ void TstStartupLoad::findsTheDatabase()
     QFETCH(QString, usedPath);
     QFETCH(QStringList, shown);
 
-    const QString otherFolder = dir_->filePath("other") + "/";
+    const QString otherFolder = f_->file("other") + "/";
     auto resolve = [&](QString text) {
         return text.replace("<data>", App().DocumentsFolder).replace("<other>", otherFolder);
     };
     for (const QString &db : databases)
-        makeDatabase(resolve(db));
+        f_->makeDatabase(resolve(db));
     if (dsn != QLatin1String("-"))
-        registry_->setString(RegistryRoot::CurrentUser, OdbcDataSourceKey, "DBQ", resolve(dsn));
+        f_->registry.setString(RegistryRoot::CurrentUser, OdbcDataSourceKey, "DBQ", resolve(dsn));
     App().Settings.DatabaseLocation = resolve(location);
-    messages_->answers = answers;
+    f_->messages.answers = answers;
 
-    QCOMPARE(int(runLoad()), outcome);
+    QCOMPARE(int(f_->runLoad()), outcome);
     QCOMPARE(App().Settings.DatabaseLocation, resolve(usedPath));
-    QCOMPARE(messages_->texts(), shown);
-    QCOMPARE(host_->commandsEnabled, outcome == StartupLoad::Loaded);
+    QCOMPARE(f_->messages.texts(), shown);
+    QCOMPARE(f_->host.commandsEnabled, outcome == StartupLoad::Loaded);
 }
 
 void TstStartupLoad::noDatabaseAndAnswerNo()
 {
-    messages_->answers = {mrNo};
-    QCOMPARE(runLoad(), StartupLoad::NoDatabase);
+    f_->messages.answers = {mrNo};
+    QCOMPARE(f_->runLoad(), StartupLoad::NoDatabase);
 
-    QCOMPARE(messages_->messages.size(), 2);
-    QCOMPARE(messages_->messages[0].text, Question);
-    QCOMPARE(messages_->messages[0].icon, int(IconWarning));
-    QCOMPARE(messages_->messages[0].buttons, int(ButtonYes | ButtonNo));
-    QCOMPARE(messages_->messages[1].text, CannotLocate + ErrorTail);
-    QCOMPARE(messages_->messages[1].icon, int(IconError));
-    QCOMPARE(messages_->messages[1].buttons, int(ButtonOk));
-    QCOMPARE(log_, (QStringList{"search off", "tree hidden", "panel hidden", "poll off"}));
-    QVERIFY(!host_->treeVisible);
-    QVERIFY(!host_->panelVisible);
-    QVERIFY(!dm_->isOpen());
+    QCOMPARE(f_->messages.messages.size(), 2);
+    QCOMPARE(f_->messages.messages[0].text, Question);
+    QCOMPARE(f_->messages.messages[0].icon, int(IconWarning));
+    QCOMPARE(f_->messages.messages[0].buttons, int(ButtonYes | ButtonNo));
+    QCOMPARE(f_->messages.messages[1].text, CannotLocate + ErrorTail);
+    QCOMPARE(f_->messages.messages[1].icon, int(IconError));
+    QCOMPARE(f_->messages.messages[1].buttons, int(ButtonOk));
+    QCOMPARE(f_->log, (QStringList{"search off", "tree hidden", "panel hidden", "poll off"}));
+    QVERIFY(!f_->host.treeVisible);
+    QVERIFY(!f_->host.panelVisible);
+    QVERIFY(!f_->dm.isOpen());
     // Nothing was created in the data folder.
-    QVERIFY(!QFileInfo::exists(dataPath()));
+    QVERIFY(!QFileInfo::exists(f_->dataPath()));
 }
 
 void TstStartupLoad::missingFileIsNeverCreated()
 {
     // The folder holds a database, so the file check lets the load go on to
     // open a file that does not exist: opening must fail, not make an empty one.
-    const QString folder = dir_->filePath("shared") + "/";
-    makeDatabase(folder + "KavelundPurvexa.mdb");
+    const QString folder = f_->file("shared") + "/";
+    f_->makeDatabase(folder + "KavelundPurvexa.mdb");
     const QString missing = folder + "Renamed.mdb";
     App().Settings.DatabaseLocation = missing;
-    messages_->answers = {mrYes};
+    f_->messages.answers = {mrYes};
 
-    QCOMPARE(runLoad(), StartupLoad::LinkFailed);
+    QCOMPARE(f_->runLoad(), StartupLoad::LinkFailed);
     QVERIFY(!QFileInfo::exists(missing));
-    QCOMPARE(messages_->texts(), (QStringList{Question, LinkError + ErrorTail}));
-    QVERIFY(host_->panelVisible);
-    QVERIFY(!host_->commandsEnabled);
-    QCOMPARE(log_.last(), QStringLiteral("poll off"));
-    QVERIFY(!log_.contains("search on"));
+    QCOMPARE(f_->messages.texts(), (QStringList{Question, LinkError + ErrorTail}));
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.commandsEnabled);
+    QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
+    QVERIFY(!f_->log.contains("search on"));
 }
 
 void TstStartupLoad::unreadableFileKeepsTheLoadingPanel()
 {
-    TestSupport::writeFile(dataPath(), "this is not a database file");
-    QCOMPARE(runLoad(), StartupLoad::LinkFailed);
-    QCOMPARE(messages_->texts(), QStringList{LinkError + ErrorTail});
-    QVERIFY(!host_->treeVisible);
-    QVERIFY(host_->panelVisible);
-    QVERIFY(!log_.contains("load orders"));
-    QCOMPARE(TestSupport::readFile(dataPath()), QByteArray("this is not a database file"));
+    TestSupport::writeFile(f_->dataPath(), "this is not a database file");
+    QCOMPARE(f_->runLoad(), StartupLoad::LinkFailed);
+    QCOMPARE(f_->messages.texts(), QStringList{LinkError + ErrorTail});
+    QVERIFY(!f_->host.treeVisible);
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->log.contains("load orders"));
+    QCOMPARE(TestSupport::readFile(f_->dataPath()), QByteArray("this is not a database file"));
 }
 
 void TstStartupLoad::versionChain_data()
@@ -395,18 +276,18 @@ void TstStartupLoad::versionChain()
     QFETCH(int, outcome);
     QFETCH(QString, finalVersion);
 
-    makeDatabase(dataPath(), version);
+    f_->makeDatabase(f_->dataPath(), version);
     for (const QString &u : upgrades) {
         const QString name = u.section('=', 0, 0);
         for (DatabaseUpgrade up : {DatabaseUpgrade::Upgrade210to211, DatabaseUpgrade::Upgrade300to310,
                                    DatabaseUpgrade::Upgrade310to400})
             if (FakeStartupServices::upgradeName(up) == name)
-                services_->upgradeTo.insert(up, u.section('=', 1));
+                f_->services.upgradeTo.insert(up, u.section('=', 1));
     }
 
-    QCOMPARE(int(runLoad()), outcome);
+    QCOMPARE(int(f_->runLoad()), outcome);
     QStringList ran;
-    for (const QString &entry : log_)
+    for (const QString &entry : f_->log)
         if (entry.startsWith("wizard "))
             ran << entry;
     QStringList expectedRuns;
@@ -416,33 +297,33 @@ void TstStartupLoad::versionChain()
     QCOMPARE(ran, expectedRuns);
 
     if (outcome == StartupLoad::Loaded) {
-        QVERIFY(messages_->messages.isEmpty());
-        QVERIFY(log_.contains("commands on"));
+        QVERIFY(f_->messages.messages.isEmpty());
+        QVERIFY(f_->log.contains("commands on"));
     } else {
-        QCOMPARE(messages_->texts(), QStringList{incompatible(finalVersion) + ErrorTail});
-        QVERIFY(host_->panelVisible);
-        QVERIFY(!log_.contains("load orders"));
-        QVERIFY(!host_->commandsEnabled);
-        QCOMPARE(log_.last(), QStringLiteral("poll off"));
+        QCOMPARE(f_->messages.texts(), QStringList{incompatible(finalVersion) + ErrorTail});
+        QVERIFY(f_->host.panelVisible);
+        QVERIFY(!f_->log.contains("load orders"));
+        QVERIFY(!f_->host.commandsEnabled);
+        QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
     }
-    QCOMPARE(count(dataPath(), "select count(*) as n from Version where VersionStr = '" + finalVersion + "'"), 1);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Version where VersionStr = '" + finalVersion + "'"), 1);
 }
 
 void TstStartupLoad::emptyVersionTable()
 {
-    makeDatabase(dataPath());
-    execOn(dataPath(), {"delete from Version"});
-    QCOMPARE(runLoad(), StartupLoad::IncompatibleVersion);
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"delete from Version"});
+    QCOMPARE(f_->runLoad(), StartupLoad::IncompatibleVersion);
     // Each of the four checks reports, then the version counts as unknown.
     const QStringList expected = {VersionCheckError, VersionCheckError, VersionCheckError, VersionCheckError,
                                   incompatible("Unknown") + ErrorTail};
-    QCOMPARE(messages_->texts(), expected);
+    QCOMPARE(f_->messages.texts(), expected);
 }
 
 void TstStartupLoad::attachmentMemosCompletedOnce()
 {
-    makeDatabase(dataPath());
-    execOn(dataPath(), {
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {
         "insert into Tasks (OrderID, TaskShort, CreatedDate, Completed) values (1, 'File Attachment - quote.pdf', '2024-01-02 10:00:00', 0)",
         "insert into Tasks (OrderID, TaskShort, CreatedDate, Completed) values (1, 'File attached, drawing.png', '2024-01-02 10:00:00', 0)",
         "insert into Tasks (OrderID, TaskShort, CreatedDate, Completed) values (1, 'Call the supplier', '2024-01-02 10:00:00', 0)",
@@ -450,7 +331,7 @@ void TstStartupLoad::attachmentMemosCompletedOnce()
         "insert into Tasks (OrderID, TaskShort, CreatedDate, Completed, CompletedDate) values (2, 'File Attachment - old.pdf', '2023-01-02 10:00:00', 1, '2023-02-03 11:00:00')",
     });
 
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
     const QString today = "2024-05-06 09:30:00";
     auto state = [&](int id) {
         Query q(TdmOrders::dbKavelund(), "select Completed, CompletedDate from Tasks where TaskID = :id");
@@ -463,117 +344,83 @@ void TstStartupLoad::attachmentMemosCompletedOnce()
     QCOMPARE(state(4), QStringLiteral("0 "));
     QCOMPARE(state(5), QStringLiteral("1 2023-02-03 11:00:00"));
     QVERIFY(App().Settings.SetAttachmentMemosToComplete);
-    QVERIFY(IniFile(settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
+    QVERIFY(IniFile(f_->settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
 
     // A memo of that form written later stays open at the next start.
-    dm_->close();
-    execOn(dataPath(), {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'File Attachment - new.pdf', 0)"});
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
+    f_->dm.close();
+    f_->execOn(f_->dataPath(), {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'File Attachment - new.pdf', 0)"});
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
     QCOMPARE(state(6), QStringLiteral("0 "));
 }
 
 void TstStartupLoad::failedMemoRepairIsTriedAgain()
 {
-    makeDatabase(dataPath());
-    execOn(dataPath(), {"drop table Tasks"});
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QVERIFY(messages_->messages.isEmpty());
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"drop table Tasks"});
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QVERIFY(f_->messages.messages.isEmpty());
     QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
-    QVERIFY(!IniFile(settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
+    QVERIFY(!IniFile(f_->settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
 }
 
 void TstStartupLoad::oneTimeDefaultsRunOnce()
 {
-    makeDatabase(dataPath());
-    for (const JobFlag &j : jobFlags)
+    f_->makeDatabase(f_->dataPath());
+    for (const StartupJobFlag &j : StartupJobFlags)
         App().Settings.*j.done = false;
 
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QCOMPARE(jobsIn(log_), jobNames());
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(jobsIn(f_->log), jobNames());
     // Between the enabled commands and the users.
-    QVERIFY(log_.indexOf("commands on") < log_.indexOf("carriers"));
-    QVERIFY(log_.indexOf("order units") < log_.indexOf("load users"));
-    const IniFile ini(settingsFile());
-    for (const JobFlag &j : jobFlags) {
+    QVERIFY(f_->log.indexOf("commands on") < f_->log.indexOf("carriers"));
+    QVERIFY(f_->log.indexOf("order units") < f_->log.indexOf("load users"));
+    const IniFile ini(f_->settingsFile());
+    for (const StartupJobFlag &j : StartupJobFlags) {
         QVERIFY2(App().Settings.*j.done, j.key);
         // The order units' flag waits for the next save.
         const bool saved = QLatin1String(j.key) != QLatin1String("InsertOrderUnitsDefaults");
         QCOMPARE(ini.readBool("Preferences", j.key, false), saved);
     }
 
-    log_.clear();
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QCOMPARE(jobsIn(log_), QStringList{});
+    f_->log.clear();
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(jobsIn(f_->log), QStringList{});
 }
 
 void TstStartupLoad::failedDefaultIsTriedAgain_data()
 {
     QTest::addColumn<int>("failing");
-    for (int i = 0; i < int(std::size(jobFlags)); ++i)
-        QTest::addRow("%s", jobFlags[i].job) << i;
+    for (int i = 0; i < int(std::size(StartupJobFlags)); ++i)
+        QTest::addRow("%s", StartupJobFlags[i].job) << i;
 }
 
 void TstStartupLoad::failedDefaultIsTriedAgain()
 {
     QFETCH(int, failing);
-    const JobFlag &bad = jobFlags[failing];
-    makeDatabase(dataPath());
-    for (const JobFlag &j : jobFlags)
+    const StartupJobFlag &bad = StartupJobFlags[failing];
+    f_->makeDatabase(f_->dataPath());
+    for (const StartupJobFlag &j : StartupJobFlags)
         App().Settings.*j.done = false;
-    services_->failingJobs.insert(bad.job);
+    f_->services.failingJobs.insert(bad.job);
 
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
     // The other jobs still ran and were marked; the failed one was not.
-    QCOMPARE(jobsIn(log_), jobNames());
-    for (const JobFlag &j : jobFlags)
+    QCOMPARE(jobsIn(f_->log), jobNames());
+    for (const StartupJobFlag &j : StartupJobFlags)
         QCOMPARE(App().Settings.*j.done, &j != &bad);
-    QVERIFY(!IniFile(settingsFile()).readBool("Preferences", bad.key, false));
+    QVERIFY(!IniFile(f_->settingsFile()).readBool("Preferences", bad.key, false));
 
     // The next start (settings read back from the file) tries only that one.
     TSettings reread;
     LoadSettings(reread, App().AppDataFolder, App().DocumentsFolder);
     reread.InsertOrderUnitsDefaults = App().Settings.InsertOrderUnitsDefaults;
     App().Settings = reread;
-    services_->failingJobs.clear();
-    log_.clear();
-    dm_->close();
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QCOMPARE(jobsIn(log_), QStringList{bad.job});
+    f_->services.failingJobs.clear();
+    f_->log.clear();
+    f_->dm.close();
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(jobsIn(f_->log), QStringList{bad.job});
     QVERIFY(App().Settings.*bad.done);
-}
-
-void TstStartupLoad::backupsUnderTheSharedLock_data()
-{
-    QTest::addColumn<bool>("heldByOther");
-    QTest::addRow("lock free") << false;
-    QTest::addRow("another computer holds the lock") << true;
-}
-
-void TstStartupLoad::backupsUnderTheSharedLock()
-{
-    QFETCH(bool, heldByOther);
-    makeDatabase(dataPath());
-    App().Settings.SharedDatabase = true;
-    App().Settings.DatabaseLocation = dataPath();
-    App().Settings.Name = "Robin Quill";
-    FakeCommandHost commandHost;
-    commandHost.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
-    const QString lockPath = GetLockFileName(dataPath());
-    if (heldByOther)
-        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", dir_->filePath("other.ini")),
-                 int(LockCreated));
-    const QByteArray lockBefore = heldByOther ? TestSupport::readFile(lockPath) : QByteArray();
-
-    SubsystemStartupServices services(commandHost);
-    StartupLoad load(*host_, services, *dm_);
-    // A held lock only costs today's backups: no word, and the load goes on.
-    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
-    QVERIFY(messages_->messages.isEmpty());
-    QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
-    if (heldByOther)
-        QCOMPARE(TestSupport::readFile(lockPath), lockBefore);
-    // No update notice: the others need not reload for a backup.
-    QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
 }
 
 void TstStartupLoad::sampleOrders_data()
@@ -594,49 +441,16 @@ void TstStartupLoad::sampleOrders()
     QFETCH(bool, demoAdded);
     QFETCH(bool, checkbox);
     QFETCH(bool, shown);
-    makeDatabase(dataPath());
-    host_->firstRun = firstRun;
+    f_->makeDatabase(f_->dataPath());
+    f_->host.firstRun = firstRun;
     App().Settings.DemoEntryAdded = demoAdded;
     App().Settings.SampleOrdersCheckbox = checkbox;
 
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QCOMPARE(log_.contains("sample orders"), shown);
-    QCOMPARE(host_->firstRun, firstRun && !shown);
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->log.contains("sample orders"), shown);
+    QCOMPARE(f_->host.firstRun, firstRun && !shown);
     if (shown)
-        QVERIFY(log_.indexOf("load users") < log_.indexOf("sample orders"));
-}
-
-void TstStartupLoad::updatePoll_data()
-{
-    QTest::addColumn<bool>("autoRefresh");
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<int>("interval"); // 0: not polling
-    QTest::addRow("every 5 minutes") << true << 5 << "4.0.0" << 300000;
-    QTest::addRow("default 15 minutes") << true << 15 << "4.0.0" << 900000;
-    QTest::addRow("automatic refresh off") << false << 5 << "4.0.0" << 0;
-    QTest::addRow("zero polls each minute") << true << 0 << "4.0.0" << 60000;
-    // The backup's lock re-arms the poll; a refused database stops it again.
-    QTest::addRow("refused database") << true << 5 << "3.0.0" << 0;
-}
-
-void TstStartupLoad::updatePoll()
-{
-    QFETCH(bool, autoRefresh);
-    QFETCH(int, minutes);
-    QFETCH(QString, version);
-    QFETCH(int, interval);
-    makeDatabase(dataPath(), version);
-    App().Settings.AutoRefreshSharedDB = autoRefresh;
-    App().Settings.DatabaseUpdateTime = minutes;
-    App().Settings.DatabaseLocation = dataPath();
-    WindowStandIn window(log_);
-    window.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
-    SubsystemStartupServices services(window);
-    StartupLoad(window, services, *dm_).tmrLoadOrdersTimer();
-    QCOMPARE(window.pollRunning, interval > 0);
-    if (interval > 0)
-        QCOMPARE(window.pollInterval, interval);
+        QVERIFY(f_->log.indexOf("load users") < f_->log.indexOf("sample orders"));
 }
 
 void TstStartupLoad::actOrderAndAlerts_data()
@@ -653,53 +467,17 @@ void TstStartupLoad::actOrderAndAlerts()
 {
     QFETCH(bool, actOrder);
     QFETCH(bool, alerts);
-    makeDatabase(dataPath());
-    host_->actOrder = actOrder;
-    host_->alerts = alerts;
-    QCOMPARE(runLoad(), StartupLoad::Loaded);
-    QCOMPARE(log_.contains("act order"), actOrder);
-    QCOMPARE(log_.contains("overdue alerts"), alerts);
-    QVERIFY(!host_->alerts);
+    f_->makeDatabase(f_->dataPath());
+    f_->host.actOrder = actOrder;
+    f_->host.alerts = alerts;
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->log.contains("act order"), actOrder);
+    QCOMPARE(f_->log.contains("overdue alerts"), alerts);
+    QVERIFY(!f_->host.alerts);
     if (alerts)
-        QCOMPARE(log_.last(), QStringLiteral("overdue alerts"));
+        QCOMPARE(f_->log.last(), QStringLiteral("overdue alerts"));
     if (actOrder)
-        QVERIFY(log_.indexOf("act order") < log_.indexOf("search on"));
-}
-
-void TstStartupLoad::realDefaultRowsWrittenOnce()
-{
-    makeDatabase(dataPath());
-    App().Settings.Name = "Robin Quill";
-    App().Settings.Company = "Quill Fabrication";
-    App().Settings.AddPurchasersAndPurchaseMethods = false;
-    FakeCommandHost commandHost;
-    commandHost.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
-    SubsystemStartupServices services(commandHost);
-
-    struct Table {
-        const char *name;
-        int rows;
-    };
-    // Twenty common currencies, and the system's own symbol when it is none of
-    // them (the C locale has none: the setting's "$" stands in).
-    const QString own = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
-    const QStringList common = {"$", "\u00A3", "\u20AC", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR",
-                                "GBP", "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};
-    const int currencies = own.isEmpty() || common.contains(own, Qt::CaseInsensitive) ? 20 : 21;
-    const Table tables[] = {{"Carriers", 6},  {"DeliveryPrices", 4}, {"Currencies", currencies},
-                            {"DepartmentCode", 6}, {"OrderTemplates", 2}, {"Purchasers", 1},
-                            {"PaymentMethod", 8}, {"ShippingAddresses", 1}, {"OrderUnits", 10},
-                            {"Users", 1}};
-    for (int start = 1; start <= 2; ++start) {
-        StartupLoad load(*host_, services, *dm_);
-        QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
-        QVERIFY(messages_->messages.isEmpty());
-        for (const Table &t : tables)
-            QCOMPARE(count(dataPath(), QStringLiteral("select count(*) as n from %1").arg(t.name)), t.rows);
-        dm_->close();
-    }
-    for (const JobFlag &j : jobFlags)
-        QVERIFY2(App().Settings.*j.done, j.key);
+        QVERIFY(f_->log.indexOf("act order") < f_->log.indexOf("search on"));
 }
 
 QTEST_MAIN(TstStartupLoad)

@@ -5,7 +5,6 @@
 #include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
 #include "support/commandfixture.h"
-#include "support/modaldriver.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -64,7 +63,8 @@ private slots:
     void olderClearTextPasswordsAreHashedOnLoad();
     void rightsOfEachLevel_data();
     void rightsOfEachLevel();
-    void nobodyLoggedInAndLogInCancelled();
+    void nobodyLoggedInIsAskedToLogIn_data();
+    void nobodyLoggedInIsAskedToLogIn();
     void loggedInUserMissingFromTheList();
     void deletedUserLosesRights_data();
     void deletedUserLosesRights();
@@ -243,17 +243,47 @@ void TstUsers::rightsOfEachLevel()
     QCOMPARE(messages_->texts(), addMessage.isEmpty() ? QStringList() : QStringList{addMessage});
 }
 
-void TstUsers::nobodyLoggedInAndLogInCancelled()
+void TstUsers::nobodyLoggedInIsAskedToLogIn_data()
 {
+    QTest::addColumn<QString>("logInAs");   // empty: the log-in window is cancelled
+    QTest::addColumn<bool>("mayEdit");
+    QTest::addColumn<bool>("mayAdd");
+    QTest::addColumn<int>("logInsShown");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addRow("log-in cancelled") << "" << false << false << 2
+        << QStringList({"You must log in as a User with Editing rights before attempting to Edit.",
+                        "You must log in as a User with Add rights before attempting to Add."});
+    QTest::addRow("an administrator logs in") << "Anna" << true << true << 1 << QStringList();
+    QTest::addRow("a view-only user logs in") << "Vera" << false << false << 1
+        << QStringList({"You can only View Orders/Quotes, not Edit them.  Please contact your Administrator for further advice.",
+                        "You can only View Orders/Quotes, not Add them.  Please contact your Administrator for further advice."});
+}
+
+void TstUsers::nobodyLoggedInIsAskedToLogIn()
+{
+    QFETCH(QString, logInAs);
+    QFETCH(bool, mayEdit);
+    QFETCH(bool, mayAdd);
+    QFETCH(int, logInsShown);
+    QFETCH(QStringList, messages);
+    addRows({{"Anna", true, 3, false}, {"Vera", false, 0, false}});
     QVERIFY(host_->session.LoadUsers());
-    TestSupport::onNextModal([](QDialog *d) { d->reject(); });
-    QVERIFY(!host_->session.CheckEditRight());
-    TestSupport::onNextModal([](QDialog *d) { d->reject(); });
-    QVERIFY(!host_->session.CheckAddRight());
-    QCOMPARE(messages_->texts(),
-             QStringList({"You must log in as a User with Editing rights before attempting to Edit.",
-                          "You must log in as a User with Add rights before attempting to Add."}));
-    QVERIFY(host_->session.LoggedInUserName.isEmpty());
+    host_->logInAs = logInAs;
+    QCOMPARE(host_->session.CheckEditRight(), mayEdit);
+    // Once someone has logged in, the next check does not ask again.
+    QCOMPARE(host_->session.CheckAddRight(), mayAdd);
+    QCOMPARE(host_->logInsShown, logInsShown);
+    QCOMPARE(messages_->texts(), messages);
+    QCOMPARE(host_->session.LoggedInUserName, logInAs);
+    if (logInAs.isEmpty()) {
+        QVERIFY(host_->captions.isEmpty());
+        QCOMPARE(host_->settingsSaves, 0);
+    } else {
+        // The log-in is shown and remembered for the next start.
+        QCOMPARE(host_->captions, QStringList{logInAs});
+        QCOMPARE(host_->session.LastLoggedInName, logInAs);
+        QCOMPARE(host_->settingsSaves, 1);
+    }
 }
 
 void TstUsers::loggedInUserMissingFromTheList()
@@ -290,8 +320,9 @@ void TstUsers::deletedUserLosesRights()
     messages_->messages.clear();
 
     // The rights check asks for a log-in; cancelled, it refuses.
-    TestSupport::onNextModal([](QDialog *d) { d->reject(); });
+    QCOMPARE(host_->logInsShown, 0);
     QVERIFY(!host_->session.CheckEditRight());
+    QCOMPARE(host_->logInsShown, 1);
     QCOMPARE(messages_->texts(), QStringList{"You must log in as a User with Editing rights before attempting to Edit."});
     QVERIFY(host_->session.LoggedInUserName.isEmpty());
     QCOMPARE(host_->captions.value(host_->captions.size() - 1), QStringLiteral("Not Logged In"));
@@ -516,5 +547,5 @@ void TstUsers::userNameById()
     QCOMPARE(host_->session.GetUserNameByID(9999), QStringLiteral("User Not Found"));
 }
 
-QTEST_MAIN(TstUsers)
+QTEST_GUILESS_MAIN(TstUsers)
 #include "tst_users.moc"

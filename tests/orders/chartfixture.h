@@ -4,7 +4,7 @@
 // so that clicks can hit stage boxes without the painter.
 
 #include "core/database/query.h"
-#include "orders/chartcommandhost.h"
+#include "orders/chartruleshost.h"
 #include "orders/orderrecords.h"
 
 #include <QList>
@@ -13,6 +13,9 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 namespace ChartFixture {
 
@@ -124,6 +127,17 @@ inline void addItem(const QSqlDatabase &db, int orderID, double quantity, double
         qFatal("cannot insert item: %s", qPrintable(q.errorText()));
 }
 
+// What the received-items dialog does when the user ticks every line.
+inline void receiveAllItems(const QSqlDatabase &db, int orderID)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("update OrderItems set ItemQuantityReceived = Quantity, ItemReceived = 1 "
+                             "where CustomerOrdersID = :o"));
+    q.bindValue(QStringLiteral(":o"), orderID);
+    if (!q.exec())
+        qFatal("cannot receive the items");
+}
+
 // Makes every write to the table fail, as a full disk or a lost share would.
 inline void breakWrites(const QSqlDatabase &db, const QString &table)
 {
@@ -160,18 +174,18 @@ inline QList<StageRow> purchaseOrderStages()
     };
 }
 
-// Answers the chart's questions from plain values and records what it was asked.
-class FakeHost : public ChartCommandHost
+// Answers the chart rules' questions from plain values and records what it
+// was asked. Each question may also run a check of the test (onQuestion):
+// the rules must ask everything before they write.
+class FakeRules : public ChartRulesHost
 {
 public:
     QString loggedIn;
     QString nameAfterLogIn; // who logs in when the dialog is shown
     QList<ChartUser> users;
     int emailResult = 6;
-    bool editRight = true;
-    bool reloaded = false;
-    bool lockGranted = true;
     std::function<void(TOrder &)> onReceivedItems;
+    std::function<void()> onQuestion;
 
     int logInShown = 0;
     int receivedItemsShown = 0;
@@ -181,17 +195,11 @@ public:
         bool attach;
     };
     QList<Email> emails;
-    QStringList locks;
-    QList<bool> unlocks;
-    int statusSaved = 0;
-    bool statusSaveWorks = true;
-    int treeRepaints = 0;
-    int summaryRefreshes = 0;
-    int reloads = 0;
 
     QString loggedInUserName() override { return loggedIn; }
     void logIn() override
     {
+        asked();
         ++logInShown;
         loggedIn = nameAfterLogIn;
     }
@@ -204,32 +212,57 @@ public:
     }
     void showReceivedItems(TOrder &order) override
     {
+        asked();
         ++receivedItemsShown;
         if (onReceivedItems)
             onReceivedItems(order);
     }
     int composeStageEmail(TOrder &, TGraphicalState &, bool attach, const QString &title) override
     {
+        asked();
         emails << Email{title, attach};
         return emailResult;
     }
     void saveOrderPdf(TOrder &) override { ++pdfSaved; }
-    bool checkEditRight() override { return editRight; }
-    bool reloadIfChangedByOther() override { return reloaded; }
-    bool lockDatabase(const QString &action) override
+
+private:
+    void asked()
     {
-        locks << action;
-        return lockGranted;
+        if (onQuestion)
+            onQuestion();
     }
-    void unlockDatabase(bool notice) override { unlocks << notice; }
-    bool saveOrderStatus(TOrder &) override
-    {
-        ++statusSaved;
-        return statusSaveWorks;
-    }
-    void repaintOrderTree() override { ++treeRepaints; }
-    void refreshSummaryPanels() override { ++summaryRefreshes; }
-    void reloadOrders() override { ++reloads; }
 };
+
+// Makes every write of one column of the table fail (an update that sets the
+// column), leaving the table's other writes working.
+inline void breakColumnWrites(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("create trigger fail_%1_%2 before update of %2 on %1 begin select raise(abort, "
+                               "'write refused'); end")
+                    .arg(table, column)))
+        qFatal("cannot create trigger");
+}
+
+// True when another connection can start writing to the database file: the
+// program's own connection holds no write transaction.
+inline bool nobodyWrites(const QString &databasePath)
+{
+    bool free = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chartfixture_probe"));
+        other.setDatabaseName(databasePath);
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (other.open()) {
+            QSqlQuery q(other);
+            free = q.exec(QStringLiteral("begin immediate"));
+            if (free)
+                q.exec(QStringLiteral("rollback"));
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("chartfixture_probe"));
+    return free;
+}
 
 } // namespace ChartFixture

@@ -1,10 +1,11 @@
 // Working an order's progress chart: authorisation, completing and taking
-// back stages, the last stage of a purchase order, stage e-mails, the click
-// command around it and the status line.
+// back stages, the last stage of a purchase order, stage e-mails, the one
+// write of a click with the order's completion, and the status line. The
+// command around the click is tested with the order windows.
 
 #include "chartfixture.h"
 #include "core/database/dmorders.h"
-#include "orders/chartclickcommand.h"
+#include "orders/stagestatus.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
@@ -45,20 +46,14 @@ private slots:
     void stageEmailResult();
     void sentStageOffersNoEmail();
     void emailIcon();
+    void questionsComeBeforeTheWrite_data();
+    void questionsComeBeforeTheWrite();
     void failedSaveRestoresTheChart();
     void failedAuthorisationSaveLeavesOrderUnauthorised();
+    void failedStatusSaveUndoesTheWholeClick();
+    void orderCompletionFollowsTheChart();
     void allStagesComplete_data();
     void allStagesComplete();
-
-    void commandRefusesCancelledAndOnHold_data();
-    void commandRefusesCancelledAndOnHold();
-    void commandIgnoresAllButLeftDoubleClick_data();
-    void commandIgnoresAllButLeftDoubleClick();
-    void commandStopsBeforeTheLock_data();
-    void commandStopsBeforeTheLock();
-    void commandCompletesOrderUnderTheLock();
-    void commandReloadsAfterReceivedItems();
-    void commandUndoneWhenTheStatusIsNotSaved();
 
     void stageStatusText_data();
     void stageStatusText();
@@ -69,7 +64,10 @@ private:
     // A purchase order (or quote request) with the five usual stages, its
     // chart loaded and laid out.
     void makeOrder(bool authorised, bool quote = false, const QList<StageRow> &stages = purchaseOrderStages());
-    int click(int entry) { return order_->ProgressChart.ClickStage(db(), inBox(entry).x(), inBox(entry).y(), host_); }
+    int click(int entry, bool *saved = nullptr)
+    {
+        return order_->ProgressChart.ClickStage(db(), inBox(entry).x(), inBox(entry).y(), host_, saved);
+    }
     TGraphicalState &entry(int i) { return order_->ProgressChart.stage(i); }
     QVariantMap stored() { return statesRow(db(), order_->MasterStatesID); }
     QVariantMap orderRow() { return row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order_->OrderID); }
@@ -77,7 +75,7 @@ private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
     std::unique_ptr<TOrder> order_;
-    FakeHost host_;
+    FakeRules host_;
 };
 
 void TstChartClick::init()
@@ -85,7 +83,7 @@ void TstChartClick::init()
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = new RecordingMessageService;
-    host_ = FakeHost();
+    host_ = FakeRules();
     host_.loggedIn = QStringLiteral("anna");
     host_.users = {{1, QStringLiteral("Anna"), true, 3, 0.0}};
     Clock::setNow(Monday);
@@ -300,13 +298,7 @@ void TstChartClick::lastStageOfPurchaseOrder()
     for (const QList<double> &i : items)
         addItem(db(), order_->OrderID, i[0], i[1], i[2] != 0);
     if (dialogReceivesAll)
-        host_.onReceivedItems = [this](TOrder &order) {
-            QSqlQuery q(db());
-            q.prepare(QStringLiteral("update OrderItems set ItemQuantityReceived = Quantity, ItemReceived = 1 "
-                                     "where CustomerOrdersID = :o"));
-            q.bindValue(QStringLiteral(":o"), order.OrderID);
-            q.exec();
-        };
+        host_.onReceivedItems = [this](TOrder &order) { receiveAllItems(db(), order.OrderID); };
     host_.emailResult = 2;
 
     QCOMPARE(click(5), dialogShown ? 1 : 0);
@@ -418,7 +410,49 @@ void TstChartClick::emailIcon()
     QCOMPARE(stored().value("State3Emailed").toInt(), 0);
 }
 
-// -- failed writes -----------------------------------------------------------
+// -- the write of a click -----------------------------------------------------
+
+void TstChartClick::questionsComeBeforeTheWrite_data()
+{
+    QTest::addColumn<bool>("authorised");
+    QTest::addColumn<QString>("loggedIn");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("onIcon");
+    QTest::addColumn<bool>("itemOpen");
+    QTest::addColumn<int>("questions");
+    QTest::addRow("log-in, then the stage e-mail") << false << "" << 1 << false << false << 2;
+    QTest::addRow("received items") << true << "anna" << 5 << false << true << 1;
+    QTest::addRow("e-mail from the icon") << true << "anna" << 3 << true << false << 1;
+}
+
+void TstChartClick::questionsComeBeforeTheWrite()
+{
+    QFETCH(bool, authorised);
+    QFETCH(QString, loggedIn);
+    QFETCH(int, entry);
+    QFETCH(bool, onIcon);
+    QFETCH(bool, itemOpen);
+    QFETCH(int, questions);
+
+    makeOrder(authorised);
+    addItem(db(), order_->OrderID, 2, itemOpen ? 0 : 2, !itemOpen);
+    host_.loggedIn = loggedIn;
+    host_.nameAfterLogIn = QStringLiteral("Anna");
+    // The received-items dialog takes in the rest.
+    host_.onReceivedItems = [this](TOrder &order) { receiveAllItems(db(), order.OrderID); };
+    // No dialog or e-mail may wait while the database is held for writing:
+    // another computer could not even read the orders meanwhile.
+    QList<bool> free;
+    host_.onQuestion = [&] { free << nobodyWrites(db_->path()); };
+    const QPoint p = onIcon ? inIcon(entry) : inBox(entry);
+    bool saved = false;
+    order_->ProgressChart.ClickStage(db(), p.x(), p.y(), host_, &saved);
+
+    QCOMPARE(free, QList<bool>(questions, true));
+    // Something was written after the questions.
+    QVERIFY(saved);
+}
+
 
 void TstChartClick::failedSaveRestoresTheChart()
 {
@@ -447,6 +481,73 @@ void TstChartClick::failedAuthorisationSaveLeavesOrderUnauthorised()
     QVERIFY(!entry(1).Completed && !entry(2).Completed);
     QCOMPARE(host_.pdfSaved, 0);
     QCOMPARE(stored().value("State2Completed").toInt(), 0);
+}
+
+void TstChartClick::failedStatusSaveUndoesTheWholeClick()
+{
+    makeOrder(false);
+    addItem(db(), order_->OrderID, 1, 1, true);
+    host_.emailResult = 2;
+    breakColumnWrites(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderCompleted"));
+
+    // Authorising and completing every stage would complete the order.
+    bool saved = true;
+    click(5, &saved);
+
+    QVERIFY(!saved);
+    QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Error updating Order Information")});
+    // Nothing of the click stays, in the file or on the screen: the chart
+    // shows what is stored.
+    QCOMPARE(orderRow().value("OrderAuthorised").toInt(), 0);
+    QCOMPARE(orderRow().value("OrderCompleted").toInt(), 0);
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(stored().value(QStringLiteral("State%1Completed").arg(i)).toInt(), 0);
+        QVERIFY(!entry(i).Completed);
+    }
+    QVERIFY(!order_->OrderAuthorised);
+    QVERIFY(!entry(0).Completed);
+    QVERIFY(!order_->OrderCompleted);
+    QVERIFY(!order_->OrderCompletionDate.isValid());
+    // The order's file is saved again only for a stored authorisation.
+    QCOMPARE(host_.pdfSaved, 0);
+}
+
+void TstChartClick::orderCompletionFollowsTheChart()
+{
+    makeOrder(true);
+    for (int i = 0; i < 2; ++i)
+        addItem(db(), order_->OrderID, 1, 1, true);
+    host_.emailResult = 2;
+    order_->OrderCompletionDate = Monday;
+
+    Clock::setNow(Tuesday);
+    bool saved = false;
+    click(5, &saved);
+    QVERIFY(saved);
+    QVERIFY(order_->OrderCompleted);
+    QCOMPARE(order_->OrderCompletionDate, Tuesday);
+    QCOMPARE(orderRow().value("OrderCompleted").toInt(), 1);
+    QCOMPARE(orderRow().value("OrderCompletionDate").toString(), QStringLiteral("2024-03-12 14:05:30"));
+
+    // A later click that leaves the order complete keeps its completion date.
+    Clock::setNow(Tuesday.addSecs(3600));
+    order_->ProgressChart.ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_);
+    QVERIFY(order_->OrderCompleted);
+    QCOMPARE(order_->OrderCompletionDate, Tuesday);
+
+    // Taking the last stage back: no longer completed, the date stays.
+    Clock::setNow(Tuesday.addDays(1));
+    click(5, &saved);
+    QVERIFY(saved);
+    QVERIFY(!entry(5).Completed);
+    QVERIFY(!order_->OrderCompleted);
+    QCOMPARE(order_->OrderCompletionDate, Tuesday);
+    QCOMPARE(orderRow().value("OrderCompleted").toInt(), 0);
+    QCOMPARE(orderRow().value("OrderCompletionDate").toString(), QStringLiteral("2024-03-12 14:05:30"));
+
+    // A click that changes nothing writes nothing.
+    click(0, &saved);
+    QVERIFY(!saved);
 }
 
 // -- completion test ---------------------------------------------------------
@@ -478,172 +579,6 @@ void TstChartClick::allStagesComplete()
               {{QStringLiteral("One"), true, Monday}, {QStringLiteral("Two"), stagesDone, Monday}});
     addItem(db(), order_->OrderID, 3, itemsReceived ? 3 : 1, itemsReceived);
     QCOMPARE(order_->ProgressChart.AllStagesComplete(db()), complete);
-}
-
-// -- the click command -------------------------------------------------------
-
-void TstChartClick::commandRefusesCancelledAndOnHold_data()
-{
-    QTest::addColumn<bool>("cancelled");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QString>("message");
-    const QString cancelled = "You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                              "selecting 'Restore this Order...' from the Orders menu.";
-    const QString onHold = "You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this "
-                           "order first by selecting 'Remove Order from On-Hold...' from the Orders menu.";
-    QTest::addRow("cancelled, left") << true << int(Qt::LeftButton) << cancelled;
-    QTest::addRow("cancelled, right") << true << int(Qt::RightButton) << cancelled;
-    QTest::addRow("on hold, left") << false << int(Qt::LeftButton) << onHold;
-    QTest::addRow("on hold, right") << false << int(Qt::RightButton) << onHold;
-}
-
-void TstChartClick::commandRefusesCancelledAndOnHold()
-{
-    QFETCH(bool, cancelled);
-    QFETCH(int, button);
-    QFETCH(QString, message);
-    makeOrder(true);
-    order_->OrderCancelled = cancelled;
-    order_->OrderOnHold = !cancelled;
-    ProgressChartMouseDown(db(), order_.get(), Qt::MouseButton(button), true, inBox(1).x(), inBox(1).y(), host_);
-    QCOMPARE(messages_->texts(), QStringList{message});
-    QVERIFY(host_.locks.isEmpty());
-    QVERIFY(!entry(1).Completed);
-}
-
-void TstChartClick::commandIgnoresAllButLeftDoubleClick_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("doubleClick");
-    QTest::addRow("left single") << int(Qt::LeftButton) << false;
-    QTest::addRow("right double") << int(Qt::RightButton) << true;
-    QTest::addRow("middle double") << int(Qt::MiddleButton) << true;
-}
-
-void TstChartClick::commandIgnoresAllButLeftDoubleClick()
-{
-    QFETCH(int, button);
-    QFETCH(bool, doubleClick);
-    makeOrder(true);
-    ProgressChartMouseDown(db(), order_.get(), Qt::MouseButton(button), doubleClick, inBox(1).x(), inBox(1).y(),
-                           host_);
-    QVERIFY(messages_->messages.isEmpty());
-    QVERIFY(host_.locks.isEmpty());
-    QVERIFY(!entry(1).Completed);
-
-    // Nothing selected: nothing at all.
-    ProgressChartMouseDown(db(), nullptr, Qt::LeftButton, true, inBox(1).x(), inBox(1).y(), host_);
-    QVERIFY(host_.locks.isEmpty());
-}
-
-void TstChartClick::commandStopsBeforeTheLock_data()
-{
-    QTest::addColumn<bool>("editRight");
-    QTest::addColumn<bool>("reloaded");
-    QTest::addColumn<bool>("lockGranted");
-    QTest::addColumn<bool>("onBox");
-    QTest::addColumn<int>("locksAsked");
-    QTest::addRow("no edit right") << false << false << true << true << 0;
-    QTest::addRow("between the boxes") << true << false << true << false << 0;
-    QTest::addRow("another user changed the database") << true << true << true << true << 0;
-    QTest::addRow("lock refused") << true << false << false << true << 1;
-}
-
-void TstChartClick::commandStopsBeforeTheLock()
-{
-    QFETCH(bool, editRight);
-    QFETCH(bool, reloaded);
-    QFETCH(bool, lockGranted);
-    QFETCH(bool, onBox);
-    QFETCH(int, locksAsked);
-    makeOrder(true);
-    host_.editRight = editRight;
-    host_.reloaded = reloaded;
-    host_.lockGranted = lockGranted;
-    const QPoint p = onBox ? inBox(1) : QPoint(inBox(1).x(), boxOf(1).bottom() + 8);
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, p.x(), p.y(), host_);
-    QCOMPARE(host_.locks.size(), locksAsked);
-    QVERIFY(host_.unlocks.isEmpty());
-    QVERIFY(!entry(1).Completed);
-    QCOMPARE(host_.statusSaved, 0);
-}
-
-void TstChartClick::commandCompletesOrderUnderTheLock()
-{
-    makeOrder(true);
-    for (int i = 0; i < 2; ++i)
-        addItem(db(), order_->OrderID, 1, 1, true);
-    host_.emailResult = 2;
-    order_->OrderCompletionDate = Monday;
-
-    Clock::setNow(Tuesday);
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
-    QCOMPARE(host_.locks, QStringList{QStringLiteral("Updating Progress Chart - PO-1")});
-    QCOMPARE(host_.unlocks, QList<bool>{true});
-    QVERIFY(order_->OrderCompleted);
-    QCOMPARE(order_->OrderCompletionDate, Tuesday);
-    QCOMPARE(host_.statusSaved, 1);
-    QCOMPARE(host_.summaryRefreshes, 1);
-    QCOMPARE(host_.reloads, 0);
-
-    // A later click that leaves the order complete keeps its completion date.
-    Clock::setNow(Tuesday.addSecs(3600));
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(0).x(), inBox(0).y(), host_);
-    QCOMPARE(host_.statusSaved, 2);
-    QVERIFY(order_->OrderCompleted);
-    QCOMPARE(order_->OrderCompletionDate, Tuesday);
-
-    // Taking the last stage back: no longer completed, the date stays.
-    Clock::setNow(Tuesday.addDays(1));
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
-    QVERIFY(!entry(5).Completed);
-    QVERIFY(!order_->OrderCompleted);
-    QCOMPARE(order_->OrderCompletionDate, Tuesday);
-    QCOMPARE(host_.statusSaved, 3);
-    QCOMPARE(host_.unlocks, (QList<bool>{true, true, true}));
-}
-
-void TstChartClick::commandUndoneWhenTheStatusIsNotSaved()
-{
-    makeOrder(false);
-    addItem(db(), order_->OrderID, 1, 1, true);
-    host_.loggedIn = QStringLiteral("boss");
-    host_.users = {{5, QStringLiteral("Boss"), true, 3, 0.0}};
-    host_.emailResult = 2;
-    host_.statusSaveWorks = false;
-
-    // Authorising and completing every stage would complete the order.
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
-    QCOMPARE(host_.statusSaved, 1);
-    QCOMPARE(host_.unlocks, QList<bool>{true});
-    // Nothing of the click stays, in the file or on the screen.
-    QCOMPARE(orderRow().value("OrderAuthorised").toInt(), 0);
-    for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(stored().value(QStringLiteral("State%1Completed").arg(i)).toInt(), 0);
-        QVERIFY(!entry(i).Completed);
-    }
-    QVERIFY(!order_->OrderAuthorised);
-    QVERIFY(!entry(0).Completed);
-    QVERIFY(!order_->OrderCompleted);
-    QVERIFY(!order_->OrderCompletionDate.isValid());
-
-    // Once the status can be saved, the same click goes through.
-    host_.statusSaveWorks = true;
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
-    QVERIFY(order_->OrderCompleted);
-    QCOMPARE(orderRow().value("OrderAuthorised").toInt(), 1);
-    QCOMPARE(stored().value("State5Completed").toInt(), 1);
-}
-
-void TstChartClick::commandReloadsAfterReceivedItems()
-{
-    makeOrder(true);
-    addItem(db(), order_->OrderID, 1, 0, false);
-    ProgressChartMouseDown(db(), order_.get(), Qt::LeftButton, true, inBox(5).x(), inBox(5).y(), host_);
-    QCOMPARE(host_.receivedItemsShown, 1);
-    QCOMPARE(host_.reloads, 1);
-    QVERIFY(!order_->OrderCompleted);
-    QCOMPARE(host_.unlocks, QList<bool>{true});
 }
 
 // -- status line -------------------------------------------------------------

@@ -1,7 +1,7 @@
 // What the order tree shows for an order and its lines: row pictures, the
 // selected order's colour, the cell texts and what FindFast matches.
 
-#include "orders/forms/ordertreemodel.h"
+#include "orders/ordertreemodel.h"
 #include "orders/ordertotals.h"
 #include "orders/ordertreepictures.h"
 #include "orders/ordertreerows.h"

@@ -9,13 +9,15 @@
 // An empty database in a temporary folder, taken by a fake main window as
 // its (shared) database, with the messages recorded. The folder also holds
 // the settings file, and "docs/" is the data folder. Sharing is off until a
-// test turns it on.
-struct CommandFixture {
+// test turns it on. Host is FakeCommandHost or one of the window fakes of
+// support/forms/.
+template <class Host>
+struct CommandFixtureOf {
     TestDb::TempDatabase db{TestDb::TempDatabase::Empty};
-    FakeCommandHost host;
+    Host host;
     RecordingMessageService messages;
 
-    CommandFixture()
+    CommandFixtureOf()
     {
         host.settings.DatabaseLocation = db.path();
         host.settings.UserName = QStringLiteral("Anna");
@@ -27,3 +29,5 @@ struct CommandFixture {
     QString lockPath() const { return file(QStringLiteral("KavelundPurvexa.lck")); }
     QString noticePath() const { return file(QStringLiteral("KavelundPurvexa.dbu")); }
 };
+
+using CommandFixture = CommandFixtureOf<FakeCommandHost>;

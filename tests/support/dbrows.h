@@ -32,6 +32,24 @@ inline QStringList rows(const QString &table, const QString &textColumn, const Q
     return out;
 }
 
+// One text column of every row in key order ("select Detail from Audit").
+inline QStringList texts(const QString &table, const QString &column, const QString &key)
+{
+    QStringList out;
+    Query q(db(), QStringLiteral("select %1 from %2 order by %3").arg(column, table, key));
+    if (!q.exec())
+        return {QStringLiteral("error: ") + q.errorText()};
+    while (q.next())
+        out << q.text(column);
+    return out;
+}
+
+// What the audit trail holds, oldest first.
+inline QStringList auditDetails()
+{
+    return texts(QStringLiteral("Audit"), QStringLiteral("Detail"), QStringLiteral("AuditID"));
+}
+
 inline int count(const QString &table)
 {
     Query q(db(), QStringLiteral("select count(*) as n from %1").arg(table));

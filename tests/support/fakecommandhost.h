@@ -6,12 +6,18 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Stands in for the main window in tests: records reloads, the poll timer
-// and the log-in label, and hands out settings the test sets.
-class FakeCommandHost : public CommandHost
+// and the log-in label, hands out settings the test sets, and answers the
+// windows of the guarded steps from a script instead of showing them. Host is
+// CommandHost or one of the window hosts derived from it (see support/forms/),
+// whose own members the deriving fake adds.
+template <class Host>
+class FakeCommandHostOf : public Host
 {
 public:
-    FakeCommandHost()
+    FakeCommandHostOf()
         : shared(*this)
         , session(*this)
     {
@@ -19,8 +25,12 @@ public:
 
     SharedDatabaseSettings sharedDatabaseSettings() const override { return settings; }
     bool archiveMode() const override { return archive; }
-    QWidget *hostWindow() override { return nullptr; }
-    void reloadOrders() override { ++reloads; }
+    void reloadOrders() override
+    {
+        ++reloads;
+        if (onReload)
+            onReload();
+    }
     void updateRestoreMenuCaptions() override { ++captionUpdates; }
     void startUpdatePoll(int intervalMs) override
     {
@@ -33,15 +43,45 @@ public:
     SharedDatabase &sharedDatabase() override { return shared; }
     UserSession &userSession() override { return session; }
 
+    // The log-in window: the user named in logInAs logs in (as the window
+    // does once the password matched); empty: the window is cancelled.
+    bool showLogIn(UserSession &s) override
+    {
+        ++logInsShown;
+        if (logInAs.isEmpty())
+            return false;
+        s.logInAccepted(logInAs);
+        return true;
+    }
+    bool showAdministratorLogIn(UserList &) override
+    {
+        ++administratorLogInsShown;
+        return administratorPasswordGiven;
+    }
+    // Each showing as "holder: action".
+    void showDatabaseInUse(const QString &userName, const QString &action) override
+    {
+        inUseShown << userName + QStringLiteral(": ") + action;
+    }
+
     SharedDatabaseSettings settings;
     bool archive = false;
     int reloads = 0;
+    std::function<void()> onReload;
     int captionUpdates = 0;
     int settingsSaves = 0;
     bool pollRunning = false;
     int pollInterval = 0;
     QStringList captions;
 
+    QString logInAs;
+    int logInsShown = 0;
+    bool administratorPasswordGiven = false;
+    int administratorLogInsShown = 0;
+    QStringList inUseShown;
+
     SharedDatabase shared;
     UserSession session;
 };
+
+using FakeCommandHost = FakeCommandHostOf<CommandHost>;

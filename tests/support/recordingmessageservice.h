@@ -13,7 +13,7 @@ public:
     RecordingMessageService() { MessageService::install(this); }
     ~RecordingMessageService() override { MessageService::install(nullptr); }
 
-    int show(const TaskMessage &message, QWidget *) override
+    int show(const TaskMessage &message) override
     {
         messages << message;
         if (!answers.isEmpty())

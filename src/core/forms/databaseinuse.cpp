@@ -1,6 +1,6 @@
 #include "databaseinuse.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/programimages.h"
 #include "core/translation.h"
 
@@ -66,7 +66,7 @@ TfrmDatabaseInUse::TfrmDatabaseInUse(QWidget *owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
 }
 
 void TfrmDatabaseInUse::showEvent(QShowEvent *event)
@@ -84,11 +84,8 @@ void TfrmDatabaseInUse::FormShow()
 
 void ShowDatabaseInUse(const QString &userName, const QString &action, QWidget *owner)
 {
-    TfrmDatabaseInUse *form = nullptr;
-    CreateFormSafe(form, owner);
-    if (!form)
-        return;
-    form->Username = userName;
-    form->Action = action;
-    ShowModalAndFree(form);
+    ShowFormModal<TfrmDatabaseInUse>(owner, [&](TfrmDatabaseInUse &form) {
+        form.Username = userName;
+        form.Action = action;
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/itemroles.h"
+
 #include <QImage>
 #include <QStyledItemDelegate>
 
@@ -16,7 +18,7 @@ public:
     using ImageSource = std::function<QImage(const QString &name)>;
     // A model answers false here for cells whose lines must not wrap (they
     // are cut at the cell's edge instead).
-    static constexpr int WrapRole = Qt::UserRole + 64;
+    static constexpr int WrapRole = ItemRoles::Wrap;
 
     explicit HtmlItemDelegate(QObject *parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "kavelundshow.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/programimages.h"
 #include "core/translation.h"
 
@@ -45,7 +45,7 @@ TfrmKavelundShow::TfrmKavelundShow(QWidget *owner)
         tmrAutoClose->stop();
         done(mrYes);
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
     connect(tmrAutoClose, &QTimer::timeout, this, &TfrmKavelundShow::tmrAutoCloseTimer);
 }
 

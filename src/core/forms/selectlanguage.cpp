@@ -1,6 +1,10 @@
-#include "selectlanguage.h"
+#include "core/forms/selectlanguage.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
+#include "core/forms/translateform.h"
+#include "core/language.h"
+#include "core/settings.h"
 #include "core/translation.h"
 
 #include <QHBoxLayout>
@@ -67,4 +71,29 @@ void TfrmSelectLanguage::setSelectedLanguage(int index)
     for (int row = 0; row < lstLanguages->count(); ++row)
         if (lstLanguages->item(row)->data(Qt::UserRole).toInt() == index)
             lstLanguages->setCurrentRow(row);
+}
+
+void SelectLanguage(QWidget *owner)
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("Please note that languages other than English may be incomplete at present."))
+                    + QStringLiteral("\n\n")
+                    + TranslateText(QStringLiteral("We are working to include all Western European languages in PROGRAM_NAME in the future.")));
+    std::unique_ptr<TfrmSelectLanguage> chooser;
+    if (CreateAndShowModal(chooser, owner) == QDialog::Accepted && chooser)
+        ApplyLanguageChoice(chooser->selectedLanguage());
+    SaveSettings();
+}
+
+void SelectLanguageClick(QWidget *owner)
+{
+    SelectLanguage(owner);
+    ShowInfoMessage(TranslateText(QStringLiteral("Please restart PROGRAM_NAME for your Language selection to fully take effect.")));
+}
+
+void ApplyLanguageAtStart(QWidget *owner)
+{
+    if (App().Settings.LanguageCode != 0)
+        ApplyLanguageChoice(App().Settings.LanguageCode);
+    else
+        SelectLanguage(owner);
 }

@@ -1,6 +1,6 @@
 #include "useradminlogin.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/users/userlist.h"
 
 #include <QCloseEvent>
@@ -43,8 +43,7 @@ void TfrmUserAdminLogin::FormShow()
             this,
             [this] {
                 ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate a User Administrator.  "
-                                                             "Please contact Support for further information.")),
-                                this);
+                                                             "Please contact Support for further information.")));
                 closingByButton_ = true;
                 done(mrCancel);
             },
@@ -59,7 +58,7 @@ void TfrmUserAdminLogin::closeEvent(QCloseEvent *event)
         return;
     }
     event->ignore();
-    ShowInfoMessage(TranslateText(QStringLiteral("Please select an Administrator User's Password or Cancel to continue.")), this);
+    ShowInfoMessage(TranslateText(QStringLiteral("Please select an Administrator User's Password or Cancel to continue.")));
 }
 
 void TfrmUserAdminLogin::reject()
@@ -72,7 +71,7 @@ void TfrmUserAdminLogin::reject()
 void TfrmUserAdminLogin::btnOKClick()
 {
     if (cboUsername->currentIndex() < 0) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Please select a User Administrator before continuing.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("Please select a User Administrator before continuing.")));
         return;
     }
     if (!Users)
@@ -82,4 +81,9 @@ void TfrmUserAdminLogin::btnOKClick()
         return;
     closingByButton_ = true;
     done(mrOk);
+}
+
+bool ShowAdministratorLogIn(UserList &users, QWidget *owner)
+{
+    return ShowFormModal<TfrmUserAdminLogin>(owner, [&](TfrmUserAdminLogin &form) { form.Users = &users; }) == mrOk;
 }

@@ -21,3 +21,6 @@ private:
     void FormShow();
     bool closingByButton_ = false;
 };
+
+// Asks for an administrator's password; true when one was given.
+bool ShowAdministratorLogIn(UserList &users, QWidget *owner);

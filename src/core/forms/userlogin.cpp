@@ -1,6 +1,6 @@
 #include "userlogin.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/usermanagerchangepassword.h"
 #include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
@@ -34,7 +34,7 @@ UserLoginBase::UserLoginBase(QWidget *owner)
 
     connect(txtPassword, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
 }
 
 void UserLoginBase::buildLayout(const QString &heading, const QString &instruction, const QString &nameLabel)
@@ -85,10 +85,10 @@ bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText)
     TUser *user = nullptr;
     switch (CheckUserPassword(users, cboUsername->currentText(), txtPassword->text(), &user)) {
     case LogInCheck::NotFound:
-        ShowInfoMessage(TranslateText(QLatin1String(notFoundText)), this);
+        ShowInfoMessage(TranslateText(QLatin1String(notFoundText)));
         return false;
     case LogInCheck::WrongPassword:
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while validating your Password.  Please try again.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while validating your Password.  Please try again.")));
         txtPassword->setFocus();
         return false;
     case LogInCheck::Accepted:
@@ -139,7 +139,7 @@ void TfrmUserLogin::FormShow()
 void TfrmUserLogin::btnOKClick()
 {
     if (cboUsername->currentIndex() < 0) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Please select a User before continuing.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("Please select a User before continuing.")));
         return;
     }
     if (!Session)
@@ -149,4 +149,9 @@ void TfrmUserLogin::btnOKClick()
         return;
     Session->logInAccepted(cboUsername->currentText());
     done(mrOk);
+}
+
+bool ShowUserLogIn(UserSession &session, QWidget *owner)
+{
+    return ShowFormModal<TfrmUserLogin>(owner, [&](TfrmUserLogin &form) { form.Session = &session; }) == mrOk;
 }

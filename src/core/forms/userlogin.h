@@ -50,3 +50,6 @@ protected:
 private:
     void FormShow();
 };
+
+// Shows the log-in window for the session; true when a user logged in.
+bool ShowUserLogIn(UserSession &session, QWidget *owner);

@@ -1,7 +1,7 @@
 #include "usermanager.h"
 
-#include "core/commandhost.h"
-#include "core/dialoghelpers.h"
+#include "core/forms/windowcommandhost.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/usermanagerchangepassword.h"
 #include "core/forms/usermanagerquickentry.h"
 #include "core/lock/actiontexts.h"
@@ -120,7 +120,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     connect(tbiAddNewUser, &QAction::triggered, this, &TfrmUserManager::tbiAddNewUserClick);
     connect(tbiDeleteSelectedUser, &QAction::triggered, this, &TfrmUserManager::tbiDeleteSelectedUserClick);
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrClose); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
     connect(sgrdUserList, &QTableWidget::itemChanged, this, &TfrmUserManager::cellChanged);
     connect(sgrdUserList, &QTableWidget::cellClicked, this, [this](int row, int column) {
         // Only the names can be sorted, by a click on their heading.
@@ -228,7 +228,7 @@ TUser *TfrmUserManager::userOfRowOrTell(int row)
 {
     TUser *user = userOfRow(row);
     if (!user)
-        ShowInfoMessage(TranslateText(QStringLiteral("Unable to access User information.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("Unable to access User information.")));
     return user;
 }
 
@@ -270,7 +270,7 @@ void TfrmUserManager::setPasswordClick(int row)
     delete form; // left behind only when showing failed
     if (result == mrOk && !Users->SaveUser(*user)) {
         user->UserPassword = before;
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
     }
 }
 
@@ -324,7 +324,7 @@ void TfrmUserManager::tbiQuickEntryClick()
     FillUserGrid();
 }
 
-void tbiManageUsersClick(CommandHost &host)
+void tbiManageUsersClick(WindowCommandHost &host)
 {
     // The administrator's password is asked for under the lock.
     GuardedCommand cmd(host, Right::None, QLatin1String(Actions::ManageUsers));
@@ -333,11 +333,5 @@ void tbiManageUsersClick(CommandHost &host)
     UserSession &session = host.userSession();
     if (!session.AdministratorLogin())
         return;
-    TfrmUserManager *form = nullptr;
-    CreateFormSafe(form, host.hostWindow());
-    if (!form)
-        return;
-    form->Users = &session.Users();
-    ShowModalAndFree(form);
-    delete form; // left behind only when showing failed
+    ShowFormModal<TfrmUserManager>(host.hostWindow(), [&](TfrmUserManager &form) { form.Users = &session.Users(); });
 }

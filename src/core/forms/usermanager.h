@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class CommandHost;
+class WindowCommandHost;
 class QAction;
 class QPushButton;
 class QTableWidget;
@@ -70,4 +70,4 @@ private:
 // "Manage Users...": after a reload check and under the lock, an
 // administrator's password opens the user manager. Nothing the others must
 // reload changes, so no update notice is written.
-void tbiManageUsersClick(CommandHost &host);
+void tbiManageUsersClick(WindowCommandHost &host);

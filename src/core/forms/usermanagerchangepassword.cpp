@@ -1,6 +1,6 @@
 #include "usermanagerchangepassword.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/users/usermanagement.h"
 
 #include <QFormLayout>
@@ -58,7 +58,7 @@ TfrmUserManagerChangePassword::TfrmUserManagerChangePassword(QWidget *owner)
 
     connect(btnChangePassword, &QPushButton::clicked, this, &TfrmUserManagerChangePassword::btnChangePasswordClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
 }
 
 void TfrmUserManagerChangePassword::showEvent(QShowEvent *event)
@@ -84,7 +84,7 @@ void TfrmUserManagerChangePassword::FormShow()
 void TfrmUserManagerChangePassword::btnChangePasswordClick()
 {
     if (!User) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Unable to access User information.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("Unable to access User information.")));
         return;
     }
     switch (ChangeUserPassword(*User, txtCurrentPassword->text(), txtNewPassword1->text(), txtNewPassword2->text(),
@@ -123,7 +123,7 @@ bool RequireAdministratorPassword(UserList &list, TUser &user, QWidget *owner)
         return false;
     if (!list.SaveUser(user)) {
         user.UserPassword = before;
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")), owner);
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
         return false;
     }
     return true;

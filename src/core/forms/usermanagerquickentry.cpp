@@ -1,6 +1,6 @@
 #include "usermanagerquickentry.h"
 
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/users/usermanagement.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ TfrmUserManagerQuickEntry::TfrmUserManagerQuickEntry(QWidget *owner)
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmUserManagerQuickEntry::btnOKClick);
     connect(btrnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
 }
 
 void TfrmUserManagerQuickEntry::showEvent(QShowEvent *event)
@@ -85,7 +85,7 @@ void TfrmUserManagerQuickEntry::btnOKClick()
 {
     const QString text = memUsers->toPlainText();
     if (text.trimmed().isEmpty()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Please enter Users to Import first.")), this);
+        ShowInfoMessage(TranslateText(QStringLiteral("Please enter Users to Import first.")));
         return;
     }
     if (!Users)
@@ -97,6 +97,6 @@ void TfrmUserManagerQuickEntry::btnOKClick()
     ImportUserLines(*Users, lines, [this](int done) { prgImport->setValue(done); });
     prgImport->setValue(prgImport->maximum());
     lblImportProgress->setText(TranslateText(QStringLiteral("Import Complete.")));
-    ShowInfoMessage(TranslateText(QStringLiteral("Your Users have been Imported.")), this);
+    ShowInfoMessage(TranslateText(QStringLiteral("Your Users have been Imported.")));
     done(mrOk);
 }

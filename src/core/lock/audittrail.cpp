@@ -5,7 +5,7 @@
 #include "core/database/dbvalues.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "platform/apppaths.h"
 
@@ -60,7 +60,7 @@ bool InsertAuditRow(const QSqlDatabase &db, const QDateTime &at, const QString &
     q.bindLong(QStringLiteral(":p_Detail"), detail);
     if (q.exec())
         return true;
-    ShowInfoMessage(TranslateText(QLatin1String(AuditTrail::InsertErrorText)), App().MainWindow);
+    ShowInfoMessage(TranslateText(QLatin1String(AuditTrail::InsertErrorText)));
     return false;
 }
 
@@ -93,7 +93,7 @@ int ArchiveAuditRows(const QSqlDatabase &db, const QString &folder, int rowCount
         ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to create the folder below for the Audit Log Archive:"))
                             + QStringLiteral("\n\n") + folder + QStringLiteral("\n\n")
                             + TranslateText(QStringLiteral("The Audit Log Archive has been aborted.")),
-                        IconError, ButtonOk, App().MainWindow);
+                        IconError, ButtonOk);
         return 0;
     }
 

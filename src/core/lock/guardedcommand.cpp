@@ -5,8 +5,11 @@
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
 
+#include <exception>
+
 GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &action)
     : host_(host)
+    , uncaught_(std::uncaught_exceptions())
 {
     UserSession &users = host.userSession();
     switch (right) {
@@ -27,7 +30,7 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
     }
     SharedDatabase &shared = host.sharedDatabase();
     // A command run inside another one leaves the poll to the outer command.
-    pollStopped_ = !shared.commandRunning();
+    outermost_ = !shared.commandRunning();
     if (shared.ReloadIfChangedByOther())
         return;
     if (!shared.LockDatabase(true, action, ActionIsAudited(action), ActionIsSilent(action)))
@@ -35,7 +38,7 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
     begun_ = true;
 }
 
-GuardedCommand::~GuardedCommand()
+GuardedCommand::~GuardedCommand() noexcept(false)
 {
     end();
 }
@@ -49,18 +52,33 @@ void GuardedCommand::changed(bool reloadOrders)
 void GuardedCommand::end()
 {
     SharedDatabase &shared = host_.sharedDatabase();
+    std::exception_ptr reloadFailure;
     if (begun_) {
         begun_ = false;
-        if (changed_ && reload_) {
-            host_.reloadOrders();
-            shared.MarkRefreshed();
+        const bool failed = std::uncaught_exceptions() > uncaught_;
+        // Left by an exception, the loaded orders may hold changes that were
+        // rolled back: the screen must show what is stored. The outermost
+        // command reloads once for all.
+        if ((changed_ && reload_) || (failed && outermost_)) {
+            try {
+                host_.reloadOrders();
+                shared.MarkRefreshed();
+            } catch (...) {
+                // A failing reload while another exception unwinds is dropped
+                // (it would end the program); otherwise it goes on once the
+                // lock is released.
+                if (!failed)
+                    reloadFailure = std::current_exception();
+            }
         }
         shared.UnlockDatabase(changed_);
     }
-    if (pollStopped_) {
-        pollStopped_ = false;
+    if (outermost_) {
+        outermost_ = false;
         shared.RestartUpdatePoll();
     }
+    if (reloadFailure)
+        std::rethrow_exception(reloadFailure);
 }
 
 DatabaseLockScope::DatabaseLockScope(SharedDatabase &shared, const QString &action)

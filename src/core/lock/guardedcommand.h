@@ -13,23 +13,30 @@ enum class Right {
     Administrator, // an administrator's password, asked every time
 };
 
-// Every command that changes data runs inside one of these:
+// Every command that changes data runs inside one of these, and no other
+// code takes the shared-database lock for a command:
 //
 //   GuardedCommand cmd(host, Right::Edit, Actions::EditOrder);
 //   if (!cmd.begun()) return;     // refused: nothing held, poll running
-//   ... the command's dialogs, its writes in one transaction ...
+//   ... the command's dialogs and questions: no transaction is open yet ...
+//   TransactionScope tx(db);      // then its writes, in one short transaction
+//   if (!write(tx) || !tx.commit()) return;   // reported; nothing to reload
 //   cmd.changed();                // on scope exit: reload, notice, unlock
 //
 // Beginning checks the right, reloads and stops when another computer
 // changed the data, then takes the shared-database lock (with an audit row).
 // Leaving the scope, however it is left, reloads the orders and writes the
 // update notice when changed() was called, releases the lock and restarts the
-// poll. A refused command leaves everything as it found it.
+// poll. A refused command leaves everything as it found it. A command left
+// by an exception reloads the orders, so the screen shows what is stored,
+// and writes no notice unless it had already called changed(); the
+// exception goes on to the command's caller (RunCommand), which reports it.
 class GuardedCommand
 {
 public:
     GuardedCommand(CommandHost &host, Right right, const QString &action);
-    ~GuardedCommand();
+    // May pass on a failure of the closing reload (never while unwinding).
+    ~GuardedCommand() noexcept(false);
 
     GuardedCommand(const GuardedCommand &) = delete;
     GuardedCommand &operator=(const GuardedCommand &) = delete;
@@ -44,8 +51,13 @@ public:
 
 private:
     CommandHost &host_;
+    // Exceptions in flight when the command began: more at the end means it
+    // is being left by one.
+    int uncaught_ = 0;
     bool begun_ = false;
-    bool pollStopped_ = false;
+    // Not run inside another command: this one stopped the poll and starts
+    // it again, and reloads after an exception.
+    bool outermost_ = false;
     bool changed_ = false;
     bool reload_ = true;
 };

@@ -1,7 +1,7 @@
 #include "lockfiles.h"
 
 #include "core/appglobals.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 
@@ -23,12 +23,12 @@ constexpr qint64 MsPerDay = 86400000;
 
 void reportLockError(const QString &reason)
 {
-    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::LockErrorText), App().MainWindow);
+    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::LockErrorText));
 }
 
 void reportUpdateError(const QString &reason)
 {
-    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::UpdateErrorText), App().MainWindow);
+    ShowInfoMessage(reason + QStringLiteral("\n\n") + QLatin1String(LockFiles::UpdateErrorText));
 }
 
 QString withExtension(const QString &path, const QString &extension)
@@ -301,7 +301,7 @@ bool IsDatabaseUpdatedByOther(const QString &lockPath, const QString &userName, 
     if (sameWriter)
         return false;
     if (now < date) {
-        ShowInfoMessage(TranslateText(QLatin1String(LockFiles::ClockErrorText)), App().MainWindow);
+        ShowInfoMessage(TranslateText(QLatin1String(LockFiles::ClockErrorText)));
         return false;
     }
     return date > lastRefresh;

@@ -4,8 +4,7 @@
 #include "core/commandhost.h"
 #include "core/users/usersession.h"
 #include "core/database/dmorders.h"
-#include "core/dialoghelpers.h"
-#include "core/forms/databaseinuse.h"
+#include "core/messages.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/audittrail.h"
 #include "core/lock/lockfiles.h"
@@ -73,8 +72,7 @@ bool SharedDatabase::ReloadIfChangedByOther()
         return false;
     ShowInfoMessage(TranslateText(QStringLiteral(
                         "PROGRAM_NAME has detected that your Database has been updated by another User.  It will now "
-                        "automatically update its database and you will then be able to try your action again.")),
-                    host_.hostWindow());
+                        "automatically update its database and you will then be able to try your action again.")));
     reload();
     RestartUpdatePoll();
     return true;
@@ -114,13 +112,13 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
         if (holderName.isEmpty())
             holderName = QStringLiteral("Another User");
         if (showInUse && !silent)
-            ShowDatabaseInUse(holderName, holderAction, host_.hostWindow());
+            host_.showDatabaseInUse(holderName, holderAction);
         return false;
     }
     case LockCorrupt:
         ShowTaskMessage(QStringLiteral("The Database lockfile appears to be corrupted.  Please use the setting in "
                                        "Tools->Options->Networking and Sharing to try and Unlock it."),
-                        IconError, ButtonOk, host_.hostWindow());
+                        IconError, ButtonOk);
         return false;
     default:
         // The error has been shown.

@@ -4,7 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "core/users/passwordhash.h"
 
 #include <algorithm>
@@ -129,8 +129,7 @@ bool UserList::AddUser(const QString &name, bool administrator, bool hidden, boo
     user->AuthorisationLevel = authorisationLevel;
     user->UserHidden = hidden;
     if (!SaveUser(*user)) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")),
-                        App().MainWindow);
+        ShowInfoMessage(TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")));
         return false;
     }
     list_.push_back(std::move(user));

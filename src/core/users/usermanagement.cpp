@@ -2,7 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
-#include "core/dialoghelpers.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/users/passwordhash.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 void tell(const char *text)
 {
-    ShowInfoMessage(TranslateText(QLatin1String(text)), App().MainWindow);
+    ShowInfoMessage(TranslateText(QLatin1String(text)));
 }
 
 bool save(UserList &list, TUser &user)
@@ -99,7 +99,7 @@ bool SetUserLimitFromText(UserList &list, TUser &user, const QString &text)
 bool ResetUserPassword(UserList &list, TUser &user)
 {
     if (ShowTaskMessage(TranslateText(QStringLiteral("Are you sure you want to reset the current user's password to blank?")),
-                        IconWarning, ButtonYes + ButtonNo, App().MainWindow)
+                        IconWarning, ButtonYes + ButtonNo)
         != mrYes)
         return false;
     user.UserPassword.clear();
@@ -130,7 +130,7 @@ TUser *AddNewUserNamed(UserList &list, const QString &typedName)
     if (existing) {
         if (ShowTaskMessage(TranslateText(QStringLiteral("A previously deleted User has the same Name as the one you "
                                                          "have entered.  Would you like to reinstate the User?")),
-                            IconQuestion, ButtonYes + ButtonNo, App().MainWindow)
+                            IconQuestion, ButtonYes + ButtonNo)
             != mrYes)
             return nullptr;
         existing->UserHidden = false;
@@ -147,8 +147,7 @@ TUser *AddNewUserNamed(UserList &list, const QString &typedName)
         return nullptr;
     TUser *added = list.findUser(name, Qt::CaseInsensitive);
     ShowInfoMessage(TranslateText(QStringLiteral("The new User")) + QLatin1Char(' ') + name + QLatin1Char(' ')
-                        + TranslateText(QStringLiteral("has been added.")),
-                    App().MainWindow);
+                        + TranslateText(QStringLiteral("has been added.")));
     return added;
 }
 
@@ -165,7 +164,7 @@ bool DeleteUser(UserList &list, TUser *user)
     if (ShowTaskMessage(TranslateText(QStringLiteral("Are you sure you want to delete the currently selected User?"))
                             + QStringLiteral("\n\n")
                             + TranslateText(QStringLiteral("Please note that deleting a User does not remove their Orders or Quotes.")),
-                        IconQuestion, ButtonYes + ButtonNo, App().MainWindow)
+                        IconQuestion, ButtonYes + ButtonNo)
         != mrYes)
         return false;
     if (user->Administrator) {

@@ -1,9 +1,7 @@
 #include "usersession.h"
 
 #include "core/commandhost.h"
-#include "core/dialoghelpers.h"
-#include "core/forms/useradminlogin.h"
-#include "core/forms/userlogin.h"
+#include "core/messages.h"
 
 UserSession::UserSession(CommandHost &host)
     : host_(host)
@@ -28,15 +26,8 @@ void UserSession::LogOutIfDeleted()
 
 QString UserSession::LogIn()
 {
-    TfrmUserLogin *form = nullptr;
-    CreateFormSafe(form, host_.hostWindow());
-    if (!form)
+    if (!host_.showLogIn(*this))
         return QLatin1String(TerminateProgramSignalled);
-    form->Session = this;
-    if (ShowModalAndFree(form) != mrOk) {
-        delete form; // left behind only when showing failed
-        return QLatin1String(TerminateProgramSignalled);
-    }
     LoggedInUserName = LastLoggedInName;
     host_.showLoggedInUser(LoggedInUserName);
     return LoggedInUserName;
@@ -67,14 +58,13 @@ const TUser *UserSession::userForRightsCheck(const char *notLoggedInText)
         LogIn();
     // These messages are shown as written, untranslated.
     if (LoggedInUserName.isEmpty()) {
-        ShowInfoMessage(QLatin1String(notLoggedInText), host_.hostWindow());
+        ShowInfoMessage(QLatin1String(notLoggedInText));
         return nullptr;
     }
     const TUser *user = LoggedInUser();
     if (!user)
         ShowInfoMessage(QStringLiteral("An error occurred while trying to lookup the information for the currently "
-                                       "logged in User."),
-                        host_.hostWindow());
+                                       "logged in User."));
     return user;
 }
 
@@ -89,8 +79,7 @@ bool UserSession::CheckEditRight()
                         ? QStringLiteral("You can only Add Orders/Quote, not Edit them.  Please contact your "
                                          "Administrator for further advice.")
                         : QStringLiteral("You can only View Orders/Quotes, not Edit them.  Please contact your "
-                                         "Administrator for further advice."),
-                    host_.hostWindow());
+                                         "Administrator for further advice."));
     return false;
 }
 
@@ -102,21 +91,13 @@ bool UserSession::CheckAddRight()
     if (UserMayAdd(*user))
         return true;
     ShowInfoMessage(QStringLiteral("You can only View Orders/Quotes, not Add them.  Please contact your "
-                                   "Administrator for further advice."),
-                    host_.hostWindow());
+                                   "Administrator for further advice."));
     return false;
 }
 
 bool UserSession::AdministratorLogin()
 {
-    TfrmUserAdminLogin *form = nullptr;
-    CreateFormSafe(form, host_.hostWindow());
-    if (!form)
-        return false;
-    form->Users = &users_;
-    const int result = ShowModalAndFree(form);
-    delete form; // left behind only when showing failed
-    return result == mrOk;
+    return host_.showAdministratorLogIn(users_);
 }
 
 QString UserSession::GetUserNameByID(int userID) const

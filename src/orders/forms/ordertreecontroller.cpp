@@ -2,10 +2,10 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
-#include "core/dialoghelpers.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/settings.h"
 #include "core/translation.h"
-#include "orders/forms/ordertreemodel.h"
+#include "orders/ordertreemodel.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreerows.h"
 #include "platform/clock.h"
@@ -309,8 +309,7 @@ void TOrderTreeController::FillOrderTree()
 
     // Rows were left out: say so instead of showing a list that looks whole.
     if (failed)
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was filling the Orders List.")),
-                        w_.window);
+        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was filling the Orders List.")));
 
     if (model->rowCount() == 0)
         noOrderSelected();
@@ -338,7 +337,7 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     } catch (const std::exception &) {
         treeBusy_ = false;
         tree->setEnabled(true);
-        ShowInfoMessage(QStringLiteral("An Error occurred while updating the Tree Object"), w_.window);
+        ShowInfoMessage(QStringLiteral("An Error occurred while updating the Tree Object"));
         return;
     }
     if (!refreshed) {
@@ -474,8 +473,7 @@ void TOrderTreeController::hideRefused(const QString &firstSentence)
                         + TranslateText(QStringLiteral("If that option is not displayed, select the Tools->Options menu "
                                                        "option, then uncheck the ")
                                         + q + QStringLiteral("Sample Orders") + q
-                                        + QStringLiteral(" checkbox in the General tab.")),
-                    w_.window);
+                                        + QStringLiteral(" checkbox in the General tab.")));
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
     setHideItemsTicked(false, false);
@@ -517,7 +515,7 @@ void TOrderTreeController::OrderTreeTabsClick()
 void TOrderTreeController::txtSearchTermKeyPress()
 {
     if (w_.txtSearchTerm->text().isEmpty()) {
-        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."), w_.window);
+        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."));
         return;
     }
     tbiSearchNowClick();
@@ -528,18 +526,18 @@ void TOrderTreeController::tbiSearchNowClick()
     if (SearchActive) {
         const int answer = ShowTaskMessage(QStringLiteral("A Search is currently in progress.") + twoBreaks()
                                                + QStringLiteral("Would you like to start a new Search?"),
-                                           IconQuestion, ButtonYes | ButtonNo, w_.window);
+                                           IconQuestion, ButtonYes | ButtonNo);
         if (answer != mrYes)
             return;
         tbiCancelSearchClick();
     }
     const QString term = w_.txtSearchTerm->text();
     if (term.isEmpty()) {
-        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."), w_.window);
+        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."));
         return;
     }
     if (!loadOptions().Search.anyGroup()) {
-        ShowInfoMessage(QStringLiteral("You must select at least 1 Search Option before you can do a Search."), w_.window);
+        ShowInfoMessage(QStringLiteral("You must select at least 1 Search Option before you can do a Search."));
         return;
     }
     if (w_.tabs->currentIndex() != TabAll)
@@ -559,8 +557,7 @@ void TOrderTreeController::tbiSearchNowClick()
         return;
     }
     ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
-                        + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")),
-                    w_.window);
+                        + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")));
     tbiCancelSearchClick();
 }
 

@@ -1,7 +1,7 @@
 #include "orders/forms/ordertreeview.h"
 
 #include "core/forms/htmldelegate.h"
-#include "orders/forms/ordertreemodel.h"
+#include "orders/ordertreemodel.h"
 #include "orders/ordertreepictures.h"
 
 #include <QHeaderView>

@@ -1,0 +1,37 @@
+#include "core/forms/dialoghelpers.h"
+
+#include "core/forms/kavelundshow.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace DialogHelpers {
+
+void reportCreateFailure()
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while creating the Form.")));
+}
+
+void reportShowFailure()
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while displaying the Form.")));
+}
+
+void reportCloseFailure()
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while closing the Form.")));
+}
+
+} // namespace DialogHelpers
+
+void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm)
+{
+    TfrmKavelundShow *form = nullptr;
+    CreateFormSafe(form, ownerForm);
+    if (!form)
+        return;
+    form->lblText->setText(message);
+    form->tmrAutoClose->setInterval(intervalMs);
+    form->tmrAutoClose->start();
+    ShowModalAndFree(form);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "appglobals.h"
+#include "platform/messageservice.h"
+#include "translation.h"
+
+// The program's message boxes, titled with the product name. They go through
+// the installed MessageService, which places them over the window the user
+// is working in; code that shows a message needs no window of its own.
+
+// Shows a message with an OK button.
+void ShowInfoMessage(const QString &message);
+
+// Shows a message with an icon kind and a sum of buttons; returns the modal
+// result of the pressed button (mrYes, mrNo, ...).
+int ShowTaskMessage(const QString &message, int iconKind, int buttons);
+
+// Opens a link clicked in a message box with the desktop's handler.
+void OpenHyperlink(const QString &href);
+
+// Opens the help file beside the program.
+void ShowHelpFile();

@@ -1,0 +1,71 @@
+#include "core/startdefaults.h"
+
+#include "core/displayformat.h"
+#include "core/settings.h"
+
+#include <QStringList>
+#include <algorithm>
+
+int PaperSizeForCurrency(const QString &currencySymbol)
+{
+    // Dollar countries print on Letter, the rest of the world on A4.
+    return currencySymbol == QLatin1String("$") ? 1 : 0;
+}
+
+void ApplyFirstRunDefaults(TSettings &settings, const QString &currencySymbol)
+{
+    settings.FirstRun = false;
+    if (settings.Name.isEmpty())
+        settings.Name = QStringLiteral("No Name");
+    if (settings.Company.isEmpty())
+        settings.Company = QStringLiteral("No Company");
+    settings.UserCC = settings.EmailAccounts[0].YourEmail;
+    settings.Size = PaperSizeForCurrency(currencySymbol);
+    settings.OrderPrintoutCompanyName = settings.Company;
+}
+
+void SetDefaultClassicHeaders(TSettings &s)
+{
+    auto joined = [](QString first, const QStringList &more) {
+        for (const QString &m : more)
+            if (!m.isEmpty())
+                first += QStringLiteral(", ") + m;
+        return first;
+    };
+    s.ClassicReportHeaderMiddle = QStringList{
+        s.OrderPrintoutCompanyName,
+        joined(s.CompanyAddress1, {s.CompanyAddress2, s.CompanyAddress3}),
+        joined(s.CompanyCity, {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry}),
+    };
+    QStringList left{QStringLiteral("Main Office:"), QStringLiteral("Tel: ") + s.CompanyTel};
+    if (!s.CompanyFax.isEmpty())
+        left << QStringLiteral("Fax: ") + s.CompanyFax;
+    if (!s.CompanyEmail.isEmpty())
+        left << QStringLiteral("Email: ") + s.CompanyEmail;
+    if (!s.CompanyWeb.isEmpty())
+        left << QStringLiteral("Web: ") + s.CompanyWeb;
+    s.ClassicReportHeaderLeft = left;
+    s.ClassicReportHeaderRight.clear();
+    s.GeneratedDefaultClassicTemplateHeaders = true;
+}
+
+void ResolveDateOrder(TSettings &settings, const QString &systemShortDateFormat)
+{
+    if (settings.MediumDateFormat == -1)
+        settings.MediumDateFormat = DateOrderOf(systemShortDateFormat);
+}
+
+QString MediumDateFormatFor(int mediumDateFormat)
+{
+    return mediumDateFormat == 0 ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
+}
+
+QString DashedDateFormatFor(int mediumDateFormat)
+{
+    return mediumDateFormat == 0 ? QStringLiteral("mmm-dd-yyyy") : QStringLiteral("dd-mmm-yyyy");
+}
+
+QString NumberMaskFor(int decimalPlaces)
+{
+    return QStringLiteral("#,##0.") + QString(std::max(0, decimalPlaces), QLatin1Char('0'));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+struct TSettings;
+
+// Settings the program works out for itself when the settings file leaves
+// them open: what a first run fills in, the report headers it writes once,
+// and the display formats that follow the settings.
+
+// The paper size setting for a first run: 1 (Letter) where the currency is
+// the dollar, else 0 (A4).
+int PaperSizeForCurrency(const QString &currencySymbol);
+
+// What a first run fills in once the start-up wizard has run: a name and a
+// company when the wizard left them empty ("No Name", "No Company"), the copy
+// address from the first e-mail account, the paper size from the currency and
+// the company name printed on orders. The wizard's flag is cleared.
+void ApplyFirstRunDefaults(TSettings &settings, const QString &currencySymbol);
+
+// The three classic report headers made from the company details (left: the
+// office's telephone, fax, e-mail and web lines that are filled in; middle:
+// the company name and its address in two lines; right: empty), marked as
+// generated so that the user's own headers are never replaced.
+void SetDefaultClassicHeaders(TSettings &settings);
+
+// The date order still undecided in the settings (-1) takes the one of the
+// system's short date format.
+void ResolveDateOrder(TSettings &settings, const QString &systemShortDateFormat);
+
+// The medium ("mmm dd yyyy") and dashed ("mmm-dd-yyyy") date formats of the
+// window for the settings' date order: 0 month first, anything else day first.
+QString MediumDateFormatFor(int mediumDateFormat);
+QString DashedDateFormatFor(int mediumDateFormat);
+
+// The number mask for amounts shown with that many decimal places
+// ("#,##0.00"); a negative count shows none.
+QString NumberMaskFor(int decimalPlaces);

@@ -1,0 +1,42 @@
+#include "exchange/forms/exchangeservices.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "orders/forms/ordercommandhost.h"
+
+namespace ExchangeServices {
+
+int RunStartupWizard(QWidget *)
+{
+    return 0;
+}
+
+void ShowTutorial(QWidget *)
+{
+}
+
+void ShowTips(QWidget *)
+{
+}
+
+void RunWeeklyWebUpdateCheck(QWidget *)
+{
+}
+
+void ShowAbout(QWidget *)
+{
+    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME")) + QStringLiteral("\n\n") + TranslateText(QStringLiteral("Version"))
+                        + QLatin1Char(' ') + QLatin1String(Product::Version) + QStringLiteral("\n") + TranslateText(QStringLiteral("Build"))
+                        + QLatin1Char(' ') + QLatin1String(Product::Build));
+}
+
+void NewOrderFromAct(QWidget *)
+{
+}
+
+} // namespace ExchangeServices
+
+void InstallExchangeCommands(OrderCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+class OrderCommandHost;
+
+// What the main window asks of the wizards and support dialogs. Each does the
+// least until its own forms exist.
+namespace ExchangeServices {
+// The first-run wizard; returns its modal result (0: nothing shown).
+int RunStartupWizard(QWidget *mainWindow);
+// The tutorial and tips dialogs shown at start when their settings are on.
+void ShowTutorial(QWidget *mainWindow);
+void ShowTips(QWidget *mainWindow);
+// Offers the web update once a week.
+void RunWeeklyWebUpdateCheck(QWidget *mainWindow);
+// The About box.
+void ShowAbout(QWidget *mainWindow);
+// A new order for the current contact of the contact manager.
+void NewOrderFromAct(QWidget *mainWindow);
+}
+
+// Binds the support tools' commands of the main window: the About box.
+void InstallExchangeCommands(OrderCommandHost &host);

@@ -1,0 +1,178 @@
+// The main window's progress charts: the selected order's chart in
+// imgOrderProgress with its mouse handling, and the header panel with the
+// status strip in imgMiddleBottom.
+
+#include "mainwindow.h"
+
+#include "core/database/dmorders.h"
+#include "core/forms/commandrunner.h"
+#include "orders/chartruleshost.h"
+#include "orders/forms/chartcommands.h"
+#include "orders/forms/chartrulesadapter.h"
+#include "orders/forms/chartview.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/orderrecords.h"
+#include "orders/ordertreerows.h"
+#include "orders/progresschart.h"
+#include "orders/stagestatus.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <exception>
+
+namespace {
+
+// Widest the header panel and its status strip are drawn.
+constexpr int MaxFrameWidth = 375;
+
+} // namespace
+
+void TfrmMainKavelundPurvexa::createProgressCharts()
+{
+    if (noOrderChart_)
+        return;
+    noOrderChart_ = std::make_unique<TGraphicalStateChart>();
+    noOrderChart_->ShowHeader = true;
+    noOrderChart_->TargetBitmap = imgMiddleBottom->bitmap();
+    emptyChart_ = std::make_unique<TGraphicalStateChart>();
+    emptyChart_->TargetBitmap = imgOrderProgress->bitmap();
+    if (!SelectedChart)
+        SelectedChart = emptyChart_.get();
+
+    connect(imgOrderProgress, &ChartView::bitmapMouseDown, this, &TfrmMainKavelundPurvexa::imgOrderProgressMouseDown);
+    connect(imgOrderProgress, &ChartView::bitmapMouseMove, this, &TfrmMainKavelundPurvexa::imgOrderProgressMouseMove);
+    // A resize of either picture lays both out again, once the charts exist.
+    for (ChartView *view : {imgOrderProgress, imgMiddleBottom})
+        connect(view, &ChartView::resized, this, [this] {
+            if (ChartsReady)
+                ResizeProgressCharts(true);
+        });
+}
+
+void TfrmMainKavelundPurvexa::ResizeProgressCharts(bool redrawSelected)
+{
+    if (!noOrderChart_)
+        return;
+    const QSize room = imgMiddleBottom->bitmapRoom();
+    QImage &frame = *imgMiddleBottom->bitmap();
+    frame = QImage(room, QImage::Format_ARGB32_Premultiplied);
+    if (!frame.isNull()) {
+        frame.fill(Qt::white);
+        noOrderChart_->LayoutAndDraw(qMin(room.width(), MaxFrameWidth), room.height());
+    }
+    imgMiddleBottom->bitmapChanged();
+    imgOrderProgress->setSurround(noOrderChart_->BackgroundColour);
+    if (redrawSelected && SelectedChart)
+        drawSelectedChart();
+}
+
+void TfrmMainKavelundPurvexa::drawSelectedChart()
+{
+    const QSize room = imgOrderProgress->bitmapRoom();
+    QImage &bitmap = *imgOrderProgress->bitmap();
+    bitmap = QImage(room, QImage::Format_ARGB32_Premultiplied);
+    // Without an order the picture takes the window's chart colour.
+    if (noOrderChart_ && SelectedChart == emptyChart_.get())
+        emptyChart_->BackgroundColour = noOrderChart_->BackgroundColour;
+    if (!bitmap.isNull()) {
+        bitmap.fill(QColor::fromRgba(noOrderChart_ ? noOrderChart_->BackgroundColour : SelectedChart->BackgroundColour));
+        SelectedChart->TargetBitmap = &bitmap;
+        SelectedChart->LayoutAndDraw(room.width(), room.height());
+    }
+    imgOrderProgress->bitmapChanged();
+}
+
+void TfrmMainKavelundPurvexa::TintOrderPanels(QRgb colour)
+{
+    // The memo, summary and e-mail panels share the selected order's colour.
+    const QColor c = QColor::fromRgb(colour);
+    QWidget *const panels[] = {tabOrderSummary, treeTasklist, edTasks, lblTasks, sgrdOrderSentEmailLog};
+    for (QWidget *w : panels) {
+        if (!w)
+            continue;
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, c);
+        pal.setColor(QPalette::Window, c);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void TfrmMainKavelundPurvexa::ShowSelectedOrderChart(TOrder *order)
+{
+    SelectedOrder = order;
+    // The window takes the order's colour (the plain chart colour without
+    // one), and repaints the frame only when the colour changes.
+    const QRgb colour = order ? OrderRowColour(*order) : NoOrderColour;
+    if (noOrderChart_ && noOrderChart_->BackgroundColour != colour) {
+        noOrderChart_->BackgroundColour = colour;
+        TintOrderPanels(colour);
+        ResizeProgressCharts(false);
+    }
+    if (order) {
+        TGraphicalStateChart &chart = order->ProgressChart;
+        if (!order->ChartLoaded) {
+            order->ChartLoaded = true;
+            chart.TargetBitmap = imgOrderProgress->bitmap();
+            chart.LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
+        }
+        for (const auto &s : chart.Stages)
+            s->IsHot = false;
+        SelectedChart = &chart;
+    } else {
+        SelectedChart = emptyChart_.get();
+    }
+    if (ChartsReady && SelectedChart)
+        drawSelectedChart();
+}
+
+void TfrmMainKavelundPurvexa::imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point)
+{
+    RunCommand([&] {
+        ProgressChartMouseDown(*this, SelectedOrder, button, doubleClick, point.x(), point.y(), chartRulesHost());
+    });
+    // The click may have painted the chart again (or the host replaced it).
+    imgOrderProgress->bitmapChanged();
+}
+
+void TfrmMainKavelundPurvexa::imgOrderProgressMouseMove(const QPoint &point)
+{
+    if (!SelectedChart)
+        return;
+    // Hovering only shows; nothing it could fail on is worth a message.
+    try {
+        const int hot = SelectedChart->HotTrack(point.x(), point.y());
+        if (hot < 0)
+            ShowStageStatus(true, -1);
+        else if (hot > 0)
+            ShowStageStatus(false, hot - 1);
+    } catch (const std::exception &) {
+    }
+    imgOrderProgress->viewport()->update();
+}
+
+void TfrmMainKavelundPurvexa::ShowStageStatus(bool clearOnly, int index)
+{
+    ::ShowStageStatus(*imgMiddleBottom->bitmap(), SelectedChart, clearOnly, index, MediumDateFormatText);
+    imgMiddleBottom->viewport()->update();
+}
+
+void TfrmMainKavelundPurvexa::setChartRulesHost(ChartRulesHost *rules)
+{
+    chartRules_ = rules;
+}
+
+ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
+{
+    if (chartRules_)
+        return *chartRules_;
+    if (!ownChartRules_) {
+        // The dialogs of received items, stage e-mails and order PDFs join
+        // here as they come; until then those steps do nothing.
+        ownChartRules_ = std::make_unique<SessionChartRules>(*this, SessionChartRules::Hooks{});
+    }
+    return *ownChartRules_;
+}

@@ -1,0 +1,870 @@
+#include "mainwindow.h"
+
+#include "maincommands.h"
+
+#include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/forms/commandrunner.h"
+#include "core/forms/corecommands.h"
+#include "core/forms/dialoghelpers.h"
+#include "core/forms/selectlanguage.h"
+#include "core/programimages.h"
+#include "core/settings.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
+#include "documents/forms/documentservices.h"
+#include "exchange/forms/exchangeservices.h"
+#include "orders/chartruleshost.h"
+#include "orders/forms/chartview.h"
+#include "orders/forms/ordercommands.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreerows.h"
+#include "orders/progresschart.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
+#include "platform/singleinstance.h"
+#include "platform/windowplacement.h"
+#include "reference/forms/referenceservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+template <class W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+TfrmMainKavelundPurvexa::TfrmMainKavelundPurvexa(QWidget *parent, const QStringList &arguments)
+    : QMainWindow(parent)
+    , arguments_(arguments)
+{
+    setObjectName(QStringLiteral("TfrmMainKavelundPurvexa"));
+    buildPanels();
+    buildCommands();
+    FormCreate();
+}
+
+TfrmMainKavelundPurvexa::~TfrmMainKavelundPurvexa() = default;
+
+void TfrmMainKavelundPurvexa::buildPanels()
+{
+    setWindowTitle(TranslateText(QStringLiteral("PROGRAM_NAME")));
+    resize(1342, 892);
+    setMinimumSize(800, 600);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(8);
+    setFont(f);
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    // Header: company and user, e-mail account, today and the database.
+    auto *header = new QHBoxLayout;
+    imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
+    imgTopLeft->setMinimumWidth(220);
+    imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), TranslateText(QStringLiteral("Not Logged In")), central);
+    lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
+    lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
+    elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
+    elbtnConnect->hide();
+    elbtnConnect->setEnabled(false);
+    header->addWidget(imgTopLeft);
+    header->addWidget(lblCurrentUser);
+    header->addWidget(imgTopEmail);
+    header->addStretch();
+    header->addWidget(lblDatabaseConnection);
+    header->addSpacing(16);
+    header->addWidget(lblCurrentDay);
+    outer->addLayout(header);
+
+    auto *split = named(new QSplitter(Qt::Horizontal, central), QStringLiteral("splMain"));
+    outer->addWidget(split, 1);
+
+    // Left: the order tree with its tabs and search.
+    panPurchaseOrderTree = named(new QWidget(split), QStringLiteral("panPurchaseOrderTree"));
+    auto *left = new QVBoxLayout(panPurchaseOrderTree);
+    left->setContentsMargins(0, 0, 0, 0);
+    OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
+    for (const char *tab : {"All", "Orders", "Quote Requests"})
+        OrderTreeTabs->addTab(TranslateText(QLatin1String(tab)));
+    tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
+    tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
+    txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
+    tbSearchOrdersList->addWidget(txtSearchTerm);
+    treePurchaseOrders = named(new TOrderTreeView(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
+    panDatabaseLoading = named(new QWidget(panPurchaseOrderTree), QStringLiteral("panDatabaseLoading"));
+    auto *loading = new QVBoxLayout(panDatabaseLoading);
+    lblOrderLoadingStatus = label(QStringLiteral("lblOrderLoadingStatus"), QString(), panDatabaseLoading);
+    loading->addWidget(lblOrderLoadingStatus);
+    panDatabaseLoading->hide();
+    left->addWidget(OrderTreeTabs);
+    left->addWidget(tbOrdersList);
+    left->addWidget(tbSearchOrdersList);
+    left->addWidget(treePurchaseOrders, 1);
+    left->addWidget(panDatabaseLoading);
+
+    // Middle: summary panels, the selected order's chart and its memos.
+    auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
+    auto *mid = new QVBoxLayout(middle);
+    mid->setContentsMargins(0, 0, 0, 0);
+    pgcOrderSummary = named(new QTabWidget(middle), QStringLiteral("pgcOrderSummary"));
+    tabOrderSummary = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSummary"));
+    auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
+    sgrdOrdersSummary = named(new QTableWidget(0, 3, tabOrderSummary), QStringLiteral("sgrdOrdersSummary"));
+    summaryLayout->addWidget(sgrdOrdersSummary);
+    pgcOrderSummary->addTab(tabOrderSummary, TranslateText(QStringLiteral("Summary")));
+    auto *tabFinancials = named(new QWidget(pgcOrderSummary), QStringLiteral("tabFinancials"));
+    auto *finLayout = new QVBoxLayout(tabFinancials);
+    sgrdFinancialsSummary = named(new QTableWidget(0, 2, tabFinancials), QStringLiteral("sgrdFinancialsSummary"));
+    finLayout->addWidget(sgrdFinancialsSummary);
+    pgcOrderSummary->addTab(tabFinancials, TranslateText(QStringLiteral("Financials")));
+    auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
+    auto *mailLayout = new QVBoxLayout(tabOrderEmails);
+    sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
+    mailLayout->addWidget(sgrdOrderSentEmailLog);
+    pgcOrderSummary->addTab(tabOrderEmails, TranslateText(QStringLiteral("Sent Emails")));
+    mid->addWidget(pgcOrderSummary, 2);
+    imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
+    imgOrderProgress->setMinimumHeight(160);
+    imgOrderProgress->setInset(4);
+    mid->addWidget(imgOrderProgress, 3);
+    lblTasks = label(QStringLiteral("lblTasks"), TranslateText(QStringLiteral("Memos")), middle);
+    treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
+    treeTasklist->setHeaderHidden(true);
+    edTasks = named(new QLineEdit(middle), QStringLiteral("edTasks"));
+    mid->addWidget(lblTasks);
+    mid->addWidget(treeTasklist, 1);
+    mid->addWidget(edTasks);
+
+    // Right: suppliers, all sent e-mails and the chart of no order.
+    auto *right = named(new QWidget(split), QStringLiteral("panRight"));
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(0, 0, 0, 0);
+    pgcInfo = named(new QTabWidget(right), QStringLiteral("pgcInfo"));
+    tabCustomerList = named(new QWidget(pgcInfo), QStringLiteral("tabCustomerList"));
+    auto *cl = new QVBoxLayout(tabCustomerList);
+    treeContactList = named(new QTreeWidget(tabCustomerList), QStringLiteral("treeContactList"));
+    treeContactList->setHeaderHidden(true);
+    cl->addWidget(treeContactList);
+    pgcInfo->addTab(tabCustomerList, TranslateText(QStringLiteral("Suppliers")));
+    auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
+    auto *al = new QVBoxLayout(tabAllEmails);
+    sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
+    al->addWidget(sgrdAllSentEmailLog);
+    pgcInfo->addTab(tabAllEmails, TranslateText(QStringLiteral("All Sent Emails")));
+    rl->addWidget(pgcInfo, 3);
+    imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
+    imgMiddleBottom->setMinimumHeight(200);
+    imgMiddleBottom->setMaximumWidth(375);
+    rl->addWidget(imgMiddleBottom, 2);
+
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
+    setCentralWidget(central);
+
+    auto makeTimer = [this](const char *name, int interval, bool single) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(interval);
+        t->setSingleShot(single);
+        return t;
+    };
+    tmrLoadOrders = makeTimer("tmrLoadOrders", 10, true);
+    tmrTodayUpdate = makeTimer("tmrTodayUpdate", 300000, false);
+    tmrDBUpdateCheck = makeTimer("tmrDBUpdateCheck", 15 * 60000, false);
+    tmrActivityDesktopAlert = makeTimer("tmrActivityDesktopAlert", 60000, false);
+    tmrNewOrderFromACT = makeTimer("tmrNewOrderFromACT", 1000, true);
+    connect(tmrLoadOrders, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrLoadOrdersTimer);
+    connect(tmrActivityDesktopAlert, &QTimer::timeout, this, [this] { ReferenceServices::ActivityDesktopAlertTimer(this); });
+    connect(tmrTodayUpdate, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrTodayUpdateTimer);
+    connect(tmrNewOrderFromACT, &QTimer::timeout, this, &TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer);
+    connect(tmrDBUpdateCheck, &QTimer::timeout, this, [this] { shared_.tmrDBUpdateCheckTimer(); });
+}
+
+QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
+{
+    return commands_.value(name);
+}
+
+void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
+{
+    if (App().Settings.KavelundDebugMode)
+        ShowInfoMessage(QStringLiteral("Purvexa Debug Checkpoint - #") + QString::number(number));
+}
+
+void TfrmMainKavelundPurvexa::FormCreate()
+{
+    App().ModalDepth = 0;
+    AlertsPending = true;
+    LoadSettings();
+    BuildNumberMasks();
+    debugCheckpoint(1);
+    const DisplayLocale loc = DisplayLocale::system();
+    App().DecimalSeparator = loc.decimalSeparator.isNull() ? QLatin1Char('.') : loc.decimalSeparator;
+    App().ThousandSeparator = loc.thousandSeparator.isNull() ? QLatin1Char(',') : loc.thousandSeparator;
+    debugCheckpoint(2);
+    TSettings &settings = App().Settings;
+    ResolveDateOrder(settings, QLocale::system().dateFormat(QLocale::ShortFormat));
+    MediumDateFormatText = MediumDateFormatFor(settings.MediumDateFormat);
+    DashedDateFormat = DashedDateFormatFor(settings.MediumDateFormat);
+    debugCheckpoint(3);
+    applyViewMenuState();
+    restorePosition();
+    debugCheckpoint(4);
+    ApplyLanguageAtStart(this);
+    debugCheckpoint(5);
+    OptionsStartPage = 0;
+    ChartsReady = false;
+    ArchiveMode = false;
+    debugCheckpoint(6);
+    const QString caption = windowTitle() + QLatin1Char(' ') + QLatin1String(Product::Version);
+    setWindowTitle(caption);
+    QApplication::setApplicationDisplayName(caption);
+    debugCheckpoint(7);
+}
+
+void TfrmMainKavelundPurvexa::applyViewMenuState()
+{
+    const TViewMenuState view = ViewMenuStateFor(App().Settings);
+    for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
+        command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(view.SortItemChecked[i]);
+    command(QStringLiteral("tbiShowCompletedOrders"))->setChecked(view.HideCompletedChecked);
+    command(QStringLiteral("tbiShowCancelledOrders"))->setChecked(view.HideCancelledChecked);
+    command(QStringLiteral("tbiShowSampleOrders"))->setVisible(view.ShowSampleOrdersVisible);
+}
+
+void TfrmMainKavelundPurvexa::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmMainKavelundPurvexa::FormShow()
+{
+    // Qt shows a window again after it was minimised or hidden; the work of
+    // the first showing runs once.
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    TSettings &settings = App().Settings;
+    debugCheckpoint(8);
+    OrderTreeTabs->setCurrentIndex(0);
+    LastTabIndex = 0;
+    pgcInfo->setCurrentWidget(tabCustomerList);
+    pgcOrderSummary->setCurrentWidget(tabOrderSummary);
+
+    if (!CheckProfileWritable()) {
+        ReportProfileNotWritable(App().AppDataFolder);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
+    debugCheckpoint(9);
+
+    txtSearchTerm->clear();
+    ReferenceServices::ClearSupplierDetails(this);
+    DocumentServices::InitOrderSentEmailGrid(this);
+    DocumentServices::InitAllSentEmailGrid(this);
+
+    const QString settingsFile = App().AppDataFolder + QLatin1String(Product::SettingsFileName);
+    if (!QFileInfo::exists(settingsFile))
+        ShowTaskMessage(TranslateText(QStringLiteral("Error in configuration data.")) + QStringLiteral("#1\n\n")
+                            + TranslateText(QStringLiteral("The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.")),
+                        IconError, ButtonOk);
+    debugCheckpoint(10);
+
+    FirstRunFlag = false;
+    const QString marker = App().AppDataFolder + QLatin1String(Product::FirstRunMarker);
+    if (QFileInfo::exists(marker) || settings.Name.isEmpty() || settings.Company.isEmpty()) {
+        FirstRunFlag = true;
+        QFile::remove(marker);
+        if (settings.Name.isEmpty() || settings.Company.isEmpty() || settings.FirstRun)
+            RunFirstRunWizard();
+        SaveSettings();
+        LoadSettings();
+    }
+    debugCheckpoint(11);
+
+    if (!ChartsReady) {
+        tabOrderSummary->setWindowTitle(TranslateText(QStringLiteral("Summary")));
+        TintOrderPanels(NoOrderColour);
+        createProgressCharts();
+        DocumentServices::RefreshEmailAccountItems(this, true);
+        treePurchaseOrders->setHeaderHidden(true);
+        treeContactList->setHeaderHidden(true);
+        LayoutMainPanels();
+        DocumentServices::ApplyReportPaperSize();
+        ChartsReady = true;
+    }
+    debugCheckpoint(12);
+    if (!settings.GeneratedDefaultClassicTemplateHeaders)
+        WriteDefaultClassicHeaders();
+    ShowTodayDate();
+    LayoutMainPanels();
+    ResizeProgressCharts(true);
+    QAction *sample = command(QStringLiteral("tbiShowSampleOrders"));
+    sample->setChecked(settings.DemoEntryAdded);
+    sample->setVisible(settings.SampleOrdersCheckbox);
+    debugCheckpoint(13);
+    if (settings.ShowTutorial)
+        ExchangeServices::ShowTutorial(this);
+    if (settings.ShowTips)
+        ExchangeServices::ShowTips(this);
+    ExchangeServices::RunWeeklyWebUpdateCheck(this);
+    tmrLoadOrders->start();
+    if (arguments_.value(0) == QLatin1String("actorder"))
+        ActOrderFlag = true;
+    EnableCommands(false);
+    tmrActivityDesktopAlert->start();
+    debugCheckpoint(14);
+    if (settings.ArchivePDFsOnStartup) {
+        settings.ArchivePDFsOnStartup = false;
+        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")));
+        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        SaveSettings();
+    }
+    RememberedOrder = -1;
+    UpdateWebUpdateMenus();
+    App().ModalDepth = 0;
+}
+
+void TfrmMainKavelundPurvexa::RunFirstRunWizard()
+{
+    TSettings &settings = App().Settings;
+    settings.FirstRun = false;
+    ExchangeServices::RunStartupWizard(this);
+    ApplyFirstRunDefaults(settings, QLocale::system().currencySymbol());
+    SaveSettings();
+    // The start-up load then adds the default purchasers and payment methods.
+    settings.AddPurchasersAndPurchaseMethods = false;
+}
+
+void TfrmMainKavelundPurvexa::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMainKavelundPurvexa::FormClose()
+{
+    tmrDBUpdateCheck->stop();
+    tmrActivityDesktopAlert->stop();
+    if (!App().AppDataFolder.isEmpty())
+        SaveSettings();
+    savePosition();
+}
+
+void TfrmMainKavelundPurvexa::restorePosition()
+{
+    // The window opens maximised; what comes back is the rectangle it takes
+    // when the user restores it to its normal size.
+    const IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
+    const StoredWindowPlacement stored = ReadWindowPlacement(ini, QStringLiteral("Position"));
+    if (stored.Error)
+        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while trying to restore the PROGRAM_NAME Position information.")));
+    if (stored.placement)
+        setGeometry(stored.placement->NormalRect);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmMainKavelundPurvexa::savePosition()
+{
+    if (App().AppDataFolder.isEmpty())
+        return;
+    IniFile ini(App().AppDataFolder + QLatin1String(Product::SettingsFileName));
+    WindowPlacement placement;
+    placement.ShowCmd = isMinimized() ? WindowPlacement::ShowMinimised
+                                      : (isMaximized() ? WindowPlacement::ShowMaximised : WindowPlacement::ShowNormal);
+    placement.PixelsPerInch = logicalDpiY();
+    placement.NormalRect = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.write(ini, QStringLiteral("Position"));
+    ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TfrmMainKavelundPurvexa::BuildNumberMasks()
+{
+    PriceMask = NumberMaskFor(App().Settings.ProductPriceDP);
+    TaxMask = NumberMaskFor(App().Settings.TaxDP);
+    TotalsMask = NumberMaskFor(App().Settings.TotalsDP);
+}
+
+void TfrmMainKavelundPurvexa::ShowTodayDate()
+{
+    DisplayedDay = Clock::now();
+    lblCurrentDay->setText(FormatDateTime(MediumDateFormatText, DisplayedDay));
+    tmrTodayUpdate->start();
+}
+
+void TfrmMainKavelundPurvexa::tmrTodayUpdateTimer()
+{
+    if (DisplayedDay.date() < Clock::today())
+        ShowTodayDate();
+}
+
+void TfrmMainKavelundPurvexa::LayoutMainPanels()
+{
+    ReferenceServices::LayoutSupplierPane(this);
+    SizeSummaryGridColumns();
+    pgcInfo->show();
+}
+
+void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
+{
+    if (sgrdFinancialsSummary->columnCount() > 0)
+        sgrdFinancialsSummary->setColumnWidth(0, qMax(50, sgrdFinancialsSummary->parentWidget()->width() - 30));
+    if (sgrdOrdersSummary->columnCount() > 2) {
+        const int w = tabOrderSummary->width() - sgrdOrdersSummary->columnWidth(1) - sgrdOrdersSummary->columnWidth(2) - 30;
+        sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
+    }
+}
+
+void TfrmMainKavelundPurvexa::UpdateWebUpdateMenus()
+{
+    const bool visible = !App().Settings.DisableWebUpdate;
+    command(QStringLiteral("tbiWebUpdate"))->setVisible(visible);
+    command(QStringLiteral("tbiMenuWebUpdate"))->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::WriteDefaultClassicHeaders()
+{
+    SetDefaultClassicHeaders(App().Settings);
+    SaveSettings();
+}
+
+QPixmap TfrmMainKavelundPurvexa::LoadCompanyLogo()
+{
+    const TSettings &s = App().Settings;
+    QPixmap logo;
+    if (s.UseCustomCompanyLogo && QFileInfo::exists(s.CustomCompanyLogoPath))
+        logo.load(s.CustomCompanyLogoPath);
+    else
+        logo = ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
+    if (logo.isNull())
+        ShowInfoMessage(QStringLiteral("An error occurred while accessing the Company Logo.\n\nPlease contact Tormwell Ltd for support."));
+    return logo;
+}
+
+void TfrmMainKavelundPurvexa::bringToFront()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+int TfrmMainKavelundPurvexa::WMCopyData(const QString &word)
+{
+    if (word.isEmpty())
+        return 0;
+    if (word == QLatin1String("actorder")) {
+        if (!ModalDialogOpen()) {
+            bringToFront();
+            tmrNewOrderFromACT->start();
+        }
+    } else if (word == QLatin1String("showkavelund") || word == QLatin1String(SingleInstance::ShowYourself)) {
+        if (!ModalDialogOpen())
+            bringToFront();
+    }
+    return 22;
+}
+
+void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
+{
+    tmrLoadOrders->stop();
+    Q_EMIT startupLoadDue();
+}
+
+void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
+{
+    tmrNewOrderFromACT->stop();
+    if (ModalDialogOpen())
+        return;
+    ExchangeServices::NewOrderFromAct(this);
+}
+
+void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
+{
+    reloadOrders();
+}
+
+SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
+{
+    return SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+}
+
+void TfrmMainKavelundPurvexa::reloadOrders()
+{
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::setOrderSearchEnabled(bool enabled)
+{
+    tbSearchOrdersList->setEnabled(enabled);
+    if (enabled)
+        orderTree_->EnableSearchControls();
+    else
+        orderTree_->DisableSearchControls();
+}
+
+void TfrmMainKavelundPurvexa::showDatabaseConnection(const QString &caption, const QString &hint)
+{
+    lblDatabaseConnection->setText(caption);
+    lblDatabaseConnection->setToolTip(hint);
+}
+
+void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
+{
+    treePurchaseOrders->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
+{
+    if (visible)
+        lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::loadOrders()
+{
+    // What the hidden Connect button did: the header texts, then the orders.
+    elbtnConnect->hide();
+    imgTopEmail->setText(TranslateText(QStringLiteral("Email:")));
+    imgTopLeft->setText(App().Settings.Company);
+    imgTopLeft->setToolTip(App().Settings.Company);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    reloadOrders();
+    panDatabaseLoading->hide();
+    treePurchaseOrders->show();
+}
+
+void TfrmMainKavelundPurvexa::showSampleOrders()
+{
+    command(QStringLiteral("tbiShowSampleOrders"))->setChecked(true);
+}
+
+void TfrmMainKavelundPurvexa::startNewOrderFromAct()
+{
+    tmrNewOrderFromACT->start();
+}
+
+void TfrmMainKavelundPurvexa::showOverdueAlerts()
+{
+}
+
+void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
+{
+}
+
+void TfrmMainKavelundPurvexa::startUpdatePoll(int intervalMs)
+{
+    tmrDBUpdateCheck->start(intervalMs);
+}
+
+void TfrmMainKavelundPurvexa::stopUpdatePoll()
+{
+    tmrDBUpdateCheck->stop();
+}
+
+void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
+{
+    lblCurrentUser->setText(caption);
+}
+
+void TfrmMainKavelundPurvexa::saveSettings()
+{
+    SaveSettings();
+}
+
+void TfrmMainKavelundPurvexa::buildOrderTree()
+{
+    TOrderTreeController::Widgets w;
+    w.window = this;
+    w.panPurchaseOrderTree = panPurchaseOrderTree;
+    w.tree = treePurchaseOrders;
+    w.tabs = OrderTreeTabs;
+    w.searchBar = tbSearchOrdersList;
+    w.txtSearchTerm = txtSearchTerm;
+    w.panDatabaseLoading = panDatabaseLoading;
+    w.lblOrderLoadingStatus = lblOrderLoadingStatus;
+    w.treeContactList = treeContactList;
+    w.command = [this](const QString &name) { return command(name); };
+    w.rememberedOrder = &RememberedOrder;
+    w.lastTabIndex = &LastTabIndex;
+    w.lastRefreshTime = &LastRefreshTime;
+    w.priceMask = &PriceMask;
+    w.totalsMask = &TotalsMask;
+    TOrderTreeController::Seams seams;
+    seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
+    seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
+    orderTree_ = new TOrderTreeController(w, std::move(seams), this);
+}
+
+void TfrmMainKavelundPurvexa::LoadOrders()
+{
+    orderTree_->LoadOrders();
+}
+
+void TfrmMainKavelundPurvexa::FillOrderTree()
+{
+    orderTree_->FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::repaintOrderTree()
+{
+    treePurchaseOrders->viewport()->update();
+}
+
+void TfrmMainKavelundPurvexa::refreshSummaryPanels()
+{
+    // The summary and financial panels join here when they come.
+}
+
+void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
+{
+    ShowSelectedOrderChart(order);
+}
+
+QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
+{
+    const QString name = QLatin1String(c.name);
+    if (QAction *existing = commands_.value(name))
+        return existing;
+    auto *action = new QAction(TranslateText(QLatin1String(c.caption)), parent);
+    action->setObjectName(name);
+    action->setCheckable(c.checkable);
+    commands_.insert(name, action);
+    CommandState state;
+    state.action = action;
+    state.group = c.group;
+    state.forwardsTo = c.forwardsTo ? QLatin1String(c.forwardsTo) : QString();
+    commandStates_.insert(name, state);
+    connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    return action;
+}
+
+void TfrmMainKavelundPurvexa::buildMenu(QWidget *target, const std::vector<MainCommand> &table, size_t &i)
+{
+    auto addTo = [target](QAction *a) {
+        if (auto *bar = qobject_cast<QMenuBar *>(target))
+            bar->addAction(a);
+        else
+            target->addAction(a);
+    };
+    for (; i < table.size(); ++i) {
+        const MainCommand &c = table[i];
+        switch (c.kind) {
+        case MainCommand::EndSubmenu:
+            return;
+        case MainCommand::Separator:
+            if (auto *m = qobject_cast<QMenu *>(target))
+                m->addSeparator();
+            break;
+        case MainCommand::Submenu: {
+            const QString name = QLatin1String(c.name);
+            QMenu *m = menus_.value(name);
+            const bool fresh = !m;
+            if (fresh) {
+                m = new QMenu(TranslateText(QLatin1String(c.caption)), this);
+                m->setObjectName(name);
+                menus_.insert(name, m);
+                commands_.insert(name, m->menuAction());
+                CommandState state;
+                state.action = m->menuAction();
+                state.group = c.group;
+                commandStates_.insert(name, state);
+            }
+            addTo(m->menuAction());
+            ++i;
+            if (fresh) {
+                buildMenu(m, table, i);
+            } else {
+                // The same submenu placed a second time: skip its items.
+                int depth = 1;
+                for (; i < table.size() && depth > 0; ++i) {
+                    if (table[i].kind == MainCommand::Submenu)
+                        ++depth;
+                    else if (table[i].kind == MainCommand::EndSubmenu)
+                        --depth;
+                }
+                --i;
+            }
+            break;
+        }
+        case MainCommand::Item:
+            addTo(addCommand(c, this));
+            break;
+        }
+    }
+}
+
+void TfrmMainKavelundPurvexa::buildCommands()
+{
+    size_t i = 0;
+    buildMenu(menuBar(), MainMenuCommands(), i);
+
+    // The pop-up of the toolbar's Edit button and of the order tree.
+    auto *editPopup = new QMenu(this);
+    editPopup->setObjectName(QStringLiteral("popupmenuEditButton"));
+    menus_.insert(editPopup->objectName(), editPopup);
+    i = 0;
+    buildMenu(editPopup, EditButtonPopupCommands(), i);
+    auto *treePopup = new QMenu(this);
+    treePopup->setObjectName(QStringLiteral("popupmenuCustomerTree"));
+    menus_.insert(treePopup->objectName(), treePopup);
+    i = 0;
+    buildMenu(treePopup, OrderTreePopupCommands(), i);
+    treePurchaseOrders->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
+            [this, treePopup](const QPoint &p) { treePopup->popup(treePurchaseOrders->viewport()->mapToGlobal(p)); });
+
+    auto *toolbar = addToolBar(TranslateText(QStringLiteral("Orders")));
+    toolbar->setObjectName(QStringLiteral("tbMain"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const MainCommand &c : MainToolbarCommands()) {
+        if (c.kind == MainCommand::Separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction *a = addCommand(c, this);
+        toolbar->addAction(a);
+        // Drop-down buttons show a menu of the window.
+        const QString name = QLatin1String(c.name);
+        QMenu *dropDown = nullptr;
+        if (name == QLatin1String("tbsMenuEditOrder"))
+            dropDown = editPopup;
+        else if (name == QLatin1String("tbsToolbarReports"))
+            dropDown = menus_.value(QStringLiteral("tbsReports"));
+        else if (name == QLatin1String("tbsToolbarManage"))
+            dropDown = menus_.value(QStringLiteral("tbsManage"));
+        else if (name == QLatin1String("tbsActivities"))
+            dropDown = menus_.value(QStringLiteral("tbsMenuActivities"));
+        if (dropDown) {
+            a->setMenu(dropDown);
+            if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(a)))
+                button->setPopupMode(name == QLatin1String("tbsActivities") ? QToolButton::MenuButtonPopup
+                                                                           : QToolButton::InstantPopup);
+        }
+    }
+    command(QStringLiteral("tbiArchivedDatabaseOpen"))->setVisible(false);
+
+    for (const MainCommand &c : OrderListToolbarCommands()) {
+        if (c.kind == MainCommand::Separator)
+            tbOrdersList->addSeparator();
+        else if (c.kind == MainCommand::Submenu)
+            tbOrdersList->addAction(menus_.value(QLatin1String(c.name))->menuAction());
+        else if (c.kind == MainCommand::Item && commands_.contains(QLatin1String(c.name))
+                 && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name))))
+            tbOrdersList->addAction(commands_.value(QLatin1String(c.name)));
+    }
+    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(menus_.value(QStringLiteral("tbsMenuSort"))->menuAction())))
+        b->setPopupMode(QToolButton::InstantPopup);
+
+    buildOrderTree();
+    installCommands();
+    refreshCommandStates();
+}
+
+void TfrmMainKavelundPurvexa::installCommands()
+{
+    // The frame's own commands; every subsystem binds the rest of the table.
+    bindCommand(QStringLiteral("TBItem1"), [this] { close(); });
+    bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
+    InstallCoreCommands(*this);
+    InstallOrderCommands(*this);
+    InstallDocumentCommands(*this);
+    InstallExchangeCommands(*this);
+}
+
+void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)
+{
+    auto it = commandStates_.find(name);
+    if (it == commandStates_.end())
+        return;
+    it->handler = std::move(handler);
+    refreshCommandStates();
+}
+
+bool TfrmMainKavelundPurvexa::commandAvailable(const QString &name) const
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return false;
+    if (menus_.contains(name) || it->action->menu())
+        return true;
+    if (!it->forwardsTo.isEmpty())
+        return commandAvailable(it->forwardsTo);
+    return bool(it->handler);
+}
+
+void TfrmMainKavelundPurvexa::runCommand(const QString &name)
+{
+    const auto it = commandStates_.constFind(name);
+    if (it == commandStates_.cend())
+        return;
+    if (!it->forwardsTo.isEmpty()) {
+        runCommand(it->forwardsTo);
+        return;
+    }
+    RunCommand(it->handler);
+}
+
+void TfrmMainKavelundPurvexa::refreshCommandStates()
+{
+    for (auto it = commandStates_.cbegin(); it != commandStates_.cend(); ++it) {
+        bool on = commandAvailable(it.key());
+        if (it->group == MainCommand::GroupA)
+            on = on && commandsEnabled_;
+        else if (it->group == MainCommand::GroupB)
+            on = on && commandsEnabled_ && !ArchiveMode;
+        it->action->setEnabled(on);
+    }
+}
+
+void TfrmMainKavelundPurvexa::EnableCommands(bool enabled)
+{
+    commandsEnabled_ = enabled;
+    refreshCommandStates();
+    for (QWidget *w : {static_cast<QWidget *>(edTasks), static_cast<QWidget *>(treeTasklist),
+                       static_cast<QWidget *>(treeContactList), static_cast<QWidget *>(OrderTreeTabs),
+                       static_cast<QWidget *>(tbOrdersList), static_cast<QWidget *>(tbSearchOrdersList),
+                       static_cast<QWidget *>(pgcInfo), static_cast<QWidget *>(pgcOrderSummary)})
+        w->setEnabled(enabled);
+}

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "core/lock/shareddatabase.h"
+#include "core/startupload.h"
+#include "core/users/usersession.h"
+#include "orders/forms/ordercommandhost.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ChartRulesHost;
+class ChartView;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QWidget;
+class TGraphicalStateChart;
+class TOrder;
+class TOrderTreeController;
+class TOrderTreeView;
+
+// The program's main window: the frame, its life cycle, the command table
+// and the run-time state the commands share. Each subsystem binds its own
+// commands to the table through OrderCommandHost (see the Install...Commands
+// functions of the forms/ folders), so the window holds no command's work.
+class TfrmMainKavelundPurvexa : public QMainWindow, public OrderCommandHost, public StartupLoadHost
+{
+    Q_OBJECT
+public:
+    explicit TfrmMainKavelundPurvexa(QWidget *parent = nullptr, const QStringList &arguments = {});
+    ~TfrmMainKavelundPurvexa() override;
+
+    // A word handed over by a second start of the program. Returns 22 when
+    // the word was a non-empty text, 0 otherwise; nothing happens while a
+    // modal dialog is open.
+    int WMCopyData(const QString &word);
+
+    // Enables or disables the commands that change data; with an archive
+    // database open the changing ones stay disabled.
+    void EnableCommands(bool enabled);
+    void BuildNumberMasks();
+    void ShowTodayDate();
+    void LayoutMainPanels();
+    void SizeSummaryGridColumns();
+    void ResizeProgressCharts(bool redrawSelected);
+    // Colours the panels that follow the selected order.
+    void TintOrderPanels(QRgb colour);
+
+    // -- progress charts -------------------------------------------------------
+
+    // Shows the order's chart in imgOrderProgress (loading it on its first
+    // showing), or the empty chart when order is null. The order tree calls
+    // this when the selection changes; the order must stay alive while it is
+    // selected (call again with null before the orders are freed).
+    void ShowSelectedOrderChart(TOrder *order);
+    // Mouse handling of imgOrderProgress, in bitmap coordinates.
+    void imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point);
+    void imgOrderProgressMouseMove(const QPoint &point);
+    // The status line of one stage under the chart, or only the cleared strip.
+    void ShowStageStatus(bool clearOnly, int index);
+    // What the chart rules ask of the program (log-in, users, the dialogs of
+    // received items, stage e-mails and order PDFs). Null puts back the
+    // window's own, made of its user session.
+    void setChartRulesHost(ChartRulesHost *rules);
+    ChartRulesHost &chartRulesHost();
+    TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
+    void UpdateWebUpdateMenus();
+    // The company logo for reports: the custom file when set and present,
+    // else the built-in one.
+    QPixmap LoadCompanyLogo();
+
+    // -- what the commands need of the window (OrderCommandHost) ---------------
+
+    SharedDatabaseSettings sharedDatabaseSettings() const override;
+    bool archiveMode() const override { return ArchiveMode; }
+    void reloadOrders() override;
+    void updateRestoreMenuCaptions() override;
+    void startUpdatePoll(int intervalMs) override;
+    void stopUpdatePoll() override;
+    void showLoggedInUser(const QString &caption) override;
+    void saveSettings() override;
+    SharedDatabase &sharedDatabase() override { return shared_; }
+    UserSession &userSession() override { return users_; }
+    QWidget *hostWindow() override { return this; }
+    // A command of the window by its name ("tbiAddOrder").
+    QAction *command(const QString &name) const override;
+    void bindCommand(const QString &name, std::function<void()> handler) override;
+    TOrder *selectedOrder() override { return SelectedOrder; }
+    TOrderTreeController &orderTree() override { return *orderTree_; }
+    void repaintOrderTree() override;
+    void refreshSummaryPanels() override;
+
+    QMenu *menu(const QString &name) const { return menus_.value(name); }
+    bool commandAvailable(const QString &name) const;
+
+    // -- what the start-up load needs of the window ----------------------------
+
+    void setOrderSearchEnabled(bool enabled) override;
+    void showDatabaseConnection(const QString &caption, const QString &hint) override;
+    void setOrderTreeVisible(bool visible) override;
+    void setLoadingPanelVisible(bool visible) override;
+    void loadOrders() override;
+    void enableCommands(bool enabled) override { EnableCommands(enabled); }
+    bool firstRunFlag() const override { return FirstRunFlag; }
+    void setFirstRunFlag(bool on) override { FirstRunFlag = on; }
+    bool actOrderFlag() const override { return ActOrderFlag; }
+    bool alertsPending() const override { return AlertsPending; }
+    void setAlertsPending(bool on) override { AlertsPending = on; }
+    void showSampleOrders() override;
+    void startNewOrderFromAct() override;
+    void showOverdueAlerts() override;
+
+    // The order list: reloads the loaded orders, then rebuilds the tree and
+    // selects the remembered order again. Every command that changes orders
+    // ends with this pair.
+    void LoadOrders();
+    void FillOrderTree();
+    // The selected order changed (null: none); the panels that show an
+    // order follow it from here.
+    void OrderSelected(TOrder *order);
+
+    // -- run-time state the commands share ------------------------------------
+
+    bool ChartsReady = false;
+    bool FirstRunFlag = false;
+    bool ActOrderFlag = false;
+    bool ArchiveMode = false;
+    bool AlertsPending = true;
+    QDateTime LastRefreshTime;
+    int RememberedOrder = -1;
+    TOrder *SelectedOrder = nullptr;
+    // The chart shown in imgOrderProgress: the selected order's, or an empty one.
+    TGraphicalStateChart *SelectedChart = nullptr;
+    int LastTabIndex = 0;
+    int OptionsStartPage = 0;
+    QString PriceMask;
+    QString TaxMask;
+    QString TotalsMask;
+    QString MediumDateFormatText;
+    QString DashedDateFormat;
+    QDateTime DisplayedDay;
+
+signals:
+    // The one-shot start-up load is due (the first showing has ended).
+    void startupLoadDue();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void buildPanels();
+    void buildCommands();
+    void installCommands();
+    void restorePosition();
+    void savePosition();
+    void bringToFront();
+    void debugCheckpoint(int number);
+    void applyViewMenuState();
+    void RunFirstRunWizard();
+    void WriteDefaultClassicHeaders();
+
+    void tmrTodayUpdateTimer();
+    void tmrLoadOrdersTimer();
+    void tmrNewOrderFromACTTimer();
+    void tbiRefreshDatabaseClick();
+    void buildOrderTree();
+
+    QStringList arguments_;
+    struct CommandState {
+        QAction *action = nullptr;
+        int group = 0;
+        QString forwardsTo;
+        std::function<void()> handler;
+    };
+    QAction *addCommand(const struct MainCommand &c, QWidget *parent);
+    void buildMenu(QWidget *target, const std::vector<struct MainCommand> &table, size_t &i);
+    void runCommand(const QString &name);
+    void refreshCommandStates();
+
+    QHash<QString, CommandState> commandStates_;
+    QHash<QString, QAction *> commands_;
+    bool commandsEnabled_ = false;
+    QHash<QString, QMenu *> menus_;
+    bool shownOnce_ = false;
+    SharedDatabase shared_{*this};
+    UserSession users_{*this};
+    TOrderTreeController *orderTree_ = nullptr;
+
+    void createProgressCharts();
+    void drawSelectedChart();
+    std::unique_ptr<TGraphicalStateChart> noOrderChart_;
+    std::unique_ptr<TGraphicalStateChart> emptyChart_;
+    std::unique_ptr<ChartRulesHost> ownChartRules_;
+    ChartRulesHost *chartRules_ = nullptr;
+
+    // The window's parts, by the names other parts of the program and the
+    // tests find them (objectName).
+    QLabel *lblCurrentDay = nullptr;
+    QLabel *lblDatabaseConnection = nullptr;
+    QLabel *lblCurrentUser = nullptr;
+    QLabel *lblOrderLoadingStatus = nullptr;
+    QLabel *imgTopLeft = nullptr;
+    QLabel *imgTopEmail = nullptr;
+    ChartView *imgOrderProgress = nullptr;
+    ChartView *imgMiddleBottom = nullptr;
+    QPushButton *elbtnConnect = nullptr;
+    QTabBar *OrderTreeTabs = nullptr;
+    QLineEdit *txtSearchTerm = nullptr;
+    TOrderTreeView *treePurchaseOrders = nullptr;
+    QWidget *panPurchaseOrderTree = nullptr;
+    QWidget *panDatabaseLoading = nullptr;
+    QTabWidget *pgcInfo = nullptr;
+    QTabWidget *pgcOrderSummary = nullptr;
+    QWidget *tabCustomerList = nullptr;
+    QWidget *tabOrderSummary = nullptr;
+    QTreeWidget *treeContactList = nullptr;
+    QTreeWidget *treeTasklist = nullptr;
+    QLineEdit *edTasks = nullptr;
+    QLabel *lblTasks = nullptr;
+    QTableWidget *sgrdOrdersSummary = nullptr;
+    QTableWidget *sgrdFinancialsSummary = nullptr;
+    QTableWidget *sgrdOrderSentEmailLog = nullptr;
+    QTableWidget *sgrdAllSentEmailLog = nullptr;
+    QToolBar *tbOrdersList = nullptr;
+    QToolBar *tbSearchOrdersList = nullptr;
+
+    QTimer *tmrLoadOrders = nullptr;
+    QTimer *tmrTodayUpdate = nullptr;
+    QTimer *tmrDBUpdateCheck = nullptr;
+    QTimer *tmrActivityDesktopAlert = nullptr;
+    QTimer *tmrNewOrderFromACT = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "startupservices.h"
+
+#include "core/appglobals.h"
+#include "core/forms/windowcommandhost.h"
+#include "core/database/dmorders.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/lock/shareddatabase.h"
+#include "core/users/usersession.h"
+#include "maintenance/autobackup.h"
+#include "maintenance/forms/upgradewizards.h"
+#include "orders/charttemplates.h"
+#include "reference/defaultrows.h"
+
+SubsystemStartupServices::SubsystemStartupServices(WindowCommandHost &host)
+    : host_(host)
+{
+}
+
+void SubsystemStartupServices::createDailyBackups()
+{
+    // Another computer working on the shared file only costs today's backups.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (!lock.locked())
+        return;
+    CreateAutoBackup();
+    CreateLocalAutoBackup();
+}
+
+void SubsystemStartupServices::runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath)
+{
+    ModalDialogScope modal;
+    RunDatabaseUpgradeWizard(upgrade, databasePath, false, host_.hostWindow());
+}
+
+bool SubsystemStartupServices::addDefaultCarriersAndDeliveryPrices()
+{
+    return AddDefaultCarriersAndDeliveryPrices(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addDefaultCurrencies()
+{
+    return AddDefaultCurrencies(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addDefaultDepartmentCodes()
+{
+    return AddDefaultDepartmentCodes(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addDefaultChartTemplates()
+{
+    return AddDefaultChartTemplates(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addDefaultPurchasersAndPaymentMethods()
+{
+    return AddDefaultPurchasersAndPaymentMethods(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addOwnCompanyShippingAddress()
+{
+    return AddOwnCompanyShippingAddress(TdmOrders::dbKavelund());
+}
+
+bool SubsystemStartupServices::addDefaultOrderUnits()
+{
+    return AddDefaultOrderUnits(TdmOrders::dbKavelund());
+}
+
+void SubsystemStartupServices::loadUsers()
+{
+    host_.userSession().LoadUsers();
+}
+
+void SubsystemStartupServices::startUpdatePoll()
+{
+    host_.sharedDatabase().RestartUpdatePoll();
+}

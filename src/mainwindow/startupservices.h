@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/startupload.h"
+
+class WindowCommandHost;
+
+// The start-up load's calls into the other subsystems: the shared-database
+// lock and the users of the window's CommandHost, the daily backups, the
+// upgrade wizards, and the one-time default rows on dbKavelund.
+class SubsystemStartupServices : public StartupServices
+{
+public:
+    explicit SubsystemStartupServices(WindowCommandHost &host);
+
+    void createDailyBackups() override;
+    void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
+
+    bool addDefaultCarriersAndDeliveryPrices() override;
+    bool addDefaultCurrencies() override;
+    bool addDefaultDepartmentCodes() override;
+    bool addDefaultChartTemplates() override;
+    bool addDefaultPurchasersAndPaymentMethods() override;
+    bool addOwnCompanyShippingAddress() override;
+    bool addDefaultOrderUnits() override;
+
+    void loadUsers() override;
+    void startUpdatePoll() override;
+
+private:
+    WindowCommandHost &host_;
+};

@@ -1,0 +1,53 @@
+#include "orders/forms/chartcommands.h"
+
+#include "core/database/dmorders.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/messages.h"
+#include "core/users/usersession.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/orderrecords.h"
+#include "orders/progresschart.h"
+
+void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButton button, bool doubleClick, int x,
+                            int y, ChartRulesHost &rules)
+{
+    if (!order)
+        return;
+    if (order->OrderCancelled) {
+        ShowInfoMessage(TranslateText(QStringLiteral(
+            "You cannot edit orders that have been Cancelled.  Please restore this order first by "
+            "selecting 'Restore this Order...' from the Orders menu.")));
+        return;
+    }
+    if (order->OrderOnHold) {
+        ShowInfoMessage(TranslateText(QStringLiteral(
+            "You cannot progress orders that are On-Hold.  Please remove the On-Hold status from "
+            "this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.")));
+        return;
+    }
+    if (button != Qt::LeftButton || !doubleClick)
+        return;
+
+    // The right first, as for every edit; then only a click on a stage goes on
+    // to the reload check and the lock.
+    if (!host.userSession().CheckEditRight())
+        return;
+    TGraphicalStateChart &chart = order->ProgressChart;
+    if (chart.HitTest(x, y) <= 0)
+        return;
+    GuardedCommand cmd(host, Right::None, ActionText(Actions::UpdatingProgressChart, order->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+
+    bool saved = false;
+    const int result = chart.ClickStage(TdmOrders::dbKavelund(), x, y, rules, &saved);
+    host.repaintOrderTree();
+    host.refreshSummaryPanels();
+    // The received-items dialog writes the order's lines itself: the list is
+    // loaded again, and the others are told, whatever the chart did.
+    if (result == 1)
+        cmd.changed();
+    else if (saved)
+        cmd.changed(false);
+}

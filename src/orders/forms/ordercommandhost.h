@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/forms/windowcommandhost.h"
+
+class TOrder;
+class TOrderTreeController;
+
+// What the commands of the order windows (and of the subsystems above them)
+// need of the main window besides the command table and the guard: the
+// selected order, the order list, and the panels that show an order.
+class OrderCommandHost : public WindowCommandHost
+{
+public:
+    // The order selected in the tree; null when none is.
+    virtual TOrder *selectedOrder() = 0;
+    // The loaded orders, the tree, its tabs, sort, hide and search.
+    virtual TOrderTreeController &orderTree() = 0;
+    // Repaints the tree's rows after an order changed in memory.
+    virtual void repaintOrderTree() = 0;
+    // Refreshes the summary panels and the financials view.
+    virtual void refreshSummaryPanels() = 0;
+};

@@ -1,0 +1,299 @@
+#include "orders/ordertreemodel.h"
+
+#include "core/itemroles.h"
+#include "orders/ordertreepictures.h"
+#include "platform/clock.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace {
+// Root rows have internal id 0; a line's row has its order's shown row + 1.
+constexpr quintptr RootId = 0;
+}
+
+TOrderTreeModel::TOrderTreeModel(QObject *parent)
+    : QAbstractItemModel(parent)
+{
+}
+
+void TOrderTreeModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    shown_.clear();
+    findFast_.clear();
+    endResetModel();
+}
+
+void TOrderTreeModel::beginFill()
+{
+    beginResetModel();
+    filling_ = true;
+    rows_.clear();
+    shown_.clear();
+    findFast_.clear();
+}
+
+void TOrderTreeModel::buildTexts(OrderRow &row)
+{
+    const TOrder &o = *row.order;
+    row.mainText = OrderRowMainText(o);
+    row.orderTextBuilt = false;
+    row.plainText = OrderRowVisibleText(o).toLower();
+    row.items.clear();
+    row.items.reserve(o.Items.size());
+    for (std::size_t j = 0; j < o.Items.size(); ++j) {
+        const TOrderItem &line = *o.Items[j];
+        ItemRow item;
+        item.line = &line;
+        item.position = int(j);
+        item.mainText = ItemRowMainText(line, format_);
+        item.plainText = ItemRowVisibleText(line, format_).toLower();
+        row.items.push_back(std::move(item));
+    }
+}
+
+void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
+{
+    OrderRow row;
+    row.order = &order;
+    row.position = rowIndex;
+    order.TreeIndex = rowIndex;
+    buildTexts(row);
+    row.unpaidText = OrderRowUnpaidText(order);
+    row.memoText = OrderRowMemoText(order);
+    applyFilter(row);
+    const bool inBracket = filling_;
+    if (!inBracket)
+        beginInsertRows({}, int(shown_.size()), int(shown_.size()));
+    rows_.push_back(std::move(row));
+    shown_.push_back(int(rows_.size()) - 1);
+    if (!inBracket)
+        endInsertRows();
+}
+
+void TOrderTreeModel::endFill()
+{
+    filling_ = false;
+    endResetModel();
+}
+
+int TOrderTreeModel::shownRowOf(int rowPosition) const
+{
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (shown_[i] == rowPosition)
+            return int(i);
+    return -1;
+}
+
+bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
+{
+    int pos = -1;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].position == order.TreeIndex && rows_[i].order == &order) {
+            pos = int(i);
+            break;
+        }
+    if (pos < 0)
+        return false;
+    OrderRow &row = rows_[std::size_t(pos)];
+    const int shownRow = shownRowOf(pos);
+    if (shownRow < 0) {
+        buildTexts(row);
+        applyFilter(row);
+        return true;
+    }
+    const QModelIndex parentIndex = index(shownRow, 0);
+    if (!row.shownItems.empty()) {
+        beginRemoveRows(parentIndex, 0, int(row.shownItems.size()) - 1);
+        row.shownItems.clear();
+        endRemoveRows();
+    }
+    buildTexts(row);
+    std::vector<int> all;
+    for (std::size_t j = 0; j < row.items.size(); ++j)
+        if (findFast_.isEmpty() || row.items[j].plainText.contains(findFast_))
+            all.push_back(int(j));
+    if (!all.empty()) {
+        beginInsertRows(parentIndex, 0, int(all.size()) - 1);
+        row.shownItems = std::move(all);
+        endInsertRows();
+    }
+    Q_EMIT dataChanged(index(shownRow, 0), index(shownRow, OrderTreeColumnCount - 1));
+    return true;
+}
+
+void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
+{
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        OrderRow &row = rows_[i];
+        if (row.order != &order)
+            continue;
+        row.unpaidText = OrderRowUnpaidText(order);
+        row.memoText = OrderRowMemoText(order);
+        const int shownRow = shownRowOf(int(i));
+        if (shownRow >= 0)
+            Q_EMIT dataChanged(index(shownRow, ColUnpaidImage), index(shownRow, ColMemoImage));
+        return;
+    }
+}
+
+bool TOrderTreeModel::rowMatches(const OrderRow &row) const
+{
+    return findFast_.isEmpty() || !row.shownItems.empty() || row.plainText.contains(findFast_);
+}
+
+void TOrderTreeModel::applyFilter(OrderRow &row) const
+{
+    row.shownItems.clear();
+    for (std::size_t j = 0; j < row.items.size(); ++j)
+        if (findFast_.isEmpty() || row.items[j].plainText.contains(findFast_))
+            row.shownItems.push_back(int(j));
+}
+
+void TOrderTreeModel::setFindFastTerm(const QString &term)
+{
+    beginResetModel();
+    findFast_ = term.trimmed().toLower();
+    shown_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        applyFilter(rows_[i]);
+        if (rowMatches(rows_[i]))
+            shown_.push_back(int(i));
+    }
+    endResetModel();
+}
+
+TOrder *TOrderTreeModel::orderAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    const int root = index.internalId() == RootId ? index.row() : int(index.internalId() - 1);
+    if (root < 0 || root >= int(shown_.size()))
+        return nullptr;
+    return rows_[std::size_t(shown_[std::size_t(root)])].order;
+}
+
+QModelIndex TOrderTreeModel::indexOfOrder(int orderID) const
+{
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (rows_[std::size_t(shown_[i])].order->OrderID == orderID)
+            return index(int(i), 0);
+    return {};
+}
+
+QModelIndex TOrderTreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || column < 0 || column >= OrderTreeColumnCount)
+        return {};
+    if (!parent.isValid())
+        return row < int(shown_.size()) ? createIndex(row, column, RootId) : QModelIndex();
+    if (parent.internalId() != RootId || parent.row() >= int(shown_.size()))
+        return {};
+    const OrderRow &r = rows_[std::size_t(shown_[std::size_t(parent.row())])];
+    if (row >= int(r.shownItems.size()))
+        return {};
+    return createIndex(row, column, quintptr(parent.row()) + 1);
+}
+
+QModelIndex TOrderTreeModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == RootId)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, RootId);
+}
+
+int TOrderTreeModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return int(shown_.size());
+    if (parent.internalId() != RootId || parent.column() != 0 || parent.row() >= int(shown_.size()))
+        return 0;
+    return int(rows_[std::size_t(shown_[std::size_t(parent.row())])].shownItems.size());
+}
+
+int TOrderTreeModel::columnCount(const QModelIndex &) const
+{
+    return OrderTreeColumnCount;
+}
+
+Qt::ItemFlags TOrderTreeModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this)
+        return {};
+    const bool isLine = index.internalId() != RootId;
+    const int root = isLine ? int(index.internalId() - 1) : index.row();
+    if (root >= int(shown_.size()))
+        return {};
+    const OrderRow &row = rows_[std::size_t(shown_[std::size_t(root)])];
+    if (role == OrderIDRole)
+        return row.order->OrderID;
+    if (role == IsItemRowRole)
+        return isLine;
+    // Order rows keep their two lines; a line's description wraps.
+    if (role == ItemRoles::Wrap)
+        return isLine;
+    if (!isLine) {
+        switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+            case ColName: return row.mainText;
+            case ColOrder:
+                if (!row.orderTextBuilt) {
+                    row.orderText = OrderRowOrderText(*row.order, format_);
+                    row.orderTextBuilt = true;
+                }
+                return row.orderText;
+            case ColOrderList: return QString::number(row.position);
+            case ColUnpaidImage: return row.unpaidText;
+            case ColMemoImage: return row.memoText;
+            default: return QString();
+            }
+        case PlainTextRole:
+            return index.column() == ColName ? OrderRowVisibleText(*row.order) : QVariant();
+        case Qt::DecorationRole:
+            // Drawn from the loaded record: painting a row reads no table.
+            if (index.column() == ColName)
+                return OrderTreeRowPicture(OrderRowPicture(*row.order, Clock::now()));
+            return {};
+        default:
+            return {};
+        }
+    }
+    if (index.row() >= int(row.shownItems.size()))
+        return {};
+    const ItemRow &item = row.items[std::size_t(row.shownItems[std::size_t(index.row())])];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case ColName: return item.mainText;
+        case ColOrder:
+            if (!item.orderTextBuilt) {
+                item.orderText = ItemRowOrderText(*row.order, *item.line, format_);
+                item.orderTextBuilt = true;
+            }
+            return item.orderText;
+        case ColOrderList: return QString::number(item.position);
+        default: return QVariant();
+        }
+    case PlainTextRole:
+        return index.column() == ColName ? ItemRowVisibleText(*item.line, format_) : QVariant();
+    case Qt::DecorationRole:
+        if (index.column() == ColName) {
+            const int pic = ItemRowPicture(*row.order, *item.line);
+            if (pic >= 0)
+                return OrderTreeRowPicture(pic);
+        }
+        return {};
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+class QImage;
+class TGraphicalStateChart;
+
+// The status line shown under the chart for one stage.
+struct StageStatusLine {
+    QString text; // empty: nothing to show
+    QRgb colour = 0;
+};
+
+// The status of entry index: when it was completed, or that it is overdue or
+// in progress. dateFormat is the main window's display date format and
+// timeFormat the long time format, both as display masks ("dd mmm yyyy",
+// "hh:nn:ss").
+StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, const QString &dateFormat,
+                                const QString &timeFormat = QStringLiteral("hh:nn:ss"));
+
+// Writes the status line of entry index on the strip image under the chart,
+// or only clears the strip (clearOnly, or no stage). Nothing without a chart.
+void ShowStageStatus(QImage &strip, const TGraphicalStateChart *chart, bool clearOnly, int index,
+                     const QString &dateFormat, const QString &timeFormat = QStringLiteral("hh:nn:ss"));

@@ -1,0 +1,88 @@
+#include "core/forms/commandrunner.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "support/commandfixture.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <stdexcept>
+
+class TstCommandRunner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void escapedExceptionIsShownOnce_data();
+    void escapedExceptionIsShownOnce();
+
+private:
+    std::unique_ptr<CommandFixture> f_;
+};
+
+void TstCommandRunner::init()
+{
+    f_ = std::make_unique<CommandFixture>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    f_->host.settings.SharedDatabase = true;
+    QVERIFY(f_->host.session.LoadUsers());
+    f_->host.session.LoggedInUserName = QStringLiteral("Anna");
+}
+
+void TstCommandRunner::cleanup()
+{
+    f_.reset();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TstCommandRunner::escapedExceptionIsShownOnce_data()
+{
+    QTest::addColumn<QString>("thrown");   // "std", "other" or "none"
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("reloads");
+    const QString lead = QStringLiteral("An unexpected error occurred in Purvexa:\n\n");
+    QTest::addRow("std::exception") << "std" << QStringList{lead + "disk gone"} << 1;
+    QTest::addRow("not a std::exception") << "other" << QStringList{lead + "Unknown error"} << 1;
+    QTest::addRow("no exception") << "none" << QStringList() << 0;
+}
+
+void TstCommandRunner::escapedExceptionIsShownOnce()
+{
+    QFETCH(QString, thrown);
+    QFETCH(QStringList, messages);
+    QFETCH(int, reloads);
+    FakeCommandHost &host = f_->host;
+    bool begun = false;
+    bool lockHeld = false;
+    RunCommand([&] {
+        GuardedCommand cmd(host, Right::Edit, QLatin1String(Actions::EditOrder));
+        begun = cmd.begun();
+        lockHeld = QFile::exists(f_->lockPath());
+        if (thrown == QLatin1String("none"))
+            return;
+        // The command was busy: the report brings the normal cursor back.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        if (thrown == QLatin1String("std"))
+            throw std::runtime_error("disk gone");
+        throw 42;
+    });
+    QVERIFY(begun);
+    QVERIFY(lockHeld);
+    QCOMPARE(f_->messages.texts(), messages);
+    for (const TaskMessage &m : f_->messages.messages) {
+        QCOMPARE(m.icon, int(IconError));
+        QCOMPARE(m.buttons, int(ButtonOk));
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!QFile::exists(f_->lockPath()));
+    QVERIFY(!QFile::exists(f_->noticePath()));
+    QCOMPARE(host.reloads, reloads);
+    QVERIFY(host.pollRunning);
+}
+
+QTEST_MAIN(TstCommandRunner)
+#include "tst_commandrunner.moc"

@@ -1,0 +1,162 @@
+// Creating, showing and freeing the program's dialogs, the mark of an open
+// modal dialog, and the message window that closes itself.
+
+#include "core/forms/dialoghelpers.h"
+#include "core/forms/kavelundshow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+#include "support/recordingmessageservice.h"
+
+namespace {
+
+// A dialog that closes itself with a given result once shown, and records
+// whether a command's modal dialog counted as open meanwhile.
+class SelfClosing : public QDialog
+{
+public:
+    explicit SelfClosing(QWidget *owner)
+        : QDialog(owner)
+    {
+        QTimer::singleShot(0, this, [this] {
+            sawModalOpen = ModalDialogOpen();
+            done(mrYes);
+        });
+    }
+    bool sawModalOpen = false;
+};
+
+class FailsToCreate : public QDialog
+{
+public:
+    explicit FailsToCreate(QWidget *owner)
+        : QDialog(owner)
+    {
+        throw std::runtime_error("no window today");
+    }
+};
+
+class FailsToShow : public QDialog
+{
+public:
+    explicit FailsToShow(QWidget *owner)
+        : QDialog(owner)
+    {
+    }
+    int exec() override { throw std::runtime_error("no window today"); }
+};
+
+const QString CreateFailure = "An error occurred while creating the Form.";
+const QString ShowFailure = "An error occurred while displaying the Form.";
+
+} // namespace
+
+class TstDialogHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showModalAndFreeClearsTheReference();
+    void createAndShowModalKeepsTheForm();
+    void nestedDialogsKeepTheModalMark();
+    void failedCreateIsReported();
+    void failedShowIsReportedAndKeepsTheForm();
+    void autoCloseMessageClosesItself();
+};
+
+void TstDialogHelpers::showModalAndFreeClearsTheReference()
+{
+    SelfClosing *form = nullptr;
+    CreateFormSafe(form, nullptr);
+    QVERIFY(form);
+    QPointer<SelfClosing> watch(form);
+    QCOMPARE(ShowModalAndFree(form), int(mrYes));
+    QVERIFY(form == nullptr);
+    QVERIFY(watch.isNull());
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::createAndShowModalKeepsTheForm()
+{
+    std::unique_ptr<SelfClosing> form;
+    QCOMPARE(CreateAndShowModal(form), int(mrYes));
+    QVERIFY(form);
+    QVERIFY(form->sawModalOpen);
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::nestedDialogsKeepTheModalMark()
+{
+    bool openAfterInnerClosed = false;
+    QDialog outer;
+    QTimer::singleShot(0, &outer, [&] {
+        SelfClosing *inner = new SelfClosing(&outer);
+        ShowModalAndFree(inner);
+        openAfterInnerClosed = ModalDialogOpen();
+        outer.done(mrOk);
+    });
+    QDialog *ref = &outer;
+    {
+        ModalDialogScope modal;
+        ref->exec();
+    }
+    QVERIFY(openAfterInnerClosed);
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::failedCreateIsReported()
+{
+    RecordingMessageService messages;
+    FailsToCreate *form = nullptr;
+    CreateFormSafe(form, nullptr);
+    QVERIFY(form == nullptr);
+    std::unique_ptr<FailsToCreate> kept;
+    QCOMPARE(CreateAndShowModal(kept), 0);
+    QVERIFY(!kept);
+    QCOMPARE(messages.texts(), QStringList({CreateFailure, CreateFailure}));
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::failedShowIsReportedAndKeepsTheForm()
+{
+    RecordingMessageService messages;
+    FailsToShow *form = nullptr;
+    CreateFormSafe(form, nullptr);
+    QVERIFY(form);
+    QPointer<FailsToShow> watch(form);
+    QCOMPARE(ShowModalAndFree(form), 0);
+    // The caller still owns the form that could not be shown.
+    QVERIFY(form);
+    QVERIFY(!watch.isNull());
+    delete form;
+    std::unique_ptr<FailsToShow> kept;
+    QCOMPARE(CreateAndShowModal(kept), 0);
+    QVERIFY(kept);
+    QCOMPARE(messages.texts(), QStringList({ShowFailure, ShowFailure}));
+    // The modal mark was given back although showing failed.
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::autoCloseMessageClosesItself()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QString shownText;
+    // Read the text while the window is up.
+    QTimer::singleShot(50, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<TfrmKavelundShow *>(w))
+                shownText = f->lblText->text();
+    });
+    ShowAutoCloseMessage("Saved.", 300);
+    QCOMPARE(shownText, QString("Saved."));
+    QVERIFY(timer.elapsed() >= 250);
+    QVERIFY(!ModalDialogOpen());
+}
+
+QTEST_MAIN(TstDialogHelpers)
+#include "tst_dialoghelpers.moc"

@@ -1,0 +1,365 @@
+// The main window's frame: its command table, the first showing and the
+// start it runs, the hand-over from a second start, and the settings rules
+// (core/startdefaults.h) as the window applies them.
+
+#include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/startdefaults.h"
+#include "mainwindow/maincommands.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/inifile.h"
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
+#include <stdexcept>
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void everyCommandIsInTheWindow();
+    void commandsWithoutHandlerStayDisabled();
+    void enableCommandsFollowsGroupsAndArchiveMode();
+    void failingCommandIsReportedOnce();
+    void handOver_data();
+    void handOver();
+    void firstShowingRunsOnceAndStartsTheLoad();
+    void positionIsRestored();
+    void settingsShapeTheWindow_data();
+    void settingsShapeTheWindow();
+    void firstRunFillsNameAndCompany();
+    void missingSettingsFileIsReported();
+    void classicHeadersWrittenOnce();
+    void undecidedDateOrderIsStored();
+    void unwritableProfileEndsTheProgram();
+
+private:
+    void setProfileValue(const QString &section, const QString &key, const QString &value);
+};
+
+void TstMainWindow::setProfileValue(const QString &section, const QString &key, const QString &value)
+{
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeString(section, key, value);
+    QVERIFY(ini.save());
+}
+
+void TstMainWindow::settingsShapeTheWindow_data()
+{
+    QTest::addColumn<QString>("dateSetting");
+    QTest::addColumn<QString>("priceDP");
+    QTest::addColumn<QString>("mediumFormat");
+    QTest::addColumn<int>("storedDateSetting");
+    QTest::addColumn<QString>("priceMask");
+    QTest::addRow("month first") << "0" << "3" << "mmm dd yyyy" << 0 << "#,##0.000";
+    QTest::addRow("day first") << "1" << "2" << "dd mmm yyyy" << 1 << "#,##0.00";
+    QTest::addRow("undefined value keeps day first") << "7" << "0" << "dd mmm yyyy" << 7 << "#,##0.";
+}
+
+void TstMainWindow::settingsShapeTheWindow()
+{
+    QFETCH(QString, dateSetting);
+    QFETCH(QString, priceDP);
+    QFETCH(QString, mediumFormat);
+    QFETCH(int, storedDateSetting);
+    QFETCH(QString, priceMask);
+    setProfileValue("Preferences", "MediumDateFormat", dateSetting);
+    setProfileValue("Preferences", "ProductPriceDP", priceDP);
+    TfrmMainKavelundPurvexa w;
+    QCOMPARE(w.MediumDateFormatText, mediumFormat);
+    QCOMPARE(App().Settings.MediumDateFormat, storedDateSetting);
+    QCOMPARE(w.PriceMask, priceMask);
+}
+
+void TstMainWindow::firstRunFillsNameAndCompany()
+{
+    RecordingMessageService messages;
+    setProfileValue("Registration", "Name", "");
+    setProfileValue("Registration", "Company", "");
+    TestSupport::writeFile(App().AppDataFolder + "install.tmp", "x");
+    TfrmMainKavelundPurvexa w;
+    w.show();
+    QVERIFY(w.FirstRunFlag);
+    QVERIFY(!QFileInfo::exists(App().AppDataFolder + "install.tmp"));
+    const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Registration", "Name"), QString("No Name"));
+    QCOMPARE(ini.readString("Registration", "Company"), QString("No Company"));
+    QVERIFY(messages.messages.isEmpty());
+    // The copy address is the first account's, the paper follows the
+    // currency, and the start-up load is told to add the default purchasers.
+    QCOMPARE(App().Settings.UserCC, App().Settings.EmailAccounts[0].YourEmail);
+    QCOMPARE(App().Settings.Size, PaperSizeForCurrency(QLocale::system().currencySymbol()));
+    QCOMPARE(App().Settings.OrderPrintoutCompanyName, QString("No Company"));
+    QVERIFY(!App().Settings.AddPurchasersAndPurchaseMethods);
+}
+
+void TstMainWindow::missingSettingsFileIsReported()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    QFile::remove(App().AppDataFolder + "KavelundPurvexa.ini");
+    w.show();
+    QCOMPARE(messages.texts().value(0),
+             QString("Error in configuration data.#1\n\nThe Purvexa INI file could not be found.  You will now be "
+                     "asked to re-enter your personal information."));
+    // The first-run handling that follows writes a new file.
+    QVERIFY(QFileInfo::exists(App().AppDataFolder + "KavelundPurvexa.ini"));
+}
+
+void TstMainWindow::classicHeadersWrittenOnce()
+{
+    setProfileValue("Preferences", "GeneratedDefaultClassicTemplateHeaders", "0");
+    setProfileValue("Preferences", "CompanyAddress1", "1 High Street");
+    setProfileValue("Preferences", "CompanyAddress3", "Old Town");
+    setProfileValue("Preferences", "CompanyCity", "Ghent");
+    setProfileValue("Preferences", "CompanyCountry", "Belgium");
+    setProfileValue("Preferences", "CompanyTel", "555 0100");
+    setProfileValue("Preferences", "CompanyWeb", "example.com");
+    setProfileValue("Preferences", "OrderPrintoutCompanyName", "Test Company");
+    const QString middle = App().DocumentsFolder + "ClassicReportHeaderMiddle.dat";
+    const QString left = App().DocumentsFolder + "ClassicReportHeaderLeft.dat";
+    {
+        TfrmMainKavelundPurvexa w;
+        w.show();
+    }
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(middle)).split("\r\n", Qt::SkipEmptyParts),
+             QStringList({"Test Company", "1 High Street, Old Town", "Ghent, Belgium"}));
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(left)).split("\r\n", Qt::SkipEmptyParts),
+             QStringList({"Main Office:", "Tel: 555 0100", "Web: example.com"}));
+    QCOMPARE(IniFile(App().AppDataFolder + "KavelundPurvexa.ini").readString("Preferences", "GeneratedDefaultClassicTemplateHeaders"),
+             QString("1"));
+
+    // The user's own headers are not replaced at the next start.
+    TestSupport::writeFile(middle, "Our own header\r\n");
+    {
+        TfrmMainKavelundPurvexa w;
+        w.show();
+    }
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(middle)).split("\r\n", Qt::SkipEmptyParts), QStringList{"Our own header"});
+}
+
+void TstMainWindow::undecidedDateOrderIsStored()
+{
+    setProfileValue("Preferences", "MediumDateFormat", "-1");
+    const int order = DateOrderOf(QLocale::system().dateFormat(QLocale::ShortFormat));
+    {
+        TfrmMainKavelundPurvexa w;
+        QCOMPARE(App().Settings.MediumDateFormat, order);
+        QCOMPARE(w.MediumDateFormatText, order == 0 ? QString("mmm dd yyyy") : QString("dd mmm yyyy"));
+        w.show();
+        w.close();
+    }
+    QCOMPARE(IniFile(App().AppDataFolder + "KavelundPurvexa.ini").readInteger("Preferences", "MediumDateFormat", -1), order);
+}
+
+void TstMainWindow::unwritableProfileEndsTheProgram()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    // A settings folder that is a file cannot be written to.
+    const QString blocked = QDir::homePath() + "/blocked";
+    TestSupport::writeFile(blocked, "not a folder");
+    App().AppDataFolder = blocked + "/";
+    w.show();
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.messages[0].icon, int(IconError));
+    QVERIFY(messages.messages[0].text.contains(blocked + "/"));
+    QVERIFY(messages.messages[1].text.contains("will now automatically shut down"));
+    // Nothing else of the first showing ran.
+    auto *loadTimer = w.findChild<QTimer *>("tmrLoadOrders");
+    QVERIFY(loadTimer);
+    QVERIFY(!loadTimer->isActive());
+}
+
+void TstMainWindow::init()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    // Each test starts from the test profile alone.
+    QFile::remove(App().AppDataFolder + "KavelundPurvexa.ini");
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+}
+
+void TstMainWindow::everyCommandIsInTheWindow()
+{
+    TfrmMainKavelundPurvexa w;
+    for (auto table : {&MainMenuCommands, &MainToolbarCommands, &OrderTreePopupCommands, &EditButtonPopupCommands})
+        for (const MainCommand &c : table())
+            if (c.kind == MainCommand::Item || c.kind == MainCommand::Submenu)
+                QVERIFY2(w.command(QLatin1String(c.name)), c.name);
+    QCOMPARE(w.command("tbiAddOrder")->text(), QString("New Order..."));
+    QCOMPARE(w.command("tbiKavelundWebsite")->text(), QString("Visit the Purvexa Website..."));
+    QVERIFY(w.command("tbiShowCompletedOrders")->isCheckable());
+}
+
+void TstMainWindow::commandsWithoutHandlerStayDisabled()
+{
+    TfrmMainKavelundPurvexa w;
+    w.EnableCommands(true);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(w.command("TBItem1")->isEnabled());
+    bool ran = false;
+    w.bindCommand("tbiAddOrder", [&] { ran = true; });
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+    // A twin item runs the command it stands for.
+    QVERIFY(w.command("tbiMenuNewOrder")->isEnabled());
+    w.command("tbiMenuNewOrder")->trigger();
+    QVERIFY(ran);
+}
+
+void TstMainWindow::enableCommandsFollowsGroupsAndArchiveMode()
+{
+    TfrmMainKavelundPurvexa w;
+    auto *suppliers = w.findChild<QTreeWidget *>("treeContactList");
+    QVERIFY(suppliers);
+    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport", "tbiSalesReport", "tbiAuditLog",
+                             "tbiCustomerOrderReport", "tbiEditCustomerOrderBasics2"})
+        w.bindCommand(name, [] {});
+    w.EnableCommands(false);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(!w.command("tbiSalesReport")->isEnabled());
+    QVERIFY(!suppliers->isEnabled());
+    // Commands in neither group are not touched.
+    QVERIFY(w.command("tbiCustomerOrderReport")->isEnabled());
+
+    w.ArchiveMode = true;
+    w.EnableCommands(true);
+    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport"})
+        QVERIFY2(!w.command(name)->isEnabled(), name);
+    for (const char *name : {"tbiSalesReport", "tbiAuditLog", "tbiEditCustomerOrderBasics2", "tbsReports"})
+        QVERIFY2(w.command(name)->isEnabled(), name);
+    QVERIFY(suppliers->isEnabled());
+
+    w.ArchiveMode = false;
+    w.EnableCommands(true);
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+}
+
+void TstMainWindow::failingCommandIsReportedOnce()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    int runs = 0;
+    w.bindCommand("tbiAddOrder", [&] {
+        ++runs;
+        throw std::runtime_error("disk full");
+    });
+    w.EnableCommands(true);
+    // The twin item and the item itself both run it through the same guard.
+    w.command("tbiMenuNewOrder")->trigger();
+    QCOMPARE(messages.texts(), QStringList{"An unexpected error occurred in Purvexa:\n\ndisk full"});
+    QCOMPARE(messages.messages[0].icon, int(IconError));
+    w.command("tbiAddOrder")->trigger();
+    QCOMPARE(runs, 2);
+    QCOMPARE(messages.messages.size(), 2);
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+}
+
+void TstMainWindow::handOver_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("modalOpen");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("actTimer");
+    QTest::addRow("showkavelund") << "showkavelund" << false << 22 << false;
+    QTest::addRow("actorder") << "actorder" << false << 22 << true;
+    QTest::addRow("actorder under a dialog") << "actorder" << true << 22 << false;
+    QTest::addRow("showkavelund under a dialog") << "showkavelund" << true << 22 << false;
+    QTest::addRow("a plain second start") << "show yourself" << false << 22 << false;
+    QTest::addRow("a plain second start under a dialog") << "show yourself" << true << 22 << false;
+    QTest::addRow("other text") << "something" << false << 22 << false;
+    QTest::addRow("empty text") << "" << false << 0 << false;
+}
+
+void TstMainWindow::handOver()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, modalOpen);
+    QFETCH(int, result);
+    QFETCH(bool, actTimer);
+    TfrmMainKavelundPurvexa w;
+    auto *newOrderTimer = w.findChild<QTimer *>("tmrNewOrderFromACT");
+    QVERIFY(newOrderTimer);
+    std::optional<ModalDialogScope> modal;
+    if (modalOpen)
+        modal.emplace();
+    QCOMPARE(w.WMCopyData(word), result);
+    QCOMPARE(newOrderTimer->isActive(), actTimer);
+    QCOMPARE(w.isVisible(), !modalOpen && (word == "showkavelund" || word == "actorder" || word == "show yourself"));
+}
+
+void TstMainWindow::firstShowingRunsOnceAndStartsTheLoad()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    w.bindCommand("tbiAddOrder", [] {});
+    auto *tabs = w.findChild<QTabBar *>("OrderTreeTabs");
+    auto *today = w.findChild<QLabel *>("lblCurrentDay");
+    QVERIFY(tabs);
+    QVERIFY(today);
+    QSignalSpy load(&w, &TfrmMainKavelundPurvexa::startupLoadDue);
+    w.show();
+    QVERIFY(w.ChartsReady);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(2), QString("Quote Requests"));
+    QVERIFY(tabs->height() > 0);
+    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    QVERIFY(!today->text().isEmpty());
+    QTRY_COMPARE(load.count(), 1);
+    w.EnableCommands(true);
+    w.hide();
+    w.show();
+    // Showing again does not run the first showing's work (which disables commands).
+    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(load.count(), 1);
+    QVERIFY(w.windowTitle().endsWith(" 4.0.0"));
+}
+
+void TstMainWindow::positionIsRestored()
+{
+    {
+        TfrmMainKavelundPurvexa w;
+        // The window opens maximised.
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        w.show();
+        w.setWindowState(Qt::WindowNoState);
+        w.setGeometry(40, 50, 900, 700);
+        QTest::qWait(20);
+        w.close();
+    }
+    const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    QCOMPARE(ini.readString("Position", "NormPos"), QString("40,50,940,750"));
+    QCOMPARE(ini.readString("Position", "ShowCmd"), QString("1"));
+    // The settings saved beside it are still there.
+    QVERIFY(ini.valueExists("Preferences", "MediumDateFormat"));
+
+    TfrmMainKavelundPurvexa again;
+    QVERIFY(again.windowState() & Qt::WindowMaximized);
+    QCOMPARE(again.normalGeometry(), QRect(40, 50, 900, 700));
+
+    // A damaged entry is reported and the window still opens.
+    setProfileValue("Position", "NormPos", "40,50,wide");
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa damaged;
+    QVERIFY(messages.texts().contains("An Error occurred while trying to restore the Purvexa Position information."));
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,429 @@
+// The order list in the main window: loading and filling, reselection, tabs,
+// sort and hide commands, full search with its messages, FindFast and the
+// selection, against a real database file.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
+#include "platform/clock.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+bool exec(const QString &sql)
+{
+    Query q(TdmOrders::dbKavelund(), sql);
+    const bool ok = q.exec();
+    if (!ok)
+        qWarning() << q.errorText() << sql;
+    return ok;
+}
+
+// OrderIDs of the fixture, created oldest first.
+enum { Bolts = 1, Paper, CableQuote, Drills };
+
+} // namespace
+
+class TstOrderTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fillSelectsTheRememberedOrder();
+    void fillSelectsTheFirstOrderWhenTheRememberedIsGone();
+    void emptyListSelectsNothing();
+    void selectingALineSelectsItsOrder();
+    void tabsReloadOnlyOnChange();
+    void sortCommandsTickOneAndStoreTheChoice();
+    void hideCommands();
+    void hideRefusedWhileSampleOrdersAreShown();
+    void searchRefusals_data();
+    void searchRefusals();
+    void searchFromOrdersTabSwitchesToAll();
+    void searchThatFindsNothingIsAborted();
+    void newSearchWhileOneIsActiveAsks();
+    void findFastHidesRowsAndTheSelection();
+    void expandingARowSelectsIt();
+    void collapsingAnOrderSelectsItAndKeepsItClosed();
+    void failureWhileFillingIsReported();
+    void refreshCommandReloads();
+
+private:
+    QStringList shownNames() const;
+    void reload();
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+    // The window's parts the order list works with, found by name.
+    TOrderTreeView *tree_ = nullptr;
+    QTabBar *tabs_ = nullptr;
+    QLineEdit *searchTerm_ = nullptr;
+};
+
+void TstOrderTree::initTestCase()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(exec("insert into Customers (SupplierID, CompanyName, City) values (1, 'Alder Components', 'Leeds'),"
+                 " (2, 'Birch Office', 'Ghent')"));
+    QVERIFY(exec("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box')"));
+    QVERIFY(exec("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
+                 " (1, 1, 'A-100', 'Hex bolts', 1), (2, 2, 'B-10', 'Copier paper', 1), (3, 1, 'A-300', 'Steel cable', 1)"));
+    QVERIFY(exec("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                 " OrderCreationDate, OrderCompleted, OrderCancelled, MasterStatesID) values"
+                 " (1, 1, 'PO-1', '', 'Bolts', 0, '2026-01-01 09:00:00', 0, 0, 0),"
+                 " (2, 2, 'PO-2', '', 'Paper', 0, '2026-01-02 09:00:00', 1, 0, 0),"
+                 " (3, 1, '', 'QR-1', 'Cable quote', 1, '2026-01-03 09:00:00', 0, 0, 0),"
+                 " (4, 1, 'PO-3', '', 'Drills', 0, '2026-01-04 09:00:00', 0, 1, 0)"));
+    QVERIFY(exec("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                 " (1, 1, 2, 10), (1, 3, 1, 4), (2, 2, 5, 1), (3, 3, 0, 20), (4, 1, 2, 1)"));
+}
+
+void TstOrderTree::init()
+{
+    App().ModalDepth = 0;
+    messages_ = std::make_unique<RecordingMessageService>();
+    // The window reads the settings file: the test profile with the
+    // default list choices.
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    App().Settings.SortOrder = 0;
+    App().Settings.ShowCompletedOrders = true;
+    App().Settings.ShowCancelledOrders = true;
+    App().Settings.SampleOrdersCheckbox = false;
+    w_->EnableCommands(true);
+    w_->resize(1200, 800);
+    tree_ = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    tabs_ = w_->findChild<QTabBar *>("OrderTreeTabs");
+    searchTerm_ = w_->findChild<QLineEdit *>("txtSearchTerm");
+    QVERIFY(tree_);
+    QVERIFY(tabs_);
+    QVERIFY(searchTerm_);
+}
+
+void TstOrderTree::cleanup()
+{
+    tree_ = nullptr;
+    tabs_ = nullptr;
+    searchTerm_ = nullptr;
+    w_.reset();
+    messages_.reset();
+}
+
+void TstOrderTree::reload()
+{
+    w_->LoadOrders();
+    w_->FillOrderTree();
+}
+
+QStringList TstOrderTree::shownNames() const
+{
+    QStringList out;
+    const TOrderTreeModel *m = tree_->orderModel();
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->orderAt(m->index(r, 0))->OrderName;
+    return out;
+}
+
+void TstOrderTree::fillSelectsTheRememberedOrder()
+{
+    w_->RememberedOrder = Paper;
+    reload();
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Cable quote", "Paper", "Bolts"}));
+    QVERIFY(w_->orderTree().SelectedOrder);
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Paper));
+    QVERIFY(w_->orderTree().SelectedOrder->ChartLoaded);
+    QCOMPARE(tree_->currentIndex().row(), 2);
+    QCOMPARE(w_->RememberedOrder, int(Paper));
+    QCOMPARE(w_->LastRefreshTime, Clock::now());
+    // The selected order opens to show its lines.
+    QVERIFY(tree_->isExpanded(tree_->currentIndex()));
+    QVERIFY(messages_->messages.isEmpty());
+    QVERIFY(searchTerm_->isEnabled());
+}
+
+void TstOrderTree::fillSelectsTheFirstOrderWhenTheRememberedIsGone()
+{
+    w_->RememberedOrder = 999;
+    reload();
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Drills));
+    QCOMPARE(w_->RememberedOrder, int(Drills));
+}
+
+void TstOrderTree::emptyListSelectsNothing()
+{
+    QVERIFY(exec("update SupplierOrders set OrderCancelled = 1"));
+    App().Settings.ShowCancelledOrders = false;
+    w_->RememberedOrder = Bolts;
+    reload();
+    QVERIFY(exec("update SupplierOrders set OrderCancelled = 0 where OrderID <> 4"));
+    QCOMPARE(tree_->orderModel()->rowCount(), 0);
+    QVERIFY(!w_->orderTree().SelectedOrder);
+    QCOMPARE(w_->RememberedOrder, -1);
+}
+
+void TstOrderTree::selectingALineSelectsItsOrder()
+{
+    reload();
+    const QModelIndex bolts = tree_->orderModel()->indexOfOrder(Bolts);
+    tree_->setCurrentIndex(tree_->orderModel()->index(1, 0, bolts));
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Bolts));
+    QCOMPARE(w_->RememberedOrder, int(Bolts));
+}
+
+void TstOrderTree::tabsReloadOnlyOnChange()
+{
+    reload();
+    tabs_->setCurrentIndex(2);
+    QCOMPARE(shownNames(), QStringList{"Cable quote"});
+    QCOMPARE(w_->LastTabIndex, 2);
+    tabs_->setCurrentIndex(1);
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Paper", "Bolts"}));
+    // Clicking the active tab reloads nothing: records stay the same.
+    TOrder *first = w_->orderTree().LoadedOrders.front().get();
+    w_->orderTree().OrderTreeTabsClick();
+    QCOMPARE(w_->orderTree().LoadedOrders.front().get(), first);
+    QVERIFY(tabs_->isEnabled());
+}
+
+void TstOrderTree::sortCommandsTickOneAndStoreTheChoice()
+{
+    reload();
+    w_->command("tbiSortOrderDescription")->trigger();
+    QCOMPARE(App().Settings.SortOrder, 3);
+    QCOMPARE(shownNames(), (QStringList{"Bolts", "Cable quote", "Drills", "Paper"}));
+    for (const char *name : ViewMenu::SortItems)
+        QCOMPARE(w_->command(name)->isChecked(), QByteArray(name) == "tbiSortOrderDescription");
+    w_->command("tbiSortSupplier")->trigger();
+    QCOMPARE(App().Settings.SortOrder, 2);
+    QVERIFY(!w_->command("tbiSortOrderDescription")->isChecked());
+    QCOMPARE(shownNames().last(), QString("Paper"));
+}
+
+void TstOrderTree::hideCommands()
+{
+    reload();
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QVERIFY(!App().Settings.ShowCompletedOrders);
+    QVERIFY(w_->command("tbiShowCompletedOrders")->isChecked());
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Cable quote", "Bolts"}));
+    w_->command("tbiShowCancelledOrders")->trigger();
+    QVERIFY(!App().Settings.ShowCancelledOrders);
+    QCOMPARE(shownNames(), (QStringList{"Cable quote", "Bolts"}));
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QVERIFY(App().Settings.ShowCompletedOrders);
+    QCOMPARE(shownNames(), (QStringList{"Cable quote", "Paper", "Bolts"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderTree::hideRefusedWhileSampleOrdersAreShown()
+{
+    App().Settings.SampleOrdersCheckbox = true;
+    reload();
+    w_->command("tbiShowCancelledOrders")->trigger();
+    QCOMPARE(messages_->texts(),
+             QStringList{"You cannot hide Cancelled Orders while you are displaying Sample Orders.\n\n"
+                         "To remove the Sample Orders, uncheck the \"Sample Orders\" button above the Orders List on the main interface.\n\n"
+                         "If that option is not displayed, select the Tools->Options menu option, then uncheck the "
+                         "\"Sample Orders\" checkbox in the General tab."});
+    QVERIFY(App().Settings.ShowCompletedOrders);
+    QVERIFY(App().Settings.ShowCancelledOrders);
+    QVERIFY(!w_->command("tbiShowCompletedOrders")->isChecked());
+    QVERIFY(!w_->command("tbiShowCancelledOrders")->isChecked());
+    QCOMPARE(shownNames().size(), 4);
+
+    messages_->messages.clear();
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QVERIFY(messages_->texts().value(0).startsWith("You cannot hide Completed Orders while you are displaying Sample Orders.\n\n"));
+}
+
+void TstOrderTree::searchRefusals_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<bool>("anyGroup");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("no term") << "" << true << false << "Please enter a Search Term before Searching.";
+    QTest::addRow("no term, Enter") << "" << true << true << "Please enter a Search Term before Searching.";
+    QTest::addRow("no group") << "bolt" << false << false
+                              << "You must select at least 1 Search Option before you can do a Search.";
+}
+
+void TstOrderTree::searchRefusals()
+{
+    QFETCH(QString, term);
+    QFETCH(bool, anyGroup);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, message);
+    reload();
+    TOrderTreeController &c = w_->orderTree();
+    for (QAction *a : {c.tbiSearchSupplierDetails, c.tbiSearchOrderDetails, c.tbiSearchOrderItemDetails,
+                       c.tbiSearchOrderMemos, c.tbiSearchOrderEmails})
+        a->setChecked(anyGroup);
+    searchTerm_->setText(term);
+    if (byEnter)
+        QTest::keyClick(searchTerm_, Qt::Key_Return);
+    else
+        c.tbsSearchClick();
+    QCOMPARE(messages_->texts(), QStringList{message});
+    QVERIFY(!c.SearchActive);
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::searchFromOrdersTabSwitchesToAll()
+{
+    reload();
+    tabs_->setCurrentIndex(1);
+    searchTerm_->setText("cable");
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(tabs_->currentIndex(), 0);
+    QVERIFY(w_->orderTree().SearchActive);
+    // Lines are searched too: "Steel cable" is a line of Bolts.
+    QCOMPARE(shownNames(), (QStringList{"Cable quote", "Bolts"}));
+    QCOMPARE(w_->orderTree().lblSearchTerm->text(), QString("cable"));
+    QVERIFY(w_->orderTree().tbiCancelSearch->isVisible());
+    QVERIFY(messages_->messages.isEmpty());
+
+    // Narrowing the groups reloads at once.
+    w_->orderTree().tbiSearchOrderItemDetails->trigger();
+    QCOMPARE(shownNames(), QStringList{"Cable quote"});
+
+    w_->orderTree().tbiCancelSearch->trigger();
+    QVERIFY(!w_->orderTree().SearchActive);
+    QVERIFY(searchTerm_->text().isEmpty());
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::searchThatFindsNothingIsAborted()
+{
+    reload();
+    searchTerm_->setText("zzz");
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to find any Orders that match your Search Term.\n\n"
+                                             "The Search will be aborted."});
+    QVERIFY(!w_->orderTree().SearchActive);
+    QVERIFY(searchTerm_->text().isEmpty());
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::newSearchWhileOneIsActiveAsks()
+{
+    reload();
+    searchTerm_->setText("paper");
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(shownNames(), QStringList{"Paper"});
+    messages_->answers = {mrNo};
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(messages_->texts(), QStringList{"A Search is currently in progress.\n\nWould you like to start a new Search?"});
+    QCOMPARE(messages_->messages.first().buttons, ButtonYes | ButtonNo);
+    QVERIFY(w_->orderTree().SearchActive);
+    QCOMPARE(shownNames(), QStringList{"Paper"});
+
+    // Yes ends the search first; its box is then empty.
+    messages_->messages.clear();
+    messages_->answers = {mrYes};
+    w_->orderTree().tbiSearchNowClick();
+    QVERIFY(!w_->orderTree().SearchActive);
+    QCOMPARE(messages_->texts().last(), QString("Please enter a Search Term before Searching."));
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::findFastHidesRowsAndTheSelection()
+{
+    w_->RememberedOrder = Paper;
+    reload();
+    auto *box = w_->orderTree().txtOrderTreeFindFast;
+    QTest::keyClicks(box, "bolt");
+    // Drills stays for its line of hex bolts.
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Bolts"}));
+    // Paper's row is hidden: nothing is selected.
+    QVERIFY(!w_->orderTree().SelectedOrder);
+    QCOMPARE(w_->RememberedOrder, -1);
+    QVERIFY(tree_->isExpanded(tree_->orderModel()->index(0, 0)));
+
+    box->clear();
+    w_->orderTree().btnOrderTreeSearchClick();
+    QCOMPARE(shownNames().size(), 4);
+    QVERIFY(!tree_->isExpanded(tree_->orderModel()->index(0, 0)));
+
+    // The next fill empties the box.
+    QTest::keyClicks(box, "alder");
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Cable quote", "Bolts"}));
+    reload();
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::expandingARowSelectsIt()
+{
+    w_->RememberedOrder = Drills;
+    reload();
+    const QModelIndex bolts = tree_->orderModel()->indexOfOrder(Bolts);
+    tree_->expand(bolts);
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Bolts));
+    QCOMPARE(tree_->currentIndex(), bolts);
+}
+
+void TstOrderTree::collapsingAnOrderSelectsItAndKeepsItClosed()
+{
+    w_->RememberedOrder = Drills;
+    reload();
+    const QModelIndex drills = tree_->orderModel()->indexOfOrder(Drills);
+    QVERIFY(tree_->orderModel()->rowCount(drills) > 0);
+    tree_->expand(drills);
+    // One of its lines is selected when the order is closed.
+    tree_->setCurrentIndex(tree_->orderModel()->index(0, 0, drills));
+    tree_->collapse(drills);
+    QCOMPARE(tree_->currentIndex(), QModelIndex(drills));
+    QVERIFY(!tree_->isExpanded(drills));
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Drills));
+}
+
+void TstOrderTree::failureWhileFillingIsReported()
+{
+    w_->LoadOrders();
+    w_->orderTree().beforeAddRow = [](const TOrder &o) {
+        if (o.OrderID == CableQuote)
+            throw std::runtime_error("row");
+    };
+    w_->FillOrderTree();
+    QCOMPARE(messages_->texts(), QStringList{"An Error occurred while Purvexa was filling the Orders List."});
+    QCOMPARE(shownNames(), QStringList{"Drills"});
+    QVERIFY(tree_->isEnabled());
+    QVERIFY(w_->orderTree().SelectedOrder);
+}
+
+void TstOrderTree::refreshCommandReloads()
+{
+    w_->command("tbiRefreshDatabase")->trigger();
+    QCOMPARE(shownNames().size(), 4);
+    QCOMPARE(w_->orderTree().LoadedOrders.size(), std::size_t(4));
+}
+
+QTEST_MAIN(TstOrderTree)
+#include "tst_ordertree.moc"

@@ -1,0 +1,178 @@
+// The start-up load with the program's own subsystems behind it (the shared
+// lock, the daily backups, the update poll, the one-time default rows), on
+// real database and settings files; the window is stood in for.
+
+#include "core/appglobals.h"
+#include "core/commandhost.h"
+#include "core/lock/lockfiles.h"
+#include "core/settings.h"
+#include "core/startupload.h"
+#include "mainwindow/startupservices.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/startupfixture.h"
+#include "support/testsupport.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The main window serves both the commands and the start-up load; its poll
+// timer is one and the same for both.
+class WindowStandIn : public FakeWindowHost, public FakeStartupHost
+{
+public:
+    explicit WindowStandIn(QStringList &log) : FakeStartupHost(log) {}
+    void stopUpdatePoll() override
+    {
+        FakeWindowHost::stopUpdatePoll();
+        FakeStartupHost::stopUpdatePoll();
+    }
+};
+
+} // namespace
+
+class TstStartupServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void backupsUnderTheSharedLock_data();
+    void backupsUnderTheSharedLock();
+    void updatePoll_data();
+    void updatePoll();
+    void realDefaultRowsWrittenOnce();
+
+private:
+    // A host whose lock settings are the ones in App().Settings.
+    static void takeSettings(FakeWindowHost &host)
+    {
+        host.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+    }
+
+    std::unique_ptr<StartupFixture> f_;
+};
+
+void TstStartupServices::init()
+{
+    f_ = std::make_unique<StartupFixture>();
+    QVERIFY(f_->isReady());
+}
+
+void TstStartupServices::cleanup()
+{
+    f_.reset();
+}
+
+void TstStartupServices::backupsUnderTheSharedLock_data()
+{
+    QTest::addColumn<bool>("heldByOther");
+    QTest::addRow("lock free") << false;
+    QTest::addRow("another computer holds the lock") << true;
+}
+
+void TstStartupServices::backupsUnderTheSharedLock()
+{
+    QFETCH(bool, heldByOther);
+    f_->makeDatabase(f_->dataPath());
+    App().Settings.SharedDatabase = true;
+    App().Settings.DatabaseLocation = f_->dataPath();
+    App().Settings.Name = "Robin Quill";
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    const QString lockPath = GetLockFileName(f_->dataPath());
+    if (heldByOther)
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", f_->file("other.ini")),
+                 int(LockCreated));
+    const QByteArray lockBefore = heldByOther ? TestSupport::readFile(lockPath) : QByteArray();
+
+    SubsystemStartupServices services(commandHost);
+    StartupLoad load(f_->host, services, f_->dm);
+    // A held lock only costs today's backups: no word, and the load goes on.
+    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QVERIFY(f_->messages.messages.isEmpty());
+    QCOMPARE(commandHost.inUseShown, QStringList{});
+    QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
+    if (heldByOther)
+        QCOMPARE(TestSupport::readFile(lockPath), lockBefore);
+    // No update notice: the others need not reload for a backup.
+    QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
+}
+
+void TstStartupServices::updatePoll_data()
+{
+    QTest::addColumn<bool>("autoRefresh");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<int>("interval"); // 0: not polling
+    QTest::addRow("every 5 minutes") << true << 5 << "4.0.0" << 300000;
+    QTest::addRow("default 15 minutes") << true << 15 << "4.0.0" << 900000;
+    QTest::addRow("automatic refresh off") << false << 5 << "4.0.0" << 0;
+    QTest::addRow("zero polls each minute") << true << 0 << "4.0.0" << 60000;
+    // The backup's lock re-arms the poll; a refused database stops it again.
+    QTest::addRow("refused database") << true << 5 << "3.0.0" << 0;
+}
+
+void TstStartupServices::updatePoll()
+{
+    QFETCH(bool, autoRefresh);
+    QFETCH(int, minutes);
+    QFETCH(QString, version);
+    QFETCH(int, interval);
+    f_->makeDatabase(f_->dataPath(), version);
+    App().Settings.AutoRefreshSharedDB = autoRefresh;
+    App().Settings.DatabaseUpdateTime = minutes;
+    App().Settings.DatabaseLocation = f_->dataPath();
+    WindowStandIn window(f_->log);
+    takeSettings(window);
+    SubsystemStartupServices services(window);
+    StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer();
+    QCOMPARE(window.pollRunning, interval > 0);
+    if (interval > 0)
+        QCOMPARE(window.pollInterval, interval);
+}
+
+void TstStartupServices::realDefaultRowsWrittenOnce()
+{
+    f_->makeDatabase(f_->dataPath());
+    App().Settings.Name = "Robin Quill";
+    App().Settings.Company = "Quill Fabrication";
+    App().Settings.AddPurchasersAndPurchaseMethods = false;
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    struct Table {
+        const char *name;
+        int rows;
+    };
+    // Twenty common currencies, and the system's own symbol when it is none of
+    // them (the C locale has none: the setting's "$" stands in).
+    const QString own = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    const QStringList common = {"$", "\u00A3", "\u20AC", "\u00A5", "AED", "AUD", "CAD", "CHF", "DKK", "EUR",
+                                "GBP", "ILS", "ISK", "JPY", "MXN", "NOK", "NZD", "SEK", "USD", "ZAR"};
+    const int currencies = own.isEmpty() || common.contains(own, Qt::CaseInsensitive) ? 20 : 21;
+    const Table tables[] = {{"Carriers", 6},  {"DeliveryPrices", 4}, {"Currencies", currencies},
+                            {"DepartmentCode", 6}, {"OrderTemplates", 2}, {"Purchasers", 1},
+                            {"PaymentMethod", 8}, {"ShippingAddresses", 1}, {"OrderUnits", 10},
+                            {"Users", 1}};
+    for (int start = 1; start <= 2; ++start) {
+        StartupLoad load(f_->host, services, f_->dm);
+        QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
+        QVERIFY(f_->messages.messages.isEmpty());
+        for (const Table &t : tables)
+            QCOMPARE(f_->count(f_->dataPath(), QStringLiteral("select count(*) as n from %1").arg(t.name)), t.rows);
+        f_->dm.close();
+    }
+    for (const StartupJobFlag &j : StartupJobFlags)
+        QVERIFY2(App().Settings.*j.done, j.key);
+}
+
+QTEST_MAIN(TstStartupServices)
+#include "tst_startupservices.moc"
