@@ -1,6 +1,8 @@
 #include "databaseconnection.h"
 
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
+#include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/messages.h"
 #include "platform/registry.h"
@@ -47,6 +49,26 @@ bool GetDatabasePathFromDsn(QString &path)
         return false;
     path = registry.readString(RegistryRoot::CurrentUser, key, QLatin1String(OdbcDatabaseValue));
     return true;
+}
+
+bool IsForeignDatabaseFile(const QString &path)
+{
+    if (fileIsNotADatabase(path))
+        return true;
+    const QString name = QStringLiteral("databaseFileCheck");
+    bool foreign = false;
+    {
+        QSqlDatabase db = addSqliteConnection(name);
+        if (openDatabaseFile(db, path)) {
+            Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
+                                       "where type = 'table' and name = :name collate nocase"));
+            foreign = q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first()
+                && q.integer(QStringLiteral("n")) == 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return foreign;
 }
 
 bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes)

@@ -46,6 +46,12 @@ DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &pa
 // entry.
 bool GetDatabasePathFromDsn(QString &path);
 
+// True when the file can be read and is no database of this program: empty,
+// no SQLite database, or one without the Version table that every layout of
+// the program has. A file that cannot be read or opened is not judged here:
+// opening it reports that.
+bool IsForeignDatabaseFile(const QString &path);
+
 // Reads the Version row of the open database. True when its version is the one
 // this program works with. With no row or on any error the user is told,
 // version becomes "Unknown" and the result is false; expectedVersion is

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 QChar separatorOr(QChar sep)
@@ -109,4 +111,115 @@ QString CleanNumberText(const QString &text, QChar decimalSeparator)
     if (!StrictTextToFloat(repaired, sep, v))
         reportNotANumber(repaired);
     return repaired;
+}
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Characters that can only group thousands.
+bool isSpacing(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QLatin1Char('\'')
+        || c == QChar(0x2019);
+}
+
+// Digits in groups of three after a first group of one to three, the groups
+// parted by any of the grouping characters.
+bool validGrouping(const QString &integerPart)
+{
+    int group = 0;
+    bool first = true;
+    for (QChar c : integerPart) {
+        if (isDigit(c)) {
+            ++group;
+            continue;
+        }
+        if (group == 0 || (first ? group > 3 : group != 3))
+            return false;
+        first = false;
+        group = 0;
+    }
+    return first ? group > 0 : group == 3;
+}
+
+} // namespace
+
+bool ParseAmount(const QString &text, double &value, QChar decimalSeparator)
+{
+    value = 0;
+    const QChar dec = separatorOr(decimalSeparator);
+    QString t = text.trimmed();
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.at(0) == QLatin1Char('-');
+        t = t.mid(1).trimmed();
+    }
+    if (t.isEmpty())
+        return false;
+
+    auto isPoint = [dec](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(',') || c == dec; };
+    int lastMark = -1;
+    int points = 0;      // "." and "," (and the decimal separator) in all
+    int lastKindCount = 0; // how often the last of them occurs
+    bool spacing = false;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (isDigit(c))
+            continue;
+        if (isPoint(c)) {
+            ++points;
+            lastMark = i;
+        } else if (isSpacing(c)) {
+            spacing = true;
+        } else {
+            return false;
+        }
+    }
+    if (lastMark >= 0)
+        lastKindCount = int(t.count(t.at(lastMark)));
+
+    int decimalAt = -1;
+    if (lastMark >= 0) {
+        const QChar last = t.at(lastMark);
+        if (lastKindCount != points) {
+            // Both kinds: the last one is the decimal separator, once only.
+            if (lastKindCount > 1)
+                return false;
+            decimalAt = lastMark;
+        } else if (lastKindCount == 1) {
+            const QString before = t.left(lastMark);
+            const QString after = t.mid(lastMark + 1);
+            const bool looksGrouped = !spacing && after.size() == 3 && before.size() >= 1 && before.size() <= 3
+                && before.at(0) != QLatin1Char('0');
+            if (last == dec || !looksGrouped)
+                decimalAt = lastMark;
+        }
+        // Else one kind, several times: it groups thousands.
+    }
+
+    const QString integerPart = decimalAt >= 0 ? t.left(decimalAt) : t;
+    const QString fraction = decimalAt >= 0 ? t.mid(decimalAt + 1) : QString();
+    for (QChar c : fraction)
+        if (!isDigit(c))
+            return false;
+    QString digits;
+    for (QChar c : integerPart)
+        if (isDigit(c))
+            digits += c;
+    if (digits.size() != integerPart.size() && !validGrouping(integerPart))
+        return false;
+    if (digits.isEmpty() && fraction.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble((digits.isEmpty() ? QStringLiteral("0") : digits) + QLatin1Char('.')
+                                               + (fraction.isEmpty() ? QStringLiteral("0") : fraction),
+                                           &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = negative ? -v : v;
+    return true;
 }

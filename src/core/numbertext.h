@@ -19,6 +19,18 @@ double ParseNumberTolerant(const QString &text, QChar decimalSeparator = QChar()
 // The repaired text that ParseNumberTolerant would convert.
 QString CleanNumberText(const QString &text, QChar decimalSeparator = QChar());
 
+// Reads a price or amount typed into an edit box, silently: "1,250.00" and
+// "1.250,00" are 1250 with either decimal separator, "12,50" is 12.5 with
+// either. The decimal separator is the last "." or "," of the text when both
+// occur; when only one kind occurs, the given separator is decimal, and the
+// other one groups thousands where it can ("1,250" with ".", "1.250" with
+// ",": one to three digits, then groups of three) and is decimal otherwise
+// ("12,50" with "."), so a separator never multiplies the amount. Spaces,
+// no-break spaces and apostrophes group thousands as well. False (and value
+// 0) for empty text, letters or other characters, and separators in places
+// no number has them.
+bool ParseAmount(const QString &text, double &value, QChar decimalSeparator = QChar());
+
 // Converts strictly with the given decimal separator and no thousands
 // separators (an optional sign and exponent are allowed).
 bool StrictTextToFloat(const QString &text, QChar decimalSeparator, double &value);

@@ -7,9 +7,12 @@
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "platform/wholefile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -360,6 +363,37 @@ QString settingsFilePath(const QString &settingsFolder)
     return AppPaths::findFileNoCase(settingsFolder, QLatin1String(SettingsFiles::SettingsFileName));
 }
 
+// Settings files that existed but could not be read during this run. The
+// settings in memory are then defaults (or lack what the file holds beyond
+// them), so a save would replace the user's settings: such a file is not
+// written again until the program restarts.
+QSet<QString> &unreadableSettingsFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// True when the file may be saved over. An unreadable file is reported the
+// first time it is met.
+bool settingsFileUsable(const IniFile &ini)
+{
+    const QString path = QFileInfo(ini.fileName()).absoluteFilePath();
+    if (unreadableSettingsFiles().contains(path))
+        return false;
+    if (!ini.readFailed())
+        return true;
+    unreadableSettingsFiles().insert(path);
+    ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME could not read its settings file:")) + QStringLiteral("\n\n")
+                        + QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
+                        + TranslateText(QStringLiteral("PROGRAM_NAME will use its default settings until it is started "
+                                                       "again and will not save any settings meanwhile, so that the "
+                                                       "settings in the file are kept.  Please make sure that you may "
+                                                       "read and change the file."))
+                        + QStringLiteral("\n\n") + ini.errorString(),
+                    IconWarning, ButtonOk);
+    return false;
+}
+
 // Older Windows files are in the ANSI code page; text of ours is UTF-8.
 QString decodeText(const QByteArray &raw)
 {
@@ -492,16 +526,13 @@ bool WriteReportText(const QString &fileName, const QStringList &lines)
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    return WriteWholeFile(fileName, text.toUtf8());
 }
 
 void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &dataFolder)
 {
     const IniFile ini(settingsFilePath(settingsFolder));
+    settingsFileUsable(ini);
 
     // Plain values first: the computed defaults and the credential key are
     // taken from what was read.
@@ -536,8 +567,7 @@ void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &da
             lines = QStringList{QLatin1String(r.placeholder)};
     }
 
-    // Completed and cancelled orders stay visible while the sample orders are shown.
-    if (s.SampleOrdersCheckbox) {
+    if (SampleOrdersShown(s)) {
         s.ShowCompletedOrders = true;
         s.ShowCancelledOrders = true;
     }
@@ -552,6 +582,7 @@ void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &da
 bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &dataFolder)
 {
     IniFile ini(settingsFilePath(settingsFolder));
+    const bool usable = settingsFileUsable(ini);
     for (const Entry &e : entries()) {
         switch (e.kind) {
         case Kind::ReadOnly:
@@ -573,6 +604,8 @@ bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &da
     for (const ReportTextFile &r : ReportTextFiles)
         WriteReportText(AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName)), s.*(r.lines));
 
+    if (!usable)
+        return false;
     // The file holds log-ins: only its owner may read it.
     return ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
@@ -611,13 +644,18 @@ void ReportProfileNotWritable(const QString &settingsFolder)
                     IconError, ButtonOk);
 }
 
+bool SampleOrdersShown(const TSettings &s)
+{
+    return s.SampleOrdersCheckbox && s.DemoEntryAdded;
+}
+
 TViewMenuState ViewMenuStateFor(const TSettings &s)
 {
     TViewMenuState m;
     if (s.SortOrder >= 0 && s.SortOrder < int(m.SortItemChecked.size()))
         for (size_t i = 0; i < m.SortItemChecked.size(); ++i)
             m.SortItemChecked[i] = int(i) == s.SortOrder;
-    m.ShowSampleOrdersVisible = s.DemoEntryAdded && s.SampleOrdersCheckbox;
+    m.ShowSampleOrdersVisible = SampleOrdersShown(s);
     m.HideCompletedChecked = !s.ShowCompletedOrders;
     m.HideCancelledChecked = !s.ShowCancelledOrders;
     return m;

@@ -253,6 +253,11 @@ struct TViewMenuState {
     bool HideCancelledChecked = false;      // tbiShowCancelledOrders ("Hide Cancelled")
 };
 
+// The sample orders are in the database and their button is offered. While
+// they are, completed and cancelled orders stay visible. A fresh profile has
+// the button's setting on but no sample rows yet.
+bool SampleOrdersShown(const TSettings &s);
+
 // The View menu as loaded settings show it. A SortOrder outside 0 to 6 leaves
 // the first sort item ticked.
 TViewMenuState ViewMenuStateFor(const TSettings &settings);

@@ -1,6 +1,8 @@
 #include "startup.h"
 
 #include "appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/databasecopy.h"
 #include "core/messages.h"
 #include "platform/apppaths.h"
 #include "platform/inifile.h"
@@ -40,6 +42,16 @@ bool copyFileAtomically(const QString &source, const QString &target)
         return false;
     }
     return QFile::rename(part, target);
+}
+
+// A database goes through SQLite, so that a journal an interrupted write left
+// beside it is applied and the copy holds what was committed; any other file
+// (and one that is no database, such as a file of text) is copied as it is.
+bool copyFileOrDatabase(const QString &source, const QString &target)
+{
+    if (fileIsNotADatabase(source))
+        return copyFileAtomically(source, target);
+    return copyDatabaseFile(source, target);
 }
 
 bool moveFile(const QString &source, const QString &target)
@@ -125,7 +137,7 @@ void MigrateFile(const QString &source1, const QString &source2, const QString &
         if (!QFile::rename(target, target + QStringLiteral(".bak")))
             return;
     }
-    if (!copyFileAtomically(source, target))
+    if (!copyFileOrDatabase(source, target))
         return;
     if (QFileInfo::exists(source)) {
         QFile::remove(source + QStringLiteral(".bak"));
@@ -254,7 +266,7 @@ void CopyInitialFiles(const QString &programFolder, const QString &settingsFolde
         // A file already in place (a database kept from before) is never replaced.
         if (QFileInfo::exists(target))
             return;
-        if (!QFileInfo(source).isFile() || !copyFileAtomically(source, target))
+        if (!QFileInfo(source).isFile() || !copyFileOrDatabase(source, target))
             warnCopyFailed(source, target);
     };
     copyOne(QStringLiteral("install.tmp"), settingsFolder);

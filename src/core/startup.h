@@ -16,6 +16,8 @@ void DisableWindowGhosting();
 
 // Copies the first existing source over target, keeping a target that was
 // there before as target + ".bak", then renames the source to source + ".bak".
+// A database is copied through SQLite, so a journal left beside it by an
+// interrupted write is applied first and the copy holds what was committed.
 // Nothing happens when no source exists or it is already in the target folder.
 void MigrateFile(const QString &source1, const QString &source2, const QString &target);
 void DeleteFileIfExists(const QString &file);
@@ -33,8 +35,9 @@ bool IsFirstStart(const QString &settingsFolder);
 // rewrites the four stored paths that pointed beside the program.
 void MigrateOlderInstallation(const QString &programFolder, const QString &settingsFolder, const QString &dataFolder);
 
-// Copies the shipped initial files of a new installation. A file already in
-// place is kept; each failed copy is reported with a warning and the next follows.
+// Copies the shipped initial files of a new installation (the database
+// through SQLite). A file already in place is kept; each failed copy is
+// reported with a warning and the next follows.
 void CopyInitialFiles(const QString &programFolder, const QString &settingsFolder, const QString &dataFolder);
 
 // The first-start decision and its migration or initial copy.

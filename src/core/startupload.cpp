@@ -1,6 +1,7 @@
 #include "startupload.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -9,6 +10,7 @@
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 
@@ -53,6 +55,16 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     host_.setOrderTreeVisible(false);
     host_.setLoadingPanelVisible(true);
     dm_.close();
+
+    // An empty file or another program's would only fail every version
+    // check: it is named once, and nothing of it is backed up or opened.
+    if (IsForeignDatabaseFile(s.DatabaseLocation)) {
+        showDatabaseErrorMessage(
+            TranslateText(QStringLiteral("The file below is not a PROGRAM_NAME Database.  It may be empty or damaged, "
+                                         "or belong to another program."))
+            + QStringLiteral("\n\n") + QDir::toNativeSeparators(s.DatabaseLocation));
+        return stop(NotADatabase);
+    }
 
     services_.createDailyBackups();
 
@@ -104,18 +116,26 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return stop(ReopenFailed);
     }
 
+    // Every write would fail with a message of its own: the user is told
+    // once, and what writes stays off.
+    const bool readOnly = !databaseIsWritable(TdmOrders::dbKavelund());
+    host_.setDatabaseReadOnly(readOnly);
+    if (readOnly)
+        showReadOnlyDatabase(s.DatabaseLocation);
+
     // A failed repair is tried again at the next start.
-    if (!s.SetAttachmentMemosToComplete && CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
+    if (!readOnly && !s.SetAttachmentMemosToComplete && CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
         s.SetAttachmentMemosToComplete = true;
         SaveSettings();
     }
 
     host_.loadOrders();
     host_.enableCommands(true);
-    addOneTimeDefaults();
+    if (!readOnly)
+        addOneTimeDefaults();
     services_.loadUsers();
 
-    if (host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {
+    if (!readOnly && host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {
         host_.setFirstRunFlag(false);
         host_.showSampleOrders();
         s.SampleOrdersCheckbox = true;
@@ -168,6 +188,17 @@ void StartupLoad::showCannotLocateDatabase()
     showDatabaseErrorMessage(TranslateText(QStringLiteral(
         "PROGRAM_NAME is unable to locate or could not access its Database.  This error may have occurred due to a "
         "problem with the Installation, an Upgrade or with your computer or network.")));
+}
+
+void StartupLoad::showReadOnlyDatabase(const QString &path)
+{
+    ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME can only read its Database:"))
+                        + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n")
+                        + TranslateText(QStringLiteral("The file or its folder is read-only, so your Orders are shown "
+                                                       "but cannot be changed.  To change them, make sure that you "
+                                                       "may write to the file and its folder, then start "
+                                                       "PROGRAM_NAME again.")),
+                    IconWarning, ButtonOk);
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)

@@ -35,6 +35,10 @@ public:
     // Loads the orders and fills the order tree, as the Connect button does.
     virtual void loadOrders() = 0;
     virtual void enableCommands(bool enabled) = 0;
+    // The database can only be read: the commands that change data stay
+    // disabled while the others follow enableCommands, as with an archive
+    // database.
+    virtual void setDatabaseReadOnly(bool readOnly) = 0;
 
     // The window's run-time flags.
     virtual bool firstRunFlag() const = 0;
@@ -92,6 +96,7 @@ public:
         NoDatabase,          // no database file: tree and loading panel hidden
         LinkFailed,          // the connection could not be opened: loading panel shown
         IncompatibleVersion, // the version is still not the current one after the upgrades
+        NotADatabase,        // the file is no database of this program: loading panel shown
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
 
@@ -99,13 +104,16 @@ public:
 
     // The whole load, in its fixed order. Works on App().Settings and saves
     // them after each one-time job. When it stops early the commands and the
-    // search controls stay disabled and the poll stays off.
+    // search controls stay disabled and the poll stays off. A database that
+    // can only be read is loaded with the changing commands disabled and
+    // without the one-time rows and the sample orders.
     Outcome tmrLoadOrdersTimer();
 
 private:
     bool resolveDatabaseFile();
     void showDatabaseErrorMessage(const QString &firstText);
     void showCannotLocateDatabase();
+    void showReadOnlyDatabase(const QString &path);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

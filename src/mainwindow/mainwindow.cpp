@@ -8,6 +8,7 @@
 #include "core/forms/corecommands.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/selectlanguage.h"
+#include "core/forms/translateform.h"
 #include "core/programimages.h"
 #include "core/settings.h"
 #include "core/startdefaults.h"
@@ -26,6 +27,7 @@
 #include "platform/inifile.h"
 #include "platform/singleinstance.h"
 #include "platform/windowplacement.h"
+#include "reference/forms/referencecommands.h"
 #include "reference/forms/referenceservices.h"
 
 #include <QAction>
@@ -40,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
@@ -83,7 +86,7 @@ TfrmMainKavelundPurvexa::~TfrmMainKavelundPurvexa() = default;
 
 void TfrmMainKavelundPurvexa::buildPanels()
 {
-    setWindowTitle(TranslateText(QStringLiteral("PROGRAM_NAME")));
+    setWindowTitle(QStringLiteral("PROGRAM_NAME"));
     resize(1342, 892);
     setMinimumSize(800, 600);
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -99,7 +102,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
     imgTopLeft->setMinimumWidth(220);
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
-    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), TranslateText(QStringLiteral("Not Logged In")), central);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), QStringLiteral("Not Logged In"), central);
     lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
     elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
@@ -123,7 +126,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     left->setContentsMargins(0, 0, 0, 0);
     OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
     for (const char *tab : {"All", "Orders", "Quote Requests"})
-        OrderTreeTabs->addTab(TranslateText(QLatin1String(tab)));
+        OrderTreeTabs->addTab(QLatin1String(tab));
     tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
     tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
@@ -149,23 +152,23 @@ void TfrmMainKavelundPurvexa::buildPanels()
     auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
     sgrdOrdersSummary = named(new QTableWidget(0, 3, tabOrderSummary), QStringLiteral("sgrdOrdersSummary"));
     summaryLayout->addWidget(sgrdOrdersSummary);
-    pgcOrderSummary->addTab(tabOrderSummary, TranslateText(QStringLiteral("Summary")));
+    pgcOrderSummary->addTab(tabOrderSummary, QStringLiteral("Summary"));
     auto *tabFinancials = named(new QWidget(pgcOrderSummary), QStringLiteral("tabFinancials"));
     auto *finLayout = new QVBoxLayout(tabFinancials);
     sgrdFinancialsSummary = named(new QTableWidget(0, 2, tabFinancials), QStringLiteral("sgrdFinancialsSummary"));
     finLayout->addWidget(sgrdFinancialsSummary);
-    pgcOrderSummary->addTab(tabFinancials, TranslateText(QStringLiteral("Financials")));
+    pgcOrderSummary->addTab(tabFinancials, QStringLiteral("Financials"));
     auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
     auto *mailLayout = new QVBoxLayout(tabOrderEmails);
     sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
     mailLayout->addWidget(sgrdOrderSentEmailLog);
-    pgcOrderSummary->addTab(tabOrderEmails, TranslateText(QStringLiteral("Sent Emails")));
+    pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));
     mid->addWidget(pgcOrderSummary, 2);
     imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
     imgOrderProgress->setMinimumHeight(160);
     imgOrderProgress->setInset(4);
     mid->addWidget(imgOrderProgress, 3);
-    lblTasks = label(QStringLiteral("lblTasks"), TranslateText(QStringLiteral("Memos")), middle);
+    lblTasks = label(QStringLiteral("lblTasks"), QStringLiteral("Memos"), middle);
     treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
     treeTasklist->setHeaderHidden(true);
     edTasks = named(new QLineEdit(middle), QStringLiteral("edTasks"));
@@ -183,17 +186,24 @@ void TfrmMainKavelundPurvexa::buildPanels()
     treeContactList = named(new QTreeWidget(tabCustomerList), QStringLiteral("treeContactList"));
     treeContactList->setHeaderHidden(true);
     cl->addWidget(treeContactList);
-    pgcInfo->addTab(tabCustomerList, TranslateText(QStringLiteral("Suppliers")));
+    pgcInfo->addTab(tabCustomerList, QStringLiteral("Suppliers"));
     auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
     auto *al = new QVBoxLayout(tabAllEmails);
     sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
     al->addWidget(sgrdAllSentEmailLog);
-    pgcInfo->addTab(tabAllEmails, TranslateText(QStringLiteral("All Sent Emails")));
+    pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
     rl->addWidget(pgcInfo, 3);
     imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
     imgMiddleBottom->setMinimumHeight(200);
     imgMiddleBottom->setMaximumWidth(375);
     rl->addWidget(imgMiddleBottom, 2);
+
+    // The grids' panels set their headings when they fill them; until then
+    // Qt's numbered headers ("1 2 3") would stand in for real ones.
+    for (QTableWidget *grid : {sgrdOrdersSummary, sgrdFinancialsSummary, sgrdOrderSentEmailLog, sgrdAllSentEmailLog}) {
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+    }
 
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 3);
@@ -250,6 +260,9 @@ void TfrmMainKavelundPurvexa::FormCreate()
     restorePosition();
     debugCheckpoint(4);
     ApplyLanguageAtStart(this);
+    // The window is built from English texts; now that the language is
+    // known they are translated, keeping the English for a later change.
+    TranslateForm(this);
     debugCheckpoint(5);
     OptionsStartPage = 0;
     ChartsReady = false;
@@ -263,6 +276,7 @@ void TfrmMainKavelundPurvexa::FormCreate()
 
 void TfrmMainKavelundPurvexa::applyViewMenuState()
 {
+    const QScopedValueRollback quiet(programChecks_, programChecks_ + 1);
     const TViewMenuState view = ViewMenuStateFor(App().Settings);
     for (size_t i = 0; i < ViewMenu::SortItems.size(); ++i)
         command(QLatin1String(ViewMenu::SortItems[i]))->setChecked(view.SortItemChecked[i]);
@@ -340,7 +354,7 @@ void TfrmMainKavelundPurvexa::FormShow()
     LayoutMainPanels();
     ResizeProgressCharts(true);
     QAction *sample = command(QStringLiteral("tbiShowSampleOrders"));
-    sample->setChecked(settings.DemoEntryAdded);
+    setCheckedQuietly(sample, settings.DemoEntryAdded);
     sample->setVisible(settings.SampleOrdersCheckbox);
     debugCheckpoint(13);
     if (settings.ShowTutorial)
@@ -577,7 +591,13 @@ void TfrmMainKavelundPurvexa::loadOrders()
 
 void TfrmMainKavelundPurvexa::showSampleOrders()
 {
-    command(QStringLiteral("tbiShowSampleOrders"))->setChecked(true);
+    setCheckedQuietly(command(QStringLiteral("tbiShowSampleOrders")), true);
+}
+
+void TfrmMainKavelundPurvexa::setCheckedQuietly(QAction *action, bool checked)
+{
+    const QScopedValueRollback quiet(programChecks_, programChecks_ + 1);
+    action->setChecked(checked);
 }
 
 void TfrmMainKavelundPurvexa::startNewOrderFromAct()
@@ -667,7 +687,7 @@ QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *pare
     const QString name = QLatin1String(c.name);
     if (QAction *existing = commands_.value(name))
         return existing;
-    auto *action = new QAction(TranslateText(QLatin1String(c.caption)), parent);
+    auto *action = new QAction(QLatin1String(c.caption), parent);
     action->setObjectName(name);
     action->setCheckable(c.checkable);
     commands_.insert(name, action);
@@ -676,7 +696,18 @@ QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *pare
     state.group = c.group;
     state.forwardsTo = c.forwardsTo ? QLatin1String(c.forwardsTo) : QString();
     commandStates_.insert(name, state);
-    connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    if (c.checkable) {
+        // A check item acts on its new state however it changed: a click, a
+        // key or a screen reader's toggle (which emits no triggered). A click
+        // emits toggled too, so triggered is left alone. Check marks set by
+        // the window or by a running command run nothing.
+        connect(action, &QAction::toggled, this, [this, name, action] {
+            if (programChecks_ == 0 && action->isEnabled())
+                runCommand(name);
+        });
+    } else {
+        connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+    }
     return action;
 }
 
@@ -702,7 +733,7 @@ void TfrmMainKavelundPurvexa::buildMenu(QWidget *target, const std::vector<MainC
             QMenu *m = menus_.value(name);
             const bool fresh = !m;
             if (fresh) {
-                m = new QMenu(TranslateText(QLatin1String(c.caption)), this);
+                m = new QMenu(QLatin1String(c.caption), this);
                 m->setObjectName(name);
                 menus_.insert(name, m);
                 commands_.insert(name, m->menuAction());
@@ -755,7 +786,7 @@ void TfrmMainKavelundPurvexa::buildCommands()
     connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
             [this, treePopup](const QPoint &p) { treePopup->popup(treePurchaseOrders->viewport()->mapToGlobal(p)); });
 
-    auto *toolbar = addToolBar(TranslateText(QStringLiteral("Orders")));
+    auto *toolbar = addToolBar(QStringLiteral("Orders"));
     toolbar->setObjectName(QStringLiteral("tbMain"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const MainCommand &c : MainToolbarCommands()) {
@@ -811,6 +842,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallOrderCommands(*this);
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
+    InstallReferenceCommands(*this);
 }
 
 void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)
@@ -843,6 +875,8 @@ void TfrmMainKavelundPurvexa::runCommand(const QString &name)
         runCommand(it->forwardsTo);
         return;
     }
+    // A command's own check marks (the one sort item ticked) are no clicks.
+    const QScopedValueRollback quiet(programChecks_, programChecks_ + 1);
     RunCommand(it->handler);
 }
 
@@ -853,9 +887,15 @@ void TfrmMainKavelundPurvexa::refreshCommandStates()
         if (it->group == MainCommand::GroupA)
             on = on && commandsEnabled_;
         else if (it->group == MainCommand::GroupB)
-            on = on && commandsEnabled_ && !ArchiveMode;
+            on = on && commandsEnabled_ && !ArchiveMode && !ReadOnlyDatabase;
         it->action->setEnabled(on);
     }
+}
+
+void TfrmMainKavelundPurvexa::setDatabaseReadOnly(bool readOnly)
+{
+    ReadOnlyDatabase = readOnly;
+    refreshCommandStates();
 }
 
 void TfrmMainKavelundPurvexa::EnableCommands(bool enabled)

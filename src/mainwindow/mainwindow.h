@@ -115,6 +115,7 @@ public:
     void setLoadingPanelVisible(bool visible) override;
     void loadOrders() override;
     void enableCommands(bool enabled) override { EnableCommands(enabled); }
+    void setDatabaseReadOnly(bool readOnly) override;
     bool firstRunFlag() const override { return FirstRunFlag; }
     void setFirstRunFlag(bool on) override { FirstRunFlag = on; }
     bool actOrderFlag() const override { return ActOrderFlag; }
@@ -139,6 +140,8 @@ public:
     bool FirstRunFlag = false;
     bool ActOrderFlag = false;
     bool ArchiveMode = false;
+    // The database can only be read: the changing commands stay disabled.
+    bool ReadOnlyDatabase = false;
     bool AlertsPending = true;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
@@ -198,6 +201,10 @@ private:
     QHash<QString, CommandState> commandStates_;
     QHash<QString, QAction *> commands_;
     bool commandsEnabled_ = false;
+    // Above zero while the window or a running command sets check marks
+    // itself: check items act only on the user's changes.
+    int programChecks_ = 0;
+    void setCheckedQuietly(QAction *action, bool checked);
     QHash<QString, QMenu *> menus_;
     bool shownOnce_ = false;
     SharedDatabase shared_{*this};

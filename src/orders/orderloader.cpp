@@ -204,17 +204,6 @@ QString orderSelect()
     return sql;
 }
 
-QString lowerAsciiOnly(const QString &text)
-{
-    QString out = text;
-    for (QChar &ch : out) {
-        const char16_t u = ch.unicode();
-        if (u >= u'A' && u <= u'Z')
-            ch = QChar(u + 32);
-    }
-    return out;
-}
-
 bool isOverdue(const TOrder &order, const QDateTime &now)
 {
     return order.OrderDueDate.isValid() && now > order.OrderDueDate;
@@ -292,7 +281,10 @@ QStringList OrderListStatements(const TOrderLoadOptions &o)
         return out;
     }
     case OrderSort::MostOverdueOrderAtTop:
-        return {statement(tabFilter, QStringLiteral("SupplierOrders.OrderDueDate asc"))};
+        // NULL is "no date": never overdue, so after every dated order
+        // (SQLite would put NULL first in ascending order).
+        return {statement(tabFilter, QStringLiteral("SupplierOrders.OrderDueDate is null,"
+                                                     " SupplierOrders.OrderDueDate asc"))};
     case OrderSort::MostRecentEntryAtTop:
         return {statement(tabFilter, QStringLiteral("SupplierOrders.OrderCreationDate desc"))};
     case OrderSort::SortSupplier:
@@ -312,7 +304,8 @@ bool ContainsSearchTerm(const QString &term, const QString &text)
 {
     if (term.isEmpty())
         return false;
-    return lowerAsciiOnly(text).contains(lowerAsciiOnly(term));
+    // Case folding covers every letter, not only A to Z as SQLite's NOCASE.
+    return text.contains(term, Qt::CaseInsensitive);
 }
 
 TOrderLoader::TOrderLoader(const QSqlDatabase &db)

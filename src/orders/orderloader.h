@@ -63,8 +63,8 @@ inline constexpr const char *MissingProductText = "Product not found";
 // most sorts, two when purchase orders and quote requests are listed apart.
 QStringList OrderListStatements(const TOrderLoadOptions &options);
 
-// Whether the term occurs in the text. Only the letters A to Z are compared
-// without regard to case; an empty term occurs nowhere.
+// Whether the term occurs in the text, without regard to the case of any
+// letter; an empty term occurs nowhere.
 bool ContainsSearchTerm(const QString &term, const QString &text);
 
 // Reads orders and their lines into records. Each loader reads every table it

@@ -134,6 +134,13 @@ public:
     bool HasOpenMemos = false;
 };
 
+// The number an order goes by: a quote request's quote number, else the
+// purchase order number (a quote request has none).
+inline QString OrderDisplayNumber(const TOrder &order)
+{
+    return order.Quote ? order.QuoteNumber : order.PurchaseOrderNo;
+}
+
 // One item line of an order, as loaded from an item row joined with its
 // product and unit rows. The line has its own chart, bound to its order.
 class TOrderItem

@@ -4,7 +4,9 @@
 #include "orders/ordertreepictures.h"
 #include "platform/clock.h"
 
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QSize>
 
 namespace {
@@ -20,6 +22,7 @@ TOrderTreeModel::TOrderTreeModel(QObject *parent)
 void TOrderTreeModel::clear()
 {
     beginResetModel();
+    orderColumnTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
     findFast_.clear();
@@ -30,6 +33,7 @@ void TOrderTreeModel::beginFill()
 {
     beginResetModel();
     filling_ = true;
+    orderColumnTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
     findFast_.clear();
@@ -40,7 +44,8 @@ void TOrderTreeModel::buildTexts(OrderRow &row)
     const TOrder &o = *row.order;
     row.mainText = OrderRowMainText(o);
     row.orderTextBuilt = false;
-    row.plainText = OrderRowVisibleText(o).toLower();
+    orderColumnTextsBuilt_ = false;
+    row.foldedText = OrderRowVisibleText(o).toCaseFolded();
     row.items.clear();
     row.items.reserve(o.Items.size());
     for (std::size_t j = 0; j < o.Items.size(); ++j) {
@@ -49,7 +54,7 @@ void TOrderTreeModel::buildTexts(OrderRow &row)
         item.line = &line;
         item.position = int(j);
         item.mainText = ItemRowMainText(line, format_);
-        item.plainText = ItemRowVisibleText(line, format_).toLower();
+        item.foldedText = ItemRowVisibleText(line, format_).toCaseFolded();
         row.items.push_back(std::move(item));
     }
 }
@@ -113,7 +118,7 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
     buildTexts(row);
     std::vector<int> all;
     for (std::size_t j = 0; j < row.items.size(); ++j)
-        if (findFast_.isEmpty() || row.items[j].plainText.contains(findFast_))
+        if (findFast_.isEmpty() || row.items[j].foldedText.contains(findFast_))
             all.push_back(int(j));
     if (!all.empty()) {
         beginInsertRows(parentIndex, 0, int(all.size()) - 1);
@@ -141,21 +146,23 @@ void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
 
 bool TOrderTreeModel::rowMatches(const OrderRow &row) const
 {
-    return findFast_.isEmpty() || !row.shownItems.empty() || row.plainText.contains(findFast_);
+    return findFast_.isEmpty() || !row.shownItems.empty() || row.foldedText.contains(findFast_);
 }
 
 void TOrderTreeModel::applyFilter(OrderRow &row) const
 {
     row.shownItems.clear();
     for (std::size_t j = 0; j < row.items.size(); ++j)
-        if (findFast_.isEmpty() || row.items[j].plainText.contains(findFast_))
+        if (findFast_.isEmpty() || row.items[j].foldedText.contains(findFast_))
             row.shownItems.push_back(int(j));
 }
 
 void TOrderTreeModel::setFindFastTerm(const QString &term)
 {
     beginResetModel();
-    findFast_ = term.trimmed().toLower();
+    // Folded, not lowered: every letter compares without regard to case
+    // (final sigma, for one, has no capital of its own).
+    findFast_ = term.trimmed().toCaseFolded();
     shown_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         applyFilter(rows_[i]);
@@ -163,6 +170,55 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
             shown_.push_back(int(i));
     }
     endResetModel();
+}
+
+QStringList TOrderTreeModel::orderColumnWidthTexts() const
+{
+    if (orderColumnTextsBuilt_)
+        return orderColumnTexts_;
+    // Digits are drawn equally wide, so per currency the amount of the
+    // largest size (and the most negative one, for its sign) is the widest.
+    struct Extremes {
+        double totalHigh = 0, totalLow = 0, lineHigh = 0, lineLow = 0;
+    };
+    QHash<QString, Extremes> byCurrency;
+    qsizetype longest = 0;
+    for (const OrderRow &row : rows_) {
+        const TOrder &o = *row.order;
+        const qsizetype length = (o.Quote ? o.QuoteNumber : o.PurchaseOrderNo).size();
+        longest = qMax(longest, length);
+        if (o.Quote)
+            continue;
+        Extremes &e = byCurrency[o.OrderCurrency];
+        e.totalHigh = qMax(e.totalHigh, o.NetTotal);
+        e.totalLow = qMin(e.totalLow, o.NetTotal);
+        for (const auto &line : o.Items) {
+            e.lineHigh = qMax(e.lineHigh, line->NetAmount);
+            e.lineLow = qMin(e.lineLow, line->NetAmount);
+        }
+    }
+    QStringList out;
+    for (auto it = byCurrency.cbegin(); it != byCurrency.cend(); ++it) {
+        const Extremes &e = it.value();
+        for (double total : {e.totalHigh, e.totalLow})
+            out << it.key() + FormatFloat(format_.TotalsMask, total, format_.Locale);
+        for (double amount : {e.lineHigh, e.lineLow})
+            out << it.key() + FormatFloat(format_.PriceMask, amount, format_.Locale);
+    }
+    // Letters differ in width: the numbers a character shorter than the
+    // longest may still be wider. A bounded few are enough.
+    QSet<QString> numbers;
+    for (const OrderRow &row : rows_) {
+        const QString &number = row.order->Quote ? row.order->QuoteNumber : row.order->PurchaseOrderNo;
+        if (number.size() >= longest - 1 && numbers.size() < 100)
+            numbers.insert(number);
+    }
+    for (const QString &number : std::as_const(numbers))
+        out << number;
+    out.removeDuplicates();
+    orderColumnTexts_ = out;
+    orderColumnTextsBuilt_ = true;
+    return out;
 }
 
 TOrder *TOrderTreeModel::orderAt(const QModelIndex &index) const
@@ -238,9 +294,10 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         return row.order->OrderID;
     if (role == IsItemRowRole)
         return isLine;
-    // Order rows keep their two lines; a line's description wraps.
+    // Order rows keep their two lines; a line's description wraps. Amounts
+    // never break: their column is as wide as the widest.
     if (role == ItemRoles::Wrap)
-        return isLine;
+        return isLine && index.column() == ColName;
     if (!isLine) {
         switch (role) {
         case Qt::DisplayRole:
@@ -258,6 +315,19 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
             default: return QString();
             }
         case PlainTextRole:
+            return index.column() == ColName ? OrderRowVisibleText(*row.order) : QVariant();
+        case Qt::AccessibleTextRole:
+            // Screen readers get the words, not the markup.
+            switch (index.column()) {
+            case ColName: return OrderRowVisibleText(*row.order);
+            case ColOrder: return OrderRowOrderVisibleText(*row.order, format_);
+            case ColOrderList: return QString::number(row.position);
+            case ColUnpaidImage: return OrderRowUnpaidVisibleText(*row.order);
+            case ColMemoImage: return OrderRowMemoVisibleText(*row.order);
+            default: return QString();
+            }
+        case Qt::ToolTipRole:
+            // A long name ends in an ellipsis in the cell; whole here.
             return index.column() == ColName ? OrderRowVisibleText(*row.order) : QVariant();
         case Qt::DecorationRole:
             // Drawn from the loaded record: painting a row reads no table.
@@ -285,6 +355,15 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         default: return QVariant();
         }
     case PlainTextRole:
+        return index.column() == ColName ? ItemRowVisibleText(*item.line, format_) : QVariant();
+    case Qt::AccessibleTextRole:
+        switch (index.column()) {
+        case ColName: return ItemRowVisibleText(*item.line, format_);
+        case ColOrder: return ItemRowOrderVisibleText(*row.order, *item.line, format_);
+        case ColOrderList: return QString::number(item.position);
+        default: return QString();
+        }
+    case Qt::ToolTipRole:
         return index.column() == ColName ? ItemRowVisibleText(*item.line, format_) : QVariant();
     case Qt::DecorationRole:
         if (index.column() == ColName) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -28,7 +29,11 @@ public:
 
     explicit TOrderTreeModel(QObject *parent = nullptr);
 
-    void setFormat(const TOrderRowFormat &format) { format_ = format; }
+    void setFormat(const TOrderRowFormat &format)
+    {
+        format_ = format;
+        orderColumnTextsBuilt_ = false;
+    }
     const TOrderRowFormat &format() const { return format_; }
 
     // Drops every row.
@@ -46,8 +51,8 @@ public:
     void UpdateOrderRowIcons(const TOrder &order);
 
     // Hides the rows whose visible text does not contain the term (trimmed,
-    // without regard to case); an order row stays when one of its lines
-    // matches. An empty term shows every row.
+    // without regard to the case of any letter); an order row stays when one
+    // of its lines matches. An empty term shows every row.
     void setFindFastTerm(const QString &term);
     QString findFastTerm() const { return findFast_; }
 
@@ -56,6 +61,12 @@ public:
     // The root row of the order with that key, when shown.
     QModelIndex indexOfOrder(int orderID) const;
     int orderRowCount() const { return int(rows_.size()); }
+
+    // The texts of the "Order" column, without markup, among which is the
+    // widest when drawn: per currency the largest amounts of the orders and
+    // of the lines, and the longest order numbers. The column is sized to
+    // them without formatting every amount of a long history.
+    QStringList orderColumnWidthTexts() const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -66,12 +77,13 @@ public:
 
 private:
     // The amount cells are formatted when first shown: a fill of a long
-    // history formats only the rows that are looked at.
+    // history formats only the rows that are looked at. FindFast compares
+    // the case-folded visible texts.
     struct ItemRow {
         const TOrderItem *line = nullptr;
         int position = 0;
         QString mainText;
-        QString plainText;
+        QString foldedText;
         mutable QString orderText;
         mutable bool orderTextBuilt = false;
     };
@@ -83,7 +95,7 @@ private:
         mutable bool orderTextBuilt = false;
         QString unpaidText;
         QString memoText;
-        QString plainText;
+        QString foldedText;
         std::vector<ItemRow> items;
         std::vector<int> shownItems; // positions in items
     };
@@ -97,4 +109,6 @@ private:
     std::vector<int> shown_; // positions in rows_
     QString findFast_;
     bool filling_ = false;
+    mutable QStringList orderColumnTexts_;
+    mutable bool orderColumnTextsBuilt_ = false;
 };

@@ -1,5 +1,6 @@
 #include "orders/ordertreerows.h"
 
+#include "core/translation.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format
 {
     return GeneralNumberText(line.Quantity, format.Locale.decimalSeparator) + QLatin1Char(' ') + line.OrderUnitsLabel
         + QStringLiteral(" x ") + line.Description;
+}
+
+QString OrderRowOrderVisibleText(const TOrder &order, const TOrderRowFormat &format)
+{
+    if (order.Quote)
+        return order.QuoteNumber;
+    return order.PurchaseOrderNo + QLatin1Char('\n') + order.OrderCurrency
+        + FormatFloat(format.TotalsMask, order.NetTotal, format.Locale);
+}
+
+QString ItemRowOrderVisibleText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format)
+{
+    if (order.Quote)
+        return QString();
+    return order.OrderCurrency + FormatFloat(format.PriceMask, line.NetAmount, format.Locale);
+}
+
+QString OrderRowUnpaidVisibleText(const TOrder &order)
+{
+    return order.OrderPaid || order.Quote ? QString() : TranslateText(QStringLiteral("Unpaid"));
+}
+
+QString OrderRowMemoVisibleText(const TOrder &order)
+{
+    return order.HasOpenMemos ? TranslateText(QStringLiteral("Open memos")) : QString();
 }
 
 int ReceivedStatusOfLines(const TOrder &order)

@@ -56,6 +56,13 @@ QString GeneralNumberText(double value, QChar decimalSeparator);
 // two lines of an order row are joined by a line break).
 QString OrderRowVisibleText(const TOrder &order);
 QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format);
+// The same for the "Order" cell: the number, then the amount.
+QString OrderRowOrderVisibleText(const TOrder &order, const TOrderRowFormat &format);
+QString ItemRowOrderVisibleText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format);
+// What the picture cells of an order row say to a reader: "Unpaid" and
+// "Open memos" when their picture is lit, else nothing.
+QString OrderRowUnpaidVisibleText(const TOrder &order);
+QString OrderRowMemoVisibleText(const TOrder &order);
 
 // 0 every line received, 1 some, 2 none (also without lines); from the
 // loaded lines, without reading the database.

@@ -1,8 +1,9 @@
 #include "inifile.h"
 
+#include "platform/wholefile.h"
+
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -13,7 +14,18 @@ QString valueOf(const QString &line)
     return eq < 0 ? QString() : line.mid(eq + 1).trimmed();
 }
 
+std::function<bool(const QString &)> &readFault()
+{
+    static std::function<bool(const QString &)> fault;
+    return fault;
+}
+
 } // namespace
+
+void IniFile::setReadFaultForTesting(std::function<bool(const QString &fileName)> fault)
+{
+    readFault() = std::move(fault);
+}
 
 IniFile::IniFile(const QString &fileName)
     : fileName_(fileName)
@@ -21,8 +33,14 @@ IniFile::IniFile(const QString &fileName)
     QFile f(fileName);
     if (!f.exists())
         return;
+    if (readFault() && readFault()(fileName)) {
+        error_ = QStringLiteral("Permission denied");
+        readFailed_ = true;
+        return;
+    }
     if (!f.open(QIODevice::ReadOnly)) {
         error_ = f.errorString();
+        readFailed_ = true;
         return;
     }
     existed_ = true;
@@ -159,14 +177,30 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
 
 bool IniFile::parseFloat(const QString &text, double &value)
 {
+    // Written with "."; a file from a comma locale (or an older version) has
+    // ",". Either is the decimal separator, whatever the locale: a group
+    // separator is never accepted, so "1,234" is one and a bit, never a
+    // thousand, and "1,234.5" is no number at all.
     QString s = text.trimmed();
-    if (s.isEmpty())
+    const QString localeSep = QLocale().decimalPoint();
+    if (!localeSep.isEmpty() && localeSep != QLatin1String(".") && localeSep != QLatin1String(","))
+        s.replace(localeSep, QLatin1String("."));
+    int separators = 0;
+    for (QChar &c : s) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            c = QLatin1Char('.');
+            ++separators;
+        } else if (!c.isDigit() && c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('e')
+                   && c != QLatin1Char('E')) {
+            return false;
+        }
+    }
+    if (s.isEmpty() || separators > 1)
         return false;
-    const QChar localeSep = QLocale().decimalPoint().at(0);
-    if (localeSep != QLatin1Char('.'))
-        s.replace(localeSep, QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double v = QLocale::c().toDouble(s, &ok);
+    const double v = c.toDouble(s, &ok);
     if (ok)
         value = v;
     return ok;
@@ -254,19 +288,10 @@ bool IniFile::saveAs(const QString &fileName, QFileDevice::Permissions permissio
     QString text;
     for (const Line &l : lines_)
         text += l.text + eol_;
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error_ = f.errorString();
+    if (!WriteWholeFile(fileName, text.toUtf8(), &error_, permissions))
         return false;
-    }
-    if (permissions)
-        f.setPermissions(permissions);
-    f.write(text.toUtf8());
-    if (!f.commit()) {
-        error_ = f.errorString();
-        return false;
-    }
     fileName_ = fileName;
     existed_ = true;
+    readFailed_ = false;
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 #include <vector>
 
 // A classic Windows INI file. Sections and keys are found without regard to
@@ -18,6 +20,15 @@ public:
 
     QString fileName() const { return fileName_; }
     bool fileExisted() const { return existed_; }
+    // The file exists but could not be read (no permission, a folder in its
+    // place): this object is then empty, and saving it would replace the
+    // file's values with only those written since.
+    bool readFailed() const { return readFailed_; }
+
+    // Test seam: a file this returns true for fails to open for reading, as
+    // one without read permission does (tests run as root, who reads every
+    // file). An empty function removes the fault.
+    static void setReadFaultForTesting(std::function<bool(const QString &fileName)> fault);
 
     bool sectionExists(const QString &section) const;
     bool valueExists(const QString &section, const QString &key) const;
@@ -28,7 +39,9 @@ public:
     int readInteger(const QString &section, const QString &key, int def) const;
     // "1"/"0" as written by writeBool; any other whole number counts as true when non-zero.
     bool readBool(const QString &section, const QString &key, bool def) const;
-    // Accepts "." and the locale's decimal separator, so a locale change loses nothing.
+    // Accepts "." and "," (and the locale's own) as the decimal separator, so
+    // a locale change loses nothing; a value with more than one separator or
+    // with a group separator is no number and gives def.
     double readFloat(const QString &section, const QString &key, double def) const;
 
     void writeString(const QString &section, const QString &key, const QString &value);
@@ -51,7 +64,7 @@ public:
     // page (Latin-1); a byte-order mark is dropped.
     static QString decodeText(const QByteArray &raw);
 
-    // Parses a number written with "." or with the given decimal separator.
+    // Parses a number as readFloat reads it.
     static bool parseFloat(const QString &text, double &value);
 
 private:
@@ -73,4 +86,5 @@ private:
     QString eol_ = QStringLiteral("\r\n");
     QString error_;
     bool existed_ = false;
+    bool readFailed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "platform/clock.h"
 #include "referencerows.h"
+#include "rowlookup.h"
 
 #include <QLocale>
 
@@ -16,16 +17,21 @@ bool run(Query &q)
     return q.isPrepared() && q.exec();
 }
 
+// Whether a row of table already holds the text in column. A settings file
+// of its own (a second computer on a shared database, a lost settings file)
+// runs the seeds again: rows that are there stay as they are, so nothing is
+// added twice and no default the user chose moves. Unknown after an error.
+RowUse present(const QSqlDatabase &db, const char *table, const char *key, const char *column, const QString &text)
+{
+    return UsedByText(db, QLatin1String(table), QLatin1String(key), QLatin1String(column), text);
+}
+
 } // namespace
 
 bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
 {
     TransactionScope tx(db);
     if (!tx.begun())
-        return false;
-    // The seeded default takes the flag like every other default writer does.
-    Query clear(db, QStringLiteral("update Carriers set CarrierDefault = 0 where CarrierID >= 0"));
-    if (!run(clear))
         return false;
     Query carrier(db, QStringLiteral(
                           "insert into Carriers (CompanyName, EmailAddress, Address1, Address2, Address3, "
@@ -37,12 +43,24 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
     const QDateTime now = Clock::now();
     for (const char *name : {"DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery"}) {
         const QString company = QString::fromUtf8(name);
+        const RowUse there = present(db, "Carriers", "CarrierID", "CompanyName", company);
+        if (there == RowUse::Unknown)
+            return false;
+        if (there == RowUse::Used)
+            continue;
+        const bool isDefault = company == QLatin1String("Normal Delivery");
+        // The seeded default takes the flag like every other default writer does.
+        if (isDefault) {
+            Query clear(db, QStringLiteral("update Carriers set CarrierDefault = 0 where CarrierID >= 0"));
+            if (!run(clear))
+                return false;
+        }
         carrier.bind(QStringLiteral(":p_CompanyName"), company)
             .bind(QStringLiteral(":p_EmailAddress"), QStringLiteral("To be entered"))
             .bind(QStringLiteral(":p_Address1"), QStringLiteral("To be entered"))
             .bind(QStringLiteral(":p_CreationDate"), now)
             .bind(QStringLiteral(":p_EditDate"), now)
-            .bind(QStringLiteral(":p_CarrierDefault"), company == QLatin1String("Normal Delivery"));
+            .bind(QStringLiteral(":p_CarrierDefault"), isDefault);
         if (!run(carrier))
             return false;
     }
@@ -54,8 +72,14 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
     };
     for (const Charge &c : {Charge{5.0, "Standard Carriage"}, Charge{10.0, "Express Carriage"},
                             Charge{15.0, "Air Mail"}, Charge{0.0, "Normal Delivery"}}) {
+        const QString description = QString::fromUtf8(c.description);
+        const RowUse there = present(db, "DeliveryPrices", "DeliveryPriceID", "DeliveryPriceDescription", description);
+        if (there == RowUse::Unknown)
+            return false;
+        if (there == RowUse::Used)
+            continue;
         price.bind(QStringLiteral(":p_DeliveryPrice"), c.price)
-            .bind(QStringLiteral(":p_DeliveryPriceDescription"), QString::fromUtf8(c.description));
+            .bind(QStringLiteral(":p_DeliveryPriceDescription"), description);
         if (!run(price))
             return false;
     }
@@ -73,24 +97,28 @@ bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgra
     if (!tx.begun())
         return fail();
     // A nameless purchaser would only be an empty entry in the purchaser lists.
-    if (!purchaserName.trimmed().isEmpty()) {
-        Query purchaser(db, QStringLiteral("insert into Purchasers (PurchaserName) values (:p_PurchaserName)"));
-        purchaser.bind(QStringLiteral(":p_PurchaserName"), purchaserName);
-        if (!run(purchaser))
-            return fail();
-    }
-    if (!upgradeMode) {
-        Query clear(db, QStringLiteral("update PaymentMethod set PaymentMethodDefault = 0 where PaymentMethodID >= 0"));
-        if (!run(clear))
-            return fail();
-    }
+    if (!purchaserName.trimmed().isEmpty() && FindOrAddPurchaser(purchaserName, db) < 0)
+        return fail();
     Query method(db, QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) "
                                     "values (:p_PaymentMethodDescription, :p_PaymentMethodDefault)"));
     for (const char *name :
          {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card", "Bank Transfer"}) {
         const QString description = QString::fromUtf8(name);
+        const RowUse there =
+            present(db, "PaymentMethod", "PaymentMethodID", "PaymentMethodDescription", description);
+        if (there == RowUse::Unknown)
+            return fail();
+        if (there == RowUse::Used)
+            continue;
+        const bool isDefault = !upgradeMode && description == QLatin1String("Account");
+        if (isDefault) {
+            Query clear(db, QStringLiteral("update PaymentMethod set PaymentMethodDefault = 0 "
+                                           "where PaymentMethodID >= 0"));
+            if (!run(clear))
+                return fail();
+        }
         method.bind(QStringLiteral(":p_PaymentMethodDescription"), description)
-            .bind(QStringLiteral(":p_PaymentMethodDefault"), !upgradeMode && description == QLatin1String("Account"));
+            .bind(QStringLiteral(":p_PaymentMethodDefault"), isDefault);
         if (!run(method))
             return fail();
     }
@@ -139,6 +167,11 @@ bool AddDefaultDepartmentCodes(const QSqlDatabase &db)
         return false;
     for (const char *code : {"4001", "5001", "6001", "Sales", "Office", "Engineering"}) {
         const QString text = QString::fromUtf8(code);
+        const RowUse there = present(db, "DepartmentCode", "DepartmentCodeID", "DepartmentCode", text);
+        if (there == RowUse::Unknown)
+            return false;
+        if (there == RowUse::Used)
+            continue;
         if (!InsertDepartmentCode(text, text == QLatin1String("Office"), db))
             return false;
     }
@@ -162,6 +195,15 @@ bool AddOwnCompanyShippingAddress(const QSqlDatabase &db)
     a.PostalCode = s.CompanyPostcode;
     a.Country = s.CompanyCountry;
     a.WebSite = s.CompanyWeb;
+    QList<qint64> same;
+    if (!KeysWithTexts(db, QStringLiteral("ShippingAddresses"), QStringLiteral("ShippingID"),
+                       {{QStringLiteral("CompanyName"), a.CompanyName}, {QStringLiteral("ContactName"), a.ContactName}},
+                       same, 1))
+        return false;
+    // The own company is there already (perhaps no longer the default: the
+    // user's choice stands).
+    if (!same.isEmpty())
+        return true;
     return InsertDeliveryAddress(a, true, db) > 0;
 }
 

@@ -9,7 +9,10 @@
 // delivery charges, purchasers and payment methods, currencies, department
 // codes, the own company as delivery address and the order units. Each set is
 // written in one transaction and returns true when it was written; on failure
-// none of its rows remain, so it can simply be run again later.
+// none of its rows remain, so it can simply be run again later. A row whose
+// text is there already (compared without regard to case) is passed over and
+// keeps its default flag, so running a set again adds nothing: the flags that
+// guard the sets live in each computer's settings file, not in the database.
 
 // The carriers "DHL", "TNT", "UPS", "FedEx", "Air Mail" and "Normal Delivery"
 // (the default) and four delivery charges.

@@ -6,6 +6,7 @@
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "platform/clock.h"
+#include "rowlookup.h"
 
 namespace {
 
@@ -17,21 +18,28 @@ bool clearDefaults(const QSqlDatabase &db, const QString &statement)
     return q.isPrepared() && q.exec();
 }
 
-// The key of the first row whose text column equals text without regard to
-// case, or -1. Compared here rather than in SQL, as the database folds only
-// ASCII letters and symbols such as "zł" must match "ZŁ". The tables are a
-// few dozen rows.
-qint64 findByText(const QSqlDatabase &db, const QString &select, const QString &keyColumn,
-                  const QString &textColumn, const QString &text)
+// The key of the first row (lowest key) whose text column equals text
+// without regard to case, or -1; also -1 when the look-up failed.
+qint64 findByText(const QSqlDatabase &db, const QString &table, const QString &keyColumn,
+                  const QList<ColumnText> &texts)
 {
-    Query q(db, select);
-    if (!q.isPrepared() || !q.exec())
+    QList<qint64> keys;
+    if (!KeysWithTexts(db, table, keyColumn, texts, keys, 1) || keys.isEmpty())
         return -1;
-    const QString wanted = cut255(text);
-    while (q.next())
-        if (q.text(textColumn).compare(wanted, Qt::CaseInsensitive) == 0)
-            return q.integer(keyColumn);
-    return -1;
+    return keys.first();
+}
+
+// A plain delete (with the parameter :key) in its own transaction; the
+// message when it failed.
+bool deleteRow(const QSqlDatabase &db, const QString &statement, qint64 key, const QString &failure)
+{
+    TransactionScope tx(db);
+    Query q(db, statement);
+    q.bind(QStringLiteral(":key"), key);
+    if (tx.begun() && q.isPrepared() && q.exec() && tx.commit())
+        return true;
+    ShowInfoMessage(TranslateText(failure));
+    return false;
 }
 
 } // namespace
@@ -40,8 +48,9 @@ bool InsertCurrency(const QString &symbol, bool isDefault, const QSqlDatabase &d
 {
     if (symbol.isEmpty())
         return true;
-    if (findByText(db, QStringLiteral("select CurrencyID, CurrencySymbol from Currencies order by CurrencyID"),
-                   QStringLiteral("CurrencyID"), QStringLiteral("CurrencySymbol"), symbol)
+    // A look-up error counts as no row: the insert then reports the trouble.
+    if (findByText(db, QStringLiteral("Currencies"), QStringLiteral("CurrencyID"),
+                   {{QStringLiteral("CurrencySymbol"), symbol}})
         >= 0)
         return true;
 
@@ -132,9 +141,8 @@ int FindOrAddOrderUnit(const QString &label, bool isDefault, const QSqlDatabase 
 {
     if (label.isEmpty())
         return 0;
-    const qint64 existing =
-        findByText(db, QStringLiteral("select OrderUnitsID, OrderUnitsLabel from OrderUnits order by OrderUnitsID"),
-                   QStringLiteral("OrderUnitsID"), QStringLiteral("OrderUnitsLabel"), label);
+    const qint64 existing = findByText(db, QStringLiteral("OrderUnits"), QStringLiteral("OrderUnitsID"),
+                                       {{QStringLiteral("OrderUnitsLabel"), label}});
     if (existing >= 0)
         return int(existing);
 
@@ -174,4 +182,160 @@ bool GetDefaultCurrencySymbol(bool silent, QString &symbol, const QSqlDatabase &
     }
     symbol = q.text(QStringLiteral("CurrencySymbol"));
     return true;
+}
+
+bool DeleteDeliveryAddressIfUnused(int shippingID, const QSqlDatabase &db)
+{
+    return DeleteIfUnused(
+        db,
+        [&] {
+            return UsedBy(db, QStringLiteral("select OrderID from SupplierOrders where ShippingAddressID = :key limit 1"),
+                          shippingID);
+        },
+        QStringLiteral("delete from ShippingAddresses where ShippingID = :key"), shippingID,
+        QStringLiteral("An error occurred while attempting to check if the Delivery Address was being used."),
+        QStringLiteral("An error occurred while deleting the Delivery Address"));
+}
+
+int FindCarrierID(const QString &companyName, const QString &contactName, const QSqlDatabase &db)
+{
+    return int(findByText(db, QStringLiteral("Carriers"), QStringLiteral("CarrierID"),
+                          {{QStringLiteral("CompanyName"), companyName}, {QStringLiteral("ContactName"), contactName}}));
+}
+
+bool DeleteCarrierIfUnused(int carrierID, const QSqlDatabase &db)
+{
+    return DeleteIfUnused(
+        db,
+        [&] {
+            return UsedBy(db, QStringLiteral("select OrderID from SupplierOrders where CarrierID = :key limit 1"),
+                          carrierID);
+        },
+        QStringLiteral("delete from Carriers where CarrierID = :key"), carrierID,
+        QStringLiteral("An error occurred while attempting to check if the Delivery Method was being used."),
+        QStringLiteral("An error occurred while deleting the Delivery Method"));
+}
+
+bool DeleteDepartmentCode(int departmentCodeID, const QSqlDatabase &db)
+{
+    return deleteRow(db, QStringLiteral("delete from DepartmentCode where DepartmentCodeID = :key"), departmentCodeID,
+                     QStringLiteral("An error occurred while deleting the Department Code"));
+}
+
+bool InsertPaymentMethod(const QString &description, bool isDefault, const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    if (isDefault
+        && !clearDefaults(db, QStringLiteral("update PaymentMethod set PaymentMethodDefault = 0 "
+                                             "where PaymentMethodID >= 0")))
+        return false;
+    Query q(db, QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) "
+                               "values (:P_PaymentMethodDescription, :P_PaymentMethodDefault)"));
+    q.bind(QStringLiteral(":P_PaymentMethodDescription"), description)
+        .bind(QStringLiteral(":P_PaymentMethodDefault"), isDefault);
+    return q.isPrepared() && q.exec() && tx.commit();
+}
+
+int FindPaymentMethodID(const QString &description, const QSqlDatabase &db)
+{
+    // Compared with the description cut as the insert cut it, so a long
+    // description is found again.
+    return int(findByText(db, QStringLiteral("PaymentMethod"), QStringLiteral("PaymentMethodID"),
+                          {{QStringLiteral("PaymentMethodDescription"), description}}));
+}
+
+bool DeletePaymentMethod(int paymentMethodID, const QSqlDatabase &db)
+{
+    return deleteRow(db, QStringLiteral("delete from PaymentMethod where PaymentMethodID = :key"), paymentMethodID,
+                     QStringLiteral("An error occurred while deleting the Payment Method"));
+}
+
+bool InsertDeliveryPrice(const QString &description, const QString &currencySymbol, double price,
+                         const QSqlDatabase &db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    Query q(db, QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, "
+                               "DeliveryPriceCurrency) values (:P_DeliveryPrice, :P_DeliveryPriceDescription, "
+                               ":P_DeliveryPriceCurrency)"));
+    q.bind(QStringLiteral(":P_DeliveryPrice"), price)
+        .bind(QStringLiteral(":P_DeliveryPriceDescription"), description)
+        .bind(QStringLiteral(":P_DeliveryPriceCurrency"), currencySymbol);
+    return q.isPrepared() && q.exec() && tx.commit();
+}
+
+bool DeleteDeliveryPrice(int deliveryPriceID, const QSqlDatabase &db)
+{
+    return deleteRow(db, QStringLiteral("delete from DeliveryPrices where DeliveryPriceID = :key"), deliveryPriceID,
+                     QStringLiteral("An error occurred while deleting the Delivery Price"));
+}
+
+bool DeleteCurrencyIfUnused(int currencyID, const QString &symbol, const QSqlDatabase &db)
+{
+    auto use = [&] {
+        // The list may show an older symbol than the one stored: both count.
+        QStringList symbols{symbol};
+        Query stored(db, QStringLiteral("select CurrencySymbol from Currencies where CurrencyID = :key"));
+        stored.bind(QStringLiteral(":key"), currencyID);
+        if (!stored.isPrepared() || !stored.exec())
+            return RowUse::Unknown;
+        if (stored.next() && !SameText(stored.text(QStringLiteral("CurrencySymbol")), symbol))
+            symbols << stored.text(QStringLiteral("CurrencySymbol"));
+        struct Place {
+            const char *table, *key, *column;
+        };
+        static constexpr Place places[] = {
+            {"SupplierOrders", "OrderID", "OrderCurrency"},
+            {"DeliveryPrices", "DeliveryPriceID", "DeliveryPriceCurrency"},
+            {"Products", "ProductID", "PriceCurrency1"},
+            {"Products", "ProductID", "PriceCurrency2"},
+            {"Products", "ProductID", "PriceCurrency3"},
+        };
+        for (const QString &s : symbols)
+            for (const Place &p : places) {
+                const RowUse used = UsedByText(db, QLatin1String(p.table), QLatin1String(p.key),
+                                            QLatin1String(p.column), s);
+                if (used != RowUse::Free)
+                    return used;
+            }
+        return RowUse::Free;
+    };
+    return DeleteIfUnused(db, use, QStringLiteral("delete from Currencies where CurrencyID = :key"), currencyID,
+                          QString(), QStringLiteral("An error occurred while deleting the Currency"));
+}
+
+bool DeleteOrderUnitIfUnused(int orderUnitsID, const QSqlDatabase &db)
+{
+    return DeleteIfUnused(
+        db,
+        [&] {
+            return UsedBy(db, QStringLiteral("select ProductID from Products where OrderUnitsID = :key limit 1"),
+                          orderUnitsID);
+        },
+        QStringLiteral("delete from OrderUnits where OrderUnitsID = :key"), orderUnitsID, QString(),
+        QStringLiteral("An error occurred while deleting the Order Unit."));
+}
+
+int FindOrAddPurchaser(const QString &name, const QSqlDatabase &db)
+{
+    if (name.trimmed().isEmpty())
+        return -1;
+    QList<qint64> keys;
+    if (!KeysWithTexts(db, QStringLiteral("Purchasers"), QStringLiteral("PurchaserID"),
+                       {{QStringLiteral("PurchaserName"), name}}, keys, 1))
+        return -1;
+    if (!keys.isEmpty())
+        return int(keys.first());
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return -1;
+    Query q(db, QStringLiteral("insert into Purchasers (PurchaserName) values (:p_PurchaserName)"));
+    q.bind(QStringLiteral(":p_PurchaserName"), name);
+    if (!q.isPrepared() || !q.exec())
+        return -1;
+    const qint64 id = q.lastInsertId();
+    return id > 0 && tx.commit() ? int(id) : -1;
 }

@@ -1,6 +1,7 @@
 // The database layout and how database files are opened.
 
 #include "core/database/connection.h"
+#include "core/database/databasecopy.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
@@ -8,8 +9,11 @@
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +47,13 @@ private slots:
     void opensPathsWithUriCharacters();
     void connectionSettings();
     void reopenOnAnotherFile();
+    void fileIsNotADatabaseByItsHeader_data();
+    void fileIsNotADatabaseByItsHeader();
+    void readOnlyFileIsFoundOut();
+
+    void copyReplacesTargetWithACheckedCopy_data();
+    void copyReplacesTargetWithACheckedCopy();
+    void copyOfNoDatabaseLeavesTargetAlone();
 
     void splitKeepsQuotedSemicolons();
 
@@ -388,6 +399,95 @@ void TstDatabase::openFileThatIsNoDatabaseFails()
     QVERIFY(!error.isEmpty());
     QVERIFY(!db_->dm().isOpen());
     QCOMPARE(TestSupport::readFile(text), contents);
+}
+
+void TstDatabase::fileIsNotADatabaseByItsHeader_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("notADatabase");
+    QTest::addRow("empty") << QByteArray() << true;
+    QTest::addRow("text") << QByteArray("Orders 2024\n") << true;
+    QTest::addRow("shorter than the header") << QByteArray("SQLite") << true;
+    QTest::addRow("SQLite header") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0') << false;
+}
+
+void TstDatabase::fileIsNotADatabaseByItsHeader()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, notADatabase);
+    const QString path = filePath(QStringLiteral("probe.mdb"));
+    TestSupport::writeFile(path, content);
+    QCOMPARE(fileIsNotADatabase(path), notADatabase);
+    QVERIFY(!fileIsNotADatabase(db_->path()));
+    // A file that cannot be read is left to the opening to report.
+    QVERIFY(!fileIsNotADatabase(filePath(QStringLiteral("missing.mdb"))));
+}
+
+void TstDatabase::readOnlyFileIsFoundOut()
+{
+    const QStringList before = tables();
+    QVERIFY(databaseIsWritable(TdmOrders::dbKavelund()));
+    // The probe leaves nothing behind.
+    QCOMPARE(tables(), before);
+    QVERIFY(!QFile::exists(db_->path() + QStringLiteral("-journal")));
+
+    const QString path = db_->path();
+    setReadOnlyOpenForTesting([path](const QString &p) { return p == path; });
+    const auto writable = qScopeGuard([] { setReadOnlyOpenForTesting({}); });
+    QVERIFY(db_->dm().open(path));
+    QVERIFY(!databaseIsWritable(TdmOrders::dbKavelund()));
+    // Reading still works, and the connection is usable afterwards.
+    QCOMPARE(tables(), before);
+    QVERIFY(!databaseIsWritable(TdmOrders::dbKavelund()));
+
+    setReadOnlyOpenForTesting({});
+    QVERIFY(db_->dm().open(path));
+    QVERIFY(databaseIsWritable(TdmOrders::dbKavelund()));
+    Query write(TdmOrders::dbKavelund(), QStringLiteral("insert into Currencies (CurrencySymbol) values (:s)"));
+    QVERIFY2(write.bind(QStringLiteral(":s"), "CHF").exec(), qPrintable(write.errorText()));
+}
+
+void TstDatabase::copyReplacesTargetWithACheckedCopy_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addRow("over an older file") << "copies/KavelundPurvexa.mdb";
+    QTest::addRow("characters of a URI in the path") << "Team #2 ?/100% done.mdb";
+}
+
+void TstDatabase::copyReplacesTargetWithACheckedCopy()
+{
+    QFETCH(QString, target);
+    target = filePath(target);
+    TestSupport::writeFile(target, "yesterday's copy");
+    Query row(TdmOrders::dbKavelund(), QStringLiteral("insert into Currencies (CurrencySymbol) values (:s)"));
+    QVERIFY(row.bind(QStringLiteral(":s"), "NOK").exec());
+
+    QString error;
+    QVERIFY2(copyDatabaseFile(db_->path(), target, &error), qPrintable(error));
+    QVERIFY(error.isEmpty());
+    const QDir folder = QFileInfo(target).dir();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
+    QVERIFY(db_->dm().open(target));
+    QCOMPARE(tables().size(), 21);
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Currencies where CurrencySymbol = :s"));
+    QVERIFY(q.bind(QStringLiteral(":s"), "NOK").first());
+    QCOMPARE(q.integer(QStringLiteral("n")), qint64(1));
+}
+
+void TstDatabase::copyOfNoDatabaseLeavesTargetAlone()
+{
+    const QString source = filePath(QStringLiteral("notes.mdb"));
+    TestSupport::writeFile(source, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
+    const QString target = filePath(QStringLiteral("copies/KavelundPurvexa.mdb"));
+    TestSupport::writeFile(target, "yesterday's copy");
+    QString error;
+    QVERIFY(!copyDatabaseFile(source, target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(TestSupport::readFile(target), QByteArray("yesterday's copy"));
+    QCOMPARE(QDir(filePath(QStringLiteral("copies"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"KavelundPurvexa.mdb"});
+    QVERIFY(!copyDatabaseFile(filePath(QStringLiteral("missing.mdb")), target, &error));
+    QCOMPARE(TestSupport::readFile(target), QByteArray("yesterday's copy"));
 }
 
 void TstDatabase::opensPathsWithUriCharacters_data()

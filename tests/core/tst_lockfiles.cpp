@@ -10,9 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +60,49 @@ int raceForLock(const QString &lockPath, const QString &settingsFile, const QStr
     return messages.messages.isEmpty() ? code : 101;
 }
 
+// A second program on the same settings file: takes the lock, says so, and
+// holds it until told to end, then ends without releasing it (as a crash would).
+int holdLock(const QString &lockPath, const QString &settingsFile, const QString &endSignal)
+{
+    RecordingMessageService messages;
+    const int code = AcquireDatabaseLock(lockPath, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsFile);
+    if (code != LockAcquired || !messages.messages.isEmpty())
+        return 100 + code;
+    TestSupport::writeFile(endSignal + QStringLiteral(".held"), "held");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(endSignal)) {
+        if (waited.elapsed() > 30000)
+            return 99;
+        QThread::msleep(10);
+    }
+    return 0;
+}
+
+// A lock file of the settings file's lock id 77 as a program wrote it; a
+// null process id: as an older version wrote it.
+QByteArray profileLock(const QString &processId, const QString &machine, const QString &boot)
+{
+    QString text = QStringLiteral("[Lock]\r\nSignature=Purvexa Database Lock\r\nVersion=180904/27\r\nUsername=Anna\r\n"
+                                  "LockID=77\r\nAction=Options\r\n");
+    if (!processId.isNull())
+        text += QStringLiteral("ProcessID=") + processId + QStringLiteral("\r\nMachine=") + machine
+            + QStringLiteral("\r\nBootID=") + boot + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+// The id of a process that has ended.
+qint64 endedProcessId()
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--end-at-once")});
+    if (!p.waitForStarted())
+        return -1;
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
+}
+
 } // namespace
 
 class TstLockFiles : public QObject
@@ -71,6 +118,9 @@ private slots:
     void corruptLockIsRefused_data();
     void corruptLockIsRefused();
     void exactlyOneOfManyProcessesWins();
+    void recordedProcessDecidesTheHolder_data();
+    void recordedProcessDecidesTheHolder();
+    void secondProgramOnTheProfileWaitsForTheFirst();
     void noticeIsWrittenWhole();
     void noticeDecidesReload_data();
     void noticeDecidesReload();
@@ -116,7 +166,10 @@ void TstLockFiles::firstComerTakesTheLock()
              int(LockAcquired));
     const IniFile lock(lockPath_);
     QCOMPARE(lock.keys(QStringLiteral("Lock")),
-             QStringList({"Signature", "Version", "Username", "LockID", "Action"}));
+             QStringList({"Signature", "Version", "Username", "LockID", "Action", "ProcessID", "Machine", "BootID"}));
+    QCOMPARE(lock.readInteger(QStringLiteral("Lock"), QStringLiteral("ProcessID"), -1), int(QCoreApplication::applicationPid()));
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Machine")), QSysInfo::machineHostName());
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("BootID")), QString::fromLatin1(QSysInfo::bootUniqueId()));
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Signature")), QStringLiteral("Purvexa Database Lock"));
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Username")), QStringLiteral("Anna"));
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Action")), QStringLiteral("Edit an Order - PO-1"));
@@ -214,6 +267,109 @@ void TstLockFiles::exactlyOneOfManyProcessesWins()
     }
 }
 
+void TstLockFiles::recordedProcessDecidesTheHolder_data()
+{
+    QTest::addColumn<QString>("process"); // "none", "this", "parent" (alive) or "ended"
+    QTest::addColumn<bool>("otherMachine");
+    QTest::addColumn<bool>("otherBoot");
+    QTest::addColumn<int>("acquired");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("released");
+    QTest::addRow("older version, no process") << "none" << false << false << int(LockAlreadyOwn) << false << int(LockReleased);
+    QTest::addRow("this process") << "this" << false << false << int(LockAlreadyOwn) << false << int(LockReleased);
+    QTest::addRow("another running program") << "parent" << false << false << int(LockHeldByOther) << false << int(LockNotOwn);
+    QTest::addRow("program has ended") << "ended" << false << false << int(LockAlreadyOwn) << true << int(LockReleased);
+    QTest::addRow("taken before a restart") << "parent" << false << true << int(LockAlreadyOwn) << true << int(LockReleased);
+    QTest::addRow("another machine") << "ended" << true << false << int(LockHeldByOther) << false << int(LockNotOwn);
+}
+
+void TstLockFiles::recordedProcessDecidesTheHolder()
+{
+    QFETCH(QString, process);
+    QFETCH(bool, otherMachine);
+    QFETCH(bool, otherBoot);
+    QFETCH(int, acquired);
+    QFETCH(bool, replaced);
+    QFETCH(int, released);
+    QString pid;
+    if (process == QLatin1String("this"))
+        pid = QString::number(QCoreApplication::applicationPid());
+    else if (process == QLatin1String("parent"))
+        pid = QString::number(::getppid());
+    else if (process == QLatin1String("ended"))
+        pid = QString::number(endedProcessId());
+    QVERIFY(pid != QLatin1String("-1"));
+    const QString machine = otherMachine ? QStringLiteral("far-away-host") : QSysInfo::machineHostName();
+    const QString boot = otherBoot ? QStringLiteral("00000000-0000-0000-0000-000000000000")
+                                   : QString::fromLatin1(QSysInfo::bootUniqueId());
+    const QByteArray contents = profileLock(pid, machine, boot);
+    TestSupport::writeFile(lockPath_, contents);
+    IniFile settings(settingsA_);
+    settings.writeInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), 77);
+    QVERIFY(settings.save());
+
+    QCOMPARE(IsOwnLock(lockPath_, settingsA_), acquired != int(LockHeldByOther));
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsA_), acquired);
+    const IniFile lock(lockPath_);
+    if (replaced) {
+        // The leftover now names this process, and the settings its new id.
+        QCOMPARE(lock.readInteger(QStringLiteral("Lock"), QStringLiteral("ProcessID"), -1),
+                 int(QCoreApplication::applicationPid()));
+        QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Action")), QStringLiteral("Add an Order"));
+        QCOMPARE(IniFile(settingsA_).readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -1),
+                 lock.readInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), -2));
+    } else {
+        QCOMPARE(TestSupport::readFile(lockPath_), contents);
+    }
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsA_), released);
+    QCOMPARE(QFile::exists(lockPath_), released != int(LockReleased));
+    // Nothing is left beside the lock.
+    QCOMPARE(QDir(dir_->filePath(QStringLiteral("shared"))).entryList(QDir::Files),
+             released == int(LockReleased) ? QStringList() : QStringList{"KavelundPurvexa.lck"});
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstLockFiles::secondProgramOnTheProfileWaitsForTheFirst()
+{
+    const QString end = dir_->filePath(QStringLiteral("end"));
+    QProcess first;
+    first.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), lockPath_, settingsA_, end});
+    QVERIFY(first.waitForStarted());
+    // A failing check must not leave the first program waiting.
+    const auto endFirst = qScopeGuard([&] {
+        TestSupport::writeFile(end, "end");
+        first.waitForFinished(30000);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(end + QStringLiteral(".held")) && first.state() == QProcess::Running && waited.elapsed() < 30000)
+        QThread::msleep(10);
+    QVERIFY2(QFile::exists(end + QStringLiteral(".held")), qPrintable(QString::number(first.exitCode())));
+    const QByteArray held = TestSupport::readFile(lockPath_);
+
+    // The same settings file, and so the same lock id: still the other program's lock.
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_),
+             int(LockHeldByOther));
+    QString action, user;
+    ReadLockInfo(lockPath_, action, user);
+    QCOMPARE(action, QStringLiteral("Add an Order"));
+    // Finishing a command here never deletes it.
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsA_), int(LockNotOwn));
+    QCOMPARE(TestSupport::readFile(lockPath_), held);
+
+    // The first program ends without releasing it: its leftover is taken over.
+    TestSupport::writeFile(end, "end");
+    QVERIFY(first.waitForFinished(30000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_),
+             int(LockAlreadyOwn));
+    QCOMPARE(IniFile(lockPath_).readInteger(QStringLiteral("Lock"), QStringLiteral("ProcessID"), -1),
+             int(QCoreApplication::applicationPid()));
+    QCOMPARE(ReleaseOwnDatabaseLock(lockPath_, settingsA_), int(LockReleased));
+    QVERIFY(!QFile::exists(lockPath_));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
 void TstLockFiles::noticeIsWrittenWhole()
 {
     QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), QStringLiteral("writer-a"), Now));
@@ -297,6 +453,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], "--race-for-lock") == 0)
         return raceForLock(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    if (argc == 5 && qstrcmp(argv[1], "--hold-lock") == 0)
+        return holdLock(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    if (argc == 2 && qstrcmp(argv[1], "--end-at-once") == 0)
+        return 0;
     TstLockFiles test;
     return QTest::qExec(&test, argc, argv);
 }

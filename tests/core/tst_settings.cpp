@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "support/recordingmessageservice.h"
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -60,6 +61,8 @@ private slots:
     void unreadableValuesGiveDefaults();
     void computedDefaults();
     void floatsSurviveALocaleChange();
+    void unreadableFileIsNeverSavedOver_data();
+    void unreadableFileIsNeverSavedOver();
 
     void rc4PublishedVectors_data();
     void rc4PublishedVectors();
@@ -87,6 +90,7 @@ private slots:
     void sortOrderFromMenu();
     void sampleOrdersKeepCompletedAndCancelledShown_data();
     void sampleOrdersKeepCompletedAndCancelledShown();
+    void fullDiskKeepsTheOldFiles();
 };
 
 void TstSettings::init()
@@ -96,6 +100,7 @@ void TstSettings::init()
 
 void TstSettings::cleanup()
 {
+    IniFile::setReadFaultForTesting({});
     Clock::setNow(QDateTime());
     QLocale::setDefault(QLocale::c());
 }
@@ -374,6 +379,58 @@ void TstSettings::floatsSurviveALocaleChange()
     const TSettings back = loaded(f);
     QCOMPARE(back.TaxRate1, 20.5);
     QCOMPARE(back.TopReportMargin, 12.75);
+}
+
+void TstSettings::unreadableFileIsNeverSavedOver_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    // Tests run as root, who reads any file: the missing read permission is
+    // made through the INI reader's fault seam.
+    QTest::addRow("no read permission") << false;
+    QTest::addRow("a folder in its place") << true;
+}
+
+void TstSettings::unreadableFileIsNeverSavedOver()
+{
+    QFETCH(bool, folderInItsPlace);
+    Folders f;
+    const QByteArray original = "[Preferences]\r\nTaxRate1=12.5\r\nOwnKey=kept\r\n[Registration]\r\nName=Anna\r\n";
+    bool unreadable = true;
+    if (folderInItsPlace) {
+        QVERIFY(QDir().mkpath(f.iniPath()));
+    } else {
+        f.writeIni(original);
+        const QString path = QFileInfo(f.iniPath()).absoluteFilePath();
+        IniFile::setReadFaultForTesting([&unreadable, path](const QString &name) {
+            return unreadable && QFileInfo(name).absoluteFilePath() == path;
+        });
+    }
+    auto fileUnchanged = [&] {
+        return folderInItsPlace ? QFileInfo(f.iniPath()).isDir() : f.iniText() == original;
+    };
+    RecordingMessageService messages;
+
+    TSettings s = loaded(f);
+    QCOMPARE(s.TaxRate1, TSettings().TaxRate1);
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY2(messages.messages[0].text.startsWith("Purvexa could not read its settings file:\n\n" + f.iniPath() + "\n\n"),
+             qPrintable(messages.messages[0].text));
+    QCOMPARE(messages.messages[0].icon, int(IconWarning));
+
+    // The defaults in memory never replace what the file holds.
+    s.TaxRate2 = 3.25;
+    QVERIFY(!SaveSettings(s, f.settings, f.data));
+    QVERIFY(fileUnchanged());
+    // Loading again in the same run tells no more.
+    loaded(f);
+    QVERIFY(!SaveSettings(s, f.settings, f.data));
+    QCOMPARE(messages.messages.size(), 1);
+    // Readable again later in the run: the settings in memory are still the
+    // defaults, so the file waits for the next start.
+    unreadable = false;
+    QVERIFY(!SaveSettings(s, f.settings, f.data));
+    QVERIFY(fileUnchanged());
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 void TstSettings::rc4PublishedVectors_data()
@@ -680,7 +737,8 @@ void TstSettings::sampleOrdersKeepCompletedAndCancelledShown_data()
     QTest::addColumn<bool>("showCompleted");
     QTest::addColumn<bool>("sampleItemVisible");
     QTest::addRow("sample orders shown") << true << true << true << true;
-    QTest::addRow("sample orders on, none added") << true << false << true << false;
+    // A fresh profile: the button's setting is on, but no sample order exists.
+    QTest::addRow("sample orders on, none added") << true << false << false << false;
     QTest::addRow("sample orders off") << false << true << false << false;
 }
 
@@ -703,6 +761,33 @@ void TstSettings::sampleOrdersKeepCompletedAndCancelledShown()
     QCOMPARE(m.HideCompletedChecked, !showCompleted);
     QCOMPARE(m.HideCancelledChecked, !showCompleted);
     QCOMPARE(m.ShowSampleOrdersVisible, sampleItemVisible);
+}
+
+void TstSettings::fullDiskKeepsTheOldFiles()
+{
+    Folders f;
+    TSettings s;
+    s.ClassicReportHeaderMiddle = QStringList{"Old Company", "Old Street"};
+    QVERIFY(SaveSettings(s, f.settings, f.data));
+    const QByteArray oldHeader = TestSupport::readFile(f.data + "ClassicReportHeaderMiddle.dat");
+    const QByteArray oldIni = f.iniText();
+    QVERIFY(!oldHeader.isEmpty());
+
+    // The disk takes only a few bytes: no new text can be written in full.
+    s.ClassicReportHeaderMiddle = QStringList{QString(2048, QLatin1Char('x'))};
+    s.Company = QString(2048, QLatin1Char('y'));
+    bool saved = true;
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(limit.active());
+        saved = SaveSettings(s, f.settings, f.data);
+    }
+    QVERIFY(!saved);
+    // Neither file is left cut off: both keep what they held.
+    QCOMPARE(TestSupport::readFile(f.data + "ClassicReportHeaderMiddle.dat"), oldHeader);
+    QCOMPARE(f.iniText(), oldIni);
+    for (const QString &name : QDir(f.data).entryList(QDir::Files))
+        QVERIFY2(!name.contains(".dat."), qPrintable(name + " left behind"));
 }
 
 QTEST_MAIN(TstSettings)

@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -192,15 +195,29 @@ void TstSharedDatabase::foreignLockIsRefusedWithItsHolder_data()
 {
     QTest::addColumn<QString>("holder");
     QTest::addColumn<QString>("shown");
-    QTest::addRow("named holder") << "Ben" << "Ben";
-    QTest::addRow("holder without a name") << "" << "Another User";
+    QTest::addColumn<bool>("sameSettings");
+    QTest::addRow("named holder") << "Ben" << "Ben" << false;
+    QTest::addRow("holder without a name") << "" << "Another User" << false;
+    // Started twice on one settings file: the lock id is this one's as well.
+    QTest::addRow("another running program of this user") << "Anna" << "Anna" << true;
 }
 
 void TstSharedDatabase::foreignLockIsRefusedWithItsHolder()
 {
     QFETCH(QString, holder);
     QFETCH(QString, shown);
-    const QByteArray lock = foreignLock(holder, QStringLiteral("Delete an Order - PO-1002"));
+    QFETCH(bool, sameSettings);
+    QByteArray lock = foreignLock(holder, QStringLiteral("Delete an Order - PO-1002"));
+    if (sameSettings) {
+        // The program that started this test is running on this machine.
+        lock += (QStringLiteral("ProcessID=%1\r\nMachine=%2\r\nBootID=%3\r\n")
+                     .arg(::getppid())
+                     .arg(QSysInfo::machineHostName(), QString::fromLatin1(QSysInfo::bootUniqueId())))
+                    .toUtf8();
+        IniFile settings(host_->settings.SettingsFile);
+        settings.writeInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), 1234567);
+        QVERIFY(settings.save());
+    }
     TestSupport::writeFile(lockPath(), lock);
     {
         GuardedCommand cmd(*host_, Right::Edit, QLatin1String(Actions::EditOrder));

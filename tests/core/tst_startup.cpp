@@ -1,3 +1,4 @@
+#include "core/database/connection.h"
 #include "core/startup.h"
 #include "platform/apppaths.h"
 #include "platform/inifile.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,7 @@ private slots:
     void secondStartIsNotFirst();
     void olderInstallationIsMigrated();
     void migrationKeepsPathsPointingElsewhere();
+    void migratedDatabaseHoldsTheCommittedState();
     void programInDataFolderMovesNothing();
     void handOver_data();
     void handOver();
@@ -200,6 +204,81 @@ void TstStartup::migrationKeepsPathsPointingElsewhere()
     QCOMPARE(ini.readString("Preferences", "PurchaseOrderFileDirectory"), QString("/mnt/office/PDF/"));
     QCOMPARE(readFile(data + "KavelundPurvexa.mdb"), QByteArray("old orders"));
     QCOMPARE(readFile(data + "KavelundPurvexa.mdb.bak"), QByteArray("newer orders"));
+}
+
+void TstStartup::migratedDatabaseHoldsTheCommittedState()
+{
+    // An older installation whose last write was cut off: the database file
+    // holds pages of a transaction that never committed, and its journal
+    // (with the pages as committed) is still beside it.
+    QTemporaryDir dir;
+    const QString prog = dir.filePath("old/");
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    writeFile(prog + "KavelundPurvexa.ini", "[Preferences]\r\nOther=kept\r\n");
+    const QString live = dir.filePath("live.mdb");
+    const QString note(200, u'c');
+    {
+        QSqlDatabase db = addSqliteConnection("writer");
+        QVERIFY(openOrCreateDatabaseFile(db, live));
+        QSqlQuery q(db);
+        QVERIFY(q.exec("create table SupplierOrders (OrderID integer primary key, OrderNoteEntry text)"));
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare("insert into SupplierOrders (OrderNoteEntry) values (:note)"));
+        QVERIFY(db.transaction());
+        insert.bindValue(":note", note);
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(insert.exec());
+        QVERIFY(db.commit());
+        const QByteArray committed = readFile(live);
+        // A small page cache spills the changed pages into the file before
+        // the commit, as a large write does.
+        QVERIFY(q.exec("pragma cache_size = 10"));
+        QVERIFY(db.transaction());
+        QVERIFY(q.exec("update SupplierOrders set OrderNoteEntry = 'half-written'"));
+        insert.bindValue(":note", QString(900, u'u'));
+        for (int i = 0; i < 400; ++i)
+            QVERIFY(insert.exec());
+        QVERIFY(QFileInfo::exists(live + "-journal"));
+        QVERIFY2(readFile(live) != committed, "the write reached the file before its commit");
+        // The writer "crashes": its files are what the older installation left.
+        QVERIFY(QFile::copy(live, prog + "KavelundPurvexa.mdb"));
+        QVERIFY(QFile::copy(live + "-journal", prog + "KavelundPurvexa.mdb-journal"));
+        QVERIFY(db.rollback());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("writer");
+
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(messages.messages.isEmpty());
+    // The ".bak" rules stay: the older file is kept beside the program.
+    QVERIFY(QFileInfo::exists(prog + "KavelundPurvexa.mdb.bak"));
+    QVERIFY(!QFileInfo::exists(prog + "KavelundPurvexa.mdb"));
+    QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb-journal"));
+    QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb.part"));
+
+    // The copy opens alone (no journal beside it) and holds what was committed.
+    QStringList checks;
+    int orders = -1;
+    int halfWritten = -1;
+    {
+        QSqlDatabase db = addSqliteConnection("reader");
+        QVERIFY(openDatabaseFile(db, data + "KavelundPurvexa.mdb"));
+        QSqlQuery q(db);
+        if (q.exec("pragma integrity_check"))
+            while (q.next())
+                checks << q.value(0).toString();
+        if (q.exec("select count(*) from SupplierOrders") && q.next())
+            orders = q.value(0).toInt();
+        if (q.exec("select count(*) from SupplierOrders where OrderNoteEntry = 'half-written'") && q.next())
+            halfWritten = q.value(0).toInt();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("reader");
+    QCOMPARE(checks, QStringList{"ok"});
+    QCOMPARE(orders, 50);
+    QCOMPARE(halfWritten, 0);
 }
 
 void TstStartup::programInDataFolderMovesNothing()

@@ -3,6 +3,7 @@
 // are tested with the main window's (tests/mainwindow/tst_startupservices).
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/database/query.h"
 #include "core/settings.h"
 #include "core/startupload.h"
@@ -12,6 +13,8 @@
 #include "support/testsupport.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTest>
 
@@ -34,6 +37,21 @@ const QString LinkError = QStringLiteral(
     "An Error occurred while Purvexa was initialising the Database Link.  This may have occurred due to a problem "
     "with the Installation, an Upgrade or with your computer.");
 const QString VersionCheckError = QStringLiteral("An error occurred while checking the Purvexa Database Version.");
+
+QString notADatabase(const QString &path)
+{
+    return QStringLiteral("The file below is not a Purvexa Database.  It may be empty or damaged, or belong to "
+                          "another program.\n\n")
+        + path;
+}
+
+QString readOnlyDatabase(const QString &path)
+{
+    return QStringLiteral("Purvexa can only read its Database:\n\n") + path
+        + QStringLiteral("\n\nThe file or its folder is read-only, so your Orders are shown but cannot be changed.  "
+                         "To change them, make sure that you may write to the file and its folder, then start "
+                         "Purvexa again.");
+}
 
 QString incompatible(const QString &version)
 {
@@ -77,10 +95,14 @@ private slots:
     void findsTheDatabase();
     void noDatabaseAndAnswerNo();
     void missingFileIsNeverCreated();
-    void unreadableFileKeepsTheLoadingPanel();
+    void damagedFileKeepsTheLoadingPanel();
+    void fileThatIsNotADatabase_data();
+    void fileThatIsNotADatabase();
     void versionChain_data();
     void versionChain();
     void emptyVersionTable();
+    void readOnlyDatabaseLoadsWithoutWriting_data();
+    void readOnlyDatabaseLoadsWithoutWriting();
     void attachmentMemosCompletedOnce();
     void failedMemoRepairIsTriedAgain();
     void oneTimeDefaultsRunOnce();
@@ -231,15 +253,65 @@ void TstStartupLoad::missingFileIsNeverCreated()
     QVERIFY(!f_->log.contains("search on"));
 }
 
-void TstStartupLoad::unreadableFileKeepsTheLoadingPanel()
+void TstStartupLoad::damagedFileKeepsTheLoadingPanel()
 {
-    TestSupport::writeFile(f_->dataPath(), "this is not a database file");
+    // A database whose pages after the header are garbage: SQLite refuses it.
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a');
+    TestSupport::writeFile(f_->dataPath(), damaged);
     QCOMPARE(f_->runLoad(), StartupLoad::LinkFailed);
     QCOMPARE(f_->messages.texts(), QStringList{LinkError + ErrorTail});
     QVERIFY(!f_->host.treeVisible);
     QVERIFY(f_->host.panelVisible);
     QVERIFY(!f_->log.contains("load orders"));
-    QCOMPARE(TestSupport::readFile(f_->dataPath()), QByteArray("this is not a database file"));
+    QCOMPARE(TestSupport::readFile(f_->dataPath()), damaged);
+}
+
+void TstStartupLoad::fileThatIsNotADatabase_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("statements"); // run on a new SQLite file instead, when given
+    QTest::addRow("empty file") << QByteArray() << QStringList{};
+    QTest::addRow("text") << QByteArray("this is not a database file\n") << QStringList{};
+    QTest::addRow("another program's database")
+        << QByteArray() << QStringList{"create table Notes (NoteID integer primary key, Body text)",
+                                       "insert into Notes (Body) values ('keep me')"};
+}
+
+void TstStartupLoad::fileThatIsNotADatabase()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, statements);
+    const QString path = f_->dataPath();
+    if (statements.isEmpty()) {
+        TestSupport::writeFile(path, content);
+    } else {
+        {
+            QSqlDatabase db = addSqliteConnection("foreign");
+            QVERIFY(openOrCreateDatabaseFile(db, path));
+            for (const QString &sql : statements)
+                QVERIFY(QSqlQuery(db).exec(sql));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("foreign");
+    }
+    const QByteArray before = TestSupport::readFile(path);
+
+    QCOMPARE(f_->runLoad(), StartupLoad::NotADatabase);
+    // Named once, as the version check would not: the load stops as for an
+    // incompatible version.
+    QCOMPARE(f_->messages.texts(), QStringList{notADatabase(path) + ErrorTail});
+    QCOMPARE(f_->messages.messages[0].icon, int(IconError));
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.treeVisible);
+    QVERIFY(!f_->host.commandsEnabled);
+    QVERIFY(!f_->log.contains("load orders"));
+    QVERIFY(!f_->log.contains("search on"));
+    QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
+    // Nothing of it was backed up, upgraded or changed.
+    for (const QString &entry : f_->log)
+        QVERIFY2(!entry.startsWith("backups") && !entry.startsWith("wizard"), qPrintable(entry));
+    QVERIFY(!f_->dm.isOpen());
+    QCOMPARE(TestSupport::readFile(path), before);
 }
 
 void TstStartupLoad::versionChain_data()
@@ -318,6 +390,61 @@ void TstStartupLoad::emptyVersionTable()
     const QStringList expected = {VersionCheckError, VersionCheckError, VersionCheckError, VersionCheckError,
                                   incompatible("Unknown") + ErrorTail};
     QCOMPARE(f_->messages.texts(), expected);
+}
+
+void TstStartupLoad::readOnlyDatabaseLoadsWithoutWriting_data()
+{
+    QTest::addColumn<bool>("firstRun");
+    QTest::addRow("usual start") << false;
+    QTest::addRow("first run with sample orders") << true;
+}
+
+void TstStartupLoad::readOnlyDatabaseLoadsWithoutWriting()
+{
+    QFETCH(bool, firstRun);
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'File Attachment - a.pdf', 0)"});
+    for (const StartupJobFlag &j : StartupJobFlags)
+        App().Settings.*j.done = false;
+    f_->host.firstRun = firstRun;
+    App().Settings.SampleOrdersCheckbox = true;
+    App().Settings.DemoEntryAdded = false;
+    // Tests run as root, who may write any file: SQLite is made to open this
+    // one for reading only, as it does a write-protected file.
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    setReadOnlyOpenForTesting([path](const QString &p) { return QFileInfo(p).absoluteFilePath() == path; });
+    const auto writable = qScopeGuard([] { setReadOnlyOpenForTesting({}); });
+    const QByteArray before = TestSupport::readFile(path);
+
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->messages.texts(), QStringList{readOnlyDatabase(path)});
+    QVERIFY(f_->host.databaseReadOnly);
+    // Told before the commands come on, so the changing ones never do.
+    QVERIFY(f_->log.indexOf("read-only") < f_->log.indexOf("commands on"));
+    QVERIFY(f_->log.contains("load orders"));
+    QVERIFY(f_->log.contains("load users"));
+    QVERIFY(f_->log.contains("search on"));
+    // No write is tried: no default rows, no samples, no memo repair; each
+    // stays due for a start that may write.
+    QCOMPARE(jobsIn(f_->log), QStringList{});
+    QVERIFY(!f_->log.contains("sample orders"));
+    QCOMPARE(f_->host.firstRun, firstRun);
+    for (const StartupJobFlag &j : StartupJobFlags)
+        QVERIFY2(!(App().Settings.*j.done), j.key);
+    QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
+    QCOMPARE(f_->count(path, "select count(*) as n from Tasks where Completed = 0"), 1);
+    QCOMPARE(TestSupport::readFile(path), before);
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
+
+    // The same file writable again: a usual load, with no word about it.
+    setReadOnlyOpenForTesting({});
+    f_->dm.close();
+    f_->messages.messages.clear();
+    f_->log.clear();
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QVERIFY(f_->messages.messages.isEmpty());
+    QVERIFY(!f_->host.databaseReadOnly);
+    QCOMPARE(jobsIn(f_->log), jobNames());
 }
 
 void TstStartupLoad::attachmentMemosCompletedOnce()

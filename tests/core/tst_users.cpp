@@ -80,6 +80,9 @@ private slots:
     void newPasswordRules_data();
     void newPasswordRules();
     void quickEntry();
+    void quickEntryStoresAllLinesOrNone();
+    void anEditWritesOnlyWhatItChanged_data();
+    void anEditWritesOnlyWhatItChanged();
     void userNameById();
 
 private:
@@ -537,6 +540,89 @@ void TstUsers::quickEntry()
     QVERIFY(!ben.administrator);
     QCOMPARE(ben.level, 0);
     QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstUsers::quickEntryStoresAllLinesOrNone()
+{
+    addRows({{"Admin", true, 3, false}, {"Ben", false, 2, true}});
+    QVERIFY(host_->session.LoadUsers());
+    // The third line cannot be written, as with a full disk.
+    QVERIFY(QSqlQuery(TdmOrders::dbKavelund())
+                .exec(QStringLiteral("create trigger refuse_cara before insert on Users when new.UserName = 'Cara' "
+                                     "begin select raise(abort, 'write refused'); end")));
+    ImportUserLines(users(), {"Anna", "Ben", "Cara", "Dan"});
+    // Neither the line before nor the reinstated Ben was kept.
+    QCOMPARE(userCount(), 2);
+    QVERIFY(stored(QStringLiteral("Ben")).hidden);
+    QCOMPARE(stored(QStringLiteral("Ben")).level, 2);
+    // The list shows what is stored.
+    QCOMPARE(users().visibleUserNames(), QStringList{"Admin"});
+    QVERIFY(users().findUser(QStringLiteral("Ben"))->UserHidden);
+    QCOMPARE(messages_->texts(), QStringList{"Error occurred while adding a User to the User List."});
+
+    messages_->messages.clear();
+    QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral("drop trigger refuse_cara")));
+    ImportUserLines(users(), {"Anna", "Ben", "Cara", "Dan"});
+    QVERIFY(host_->session.LoadUsers());
+    QCOMPARE(users().visibleUserNames(), QStringList({"Admin", "Anna", "Ben", "Cara", "Dan"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstUsers::anEditWritesOnlyWhatItChanged_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("administrator");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<bool>("hidden");
+    QTest::addRow("level") << "level" << "Ben" << false << 2 << 0.0 << false;
+    QTest::addRow("administrator") << "administrator" << "Ben" << true << 3 << 0.0 << false;
+    QTest::addRow("spending limit") << "limit" << "Ben" << false << 2 << 75.0 << false;
+    QTest::addRow("name") << "rename" << "Benedict" << false << 1 << 0.0 << false;
+    QTest::addRow("deleted") << "delete" << "Ben" << false << 1 << 0.0 << true;
+}
+
+void TstUsers::anEditWritesOnlyWhatItChanged()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, name);
+    QFETCH(bool, administrator);
+    QFETCH(int, level);
+    QFETCH(double, limit);
+    QFETCH(bool, hidden);
+    addRows({{"Anna", true, 3, false}, {"Ben", false, 1, false}});
+    QVERIFY(host_->session.LoadUsers());
+    // Another window (or computer) read the users before Ben's password was set.
+    UserList earlier;
+    QVERIFY(earlier.LoadUsers(QStringLiteral("Anna Smith")));
+    TUser *ben = users().findUser(QStringLiteral("Ben"));
+    QCOMPARE(ChangeUserPassword(*ben, QString(), QStringLiteral("tulip"), QStringLiteral("tulip")), PasswordChange::Accepted);
+    QVERIFY(users().SaveUser(*ben));
+    messages_->messages.clear();
+
+    TUser *old = earlier.findUser(QStringLiteral("Ben"));
+    QVERIFY(old);
+    if (edit == QLatin1String("level"))
+        QVERIFY(SetUserLevel(earlier, *old, UserLevelRestrictedSpend));
+    else if (edit == QLatin1String("administrator"))
+        QVERIFY(SetUserAdministrator(earlier, *old, true));
+    else if (edit == QLatin1String("limit"))
+        QVERIFY(SetUserLimitFromText(earlier, *old, QStringLiteral("75")));
+    else if (edit == QLatin1String("rename"))
+        QVERIFY(RenameUser(earlier, *old, QStringLiteral("Benedict")));
+    else if (edit == QLatin1String("delete"))
+        QVERIFY(DeleteUser(earlier, old));
+
+    const StoredUser s = stored(name);
+    QCOMPARE(s.name, name);
+    QCOMPARE(s.administrator, administrator);
+    QCOMPARE(s.level, level);
+    QCOMPARE(s.limit, limit);
+    QCOMPARE(s.hidden, hidden);
+    // The password set meanwhile is kept.
+    QVERIFY(PasswordMatches(s.password, QStringLiteral("TULIP")));
+    QCOMPARE(userCount(), 2);
 }
 
 void TstUsers::userNameById()

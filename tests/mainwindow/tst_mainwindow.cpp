@@ -18,10 +18,13 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -45,6 +48,7 @@ private slots:
     void classicHeadersWrittenOnce();
     void undecidedDateOrderIsStored();
     void unwritableProfileEndsTheProgram();
+    void gridsShowNoNumberedHeaders();
 
 private:
     void setProfileValue(const QString &section, const QString &key, const QString &value);
@@ -359,6 +363,51 @@ void TstMainWindow::positionIsRestored()
     RecordingMessageService messages;
     TfrmMainKavelundPurvexa damaged;
     QVERIFY(messages.texts().contains("An Error occurred while trying to restore the Purvexa Position information."));
+}
+
+namespace {
+
+// The numbers Qt shows in a header section that was given no text.
+bool numberedSections(const QHeaderView *header, const std::function<QString(int)> &textOf, QString &why)
+{
+    if (header->isHidden())
+        return false;
+    for (int i = 0; i < header->count(); ++i) {
+        const QString text = textOf(i);
+        if (text.isEmpty() || text == QString::number(i + 1)) {
+            why = QString("section %1 shows \"%2\"").arg(i).arg(text.isEmpty() ? QString::number(i + 1) : text);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TstMainWindow::gridsShowNoNumberedHeaders()
+{
+    TfrmMainKavelundPurvexa w;
+    w.show();
+    const QList<QTableWidget *> tables = w.findChildren<QTableWidget *>();
+    QVERIFY(tables.size() >= 4);
+    for (QTableWidget *t : tables) {
+        QString why;
+        const bool columns = numberedSections(t->horizontalHeader(), [t](int i) {
+            const QTableWidgetItem *item = t->horizontalHeaderItem(i);
+            return item ? item->text() : QString();
+        }, why);
+        QVERIFY2(!columns, qPrintable(t->objectName() + ": " + why));
+        const bool rows = numberedSections(t->verticalHeader(), [t](int i) {
+            const QTableWidgetItem *item = t->verticalHeaderItem(i);
+            return item ? item->text() : QString();
+        }, why);
+        QVERIFY2(!rows, qPrintable(t->objectName() + ": " + why));
+    }
+    for (QTreeWidget *t : w.findChildren<QTreeWidget *>()) {
+        QString why;
+        const bool columns = numberedSections(t->header(), [t](int i) { return t->headerItem()->text(i); }, why);
+        QVERIFY2(!columns, qPrintable(t->objectName() + ": " + why));
+    }
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -1,6 +1,7 @@
 // The order list in the main window: loading and filling, reselection, tabs,
 // sort and hide commands, full search with its messages, FindFast and the
-// selection, against a real database file.
+// selection, browsing with the keyboard and the check items as a screen
+// reader works them, against a real database file.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -11,15 +12,21 @@
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreemodel.h"
 #include "platform/clock.h"
+#include "platform/inifile.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -56,6 +63,12 @@ private slots:
     void sortCommandsTickOneAndStoreTheChoice();
     void hideCommands();
     void hideRefusedWhileSampleOrdersAreShown();
+    void hideAllowedWithoutSampleOrdersShown_data();
+    void hideAllowedWithoutSampleOrdersShown();
+    void checkItemsActOnAScreenReadersToggle();
+    void checkItemsActOncePerChange();
+    void windowsOwnTicksRunNothing();
+    void arrowKeysBrowseOrdersKeepingTheFocus();
     void searchRefusals_data();
     void searchRefusals();
     void searchFromOrdersTabSwitchesToAll();
@@ -116,6 +129,7 @@ void TstOrderTree::init()
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
     App().Settings.SampleOrdersCheckbox = false;
+    App().Settings.DemoEntryAdded = false;
     w_->EnableCommands(true);
     w_->resize(1200, 800);
     tree_ = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
@@ -243,7 +257,9 @@ void TstOrderTree::hideCommands()
 
 void TstOrderTree::hideRefusedWhileSampleOrdersAreShown()
 {
+    // The sample rows are in the database and their button is offered.
     App().Settings.SampleOrdersCheckbox = true;
+    App().Settings.DemoEntryAdded = true;
     reload();
     w_->command("tbiShowCancelledOrders")->trigger();
     QCOMPARE(messages_->texts(),
@@ -260,6 +276,155 @@ void TstOrderTree::hideRefusedWhileSampleOrdersAreShown()
     messages_->messages.clear();
     w_->command("tbiShowCompletedOrders")->trigger();
     QVERIFY(messages_->texts().value(0).startsWith("You cannot hide Completed Orders while you are displaying Sample Orders.\n\n"));
+}
+
+void TstOrderTree::hideAllowedWithoutSampleOrdersShown_data()
+{
+    QTest::addColumn<bool>("sampleOrdersCheckbox");
+    QTest::addColumn<bool>("demoEntryAdded");
+    // A fresh profile has the button's setting on and no sample rows yet.
+    QTest::addRow("fresh profile") << true << false;
+    // The button was used once; the rows stay until the options remove them.
+    QTest::addRow("sample rows without their button") << false << true;
+}
+
+void TstOrderTree::hideAllowedWithoutSampleOrdersShown()
+{
+    QFETCH(bool, sampleOrdersCheckbox);
+    QFETCH(bool, demoEntryAdded);
+    App().Settings.SampleOrdersCheckbox = sampleOrdersCheckbox;
+    App().Settings.DemoEntryAdded = demoEntryAdded;
+    reload();
+    w_->command("tbiShowCompletedOrders")->trigger();
+    w_->command("tbiShowCancelledOrders")->trigger();
+    QCOMPARE(messages_->texts(), QStringList{});
+    QVERIFY(!App().Settings.ShowCompletedOrders);
+    QVERIFY(!App().Settings.ShowCancelledOrders);
+    QVERIFY(w_->command("tbiShowCompletedOrders")->isChecked());
+    QVERIFY(w_->command("tbiShowCancelledOrders")->isChecked());
+    QCOMPARE(shownNames(), (QStringList{"Cable quote", "Bolts"}));
+}
+
+void TstOrderTree::checkItemsActOnAScreenReadersToggle()
+{
+    reload();
+    auto *bar = w_->findChild<QToolBar *>("tbOrdersList");
+    QVERIFY(bar);
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(w_->command("tbiShowCompletedOrders")));
+    QVERIFY(button);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QVERIFY(actions);
+    // A check button offers its toggle as its first action.
+    const QString action = actions->actionNames().value(0);
+    QCOMPARE(action, QAccessibleActionInterface::toggleAction());
+    actions->doAction(action);
+    QVERIFY(w_->command("tbiShowCompletedOrders")->isChecked());
+    QVERIFY(!App().Settings.ShowCompletedOrders);
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Cable quote", "Bolts"}));
+
+    // The search's check items too: leaving out the lines narrows the search.
+    searchTerm_->setText("cable");
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(shownNames(), (QStringList{"Cable quote", "Bolts"}));
+    w_->orderTree().tbiSearchOrderItemDetails->toggle();
+    QCOMPARE(shownNames(), QStringList{"Cable quote"});
+}
+
+void TstOrderTree::checkItemsActOncePerChange()
+{
+    QAction *item = w_->command("tbiShowCancelledOrders");
+    int runs = 0;
+    w_->bindCommand("tbiShowCancelledOrders", [&runs] { ++runs; });
+    item->trigger(); // a click or a key
+    QCOMPARE(runs, 1);
+    QVERIFY(item->isChecked());
+    item->toggle(); // a screen reader
+    QCOMPARE(runs, 2);
+    QVERIFY(!item->isChecked());
+    // A command's own ticks run nothing (the sort items untick each other).
+    int sortRuns = 0;
+    w_->bindCommand("tbiMostRecentEntryAtTop", [&sortRuns] { ++sortRuns; });
+    w_->bindCommand("tbiSortSupplier", [this] { w_->command("tbiMostRecentEntryAtTop")->setChecked(false); });
+    QVERIFY(w_->command("tbiMostRecentEntryAtTop")->isChecked());
+    w_->command("tbiSortSupplier")->trigger();
+    QVERIFY(!w_->command("tbiMostRecentEntryAtTop")->isChecked());
+    QCOMPARE(sortRuns, 0);
+    // A disabled item runs nothing, whoever changes it.
+    w_->EnableCommands(false);
+    w_->bindCommand("tbiShowCompletedOrders", [&runs] { ++runs; });
+    w_->command("tbiShowCompletedOrders")->toggle();
+    QCOMPARE(runs, 2);
+}
+
+void TstOrderTree::windowsOwnTicksRunNothing()
+{
+    // The profile hides completed and cancelled orders and sorts by
+    // supplier: the window ticks those items as it is built.
+    const QString file = App().AppDataFolder + "KavelundPurvexa.ini";
+    auto restore = qScopeGuard([file] {
+        IniFile ini(file);
+        ini.writeString("Preferences", "ShowCompletedOrders", "1");
+        ini.writeString("Preferences", "ShowCancelledOrders", "1");
+        ini.writeString("Preferences", "SortOrder", "0");
+        ini.writeString("Preferences", "SampleOrdersCheckbox", "1");
+        ini.save();
+    });
+    {
+        IniFile ini(file);
+        ini.writeString("Preferences", "SampleOrdersCheckbox", "0");
+        ini.writeString("Preferences", "ShowCompletedOrders", "0");
+        ini.writeString("Preferences", "ShowCancelledOrders", "0");
+        ini.writeString("Preferences", "SortOrder", "2");
+        QVERIFY(ini.save());
+    }
+    w_.reset();
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(w_->command("tbiShowCompletedOrders")->isChecked());
+    QVERIFY(w_->command("tbiShowCancelledOrders")->isChecked());
+    QVERIFY(w_->command("tbiSortSupplier")->isChecked());
+    // No hide or sort command ran: nothing was loaded, no setting changed.
+    QVERIFY(w_->orderTree().LoadedOrders.empty());
+    QVERIFY(!w_->LastRefreshTime.isValid());
+    QVERIFY(!App().Settings.ShowCompletedOrders);
+    QCOMPARE(App().Settings.SortOrder, 2);
+    QVERIFY(messages_->messages.isEmpty());
+    tree_ = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    tabs_ = w_->findChild<QTabBar *>("OrderTreeTabs");
+    searchTerm_ = w_->findChild<QLineEdit *>("txtSearchTerm");
+}
+
+void TstOrderTree::arrowKeysBrowseOrdersKeepingTheFocus()
+{
+    w_->RememberedOrder = Drills;
+    reload();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    // The first showing disables the commands until the start-up load.
+    w_->EnableCommands(true);
+    tree_->setFocus();
+    QTRY_VERIFY(tree_->hasFocus());
+    QList<int> reached{w_->orderTree().SelectedOrder->OrderID};
+    // Each order and each of its lines in turn: an order opens when it is
+    // reached and the one before closes.
+    for (int step = 1; step <= 8; ++step) {
+        const QModelIndex before = tree_->currentIndex();
+        QTest::keyClick(tree_, Qt::Key_Down);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == tree_, qPrintable(QString("Down %1 moved the focus to %2").arg(step).arg(
+                                     focus ? focus->objectName() + " (" + focus->metaObject()->className() + ")" : "nothing")));
+        QVERIFY2(tree_->currentIndex() != before, qPrintable(QString("Down %1 did not move").arg(step)));
+        QVERIFY(tree_->selectionModel()->isSelected(tree_->currentIndex()));
+        const int id = w_->orderTree().SelectedOrder->OrderID;
+        if (reached.last() != id)
+            reached << id;
+    }
+    QCOMPARE(reached, (QList<int>{Drills, CableQuote, Paper, Bolts}));
+
+    // A command that reloads the list leaves the focus where it was.
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tree_));
 }
 
 void TstOrderTree::searchRefusals_data()

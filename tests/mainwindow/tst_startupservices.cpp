@@ -4,16 +4,20 @@
 
 #include "core/appglobals.h"
 #include "core/commandhost.h"
+#include "core/database/connection.h"
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
 #include "core/startupload.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +52,7 @@ private slots:
     void updatePoll_data();
     void updatePoll();
     void realDefaultRowsWrittenOnce();
+    void readOnlyDatabaseInTheWindow();
 
 private:
     // A host whose lock settings are the ones in App().Settings.
@@ -172,6 +177,45 @@ void TstStartupServices::realDefaultRowsWrittenOnce()
     }
     for (const StartupJobFlag &j : StartupJobFlags)
         QVERIFY2(App().Settings.*j.done, j.key);
+}
+
+void TstStartupServices::readOnlyDatabaseInTheWindow()
+{
+    // A database in use: it has its administrator.
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"insert into Users (UserName, Administrator, UserLevel) values ('Robin Quill', 1, 0)"});
+    // Tests run as root: SQLite is made to open the file for reading only, as
+    // it does a write-protected one.
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    setReadOnlyOpenForTesting([path](const QString &p) { return QFileInfo(p).absoluteFilePath() == path; });
+    const auto writable = qScopeGuard([] { setReadOnlyOpenForTesting({}); });
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    TfrmMainKavelundPurvexa window;
+    // Commands still to come get a handler, so only the groups decide.
+    const char *changing[] = {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport"};
+    const char *reading[] = {"tbiSalesReport", "tbiAuditLog"};
+    for (const char *name : changing)
+        window.bindCommand(name, [] {});
+    for (const char *name : reading)
+        window.bindCommand(name, [] {});
+    App().Settings.DatabaseLocation = path;
+    for (const StartupJobFlag &j : StartupJobFlags)
+        App().Settings.*j.done = false;
+    SubsystemStartupServices services(window);
+
+    QCOMPARE(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    // One word about it, none from the default rows that could not be written.
+    QCOMPARE(f_->messages.messages.size(), 1);
+    QVERIFY2(f_->messages.messages[0].text.startsWith("Purvexa can only read its Database:\n\n" + path),
+             qPrintable(f_->messages.messages[0].text));
+    QCOMPARE(f_->count(path, "select count(*) as n from Currencies"), 0);
+    // As with an archive database: the commands that change data stay off,
+    // the ones that only read come on.
+    for (const char *name : changing)
+        QVERIFY2(!window.command(name)->isEnabled(), name);
+    for (const char *name : reading)
+        QVERIFY2(window.command(name)->isEnabled(), name);
+    QVERIFY(window.command("tbsReports")->isEnabled());
 }
 
 QTEST_MAIN(TstStartupServices)

@@ -106,7 +106,7 @@ void TstOrderLoader::buildFixture()
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     QVERIFY(exec("insert into Customers (SupplierID, CompanyName, SalesContact, City, Notes) values"
-                 " (1, 'Alder Components', 'Jo Alder', 'Leeds', ''), (2, 'Birch Office', 'Sam Birch', 'Ghent', 'pays late')"));
+                 " (1, 'Alder Components', 'Jo Müller', 'Leeds', ''), (2, 'Birch Office', 'Sam Birch', 'Ghent', 'pays late')"));
     QVERIFY(exec("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box'), (2, 'Metres')"));
     QVERIFY(exec("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, OrderUnitsID) values"
                  " (1, 1, 'A-100', 'Hex bolts M6', 2, 1), (2, 1, 'A-300', 'Steel cable', 3, 2),"
@@ -160,8 +160,9 @@ void TstOrderLoader::sortsAndTabs_data()
     QTest::addRow("most recent, all") << 0 << 0 << true << true << QStringList{C, D, Z, E, B};
     QTest::addRow("most recent, orders") << 0 << 1 << true << true << QStringList{D, Z, B};
     QTest::addRow("most recent, quote requests") << 0 << 2 << true << true << QStringList{C, E};
-    QTest::addRow("most overdue: no due date first") << 1 << 0 << true << true << QStringList{E, D, C, Z, B};
-    QTest::addRow("most overdue, completed hidden") << 1 << 0 << false << true << QStringList{E, C, Z, B};
+    // No due date is never overdue: such orders come after every dated one.
+    QTest::addRow("most overdue: no due date last") << 1 << 0 << true << true << QStringList{D, C, Z, B, E};
+    QTest::addRow("most overdue, completed hidden") << 1 << 0 << false << true << QStringList{C, Z, B, E};
     QTest::addRow("supplier: missing supplier first") << 2 << 0 << true << true << QStringList{D, B, C, Z, E};
     QTest::addRow("description") << 3 << 0 << true << true << QStringList{B, C, D, E, Z};
     QTest::addRow("order then quote, all") << 4 << 0 << true << true << QStringList{D, Z, B, C, E};
@@ -282,8 +283,12 @@ void TstOrderLoader::containsSearchTerm_data()
     QTest::addRow("absent") << "nut" << "Hex bolts" << false;
     QTest::addRow("empty term occurs nowhere") << "" << "anything" << false;
     QTest::addRow("same non-ASCII letters") << QString::fromUtf8("über") << QString::fromUtf8("Kabelüberzug") << true;
-    QTest::addRow("non-ASCII letter differs in case")
-        << QString::fromUtf8("über") << QString::fromUtf8("ÜBERGABE") << false;
+    QTest::addRow("non-ASCII capitals in the text")
+        << QString::fromUtf8("müller") << QString::fromUtf8("Jo MÜLLER") << true;
+    QTest::addRow("non-ASCII capitals in the term")
+        << QString::fromUtf8("MÜLLER") << QString::fromUtf8("Jo Müller") << true;
+    QTest::addRow("Greek, final sigma") << QString::fromUtf8("ΟΔΟΣ") << QString::fromUtf8("μια οδος") << true;
+    QTest::addRow("Cyrillic") << QString::fromUtf8("болт") << QString::fromUtf8("БОЛТЫ М6") << true;
 }
 
 void TstOrderLoader::containsSearchTerm()
@@ -305,6 +310,8 @@ void TstOrderLoader::fullSearch_data()
     QTest::addRow("no authoriser is no text") << "user not found" << "DSIME" << QStringList{};
     QTest::addRow("supplier city") << "ghent" << "S" << QStringList{"Zinc sheets", "Envelopes quote"};
     QTest::addRow("supplier group unticked") << "ghent" << "DIME" << QStringList{};
+    QTest::addRow("supplier contact in other capitals") << QString::fromUtf8("MÜLLER") << "S"
+                                                         << QStringList{"Cable quote", "Bolts"};
     QTest::addRow("item description") << "steel" << "I" << QStringList{"Cable quote", "Bolts"};
     QTest::addRow("item order code") << "b-10" << "I" << QStringList{"Zinc sheets"};
     QTest::addRow("open or completed memo") << "certificate" << "M" << QStringList{"Zinc sheets"};

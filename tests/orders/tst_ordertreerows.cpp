@@ -232,6 +232,8 @@ void TstOrderTreeRows::findFastMatchesVisibleText_data()
     QTest::addRow("markup is not text") << "gray" << QStringList{};
     QTest::addRow("tags are not text") << "font" << QStringList{};
     QTest::addRow("escaped characters match as shown") << "& co" << QStringList{"Paper"};
+    QTest::addRow("capitals beyond A to Z") << QString::fromUtf8("MÜLLER") << QStringList{"Paper"};
+    QTest::addRow("final sigma matches its capital") << QString::fromUtf8("ΟΔΟΣ") << QStringList{"Bolts"};
 }
 
 void TstOrderTreeRows::findFastMatchesVisibleText()
@@ -241,12 +243,12 @@ void TstOrderTreeRows::findFastMatchesVisibleText()
     TOrderList list;
     list.push_back(makeOrder(""));
     list.back()->OrderName = "Bolts";
-    list.back()->CompanyName = "Alder";
+    list.back()->CompanyName = QString::fromUtf8("Alder, Odos Street (οδος)");
     addLine(*list.back(), 10, 0, "Hex bolts");
     addLine(*list.back(), 5, 0, "Steel cable").OrderUnitsLabel = "Metres";
     list.push_back(makeOrder(""));
     list.back()->OrderName = "Paper";
-    list.back()->CompanyName = "Birch & Co";
+    list.back()->CompanyName = QString::fromUtf8("Birch & Co, Müller Str.");
     addLine(*list.back(), 1, 0, "Copier paper");
 
     TOrderTreeModel model;

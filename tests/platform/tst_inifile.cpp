@@ -1,9 +1,13 @@
 #include "platform/inifile.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include "support/filesizelimit.h"
 #include "support/testsupport.h"
+
+
 
 class TstIniFile : public QObject
 {
@@ -14,6 +18,8 @@ private slots:
     void keepsWhatItDoesNotOwn();
     void writesNewKeysIntoTheirSection();
     void floatsSurviveALocaleChange();
+    void numbersReadInEitherLocale_data();
+    void numbersReadInEitherLocale();
     void failedSaveKeepsOldFile();
     void savesWithPermissions();
     void readsWindowsAnsiFile();
@@ -108,18 +114,87 @@ void TstIniFile::floatsSurviveALocaleChange()
     QLocale::setDefault(saved);
 }
 
+void TstIniFile::numbersReadInEitherLocale_data()
+{
+    // A file written in one locale is read in another: "." and "," are both
+    // decimal separators, a group separator never is. Not a number: the default.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    const QString dot = QStringLiteral("en_US");
+    const QString comma = QStringLiteral("de_DE");
+    QTest::addRow("dot locale: comma written by a comma locale") << dot << "1,234" << true << 1.234;
+    QTest::addRow("dot locale: dot") << dot << "1.5" << true << 1.5;
+    QTest::addRow("dot locale: comma") << dot << "1,5" << true << 1.5;
+    QTest::addRow("dot locale: negative with comma") << dot << "-0,25" << true << -0.25;
+    QTest::addRow("dot locale: exponent as written") << dot << "1e-05" << true << 1e-05;
+    QTest::addRow("dot locale: whole number") << dot << "17" << true << 17.0;
+    QTest::addRow("dot locale: grouped thousands") << dot << "1,234.5" << false << 0.0;
+    QTest::addRow("dot locale: two groups") << dot << "1,234,567" << false << 0.0;
+    QTest::addRow("dot locale: both separators") << dot << "1.234,5" << false << 0.0;
+    QTest::addRow("dot locale: text") << dot << "x" << false << 0.0;
+    QTest::addRow("dot locale: empty") << dot << "" << false << 0.0;
+    QTest::addRow("comma locale: dot") << comma << "1.5" << true << 1.5;
+    QTest::addRow("comma locale: comma") << comma << "1,5" << true << 1.5;
+    QTest::addRow("comma locale: dot with three decimals") << comma << "1.234" << true << 1.234;
+    QTest::addRow("comma locale: comma with three decimals") << comma << "1,234" << true << 1.234;
+    QTest::addRow("comma locale: grouped thousands") << comma << "1.234,5" << false << 0.0;
+    QTest::addRow("comma locale: two groups") << comma << "1.234.567" << false << 0.0;
+    QTest::addRow("comma locale: both separators") << comma << "1,234.5" << false << 0.0;
+    QTest::addRow("comma locale: space group") << comma << "1 234,5" << false << 0.0;
+    QTest::addRow("comma locale: apostrophe group") << comma << "1'234" << false << 0.0;
+}
+
+void TstIniFile::numbersReadInEitherLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, written);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("n.ini");
+    TestSupport::writeFile(path, "[Numbers]\r\nValue=" + written.toUtf8() + "\r\n");
+    const QLocale saved;
+    QLocale::setDefault(QLocale(locale));
+    const double def = -99.0;
+    const double read = IniFile(path).readFloat("Numbers", "Value", def);
+    QLocale::setDefault(saved);
+    QCOMPARE(read, isNumber ? value : def);
+}
+
 void TstIniFile::failedSaveKeepsOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("keep.ini");
-    TestSupport::writeFile(path, "[A]\r\nB=old\r\n");
+    const QByteArray old = "[A]\r\nB=old\r\n";
+    TestSupport::writeFile(path, old);
     IniFile ini(path);
-    ini.writeString("A", "B", "new");
-    // A folder where the file should be written cannot be a file: the save fails.
+    const QString longValue(4096, QLatin1Char('n'));
+    ini.writeString("A", "B", longValue);
+    bool saved = true;
+    bool limited = false;
+    {
+        // The file system takes only a few bytes, as when the disk is full:
+        // the new text cannot be written in full.
+        FileSizeLimit limit(4);
+        limited = limit.active();
+        if (limited)
+            saved = ini.save();
+    }
+    QVERIFY(limited);
+    QVERIFY(!saved);
+    QVERIFY(!ini.errorString().isEmpty());
+    QCOMPARE(TestSupport::readFile(path), old);
+    // Nothing half-written is left beside it either.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keep.ini"});
+    // With room again, the same save goes through.
+    QVERIFY2(ini.save(), qPrintable(ini.errorString()));
+    QCOMPARE(IniFile(path).readString("A", "B"), longValue);
+    // A folder that is a file takes no file at all, and says why.
     TestSupport::writeFile(dir.filePath("notafolder"), "x");
     QVERIFY(!ini.saveAs(dir.filePath("notafolder/keep.ini")));
     QVERIFY(!ini.errorString().isEmpty());
-    QCOMPARE(TestSupport::readFile(path), QByteArray("[A]\r\nB=old\r\n"));
 }
 
 void TstIniFile::savesWithPermissions()

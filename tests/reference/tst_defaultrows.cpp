@@ -42,6 +42,8 @@ private slots:
     void ownCompanyShippingAddress();
     void orderUnits_data();
     void orderUnits();
+    void seedsRunAgainAddNothing_data();
+    void seedsRunAgainAddNothing();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -271,6 +273,88 @@ void TstDefaultRows::orderUnits()
     QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"), expected);
     QVERIFY(AddDefaultOrderUnits());
     QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"), expected);
+}
+
+// A second settings file (another computer on the shared database, a lost
+// settings file) runs every seed again: nothing is added twice and the
+// defaults the user chose since stay where they are.
+void TstDefaultRows::seedsRunAgainAddNothing_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<QStringList>("tables"); // table, text column, flag column, key; four per table
+    QTest::addColumn<QString>("userChange");
+    QTest::addRow("carriers and delivery charges")
+        << 0
+        << QStringList{"Carriers", "CompanyName", "CarrierDefault", "CarrierID", "DeliveryPrices",
+                       "DeliveryPriceDescription", "0", "DeliveryPriceID"}
+        << "update Carriers set CarrierDefault = (CompanyName = 'DHL')";
+    QTest::addRow("purchasers and payment methods")
+        << 1
+        << QStringList{"Purchasers", "PurchaserName", "0", "PurchaserID", "PaymentMethod", "PaymentMethodDescription",
+                       "PaymentMethodDefault", "PaymentMethodID"}
+        << "update PaymentMethod set PaymentMethodDefault = (PaymentMethodDescription = 'Cash')";
+    QTest::addRow("department codes")
+        << 2 << QStringList{"DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"}
+        << "update DepartmentCode set DepartmentCodeDefault = (DepartmentCode = 'Sales')";
+    QTest::addRow("own company as delivery address")
+        << 3 << QStringList{"ShippingAddresses", "CompanyName", "ShippingDefault", "ShippingID"}
+        << "update ShippingAddresses set ShippingDefault = 0";
+    QTest::addRow("currencies") << 4 << QStringList{"Currencies", "CurrencySymbol", "CurrencyDefault", "CurrencyID"}
+                                << "update Currencies set CurrencyDefault = (CurrencySymbol = 'EUR')";
+    QTest::addRow("order units") << 5
+                                 << QStringList{"OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"}
+                                 << "update OrderUnits set OrderUnitsDefault = (OrderUnitsLabel = 'Feet')";
+}
+
+void TstDefaultRows::seedsRunAgainAddNothing()
+{
+    QFETCH(int, seed);
+    QFETCH(QStringList, tables);
+    QFETCH(QString, userChange);
+    App().Settings.Name = "Robin Quill";
+    App().Settings.Company = "Quill Fabrication";
+    auto run = [seed] {
+        switch (seed) {
+        case 0:
+            return AddDefaultCarriersAndDeliveryPrices();
+        case 1:
+            return AddDefaultPurchasersAndPaymentMethods();
+        case 2:
+            return AddDefaultDepartmentCodes();
+        case 3:
+            return AddOwnCompanyShippingAddress();
+        case 4:
+            return AddDefaultCurrencies(QStringLiteral("kr"), db());
+        default:
+            return AddDefaultOrderUnits(QStringLiteral("unit(s)"), db());
+        }
+    };
+    auto snapshot = [&tables] {
+        QStringList all;
+        for (qsizetype i = 0; i + 3 < tables.size(); i += 4) {
+            const QString flag = tables[i + 2] == "0" ? QStringLiteral("0 as NoFlag") : tables[i + 2];
+            const QString flagName = tables[i + 2] == "0" ? QStringLiteral("NoFlag") : tables[i + 2];
+            Query q(db(), QStringLiteral("select %1, %2 from %3 order by %4")
+                              .arg(tables[i + 1], flag, tables[i], tables[i + 3]));
+            if (!q.exec())
+                return QStringList{"error: " + q.errorText()};
+            while (q.next())
+                all << tables[i] + ": " + q.text(tables[i + 1]) + (q.flag(flagName) ? "*" : "");
+        }
+        return all;
+    };
+    QVERIFY(run());
+    const QStringList first = snapshot();
+    QVERIFY(!first.isEmpty());
+    QVERIFY(run());
+    QCOMPARE(snapshot(), first);
+
+    // The user's own choice of default survives a further run.
+    exec(userChange);
+    const QStringList changed = snapshot();
+    QVERIFY(run());
+    QCOMPARE(snapshot(), changed);
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 QTEST_MAIN(TstDefaultRows)

@@ -42,6 +42,13 @@ public:
         commandsEnabled = enabled;
         log_ << (enabled ? "commands on" : "commands off");
     }
+    // Logged only when read-only, so the log of a usual load stays as it was.
+    void setDatabaseReadOnly(bool readOnly) override
+    {
+        databaseReadOnly = readOnly;
+        if (readOnly)
+            log_ << "read-only";
+    }
     bool firstRunFlag() const override { return firstRun; }
     void setFirstRunFlag(bool on) override { firstRun = on; }
     bool actOrderFlag() const override { return actOrder; }
@@ -57,6 +64,7 @@ public:
     bool treeVisible = true;
     bool panelVisible = false;
     bool commandsEnabled = false;
+    bool databaseReadOnly = false;
     bool firstRun = false;
     bool actOrder = false;
     bool alerts = false;

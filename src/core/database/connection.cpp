@@ -1,5 +1,6 @@
 #include "core/database/connection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,13 +11,60 @@ QSqlDatabase addSqliteConnection(const QString &connectionName)
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
 }
 
+namespace {
+
+std::function<bool(const QString &)> &readOnlyOpen()
+{
+    static std::function<bool(const QString &)> readOnly;
+    return readOnly;
+}
+
+} // namespace
+
+void setReadOnlyOpenForTesting(std::function<bool(const QString &path)> readOnly)
+{
+    readOnlyOpen() = std::move(readOnly);
+}
+
 QString sqliteUri(const QString &path, bool create)
 {
     // Encoding the path keeps "?", "#" and "%" in folder names from being
     // read as parts of the URI.
     const QString file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
                              .toString(QUrl::FullyEncoded);
+    if (!create && readOnlyOpen() && readOnlyOpen()(path))
+        return file + QStringLiteral("?mode=ro");
     return file + (create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+}
+
+bool fileIsNotADatabase(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray header("SQLite format 3\0", 16);
+    return f.read(header.size()) != header;
+}
+
+bool databaseIsWritable(const QSqlDatabase &db)
+{
+    // A table made and rolled back at once changes nothing, but makes SQLite
+    // take the write lock and create the journal beside the file, which is
+    // what a read-only file or folder refuses.
+    auto refusedAsReadOnly = [](const QSqlError &error) {
+        // SQLITE_PERM, SQLITE_READONLY, SQLITE_CANTOPEN (also as extended codes).
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        return code == 3 || code == 8 || code == 14;
+    };
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return !refusedAsReadOnly(begin.lastError());
+    QSqlQuery write(db);
+    const bool written = write.exec(QStringLiteral("CREATE TABLE PurvexaWriteCheck (Probe INTEGER)"));
+    const QSqlError error = write.lastError();
+    write.finish();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return written || !refusedAsReadOnly(error);
 }
 
 namespace {

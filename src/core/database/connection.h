@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // Opening database files. Every connection of the program is made here, so
 // they all share the same rules: a missing file is an error (never a new
 // empty database), rollback journal instead of WAL (the file may sit in a
@@ -27,3 +29,21 @@ bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *er
 
 // The SQLite URI for a file ("file:" + encoded absolute path + "?mode=...").
 QString sqliteUri(const QString &path, bool create);
+
+// True when the file can be read and is plainly no SQLite database: empty
+// (SQLite would take it for a new, empty database) or not beginning with
+// SQLite's header. A file that cannot be read is left to the opening to
+// report.
+bool fileIsNotADatabase(const QString &path);
+
+// Whether SQLite can write to the open database. False when the file or its
+// folder is read-only: SQLite then opens the file for reading only, or
+// cannot create the journal beside it. Found out by starting a write that
+// is rolled back at once; a database busy with another user's write counts
+// as writable.
+bool databaseIsWritable(const QSqlDatabase &db);
+
+// Test seam: a file this returns true for is opened read-only ("mode=ro"),
+// as SQLite opens a file the user may not write (tests run as root, who
+// writes every file). An empty function removes it.
+void setReadOnlyOpenForTesting(std::function<bool(const QString &path)> readOnly);

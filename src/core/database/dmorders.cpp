@@ -207,7 +207,7 @@ QList<StoredQuery> buildStoredQueries()
                                "Country", "InvoiceAddress1", "InvoiceAddress2", "InvoiceAddress3", "InvoiceCity",
                                "InvoicePostalCode", "InvoiceRegion", "InvoiceCountry", "Title", "MaritalStatus",
                                "SpouseName", "SpousesInterests", "ChildrenNames", "Hometown", "ContactsInterests",
-                               "Notes", "CreationDate", "EditDate", "WebSite", "Valid", "WorkPhone",
+                               "Notes", "CreationDate", "EditDate", "WebSite", "VATNumber", "Valid", "WorkPhone",
                                "WorkExtension", "HomePhone", "MobilePhone", "FaxNumber", "ImportedType",
                                "ImportFile", "SupplierNumber", "Discount"})
                   + QStringLiteral(" from Customers order by Customers.CompanyName")});

@@ -3,10 +3,17 @@
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
+
+#include <vector>
 
 namespace {
 
@@ -17,7 +24,7 @@ public:
     explicit CellDocument(const HtmlItemDelegate::ImageSource &images)
         : images_(images)
     {
-        setDocumentMargin(2);
+        setDocumentMargin(HtmlItemDelegate::DocumentMargin);
     }
 
 protected:
@@ -41,7 +48,86 @@ bool wraps(const QModelIndex &index)
     return !v.isValid() || v.toBool();
 }
 
+// Ends every line wider than the width in an ellipsis, cut as Qt cuts a
+// plain cell's text, in the format of the line. Lines with a picture are
+// left to the clip.
+void elideLines(QTextDocument &doc, qreal width)
+{
+    struct Cut {
+        int from;
+        int to;
+        QString text;
+    };
+    std::vector<Cut> cuts;
+    doc.size(); // lays the lines out
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (line.naturalTextWidth() <= width)
+                continue;
+            const int start = line.textStart();
+            int end = start + line.textLength();
+            while (end > start && text.at(end - 1) == QChar::LineSeparator)
+                --end;
+            const QString part = text.mid(start, end - start);
+            if (part.contains(QChar::ObjectReplacementCharacter))
+                continue;
+            QTextCursor first(block);
+            first.setPosition(block.position() + start + 1);
+            const QFont font = first.charFormat().font().resolve(doc.defaultFont());
+            cuts.push_back({block.position() + start, block.position() + end,
+                            QFontMetricsF(font).elidedText(part, Qt::ElideRight, width)});
+        }
+    }
+    // From the end, so that the earlier positions stay where they were.
+    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(it->from + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(it->from);
+        cursor.setPosition(it->to, QTextCursor::KeepAnchor);
+        cursor.insertText(it->text, format);
+    }
+}
+
 } // namespace
+
+void HtmlItemDelegate::layOutCell(QTextDocument &doc, const QString &html, const QStyleOptionViewItem &opt,
+                                  const QRect &textRect, bool wrap) const
+{
+    doc.setDefaultFont(opt.font);
+    if (wrap)
+        doc.setTextWidth(textRect.width());
+    doc.setHtml(html);
+    if (opt.state & QStyle::State_Selected) {
+        // The markup's own colours (grey, navy) cannot be read on the
+        // highlight: the whole text takes the highlighted-text colour.
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (opt.state & QStyle::State_Active)                               ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        QTextCharFormat colour;
+        colour.setForeground(opt.palette.brush(group, QPalette::HighlightedText));
+        QTextCursor all(&doc);
+        all.select(QTextCursor::Document);
+        all.mergeCharFormat(colour);
+    }
+    if (!wrap)
+        elideLines(doc, textRect.width() - 2 * doc.documentMargin());
+}
+
+QRect HtmlItemDelegate::htmlTextRect(const QStyleOptionViewItem &option) const
+{
+    // Without its text the style fits the rectangle to an empty line unless
+    // the text area is the whole cell, as it is when the decoration shows
+    // as selected too.
+    QStyleOptionViewItem opt(option);
+    opt.text.clear();
+    opt.showDecorationSelected = true;
+    QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+}
 
 HtmlItemDelegate::HtmlItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -58,16 +144,13 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     }
     const QString html = opt.text;
     opt.text.clear();
+    const QRect textRect = htmlTextRect(opt);
     QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
     // Background, selection and the row picture as the style draws them.
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
 
     CellDocument doc(images_);
-    doc.setDefaultFont(opt.font);
-    if (wraps(index))
-        doc.setTextWidth(textRect.width());
-    doc.setHtml(html);
+    layOutCell(doc, html, opt, textRect, wraps(index));
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette = opt.palette;
     if (opt.state & QStyle::State_Selected)

@@ -7,10 +7,16 @@
 
 #include <functional>
 
+class QTextDocument;
+
 // Draws tree and grid cells whose text starts with "<html>" as rich text
 // (QTextDocument); other cells are drawn as usual. Pictures named in the
 // markup (<img src="Name">) come from the image source, so a model only
 // names them. Models escape user data in their markup.
+//
+// A selected cell draws all its text in the palette's highlighted-text
+// colour, whatever colours the markup names. A line of a cell that does not
+// wrap and is too wide ends in an ellipsis.
 class HtmlItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -19,6 +25,8 @@ public:
     // A model answers false here for cells whose lines must not wrap (they
     // are cut at the cell's edge instead).
     static constexpr int WrapRole = ItemRoles::Wrap;
+    // The document's margin around a cell's text, in pixels.
+    static constexpr int DocumentMargin = 2;
 
     explicit HtmlItemDelegate(QObject *parent = nullptr);
 
@@ -32,6 +40,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The rectangle the text of an HTML cell is drawn in.
+    QRect htmlTextRect(const QStyleOptionViewItem &option) const;
+    void layOutCell(QTextDocument &doc, const QString &html, const QStyleOptionViewItem &opt, const QRect &textRect,
+                    bool wrap) const;
+
     ImageSource images_;
     int minimumHeight_ = 0;
 };

@@ -87,6 +87,9 @@ void SelectLanguage(QWidget *owner)
 void SelectLanguageClick(QWidget *owner)
 {
     SelectLanguage(owner);
+    // The window the command ran from follows at once; the forms it opens
+    // from now on are made in the new language.
+    TranslateForm(owner);
     ShowInfoMessage(TranslateText(QStringLiteral("Please restart PROGRAM_NAME for your Language selection to fully take effect.")));
 }
 

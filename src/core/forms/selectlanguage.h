@@ -30,7 +30,9 @@ public:
 // cannot be selected); the settings are saved either way.
 void SelectLanguage(QWidget *owner = nullptr);
 
-// The "Select Language..." command: SelectLanguage, then the advice to restart.
+// The "Select Language..." command: SelectLanguage, the owner translated
+// again (TranslateForm) into the language now selected, then the advice to
+// restart.
 void SelectLanguageClick(QWidget *owner = nullptr);
 
 // The language of a start, once the settings are loaded: the stored language,

@@ -5,11 +5,18 @@ class QWidget;
 
 // Translates the visible text of one object by its class (check box, label,
 // button, tool button, action, menu, text edit, and the captions of a few
-// named forms); other classes are left as they are.
+// named forms); other classes are left as they are. Each text it translates
+// keeps its English source on the object.
 void TranslateComponent(QObject *component);
 
-// Translates a whole form once it is built from English source texts: its
-// caption, every tooltip, group-box title and tab text, and TranslateComponent
-// on the form and each object in it. A form either calls this once at the end
-// of its constructor or passes its texts through TranslateText itself.
+// Translates a whole form built from English source texts: its caption,
+// every tooltip, group-box title, tab text and toolbar title, and
+// TranslateComponent on the form and each object in it. A form either calls
+// this at the end of its constructor or passes its texts through
+// TranslateText itself.
+//
+// Called again on the same form (after the language changed), it translates
+// each text once more from the English it kept, never from the translation
+// shown. Texts the program has set since, and objects added since, are left
+// as they are: they belong to whoever set them.
 void TranslateForm(QWidget *form);

@@ -83,7 +83,11 @@ void TfrmUserAdminLogin::btnOKClick()
     done(mrOk);
 }
 
-bool ShowAdministratorLogIn(UserList &users, QWidget *owner)
+bool ShowAdministratorLogIn(CommandHost &host, UserList &users, QWidget *owner)
 {
-    return ShowFormModal<TfrmUserAdminLogin>(owner, [&](TfrmUserAdminLogin &form) { form.Users = &users; }) == mrOk;
+    return ShowFormModal<TfrmUserAdminLogin>(owner, [&](TfrmUserAdminLogin &form) {
+               form.Users = &users;
+               form.Host = &host;
+           })
+        == mrOk;
 }

@@ -22,5 +22,6 @@ private:
     bool closingByButton_ = false;
 };
 
-// Asks for an administrator's password; true when one was given.
-bool ShowAdministratorLogIn(UserList &users, QWidget *owner);
+// Asks for an administrator's password; true when one was given. host
+// stores a password set at this log-in.
+bool ShowAdministratorLogIn(CommandHost &host, UserList &users, QWidget *owner);

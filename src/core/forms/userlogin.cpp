@@ -95,7 +95,7 @@ bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText)
         break;
     }
     if (user->Administrator && user->UserPassword.isEmpty())
-        return RequireAdministratorPassword(users, *user, this);
+        return Host && RequireAdministratorPassword(*Host, users, user->UserName, this);
     return true;
 }
 
@@ -153,5 +153,9 @@ void TfrmUserLogin::btnOKClick()
 
 bool ShowUserLogIn(UserSession &session, QWidget *owner)
 {
-    return ShowFormModal<TfrmUserLogin>(owner, [&](TfrmUserLogin &form) { form.Session = &session; }) == mrOk;
+    return ShowFormModal<TfrmUserLogin>(owner, [&](TfrmUserLogin &form) {
+               form.Session = &session;
+               form.Host = &session.host();
+           })
+        == mrOk;
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class CommandHost;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,8 @@ public:
     QPushButton *btnOK;
     QPushButton *btnHelp;
     QPushButton *btnCancel;
+    // Stores the password an administrator without one must set.
+    CommandHost *Host = nullptr;
 
 protected:
     void buildLayout(const QString &heading, const QString &instruction, const QString &nameLabel);

@@ -333,5 +333,11 @@ void tbiManageUsersClick(WindowCommandHost &host)
     UserSession &session = host.userSession();
     if (!session.AdministratorLogin())
         return;
+    const auto before = session.Users().storedRows();
     ShowFormModal<TfrmUserManager>(host.hostWindow(), [&](TfrmUserManager &form) { form.Users = &session.Users(); });
+    // Every edit of the window is stored at once. The others must read the
+    // users again, or a user deleted or demoted here keeps the rights there;
+    // the orders here need no reload.
+    if (session.Users().storedRows() != before)
+        cmd.changed(false);
 }

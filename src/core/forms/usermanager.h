@@ -68,6 +68,6 @@ private:
 };
 
 // "Manage Users...": after a reload check and under the lock, an
-// administrator's password opens the user manager. Nothing the others must
-// reload changes, so no update notice is written.
+// administrator's password opens the user manager. When it stored anything,
+// the update notice tells the others to read the users again.
 void tbiManageUsersClick(WindowCommandHost &host);

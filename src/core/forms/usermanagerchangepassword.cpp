@@ -1,6 +1,9 @@
 #include "usermanagerchangepassword.h"
 
+#include "core/database/transactionscope.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
 #include "core/users/usermanagement.h"
 
 #include <QFormLayout>
@@ -108,23 +111,36 @@ void TfrmUserManagerChangePassword::btnChangePasswordClick()
     }
 }
 
-bool RequireAdministratorPassword(UserList &list, TUser &user, QWidget *owner)
+bool RequireAdministratorPassword(CommandHost &host, UserList &list, const QString &userName, QWidget *owner)
 {
+    GuardedCommand cmd(host, Right::None, QLatin1String(Actions::SetAdministratorPassword));
+    if (!cmd.begun())
+        return false;
+    TUser *user = list.findUser(userName, Qt::CaseSensitive);
+    if (!user) {
+        ShowInfoMessage(TranslateText(QStringLiteral("Unable to access User information.")));
+        return false;
+    }
     TfrmUserManagerChangePassword *form = nullptr;
     CreateFormSafe(form, owner);
     if (!form)
         return false;
-    form->User = &user;
+    form->User = user;
     form->MustSet = true;
-    const QString before = user.UserPassword;
+    const TUserColumns before = *user;
+    const TUserColumns storedBefore = user->Stored;
     const int result = ShowModalAndFree(form);
     delete form; // left behind only when showing failed
     if (result != mrOk)
         return false;
-    if (!list.SaveUser(user)) {
-        user.UserPassword = before;
+    TransactionScope tx(list.database());
+    if (!tx.begun() || !list.SaveUser(*user) || !tx.commit()) {
+        static_cast<TUserColumns &>(*user) = before;
+        user->Stored = storedBefore;
         ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
         return false;
     }
+    // Only the users changed: nothing of the orders to read again here.
+    cmd.changed(false);
     return true;
 }

@@ -37,7 +37,10 @@ private:
     void btnChangePasswordClick();
 };
 
-// Makes an administrator who has no password set one (at log-in); true when
-// one was set and saved.
+// Makes an administrator who has no password set one (at log-in): a guarded
+// command of host, so the password is stored under the shared lock with an
+// audit row, and the others are told to read the users again. userName is
+// the user's exact name in list. True when one was set and saved.
+class CommandHost;
 class UserList;
-bool RequireAdministratorPassword(UserList &list, TUser &user, QWidget *owner);
+bool RequireAdministratorPassword(CommandHost &host, UserList &list, const QString &userName, QWidget *owner);

@@ -94,7 +94,12 @@ void TfrmUserManagerQuickEntry::btnOKClick()
     lblImportProgress->setText(TranslateText(QStringLiteral("Importing Users...")));
     prgImport->setRange(0, int(lines.size()));
     prgImport->setValue(0);
-    ImportUserLines(*Users, lines, [this](int done) { prgImport->setValue(done); });
+    if (!ImportUserLines(*Users, lines, [this](int done) { prgImport->setValue(done); })) {
+        // Nothing was stored: the lines stay for another try.
+        prgImport->setValue(0);
+        lblImportProgress->clear();
+        return;
+    }
     prgImport->setValue(prgImport->maximum());
     lblImportProgress->setText(TranslateText(QStringLiteral("Import Complete.")));
     ShowInfoMessage(TranslateText(QStringLiteral("Your Users have been Imported.")));

@@ -11,7 +11,7 @@ bool WindowCommandHost::showLogIn(UserSession &session)
 
 bool WindowCommandHost::showAdministratorLogIn(UserList &users)
 {
-    return ShowAdministratorLogIn(users, hostWindow());
+    return ShowAdministratorLogIn(*this, users, hostWindow());
 }
 
 void WindowCommandHost::showDatabaseInUse(const QString &userName, const QString &action)

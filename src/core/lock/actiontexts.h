@@ -56,6 +56,8 @@ inline constexpr const char *ManageDeliveryAddresses = "Manage Delivery Addresse
 inline constexpr const char *ManageCurrency = "Manage Currency";
 inline constexpr const char *ManageTemplates = "Manage Templates";
 inline constexpr const char *ManageUsers = "Manage Users";
+// An administrator without a password sets one at log-in.
+inline constexpr const char *SetAdministratorPassword = "Set an Administrator Password";
 inline constexpr const char *ImportSuppliersCsv = "Import Suppliers from CSV";
 inline constexpr const char *ImportSuppliersAct = "Import Suppliers from ACT!";
 inline constexpr const char *ImportProducts = "Import Products";
@@ -71,7 +73,8 @@ inline constexpr const char *AutomatedDatabaseBackup = "Automated Database Backu
 inline constexpr const char *RemoveDatabaseLock = "Remove Database Lock";
 }
 
-// An action text followed by the order's number ("Edit an Order - " + "PO1005").
+// An action text followed by the number the order goes by ("Edit an Order - "
+// + "PO1005"); a quote request goes by its quote number (OrderDisplayNumber).
 inline QString ActionText(const char *action, const QString &orderNumber)
 {
     return QLatin1String(action) + orderNumber;

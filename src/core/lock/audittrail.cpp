@@ -8,10 +8,10 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "platform/apppaths.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -120,11 +120,8 @@ int ArchiveAuditRows(const QSqlDatabase &db, const QString &folder, int rowCount
     for (const AuditRow &r : rows)
         text += QString::number(r.id) + tab + lineDate(r.date) + tab + r.name + tab + r.detail + tab + eol;
 
-    QSaveFile file(folder + AuditArchiveFileName(rows.front().date, rows.back().date));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    file.write(text.toUtf8());
-    if (!file.commit())
+    // The rows are deleted only once their archive is whole on disk.
+    if (!WriteWholeFile(folder + AuditArchiveFileName(rows.front().date, rows.back().date), text.toUtf8()))
         return 0;
 
     Query del(db, QStringLiteral("delete from Audit where AuditID = :id"));

@@ -12,6 +12,8 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
     , uncaught_(std::uncaught_exceptions())
 {
     UserSession &users = host.userSession();
+    SharedDatabase &shared = host.sharedDatabase();
+    const int reloads = shared.reloadCount();
     switch (right) {
     case Right::Add:
         if (!users.CheckAddRight())
@@ -28,7 +30,10 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
     case Right::None:
         break;
     }
-    SharedDatabase &shared = host.sharedDatabase();
+    // A log-in during the check may have read everything again (storing a
+    // password is a command of its own): what this one began on may be gone.
+    if (shared.reloadCount() != reloads)
+        return;
     // A command run inside another one leaves the poll to the outer command.
     outermost_ = !shared.commandRunning();
     if (shared.ReloadIfChangedByOther())

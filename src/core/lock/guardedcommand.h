@@ -25,6 +25,8 @@ enum class Right {
 //
 // Beginning checks the right, reloads and stops when another computer
 // changed the data, then takes the shared-database lock (with an audit row).
+// It stops as well when a log-in asked for by the rights check read the data
+// again (a password set at log-in is stored by a command of its own).
 // Leaving the scope, however it is left, reloads the orders and writes the
 // update notice when changed() was called, releases the lock and restarts the
 // poll. A refused command leaves everything as it found it. A command left

@@ -5,13 +5,17 @@
 #include "platform/clock.h"
 #include "platform/inifile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
+#include <cerrno>
 #include <cmath>
+#include <signal.h>
 
 namespace {
 
@@ -55,6 +59,10 @@ struct LockFileContents {
     QString userName;
     QString action;
     int lockId = -1;
+    // The process that took the lock; older versions record none (0).
+    qint64 processId = 0;
+    QString machine;
+    QString bootId;
 
     bool valid() const { return readable && signature == QLatin1String(LockFiles::LockSignature) && lockId != -1; }
 };
@@ -78,12 +86,60 @@ LockFileContents readLockFile(const QString &lockPath)
     out.userName = ini.readString(s, QStringLiteral("Username"));
     out.action = ini.readString(s, QStringLiteral("Action"));
     out.lockId = ini.readInteger(s, QStringLiteral("LockID"), -1);
+    out.processId = ini.readInteger(s, QStringLiteral("ProcessID"), 0);
+    out.machine = ini.readString(s, QStringLiteral("Machine"));
+    out.bootId = ini.readString(s, QStringLiteral("BootID"));
     return out;
 }
 
 int settingsLockId(const QString &settingsFile)
 {
     return IniFile(settingsFile).readInteger(QLatin1String(LockFiles::LockSection), QStringLiteral("LockID"), -1);
+}
+
+QString thisMachine()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString thisBoot()
+{
+    return QString::fromLatin1(QSysInfo::bootUniqueId());
+}
+
+bool processAlive(qint64 pid)
+{
+    // Signal 0 only asks whether the process exists; EPERM: it does, as another user's.
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// Who holds a lock that carries this profile's lock id: two programs started
+// on one profile share that id, so the recorded process tells them apart.
+enum class ProfileHolder {
+    ThisProcess,
+    NotRecorded,  // written by an older version: this profile's, as it always was
+    OtherProcess, // alive, or on another machine where it cannot be asked
+    Leftover,     // its process has ended: the profile's own leftover
+};
+
+ProfileHolder profileHolder(const LockFileContents &c)
+{
+    if (c.processId <= 0)
+        return ProfileHolder::NotRecorded;
+    if (c.machine.compare(thisMachine(), Qt::CaseInsensitive) != 0)
+        return ProfileHolder::OtherProcess;
+    // Process ids start again after a restart.
+    if (!c.bootId.isEmpty() && c.bootId != thisBoot())
+        return ProfileHolder::Leftover;
+    if (c.processId == QCoreApplication::applicationPid())
+        return ProfileHolder::ThisProcess;
+    return processAlive(c.processId) ? ProfileHolder::OtherProcess : ProfileHolder::Leftover;
+}
+
+bool isOwn(const LockFileContents &c, const QString &settingsFile)
+{
+    return c.lockId != -1 && c.lockId == settingsLockId(settingsFile)
+        && profileHolder(c) != ProfileHolder::OtherProcess;
 }
 
 } // namespace
@@ -134,7 +190,10 @@ int CreateLockFile(const QString &lockPath, const QString &userName, int lockId,
         + QStringLiteral("Version=") + QLatin1String(LockFiles::FormatVersion) + eol
         + QStringLiteral("Username=") + oneLine(userName) + eol
         + QStringLiteral("LockID=") + QString::number(lockId) + eol
-        + QStringLiteral("Action=") + oneLine(action) + eol;
+        + QStringLiteral("Action=") + oneLine(action) + eol
+        + QStringLiteral("ProcessID=") + QString::number(QCoreApplication::applicationPid()) + eol
+        + QStringLiteral("Machine=") + oneLine(thisMachine()) + eol
+        + QStringLiteral("BootID=") + oneLine(thisBoot()) + eol;
     const QByteArray bytes = text.toUtf8();
     const bool written = lock.write(bytes) == bytes.size() && lock.flush();
     const QString writeError = lock.errorString();
@@ -186,7 +245,7 @@ bool IsOwnLock(const QString &lockPath, const QString &settingsFile)
         reportLockError(c.error);
         return false;
     }
-    return c.lockId != -1 && c.lockId == settingsLockId(settingsFile);
+    return isOwn(c, settingsFile);
 }
 
 void ReadLockInfo(const QString &lockPath, QString &action, QString &userName)
@@ -197,6 +256,37 @@ void ReadLockInfo(const QString &lockPath, QString &action, QString &userName)
     action = c.action;
     userName = c.userName;
 }
+
+namespace {
+
+// Replaces a leftover lock of this profile (its program has ended) by one of
+// this process, so that another program on the profile sees who holds it now.
+int takeOverLeftover(const QString &lockPath, const LockFileContents &leftover, const QString &userName,
+                     const QString &action, const QString &settingsFile)
+{
+    // Moved aside first: of two programs taking it over at once, only one can move it.
+    const QString aside = lockPath + QLatin1Char('.') + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(aside);
+    if (QFile::rename(lockPath, aside)) {
+        const LockFileContents moved = readLockFile(aside);
+        if (moved.lockId != leftover.lockId || moved.processId != leftover.processId) {
+            // Another program took it over first: this was its new lock.
+            QFile::rename(aside, lockPath);
+            return LockHeldByOther;
+        }
+        QFile::remove(aside);
+    }
+    switch (CreateLockFile(lockPath, userName, NewLockID(), action, settingsFile)) {
+    case LockCreated:
+        return LockAlreadyOwn;
+    case LockLost:
+        return LockHeldByOther;
+    default:
+        return LockError;
+    }
+}
+
+} // namespace
 
 int AcquireDatabaseLock(const QString &lockPath, const QString &userName, const QString &action,
                         const QString &settingsFile)
@@ -218,7 +308,18 @@ int AcquireDatabaseLock(const QString &lockPath, const QString &userName, const 
             }
             if (!c.valid())
                 return LockCorrupt;
-            return c.lockId == settingsLockId(settingsFile) ? LockAlreadyOwn : LockHeldByOther;
+            if (c.lockId != settingsLockId(settingsFile))
+                return LockHeldByOther;
+            switch (profileHolder(c)) {
+            case ProfileHolder::ThisProcess:
+            case ProfileHolder::NotRecorded:
+                return LockAlreadyOwn;
+            case ProfileHolder::OtherProcess:
+                return LockHeldByOther;
+            case ProfileHolder::Leftover:
+                break;
+            }
+            return takeOverLeftover(lockPath, c, userName, action, settingsFile);
         }
         // The holder released it meanwhile: take it as if it had never been there.
     }
@@ -253,7 +354,7 @@ int ReleaseOwnDatabaseLock(const QString &lockPath, const QString &settingsFile)
         reportLockError(c.error);
         return LockNotFound;
     }
-    if (c.lockId == -1 || c.lockId != settingsLockId(settingsFile))
+    if (!isOwn(c, settingsFile))
         return LockNotOwn;
     return ReleaseDatabaseLock(lockPath);
 }

@@ -12,7 +12,10 @@
 //
 // The identity of "this computer" is kept in the user's settings file: the id
 // of the lock taken last ([Lock] LockID) and an id of this installation
-// ([Lock] WriterID) that tells two writers of the same user name apart.
+// ([Lock] WriterID) that tells two writers of the same user name apart. Two
+// programs started on one settings file share that lock id, so the lock file
+// also names the process that took it (ProcessID, Machine, BootID; older
+// versions write none of these).
 //
 // Every function reports its own file errors to the user and returns a code.
 
@@ -66,22 +69,30 @@ int NewLockID();
 QString InstallationWriterID(const QString &settingsFile);
 
 // Creates the lock file only when none exists (an exclusive create, so two
-// computers can never both make it), notes the id in the settings file and
-// reads both back.
+// computers can never both make it), naming this process in it, notes the id
+// in the settings file and reads both back.
 int CreateLockFile(const QString &lockPath, const QString &userName, int lockId, const QString &action,
                    const QString &settingsFile);
 
 bool IsLockFileValid(const QString &lockPath);
-// True when the lock file carries the lock id last noted in the settings file.
+// True when the lock file carries the lock id last noted in the settings file
+// and no other process holds it: one that is still running here, or one on
+// another machine. A lock without a process (an older version's) counts as
+// the settings file's own, as before.
 bool IsOwnLock(const QString &lockPath, const QString &settingsFile);
 // The holder's action and user name; empty when missing.
 void ReadLockInfo(const QString &lockPath, QString &action, QString &userName);
 
+// Takes the lock: LockAcquired for a new lock file, LockAlreadyOwn for this
+// process's own lock (or an older version's of this settings file), used as
+// it is, and for a lock of this settings file whose process has ended (after
+// a crash), which is replaced by one of this process. A lock of this settings
+// file held by another running program is LockHeldByOther.
 int AcquireDatabaseLock(const QString &lockPath, const QString &userName, const QString &action,
                         const QString &settingsFile);
 // Deletes the lock file whoever holds it (breaking a lock on purpose).
 int ReleaseDatabaseLock(const QString &lockPath);
-// Deletes the lock file only when it is this computer's own.
+// Deletes the lock file only when it is this computer's own (IsOwnLock).
 int ReleaseOwnDatabaseLock(const QString &lockPath, const QString &settingsFile);
 
 // Writes the update notice beside the database; at is the moment of the change.

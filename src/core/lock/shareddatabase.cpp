@@ -55,6 +55,7 @@ void SharedDatabase::MarkRefreshed()
 
 void SharedDatabase::reload()
 {
+    ++reloads_;
     // Another computer may have added, changed or deleted users as well.
     host_.userSession().LoadUsers();
     host_.reloadOrders();

@@ -58,6 +58,9 @@ public:
     QString lockFileName() const;
     // True while a command holds the lock (or runs, when sharing is off).
     bool commandRunning() const { return depth_ > 0; }
+    // How often another computer's change was read in: a command compares it
+    // around a log-in, which may read everything again.
+    int reloadCount() const { return reloads_; }
 
     QString LockUser;
     QString LockAction;
@@ -70,6 +73,7 @@ private:
 
     CommandHost &host_;
     int depth_ = 0;
+    int reloads_ = 0;
     bool noticePending_ = false;
     QString heldLockPath_;
     QString heldSettingsFile_;

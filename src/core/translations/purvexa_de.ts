@@ -127,5 +127,121 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Quotes/Orders</source>
+        <translation>Angebote/Bestellungen</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>Lieferanten</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Order Reminders</source>
+        <translation>Bestellerinnerungen</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message>
+        <source>Quote Requests</source>
+        <translation>Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Sort By...</source>
+        <translation>Sortieren nach...</translation>
+    </message>
+    <message>
+        <source>View Sample Orders</source>
+        <translation>Beispielbestellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Bestellungen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Financials</source>
+        <translation>Finanzen</translation>
+    </message>
+    <message>
+        <source>Sent Emails</source>
+        <translation>Gesendete E-Mails</translation>
+    </message>
+    <message>
+        <source>All Sent Emails</source>
+        <translation>Alle gesendeten E-Mails</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Not Logged In</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Full Search</source>
+        <translation>Volltextsuche</translation>
+    </message>
+    <message>
+        <source>Search Now...</source>
+        <translation>Jetzt suchen...</translation>
+    </message>
+    <message>
+        <source>FindFast</source>
+        <translation>Schnellsuche</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 </TS>

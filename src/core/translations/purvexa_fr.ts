@@ -75,5 +75,133 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Quotes/Orders</source>
+        <translation>Devis/Commandes</translation>
+    </message>
+    <message>
+        <source>Suppliers</source>
+        <translation>Fournisseurs</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Order Reminders</source>
+        <translation>Rappels de commande</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Purchase Orders</source>
+        <translation>Bons de commande</translation>
+    </message>
+    <message>
+        <source>Quote Requests</source>
+        <translation>Demandes de devis</translation>
+    </message>
+    <message>
+        <source>Sort By...</source>
+        <translation>Trier par...</translation>
+    </message>
+    <message>
+        <source>Hide Completed</source>
+        <translation>Masquer les terminées</translation>
+    </message>
+    <message>
+        <source>Hide Cancelled</source>
+        <translation>Masquer les annulées</translation>
+    </message>
+    <message>
+        <source>View Sample Orders</source>
+        <translation>Afficher les commandes d'exemple</translation>
+    </message>
+    <message>
+        <source>Select Language...</source>
+        <translation>Choisir la langue...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Orders</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Financials</source>
+        <translation>Finances</translation>
+    </message>
+    <message>
+        <source>Sent Emails</source>
+        <translation>E-mails envoyés</translation>
+    </message>
+    <message>
+        <source>All Sent Emails</source>
+        <translation>Tous les e-mails envoyés</translation>
+    </message>
+    <message>
+        <source>Memos</source>
+        <translation>Mémos</translation>
+    </message>
+    <message>
+        <source>Not Logged In</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Full Search</source>
+        <translation>Recherche complète</translation>
+    </message>
+    <message>
+        <source>Search Now...</source>
+        <translation>Rechercher maintenant...</translation>
+    </message>
+    <message>
+        <source>FindFast</source>
+        <translation>Recherche rapide</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
 </context>
 </TS>

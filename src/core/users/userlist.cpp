@@ -21,6 +21,7 @@ std::unique_ptr<TUser> userFromRow(const Query &q)
     u->UserLevel = u->Administrator ? int(UserLevelUnrestricted) : int(q.integer(QStringLiteral("UserLevel")));
     u->AuthorisationLevel = q.number(QStringLiteral("AuthorisationLevel"));
     u->UserHidden = q.flag(QStringLiteral("UserHidden"));
+    u->Stored = *u;
     return u;
 }
 
@@ -92,27 +93,59 @@ bool UserList::LoadUsers(const QString &defaultAdministrator)
 
 bool UserList::SaveUser(TUser &user)
 {
-    const bool insert = user.UserID == -1;
-    Query q(database(), insert
-                ? QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
-                                 "AuthorisationLevel, UserHidden) values (:P_UserName, :P_UserPassword, "
-                                 ":P_Administrator, :P_UserLevel, :P_AuthorisationLevel, :P_UserHidden)")
-                : QStringLiteral("update Users set UserName = :P_UserName, UserPassword = :P_UserPassword, "
-                                 "Administrator = :P_Administrator, UserLevel = :P_UserLevel, "
-                                 "AuthorisationLevel = :P_AuthorisationLevel, UserHidden = :P_UserHidden "
-                                 "where UserID = :P_UserID"));
-    q.bind(QStringLiteral(":P_UserName"), user.UserName)
-        .bind(QStringLiteral(":P_UserPassword"), user.UserPassword)
-        .bind(QStringLiteral(":P_Administrator"), user.Administrator)
-        .bind(QStringLiteral(":P_UserLevel"), user.UserLevel)
-        .bind(QStringLiteral(":P_AuthorisationLevel"), user.AuthorisationLevel)
-        .bind(QStringLiteral(":P_UserHidden"), user.UserHidden);
-    if (!insert)
-        q.bind(QStringLiteral(":P_UserID"), user.UserID);
+    if (user.UserID == -1) {
+        Query q(database(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                           "AuthorisationLevel, UserHidden) values (:P_UserName, :P_UserPassword, "
+                                           ":P_Administrator, :P_UserLevel, :P_AuthorisationLevel, :P_UserHidden)"));
+        q.bind(QStringLiteral(":P_UserName"), user.UserName)
+            .bind(QStringLiteral(":P_UserPassword"), user.UserPassword)
+            .bind(QStringLiteral(":P_Administrator"), user.Administrator)
+            .bind(QStringLiteral(":P_UserLevel"), user.UserLevel)
+            .bind(QStringLiteral(":P_AuthorisationLevel"), user.AuthorisationLevel)
+            .bind(QStringLiteral(":P_UserHidden"), user.UserHidden);
+        if (!q.exec())
+            return false;
+        user.UserID = int(q.lastInsertId());
+        user.Stored = user;
+        return true;
+    }
+
+    const TUserColumns &was = user.Stored;
+    QStringList sets;
+    auto changed = [&sets](bool differs, const char *column) {
+        if (differs)
+            sets << QLatin1String(column) + QStringLiteral(" = :P_") + QLatin1String(column);
+        return differs;
+    };
+    const bool name = changed(user.UserName != was.UserName, "UserName");
+    const bool password = changed(user.UserPassword != was.UserPassword, "UserPassword");
+    const bool administrator = changed(user.Administrator != was.Administrator, "Administrator");
+    // An administrator's level reads as 3 whatever is stored, so the level
+    // goes with every change of the role: the row then says what the grid showed.
+    const bool level = changed(user.UserLevel != was.UserLevel || administrator, "UserLevel");
+    const bool limit = changed(user.AuthorisationLevel != was.AuthorisationLevel, "AuthorisationLevel");
+    const bool hidden = changed(user.UserHidden != was.UserHidden, "UserHidden");
+    if (sets.isEmpty())
+        return true;
+    // The column names are the fixed ones above; the values are bound.
+    Query q(database(), QStringLiteral("update Users set ") + sets.join(QStringLiteral(", "))
+                            + QStringLiteral(" where UserID = :P_UserID"));
+    if (name)
+        q.bind(QStringLiteral(":P_UserName"), user.UserName);
+    if (password)
+        q.bind(QStringLiteral(":P_UserPassword"), user.UserPassword);
+    if (administrator)
+        q.bind(QStringLiteral(":P_Administrator"), user.Administrator);
+    if (level)
+        q.bind(QStringLiteral(":P_UserLevel"), user.UserLevel);
+    if (limit)
+        q.bind(QStringLiteral(":P_AuthorisationLevel"), user.AuthorisationLevel);
+    if (hidden)
+        q.bind(QStringLiteral(":P_UserHidden"), user.UserHidden);
+    q.bind(QStringLiteral(":P_UserID"), user.UserID);
     if (!q.exec())
         return false;
-    if (insert)
-        user.UserID = int(q.lastInsertId());
+    user.Stored = user;
     return true;
 }
 
@@ -136,6 +169,15 @@ bool UserList::AddUser(const QString &name, bool administrator, bool hidden, boo
     if (reload)
         return LoadUsers(defaultAdministrator_);
     return true;
+}
+
+std::vector<std::pair<int, TUserColumns>> UserList::storedRows() const
+{
+    std::vector<std::pair<int, TUserColumns>> rows;
+    for (const auto &u : list_)
+        rows.emplace_back(u->UserID, u->Stored);
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return rows;
 }
 
 int UserList::CountVisibleUsers() const

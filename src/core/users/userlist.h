@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Levels of rights over orders.
@@ -14,15 +15,25 @@ enum UserLevelKind {
     UserLevelUnrestricted = 3,
 };
 
-// One user of the Users table.
-struct TUser {
-    int UserID = -1;            // -1 until written
+// The columns of a Users row that the program changes.
+struct TUserColumns {
     QString UserName;
     QString UserPassword;       // stored form (see passwordhash.h); empty: no password
     bool Administrator = false; // an administrator always has level 3 in memory
     int UserLevel = UserLevelViewOnly;
     double AuthorisationLevel = 0; // largest order total a level-2 user may authorise
     bool UserHidden = false;       // deleted: kept, but neither shown nor offered
+
+    bool operator==(const TUserColumns &) const = default;
+};
+
+// One user of the Users table.
+struct TUser : TUserColumns {
+    int UserID = -1; // -1 until written
+    // The columns as this list last read or wrote them. A save writes only
+    // the columns that differ, so a list loaded earlier never writes back
+    // what another list (or computer) has changed since.
+    TUserColumns Stored;
 };
 
 // The users, sorted by name as the table returns them. Every rights check
@@ -42,7 +53,8 @@ public:
     bool LoadUsers(const QString &defaultAdministrator);
     // Reads them again (with the name given last).
     bool ReloadUsers() { return LoadUsers(defaultAdministrator_); }
-    // Writes one user; a new one receives its key.
+    // Writes one user: a new one whole (it receives its key), a stored one
+    // only in the columns changed since it was read or last written.
     bool SaveUser(TUser &user);
     // Creates and writes a user unless one of the name exists (any case).
     // With reload, the list is read again afterwards. False after telling the
@@ -58,6 +70,10 @@ public:
     QStringList visibleAdministratorNames() const;
 
     QSqlDatabase database() const;
+
+    // Each user's key with its columns as last read or written, by key. A
+    // command compares them before and after to tell whether it stored anything.
+    std::vector<std::pair<int, TUserColumns>> storedRows() const;
 
 private:
     std::vector<std::unique_ptr<TUser>> list_;

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
+#include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "core/users/passwordhash.h"
@@ -182,29 +183,46 @@ bool DeleteUser(UserList &list, TUser *user)
     return true;
 }
 
-void ImportUserLines(UserList &list, const QStringList &lines, const std::function<void(int)> &progress)
+bool ImportUserLines(UserList &list, const QStringList &lines, const std::function<void(int)> &progress)
 {
+    TransactionScope tx(list.database());
+    // Each failing step has told the user; a failed begin or commit is told below.
+    bool told = false;
+    bool ok = tx.begun();
     int done = 0;
     for (const QString &typed : lines) {
+        if (!ok)
+            break;
         const QString line = typed.trimmed();
         bool matched = false;
         for (const auto &u : list.users()) {
             if (u->UserName != line)
                 continue;
             matched = true;
-            if (u->UserHidden) {
+            if (u->UserHidden && ok) {
                 u->UserHidden = false;
                 u->UserLevel = UserLevelViewOnly;
                 u->Administrator = false;
                 u->AuthorisationLevel = 0;
-                save(list, *u);
+                ok = save(list, *u);
+                told = !ok;
             }
         }
-        if (!matched && !line.isEmpty())
-            list.AddUser(line, false, false, false, QString(), 0, UserLevelViewOnly);
+        if (ok && !matched && !line.isEmpty()) {
+            ok = list.AddUser(line, false, false, false, QString(), 0, UserLevelViewOnly);
+            told = !ok;
+        }
         if (progress)
             progress(++done);
     }
+    if (ok && tx.commit())
+        return true;
+    tx.rollback();
+    // Nothing of the list was stored: show the table as it is.
+    list.ReloadUsers();
+    if (!told)
+        tell("An error occurred while saving the User.");
+    return false;
 }
 
 PasswordChange ChangeUserPassword(TUser &user, const QString &current, const QString &new1, const QString &new2,

@@ -34,8 +34,10 @@ bool DeleteUser(UserList &list, TUser *user);
 // Quick entry: adds each line's user (blanks around a name dropped),
 // reinstating deleted ones of exactly that name; blank lines and names
 // already present in any case are skipped. progress is called
-// with the number of lines done.
-void ImportUserLines(UserList &list, const QStringList &lines, const std::function<void(int)> &progress = {});
+// with the number of lines done. All lines are written in one transaction:
+// when one fails, none is stored, the list is read again and false returned
+// after telling the user.
+bool ImportUserLines(UserList &list, const QStringList &lines, const std::function<void(int)> &progress = {});
 
 // Checks the three texts of the change-password window and, when they pass,
 // gives the user the new password (the caller saves the user). mustSet

@@ -19,6 +19,8 @@ public:
 
     UserList &Users() { return users_; }
     const UserList &Users() const { return users_; }
+    // The window the log-in runs in: its guard stores a password set at log-in.
+    CommandHost &host() const { return host_; }
 
     // Reads the users (once the database is open, and again when another
     // computer changed the database).

@@ -3,6 +3,7 @@
 #include "core/database/dmorders.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
+#include "core/lock/shareddatabase.h"
 #include "core/messages.h"
 #include "core/users/usersession.h"
 #include "orders/forms/ordercommandhost.h"
@@ -31,12 +32,16 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
 
     // The right first, as for every edit; then only a click on a stage goes on
     // to the reload check and the lock.
+    const int reloads = host.sharedDatabase().reloadCount();
     if (!host.userSession().CheckEditRight())
+        return;
+    // A log-in that read the orders again has freed this one.
+    if (host.sharedDatabase().reloadCount() != reloads)
         return;
     TGraphicalStateChart &chart = order->ProgressChart;
     if (chart.HitTest(x, y) <= 0)
         return;
-    GuardedCommand cmd(host, Right::None, ActionText(Actions::UpdatingProgressChart, order->PurchaseOrderNo));
+    GuardedCommand cmd(host, Right::None, ActionText(Actions::UpdatingProgressChart, OrderDisplayNumber(*order)));
     if (!cmd.begun())
         return;
 

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/waitcursor.h"
 #include "core/settings.h"
 #include "core/translation.h"
 #include "orders/ordertreemodel.h"
@@ -28,16 +29,6 @@
 #include <exception>
 
 namespace {
-
-// The hourglass for the length of a scope.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // Lets the loading panel paint. User input waits, and timers and hand-overs
 // hold back as they do for an open dialog, so nothing starts over a
@@ -78,11 +69,15 @@ TOrderTreeController::~TOrderTreeController()
 
 void TOrderTreeController::buildControls()
 {
+    // English texts throughout: the window that holds the controls
+    // translates them with its own (TranslateForm), and again from English
+    // when the language changes.
+
     // Tabs.
     if (w_.tabs->count() == 0) {
-        w_.tabs->addTab(TranslateText(QStringLiteral("All")));
-        w_.tabs->addTab(TranslateText(QStringLiteral("Orders")));
-        w_.tabs->addTab(TranslateText(QStringLiteral("Quote Requests")));
+        w_.tabs->addTab(QStringLiteral("All"));
+        w_.tabs->addTab(QStringLiteral("Orders"));
+        w_.tabs->addTab(QStringLiteral("Quote Requests"));
     }
     w_.tabs->setCurrentIndex(0);
     connect(w_.tabs, &QTabBar::currentChanged, this, [this] { OrderTreeTabsClick(); });
@@ -92,12 +87,14 @@ void TOrderTreeController::buildControls()
     auto *menu = new QMenu(w_.searchBar);
     menu->setObjectName(QStringLiteral("tbsSearchMenu"));
     auto item = [this, menu](const char *name, const char *caption, bool check) {
-        auto *a = menu->addAction(TranslateText(QLatin1String(caption)));
+        auto *a = menu->addAction(QLatin1String(caption));
         a->setObjectName(QLatin1String(name));
         a->setCheckable(check);
         a->setChecked(check);
+        // On the new state, however it changed (a click, a key, a screen
+        // reader's toggle): a click emits toggled once as well.
         if (check)
-            connect(a, &QAction::triggered, this, [this] { SearchIncludeClick(); });
+            connect(a, &QAction::toggled, this, [this] { SearchIncludeClick(); });
         return a;
     };
     tbiSearchNow = item("tbiSearchNow", "Search Now...", false);
@@ -111,7 +108,7 @@ void TOrderTreeController::buildControls()
 
     tbsSearch = new QToolButton(w_.searchBar);
     tbsSearch->setObjectName(QStringLiteral("tbsSearch"));
-    tbsSearch->setText(TranslateText(QStringLiteral("Full Search")));
+    tbsSearch->setText(QStringLiteral("Full Search"));
     tbsSearch->setMenu(menu);
     tbsSearch->setPopupMode(QToolButton::MenuButtonPopup);
     connect(tbsSearch, &QToolButton::clicked, this, [this] { tbsSearchClick(); });
@@ -124,7 +121,7 @@ void TOrderTreeController::buildControls()
     QAction *labelAction = w_.searchBar->addWidget(lblSearchTerm);
     labelAction->setObjectName(QStringLiteral("lblSearchTermAction"));
     labelAction->setVisible(false);
-    tbiCancelSearch = w_.searchBar->addAction(TranslateText(QStringLiteral("Clear")));
+    tbiCancelSearch = w_.searchBar->addAction(QStringLiteral("Clear"));
     tbiCancelSearch->setObjectName(QStringLiteral("tbiCancelSearch"));
     tbiCancelSearch->setVisible(false);
     connect(tbiCancelSearch, &QAction::triggered, this, [this] { tbiCancelSearchClick(); });
@@ -135,11 +132,11 @@ void TOrderTreeController::buildControls()
     row->setObjectName(QStringLiteral("panOrderTreeFindFast"));
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    lblOrderTreeFindFast = new QLabel(TranslateText(QStringLiteral("FindFast")), row);
+    lblOrderTreeFindFast = new QLabel(QStringLiteral("FindFast"), row);
     lblOrderTreeFindFast->setObjectName(QStringLiteral("lblOrderTreeFindFast"));
     txtOrderTreeFindFast = new QLineEdit(row);
     txtOrderTreeFindFast->setObjectName(QStringLiteral("txtOrderTreeFindFast"));
-    btnOrderTreeSearch = new QPushButton(TranslateText(QStringLiteral("Find")), row);
+    btnOrderTreeSearch = new QPushButton(QStringLiteral("Find"), row);
     btnOrderTreeSearch->setObjectName(QStringLiteral("btnOrderTreeSearch"));
     h->addWidget(lblOrderTreeFindFast);
     h->addWidget(txtOrderTreeFindFast, 1);
@@ -215,6 +212,8 @@ void TOrderTreeController::LoadOrders()
 {
     WaitCursor wait;
     DisableSearchControls();
+    // Hiding the tree moves the focus away; the refilled tree takes it back.
+    treeHadFocus_ = treeHadFocus_ || w_.tree->hasFocus();
     // The rows point into the list: empty them before the records go.
     treeBusy_ = true;
     w_.tree->orderModel()->clear();
@@ -258,6 +257,8 @@ void TOrderTreeController::FillOrderTree()
     DisableSearchControls();
     auto *tree = w_.tree;
     auto *model = tree->orderModel();
+    const bool refocus = treeHadFocus_ || tree->hasFocus();
+    treeHadFocus_ = false;
     tree->hide();
     tree->setEnabled(false);
     txtOrderTreeFindFast->clear();
@@ -324,31 +325,31 @@ void TOrderTreeController::FillOrderTree()
         tree->scrollTo(target);
     }
     EnableSearchControls();
+    if (refocus)
+        tree->setFocus();
 }
 
 void TOrderTreeController::RefreshOrderRow(TOrder &order)
 {
+    // The busy flag keeps the selection handler out; the tree stays enabled
+    // so that it keeps the focus.
     auto *tree = w_.tree;
     treeBusy_ = true;
-    tree->setEnabled(false);
     bool refreshed = false;
     try {
         refreshed = tree->orderModel()->RefreshOrderRow(order);
     } catch (const std::exception &) {
         treeBusy_ = false;
-        tree->setEnabled(true);
         ShowInfoMessage(QStringLiteral("An Error occurred while updating the Tree Object"));
         return;
     }
     if (!refreshed) {
         treeBusy_ = false;
-        tree->setEnabled(true);
         FillOrderTree();
         return;
     }
     if (tree->currentIndex().isValid())
         tree->scrollTo(tree->currentIndex());
-    tree->setEnabled(true);
     treeBusy_ = false;
     // The order was read again: so is its chart.
     order.ChartLoaded = true;
@@ -392,8 +393,8 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
     }
     if (order == SelectedOrder && order->ChartLoaded)
         return;
-    w_.tree->setEnabled(false);
-    auto enable = qScopeGuard([this] { w_.tree->setEnabled(true); });
+    // The panels follow at once, without events in between; disabling the
+    // tree meanwhile would send its focus elsewhere (to the panel tabs).
     SelectedOrder = order;
     if (!order->ChartLoaded) {
         order->ChartLoaded = true;
@@ -462,6 +463,11 @@ void TOrderTreeController::treePurchaseOrdersItemExpand(const QModelIndex &index
     w_.tree->scrollTo(index);
 }
 
+bool TOrderTreeController::sampleOrdersShown()
+{
+    return SampleOrdersShown(App().Settings);
+}
+
 void TOrderTreeController::hideRefused(const QString &firstSentence)
 {
     const QString q = QStringLiteral("\"");
@@ -483,7 +489,7 @@ void TOrderTreeController::tbiShowCompletedOrdersClick()
 {
     QAction *a = w_.command(QStringLiteral("tbiShowCompletedOrders"));
     App().Settings.ShowCompletedOrders = !(a && a->isChecked());
-    if (App().Settings.SampleOrdersCheckbox)
+    if (sampleOrdersShown())
         hideRefused(QStringLiteral("You cannot hide Completed Orders while you are displaying Sample Orders."));
     LoadOrders();
     FillOrderTree();
@@ -493,7 +499,7 @@ void TOrderTreeController::tbiShowCancelledOrdersClick()
 {
     QAction *a = w_.command(QStringLiteral("tbiShowCancelledOrders"));
     App().Settings.ShowCancelledOrders = !(a && a->isChecked());
-    if (App().Settings.SampleOrdersCheckbox)
+    if (sampleOrdersShown())
         hideRefused(QStringLiteral("You cannot hide Cancelled Orders while you are displaying Sample Orders."));
     LoadOrders();
     FillOrderTree();

@@ -130,12 +130,14 @@ private:
     void treePurchaseOrdersItemExpand(const QModelIndex &index);
     void selectionChanged();
     void selectSupplierRow(const TOrder &order);
+    static bool sampleOrdersShown();
     void hideRefused(const QString &firstSentence);
     void noOrderSelected();
 
     Widgets w_;
     Seams seams_;
     bool treeBusy_ = false;
+    bool treeHadFocus_ = false;
     bool autoExpand_ = true;
     QPersistentModelIndex expandedByAuto_;
     // The window may destroy the tree before this object.

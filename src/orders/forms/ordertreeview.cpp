@@ -4,8 +4,10 @@
 #include "orders/ordertreemodel.h"
 #include "orders/ordertreepictures.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QStyle>
 
 TOrderTreeView::TOrderTreeView(QWidget *parent)
     : QTreeView(parent)
@@ -33,10 +35,23 @@ TOrderTreeView::TOrderTreeView(QWidget *parent)
     setColumnWidth(ColUnpaidImage, 18);
     setColumnWidth(ColMemoImage, 18);
     setColumnHidden(ColOrderList, true);
+    // Amounts change with a fill and with a refreshed order.
+    connect(model_, &QAbstractItemModel::modelReset, this, &TOrderTreeView::SizeOrderTreeColumns);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TOrderTreeView::SizeOrderTreeColumns);
 }
 
 void TOrderTreeView::SizeOrderTreeColumns()
 {
+    // As the delegate lays a cell out: the style's text margins and the
+    // document's own on either side.
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString &text : model_->orderColumnWidthTexts())
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + 2 * HtmlItemDelegate::DocumentMargin + 2;
+    setColumnWidth(ColOrder, qMax(80, widest + margins));
+
     int w = viewport()->width() - columnWidth(ColOrder) - columnWidth(ColSpacer) - columnWidth(ColUnpaidImage)
         - columnWidth(ColMemoImage) - 30;
     if (w <= 99)

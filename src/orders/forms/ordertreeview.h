@@ -15,7 +15,9 @@ public:
 
     TOrderTreeModel *orderModel() const { return model_; }
 
-    // Gives the "Name" column the width the other visible columns leave.
+    // Makes the "Order" column as wide as its widest amount (80 pixels at
+    // least), then gives the "Name" column the width the other visible
+    // columns leave.
     void SizeOrderTreeColumns();
 
 signals:

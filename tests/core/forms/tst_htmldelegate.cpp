@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
@@ -17,6 +18,8 @@ private slots:
     void htmlCellsWrapAtTheirColumn();
     void plainCellsKeepTheMinimumHeight();
     void picturesComeFromTheSource();
+    void cutLinesEndInAnEllipsis();
+    void linesAreDrawnWhateverTheSelectionLooksLike();
 };
 
 namespace {
@@ -38,6 +41,28 @@ struct Fixture {
         opt.initFrom(&view);
         opt.widget = &view;
         return delegate->sizeHint(opt, model.index(row, 0));
+    }
+    // Whole rows selected, as in the order tree, show the decoration as
+    // selected too; a grid's single cells do not.
+    QImage paint(int row, const QRect &cell, bool wholeRows = true)
+    {
+        QImage canvas(cell.size(), QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter p(&canvas);
+        QStyleOptionViewItem opt;
+        opt.initFrom(&view);
+        opt.widget = &view;
+        opt.rect = cell;
+        opt.showDecorationSelected = wholeRows;
+        delegate->paint(&p, opt, model.index(row, 0));
+        return canvas;
+    }
+    // A cell that keeps its lines (it does not wrap).
+    void appendLine(const QString &html)
+    {
+        auto *item = new QStandardItem(html);
+        item->setData(false, ItemRoles::Wrap);
+        model.appendRow(item);
     }
 };
 
@@ -97,6 +122,53 @@ void TstHtmlDelegate::picturesComeFromTheSource()
         for (int x = 0; x < canvas.width() && !red; ++x)
             red = canvas.pixelColor(x, y) == QColor(Qt::red);
     QVERIFY(red);
+}
+
+void TstHtmlDelegate::cutLinesEndInAnEllipsis()
+{
+    Fixture f;
+    const QString name = "Replacement bearings for the north conveyor line";
+    f.appendLine("<html>" + name + "<br><font color=\"gray\">" + name + "</font>");
+    const QRect cell(0, 0, 160, 40);
+    f.appendLine("<html>");
+    const QImage shown = f.paint(0, cell);
+    QVERIFY(shown != f.paint(1, cell)); // the text is there at all
+    // The width a line of the cell may take.
+    QStyleOptionViewItem opt;
+    opt.initFrom(&f.view);
+    opt.rect = cell;
+    opt.showDecorationSelected = true; // the text area is the whole cell
+    const int documentMargin = 2; // the delegate's, around a cell's text
+    const qreal room = f.view.style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, &f.view).width()
+        - 2 * documentMargin;
+    const QFontMetricsF metrics(f.view.font());
+    QVERIFY(metrics.horizontalAdvance(name) > room);
+    // The cell looks as if it were given the name cut after some letter and
+    // an ellipsis, both wholly inside the cell, on each line.
+    int cut = -1;
+    for (int k = 1; k < name.size() && cut < 0; ++k) {
+        const QString shortened = name.left(k) + QChar(0x2026);
+        if (metrics.horizontalAdvance(shortened) > room)
+            break;
+        f.model.removeRows(1, f.model.rowCount() - 1);
+        f.appendLine("<html>" + shortened + "<br><font color=\"gray\">" + shortened + "</font>");
+        if (f.paint(1, cell) == shown)
+            cut = k;
+    }
+    QVERIFY2(cut > 0, "the lines are clipped, not ended in an ellipsis");
+}
+
+void TstHtmlDelegate::linesAreDrawnWhateverTheSelectionLooksLike()
+{
+    Fixture f;
+    f.appendLine("<html>Bearings<br><font color=\"gray\">Alder</font>");
+    const QRect cell(0, 0, 160, 40);
+    // The text takes the same place in a grid's cell as in a tree's row:
+    // the style does not shrink its room to an empty line.
+    f.appendLine("<html>");
+    const QImage tree = f.paint(0, cell, true);
+    QCOMPARE(f.paint(0, cell, false), tree);
+    QVERIFY(tree != f.paint(1, cell)); // the text is there at all
 }
 
 QTEST_MAIN(TstHtmlDelegate)

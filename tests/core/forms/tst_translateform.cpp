@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -93,6 +95,7 @@ private slots:
     void translateComponent_data();
     void translateComponent();
     void translateFormCoversCaptionHintsAndChildren();
+    void translatingAgainStartsFromTheEnglish();
     void splashIsTranslated();
     void messageWindowIsTranslated();
 };
@@ -161,6 +164,58 @@ void TstTranslateForm::translateFormCoversCaptionHintsAndChildren()
     QCOMPARE(menu->title(), QString("Sprache auswählen..."));
     QCOMPARE(menu->menuAction()->text(), QString("Sprache auswählen..."));
     QCOMPARE(item->text(), QString("Abgeschlossene ausblenden"));
+}
+
+void TstTranslateForm::translatingAgainStartsFromTheEnglish()
+{
+    QVERIFY(SetDictionaryLanguage(German));
+    QDialog form;
+    form.setWindowTitle("Select Language");
+    auto *label = new QLabel("Please select your language:", &form);
+    auto *status = new QLabel("Yes", &form);
+    auto *tabs = new QTabWidget(&form);
+    tabs->addTab(new QWidget(tabs), "Cancel");
+    auto *bar = new QToolBar("Show Tips at Startup", &form);
+    auto *hide = new QAction("Hide Completed", &form);
+    bar->addAction(hide);
+    auto *toolButton = qobject_cast<QToolButton *>(bar->widgetForAction(hide));
+    QVERIFY(toolButton);
+    auto *menu = new QMenu("Select Language...", &form);
+    // A toolbar's drop-down: an action with an untitled menu of its own.
+    auto *dropDown = new QAction("Hide Cancelled", &form);
+    dropDown->setMenu(new QMenu(&form));
+    TranslateForm(&form);
+    QCOMPARE(label->text(), QString("Bitte wählen Sie Ihre Sprache:"));
+    QCOMPARE(tabs->tabText(0), QString("Abbrechen"));
+    QCOMPARE(bar->windowTitle(), QString("Tipps beim Start anzeigen"));
+    QCOMPARE(hide->text(), QString("Abgeschlossene ausblenden"));
+    QCOMPARE(toolButton->text(), QString("Abgeschlossene ausblenden"));
+    QCOMPARE(dropDown->text(), QString("Stornierte ausblenden"));
+    // The program sets a text of its own, and adds a label, after the form was translated.
+    status->setText("Anna");
+    auto *later = new QLabel("No", &form);
+
+    QVERIFY(SetDictionaryLanguage(French));
+    TranslateForm(&form);
+    QCOMPARE(form.windowTitle(), QString("Choisir la langue"));
+    QCOMPARE(label->text(), QString("Veuillez choisir votre langue :"));
+    QCOMPARE(tabs->tabText(0), QString("Annuler"));
+    QCOMPARE(bar->windowTitle(), QString("Afficher les astuces au démarrage"));
+    QCOMPARE(bar->toggleViewAction()->text(), QString("Afficher les astuces au démarrage"));
+    QCOMPARE(hide->text(), QString("Masquer les terminées"));
+    QCOMPARE(toolButton->text(), QString("Masquer les terminées"));
+    QCOMPARE(menu->title(), QString("Choisir la langue..."));
+    QCOMPARE(dropDown->text(), QString("Masquer les annulées"));
+    QCOMPARE(status->text(), QString("Anna"));
+    QCOMPARE(later->text(), QString("No"));
+
+    QVERIFY(SetDictionaryLanguage(LanguageEnglish));
+    TranslateForm(&form);
+    QCOMPARE(form.windowTitle(), QString("Select Language"));
+    QCOMPARE(label->text(), QString("Please select your language:"));
+    QCOMPARE(tabs->tabText(0), QString("Cancel"));
+    QCOMPARE(hide->text(), QString("Hide Completed"));
+    QCOMPARE(dropDown->text(), QString("Hide Cancelled"));
 }
 
 void TstTranslateForm::splashIsTranslated()

@@ -6,17 +6,23 @@
 #include "core/forms/usermanager.h"
 #include "core/forms/usermanagerchangepassword.h"
 #include "core/forms/usermanagerquickentry.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
 #include "core/lock/lockfiles.h"
 #include "core/users/passwordhash.h"
+#include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
+#include "platform/clock.h"
 #include "platform/inifile.h"
 #include "support/commandfixture.h"
+#include "support/dbrows.h"
 #include "support/forms/dialogcommandhost.h"
 #include "support/forms/modaldriver.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,6 +55,26 @@ Form *modalAs(QDialog *dialog)
 // a host that "Manage Users..." takes as the window's host.
 using WindowFixture = CommandFixtureOf<DialogWindowHost>;
 
+const QDateTime Start(QDate(2026, 3, 10), QTime(9, 0));
+const QString SetPasswordAction = QStringLiteral("Set an Administrator Password");
+
+// The change-password window of a first administrator log-in: "Tulip" is set.
+void setTulip(QDialog *d)
+{
+    auto *change = modalAs<TfrmUserManagerChangePassword>(d);
+    QVERIFY(change);
+    change->txtNewPassword1->setText(QStringLiteral("Tulip"));
+    change->txtNewPassword2->setText(QStringLiteral("Tulip"));
+    change->btnChangePassword->click();
+}
+
+QString storedPassword(const QString &name)
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select UserPassword from Users where UserName = :n"));
+    q.bind(QStringLiteral(":n"), name);
+    return q.first() ? q.text(QStringLiteral("UserPassword")) : QString();
+}
+
 } // namespace
 
 class TstUserForms : public QObject
@@ -69,10 +95,18 @@ private slots:
     void gridKeepsTheLastAdministrator();
     void gridLimitEdit();
     void manageUsersRunsUnderTheLock();
+    void passwordSetAtLogInIsGuarded_data();
+    void passwordSetAtLogInIsGuarded();
+    void reloadWhileSettingThePasswordStopsTheCommand();
+    void managerChangesTellTheOthers_data();
+    void managerChangesTellTheOthers();
     void quickEntryWindow();
+    void quickEntryWindowKeepsTheLinesWhenAWriteFails();
 
 private:
     void addRows(std::initializer_list<UserRow> rows);
+    // "Manage Users..." with Anna's password "rose"; act works the open manager.
+    void manageUsers(const std::function<void(TfrmUserManager &)> &act);
 
     std::unique_ptr<WindowFixture> f_;
     DialogWindowHost *host_ = nullptr;
@@ -90,6 +124,25 @@ void TstUserForms::init()
 void TstUserForms::cleanup()
 {
     f_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstUserForms::manageUsers(const std::function<void(TfrmUserManager &)> &act)
+{
+    TestSupport::onNextModal([act](QDialog *d) {
+        auto *login = modalAs<TfrmUserAdminLogin>(d);
+        QVERIFY(login);
+        login->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        login->txtPassword->setText(QStringLiteral("rose"));
+        TestSupport::onNextModal([act](QDialog *d2) {
+            auto *manager = modalAs<TfrmUserManager>(d2);
+            QVERIFY(manager);
+            act(*manager);
+            manager->btnClose->click();
+        });
+        login->btnOK->click();
+    });
+    tbiManageUsersClick(*host_);
 }
 
 void TstUserForms::addRows(std::initializer_list<UserRow> rows)
@@ -335,12 +388,207 @@ void TstUserForms::manageUsersRunsUnderTheLock()
     QCOMPARE(holderAction, QStringLiteral("Manage Users"));
     QVERIFY(managerShown);
     QVERIFY(!QFile::exists(lockPath));
-    // The user manager's changes concern nobody's loaded orders: no notice.
+    // Nothing was changed: nobody need read the users again.
     QVERIFY(!QFile::exists(f_->noticePath()));
     QSqlQuery q(TdmOrders::dbKavelund());
     QVERIFY(q.exec(QStringLiteral("select Detail from Audit")) && q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Manage Users"));
     QVERIFY(host_->pollRunning);
+}
+
+void TstUserForms::passwordSetAtLogInIsGuarded_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("audit");
+    QTest::addRow("log-in") << "user" << QStringList{SetPasswordAction};
+    QTest::addRow("administrator log-in") << "administrator" << QStringList{SetPasswordAction};
+    // Under the lock the manager's command already holds.
+    QTest::addRow("administrator log-in of Manage Users")
+        << "manager" << QStringList{QStringLiteral("Manage Users"), SetPasswordAction};
+}
+
+void TstUserForms::passwordSetAtLogInIsGuarded()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, audit);
+    addRows({{"Anna", "", true, 3}, {"Ben", "", false, 1}});
+    host_->settings.SharedDatabase = true;
+    // Another window (or computer) read the users before the password was set.
+    UserList earlier;
+    QVERIFY(earlier.LoadUsers(QStringLiteral("Anna")));
+    QString lockAction;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *login = qobject_cast<UserLoginBase *>(d);
+        QVERIFY(login);
+        login->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            lockAction = IniFile(f_->lockPath()).readString(QStringLiteral("Lock"), QStringLiteral("Action"));
+            setTulip(d2);
+        });
+        login->btnOK->click();
+        if (window == QLatin1String("manager"))
+            TestSupport::onNextModal([](QDialog *d3) { QVERIFY(modalAs<TfrmUserManager>(d3)); });
+    });
+    if (window == QLatin1String("user"))
+        QCOMPARE(host_->session.LogIn(), QStringLiteral("Anna"));
+    else if (window == QLatin1String("administrator"))
+        QVERIFY(host_->session.AdministratorLogin());
+    else
+        tbiManageUsersClick(*host_);
+
+    // Stored under the lock, with its audit row, and the others are told.
+    QCOMPARE(lockAction, audit.first());
+    QCOMPARE(DbRows::auditDetails(), audit);
+    QVERIFY(!QFile::exists(f_->lockPath()));
+    QVERIFY(QFile::exists(f_->noticePath()));
+    QVERIFY(host_->pollRunning);
+    QVERIFY(PasswordMatches(storedPassword(QStringLiteral("Anna")), QStringLiteral("tulip")));
+
+    // The earlier list changes another column of Anna: the password stays.
+    QVERIFY(SetUserLimitFromText(earlier, *earlier.findUser(QStringLiteral("Anna")), QStringLiteral("75")));
+    QVERIFY(PasswordMatches(storedPassword(QStringLiteral("Anna")), QStringLiteral("tulip")));
+}
+
+void TstUserForms::reloadWhileSettingThePasswordStopsTheCommand()
+{
+    addRows({{"Anna", "", true, 3}});
+    host_->settings.SharedDatabase = true;
+    Clock::setNow(Start);
+    host_->shared.LastRefresh = Start.addSecs(-600);
+    QVERIFY(WriteUpdateNotice(f_->lockPath(), QStringLiteral("Ben"), QStringLiteral("Add an Order"),
+                              QStringLiteral("writer-ben"), Start.addSecs(-60)));
+    bool stayedOpen = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *login = modalAs<TfrmUserLogin>(d);
+        QVERIFY(login);
+        login->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        // The other computer's change is read in first; then the password is set.
+        login->btnOK->click();
+        stayedOpen = login->isVisible();
+        TestSupport::onNextModal(setTulip);
+        login->btnOK->click();
+    });
+    {
+        // The log-in read the orders again: what the command began on is gone.
+        GuardedCommand cmd(*host_, Right::Edit, QLatin1String(Actions::EditOrder));
+        QVERIFY(!cmd.begun());
+    }
+    QVERIFY(stayedOpen);
+    QCOMPARE(host_->reloads, 1);
+    QCOMPARE(host_->session.LoggedInUserName, QStringLiteral("Anna"));
+    QCOMPARE(messages_->texts(),
+             QStringList({"Purvexa has detected that your Database has been updated by another User.  It will now "
+                          "automatically update its database and you will then be able to try your action again.",
+                          "Your New Password has been accepted."}));
+    QCOMPARE(DbRows::auditDetails(), QStringList{SetPasswordAction});
+    QVERIFY(!QFile::exists(f_->lockPath()));
+    QVERIFY(host_->pollRunning);
+}
+
+void TstUserForms::managerChangesTellTheOthers_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("benLoggedOut");
+    QTest::addRow("nothing changed") << "none" << false << false;
+    QTest::addRow("level") << "level" << true << false;
+    QTest::addRow("administrator") << "administrator" << true << false;
+    QTest::addRow("spending limit") << "limit" << true << false;
+    QTest::addRow("rename") << "rename" << true << false;
+    QTest::addRow("delete") << "delete" << true << true;
+    QTest::addRow("reinstate") << "reinstate" << true << false;
+    QTest::addRow("add") << "add" << true << false;
+    QTest::addRow("reset password") << "reset" << true << false;
+    QTest::addRow("set password") << "password" << true << false;
+    QTest::addRow("quick entry") << "quick" << true << false;
+}
+
+void TstUserForms::managerChangesTellTheOthers()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, stored);
+    QFETCH(bool, benLoggedOut);
+    Clock::setNow(Start);
+    addRows({{"Anna", "rose", true, 3}, {"Ben", "lily", false, 1}, {"Cara", "", false, 0}});
+    DbRows::exec(QStringLiteral("update Users set UserHidden = 1 where UserName = 'Cara'"));
+    QVERIFY(host_->session.LoadUsers());
+    host_->settings.SharedDatabase = true;
+    const auto before = host_->session.Users().storedRows();
+
+    // Ben works on another computer of the shared database.
+    FakeCommandHost other;
+    other.settings = host_->settings;
+    other.settings.SettingsFile = f_->file(QStringLiteral("other.ini"));
+    other.settings.UserName = QStringLiteral("Ben");
+    QVERIFY(other.session.LoadUsers());
+    other.session.LoggedInUserName = QStringLiteral("Ben");
+    other.shared.LastRefresh = Start.addSecs(-60);
+
+    manageUsers([&](TfrmUserManager &manager) {
+        QTableWidget *grid = manager.sgrdUserList;
+        const int ben = manager.rowOfUser(manager.Users->findUser(QStringLiteral("Ben")));
+        QVERIFY(ben >= TfrmUserManager::HeaderRows);
+        auto button = [&](int column) { return qobject_cast<QPushButton *>(grid->cellWidget(ben, column)); };
+        auto typeName = [](const QString &name) {
+            TestSupport::onNextModal([name](QDialog *d) {
+                auto *input = qobject_cast<QInputDialog *>(d);
+                QVERIFY(input);
+                input->setTextValue(name);
+                input->accept();
+            });
+        };
+        if (edit == QLatin1String("level")) {
+            grid->item(ben, TfrmUserManager::ColRestricted)->setCheckState(Qt::Checked);
+        } else if (edit == QLatin1String("administrator")) {
+            grid->item(ben, TfrmUserManager::ColAdministrator)->setCheckState(Qt::Checked);
+        } else if (edit == QLatin1String("limit")) {
+            grid->item(ben, TfrmUserManager::ColLimit)->setText(QStringLiteral("75"));
+        } else if (edit == QLatin1String("rename")) {
+            grid->item(ben, TfrmUserManager::ColName)->setText(QStringLiteral("Benedict"));
+        } else if (edit == QLatin1String("delete")) {
+            grid->selectRow(ben);
+            manager.tbiDeleteSelectedUser->trigger();
+        } else if (edit == QLatin1String("reinstate")) {
+            typeName(QStringLiteral("Cara"));
+            manager.tbiAddNewUser->trigger();
+        } else if (edit == QLatin1String("add")) {
+            typeName(QStringLiteral("Dora"));
+            manager.tbiAddNewUser->trigger();
+        } else if (edit == QLatin1String("reset")) {
+            button(TfrmUserManager::ColResetPassword)->click();
+        } else if (edit == QLatin1String("password")) {
+            TestSupport::onNextModal([](QDialog *d) {
+                auto *change = modalAs<TfrmUserManagerChangePassword>(d);
+                QVERIFY(change);
+                change->txtCurrentPassword->setText(QStringLiteral("lily"));
+                change->txtNewPassword1->setText(QStringLiteral("iris"));
+                change->txtNewPassword2->setText(QStringLiteral("iris"));
+                change->btnChangePassword->click();
+            });
+            button(TfrmUserManager::ColSetPassword)->click();
+        } else if (edit == QLatin1String("quick")) {
+            TestSupport::onNextModal([](QDialog *d) {
+                auto *quick = modalAs<TfrmUserManagerQuickEntry>(d);
+                QVERIFY(quick);
+                quick->memUsers->setPlainText(QStringLiteral("Eve"));
+                quick->btnOK->click();
+            });
+            manager.tbiQuickEntry->trigger();
+        }
+    });
+
+    UserList now;
+    QVERIFY(now.LoadUsers(QStringLiteral("Anna")));
+    QCOMPARE(now.storedRows() != before, stored);
+    QCOMPARE(DbRows::auditDetails(), QStringList{QStringLiteral("Manage Users")});
+    QVERIFY(!QFile::exists(f_->lockPath()));
+    QCOMPARE(QFile::exists(f_->noticePath()), stored);
+
+    // The other computer's poll reads the users again, and a deleted Ben loses his rights.
+    other.shared.tmrDBUpdateCheckTimer();
+    QCOMPARE(other.reloads, stored ? 1 : 0);
+    QVERIFY(other.session.Users().storedRows() == now.storedRows());
+    QCOMPARE(other.session.LoggedInUserName.isEmpty(), benLoggedOut);
 }
 
 void TstUserForms::quickEntryWindow()
@@ -368,6 +616,34 @@ void TstUserForms::quickEntryWindow()
     QCOMPARE(messages_->texts(), QStringList({"Please enter Users to Import first.", "Your Users have been Imported."}));
     QVERIFY(host_->session.LoadUsers());
     QCOMPARE(host_->session.Users().visibleUserNames(), QStringList({"Anna", "Ben", "Cara"}));
+}
+
+void TstUserForms::quickEntryWindowKeepsTheLinesWhenAWriteFails()
+{
+    addRows({{"Anna", "", true, 3}});
+    DbRows::exec(QStringLiteral("create trigger refuse_cara before insert on Users when new.UserName = 'Cara' "
+                                "begin select raise(abort, 'write refused'); end"));
+    TfrmUserManagerQuickEntry *form = nullptr;
+    CreateFormSafe(form, nullptr);
+    QVERIFY(form);
+    form->Users = &host_->session.Users();
+    bool stayedOpen = false;
+    QString lines;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *quick = modalAs<TfrmUserManagerQuickEntry>(d);
+        QVERIFY(quick);
+        quick->memUsers->setPlainText(QStringLiteral("Ben\nCara\nDan"));
+        quick->btnOK->click();
+        stayedOpen = quick->isVisible();
+        lines = quick->memUsers->toPlainText();
+        quick->btrnCancel->click();
+    });
+    QCOMPARE(ShowModalAndFree(form), int(mrCancel));
+    QVERIFY(stayedOpen);
+    QCOMPARE(lines, QStringLiteral("Ben\nCara\nDan"));
+    QCOMPARE(messages_->texts(), QStringList{"Error occurred while adding a User to the User List."});
+    QCOMPARE(DbRows::count(QStringLiteral("Users")), 1);
+    QCOMPARE(host_->session.Users().visibleUserNames(), QStringList{"Anna"});
 }
 
 QTEST_MAIN(TstUserForms)

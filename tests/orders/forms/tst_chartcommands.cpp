@@ -12,6 +12,7 @@
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
+#include "platform/inifile.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
 #include "support/forms/fakeorderhost.h"
@@ -45,6 +46,10 @@ private slots:
     void stopsBeforeTheLock_data();
     void stopsBeforeTheLock();
     void completesTheOrderUnderTheLock();
+    void auditNamesTheNumberTheOrderGoesBy_data();
+    void auditNamesTheNumberTheOrderGoesBy();
+    void refusedUnderTheLockWritesNoNotice_data();
+    void refusedUnderTheLockWritesNoNotice();
     void failedStatusSaveShowsWhatIsStored();
     void reloadsAfterReceivedItems();
     void exceptionReleasesTheLockAndReloads();
@@ -212,6 +217,8 @@ void TstChartCommands::stopsBeforeTheLock()
                  int(LockCreated));
     }
     const QByteArray lockBefore = QFile::exists(f_->lockPath()) ? TestSupport::readFile(f_->lockPath()) : QByteArray();
+    const QByteArray noticeBefore =
+        QFile::exists(f_->noticePath()) ? TestSupport::readFile(f_->noticePath()) : QByteArray();
 
     doubleClick(p);
 
@@ -221,6 +228,8 @@ void TstChartCommands::stopsBeforeTheLock()
     QVERIFY(DbRows::auditDetails().isEmpty());
     // Another computer's lock stays as it was; none of ours is left behind.
     QCOMPARE(QFile::exists(f_->lockPath()) ? TestSupport::readFile(f_->lockPath()) : QByteArray(), lockBefore);
+    // Refused: the others are told nothing (another user's notice stays as it was).
+    QCOMPARE(QFile::exists(f_->noticePath()) ? TestSupport::readFile(f_->noticePath()) : QByteArray(), noticeBefore);
     QVERIFY(!entry(1).Completed);
     QCOMPARE(stored().value("State1Completed").toInt(), 0);
     QVERIFY(f_->host.pollRunning);
@@ -254,6 +263,72 @@ void TstChartCommands::completesTheOrderUnderTheLock()
     QCOMPARE(DbRows::auditDetails().size(), 2);
     QVERIFY(!QFile::exists(f_->lockPath()));
     QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstChartCommands::auditNamesTheNumberTheOrderGoesBy_data()
+{
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<QString>("audit");
+    QTest::addRow("purchase order") << false << "Updating Progress Chart - PO-1";
+    QTest::addRow("quote request") << true << "Updating Progress Chart - QR-7";
+}
+
+void TstChartCommands::auditNamesTheNumberTheOrderGoesBy()
+{
+    QFETCH(bool, quote);
+    QFETCH(QString, audit);
+    makeOrder(true);
+    if (quote) {
+        // A quote request has a quote number and no purchase order number.
+        Query q(db(), QStringLiteral("update SupplierOrders set Quote = 1, QuoteNumber = 'QR-7', PurchaseOrderNo = '' "
+                                     "where OrderID = :id"));
+        q.bind(QStringLiteral(":id"), order_->OrderID);
+        QVERIFY(q.exec());
+        order_->Quote = true;
+        order_->QuoteNumber = QStringLiteral("QR-7");
+        order_->PurchaseOrderNo.clear();
+    }
+    QString lockAction;
+    rules_.onQuestion = [&] { lockAction = IniFile(f_->lockPath()).readString(QStringLiteral("Lock"), QStringLiteral("Action")); };
+    // The first stage offers its e-mail while the lock is held.
+    doubleClick(inBox(1));
+    QCOMPARE(stored().value("State1Completed").toInt(), 1);
+    QCOMPARE(DbRows::auditDetails(), QStringList{audit});
+    QCOMPARE(lockAction, audit);
+    QCOMPARE(IniFile(f_->noticePath()).readString(QStringLiteral("Update"), QStringLiteral("Action")), audit);
+}
+
+void TstChartCommands::refusedUnderTheLockWritesNoNotice_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("above the spending limit")
+        << "limit" << "You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator for further advice.";
+    QTest::addRow("log-in cancelled")
+        << "logIn" << "You must log in as a User with Authorisation rights before attempting to Authorise.";
+}
+
+void TstChartCommands::refusedUnderTheLockWritesNoNotice()
+{
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+    makeOrder(false);
+    if (refusal == QLatin1String("limit")) {
+        order_->OrderTotal = 500.0;
+        rules_.users = {{1, QStringLiteral("Anna"), false, 2, 100.0}};
+    } else {
+        rules_.loggedIn.clear();
+    }
+    doubleClick(inBox(1));
+    QCOMPARE(f_->messages.texts(), QStringList{message});
+    // The click ran under the lock, then stored nothing.
+    QCOMPARE(DbRows::auditDetails(), QStringList{QStringLiteral("Updating Progress Chart - PO-1")});
+    QVERIFY(!QFile::exists(f_->lockPath()));
+    QVERIFY(!QFile::exists(f_->noticePath()));
+    QCOMPARE(f_->host.reloads, 0);
+    verifyChartAsStored();
+    QVERIFY(!entry(1).Completed);
+    QVERIFY(f_->host.pollRunning);
 }
 
 void TstChartCommands::failedStatusSaveShowsWhatIsStored()

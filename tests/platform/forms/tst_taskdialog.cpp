@@ -9,8 +9,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -21,6 +25,28 @@ QList<QPushButton *> taskButtons(QDialog *dialog)
         if (b->property("taskButton").isValid())
             out << b;
     return out;
+}
+
+// Where a label shows its link to href: the mouse is moved over the label
+// until the label reports that link under it (as it does for a user, when
+// its links take the mouse).
+std::optional<QPoint> linkPosition(QLabel *label, const QString &href)
+{
+    QString hovered;
+    const QMetaObject::Connection watch
+        = QObject::connect(label, &QLabel::linkHovered, [&hovered](const QString &link) { hovered = link; });
+    std::optional<QPoint> found;
+    for (int y = 1; y < label->height() && !found; y += 2) {
+        for (int x = 1; x < label->width() && !found; x += 2) {
+            const QPoint p(x, y);
+            QMouseEvent move(QEvent::MouseMove, p, label->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &move);
+            if (hovered == href)
+                found = p;
+        }
+    }
+    QObject::disconnect(watch);
+    return found;
 }
 
 // The real task dialog as the program's message service, for one test.
@@ -40,6 +66,7 @@ private slots:
     void buttonsFromTheSum_data();
     void buttonsFromTheSum();
     void closeBoxCountsAsCancel();
+    void linksGoToTheHandler_data();
     void linksGoToTheHandler();
     void boxSitsOverTheOpenModalDialog();
     void boxSitsOverTheActiveWindow();
@@ -96,20 +123,44 @@ void TstTaskDialog::closeBoxCountsAsCancel()
     QCOMPARE(TaskDialogService().show(message), int(mrCancel));
 }
 
+void TstTaskDialog::linksGoToTheHandler_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addRow("clicked with the mouse") << false;
+    QTest::addRow("opened with the keyboard") << true;
+}
+
 void TstTaskDialog::linksGoToTheHandler()
 {
+    QFETCH(bool, keyboard);
     QStringList opened;
     MessageService::setLinkHandler([&opened](const QString &href) { opened << href; });
+    auto resetHandler = qScopeGuard([] { MessageService::setLinkHandler(nullptr); });
     TaskMessage message;
     message.text = "See <a href=\"https://example.com/help\">the help pages</a>.";
     message.footer = "<a href=\"mailto:support@example.com\">Write to us</a>";
     TaskDialog dialog(message, nullptr);
-    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
-    for (QLabel *label : labels)
-        if (label->text().contains("href"))
-            Q_EMIT label->linkActivated(label->text().section('"', 1, 1));
-    QCOMPARE(opened, QStringList({"https://example.com/help", "mailto:support@example.com"}));
-    MessageService::setLinkHandler(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList links;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (!label->text().contains("href"))
+            continue;
+        const QString href = label->text().section('"', 1, 1);
+        links << href;
+        if (keyboard) {
+            // Tab onto the link, then Enter.
+            label->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(label, Qt::Key_Tab);
+            QTest::keyClick(label, Qt::Key_Return);
+        } else {
+            const std::optional<QPoint> at = linkPosition(label, href);
+            QVERIFY2(at, qPrintable("no link to " + href + " under the mouse"));
+            QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, *at);
+        }
+    }
+    QCOMPARE(links, QStringList({"https://example.com/help", "mailto:support@example.com"}));
+    QCOMPARE(opened, links);
 }
 
 void TstTaskDialog::boxSitsOverTheOpenModalDialog()

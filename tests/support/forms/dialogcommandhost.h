@@ -22,7 +22,7 @@ public:
     bool showAdministratorLogIn(UserList &u) override
     {
         ++this->administratorLogInsShown;
-        return ShowAdministratorLogIn(u, nullptr);
+        return ShowAdministratorLogIn(*this, u, nullptr);
     }
     void showDatabaseInUse(const QString &userName, const QString &action) override
     {

@@ -1,0 +1,92 @@
+#include "core/database/databasecopy.h"
+
+#include "core/database/connection.h"
+#include "core/database/query.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Runs work on its own connection to path and removes the connection
+// afterwards; false when the file cannot be opened.
+template<typename Work>
+bool withDatabase(const QString &path, QString *error, Work work)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("databaseCopy%1").arg(++serial);
+    bool ok = false;
+    {
+        QSqlDatabase db = addSqliteConnection(name);
+        if (openDatabaseFile(db, path, error))
+            ok = work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+void removeWithJournal(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+bool copyDatabaseFile(const QString &source, const QString &target, QString *error)
+{
+    QString reason;
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString part = QFileInfo(target).absoluteFilePath() + QStringLiteral(".part");
+    // VACUUM INTO writes only into a new (or empty) file.
+    removeWithJournal(part);
+
+    const bool copied = withDatabase(source, &reason, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("vacuum into :target"));
+        if (q.bind(QStringLiteral(":target"), QVariant(part)).exec())
+            return true;
+        reason = q.errorText();
+        return false;
+    });
+    if (!copied) {
+        removeWithJournal(part);
+        return fail(reason);
+    }
+
+    const bool sound = withDatabase(part, &reason, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("pragma quick_check"));
+        if (!q.first()) {
+            reason = q.errorText();
+            return false;
+        }
+        const QString result = q.raw().value(0).toString();
+        if (result == QLatin1String("ok"))
+            return true;
+        reason = QStringLiteral("The copy of the database is damaged: ") + result;
+        return false;
+    });
+    if (!sound) {
+        removeWithJournal(part);
+        return fail(reason);
+    }
+
+    // rename() replaces the target in one step: no moment without a file.
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (ec) {
+        removeWithJournal(part);
+        return fail(QString::fromStdString(ec.message()));
+    }
+    if (error)
+        error->clear();
+    return true;
+}

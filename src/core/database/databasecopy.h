@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file copies of a database. A database is never copied as plain
+// bytes: a journal left beside it by an interrupted write belongs to it, and
+// a copy of the file alone would hold the half-written pages.
+
+// Copies the database at source through SQLite (VACUUM INTO) into a
+// temporary file beside target, checks the copy, then renames it into place
+// (replacing a file at target). Opening the source first applies a journal
+// left beside it, so the copy holds the last committed state. False, with a
+// reason, when the source cannot be opened as a database or a step fails;
+// target is then as it was and no temporary file is left.
+bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);

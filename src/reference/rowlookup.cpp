@@ -1,0 +1,99 @@
+#include "rowlookup.h"
+
+#include "core/database/dbvalues.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/messages.h"
+
+bool SameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int StoredLength(const QString &text)
+{
+    // SQLite counts code points; a surrogate pair is one.
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &keyColumn,
+                   const QList<ColumnText> &texts, QList<qint64> &keys, int maxKeys)
+{
+    keys.clear();
+    // Case folding maps each character to one character, so rows of another
+    // length can never match: the database leaves them out.
+    QStringList columns{keyColumn};
+    QStringList conditions;
+    QList<QString> wanted;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        columns << texts.at(i).first;
+        conditions << QStringLiteral("coalesce(length(%1), 0) = :n%2").arg(texts.at(i).first).arg(i);
+        wanted << cut255(texts.at(i).second);
+    }
+    QString sql = QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), table);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    sql += QStringLiteral(" order by ") + keyColumn;
+    Query q(db, sql);
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        q.bind(QStringLiteral(":n%1").arg(i), StoredLength(wanted.at(i)));
+    if (!q.isPrepared() || !q.exec())
+        return false;
+    while (q.next()) {
+        bool same = true;
+        for (qsizetype i = 0; i < wanted.size() && same; ++i)
+            same = SameText(q.text(texts.at(i).first), wanted.at(i));
+        if (!same)
+            continue;
+        keys << q.integer(keyColumn);
+        if (maxKeys > 0 && keys.size() >= maxKeys)
+            break;
+    }
+    return q.lastError().type() == QSqlError::NoError;
+}
+
+RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key)
+{
+    Query q(db, select);
+    q.bind(QStringLiteral(":key"), key);
+    if (!q.isPrepared() || !q.exec())
+        return RowUse::Unknown;
+    if (q.next())
+        return RowUse::Used;
+    return q.lastError().type() == QSqlError::NoError ? RowUse::Free : RowUse::Unknown;
+}
+
+RowUse UsedByText(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column,
+                  const QString &text)
+{
+    QList<qint64> keys;
+    if (!KeysWithTexts(db, table, keyColumn, {{column, text}}, keys, 1))
+        return RowUse::Unknown;
+    return keys.isEmpty() ? RowUse::Free : RowUse::Used;
+}
+
+bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, const QString &deleteStatement,
+                    qint64 key, const QString &checkFailure, const QString &deleteFailure)
+{
+    TransactionScope tx(db);
+    const RowUse used = tx.begun() ? use() : RowUse::Unknown;
+    if (used == RowUse::Unknown) {
+        if (!checkFailure.isEmpty())
+            ShowInfoMessage(TranslateText(checkFailure));
+        return false;
+    }
+    if (used == RowUse::Used)
+        return false;
+    Query q(db, deleteStatement);
+    q.bind(QStringLiteral(":key"), key);
+    if (q.isPrepared() && q.exec() && tx.commit())
+        return true;
+    ShowInfoMessage(TranslateText(deleteFailure));
+    return false;
+}

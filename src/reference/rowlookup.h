@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+// Helpers of the reference-data services.
+
+// Finding rows by their texts the way the stored database compared them:
+// without regard to case, also beyond ASCII ("ZŁ" finds "zł", "ÉCOLE" finds
+// "école"). SQLite's NOCASE folds ASCII letters only, so the database narrows
+// the rows by the texts' lengths and the comparison happens here.
+
+// True when both texts are the same without regard to case.
+bool SameText(const QString &a, const QString &b);
+
+// The number of characters SQLite's length() counts for the text.
+int StoredLength(const QString &text);
+
+// The key (keyColumn) of every row of table whose columns hold the texts
+// (each cut to its column's 255 characters first, as it was when stored), in
+// key order; at most maxKeys of them when maxKeys > 0. False after a database
+// error. Table and column names are the caller's fixed texts; the texts are
+// bound.
+using ColumnText = std::pair<QString, QString>;
+bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &keyColumn,
+                   const QList<ColumnText> &texts, QList<qint64> &keys, int maxKeys = 0);
+
+// Whether a row is referenced elsewhere; Unknown when the check failed.
+enum class RowUse { Free, Used, Unknown };
+
+// Whether the select (with the parameter :key) returns a row.
+RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key);
+
+// Whether any row of table holds the text in column (without regard to case).
+RowUse UsedByText(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column,
+                  const QString &text);
+
+// Checks a row's use and runs the delete (with the parameter :key) when it is
+// free, in one transaction, so nothing can take the row between the check
+// and the delete. A check that fails counts as in use and shows checkFailure
+// (when given); a failed delete shows deleteFailure. True when deleted.
+bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, const QString &deleteStatement,
+                    qint64 key, const QString &checkFailure, const QString &deleteFailure);
