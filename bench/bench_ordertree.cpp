@@ -139,20 +139,12 @@ int main(int argc, char **argv)
     PrintedMessages messages;
     MessageService::install(&messages);
 
-    QTemporaryDir dir;
-    App().AppDataFolder = dir.path() + QStringLiteral("/config/");
-    App().DocumentsFolder = dir.path() + QStringLiteral("/data/");
-    const QString path = dir.path() + QStringLiteral("/KavelundPurvexa.mdb");
-    QString error;
-    if (!createEmptyDatabase(path, &error)) {
-        out << "cannot create the database: " << error << Qt::endl;
+    BenchDatabase db;
+    if (!db.open()) {
+        out << "cannot make the database: " << db.error << Qt::endl;
         return 1;
     }
-    TdmOrders dm;
-    if (!dm.open(path, &error)) {
-        out << "cannot open the database: " << error << Qt::endl;
-        return 1;
-    }
+    const QString path = db.path;
     QElapsedTimer t;
     t.start();
     if (!generate(orders, lines)) {
@@ -161,10 +153,7 @@ int main(int argc, char **argv)
     }
     out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
 
-    // A settings file that asks nothing at the window's creation.
-    QDir().mkpath(App().AppDataFolder);
-    QDir().mkpath(App().DocumentsFolder);
-    TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
+    BenchDatabase::writeQuietProfile();
     TfrmMainKavelundPurvexa w;
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;

@@ -4,10 +4,15 @@
 // the settings file of the tests that asks nothing at start, and the median of
 // a run.
 
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/schema.h"
 #include "platform/messageservice.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -30,3 +35,31 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+
+// A new database of the current layout in a temporary folder, opened as
+// dbKavelund, with the program's settings and data folders beside it.
+struct BenchDatabase {
+    QTemporaryDir dir;
+    TdmOrders dm;
+    QString path = dir.path() + QStringLiteral("/KavelundPurvexa.mdb");
+    QString error;
+
+    // False, with error set, when the database could not be made or opened.
+    bool open()
+    {
+        App().AppDataFolder = dir.path() + QStringLiteral("/config/");
+        App().DocumentsFolder = dir.path() + QStringLiteral("/data/");
+        if (!createEmptyDatabase(path, &error))
+            return false;
+        return dm.open(path, &error);
+    }
+
+    // The settings file of the tests, which asks nothing at the window's
+    // creation.
+    static void writeQuietProfile()
+    {
+        QDir().mkpath(App().AppDataFolder);
+        QDir().mkpath(App().DocumentsFolder);
+        TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
+    }
+};

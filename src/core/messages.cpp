@@ -31,14 +31,17 @@ int ShowTaskMessage(const QString &message, int iconKind, int buttons)
     return MessageService::instance().show(messageFor(message, iconKind, buttons));
 }
 
-void OpenHyperlink(const QString &href)
+bool OpenWebOrMailUrl(const QUrl &url)
 {
-    const QUrl url(href);
     const QString scheme = url.scheme().toLower();
-    // Only web and mail links are opened: a link must never start a program.
     const bool allowed = scheme == QLatin1String("http") || scheme == QLatin1String("https")
         || scheme == QLatin1String("mailto");
-    if (!allowed || !QDesktopServices::openUrl(url))
+    return allowed && url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void OpenHyperlink(const QString &href)
+{
+    if (!OpenWebOrMailUrl(QUrl(href)))
         ShowTaskMessage(TranslateText(QStringLiteral("Unable to start web browser. Please ensure it is correctly setup.")),
                         IconWarning, ButtonOk);
 }

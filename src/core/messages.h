@@ -4,6 +4,8 @@
 #include "platform/messageservice.h"
 #include "translation.h"
 
+class QUrl;
+
 // The program's message boxes, titled with the product name. They go through
 // the installed MessageService, which places them over the window the user
 // is working in; code that shows a message needs no window of its own.
@@ -17,6 +19,11 @@ int ShowTaskMessage(const QString &message, int iconKind, int buttons);
 
 // Opens a link clicked in a message box with the desktop's handler.
 void OpenHyperlink(const QString &href);
+
+// Opens a web (http, https) or mail (mailto) address with the desktop's
+// handler. False, telling nobody, for any other address (a link must never
+// start a program) or when the desktop could not open it.
+bool OpenWebOrMailUrl(const QUrl &url);
 
 // Opens the help file beside the program.
 void ShowHelpFile();

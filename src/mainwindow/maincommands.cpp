@@ -70,6 +70,7 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiRestoreLastDatabaseBackup", "Restore your last Automatic Database Backup...", C::GroupB),
             end(),
             item("tbiPrintSetup", "Print Setup...", C::GroupA),
+            item("tbiPreviewTestPage", "Preview Test Page..."),
             sep(),
             item("TBItem1", "Exit"),
             end(),
@@ -258,6 +259,16 @@ const std::vector<MainCommand> &EditButtonPopupCommands()
         item("tbiEditCustomerOrderOrderItems1", "Items...", C::GroupA, "tbiEditCustomerOrderOrderItems2"),
         item("tbiEditCustomerOrderSelectCustomer1", "Select Supplier...", C::GroupA, "tbiEditCustomerOrderSelectCustomer2"),
         item("tbiEditCustomerOrderProgressChart1", "Progress Chart...", C::GroupA, "tbiEditCustomerOrderProgressChart2"),
+    };
+    return table;
+}
+
+const std::vector<MainCommand> &SupplierListPopupCommands()
+{
+    static const std::vector<C> table = {
+        item("tbiContactsManageSuppliers", "Manage Suppliers...", C::None, "tbiManageCustomers"),
+        item("tbiContactsEmailSupplier", "Email this Supplier...", C::GroupA),
+        item("tbiContactsEditSupplierDetails", "Edit this Supplier's Details...", C::GroupB),
     };
     return table;
 }

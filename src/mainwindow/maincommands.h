@@ -26,5 +26,7 @@ const std::vector<MainCommand> &MainToolbarCommands();
 const std::vector<MainCommand> &OrderTreePopupCommands();
 // The toolbar's Edit button pop-up.
 const std::vector<MainCommand> &EditButtonPopupCommands();
+// The pop-up menu of the supplier list in the Suppliers tab.
+const std::vector<MainCommand> &SupplierListPopupCommands();
 // The toolbar above the order tree (hide, sort, sample orders).
 const std::vector<MainCommand> &OrderListToolbarCommands();

@@ -14,6 +14,7 @@
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "documents/forms/documentservices.h"
+#include "documents/forms/supplierlistcommands.h"
 #include "exchange/forms/exchangeservices.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/chartview.h"
@@ -29,6 +30,8 @@
 #include "platform/windowplacement.h"
 #include "reference/forms/referencecommands.h"
 #include "reference/forms/referenceservices.h"
+#include "reference/forms/suppliercommands.h"
+#include "reference/forms/supplierpane.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,10 +186,12 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcInfo = named(new QTabWidget(right), QStringLiteral("pgcInfo"));
     tabCustomerList = named(new QWidget(pgcInfo), QStringLiteral("tabCustomerList"));
     auto *cl = new QVBoxLayout(tabCustomerList);
-    treeContactList = named(new QTreeWidget(tabCustomerList), QStringLiteral("treeContactList"));
-    treeContactList->setHeaderHidden(true);
-    cl->addWidget(treeContactList);
+    supplierPane_ = new TSupplierPane(*this, tabCustomerList);
+    treeContactList = supplierPane_->treeContactList;
+    cl->addWidget(supplierPane_);
     pgcInfo->addTab(tabCustomerList, QStringLiteral("Suppliers"));
+    connect(supplierPane_, &TSupplierPane::captionChanged, this,
+            [this](const QString &caption) { pgcInfo->setTabText(pgcInfo->indexOf(tabCustomerList), caption); });
     auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
     auto *al = new QVBoxLayout(tabAllEmails);
     sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
@@ -644,7 +649,6 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     w.txtSearchTerm = txtSearchTerm;
     w.panDatabaseLoading = panDatabaseLoading;
     w.lblOrderLoadingStatus = lblOrderLoadingStatus;
-    w.treeContactList = treeContactList;
     w.command = [this](const QString &name) { return command(name); };
     w.rememberedOrder = &RememberedOrder;
     w.lastTabIndex = &LastTabIndex;
@@ -654,6 +658,7 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     TOrderTreeController::Seams seams;
     seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
     seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
+    seams.treeFilled = [this] { supplierPane_->FillSupplierList(); };
     orderTree_ = new TOrderTreeController(w, std::move(seams), this);
 }
 
@@ -680,6 +685,8 @@ void TfrmMainKavelundPurvexa::refreshSummaryPanels()
 void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
 {
     ShowSelectedOrderChart(order);
+    if (order)
+        supplierPane_->selectSupplier(order->SupplierID);
 }
 
 QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *parent)
@@ -782,6 +789,12 @@ void TfrmMainKavelundPurvexa::buildCommands()
     menus_.insert(treePopup->objectName(), treePopup);
     i = 0;
     buildMenu(treePopup, OrderTreePopupCommands(), i);
+    auto *contactsPopup = new QMenu(this);
+    contactsPopup->setObjectName(QStringLiteral("popupmenuContactsList"));
+    menus_.insert(contactsPopup->objectName(), contactsPopup);
+    i = 0;
+    buildMenu(contactsPopup, SupplierListPopupCommands(), i);
+    supplierPane_->setContextMenu(contactsPopup);
     treePurchaseOrders->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
             [this, treePopup](const QPoint &p) { treePopup->popup(treePurchaseOrders->viewport()->mapToGlobal(p)); });
@@ -843,6 +856,8 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
     InstallReferenceCommands(*this);
+    InstallSupplierCommands(*this, supplierPane_);
+    InstallSupplierListReport();
 }
 
 void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)

@@ -32,6 +32,7 @@ class TGraphicalStateChart;
 class TOrder;
 class TOrderTreeController;
 class TOrderTreeView;
+class TSupplierPane;
 
 // The program's main window: the frame, its life cycle, the command table
 // and the run-time state the commands share. Each subsystem binds its own
@@ -238,6 +239,8 @@ private:
     QTabWidget *pgcOrderSummary = nullptr;
     QWidget *tabCustomerList = nullptr;
     QWidget *tabOrderSummary = nullptr;
+    // The Suppliers tab's pane; treeContactList is its list.
+    TSupplierPane *supplierPane_ = nullptr;
     QTreeWidget *treeContactList = nullptr;
     QTreeWidget *treeTasklist = nullptr;
     QLineEdit *edTasks = nullptr;

@@ -153,10 +153,10 @@ int InsertProduct(const TNewProduct &p, const QSqlDatabase &db)
     Query q(db, QStringLiteral(
                     "insert into Products (Description, OrderCode, Price, DefaultStateID, SupplierID, Price2, Price3, "
                     "PriceLabel1, PriceLabel2, PriceLabel3, PriceCurrency1, PriceCurrency2, PriceCurrency3, "
-                    "OrderUnitsID, UserDescription) "
+                    "OrderUnitsID, UserDescription, HideProduct) "
                     "values (:P_Description, :P_OrderCode, :P_Price, :P_DefaultStateID, :P_SupplierID, :P_Price2, "
                     ":P_Price3, :P_PriceLabel1, :P_PriceLabel2, :P_PriceLabel3, :P_PriceCurrency1, "
-                    ":P_PriceCurrency2, :P_PriceCurrency3, :P_OrderUnitsID, :P_UserDescription)"));
+                    ":P_PriceCurrency2, :P_PriceCurrency3, :P_OrderUnitsID, :P_UserDescription, :P_HideProduct)"));
     q.bind(QStringLiteral(":P_Description"), p.Description)
         .bind(QStringLiteral(":P_OrderCode"), p.OrderCode)
         .bind(QStringLiteral(":P_Price"), p.Price)
@@ -171,7 +171,8 @@ int InsertProduct(const TNewProduct &p, const QSqlDatabase &db)
         .bind(QStringLiteral(":P_PriceCurrency2"), p.PriceCurrency2)
         .bind(QStringLiteral(":P_PriceCurrency3"), p.PriceCurrency3)
         .bind(QStringLiteral(":P_OrderUnitsID"), p.OrderUnitsID)
-        .bind(QStringLiteral(":P_UserDescription"), p.UserDescription);
+        .bind(QStringLiteral(":P_UserDescription"), p.UserDescription)
+        .bind(QStringLiteral(":P_HideProduct"), p.HideProduct);
     if (!q.isPrepared() || !q.exec())
         return fail();
     const qint64 id = q.lastInsertId();

@@ -87,6 +87,7 @@ struct TNewProduct {
     QString PriceCurrency3;
     int OrderUnitsID = -1;
     QString UserDescription;
+    bool HideProduct = false; // left out when orders are made or edited
 };
 
 inline constexpr int PriceLabelWidth = 50;

@@ -203,7 +203,8 @@ void TstMainWindow::init()
 void TstMainWindow::everyCommandIsInTheWindow()
 {
     TfrmMainKavelundPurvexa w;
-    for (auto table : {&MainMenuCommands, &MainToolbarCommands, &OrderTreePopupCommands, &EditButtonPopupCommands})
+    for (auto table : {&MainMenuCommands, &MainToolbarCommands, &OrderTreePopupCommands, &EditButtonPopupCommands,
+                       &SupplierListPopupCommands})
         for (const MainCommand &c : table())
             if (c.kind == MainCommand::Item || c.kind == MainCommand::Submenu)
                 QVERIFY2(w.command(QLatin1String(c.name)), c.name);

@@ -1,20 +1,42 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
 class QWidget;
 class OrderCommandHost;
 
 // What the main window asks of the documents and e-mail parts of the program.
 // Each does the least until its own forms exist.
 namespace DocumentServices {
-// Applies the paper size setting to the report forms.
+// Sets the paper of the report forms from the paper size setting ([Paper]
+// Size: 1 Letter, anything else A4). The one place that paper is chosen.
 void ApplyReportPaperSize();
+// True when printing may go on: at once when the check is switched off
+// (DisableDefaultPrinterCheck), else when the system has a default printer;
+// without one the user is told how to set one and false is returned. A
+// failure while asking counts as a printer. Only printing needs one: the
+// preview, PDF files and e-mail attachments do not ask.
+bool CheckDefaultPrinter();
+// Where CheckDefaultPrinter learns the default printer's name (empty: none);
+// tests put a stand-in here. An empty function goes back to the system's.
+void SetDefaultPrinterSource(std::function<QString()> source);
+// The printer that reports print on: the one chosen in Print Setup, else
+// the system's default.
+std::unique_ptr<QPrinter> NewReportPrinter();
 // Sets the captions of the e-mail account items, selecting the default
 // account when asked.
 void RefreshEmailAccountItems(QWidget *mainWindow, bool selectDefault);
 // Column headers of the two sent-mail grids.
 void InitOrderSentEmailGrid(QWidget *mainWindow);
 void InitAllSentEmailGrid(QWidget *mainWindow);
+// Shows the test page in the report preview.
+void PreviewTestPage(QWidget *owner);
 }
 
-// Binds the documents' commands of the main window: the printer set-up.
+// Binds the documents' commands of the main window: the printer set-up and
+// the test page.
 void InstallDocumentCommands(OrderCommandHost &host);

@@ -24,7 +24,6 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include <exception>
 
@@ -405,23 +404,6 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
         seams_.orderSelected(order);
     if (w_.rememberedOrder)
         *w_.rememberedOrder = order->OrderID;
-    selectSupplierRow(*order);
-}
-
-void TOrderTreeController::selectSupplierRow(const TOrder &order)
-{
-    QTreeWidget *list = w_.treeContactList;
-    if (!list)
-        return;
-    const QString key = QString::number(order.SupplierID);
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = list->topLevelItem(i);
-        if (item->text(1) == key) {
-            list->setCurrentItem(item);
-            list->scrollToItem(item);
-            return;
-        }
-    }
 }
 
 void TOrderTreeController::noOrderSelected()

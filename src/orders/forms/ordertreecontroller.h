@@ -20,7 +20,6 @@ class QPushButton;
 class QTabBar;
 class QToolBar;
 class QToolButton;
-class QTreeWidget;
 class QWidget;
 class TOrderTreeView;
 
@@ -43,7 +42,6 @@ public:
         QLineEdit *txtSearchTerm = nullptr;
         QWidget *panDatabaseLoading = nullptr;
         QLabel *lblOrderLoadingStatus = nullptr;
-        QTreeWidget *treeContactList = nullptr; // may be null
         std::function<QAction *(const QString &name)> command;
         int *rememberedOrder = nullptr;
         int *lastTabIndex = nullptr;
@@ -54,8 +52,8 @@ public:
     // Panels that follow the order list; each may be empty.
     struct Seams {
         // The selected order changed (null: none). Shows its chart, summary,
-        // memos and e-mails; the chart is loaded and coloured already. Called
-        // with null before the loaded orders are freed.
+        // memos, e-mails and supplier; the chart is loaded and coloured
+        // already. Called with null before the loaded orders are freed.
         std::function<void(TOrder *order)> orderSelected;
         // The summary panel shows nothing while the list reloads.
         std::function<void()> clearOrderSummary;
@@ -129,7 +127,6 @@ private:
     void treePurchaseOrdersItemCollapse(const QModelIndex &index);
     void treePurchaseOrdersItemExpand(const QModelIndex &index);
     void selectionChanged();
-    void selectSupplierRow(const TOrder &order);
     static bool sampleOrdersShown();
     void hideRefused(const QString &firstSentence);
     void noOrderSelected();

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace LookupFormParts {
 
@@ -15,7 +17,7 @@ QString text(const char *source)
     return TranslateText(QString::fromUtf8(source));
 }
 
-QWidget *headerPanel(QWidget *dialog, const QString &title)
+QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subtitle)
 {
     auto *panel = new QFrame(dialog);
     panel->setObjectName(QStringLiteral("pnlHeader"));
@@ -31,8 +33,15 @@ QWidget *headerPanel(QWidget *dialog, const QString &title)
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(ProgramResourceImage(QStringLiteral("LOGO_SMALL_SIZE")));
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(titleLabel);
+    if (!subtitle.isEmpty()) {
+        auto *subtitleLabel = new QLabel(subtitle, panel);
+        subtitleLabel->setObjectName(QStringLiteral("lblSubtitle"));
+        texts->addWidget(subtitleLabel);
+    }
     auto *layout = new QHBoxLayout(panel);
-    layout->addWidget(titleLabel);
+    layout->addLayout(texts);
     layout->addStretch();
     layout->addWidget(logo);
     return panel;
@@ -62,6 +71,35 @@ QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent)
     auto *label = new QLabel(caption, parent);
     label->setBuddy(input);
     return label;
+}
+
+QTimer *filterTimer(QWidget *owner, int delayMs)
+{
+    auto *timer = new QTimer(owner);
+    timer->setObjectName(QStringLiteral("tmrCompleteLookup"));
+    timer->setSingleShot(true);
+    timer->setInterval(delayMs);
+    return timer;
+}
+
+QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *information, QWidget *manage,
+                              QPushButton *help, QPushButton *close)
+{
+    auto *right = new QVBoxLayout;
+    right->addWidget(information);
+    right->addWidget(manage);
+    right->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(listGroup, 1);
+    middle->addLayout(right);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(window);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    return layout;
 }
 
 } // namespace LookupFormParts

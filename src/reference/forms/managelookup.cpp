@@ -117,25 +117,8 @@ TfrmManageLookup::TfrmManageLookup(QWidget *owner)
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
 
-    tmrCompleteLookup = new QTimer(this);
-    tmrCompleteLookup->setObjectName(QStringLiteral("tmrCompleteLookup"));
-    tmrCompleteLookup->setSingleShot(true);
-    tmrCompleteLookup->setInterval(FilterDelayMs);
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(grpInformation);
-    right->addWidget(grpManage);
-    right->addStretch();
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(grpList, 1);
-    middle->addLayout(right);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnHelp);
-    buttons->addStretch();
-    buttons->addWidget(btnClose);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(middle, 1);
-    layout->addLayout(buttons);
+    tmrCompleteLookup = LookupFormParts::filterTimer(this, FilterDelayMs);
+    LookupFormParts::listWindowLayout(this, grpList, grpInformation, grpManage, btnHelp, btnClose);
     // The header panel is added by setTable, once its title is known.
 
     connect(edCompanyFilter, &QLineEdit::textChanged, this, &TfrmManageLookup::edCompanyFilterChange);

@@ -1,13 +1,21 @@
 #include "reference/forms/referenceservices.h"
 
+#include "reference/forms/supplierpane.h"
+
+#include <QWidget>
+
 namespace ReferenceServices {
 
-void ClearSupplierDetails(QWidget *)
+void ClearSupplierDetails(QWidget *mainWindow)
 {
+    if (auto *pane = mainWindow ? mainWindow->findChild<TSupplierPane *>() : nullptr)
+        pane->ClearSupplierDetails();
 }
 
-void LayoutSupplierPane(QWidget *)
+void LayoutSupplierPane(QWidget *mainWindow)
 {
+    if (auto *pane = mainWindow ? mainWindow->findChild<TSupplierPane *>() : nullptr)
+        pane->LayoutSupplierPane();
 }
 
 void ActivityDesktopAlertTimer(QWidget *)

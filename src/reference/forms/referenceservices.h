@@ -3,7 +3,8 @@
 class QWidget;
 
 // What the main window asks of the supplier and reminder parts of the
-// program. Each does the least until its own forms exist.
+// program. The supplier pane's are its TSupplierPane's (supplierpane.h); the
+// reminders' do the least until their own forms exist.
 namespace ReferenceServices {
 // Empties the supplier details of the Suppliers tab.
 void ClearSupplierDetails(QWidget *mainWindow);

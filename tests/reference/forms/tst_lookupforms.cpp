@@ -9,6 +9,7 @@
 #include "reference/forms/editlookup.h"
 #include "reference/forms/managelookup.h"
 #include "support/dbrows.h"
+#include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -114,31 +115,6 @@ void finishWithText(QDialog *dialog, const QString &text, QString *shownClass, Q
     *shownText = edit->text();
     edit->setText(text);
     finish->click();
-}
-
-// Every input has a label bound to it and every button a caption.
-void verifyLabelled(QWidget *window)
-{
-    const QList<QLabel *> labels = window->findChildren<QLabel *>();
-    QList<QWidget *> inputs;
-    for (auto *e : window->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(e->parentWidget()))
-            inputs << e;
-    for (auto *c : window->findChildren<QComboBox *>())
-        inputs << c;
-    for (auto *m : window->findChildren<QPlainTextEdit *>())
-        inputs << m;
-    QVERIFY(!inputs.isEmpty());
-    for (QWidget *input : inputs) {
-        bool bound = false;
-        for (QLabel *label : labels)
-            bound = bound || (label->buddy() == input && !label->text().trimmed().isEmpty());
-        QVERIFY2(bound, qPrintable(window->objectName() + ": " + input->objectName()));
-    }
-    for (auto *b : window->findChildren<QPushButton *>())
-        QVERIFY2(!b->text().isEmpty(), qPrintable(window->objectName() + ": " + b->objectName()));
-    for (auto *c : window->findChildren<QCheckBox *>())
-        QVERIFY2(!c->text().isEmpty(), qPrintable(window->objectName() + ": " + c->objectName()));
 }
 
 } // namespace
@@ -833,7 +809,7 @@ void TstLookupForms::everyInputIsLabelled()
     QFETCH(LookupTable, table);
     const LookupDescriptor &d = Lookup(table);
     auto form = open(table);
-    verifyLabelled(form.get());
+    TestSupport::verifyLabelled(form.get());
     QCOMPARE(form->lblFilter->buddy(), form->edCompanyFilter);
     QCOMPARE(form->edCompanyFilter->maxLength(), 254);
     QCOMPARE(form->windowTitle(), QString::fromUtf8(d.caption));
@@ -873,7 +849,7 @@ void TstLookupForms::everyInputIsLabelled()
     }
     edit->show();
     QCOMPARE(edit->objectName(), QString::fromUtf8(d.editClass));
-    verifyLabelled(edit.get());
+    TestSupport::verifyLabelled(edit.get());
     auto *help = edit->findChild<QPushButton *>("btnHelp");
     QCOMPARE(help->text(), QString("&Help"));
     help->click();

@@ -1,0 +1,391 @@
+#include "documents/reportengine.h"
+
+#include <QtMath>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+ReportElement &ReportBand::addText(double left, double top, double width, const QString &text, const ReportFont &font,
+                                   double height)
+{
+    ReportElement &e = elements.emplace_back();
+    e.kind = ReportElement::Text;
+    e.rect = QRectF(left, top, width, height);
+    e.text = text;
+    e.font = font;
+    return e;
+}
+
+ReportElement &ReportBand::addPageNumber(double left, double top, double width, const QString &prefix,
+                                         const ReportFont &font)
+{
+    ReportElement &e = addText(left, top, width, prefix, font);
+    e.pageNumber = true;
+    return e;
+}
+
+ReportElement &ReportBand::addLine(double x1, double y1, double x2, double y2, double penWidth, const QColor &colour)
+{
+    ReportElement &e = elements.emplace_back();
+    e.kind = ReportElement::Line;
+    e.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    e.penWidth = penWidth;
+    e.penColour = colour;
+    return e;
+}
+
+ReportElement &ReportBand::addRectangle(const QRectF &box, double penWidth, const QColor &colour, const QColor &fill)
+{
+    ReportElement &e = elements.emplace_back();
+    e.kind = ReportElement::Rectangle;
+    e.rect = box;
+    e.penWidth = penWidth;
+    e.penColour = colour;
+    e.fillColour = fill;
+    return e;
+}
+
+ReportElement &ReportBand::addImage(const QRectF &box, const QImage &image, ReportElement::ImageFit fit)
+{
+    ReportElement &e = elements.emplace_back();
+    e.kind = ReportElement::Image;
+    e.rect = box;
+    e.image = image;
+    e.fit = fit;
+    return e;
+}
+
+ReportBand &ReportBand::addChild(double height)
+{
+    ReportBand &child = children.emplace_back();
+    child.enabled = true;
+    child.height = height;
+    return child;
+}
+
+BandReport::BandReport() = default;
+
+ReportSubDetail &BandReport::addSubDetail()
+{
+    return subDetails.emplace_back();
+}
+
+QSizeF BandReport::pageSize() const
+{
+    const QSizeF mm = QPageSize(paper).size(QPageSize::Millimeter);
+    const QSizeF units(mm.width() * ReportUnitsPerMm, mm.height() * ReportUnitsPerMm);
+    return orientation == QPageLayout::Landscape ? units.transposed() : units;
+}
+
+double BandReport::bandWidth() const
+{
+    return pageSize().width() - (margins.left() + margins.right()) * ReportUnitsPerMm;
+}
+
+namespace {
+
+QPageSize::PageSizeId formsPaper = QPageSize::A4;
+
+// One run of a report: the bands placed down the pages.
+class PageLayouter
+{
+public:
+    explicit PageLayouter(BandReport &report)
+        : report_(report)
+    {
+    }
+
+    ReportPages run()
+    {
+        // The hook may still set the title, paper, margins and bands: the
+        // page is measured after it.
+        if (report_.beforePrint)
+            report_.beforePrint();
+        takePageSetup();
+        startPage();
+        place(report_.titleBand);
+        if (report_.onNeedData) {
+            while (report_.onNeedData()) {
+                place(report_.detailBand);
+                for (ReportSubDetail &sub : report_.subDetails)
+                    placeSubDetail(sub);
+            }
+        }
+        place(report_.summaryBand);
+        finishPage(true);
+        return std::move(pages_);
+    }
+
+private:
+    void takePageSetup()
+    {
+        pages_.reportTitle = report_.reportTitle;
+        pages_.paper = report_.paper;
+        pages_.orientation = report_.orientation;
+        pages_.previewMaximised = report_.previewMaximised;
+        pages_.pageSize = report_.pageSize();
+        left_ = report_.margins.left() * ReportUnitsPerMm;
+        top_ = report_.margins.top() * ReportUnitsPerMm;
+        bottom_ = pages_.pageSize.height() - report_.margins.bottom() * ReportUnitsPerMm;
+        const ReportBand &footer = report_.pageFooterBand;
+        footerTop_ = bottom_ - (footer.enabled ? footer.height : 0);
+    }
+
+    struct LaidBand {
+        double height = 0;
+        QList<PageItem> items; // band coordinates
+    };
+
+    const ReportTextMeasure &measure(const ReportFont &font)
+    {
+        for (const auto &m : measures_)
+            if (m.first == font)
+                return *m.second;
+        measures_.emplace_back(font, std::make_unique<ReportTextMeasure>(font));
+        return *measures_.back().second;
+    }
+
+    int pageNumber() const { return pages_.count(); }
+
+    void startPage()
+    {
+        pages_.pages.append(ReportPage());
+        y_ = top_;
+        pageHasBands_ = false;
+        placeUnbroken(report_.pageHeaderBand);
+    }
+
+    void finishPage(bool last)
+    {
+        ReportBand &footer = report_.pageFooterBand;
+        if (!footer.enabled || (last && !report_.footerOnLastPage))
+            return;
+        bool print = true;
+        if (footer.beforePrint)
+            footer.beforePrint(print);
+        if (print)
+            put(layout(footer), footerTop_);
+    }
+
+    void placeSubDetail(ReportSubDetail &sub)
+    {
+        if (sub.beforeRows)
+            sub.beforeRows();
+        bool headed = false;
+        if (sub.printIfEmpty) {
+            place(sub.headerBand);
+            headed = true;
+        }
+        while (sub.onNeedData && sub.onNeedData()) {
+            if (!headed)
+                place(sub.headerBand);
+            headed = true;
+            place(sub.detailBand);
+        }
+        if (headed)
+            place(sub.footerBand);
+    }
+
+    // A band where the page header goes: never moved to another page.
+    void placeUnbroken(ReportBand &band)
+    {
+        if (!band.enabled)
+            return;
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        if (!print)
+            return;
+        const LaidBand laid = layout(band);
+        put(laid, y_);
+        y_ += laid.height;
+    }
+
+    // A band below the last one, or at the top of a new page when it does not
+    // fit above the page footer; then its children.
+    void place(ReportBand &band)
+    {
+        if (!band.enabled)
+            return;
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        if (!print)
+            return;
+        LaidBand laid = layout(band);
+        // A band taller than a whole page goes on a page of its own and runs
+        // over the footer rather than breaking pages for ever.
+        if (pageHasBands_ && y_ + laid.height > footerTop_ + 0.01) {
+            finishPage(false);
+            startPage();
+            laid = layout(band); // the page number may have changed its texts
+        }
+        put(laid, y_);
+        y_ += laid.height;
+        pageHasBands_ = true;
+        for (ReportBand &child : band.children)
+            place(child);
+    }
+
+    void put(const LaidBand &laid, double bandTop)
+    {
+        QList<PageItem> &items = pages_.pages.last().items;
+        for (PageItem item : laid.items) {
+            item.rect.translate(left_, bandTop);
+            items.append(std::move(item));
+        }
+    }
+
+    struct TextLines {
+        const ReportElement *element;
+        const ReportTextMeasure *measure;
+        QStringList lines;
+    };
+
+    LaidBand layout(const ReportBand &band)
+    {
+        LaidBand laid;
+        // Texts first: their lines decide how far the band grows.
+        std::vector<TextLines> texts;
+        double growth = 0;
+        for (const ReportElement &e : band.elements) {
+            if (!e.visible || e.kind != ReportElement::Text)
+                continue;
+            const ReportTextMeasure &m = measure(e.font);
+            QString text = e.text;
+            if (e.pageNumber)
+                text += QString::number(pageNumber());
+            const double boxHeight = e.rect.height() > 0 ? e.rect.height() : m.lineHeight();
+            QStringList lines;
+            if (e.wordWrap) {
+                lines = m.wrap(text, e.rect.width());
+                if (e.grows) {
+                    growth = qMax(growth, lines.size() * m.lineHeight() - boxHeight);
+                } else {
+                    const int room = qMax(1, int(qFloor(boxHeight / m.lineHeight() + 0.01)));
+                    if (lines.size() > room)
+                        lines = lines.mid(0, room);
+                }
+            } else {
+                lines << (e.autoSize ? text : m.cut(text, e.rect.width()));
+            }
+            texts.push_back({&e, &m, lines});
+        }
+        laid.height = band.height + growth;
+
+        std::size_t nextText = 0;
+        for (const ReportElement &e : band.elements) {
+            if (!e.visible)
+                continue;
+            switch (e.kind) {
+            case ReportElement::Text:
+                addTextItems(laid.items, texts[nextText++]);
+                break;
+            case ReportElement::Line: {
+                PageItem item;
+                item.kind = PageItem::Line;
+                item.rect = e.rect;
+                if (e.followsBandHeight)
+                    item.rect.setBottom(item.rect.bottom() + growth);
+                item.colour = e.penColour;
+                item.penWidth = e.penWidth;
+                laid.items.append(item);
+                break;
+            }
+            case ReportElement::Rectangle: {
+                PageItem item;
+                item.kind = PageItem::Rectangle;
+                item.rect = e.rect;
+                if (e.followsBandHeight)
+                    item.rect.setHeight(item.rect.height() + growth);
+                item.colour = e.penColour;
+                item.penWidth = e.penWidth;
+                item.fillColour = e.fillColour;
+                laid.items.append(item);
+                break;
+            }
+            case ReportElement::Image: {
+                if (e.image.isNull())
+                    break;
+                PageItem item;
+                item.kind = PageItem::Image;
+                item.image = e.image;
+                if (e.fit == ReportElement::Stretch) {
+                    item.rect = e.rect;
+                    item.source = QRectF(e.image.rect());
+                } else {
+                    const QSizeF shown(qMin(e.rect.width(), double(e.image.width())),
+                                       qMin(e.rect.height(), double(e.image.height())));
+                    item.rect = QRectF(e.rect.topLeft(), shown);
+                    item.source = QRectF(QPointF(0, 0), shown);
+                }
+                laid.items.append(item);
+                break;
+            }
+            }
+        }
+        return laid;
+    }
+
+    static void addTextItems(QList<PageItem> &items, const TextLines &t)
+    {
+        const ReportElement &e = *t.element;
+        const double lineHeight = t.measure->lineHeight();
+        const Qt::Alignment horizontal = e.alignment & Qt::AlignHorizontal_Mask;
+        for (int i = 0; i < t.lines.size(); ++i) {
+            const QString &line = t.lines[i];
+            if (line.isEmpty())
+                continue;
+            double x = e.rect.left();
+            double width = e.rect.width();
+            if (e.autoSize) {
+                width = t.measure->width(line);
+                if (horizontal & Qt::AlignRight)
+                    x = e.rect.right() - width;
+                else if (horizontal & Qt::AlignHCenter)
+                    x = e.rect.center().x() - width / 2;
+            }
+            PageItem item;
+            item.kind = PageItem::Text;
+            item.rect = QRectF(x, e.rect.top() + i * lineHeight, width, lineHeight);
+            item.text = line;
+            item.font = t.measure->font();
+            item.alignment = horizontal ? horizontal : Qt::AlignLeft;
+            item.colour = e.font.colour;
+            items.append(item);
+        }
+    }
+
+    BandReport &report_;
+    ReportPages pages_;
+    std::vector<std::pair<ReportFont, std::unique_ptr<ReportTextMeasure>>> measures_;
+    double left_ = 0;
+    double top_ = 0;
+    double bottom_ = 0;
+    double footerTop_ = 0;
+    double y_ = 0;
+    bool pageHasBands_ = false;
+};
+
+} // namespace
+
+ReportPages BandReport::prepare()
+{
+    return PageLayouter(*this).run();
+}
+
+QPageSize::PageSizeId ReportPaperForSetting(int size)
+{
+    return size == 1 ? QPageSize::Letter : QPageSize::A4;
+}
+
+QPageSize::PageSizeId ReportFormsPaper()
+{
+    return formsPaper;
+}
+
+void SetReportFormsPaper(QPageSize::PageSizeId paper)
+{
+    formsPaper = paper;
+}

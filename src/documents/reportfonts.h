@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFontMetricsF;
+
+// A font as the layouts name it: a Windows face and a size in points.
+struct ReportFont {
+    QString face = QStringLiteral("Tahoma");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor colour = Qt::black;
+
+    static ReportFont of(const QString &face, double pointSize, bool bold = false)
+    {
+        ReportFont f;
+        f.face = face;
+        f.pointSize = pointSize;
+        f.bold = bold;
+        return f;
+    }
+    ReportFont withBold(bool on = true) const
+    {
+        ReportFont f = *this;
+        f.bold = on;
+        return f;
+    }
+    ReportFont withItalic(bool on = true) const
+    {
+        ReportFont f = *this;
+        f.italic = on;
+        return f;
+    }
+    bool operator==(const ReportFont &) const = default;
+};
+
+// The installed font that stands for a face: Tahoma is "DejaVu Sans", Arial
+// "Liberation Sans" (metric-compatible), Arial Black "Liberation Sans" at its
+// heaviest weight. Its size is in report units (pixels at 96 per inch),
+// rounded to whole pixels as the layouts' fonts were, so a painter that maps
+// report units onto a device draws it at its size there.
+QFont ReportQFont(const ReportFont &font);
+
+// Measures with fixed 96-per-inch metrics without hinting, so a layout comes
+// out the same on every machine and screen.
+class ReportTextMeasure
+{
+public:
+    explicit ReportTextMeasure(const ReportFont &font);
+    ~ReportTextMeasure();
+    ReportTextMeasure(const ReportTextMeasure &) = delete;
+    ReportTextMeasure &operator=(const ReportTextMeasure &) = delete;
+
+    const QFont &font() const { return font_; }
+    // The height of one line, whole units.
+    double lineHeight() const { return lineHeight_; }
+    double width(const QString &text) const;
+    // The lines of text broken at spaces within width (a word longer than the
+    // width is broken where it overflows); line breaks in the text are kept.
+    QStringList wrap(const QString &text, double width) const;
+    // As much of text from its start as fits width.
+    QString cut(const QString &text, double width) const;
+
+private:
+    QFont font_;
+    std::unique_ptr<QFontMetricsF> metrics_;
+    double lineHeight_;
+};

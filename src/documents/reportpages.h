@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+// One drawing step of a prepared page, in report units (1/96 inch) from the
+// paper's top left corner.
+struct PageItem {
+    enum Kind { Text, Line, Rectangle, Image };
+    Kind kind = Text;
+    // Text: the box of one line. Rectangle, Image: the box. Line: from the top
+    // left to the bottom right.
+    QRectF rect;
+    QString text;
+    QFont font;
+    // Horizontal alignment of a text in its box.
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QColor colour = Qt::black;
+    double penWidth = 1;
+    QColor fillColour;
+    QImage image;
+    QRectF source; // the part of the image drawn
+};
+
+struct ReportPage {
+    QList<PageItem> items;
+};
+
+// A report laid out into pages: what the preview shows, the printer prints
+// and the exports write.
+struct ReportPages {
+    QString reportTitle;
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    bool previewMaximised = false;
+    // The paper in report units, turned for landscape.
+    QSizeF pageSize;
+    QList<ReportPage> pages;
+
+    int count() const { return int(pages.size()); }
+    QPageLayout pageLayout() const;
+    // The texts of a page in drawing order, one a line item.
+    QStringList texts(int page) const;
+};
+
+// Draws a page with painter, which must map report units onto its device
+// (UseReportUnits).
+void PaintReportPage(QPainter &painter, const ReportPage &page);
+
+// Scales painter from report units to the resolution of its device.
+void UseReportUnits(QPainter &painter, const QPaintDevice &device);

@@ -1,0 +1,361 @@
+#include "reference/forms/managesuppliers.h"
+
+#include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
+#include "core/forms/htmldelegate.h"
+#include "core/forms/waitcursor.h"
+#include "core/messages.h"
+#include "reference/forms/lookupformparts.h"
+#include "reference/forms/supplierdialogs.h"
+#include "reference/forms/supplierseams.h"
+#include "reference/supplierrows.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using LookupFormParts::text;
+
+namespace {
+
+constexpr int SupplierColumnWidth = 300;
+
+QString paragraphs(const QString &first, const QString &second)
+{
+    return first + QStringLiteral("\n\n") + second;
+}
+
+} // namespace
+
+TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("TfrmManageCustomers"));
+    const QString caption = text("Manage Suppliers");
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(800, 600);
+
+    tbCustomers = new QToolBar(this);
+    tbCustomers->setObjectName(QStringLiteral("tbCustomers"));
+    tbCustomers->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto action = [this](const char *name, const char *caption) {
+        auto *a = tbCustomers->addAction(text(caption));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    tbiAddCustomer = action("tbiAddCustomer", "Add Supplier");
+    tbiEditCustomer = action("tbiEditCustomer", "Edit Supplier");
+    tbiDeleteCustomers = action("tbiDeleteCustomers", "Delete Supplier(s)");
+    tbCustomers->addSeparator();
+    tbiImportCustomers = action("tbiImportCustomers", "Import Supplier");
+    TBXItem1 = action("TBXItem1", "Export Supplier");
+    tbCustomers->addSeparator();
+    tbiPrintCustomerList = action("tbiPrintCustomerList", "Print List");
+    tbiPreviewCustomerList = action("tbiPreviewCustomerList", "Preview List");
+    tbCustomers->addSeparator();
+    tblnkTotalCustomers = new QLabel(tbCustomers);
+    tblnkTotalCustomers->setObjectName(QStringLiteral("tblnkTotalCustomers"));
+    tbCustomers->addWidget(tblnkTotalCustomers)->setText(text("Total Suppliers"));
+    // The parts of the program these call may not be there yet.
+    const SupplierFormSeams &seams = SupplierSeams();
+    tbiImportCustomers->setEnabled(bool(seams.importSuppliers));
+    TBXItem1->setEnabled(bool(seams.exportRecords));
+    tbiPrintCustomerList->setEnabled(bool(seams.supplierListReport));
+    tbiPreviewCustomerList->setEnabled(bool(seams.supplierListReport));
+
+    panCustomers = new QStackedWidget(this);
+    panCustomers->setObjectName(QStringLiteral("panCustomers"));
+    lblProcessing = new QLabel(text("Please wait while your Customers' Details are processed..."), panCustomers);
+    lblProcessing->setObjectName(QStringLiteral("lblProcessing"));
+    lblProcessing->setAlignment(Qt::AlignCenter);
+    sgrdCustomers = new QTreeWidget(panCustomers);
+    sgrdCustomers->setObjectName(QStringLiteral("sgrdCustomers"));
+    sgrdCustomers->setColumnCount(2);
+    sgrdCustomers->setHeaderLabels({text("Supplier"), text("Details")});
+    sgrdCustomers->setRootIsDecorated(false);
+    sgrdCustomers->setItemsExpandable(false);
+    sgrdCustomers->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Several rows are chosen as one range.
+    sgrdCustomers->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    sgrdCustomers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrdCustomers->setAllColumnsShowFocus(true);
+    sgrdCustomers->setWordWrap(true);
+    sgrdCustomers->setItemDelegate(new HtmlItemDelegate(sgrdCustomers));
+    sgrdCustomers->header()->setStretchLastSection(true);
+    sgrdCustomers->header()->setSectionsMovable(false);
+    sgrdCustomers->setColumnWidth(0, SupplierColumnWidth);
+    panCustomers->addWidget(lblProcessing);
+    panCustomers->addWidget(sgrdCustomers);
+
+    btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
+    btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LookupFormParts::headerPanel(this, caption, text("Manage and Edit your Suppliers' Details")));
+    layout->addWidget(tbCustomers);
+    layout->addWidget(panCustomers, 1);
+    layout->addLayout(buttons);
+
+    connect(tbiAddCustomer, &QAction::triggered, this, &TfrmManageCustomers::tbiAddCustomerClick);
+    connect(tbiEditCustomer, &QAction::triggered, this, &TfrmManageCustomers::tbiEditCustomerClick);
+    connect(tbiDeleteCustomers, &QAction::triggered, this, &TfrmManageCustomers::tbiDeleteCustomersClick);
+    connect(tbiImportCustomers, &QAction::triggered, this, &TfrmManageCustomers::tbiImportCustomersClick);
+    connect(TBXItem1, &QAction::triggered, this, &TfrmManageCustomers::TBXItem1Click);
+    connect(tbiPrintCustomerList, &QAction::triggered, this, &TfrmManageCustomers::tbiPrintCustomerListClick);
+    connect(tbiPreviewCustomerList, &QAction::triggered, this, &TfrmManageCustomers::tbiPreviewCustomerListClick);
+    connect(sgrdCustomers, &QTreeWidget::itemDoubleClicked, this, [this] { tbiEditCustomerClick(); });
+    // Rows are as high as their wrapped cells: measured again at the new
+    // widths, once the resizing is over.
+    connect(sgrdCustomers->header(), &QHeaderView::sectionResized, sgrdCustomers, &QTreeWidget::doItemsLayout,
+            Qt::QueuedConnection);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
+}
+
+void TfrmManageCustomers::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        ReloadSuppliers();
+    QDialog::showEvent(event);
+}
+
+void TfrmManageCustomers::ReloadSuppliers()
+{
+    WaitCursor wait;
+    ReadSupplierRecords();
+    FillSupplierGrid();
+}
+
+void TfrmManageCustomers::ReadSupplierRecords()
+{
+    if (!::ReadSupplierRecords(records_))
+        ShowInfoMessage(text("An error occurred while processing your Suppliers' Details."));
+}
+
+void TfrmManageCustomers::FillSupplierGrid()
+{
+    panCustomers->setCurrentWidget(lblProcessing);
+    sgrdCustomers->setUpdatesEnabled(false);
+    {
+        const QSignalBlocker block(sgrdCustomers);
+        sgrdCustomers->clear();
+        QList<QTreeWidgetItem *> items;
+        items.reserve(records_.size());
+        for (const TSupplier &s : records_) {
+            auto *item = new QTreeWidgetItem;
+            RenderSupplierRow(item, s);
+            items << item;
+        }
+        sgrdCustomers->addTopLevelItems(items);
+    }
+    // The first row is chosen, as a grid always has a current row.
+    if (QTreeWidgetItem *first = sgrdCustomers->topLevelItem(0))
+        sgrdCustomers->setCurrentItem(first);
+    sgrdCustomers->setUpdatesEnabled(true);
+    tblnkTotalCustomers->setText(QString::number(records_.size()) + QLatin1Char(' ') + text("Total Suppliers"));
+    panCustomers->setCurrentWidget(sgrdCustomers);
+}
+
+void TfrmManageCustomers::RenderSupplierRow(QTreeWidgetItem *item, const TSupplier &s)
+{
+    item->setText(0, SupplierNameCell(s));
+    item->setText(1, SupplierDetailsCell(s));
+    item->setData(0, Qt::UserRole, s.SupplierID);
+    item->setData(1, Qt::UserRole, s.SupplierID);
+}
+
+QList<TSupplier> TfrmManageCustomers::selectedSuppliers() const
+{
+    QList<int> rows;
+    for (QTreeWidgetItem *item : sgrdCustomers->selectedItems())
+        rows << sgrdCustomers->indexOfTopLevelItem(item);
+    QList<TSupplier> out;
+    if (rows.isEmpty())
+        return out;
+    const auto [top, bottom] = std::minmax_element(rows.cbegin(), rows.cend());
+    for (int row = *top; row <= *bottom; ++row) {
+        const int id = sgrdCustomers->topLevelItem(row)->data(0, Qt::UserRole).toInt();
+        const auto it = std::find_if(records_.cbegin(), records_.cend(),
+                                     [id](const TSupplier &s) { return s.SupplierID == id; });
+        if (it != records_.cend())
+            out << *it;
+    }
+    return out;
+}
+
+void TfrmManageCustomers::tbiAddCustomerClick()
+{
+    if (ShowFormModal<TfrmAddACustomer>(this, [](TfrmAddACustomer &) {}) != mrOk)
+        return;
+    changed_ = true;
+    ReloadSuppliers();
+}
+
+void TfrmManageCustomers::tbiEditCustomerClick()
+{
+    const QList<TSupplier> selected = selectedSuppliers();
+    if (selected.isEmpty())
+        return;
+    // The row the user works on is the current one within the selection.
+    int id = selected.first().SupplierID;
+    if (QTreeWidgetItem *current = sgrdCustomers->currentItem(); current && current->isSelected())
+        id = current->data(0, Qt::UserRole).toInt();
+    if (ShowFormModal<TfrmEditACustomer>(this, [id](TfrmEditACustomer &form) { form.LoadSupplier(id); }) != mrOk)
+        return;
+    changed_ = true;
+    if (RefreshSupplierRecord(id))
+        RedrawSupplierRow(id);
+}
+
+bool TfrmManageCustomers::RefreshSupplierRecord(int supplierID)
+{
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [supplierID](const TSupplier &s) { return s.SupplierID == supplierID; });
+    if (it == records_.end())
+        return false;
+    TSupplier stored;
+    bool found = false;
+    if (!ReadSupplier(supplierID, stored, found) || !found) {
+        ShowInfoMessage(text("An error occurred while updating the information for the selected Supplier from the Database."));
+        return false;
+    }
+    *it = stored;
+    return true;
+}
+
+void TfrmManageCustomers::RedrawSupplierRow(int supplierID)
+{
+    const auto it = std::find_if(records_.cbegin(), records_.cend(),
+                                 [supplierID](const TSupplier &s) { return s.SupplierID == supplierID; });
+    if (it == records_.cend())
+        return;
+    for (int row = 0; row < sgrdCustomers->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = sgrdCustomers->topLevelItem(row);
+        if (item->data(0, Qt::UserRole).toInt() == supplierID) {
+            RenderSupplierRow(item, *it);
+            return;
+        }
+    }
+}
+
+void TfrmManageCustomers::RemoveSupplierRecord(int supplierID, bool reload)
+{
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [supplierID](const TSupplier &s) { return s.SupplierID == supplierID; });
+    if (it != records_.end()) {
+        records_.erase(it);
+        return;
+    }
+    if (reload) {
+        WaitCursor wait;
+        ReadSupplierRecords();
+    }
+}
+
+void TfrmManageCustomers::tbiDeleteCustomersClick()
+{
+    const QList<TSupplier> selected = selectedSuppliers();
+    if (selected.isEmpty())
+        return;
+    if (selected.size() == 1) {
+        if (ShowTaskMessage(text("Do you wish to delete the currently selected Supplier?"), IconQuestion,
+                            ButtonYes | ButtonNo)
+            != mrYes)
+            return;
+        const int id = selected.first().SupplierID;
+        if (DeleteSupplierIfUnused(id)) {
+            changed_ = true;
+            RemoveSupplierRecord(id, true);
+            {
+                WaitCursor wait;
+                FillSupplierGrid();
+            }
+            ShowInfoMessage(text("The currently selected Supplier has been deleted."));
+        } else {
+            ShowTaskMessage(paragraphs(text("This Supplier is being used for one or more Order(s) or Product(s) and "
+                                            "cannot be deleted."),
+                                       text("To delete this Supplier, please remove any Orders or Products to which "
+                                            "the Supplier is allocated first.")),
+                            IconWarning, ButtonOk);
+        }
+        return;
+    }
+    if (ShowTaskMessage(text("Do you wish to delete the") + QLatin1Char(' ') + QString::number(selected.size())
+                            + QLatin1Char(' ') + text("selected Suppliers?"),
+                        IconQuestion, ButtonYes | ButtonNo)
+        != mrYes)
+        return;
+    for (const TSupplier &s : selected) {
+        if (DeleteSupplierIfUnused(s.SupplierID)) {
+            changed_ = true;
+            RemoveSupplierRecord(s.SupplierID, false);
+        } else {
+            ShowTaskMessage(paragraphs(text("The Supplier") + QStringLiteral(" \"") + s.CompanyName
+                                           + QStringLiteral("\" ")
+                                           + text("is being used for one or more Order(s) or Product(s) and cannot "
+                                                  "be deleted."),
+                                       text("To delete this Supplier, please remove any Orders or Product(s) to "
+                                            "which the Supplier is allocated first.")),
+                            IconWarning, ButtonOk);
+        }
+    }
+    {
+        WaitCursor wait;
+        FillSupplierGrid();
+    }
+    ShowInfoMessage(text("The selected Suppliers have been deleted."));
+}
+
+void TfrmManageCustomers::tbiImportCustomersClick()
+{
+    const SupplierFormSeams &seams = SupplierSeams();
+    if (!seams.importSuppliers)
+        return;
+    seams.importSuppliers(this);
+    // Whatever the wizard stored is shown, and the orders are read again
+    // when the window closes.
+    changed_ = true;
+    ReloadSuppliers();
+}
+
+void TfrmManageCustomers::TBXItem1Click()
+{
+    const SupplierFormSeams &seams = SupplierSeams();
+    if (seams.exportRecords)
+        seams.exportRecords(this);
+}
+
+void TfrmManageCustomers::printOrPreview(bool preview)
+{
+    const SupplierFormSeams &seams = SupplierSeams();
+    if (!seams.supplierListReport)
+        return;
+    if (records_.isEmpty()) {
+        ShowInfoMessage(text("Please enter at least one Supplier before attempting to Print or Preview."));
+        return;
+    }
+    seams.supplierListReport(this, records_, preview);
+}
+
+void TfrmManageCustomers::tbiPrintCustomerListClick()
+{
+    printOrPreview(false);
+}
+
+void TfrmManageCustomers::tbiPreviewCustomerListClick()
+{
+    printOrPreview(true);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class OrderCommandHost;
+class TSupplierPane;
+
+// The supplier and product commands of the main window. Each that changes
+// data is a guarded command: the right, the reload check and the shared lock
+// with its audit row, then its windows; the others are told (update notice)
+// and the orders read again only when something was stored.
+
+// "Manage Suppliers..." and "Manage Products...": an administrator's password,
+// then the window.
+void ManageSuppliersClick(OrderCommandHost &host);
+void ManageProductsClick(OrderCommandHost &host);
+
+// "Edit Supplier Details..." of the order tree: the supplier of the selected
+// order, with the right to edit orders. A cancelled order is refused.
+void EditOrderSupplierClick(OrderCommandHost &host);
+
+// "Edit this Supplier's Details..." of the supplier pane: the pane's
+// selected supplier, with an administrator's password.
+void EditPaneSupplierClick(OrderCommandHost &host, TSupplierPane &pane);
+
+// "Supplier List" of the Reports menu: where the report is.
+void SupplierListClick();
+
+// Binds the commands above by their names in the command table; the pane's
+// command only when a pane is given.
+void InstallSupplierCommands(OrderCommandHost &host, TSupplierPane *pane);

@@ -1,0 +1,357 @@
+#include "reference/forms/supplierpane.h"
+
+#include "core/forms/waitcursor.h"
+#include "core/lock/shareddatabase.h"
+#include "core/messages.h"
+#include "orders/forms/ordercommandhost.h"
+#include "reference/forms/lookupformparts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using LookupFormParts::text;
+
+namespace {
+
+// The company name of a row, as stored (the row shows a placeholder for none).
+constexpr int CompanyNameRole = Qt::UserRole + 1;
+
+QLabel *detail(const char *name, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton *linkDetail(const char *name, const char *accessibleName, QWidget *parent)
+{
+    QPushButton *b = LookupFormParts::linkButton(QString(), parent);
+    b->setObjectName(QLatin1String(name));
+    // The caption is the address, which may be empty.
+    b->setAccessibleName(text(accessibleName));
+    return b;
+}
+
+// A button's caption reads "&" as a shortcut mark: the address keeps its own.
+void setLinkText(QPushButton *link, QString &shown, const QString &address)
+{
+    shown = address;
+    link->setText(QString(address).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+} // namespace
+
+TSupplierPane::TSupplierPane(OrderCommandHost &host, QWidget *parent)
+    : QWidget(parent)
+    , beep([] { QApplication::beep(); })
+    , host_(host)
+{
+    setObjectName(QStringLiteral("SupplierPane"));
+
+    panSupplierInfo = new QGroupBox(text("Selected Supplier"), this);
+    panSupplierInfo->setObjectName(QStringLiteral("panSupplierInfo"));
+    txtListCompany = detail("txtListCompany", panSupplierInfo);
+    QFont bold = txtListCompany->font();
+    bold.setBold(true);
+    txtListCompany->setFont(bold);
+    txtListSalesContact = detail("txtListSalesContact", panSupplierInfo);
+    memListAddress = detail("memListAddress", panSupplierInfo);
+    memListAddress->setWordWrap(true);
+    txtListEmailAddress = linkDetail("txtListEmailAddress", "Email Address", panSupplierInfo);
+    txtListWebsite = linkDetail("txtListWebsite", "Web Site", panSupplierInfo);
+    txtListAccountNumber = detail("txtListAccountNumber", panSupplierInfo);
+    lblListTelLabel = detail("lblListTelLabel", panSupplierInfo);
+    lblListFaxLabel = detail("lblListFaxLabel", panSupplierInfo);
+    for (QLabel *grey : {lblListTelLabel, lblListFaxLabel})
+        grey->setStyleSheet(QStringLiteral("color: gray;"));
+    txtWorkPhoneNumber = detail("txtWorkPhoneNumber", panSupplierInfo);
+    txtWorkFaxNumber = detail("txtWorkFaxNumber", panSupplierInfo);
+    auto *info = new QGridLayout(panSupplierInfo);
+    info->addWidget(txtListCompany, 0, 0, 1, 4);
+    info->addWidget(txtListSalesContact, 1, 0, 1, 4);
+    info->addWidget(memListAddress, 2, 0, 1, 4);
+    info->addWidget(txtListEmailAddress, 3, 0, 1, 4);
+    info->addWidget(txtListWebsite, 4, 0, 1, 4);
+    info->addWidget(txtListAccountNumber, 5, 0, 1, 4);
+    info->addWidget(lblListTelLabel, 6, 0);
+    info->addWidget(txtWorkPhoneNumber, 6, 1);
+    info->addWidget(lblListFaxLabel, 6, 2);
+    info->addWidget(txtWorkFaxNumber, 6, 3);
+    info->setColumnStretch(1, 1);
+    info->setColumnStretch(3, 1);
+
+    panSupplierList = new QGroupBox(text("Suppliers List"), this);
+    panSupplierList->setObjectName(QStringLiteral("panSupplierList"));
+    treeContactList = new QTreeWidget(panSupplierList);
+    treeContactList->setObjectName(QStringLiteral("treeContactList"));
+    treeContactList->setColumnCount(2);
+    treeContactList->setColumnHidden(1, true);
+    treeContactList->setHeaderHidden(true);
+    treeContactList->setRootIsDecorated(false);
+    treeContactList->setItemsExpandable(false);
+    treeContactList->setUniformRowHeights(true);
+    treeContactList->setSelectionMode(QAbstractItemView::SingleSelection);
+    treeContactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeContactList->installEventFilter(this);
+    txtSupplierSearch = new QLineEdit(panSupplierList);
+    txtSupplierSearch->setObjectName(QStringLiteral("txtSupplierSearch"));
+    lblSupplierSearch = LookupFormParts::labelFor(text("Find:"), txtSupplierSearch, panSupplierList);
+    btnSupplierSearch = LookupFormParts::button(text("Search"), "btnSupplierSearch", panSupplierList);
+    auto *search = new QHBoxLayout;
+    search->addWidget(lblSupplierSearch);
+    search->addWidget(txtSupplierSearch, 1);
+    search->addWidget(btnSupplierSearch);
+    auto *list = new QVBoxLayout(panSupplierList);
+    list->addWidget(treeContactList, 1);
+    list->addLayout(search);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panSupplierInfo);
+    layout->addWidget(panSupplierList, 1);
+    // Both panels appear with the first fill.
+    panSupplierInfo->hide();
+    panSupplierList->hide();
+
+    // The details follow the user's selection once the event is over: the
+    // reload check may rebuild this very list.
+    connect(treeContactList, &QTreeWidget::itemSelectionChanged, this,
+            &TSupplierPane::treeContactListSelectionChanged, Qt::QueuedConnection);
+    connect(txtSupplierSearch, &QLineEdit::textChanged, this, &TSupplierPane::btnSupplierSearchClick);
+    connect(btnSupplierSearch, &QPushButton::clicked, this, &TSupplierPane::btnSupplierSearchClick);
+    connect(txtListEmailAddress, &QPushButton::clicked, this, &TSupplierPane::txtListEmailAddressClick);
+    connect(txtListWebsite, &QPushButton::clicked, this, &TSupplierPane::txtListWebsiteClick);
+    treeContactList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(treeContactList, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        if (!contextMenu_)
+            return;
+        if (QTreeWidgetItem *item = treeContactList->itemAt(p))
+            treeContactList->setCurrentItem(item);
+        contextMenu_->popup(treeContactList->viewport()->mapToGlobal(p));
+    });
+}
+
+void TSupplierPane::setContextMenu(QMenu *menu)
+{
+    contextMenu_ = menu;
+}
+
+void TSupplierPane::FillSupplierList()
+{
+    loading_ = true;
+    setUpdatesEnabled(false);
+    ClearSupplierDetails();
+    {
+        const QSignalBlocker blockList(treeContactList);
+        const QSignalBlocker blockSearch(txtSupplierSearch);
+        treeContactList->clear();
+        items_.clear();
+        txtSupplierSearch->clear();
+    }
+    QList<TSupplierName> names;
+    if (!ReadSupplierNames(names)) {
+        loading_ = false;
+        setUpdatesEnabled(true);
+        ShowInfoMessage(text("An Error occurred while loading the Suppliers List."));
+        return;
+    }
+    const QString noName = text("(No Company Name Entered)");
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(names.size());
+    items_.reserve(names.size());
+    for (const TSupplierName &n : names) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, n.CompanyName.isEmpty() ? noName : n.CompanyName);
+        item->setText(1, QString::number(n.SupplierID));
+        item->setData(0, Qt::UserRole, n.SupplierID);
+        item->setData(0, CompanyNameRole, n.CompanyName);
+        rows << item;
+        items_.insert(n.SupplierID, item);
+    }
+    {
+        const QSignalBlocker blockList(treeContactList);
+        treeContactList->addTopLevelItems(rows);
+    }
+    UpdateSuppliersTabCaption();
+    loading_ = false;
+    // The first supplier's details show, although it is not selected.
+    if (!names.isEmpty())
+        showSupplierDetails(names.first().SupplierID);
+    panSupplierInfo->show();
+    panSupplierList->show();
+    setUpdatesEnabled(true);
+}
+
+void TSupplierPane::ClearSupplierDetails()
+{
+    for (QLabel *l : {txtListCompany, txtListSalesContact, memListAddress, txtListAccountNumber, lblListTelLabel,
+                      txtWorkPhoneNumber, lblListFaxLabel, txtWorkFaxNumber})
+        l->clear();
+    memListAddress->setToolTip(QString());
+    setLinkText(txtListEmailAddress, emailAddress_, QString());
+    setLinkText(txtListWebsite, webSite_, QString());
+}
+
+bool TSupplierPane::showSupplierDetails(int supplierID)
+{
+    TSupplier s;
+    bool found = false;
+    if (!ReadSupplier(supplierID, s, found) || !found) {
+        ShowInfoMessage(text("An error occurred while retrieving the Supplier Information."));
+        ClearSupplierDetails();
+        return false;
+    }
+    txtListCompany->setText(s.CompanyName);
+    txtListSalesContact->setText(s.SalesContact);
+    const QString address = SupplierAddress(s);
+    memListAddress->setText(address);
+    memListAddress->setToolTip(address);
+    setLinkText(txtListEmailAddress, emailAddress_, s.EmailAddress);
+    txtListAccountNumber->setText(s.AccountNumber);
+    txtWorkPhoneNumber->setText(s.WorkPhone);
+    txtWorkFaxNumber->setText(s.FaxNumber);
+    setLinkText(txtListWebsite, webSite_, s.WebSite);
+    lblListTelLabel->setText(text("Tel"));
+    lblListFaxLabel->setText(text("Fax"));
+    return true;
+}
+
+void TSupplierPane::LayoutSupplierPane()
+{
+    UpdateSuppliersTabCaption();
+    treeContactList->setColumnWidth(0, treeContactList->viewport()->width());
+}
+
+QString TSupplierPane::tabCaption() const
+{
+    const int count = treeContactList->topLevelItemCount();
+    if (count == 0)
+        return text("Suppliers");
+    return text("Suppliers") + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+void TSupplierPane::UpdateSuppliersTabCaption()
+{
+    Q_EMIT captionChanged(tabCaption());
+}
+
+void TSupplierPane::treeContactListSelectionChanged()
+{
+    if (loading_)
+        return;
+    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
+    if (selected.isEmpty()) {
+        ClearSupplierDetails();
+        return;
+    }
+    const int id = selected.first()->data(0, Qt::UserRole).toInt();
+    SharedDatabase &shared = host_.sharedDatabase();
+    if (shared.ReloadIfChangedByOther())
+        return;
+    // The check stopped the poll; no command runs to start it again.
+    shared.RestartUpdatePoll();
+    showSupplierDetails(id);
+}
+
+void TSupplierPane::selectSupplier(int supplierID)
+{
+    QTreeWidgetItem *item = items_.value(supplierID);
+    if (!item || item->isHidden())
+        return;
+    {
+        const QSignalBlocker block(treeContactList);
+        treeContactList->setCurrentItem(item);
+    }
+    treeContactList->scrollToItem(item);
+    showSupplierDetails(supplierID);
+}
+
+int TSupplierPane::selectedSupplierID() const
+{
+    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
+}
+
+void TSupplierPane::btnSupplierSearchClick()
+{
+    const QString term = txtSupplierSearch->text().trimmed();
+    WaitCursor wait;
+    treeContactList->setUpdatesEnabled(false);
+    for (int i = 0; i < treeContactList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = treeContactList->topLevelItem(i);
+        item->setHidden(!term.isEmpty()
+                        && !item->data(0, CompanyNameRole).toString().contains(term, Qt::CaseInsensitive));
+    }
+    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
+    if (!selected.isEmpty() && selected.first()->isHidden())
+        treeContactList->clearSelection();
+    treeContactList->setUpdatesEnabled(true);
+}
+
+void TSupplierPane::jumpToLetter(QChar letter)
+{
+    const QString wanted = QString(letter).toUpper();
+    for (int i = 0; i < treeContactList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = treeContactList->topLevelItem(i);
+        // A supplier the search hides cannot be chosen.
+        if (item->isHidden() || !item->data(0, CompanyNameRole).toString().toUpper().startsWith(wanted))
+            continue;
+        treeContactList->setCurrentItem(item);
+        treeContactList->scrollToItem(item);
+        return;
+    }
+    if (beep)
+        beep();
+}
+
+bool TSupplierPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == treeContactList && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!command && typed.size() == 1 && typed.at(0).isPrint() && !typed.at(0).isSpace()) {
+            jumpToLetter(typed.at(0));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSupplierPane::txtListEmailAddressClick()
+{
+    const QString address = emailAddress_;
+    if (address.isEmpty()) {
+        ShowInfoMessage(text("No Email address has been entered for this Supplier."));
+        return;
+    }
+    if (!OpenWebOrMailUrl(SupplierMailUrl(address)))
+        ShowTaskMessage(text("Unable to start email client. Please ensure it is correctly setup."), IconWarning,
+                        ButtonOk);
+}
+
+void TSupplierPane::txtListWebsiteClick()
+{
+    const QString site = webSite_;
+    if (site.isEmpty()) {
+        ShowInfoMessage(text("No Website has been entered for this Supplier."));
+        return;
+    }
+    // Only web addresses open: a web-site field must never start a program.
+    const QUrl url = SupplierWebSiteUrl(site);
+    if (!url.isValid() || !OpenWebOrMailUrl(url))
+        ShowTaskMessage(text("Unable to start web browser. Please ensure it is correctly setup."), IconWarning,
+                        ButtonOk);
+}

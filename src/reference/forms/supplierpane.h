@@ -1,0 +1,104 @@
+#pragma once
+
+#include "reference/suppliers.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class OrderCommandHost;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The main window's Suppliers tab: the selected supplier's details
+// ("Selected Supplier") over the list of every supplier ("Suppliers List")
+// with its search. The window places it in the tab, fills it after every fill
+// of the order tree and tells it which order was selected; the list's pop-up
+// menu is the window's (setContextMenu), its commands bound by
+// InstallSupplierPaneCommands (suppliercommands.h).
+class TSupplierPane : public QWidget
+{
+    Q_OBJECT
+public:
+    TSupplierPane(OrderCommandHost &host, QWidget *parent);
+
+    QGroupBox *panSupplierInfo;
+    QLabel *txtListCompany;
+    QLabel *txtListSalesContact;
+    QLabel *memListAddress;
+    QPushButton *txtListEmailAddress;
+    QPushButton *txtListWebsite;
+    QLabel *txtListAccountNumber;
+    QLabel *lblListTelLabel;
+    QLabel *txtWorkPhoneNumber;
+    QLabel *lblListFaxLabel;
+    QLabel *txtWorkFaxNumber;
+    QGroupBox *panSupplierList;
+    // One row per supplier: the company name (or a placeholder), and the
+    // SupplierID as text in the hidden second column and in Qt::UserRole.
+    QTreeWidget *treeContactList;
+    QLabel *lblSupplierSearch;
+    QLineEdit *txtSupplierSearch;
+    QPushButton *btnSupplierSearch;
+
+    // Rebuilds the list from the database, empties the search and shows the
+    // details of the first supplier (without selecting it).
+    void FillSupplierList();
+    // Empties every detail field.
+    void ClearSupplierDetails();
+    // Brings the tab caption and the list's column up to date after a resize.
+    void LayoutSupplierPane();
+    // "Suppliers (n)", or "Suppliers" for an empty list; n counts the
+    // suppliers hidden by a search as well.
+    QString tabCaption() const;
+
+    // Selects the supplier of the order the user selected and shows its
+    // details; nothing when it is not listed (or a search hides it).
+    void selectSupplier(int supplierID);
+    // The SupplierID of the selected row; 0 when none is selected.
+    int selectedSupplierID() const;
+
+    // Hides the suppliers whose company name does not contain the search
+    // edit's text (trimmed, without regard to case).
+    void btnSupplierSearchClick();
+    // The jump to the first company that begins with a typed character.
+    void jumpToLetter(QChar letter);
+    void txtListEmailAddressClick();
+    void txtListWebsiteClick();
+
+    // The window's pop-up menu of the list.
+    void setContextMenu(QMenu *menu);
+
+    // Sounds when a typed letter begins no company name (tests count it).
+    std::function<void()> beep;
+
+signals:
+    // The tab's caption changed (see tabCaption).
+    void captionChanged(const QString &caption);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void UpdateSuppliersTabCaption();
+    // The user changed the selection: the details follow, after the reload
+    // check that every user action starts with.
+    void treeContactListSelectionChanged();
+    // Shows the details of the supplier of that key; false when it could not
+    // be read (the user has been told and the details emptied).
+    bool showSupplierDetails(int supplierID);
+
+    OrderCommandHost &host_;
+    QHash<int, QTreeWidgetItem *> items_;
+    QMenu *contextMenu_ = nullptr;
+    bool loading_ = false;
+    // The addresses shown on the two link buttons (whose captions double "&").
+    QString emailAddress_;
+    QString webSite_;
+};

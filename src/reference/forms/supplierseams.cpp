@@ -1,0 +1,7 @@
+#include "reference/forms/supplierseams.h"
+
+SupplierFormSeams &SupplierSeams()
+{
+    static SupplierFormSeams seams;
+    return seams;
+}

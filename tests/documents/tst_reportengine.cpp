@@ -1,0 +1,471 @@
+// The band-report engine, checked on its display list: where each band and
+// text lands, how wrapped cells grow their band, where pages break, the page
+// number on every page, and the hooks that run around a preparation.
+
+#include "documents/reportengine.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTest>
+
+namespace {
+
+const double Margin = 10 * ReportUnitsPerMm;
+
+QList<PageItem> textItems(const ReportPage &page, const QString &text)
+{
+    QList<PageItem> out;
+    for (const PageItem &item : page.items)
+        if (item.kind == PageItem::Text && item.text == text)
+            out << item;
+    return out;
+}
+
+// The one text item of a page that reads text; fails the test otherwise.
+PageItem textItem(const ReportPages &pages, int page, const QString &text)
+{
+    const QList<PageItem> found = textItems(pages.pages.value(page), text);
+    if (found.size() != 1)
+        qWarning("\"%s\" is on page %d %d times", qPrintable(text), page + 1, int(found.size()));
+    return found.value(0);
+}
+
+// A listing: a page header, a title band, one detail row per name, a
+// summary and a page footer with the page number.
+struct Listing {
+    BandReport report;
+    QStringList names;
+    int next = 0;
+    ReportElement *name = nullptr;
+
+    explicit Listing(int rows)
+    {
+        for (int i = 1; i <= rows; ++i)
+            names << QStringLiteral("Row %1").arg(i);
+        ReportBand &header = report.use(report.pageHeaderBand, 40);
+        header.addText(16, 8, 300, QStringLiteral("Header"), ReportFont::of(QStringLiteral("Arial Black"), 18));
+        report.use(report.titleBand, 32).addText(16, 8, 200, QStringLiteral("Title"), ReportFont().withBold());
+        ReportBand &detail = report.use(report.detailBand, 24);
+        name = &detail.addText(32, 4, 200, QString(), ReportFont());
+        report.use(report.summaryBand, 30).addText(16, 8, 200, QStringLiteral("Summary"), ReportFont());
+        report.use(report.pageFooterBand, 40)
+            .addPageNumber(400, 7, 305, QStringLiteral("Page "), ReportFont::of(QStringLiteral("Tahoma"), 8))
+            .align(Qt::AlignRight);
+        report.onNeedData = [this] {
+            if (next == names.size())
+                return false;
+            name->text = names[next++];
+            return true;
+        };
+        report.beforePrint = [this] { next = 0; };
+    }
+};
+
+} // namespace
+
+class TstReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bandWidthFollowsPaper_data();
+    void bandWidthFollowsPaper();
+    void paperOfTheSetting_data();
+    void paperOfTheSetting();
+    void fontsMapToInstalledFamilies_data();
+    void fontsMapToInstalledFamilies();
+    void bandsStackFromTheTopMargin();
+    void hookSetsThePageBeforeItIsMeasured();
+    void wrappedCellGrowsItsBand();
+    void wrapWithoutGrowingKeepsTheBox();
+    void sizedToTextKeepsItsAlignedEdge();
+    void pagesBreakAboveTheFooter();
+    void pageNumberOnEveryPage();
+    void footerCanStayOffTheLastPage();
+    void hooksRunOncePerPreparation();
+    void subDetailsFollowEachRow();
+    void emptyReportHasOnePage();
+    void bandTallerThanAPageDoesNotLoop();
+    void picturesStretchOrKeepTheirSize();
+};
+
+void TstReportEngine::bandWidthFollowsPaper_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("width");
+    QTest::addRow("A4 portrait") << int(QPageSize::A4) << false << 718;
+    QTest::addRow("A4 landscape") << int(QPageSize::A4) << true << 1047;
+    QTest::addRow("Letter portrait") << int(QPageSize::Letter) << false << 740;
+}
+
+void TstReportEngine::bandWidthFollowsPaper()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(int, width);
+    BandReport report;
+    report.paper = QPageSize::PageSizeId(paper);
+    report.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QCOMPARE(qRound(report.bandWidth()), width);
+    const ReportPages pages = report.prepare();
+    QCOMPARE(pages.pageSize, report.pageSize());
+    QCOMPARE(pages.pageLayout().orientation(), report.orientation);
+}
+
+void TstReportEngine::paperOfTheSetting_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("paper");
+    QTest::addRow("1 is Letter") << 1 << int(QPageSize::Letter);
+    QTest::addRow("0 is A4") << 0 << int(QPageSize::A4);
+    QTest::addRow("2 is A4") << 2 << int(QPageSize::A4);
+    QTest::addRow("-1 is A4") << -1 << int(QPageSize::A4);
+}
+
+void TstReportEngine::paperOfTheSetting()
+{
+    QFETCH(int, size);
+    QFETCH(int, paper);
+    QCOMPARE(int(ReportPaperForSetting(size)), paper);
+}
+
+void TstReportEngine::fontsMapToInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("weight");
+    QTest::addRow("Tahoma 10") << "Tahoma" << 10.0 << "DejaVu Sans" << 13 << int(QFont::Normal);
+    QTest::addRow("Tahoma 8") << "Tahoma" << 8.0 << "DejaVu Sans" << 11 << int(QFont::Normal);
+    QTest::addRow("Tahoma 24") << "Tahoma" << 24.0 << "DejaVu Sans" << 32 << int(QFont::Normal);
+    QTest::addRow("Arial 10") << "Arial" << 10.0 << "Liberation Sans" << 13 << int(QFont::Normal);
+    QTest::addRow("Arial Black 18") << "Arial Black" << 18.0 << "Liberation Sans" << 24 << int(QFont::Black);
+}
+
+void TstReportEngine::fontsMapToInstalledFamilies()
+{
+    QFETCH(QString, face);
+    QFETCH(double, points);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(int, weight);
+    const QFont f = ReportQFont(ReportFont::of(face, points));
+    QCOMPARE(f.family(), family);
+    QCOMPARE(f.pixelSize(), pixels);
+    QCOMPARE(int(f.weight()), weight);
+    // The family is installed: the font in use is the one asked for.
+    QCOMPARE(QFontInfo(f).family(), family);
+}
+
+void TstReportEngine::bandsStackFromTheTopMargin()
+{
+    Listing listing(2);
+    const ReportPages pages = listing.report.prepare();
+    QCOMPARE(pages.count(), 1);
+    // The page header at the top margin, the title below it, then the rows.
+    QCOMPARE(textItem(pages, 0, "Header").rect.topLeft(), QPointF(Margin + 16, Margin + 8));
+    QCOMPARE(textItem(pages, 0, "Title").rect.topLeft(), QPointF(Margin + 16, Margin + 40 + 8));
+    QCOMPARE(textItem(pages, 0, "Row 1").rect, QRectF(Margin + 32, Margin + 72 + 4, 200, 16));
+    QCOMPARE(textItem(pages, 0, "Row 2").rect.top(), Margin + 72 + 24 + 4);
+    QCOMPARE(textItem(pages, 0, "Summary").rect.top(), Margin + 72 + 48 + 8);
+    // The footer sits on the bottom margin.
+    const double footerTop = pages.pageSize.height() - Margin - 40;
+    const PageItem page = textItem(pages, 0, "Page 1");
+    QCOMPARE(page.rect.top(), footerTop + 7);
+    QCOMPARE(page.rect.left(), Margin + 400);
+    QCOMPARE(page.alignment, Qt::AlignRight);
+    // Tahoma 10 is 16 units a line, as the layouts' rows step.
+    QCOMPARE(textItem(pages, 0, "Row 1").font.family(), QString("DejaVu Sans"));
+    QCOMPARE(textItem(pages, 0, "Header").font.family(), QString("Liberation Sans"));
+}
+
+void TstReportEngine::hookSetsThePageBeforeItIsMeasured()
+{
+    // A report takes its paper and margins from the settings in its hook, as
+    // the documents do; they must hold for that very run.
+    Listing listing(2);
+    listing.report.beforePrint = [&listing] {
+        listing.next = 0;
+        listing.report.margins = QMarginsF(10, 25, 10, 30);
+        listing.report.paper = QPageSize::Letter;
+    };
+    const ReportPages pages = listing.report.prepare();
+    const double mm = 96.0 / 25.4;
+    QCOMPARE(pages.pageSize, QPageSize(QPageSize::Letter).size(QPageSize::Millimeter) * mm);
+    QCOMPARE(textItem(pages, 0, "Header").rect.top(), 25 * mm + 8);
+    QCOMPARE(textItem(pages, 0, "Page 1").rect.top(), pages.pageSize.height() - 30 * mm - 40 + 7);
+}
+
+void TstReportEngine::wrappedCellGrowsItsBand()
+{
+    BandReport report;
+    ReportBand &row = report.use(report.detailBand, 24);
+    ReportElement &description = row.addText(80, 4, 201, QString(), ReportFont::of("Tahoma", 8)).wrap();
+    ReportElement &total = row.addText(616, 4, 89, QString(), ReportFont::of("Tahoma", 8)).align(Qt::AlignRight);
+    ReportElement &rule = row.addLine(300, 0, 300, 24);
+    rule.followsBandHeight = true;
+    const QStringList descriptions = {
+        QStringLiteral("Short"),
+        QStringLiteral("A description long enough to need three lines in a cell of two hundred units, surely"),
+        QStringLiteral("After"),
+    };
+    int next = 0;
+    report.onNeedData = [&] {
+        if (next == descriptions.size())
+            return false;
+        description.text = descriptions[next];
+        total.text = QStringLiteral("Total %1").arg(next + 1);
+        ++next;
+        return true;
+    };
+    const ReportPages pages = report.prepare();
+    QCOMPARE(pages.count(), 1);
+    const double lineHeight = textItem(pages, 0, "Short").rect.height();
+    QCOMPARE(lineHeight, 13.0);
+
+    // The second row's description comes out in lines of the cell's width,
+    // one under the other.
+    QList<PageItem> lines;
+    for (const PageItem &item : pages.pages[0].items)
+        if (item.kind == PageItem::Text && item.rect.left() == Margin + 80 && item.text != "Short" && item.text != "After")
+            lines << item;
+    QCOMPARE(lines.size(), 3);
+    QStringList words;
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines[i].rect.top(), Margin + 24 + 4 + i * lineHeight);
+        QVERIFY(QFontMetricsF(lines[i].font).horizontalAdvance(lines[i].text) <= 201.5);
+        words << lines[i].text;
+    }
+    QCOMPARE(words.join(' '), descriptions[1]);
+    // Its right-aligned total stays on the first line.
+    QCOMPARE(textItem(pages, 0, "Total 2").rect.top(), Margin + 24 + 4);
+    // The band grew by the two extra lines: the next row starts below them.
+    const double grown = 24 + 2 * lineHeight;
+    QCOMPARE(textItem(pages, 0, "After").rect.top(), Margin + 24 + grown + 4);
+    // The rule between the cells follows the grown band.
+    QList<QRectF> rules;
+    for (const PageItem &item : pages.pages[0].items)
+        if (item.kind == PageItem::Line)
+            rules << item.rect;
+    QCOMPARE(rules.size(), 3);
+    QCOMPARE(rules[0].height(), 24.0);
+    QCOMPARE(rules[1].height(), grown);
+    QCOMPARE(rules[2].top(), Margin + 24 + grown);
+}
+
+void TstReportEngine::wrapWithoutGrowingKeepsTheBox()
+{
+    BandReport report;
+    ReportBand &footer = report.use(report.pageFooterBand, 70);
+    footer.addText(32, 0, 120, QStringLiteral("one two three four five six seven eight nine ten eleven twelve"),
+                   ReportFont::of("Tahoma", 8), 26)
+        .wrap(false);
+    const ReportPages pages = report.prepare();
+    QStringList shown = pages.texts(0);
+    // Two lines of 13 fit the 26-unit box; the rest is cut off.
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].startsWith("one two"));
+}
+
+void TstReportEngine::sizedToTextKeepsItsAlignedEdge()
+{
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 40);
+    title.addText(563, 8, 142, QStringLiteral("Purchase Order No: 1001"), ReportFont().withBold()).align(Qt::AlignRight).sizedToText();
+    title.addText(32, 24, 10, QStringLiteral("VAT Number: GB 123"), ReportFont()).sizedToText();
+    title.addText(32, 40, 40, QStringLiteral("A label too long for its box"), ReportFont());
+    const ReportPages pages = report.prepare();
+    const PageItem right = textItem(pages, 0, "Purchase Order No: 1001");
+    QCOMPARE(right.rect.right(), Margin + 563 + 142);
+    QCOMPARE(right.rect.width(), QFontMetricsF(right.font).horizontalAdvance(right.text));
+    const PageItem left = textItem(pages, 0, "VAT Number: GB 123");
+    QCOMPARE(left.rect.left(), Margin + 32);
+    QVERIFY(left.rect.width() > 10);
+    // A text that is not sized to itself is cut at its box.
+    const QStringList texts = pages.texts(0);
+    QCOMPARE(texts.size(), 3);
+    QVERIFY(QString("A label too long for its box").startsWith(texts[2]));
+    QVERIFY(texts[2].size() < 10);
+}
+
+void TstReportEngine::pagesBreakAboveTheFooter()
+{
+    Listing listing(100);
+    const ReportPages pages = listing.report.prepare();
+    const double footerTop = pages.pageSize.height() - Margin - 40;
+    // Page 1: header 40, title 32; later pages: header 40.
+    const int firstPageRows = int((footerTop - Margin - 72) / 24);
+    const int laterPageRows = int((footerTop - Margin - 40) / 24);
+    QCOMPARE(firstPageRows, 38);
+    QCOMPARE(laterPageRows, 40);
+    QCOMPARE(pages.count(), 3);
+    int row = 1;
+    for (int p = 0; p < pages.count(); ++p) {
+        QCOMPARE(textItems(pages.pages[p], "Header").size(), 1);
+        QCOMPARE(textItems(pages.pages[p], "Title").size(), p == 0 ? 1 : 0);
+        const int rows = p == 0 ? firstPageRows : p == 1 ? laterPageRows : 100 - firstPageRows - laterPageRows;
+        // Each page's first row right under its header (and the title).
+        QCOMPARE(textItem(pages, p, QStringLiteral("Row %1").arg(row)).rect.top(), Margin + (p == 0 ? 72 : 40) + 4);
+        for (int i = 0; i < rows; ++i, ++row) {
+            const PageItem item = textItem(pages, p, QStringLiteral("Row %1").arg(row));
+            // No band runs into the footer.
+            QVERIFY(item.rect.top() - 4 + 24 <= footerTop + 0.01);
+        }
+    }
+    QCOMPARE(row, 101);
+    // The summary follows the last row on the last page.
+    QCOMPARE(textItem(pages, 2, "Summary").rect.top(), textItem(pages, 2, "Row 100").rect.top() - 4 + 24 + 8);
+}
+
+void TstReportEngine::pageNumberOnEveryPage()
+{
+    Listing listing(100);
+    const ReportPages pages = listing.report.prepare();
+    QCOMPARE(pages.count(), 3);
+    const double footerTop = pages.pageSize.height() - Margin - 40;
+    for (int p = 0; p < pages.count(); ++p) {
+        for (int other = 1; other <= pages.count(); ++other)
+            QCOMPARE(textItems(pages.pages[p], QStringLiteral("Page %1").arg(other)).size(), other == p + 1 ? 1 : 0);
+        const PageItem number = textItem(pages, p, QStringLiteral("Page %1").arg(p + 1));
+        QCOMPARE(number.rect, QRectF(Margin + 400, footerTop + 7, 305, 13));
+        QCOMPARE(number.font.pixelSize(), 11);
+    }
+}
+
+void TstReportEngine::footerCanStayOffTheLastPage()
+{
+    Listing listing(100);
+    listing.report.footerOnLastPage = false;
+    const ReportPages pages = listing.report.prepare();
+    QCOMPARE(pages.count(), 3);
+    QCOMPARE(textItems(pages.pages[0], "Page 1").size(), 1);
+    QCOMPARE(textItems(pages.pages[1], "Page 2").size(), 1);
+    QCOMPARE(textItems(pages.pages[2], "Page 3").size(), 0);
+}
+
+void TstReportEngine::hooksRunOncePerPreparation()
+{
+    Listing listing(3);
+    int runs = 0;
+    listing.report.beforePrint = [&] {
+        ++runs;
+        listing.next = 0;
+    };
+    // A band's own hook can leave it out: the summary only when asked.
+    bool showSummary = false;
+    int summaryAsked = 0;
+    listing.report.summaryBand.beforePrint = [&](bool &print) {
+        ++summaryAsked;
+        print = showSummary;
+    };
+    const ReportPages first = listing.report.prepare();
+    QCOMPARE(runs, 1);
+    QCOMPARE(summaryAsked, 1);
+    QVERIFY(!first.texts(0).contains("Summary"));
+    // The report runs again from the start: the same rows, now with the summary.
+    showSummary = true;
+    const ReportPages second = listing.report.prepare();
+    QCOMPARE(runs, 2);
+    QCOMPARE(second.texts(0), QStringList({"Header", "Title", "Row 1", "Row 2", "Row 3", "Summary", "Page 1"}));
+}
+
+void TstReportEngine::subDetailsFollowEachRow()
+{
+    // Orders with their items: a child band under each order, an item
+    // heading only for an order with items.
+    BandReport report;
+    const QList<QStringList> items = {{"Bolts", "Nuts"}, {}, {"Washers"}};
+    int order = -1;
+    int item = 0;
+    ReportBand &detail = report.use(report.detailBand, 20);
+    ReportElement &orderText = detail.addText(16, 2, 200, QString(), ReportFont());
+    ReportElement &childText = detail.addChild(16).addText(32, 0, 200, QString(), ReportFont::of("Tahoma", 8));
+    report.onNeedData = [&] {
+        if (++order == items.size())
+            return false;
+        orderText.text = QStringLiteral("Order %1").arg(order + 1);
+        childText.text = QStringLiteral("Notes %1").arg(order + 1);
+        return true;
+    };
+    ReportSubDetail &lines = report.addSubDetail();
+    report.use(lines.headerBand, 18).addText(146, 0, 183, QStringLiteral("Item Description:"), ReportFont().withItalic());
+    ReportElement &itemText = report.use(lines.detailBand, 16).addText(146, 0, 183, QString(), ReportFont());
+    lines.beforeRows = [&] { item = 0; };
+    lines.onNeedData = [&] {
+        if (item == items[order].size())
+            return false;
+        itemText.text = items[order][item++];
+        return true;
+    };
+    const ReportPages pages = report.prepare();
+    QCOMPARE(pages.texts(0), QStringList({"Order 1", "Notes 1", "Item Description:", "Bolts", "Nuts", "Order 2", "Notes 2",
+                                          "Order 3", "Notes 3", "Item Description:", "Washers"}));
+    QCOMPARE(textItem(pages, 0, "Notes 1").rect.top(), Margin + 20);
+    QCOMPARE(textItem(pages, 0, "Bolts").rect.top(), Margin + 20 + 16 + 18);
+    QCOMPARE(textItem(pages, 0, "Order 2").rect.top(), Margin + 20 + 16 + 18 + 32 + 2);
+    // A band switched off takes no room.
+    lines.headerBand.enabled = false;
+    order = -1;
+    const ReportPages without = report.prepare();
+    QCOMPARE(textItem(without, 0, "Bolts").rect.top(), Margin + 20 + 16);
+    // Asked to, the heading and a footer print also for an order without items.
+    lines.headerBand.enabled = true;
+    report.use(lines.footerBand, 10).addText(146, 0, 100, QStringLiteral("End of items"), ReportFont());
+    lines.printIfEmpty = true;
+    order = -1;
+    QCOMPARE(report.prepare().texts(0),
+             QStringList({"Order 1", "Notes 1", "Item Description:", "Bolts", "Nuts", "End of items", "Order 2", "Notes 2",
+                          "Item Description:", "End of items", "Order 3", "Notes 3", "Item Description:", "Washers",
+                          "End of items"}));
+}
+
+void TstReportEngine::emptyReportHasOnePage()
+{
+    BandReport report;
+    report.use(report.pageFooterBand, 20).addPageNumber(0, 0, 100, QStringLiteral("Page "), ReportFont());
+    const ReportPages pages = report.prepare();
+    QCOMPARE(pages.count(), 1);
+    QCOMPARE(pages.texts(0), QStringList({"Page 1"}));
+}
+
+void TstReportEngine::bandTallerThanAPageDoesNotLoop()
+{
+    BandReport report;
+    int rows = 0;
+    ReportElement &text = report.use(report.detailBand, 2000).addText(0, 0, 100, QString(), ReportFont());
+    report.onNeedData = [&] {
+        text.text = QStringLiteral("Tall %1").arg(++rows);
+        return rows <= 2;
+    };
+    const ReportPages pages = report.prepare();
+    // Each tall band on a page of its own, from the top.
+    QCOMPARE(pages.count(), 2);
+    QCOMPARE(textItem(pages, 1, "Tall 2").rect.top(), Margin);
+}
+
+void TstReportEngine::picturesStretchOrKeepTheirSize()
+{
+    QImage picture(300, 80, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 120);
+    title.addImage(QRectF(504, 5, 200, 100), picture, ReportElement::Stretch);
+    title.addImage(QRectF(10, 5, 200, 100), picture, ReportElement::Unscaled);
+    title.addImage(QRectF(10, 5, 200, 100), QImage(), ReportElement::Unscaled);
+    const ReportPages pages = report.prepare();
+    QList<PageItem> images;
+    for (const PageItem &item : pages.pages[0].items)
+        if (item.kind == PageItem::Image)
+            images << item;
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images[0].rect, QRectF(Margin + 504, Margin + 5, 200, 100));
+    QCOMPARE(images[0].source, QRectF(0, 0, 300, 80));
+    // Unscaled: a pixel a unit, cut at the box.
+    QCOMPARE(images[1].rect, QRectF(Margin + 10, Margin + 5, 200, 80));
+    QCOMPARE(images[1].source, QRectF(0, 0, 200, 80));
+}
+
+QTEST_MAIN(TstReportEngine)
+#include "tst_reportengine.moc"

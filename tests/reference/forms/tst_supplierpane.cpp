@@ -1,0 +1,317 @@
+// The Suppliers tab's pane on a real database file: the list's order and
+// the tab caption, the details that follow the selection, the search, the
+// jump to a first letter with its beep, and the e-mail and web-site fields
+// opening only what they should.
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "reference/forms/supplierpane.h"
+#include "support/commandfixture.h"
+#include "support/dbrows.h"
+#include "support/forms/fakeorderhost.h"
+#include "support/forms/labelledinputs.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+using namespace DbRows;
+
+// Stands in for the desktop's browser and mail client.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << QString::fromLatin1(url.toEncoded()); }
+};
+
+QStringList listed(const TSupplierPane &pane)
+{
+    QStringList out;
+    for (int i = 0; i < pane.treeContactList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = pane.treeContactList->topLevelItem(i);
+        if (!item->isHidden())
+            out << item->text(0);
+    }
+    return out;
+}
+
+} // namespace
+
+class TstSupplierPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listsEverySupplierByCompany();
+    void captionCountsTheSuppliers();
+    void detailsFollowTheSelection();
+    void orderSelectionSelectsItsSupplier();
+    void supplierDeletedMeanwhileIsReported();
+    void searchHidesOthers_data();
+    void searchHidesOthers();
+    void searchClearsAHiddenSelection();
+    void firstLetterJumps_data();
+    void firstLetterJumps();
+    void emailAndWebSiteFields_data();
+    void emailAndWebSiteFields();
+    void everyInputIsLabelled();
+
+private:
+    std::unique_ptr<CommandFixtureOf<FakeOrderHost>> f_;
+    std::unique_ptr<TSupplierPane> pane_;
+    UrlRecorder urls_;
+};
+
+void TstSupplierPane::init()
+{
+    f_ = std::make_unique<CommandFixtureOf<FakeOrderHost>>();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    App().ModalDepth = 0;
+    exec("insert into Customers (SupplierID, CompanyName, SalesContact, Address1, City, PostalCode, Country, "
+         "EmailAddress, AccountNumber, WorkPhone, FaxNumber, WebSite) values "
+         "(1, 'Cedar Tools', 'Cy', '', 'Leeds', '', 'UK', '', '', '', '', ''), "
+         "(2, 'alder Components', 'Anna Birch', '1 Mill Lane', 'Ghent', '9000', 'Belgium', "
+         "'anna@alder.example', 'ACC-1', '555 1234', '555 9999', 'www.alder.example'), "
+         "(3, '', 'Nobody', '', '', '', '', '', '', '', '', ''), "
+         "(4, 'Birch Office', 'Bea', '', '', '', '', 'a&b?cc=x@evil.example', '', '', '', 'javascript:alert(1)')");
+    pane_ = std::make_unique<TSupplierPane>(f_->host, nullptr);
+    pane_->resize(300, 600);
+    pane_->show();
+    urls_.opened.clear();
+    for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls_, "open");
+}
+
+void TstSupplierPane::cleanup()
+{
+    for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    pane_.reset();
+    f_.reset();
+}
+
+void TstSupplierPane::listsEverySupplierByCompany()
+{
+    // Hidden until the first fill.
+    QVERIFY(!pane_->panSupplierList->isVisible());
+    QVERIFY(!pane_->panSupplierInfo->isVisible());
+    pane_->FillSupplierList();
+    QVERIFY(pane_->panSupplierList->isVisible());
+    QVERIFY(pane_->panSupplierInfo->isVisible());
+    // By company name without regard to case; no name sorts first.
+    QCOMPARE(listed(*pane_), (QStringList{"(No Company Name Entered)", "alder Components", "Birch Office", "Cedar Tools"}));
+    QCOMPARE(pane_->treeContactList->topLevelItem(1)->text(1), QStringLiteral("2"));
+    QCOMPARE(pane_->treeContactList->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 2);
+    // The first supplier's details show, though it is not selected.
+    QCOMPARE(pane_->selectedSupplierID(), 0);
+    QCOMPARE(pane_->txtListSalesContact->text(), QStringLiteral("Nobody"));
+
+    // A fill shows everything again and empties the search.
+    pane_->txtSupplierSearch->setText("cedar");
+    QCOMPARE(listed(*pane_).size(), 1);
+    exec("insert into Customers (CompanyName) values ('Elm')");
+    pane_->FillSupplierList();
+    QCOMPARE(pane_->txtSupplierSearch->text(), QString());
+    QCOMPARE(listed(*pane_).size(), 5);
+    QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstSupplierPane::captionCountsTheSuppliers()
+{
+    QSignalSpy captions(pane_.get(), &TSupplierPane::captionChanged);
+    pane_->FillSupplierList();
+    QCOMPARE(captions.last().first().toString(), QStringLiteral("Suppliers (4)"));
+    // A search hides suppliers but does not change the count.
+    pane_->txtSupplierSearch->setText("birch");
+    pane_->LayoutSupplierPane();
+    QCOMPARE(captions.last().first().toString(), QStringLiteral("Suppliers (4)"));
+    exec("delete from Customers");
+    pane_->FillSupplierList();
+    QCOMPARE(captions.last().first().toString(), QStringLiteral("Suppliers"));
+    QCOMPARE(pane_->tabCaption(), QStringLiteral("Suppliers"));
+    QCOMPARE(pane_->txtListCompany->text(), QString());
+}
+
+void TstSupplierPane::detailsFollowTheSelection()
+{
+    pane_->FillSupplierList();
+    pane_->treeContactList->setCurrentItem(pane_->treeContactList->topLevelItem(1));
+    QTRY_COMPARE(pane_->txtListCompany->text(), QStringLiteral("alder Components"));
+    QCOMPARE(pane_->txtListSalesContact->text(), QStringLiteral("Anna Birch"));
+    QCOMPARE(pane_->memListAddress->text(), QStringLiteral("1 Mill Lane, Ghent, 9000, Belgium"));
+    QCOMPARE(pane_->memListAddress->toolTip(), pane_->memListAddress->text());
+    QCOMPARE(pane_->txtListEmailAddress->text(), QStringLiteral("anna@alder.example"));
+    QCOMPARE(pane_->txtListWebsite->text(), QStringLiteral("www.alder.example"));
+    QCOMPARE(pane_->txtListAccountNumber->text(), QStringLiteral("ACC-1"));
+    QCOMPARE(pane_->txtWorkPhoneNumber->text(), QStringLiteral("555 1234"));
+    QCOMPARE(pane_->txtWorkFaxNumber->text(), QStringLiteral("555 9999"));
+    QCOMPARE(pane_->lblListTelLabel->text(), QStringLiteral("Tel"));
+    QCOMPARE(pane_->lblListFaxLabel->text(), QStringLiteral("Fax"));
+    QCOMPARE(pane_->selectedSupplierID(), 2);
+    // The poll the reload check stopped runs again.
+    QVERIFY(f_->host.pollRunning);
+
+    pane_->treeContactList->clearSelection();
+    QTRY_COMPARE(pane_->txtListCompany->text(), QString());
+    QCOMPARE(pane_->lblListTelLabel->text(), QString());
+    QCOMPARE(pane_->txtListEmailAddress->text(), QString());
+    QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstSupplierPane::orderSelectionSelectsItsSupplier()
+{
+    pane_->FillSupplierList();
+    pane_->selectSupplier(4);
+    QCOMPARE(pane_->selectedSupplierID(), 4);
+    QCOMPARE(pane_->treeContactList->currentItem()->text(0), QStringLiteral("Birch Office"));
+    // At once: the order's panels follow in the same step.
+    QCOMPARE(pane_->txtListCompany->text(), QStringLiteral("Birch Office"));
+    // The text "&" of the address stays on its button.
+    QCOMPARE(pane_->txtListEmailAddress->text(), QStringLiteral("a&&b?cc=x@evil.example"));
+    // A supplier that is not listed changes nothing.
+    pane_->selectSupplier(77);
+    QCOMPARE(pane_->selectedSupplierID(), 4);
+    QTest::qWait(20);
+    QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstSupplierPane::supplierDeletedMeanwhileIsReported()
+{
+    pane_->FillSupplierList();
+    exec("delete from Customers where SupplierID = 2");
+    pane_->treeContactList->setCurrentItem(pane_->treeContactList->topLevelItem(1));
+    QTRY_COMPARE(f_->messages.texts(), QStringList{"An error occurred while retrieving the Supplier Information."});
+    QCOMPARE(pane_->txtListCompany->text(), QString());
+    QCOMPARE(pane_->txtListSalesContact->text(), QString());
+}
+
+void TstSupplierPane::searchHidesOthers_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addRow("part of a name") << "o" << QStringList{"alder Components", "Birch Office", "Cedar Tools"};
+    QTest::addRow("capitals and blanks around") << "  COMP " << QStringList{"alder Components"};
+    QTest::addRow("the middle of a name") << "office" << QStringList{"Birch Office"};
+    QTest::addRow("a placeholder is no name") << "entered" << QStringList{};
+    QTest::addRow("nothing") << "zzz" << QStringList{};
+    QTest::addRow("empty shows all")
+        << "" << QStringList{"(No Company Name Entered)", "alder Components", "Birch Office", "Cedar Tools"};
+}
+
+void TstSupplierPane::searchHidesOthers()
+{
+    QFETCH(QString, term);
+    QFETCH(QStringList, shown);
+    pane_->FillSupplierList();
+    // Every key typed searches; the button searches again.
+    QTest::keyClicks(pane_->txtSupplierSearch, term);
+    QCOMPARE(listed(*pane_), shown);
+    pane_->btnSupplierSearch->click();
+    QCOMPARE(listed(*pane_), shown);
+}
+
+void TstSupplierPane::searchClearsAHiddenSelection()
+{
+    pane_->FillSupplierList();
+    pane_->selectSupplier(1);
+    pane_->txtSupplierSearch->setText("cedar");
+    QCOMPARE(pane_->selectedSupplierID(), 1);
+    pane_->txtSupplierSearch->setText("birch");
+    QCOMPARE(pane_->selectedSupplierID(), 0);
+    // A hidden supplier is not selected for an order either.
+    pane_->selectSupplier(1);
+    QCOMPARE(pane_->selectedSupplierID(), 0);
+}
+
+void TstSupplierPane::firstLetterJumps_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("beeps");
+    QTest::addRow("lower case letter") << "" << "b" << 4 << 0;
+    QTest::addRow("capital finds lower case") << "" << "A" << 2 << 0;
+    QTest::addRow("the last typed counts") << "" << "bc" << 1 << 0;
+    QTest::addRow("no such letter beeps and keeps") << "" << "cz" << 1 << 1;
+    QTest::addRow("a hidden supplier is not chosen") << "cedar" << "b" << 0 << 1;
+    QTest::addRow("a placeholder is no name") << "" << "(" << 0 << 1;
+}
+
+void TstSupplierPane::firstLetterJumps()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, keys);
+    QFETCH(int, selected);
+    QFETCH(int, beeps);
+    pane_->FillSupplierList();
+    int beeped = 0;
+    pane_->beep = [&beeped] { ++beeped; };
+    pane_->txtSupplierSearch->setText(search);
+    pane_->treeContactList->setFocus();
+    QTest::keyClicks(pane_->treeContactList, keys);
+    QCOMPARE(pane_->selectedSupplierID(), selected);
+    QCOMPARE(beeped, beeps);
+    if (selected)
+        QTRY_COMPARE(pane_->txtListCompany->text(), pane_->treeContactList->currentItem()->text(0));
+}
+
+void TstSupplierPane::emailAndWebSiteFields_data()
+{
+    QTest::addColumn<int>("supplierID");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QStringList>("messages");
+    const QString browser = QStringLiteral("Unable to start web browser. Please ensure it is correctly setup.");
+    QTest::addRow("mail") << 2 << "mail" << QStringList{"mailto:anna@alder.example"} << QStringList{};
+    QTest::addRow("mail address encoded") << 4 << "mail"
+                                          << QStringList{"mailto:a%26b%3Fcc%3Dx@evil.example"} << QStringList{};
+    QTest::addRow("no mail address") << 1 << "mail" << QStringList{}
+                                     << QStringList{"No Email address has been entered for this Supplier."};
+    QTest::addRow("web site without scheme") << 2 << "web" << QStringList{"http://www.alder.example"}
+                                             << QStringList{};
+    QTest::addRow("no web site") << 1 << "web" << QStringList{}
+                                 << QStringList{"No Website has been entered for this Supplier."};
+    QTest::addRow("script refused") << 4 << "web" << QStringList{} << QStringList{browser};
+}
+
+void TstSupplierPane::emailAndWebSiteFields()
+{
+    QFETCH(int, supplierID);
+    QFETCH(QString, field);
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, messages);
+    pane_->FillSupplierList();
+    pane_->selectSupplier(supplierID);
+    (field == "mail" ? pane_->txtListEmailAddress : pane_->txtListWebsite)->click();
+    QCOMPARE(urls_.opened, opened);
+    QCOMPARE(f_->messages.texts(), messages);
+    if (!messages.isEmpty() && messages.first().startsWith("Unable"))
+        QCOMPARE(f_->messages.messages.first().icon, int(IconWarning));
+}
+
+void TstSupplierPane::everyInputIsLabelled()
+{
+    pane_->FillSupplierList();
+    TestSupport::verifyLabelled(pane_.get());
+    QCOMPARE(pane_->panSupplierInfo->title(), QStringLiteral("Selected Supplier"));
+    QCOMPARE(pane_->panSupplierList->title(), QStringLiteral("Suppliers List"));
+    QCOMPARE(pane_->btnSupplierSearch->text(), QStringLiteral("Search"));
+    QVERIFY(pane_->txtListCompany->font().bold());
+}
+
+QTEST_MAIN(TstSupplierPane)
+#include "tst_supplierpane.moc"
