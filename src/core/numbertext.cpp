@@ -49,6 +49,11 @@ void reportNotANumber(const QString &repaired)
 
 } // namespace
 
+bool SameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 QString SanitiseFileName(const QString &text)
 {
     QString out = text;

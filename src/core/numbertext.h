@@ -3,8 +3,13 @@
 #include <QChar>
 #include <QString>
 
-// Text helpers for file names and for numbers typed with foreign separators.
-// The decimal separator defaults to the system's (kept in App()).
+// Text helpers for file names, for comparing names as the stored database
+// did, and for numbers typed with foreign separators. The decimal separator
+// defaults to the system's (kept in App()).
+
+// True when both texts are the same without regard to case, also beyond
+// ASCII ("ZŁ" and "zł").
+bool SameText(const QString &a, const QString &b);
 
 // Replaces each character a file name cannot hold (\ / : * ? " < > |) by "-".
 QString SanitiseFileName(const QString &text);

@@ -67,6 +67,11 @@ QString TranslateText(const QString &text)
     return SubstituteTerms(dictionary(text));
 }
 
+QString TranslateText(const char *text)
+{
+    return TranslateText(QString::fromUtf8(text));
+}
+
 const std::vector<DictionaryLanguage> &DictionaryLanguages()
 {
     static const std::vector<DictionaryLanguage> languages = {

@@ -10,6 +10,8 @@ QString SubstituteTerms(const QString &text);
 // Every text shown to the user passes here: the translation dictionary of the
 // chosen language, then the term substitution.
 QString TranslateText(const QString &text);
+// The same for a source text written in the code (UTF-8).
+QString TranslateText(const char *text);
 
 // The dictionary's languages. The index is what the setting LanguageCode
 // stores: 0 the source language, 1 English, then 22 translations.

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return TranslateText(QString::fromUtf8(text));
-}
-
 // The thin blue line between the title, the suppliers and the footer.
 const QColor SeparatorColour(0x1f, 0x4e, 0xa8);
 
@@ -22,7 +17,7 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
     : suppliers_(suppliers)
 {
     BandReport &r = qrptCustomerReport;
-    r.reportTitle = tr("Supplier List");
+    r.reportTitle = TranslateText("Supplier List");
     r.orientation = QPageLayout::Portrait;
 
     const ReportFont heading = ReportFont::of(QStringLiteral("Arial Black"), 18);
@@ -30,12 +25,12 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
     const ReportFont value = ReportFont::of(QStringLiteral("Tahoma"), 8);
 
     ReportBand &title = r.use(r.titleBand, 136);
-    title.addText(24, 8, 500, tr("Supplier List"), heading);
-    title.addText(24, 56, 110, tr("Name:"), label);
+    title.addText(24, 8, 500, TranslateText("Supplier List"), heading);
+    title.addText(24, 56, 110, TranslateText("Name:"), label);
     userName_ = &title.addText(140, 56, 400, {}, value);
-    title.addText(24, 74, 110, tr("Company:"), label);
+    title.addText(24, 74, 110, TranslateText("Company:"), label);
     company_ = &title.addText(140, 74, 400, {}, value);
-    title.addText(24, 92, 110, tr("Report Created:"), label);
+    title.addText(24, 92, 110, TranslateText("Report Created:"), label);
     created_ = &title.addText(140, 92, 400, {}, value);
     separators_ << &title.addRectangle(QRectF(24, 120, 689, 4), 0, SeparatorColour, SeparatorColour);
 
@@ -46,19 +41,19 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
                             "Work Extension:", "Web Site:", "VAT/Tax Number:"};
     double top = 28;
     for (const char *text : labels) {
-        detail.addText(24, top, 145, tr(text), label);
+        detail.addText(24, top, 145, TranslateText(text), label);
         values_ << &detail.addText(175, top, 235, {}, value);
         top += 16;
     }
-    detail.addText(24, top, 145, tr("Notes:"), label);
+    detail.addText(24, top, 145, TranslateText("Notes:"), label);
     notes_ = &detail.addText(175, top, 235, {}, value).wrap();
-    detail.addText(430, 28, 70, tr("Address:"), label);
+    detail.addText(430, 28, 70, TranslateText("Address:"), label);
     for (int line = 0; line < 7; ++line)
         addressLines_ << &detail.addText(505, 28 + line * 16, 208, {}, value);
 
     ReportBand &footer = r.use(r.pageFooterBand, 40);
     separators_ << &footer.addRectangle(QRectF(24, 6, 689, 4), 0, SeparatorColour, SeparatorColour);
-    footer.addPageNumber(513, 16, 200, tr("Page") + QLatin1Char(' '), value).align(Qt::AlignRight);
+    footer.addPageNumber(513, 16, 200, TranslateText("Page") + QLatin1Char(' '), value).align(Qt::AlignRight);
 
     r.beforePrint = [this] { qrptCustomerReportBeforePrint(); };
     r.onNeedData = [this] { return qrptCustomerReportNeedData(); };

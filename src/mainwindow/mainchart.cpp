@@ -11,6 +11,7 @@
 #include "orders/forms/chartrulesadapter.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
@@ -170,9 +171,11 @@ ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
     if (chartRules_)
         return *chartRules_;
     if (!ownChartRules_) {
-        // The dialogs of received items, stage e-mails and order PDFs join
-        // here as they come; until then those steps do nothing.
-        ownChartRules_ = std::make_unique<SessionChartRules>(*this, SessionChartRules::Hooks{});
+        // The dialogs of received items and stage e-mails join here as they
+        // come; until then those steps do nothing.
+        SessionChartRules::Hooks hooks;
+        hooks.saveOrderPdf = [](TOrder &order) { SaveOrderPdf(order); };
+        ownChartRules_ = std::make_unique<SessionChartRules>(*this, std::move(hooks));
     }
     return *ownChartRules_;
 }

@@ -273,6 +273,15 @@ const std::vector<MainCommand> &SupplierListPopupCommands()
     return table;
 }
 
+const std::vector<MainCommand> &ActivitiesButtonPopupCommands()
+{
+    static const std::vector<C> table = {
+        item("tbiManageActivities", "Manage Order Reminders..."),
+        item("tbiAddActivity", "Add a new Order Reminder..."),
+    };
+    return table;
+}
+
 const std::vector<MainCommand> &OrderListToolbarCommands()
 {
     static const std::vector<C> table = sortAndView();

@@ -28,5 +28,7 @@ const std::vector<MainCommand> &OrderTreePopupCommands();
 const std::vector<MainCommand> &EditButtonPopupCommands();
 // The pop-up menu of the supplier list in the Suppliers tab.
 const std::vector<MainCommand> &SupplierListPopupCommands();
+// The drop-down of the toolbar's Order Reminders button.
+const std::vector<MainCommand> &ActivitiesButtonPopupCommands();
 // The toolbar above the order tree (hide, sort, sample orders).
 const std::vector<MainCommand> &OrderListToolbarCommands();

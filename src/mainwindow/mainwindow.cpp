@@ -14,11 +14,18 @@
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "documents/forms/documentservices.h"
+#include "documents/forms/orderpreviewseam.h"
+#include "documents/forms/reportcommands.h"
+#include "documents/forms/activityreportcommands.h"
 #include "documents/forms/supplierlistcommands.h"
 #include "exchange/forms/exchangeservices.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/chartview.h"
+#include "orders/forms/financialspanels.h"
+#include "orders/forms/overduealerts.h"
 #include "orders/forms/ordercommands.h"
+#include "orders/forms/optionsseamsorders.h"
+#include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreerows.h"
@@ -28,10 +35,12 @@
 #include "platform/inifile.h"
 #include "platform/singleinstance.h"
 #include "platform/windowplacement.h"
+#include "reference/forms/activityreminders.h"
 #include "reference/forms/referencecommands.h"
 #include "reference/forms/referenceservices.h"
 #include "reference/forms/suppliercommands.h"
 #include "reference/forms/supplierpane.h"
+#include "reference/referencerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,14 +162,11 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcOrderSummary = named(new QTabWidget(middle), QStringLiteral("pgcOrderSummary"));
     tabOrderSummary = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSummary"));
     auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
-    sgrdOrdersSummary = named(new QTableWidget(0, 3, tabOrderSummary), QStringLiteral("sgrdOrdersSummary"));
-    summaryLayout->addWidget(sgrdOrdersSummary);
+    summaryPanel_ = new TOrderSummaryPanel(*this, tabOrderSummary);
+    summaryLayout->addWidget(summaryPanel_, 1);
+    connect(summaryPanel_, &TOrderSummaryPanel::captionChanged, this,
+            [this](const QString &caption) { pgcOrderSummary->setTabText(pgcOrderSummary->indexOf(tabOrderSummary), caption); });
     pgcOrderSummary->addTab(tabOrderSummary, QStringLiteral("Summary"));
-    auto *tabFinancials = named(new QWidget(pgcOrderSummary), QStringLiteral("tabFinancials"));
-    auto *finLayout = new QVBoxLayout(tabFinancials);
-    sgrdFinancialsSummary = named(new QTableWidget(0, 2, tabFinancials), QStringLiteral("sgrdFinancialsSummary"));
-    finLayout->addWidget(sgrdFinancialsSummary);
-    pgcOrderSummary->addTab(tabFinancials, QStringLiteral("Financials"));
     auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
     auto *mailLayout = new QVBoxLayout(tabOrderEmails);
     sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
@@ -205,7 +211,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
 
     // The grids' panels set their headings when they fill them; until then
     // Qt's numbered headers ("1 2 3") would stand in for real ones.
-    for (QTableWidget *grid : {sgrdOrdersSummary, sgrdFinancialsSummary, sgrdOrderSentEmailLog, sgrdAllSentEmailLog}) {
+    for (QTableWidget *grid : {sgrdOrderSentEmailLog, sgrdAllSentEmailLog}) {
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
     }
@@ -373,12 +379,9 @@ void TfrmMainKavelundPurvexa::FormShow()
     EnableCommands(false);
     tmrActivityDesktopAlert->start();
     debugCheckpoint(14);
-    if (settings.ArchivePDFsOnStartup) {
-        settings.ArchivePDFsOnStartup = false;
-        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")));
-        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
-        SaveSettings();
-    }
+    // The archive keeps the newest PDF of every order of the database, so it
+    // waits until the start-up load has opened it.
+    archivePdfsAfterLoad_ = settings.ArchivePDFsOnStartup;
     RememberedOrder = -1;
     UpdateWebUpdateMenus();
     App().ModalDepth = 0;
@@ -469,7 +472,8 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
     if (sgrdFinancialsSummary->columnCount() > 0)
         sgrdFinancialsSummary->setColumnWidth(0, qMax(50, sgrdFinancialsSummary->parentWidget()->width() - 30));
     if (sgrdOrdersSummary->columnCount() > 2) {
-        const int w = tabOrderSummary->width() - sgrdOrdersSummary->columnWidth(1) - sgrdOrdersSummary->columnWidth(2) - 30;
+        const int w = sgrdOrdersSummary->parentWidget()->width() - sgrdOrdersSummary->columnWidth(1) -
+                      sgrdOrdersSummary->columnWidth(2) - 30;
         sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
     }
 }
@@ -592,6 +596,13 @@ void TfrmMainKavelundPurvexa::loadOrders()
     reloadOrders();
     panDatabaseLoading->hide();
     treePurchaseOrders->show();
+    if (archivePdfsAfterLoad_) {
+        archivePdfsAfterLoad_ = false;
+        App().Settings.ArchivePDFsOnStartup = false;
+        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")));
+        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        SaveSettings();
+    }
 }
 
 void TfrmMainKavelundPurvexa::showSampleOrders()
@@ -612,6 +623,14 @@ void TfrmMainKavelundPurvexa::startNewOrderFromAct()
 
 void TfrmMainKavelundPurvexa::showOverdueAlerts()
 {
+    overdueAlerts_->ShowOverdueAlerts();
+}
+
+void TfrmMainKavelundPurvexa::FillFinancialsSummary()
+{
+    financials_->FillFinancialsSummary(OrderTreeTab(orderTree_->currentTab()));
+    financials_->RefreshMonthlySummary();
+    SizeSummaryGridColumns();
 }
 
 void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
@@ -657,9 +676,38 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     w.totalsMask = &TotalsMask;
     TOrderTreeController::Seams seams;
     seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
+    seams.clearOrderSummary = [this] { summaryPanel_->ClearOrderSummary(); };
     seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
-    seams.treeFilled = [this] { supplierPane_->FillSupplierList(); };
+    seams.treeFilled = [this] {
+        supplierPane_->FillSupplierList();
+        FillFinancialsSummary();
+    };
     orderTree_ = new TOrderTreeController(w, std::move(seams), this);
+
+    // The summaries of the loaded orders, beside the suppliers.
+    financials_ = new TFinancialsPanels(
+        orderTree_->LoadedOrders,
+        [] {
+            QString symbol;
+            GetDefaultCurrencySymbol(true, symbol);
+            return symbol;
+        },
+        pgcInfo);
+    financials_->setClock([] { return Clock::now(); });
+    sgrdFinancialsSummary = financials_->sgrdFinancialsSummary;
+    sgrdOrdersSummary = financials_->sgrdOrdersSummary;
+    int at = pgcInfo->indexOf(tabCustomerList);
+    pgcInfo->insertTab(++at, financials_->tabFinancials, QStringLiteral("Financials"));
+    pgcInfo->insertTab(++at, financials_->tabSummary, QStringLiteral("Product Quantities"));
+    pgcInfo->insertTab(++at, financials_->tabMonthlySummary, QStringLiteral("Monthly Spend"));
+
+    TOverdueAlerts::Seams alertSeams;
+    alertSeams.loadedOrders = [this]() -> TOrderList & { return orderTree_->LoadedOrders; };
+    alertSeams.selectOrder = [this](int orderID) { orderTree_->SelectOrderByID(orderID); };
+    alertSeams.mediumDate = [this](const QDateTime &date) { return FormatDateTime(MediumDateFormatText, date); };
+    alertSeams.modalDialogOpen = [] { return ModalDialogOpen(); };
+    alertSeams.now = [] { return Clock::now(); };
+    overdueAlerts_ = new TOverdueAlerts(this, std::move(alertSeams));
 }
 
 void TfrmMainKavelundPurvexa::LoadOrders()
@@ -679,12 +727,30 @@ void TfrmMainKavelundPurvexa::repaintOrderTree()
 
 void TfrmMainKavelundPurvexa::refreshSummaryPanels()
 {
-    // The summary and financial panels join here when they come.
+    // The financial panels join here when they come.
+    summaryPanel_->FillOrderSummary(SelectedOrder);
+}
+
+void TfrmMainKavelundPurvexa::refreshSelectedOrderSummary()
+{
+    if (SelectedOrder && !SelectedOrder->Items.empty() && treePurchaseOrders->currentIndex().isValid())
+        refreshSummaryPanels();
+}
+
+void TfrmMainKavelundPurvexa::refreshEmailAccountItems()
+{
+    DocumentServices::RefreshEmailAccountItems(this, false);
+}
+
+void TfrmMainKavelundPurvexa::applyReportPaperSize()
+{
+    DocumentServices::ApplyReportPaperSize();
 }
 
 void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
 {
     ShowSelectedOrderChart(order);
+    summaryPanel_->FillOrderSummary(order);
     if (order)
         supplierPane_->selectSupplier(order->SupplierID);
 }
@@ -794,6 +860,11 @@ void TfrmMainKavelundPurvexa::buildCommands()
     menus_.insert(contactsPopup->objectName(), contactsPopup);
     i = 0;
     buildMenu(contactsPopup, SupplierListPopupCommands(), i);
+    auto *activitiesPopup = new QMenu(this);
+    activitiesPopup->setObjectName(QStringLiteral("popupmenuActivities"));
+    menus_.insert(activitiesPopup->objectName(), activitiesPopup);
+    i = 0;
+    buildMenu(activitiesPopup, ActivitiesButtonPopupCommands(), i);
     supplierPane_->setContextMenu(contactsPopup);
     treePurchaseOrders->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(treePurchaseOrders, &QWidget::customContextMenuRequested, this,
@@ -819,7 +890,7 @@ void TfrmMainKavelundPurvexa::buildCommands()
         else if (name == QLatin1String("tbsToolbarManage"))
             dropDown = menus_.value(QStringLiteral("tbsManage"));
         else if (name == QLatin1String("tbsActivities"))
-            dropDown = menus_.value(QStringLiteral("tbsMenuActivities"));
+            dropDown = menus_.value(QStringLiteral("popupmenuActivities"));
         if (dropDown) {
             a->setMenu(dropDown);
             if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(a)))
@@ -853,11 +924,16 @@ void TfrmMainKavelundPurvexa::installCommands()
     bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
     InstallCoreCommands(*this);
     InstallOrderCommands(*this);
+    InstallOrderOptionsSeams(*this);
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
     InstallReferenceCommands(*this);
+    InstallOrderPreviewSeam();
     InstallSupplierCommands(*this, supplierPane_);
     InstallSupplierListReport();
+    InstallReminderCommands(*this);
+    InstallActivityReport();
+    InstallReportCommands(*this);
 }
 
 void TfrmMainKavelundPurvexa::bindCommand(const QString &name, std::function<void()> handler)

@@ -30,7 +30,10 @@ class QTreeWidget;
 class QWidget;
 class TGraphicalStateChart;
 class TOrder;
+class TFinancialsPanels;
 class TOrderTreeController;
+class TOverdueAlerts;
+class TOrderSummaryPanel;
 class TOrderTreeView;
 class TSupplierPane;
 
@@ -57,6 +60,9 @@ public:
     void ShowTodayDate();
     void LayoutMainPanels();
     void SizeSummaryGridColumns();
+    // Refills the Financials, Product Quantities and Monthly Spend tabs from
+    // the loaded orders.
+    void FillFinancialsSummary();
     void ResizeProgressCharts(bool redrawSelected);
     // Colours the panels that follow the selected order.
     void TintOrderPanels(QRgb colour);
@@ -77,7 +83,7 @@ public:
     // received items, stage e-mails and order PDFs). Null puts back the
     // window's own, made of its user session.
     void setChartRulesHost(ChartRulesHost *rules);
-    ChartRulesHost &chartRulesHost();
+    ChartRulesHost &chartRulesHost() override;
     TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
     void UpdateWebUpdateMenus();
     // The company logo for reports: the custom file when set and present,
@@ -104,6 +110,14 @@ public:
     TOrderTreeController &orderTree() override { return *orderTree_; }
     void repaintOrderTree() override;
     void refreshSummaryPanels() override;
+    // The window catches up with edited options (WindowCommandHost).
+    void buildNumberMasks() override { BuildNumberMasks(); }
+    void fillFinancialsSummary() override { FillFinancialsSummary(); }
+    void refreshSelectedOrderSummary() override;
+    void refreshEmailAccountItems() override;
+    void applyReportPaperSize() override;
+    void fillOrderTree() override { FillOrderTree(); }
+    void updateWebUpdateMenus() override { UpdateWebUpdateMenus(); }
 
     QMenu *menu(const QString &name) const { return menus_.value(name); }
     bool commandAvailable(const QString &name) const;
@@ -150,7 +164,6 @@ public:
     // The chart shown in imgOrderProgress: the selected order's, or an empty one.
     TGraphicalStateChart *SelectedChart = nullptr;
     int LastTabIndex = 0;
-    int OptionsStartPage = 0;
     QString PriceMask;
     QString TaxMask;
     QString TotalsMask;
@@ -211,6 +224,8 @@ private:
     SharedDatabase shared_{*this};
     UserSession users_{*this};
     TOrderTreeController *orderTree_ = nullptr;
+    TFinancialsPanels *financials_ = nullptr;
+    TOverdueAlerts *overdueAlerts_ = nullptr;
 
     void createProgressCharts();
     void drawSelectedChart();
@@ -239,6 +254,10 @@ private:
     QTabWidget *pgcOrderSummary = nullptr;
     QWidget *tabCustomerList = nullptr;
     QWidget *tabOrderSummary = nullptr;
+    // The summary of the selected order on tabOrderSummary.
+    TOrderSummaryPanel *summaryPanel_ = nullptr;
+    // The PDF archive asked for at start runs once the orders are loaded.
+    bool archivePdfsAfterLoad_ = false;
     // The Suppliers tab's pane; treeContactList is its list.
     TSupplierPane *supplierPane_ = nullptr;
     QTreeWidget *treeContactList = nullptr;

@@ -22,6 +22,20 @@ void report(const char *message)
     ShowInfoMessage(TranslateText(QString::fromUtf8(message)));
 }
 
+// The stored stages of a chart in stored order (the authorisation stage is
+// not stored), up to the seventh; the chart ends at its first empty title.
+QList<const TGraphicalState *> storedDefinitions(const TGraphicalStateChart &chart)
+{
+    QList<const TGraphicalState *> stages;
+    for (int k = chart.HasAuthorisationStage() ? 1 : 0; k < chart.count() && stages.size() < MaxStoredStages; ++k) {
+        const TGraphicalState &s = chart.stage(k);
+        if (s.StageTitle.isEmpty())
+            break;
+        stages << &s;
+    }
+    return stages;
+}
+
 } // namespace
 
 bool TGraphicalStateChart::LoadFromStates(const QSqlDatabase &db, int stateID, const QDateTime &dueDate)
@@ -141,27 +155,32 @@ bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
 }
 
 bool TGraphicalStateChart::SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart,
-                                                int stateID)
+                                                int stateID, const QList<int> &resetProgress)
 {
     if (stateID <= 0)
         return true;
-    const int stages = std::min(chart.count(), MaxStoredStages);
-    if (stages == 0)
-        return true;
+    const QList<const TGraphicalState *> stages = storedDefinitions(chart);
 
+    // Every group is written: those after the chart's end empty and without
+    // progress, so that no stage written earlier comes back when the chart
+    // grows again.
     QStringList sets;
-    for (int k = 1; k <= stages; ++k)
+    for (int n = 1; n <= MaxStoredStages; ++n) {
         sets << QStringLiteral("%1 = :t%2, %3 = :e%2, %4 = :p%2")
-                    .arg(col(k, "Text"))
-                    .arg(k)
-                    .arg(col(k, "EmailText"), col(k, "EmailPrompt"));
+                    .arg(col(n, "Text"))
+                    .arg(n)
+                    .arg(col(n, "EmailText"), col(n, "EmailPrompt"));
+        if (n > stages.size() || resetProgress.contains(n))
+            sets << QStringLiteral("%1 = 0, %2 = NULL, %3 = 0, %4 = NULL")
+                        .arg(col(n, "Completed"), col(n, "CompletedDate"), col(n, "Emailed"), col(n, "EmailedDate"));
+    }
     Query q(db, QStringLiteral("update States set ") + sets.join(QStringLiteral(", "))
                     + QStringLiteral(" where StateID = :p_sid"));
-    for (int k = 1; k <= stages; ++k) {
-        const TGraphicalState &s = chart.stage(k - 1);
-        q.bind(QStringLiteral(":t%1").arg(k), s.StageTitle)
-            .bind(QStringLiteral(":e%1").arg(k), s.EmailText)
-            .bind(QStringLiteral(":p%1").arg(k), s.EmailPrompt);
+    for (int n = 1; n <= MaxStoredStages; ++n) {
+        const TGraphicalState *s = n <= stages.size() ? stages.at(n - 1) : nullptr;
+        q.bind(QStringLiteral(":t%1").arg(n), s ? s->StageTitle : QString())
+            .bind(QStringLiteral(":e%1").arg(n), s ? s->EmailText : QString())
+            .bind(QStringLiteral(":p%1").arg(n), s && s->EmailPrompt);
     }
     q.bind(QStringLiteral(":p_sid"), stateID);
     return q.exec();
@@ -200,10 +219,12 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
         }
     }
 
+    // Every group is written, those after the chart's end empty: an updated
+    // template never keeps stages of its former self.
+    const QList<const TGraphicalState *> stages = storedDefinitions(*this);
     QStringList columns = {QStringLiteral("OrderTemplateName"), QStringLiteral("QuoteTemplate"),
                            QStringLiteral("QuoteTemplateDefault"), QStringLiteral("OrderTemplateDefault")};
-    const int stages = std::min(count(), MaxStoredStages);
-    for (int k = 1; k <= stages; ++k)
+    for (int k = 1; k <= MaxStoredStages; ++k)
         columns << col(k, "Text") << col(k, "EmailText") << col(k, "EmailPrompt");
 
     QStringList params;
@@ -229,11 +250,11 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
     q.bind(param(), isQuote);
     q.bind(param(), isQuote && setDefault);
     q.bind(param(), !isQuote && setDefault);
-    for (int k = 1; k <= stages; ++k) {
-        const TGraphicalState &s = stage(k - 1);
-        q.bind(param(), s.StageTitle);
-        q.bind(param(), s.EmailText);
-        q.bind(param(), s.EmailPrompt);
+    for (int k = 1; k <= MaxStoredStages; ++k) {
+        const TGraphicalState *s = k <= stages.size() ? stages.at(k - 1) : nullptr;
+        q.bind(param(), s ? s->StageTitle : QString());
+        q.bind(param(), s ? s->EmailText : QString());
+        q.bind(param(), s && s->EmailPrompt);
     }
     if (!insert)
         q.bind(QStringLiteral(":p_sid"), templateID);

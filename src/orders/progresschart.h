@@ -3,6 +3,7 @@
 #include "orders/chartpainting.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -199,12 +200,19 @@ public:
     bool SaveProgress(const QSqlDatabase &db);
     // Writes stored stage n's progress columns of this chart's row.
     bool SaveStageProgress(const QSqlDatabase &db, const TGraphicalState &stage, int n);
-    // Writes a chart's titles, e-mail texts and e-mail prompts into a States
-    // row; progress columns and groups beyond the chart stay as they are.
-    // One statement, so it is all or nothing; false when it failed (the
-    // calling command reports and rolls back its own transaction).
-    static bool SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart, int stateID);
-    // Writes the chart as an OrderTemplates row (a new one when insert);
+    // Writes a chart's titles, e-mail texts and e-mail prompts into all seven
+    // groups of a States row. The chart ends at its first empty title; every
+    // group after its end is written empty with its progress cleared, so no
+    // stage written earlier comes back when the chart grows again. The
+    // progress of the stages written stays with its position, but for the
+    // stored stage numbers in resetProgress (stages the user retitled and
+    // chose to start afresh). One statement, so it is all or nothing; false
+    // when it failed (the calling command reports and rolls back its own
+    // transaction).
+    static bool SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart, int stateID,
+                                     const QList<int> &resetProgress = {});
+    // Writes the chart as an OrderTemplates row (a new one when insert), all
+    // seven groups, those after the chart's end (its first empty title) empty;
     // setDefault makes it the only default of its kind. The new row's key goes
     // to *newTemplateID.
     bool SaveAsTemplate(const QSqlDatabase &db, int templateID, bool setDefault, const QString &name, bool insert,

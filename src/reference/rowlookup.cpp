@@ -5,11 +5,6 @@
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
 
-bool SameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 int StoredLength(const QString &text)
 {
     // SQLite counts code points; a surrogate pair is one.

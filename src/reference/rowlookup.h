@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbertext.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -14,8 +16,7 @@
 // "école"). SQLite's NOCASE folds ASCII letters only, so the database narrows
 // the rows by the texts' lengths and the comparison happens here.
 
-// True when both texts are the same without regard to case.
-bool SameText(const QString &a, const QString &b);
+// SameText (core/numbertext.h) compares two texts that way.
 
 // The number of characters SQLite's length() counts for the text.
 int StoredLength(const QString &text);

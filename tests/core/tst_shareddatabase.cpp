@@ -284,6 +284,18 @@ void TstSharedDatabase::removingALockLeavesAnAuditRow()
     QCOMPARE(auditRows().first().detail, QStringLiteral("Remove Database Lock (held by Ben: Manage Products)"));
     QCOMPARE(host_->shared.RemoveDatabaseLock(), int(LockNotFound));
     QCOMPARE(auditRows().size(), 1);
+
+    // Unshared, or an archive open: nothing to remove, and a file left from
+    // earlier sharing stays untouched.
+    const QByteArray stale = foreignLock(QStringLiteral("Ben"), QStringLiteral("Manage Products"));
+    TestSupport::writeFile(lockPath(), stale);
+    host_->archive = true;
+    QCOMPARE(host_->shared.RemoveDatabaseLock(), int(LockReleased));
+    host_->archive = false;
+    host_->settings.SharedDatabase = false;
+    QCOMPARE(host_->shared.RemoveDatabaseLock(), int(LockReleased));
+    QCOMPARE(TestSupport::readFile(lockPath()), stale);
+    QCOMPARE(auditRows().size(), 1);
 }
 
 void TstSharedDatabase::pollRunsAgainAfterEveryExit_data()

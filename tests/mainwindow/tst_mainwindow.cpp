@@ -217,14 +217,19 @@ void TstMainWindow::commandsWithoutHandlerStayDisabled()
 {
     TfrmMainKavelundPurvexa w;
     w.EnableCommands(true);
-    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
+    // Placing an order on hold has no handler yet.
+    QVERIFY(!w.command("tbiOrderOnHold")->isEnabled());
+    QVERIFY(!w.command("tbiMenuOrderOnHold")->isEnabled());
     QVERIFY(w.command("TBItem1")->isEnabled());
-    bool ran = false;
-    w.bindCommand("tbiAddOrder", [&] { ran = true; });
+    // New Order has one, and so has its toolbar twin.
     QVERIFY(w.command("tbiAddOrder")->isEnabled());
-    // A twin item runs the command it stands for.
     QVERIFY(w.command("tbiMenuNewOrder")->isEnabled());
-    w.command("tbiMenuNewOrder")->trigger();
+    bool ran = false;
+    w.bindCommand("tbiOrderOnHold", [&] { ran = true; });
+    QVERIFY(w.command("tbiOrderOnHold")->isEnabled());
+    // A twin item runs the command it stands for.
+    QVERIFY(w.command("tbiMenuOrderOnHold")->isEnabled());
+    w.command("tbiMenuOrderOnHold")->trigger();
     QVERIFY(ran);
 }
 

@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -303,6 +305,16 @@ void TstMainWindowChart::windowsOwnHostUsesTheSessionAndLock()
     QVERIFY(window_->userSession().LoadUsers());
     window_->userSession().LoggedInUserName = QStringLiteral("anna");
     makeOrder(false);
+    // A whole purchase order, as the wizard stores them: dated and with its
+    // supplier, so that its PDF can be named.
+    QVERIFY(Query(db(), QStringLiteral("insert into Customers (SupplierID, CompanyName) values (1, 'Alder Components')")).exec());
+    Query dated(db(), QStringLiteral("update SupplierOrders set OrderCreationDate = :d where OrderID = :id"));
+    dated.bind(QStringLiteral(":d"), Monday.addDays(-1)).bind(QStringLiteral(":id"), order_->OrderID);
+    QVERIFY(dated.exec());
+    order_->OrderCreationDate = Monday.addDays(-1);
+    order_->CompanyName = QStringLiteral("Alder Components");
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PurchaseOrderFileDirectory.clear();
     window_->ShowSelectedOrderChart(order_.get());
 
     // The order is authorised by the logged-in administrator on the way.
@@ -312,7 +324,15 @@ void TstMainWindowChart::windowsOwnHostUsesTheSessionAndLock()
     QVERIFY(entry(2).Completed);
     const QVariantMap stored = statesRow(db(), order_->MasterStatesID);
     QCOMPARE(stored.value(QStringLiteral("State2Completed")).toInt(), 1);
-    QVERIFY(messages_->texts().isEmpty());
+    QCOMPARE(messages_->texts(), QStringList{});
+    // The authorisation saved the order's PDF, naming its authoriser.
+    const QString folder = App().DocumentsFolder + QStringLiteral("PurchaseOrders/");
+    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("PO-7-*-Alder Components-1.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), folder + pdfs.first(), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Authorised By:\\s+Anna"))));
 }
 
 QTEST_MAIN(TstMainWindowChart)

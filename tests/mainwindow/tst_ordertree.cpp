@@ -13,6 +13,7 @@
 #include "orders/ordertreemodel.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "support/dbrows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -32,14 +33,7 @@
 
 namespace {
 
-bool exec(const QString &sql)
-{
-    Query q(TdmOrders::dbKavelund(), sql);
-    const bool ok = q.exec();
-    if (!ok)
-        qWarning() << q.errorText() << sql;
-    return ok;
-}
+using DbRows::execOk;
 
 // OrderIDs of the fixture, created oldest first.
 enum { Bolts = 1, Paper, CableQuote, Drills };
@@ -103,18 +97,18 @@ void TstOrderTree::initTestCase()
     Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
-    QVERIFY(exec("insert into Customers (SupplierID, CompanyName, City) values (1, 'Alder Components', 'Leeds'),"
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, City) values (1, 'Alder Components', 'Leeds'),"
                  " (2, 'Birch Office', 'Ghent')"));
-    QVERIFY(exec("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box')"));
-    QVERIFY(exec("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
+    QVERIFY(execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box')"));
+    QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
                  " (1, 1, 'A-100', 'Hex bolts', 1), (2, 2, 'B-10', 'Copier paper', 1), (3, 1, 'A-300', 'Steel cable', 1)"));
-    QVERIFY(exec("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
                  " OrderCreationDate, OrderCompleted, OrderCancelled, MasterStatesID) values"
                  " (1, 1, 'PO-1', '', 'Bolts', 0, '2026-01-01 09:00:00', 0, 0, 0),"
                  " (2, 2, 'PO-2', '', 'Paper', 0, '2026-01-02 09:00:00', 1, 0, 0),"
                  " (3, 1, '', 'QR-1', 'Cable quote', 1, '2026-01-03 09:00:00', 0, 0, 0),"
                  " (4, 1, 'PO-3', '', 'Drills', 0, '2026-01-04 09:00:00', 0, 1, 0)"));
-    QVERIFY(exec("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
                  " (1, 1, 2, 10), (1, 3, 1, 4), (2, 2, 5, 1), (3, 3, 0, 20), (4, 1, 2, 1)"));
 }
 
@@ -191,11 +185,11 @@ void TstOrderTree::fillSelectsTheFirstOrderWhenTheRememberedIsGone()
 
 void TstOrderTree::emptyListSelectsNothing()
 {
-    QVERIFY(exec("update SupplierOrders set OrderCancelled = 1"));
+    QVERIFY(execOk("update SupplierOrders set OrderCancelled = 1"));
     App().Settings.ShowCancelledOrders = false;
     w_->RememberedOrder = Bolts;
     reload();
-    QVERIFY(exec("update SupplierOrders set OrderCancelled = 0 where OrderID <> 4"));
+    QVERIFY(execOk("update SupplierOrders set OrderCancelled = 0 where OrderID <> 4"));
     QCOMPARE(tree_->orderModel()->rowCount(), 0);
     QVERIFY(!w_->orderTree().SelectedOrder);
     QCOMPARE(w_->RememberedOrder, -1);

@@ -44,7 +44,7 @@ private slots:
     void missingRowLeavesAuthorisationStage();
     void chartWithoutOrderHasNoAuthorisationStage();
     void saveAndReloadProgress();
-    void stageDefinitionsKeepProgressAndLaterGroups();
+    void stageDefinitionsKeepProgressAndEmptyLaterGroups();
     void copyDropsAuthorisationAndProgress();
     void storedStageTitledLikeTheAuthorisation();
     void hitTest();
@@ -364,7 +364,7 @@ void TstProgressChart::saveAndReloadProgress()
     QVERIFY(!reloaded.stage(4).Current);
 }
 
-void TstProgressChart::stageDefinitionsKeepProgressAndLaterGroups()
+void TstProgressChart::stageDefinitionsKeepProgressAndEmptyLaterGroups()
 {
     const QDateTime done(QDate(2024, 3, 2), QTime(10, 0));
     const int id = addStatesRow(db(), {{QStringLiteral("One"), true, done, true},
@@ -383,11 +383,14 @@ void TstProgressChart::stageDefinitionsKeepProgressAndLaterGroups()
     // Progress stays with the stage position.
     QCOMPARE(r.value("State1Completed").toInt(), 1);
     QCOMPARE(r.value("State1CompletedDate").toString(), QStringLiteral("2024-03-02 10:00:00"));
-    QCOMPARE(r.value("State2Text").toString(), QString());
-    QCOMPARE(r.value("State2EmailPrompt").toInt(), 1);
-    // Groups beyond the chart keep their old texts but are no longer read.
-    QCOMPARE(r.value("State3Text").toString(), QStringLiteral("Three"));
-    QCOMPARE(r.value("State4EmailText").toString(), QStringLiteral("4"));
+    // The chart ends at its empty second title: every group from there on is
+    // written empty, so no old stage comes back when the chart grows again.
+    for (int n = 2; n <= 7; ++n) {
+        QCOMPARE(r.value(QStringLiteral("State%1Text").arg(n)).toString(), QString());
+        QCOMPARE(r.value(QStringLiteral("State%1EmailText").arg(n)).toString(), QString());
+        QCOMPARE(r.value(QStringLiteral("State%1EmailPrompt").arg(n)).toInt(), 0);
+        QCOMPARE(r.value(QStringLiteral("State%1Completed").arg(n)).toInt(), 0);
+    }
 
     TOrder order;
     order.ProgressChart.LoadFromStates(db(), id, QDateTime());

@@ -20,6 +20,17 @@ inline void exec(const QString &sql)
     QVERIFY2(q.exec(), qPrintable(q.errorText()));
 }
 
+// The same for a fixture's set-up that checks the result itself
+// (QVERIFY(execOk(...))); a failure names the statement.
+inline bool execOk(const QString &sql)
+{
+    Query q(db(), sql);
+    const bool ok = q.exec();
+    if (!ok)
+        qWarning() << q.errorText() << sql;
+    return ok;
+}
+
 // The text column of every row in key order, "*" marking the default row.
 inline QStringList rows(const QString &table, const QString &textColumn, const QString &flagColumn, const QString &key)
 {

@@ -1,5 +1,6 @@
 #include "core/forms/corecommands.h"
 
+#include "core/forms/newoptions.h"
 #include "core/forms/selectlanguage.h"
 #include "core/forms/usermanager.h"
 #include "core/forms/windowcommandhost.h"
@@ -13,4 +14,5 @@ void InstallCoreCommands(WindowCommandHost &host)
     host.bindCommand(QStringLiteral("tbiLogIn"), [&host] { host.userSession().LogIn(); });
     host.bindCommand(QStringLiteral("tbiLogOut"), [&host] { host.userSession().tbiLogOutClick(); });
     host.bindCommand(QStringLiteral("tbiManageUsers"), [&host] { tbiManageUsersClick(host); });
+    host.bindCommand(QStringLiteral("tbiOptions"), [&host] { tbiOptionsClick(host); });
 }

@@ -8,6 +8,16 @@
 class QAction;
 class QWidget;
 
+// The parts above the core that the options dialog reaches. Each is filled
+// by the part that owns it when its commands are installed; an empty one
+// leaves its control disabled (charts) or does nothing (sample orders).
+struct OptionsFormSeams {
+    // The progress-chart template manager over owner (orders).
+    std::function<void(QWidget *owner)> manageProgressCharts;
+    // Inserts (show true) or removes the sample orders and their rows.
+    std::function<void(bool show)> toggleSampleOrders;
+};
+
 // What a subsystem's commands need of the main window: the guarded steps of
 // CommandHost, the window that owns their dialogs, and the command table
 // their menu and toolbar entries live in. Each subsystem's forms/ binds its
@@ -25,6 +35,26 @@ public:
     virtual void bindCommand(const QString &name, std::function<void()> handler) = 0;
     // A command of the table by its name; null for an unknown name.
     virtual QAction *command(const QString &name) const = 0;
+
+    // -- what the options dialog needs of the window ---------------------------
+
+    // Which tab the options open on (0 General, 1 Email, 2 Reports).
+    int OptionsStartPage = 0;
+    OptionsFormSeams optionsSeams;
+
+    // The window catches up with edited options, one step each, in the order
+    // the options command runs them once its dialog is closed. A window
+    // without the part a step refreshes keeps the empty default.
+    virtual void buildNumberMasks() {}
+    virtual void fillFinancialsSummary() {}
+    // The summary panels of the selected order, when one with items is selected.
+    virtual void refreshSelectedOrderSummary() {}
+    // The captions of the e-mail account items, without selecting the default.
+    virtual void refreshEmailAccountItems() {}
+    virtual void applyReportPaperSize() {}
+    virtual void resetViewCaptions() {}
+    virtual void fillOrderTree() {}
+    virtual void updateWebUpdateMenus() {}
 
     bool showLogIn(UserSession &session) override;
     bool showAdministratorLogIn(UserList &users) override;

@@ -158,6 +158,10 @@ int SharedDatabase::UnlockDatabase(bool writeNotice)
 int SharedDatabase::RemoveDatabaseLock()
 {
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    // Unshared or archive: no lock is in force, and a stale file beside the
+    // database is left alone.
+    if (!sharingActive(s))
+        return LockReleased;
     const QString lockPath = lockPathFor(s);
     if (!QFileInfo::exists(lockPath))
         return LockNotFound;
@@ -165,7 +169,7 @@ int SharedDatabase::RemoveDatabaseLock()
     QString holderName;
     ReadLockInfo(lockPath, holderAction, holderName);
     const int result = ReleaseDatabaseLock(lockPath);
-    if (result == LockReleased && sharingActive(s)) {
+    if (result == LockReleased) {
         if (holderName.isEmpty())
             holderName = QStringLiteral("Another User");
         AddAuditEntry(QLatin1String(Actions::RemoveDatabaseLock) + QStringLiteral(" (held by ") + holderName

@@ -37,7 +37,8 @@ public:
 
     // Breaks whatever lock lies beside the database (the options' "Remove
     // Database Lock"), leaving an audit row that names who did it and whose
-    // lock it was. Returns a ReleaseLockResult code.
+    // lock it was. Returns a ReleaseLockResult code; LockReleased without
+    // touching anything while sharing is off or an archive is open.
     int RemoveDatabaseLock();
 
     // One audit row for the action; archives the oldest rows when the table

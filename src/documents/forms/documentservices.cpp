@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
+#include "documents/forms/orderdocumentcommands.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
 #include "documents/testreport.h"
@@ -70,6 +71,20 @@ std::unique_ptr<QPrinter> NewReportPrinter()
     return printer;
 }
 
+bool RunPrintSetup(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    int result;
+    {
+        ModalDialogScope modal;
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted)
+        return false;
+    chosenPrinter() = printer.printerName();
+    return true;
+}
+
 void RefreshEmailAccountItems(QWidget *, bool)
 {
 }
@@ -95,14 +110,7 @@ namespace {
 void tbiPrintSetupClick(QWidget *owner)
 {
     const std::unique_ptr<QPrinter> printer = DocumentServices::NewReportPrinter();
-    QPrintDialog dialog(printer.get(), owner);
-    int result;
-    {
-        ModalDialogScope modal;
-        result = dialog.exec();
-    }
-    if (result == QDialog::Accepted)
-        chosenPrinter() = printer->printerName();
+    DocumentServices::RunPrintSetup(owner, *printer);
     DocumentServices::ApplyReportPaperSize();
 }
 
@@ -112,4 +120,5 @@ void InstallDocumentCommands(OrderCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiPrintSetup"), [&host] { tbiPrintSetupClick(host.hostWindow()); });
     host.bindCommand(QStringLiteral("tbiPreviewTestPage"), [&host] { DocumentServices::PreviewTestPage(host.hostWindow()); });
+    InstallOrderDocumentCommands(host);
 }

@@ -27,6 +27,9 @@ void SetDefaultPrinterSource(std::function<QString()> source);
 // The printer that reports print on: the one chosen in Print Setup, else
 // the system's default.
 std::unique_ptr<QPrinter> NewReportPrinter();
+// The print set-up dialog on printer; a confirmed choice is also the printer
+// of later reports. False when it was cancelled.
+bool RunPrintSetup(QWidget *owner, QPrinter &printer);
 // Sets the captions of the e-mail account items, selecting the default
 // account when asked.
 void RefreshEmailAccountItems(QWidget *mainWindow, bool selectDefault);
@@ -37,6 +40,7 @@ void InitAllSentEmailGrid(QWidget *mainWindow);
 void PreviewTestPage(QWidget *owner);
 }
 
-// Binds the documents' commands of the main window: the printer set-up and
-// the test page.
+// Binds the documents' commands of the main window: the printer set-up, the
+// test page, and View and Print of the orders (which also gives the orders
+// their PDF writer).
 void InstallDocumentCommands(OrderCommandHost &host);

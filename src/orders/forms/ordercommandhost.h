@@ -2,6 +2,7 @@
 
 #include "core/forms/windowcommandhost.h"
 
+class ChartRulesHost;
 class TOrder;
 class TOrderTreeController;
 
@@ -19,4 +20,7 @@ public:
     virtual void repaintOrderTree() = 0;
     // Refreshes the summary panels and the financials view.
     virtual void refreshSummaryPanels() = 0;
+    // What the chart rules ask of the program when a command clicks a stage
+    // (the authorisation offered after a new order).
+    virtual ChartRulesHost &chartRulesHost() = 0;
 };

@@ -3,6 +3,8 @@
 #include "core/appglobals.h"
 #include "core/settings.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/ordercreationcommands.h"
+#include "orders/forms/orderpdfcommands.h"
 #include "orders/forms/ordertreecontroller.h"
 
 #include <QAction>
@@ -31,4 +33,6 @@ void InstallOrderCommands(OrderCommandHost &host)
         host.bindCommand(QLatin1String(name), [&host, name] { sortItemClick(host, QLatin1String(name)); });
     host.bindCommand(QStringLiteral("tbiShowCompletedOrders"), [&host] { host.orderTree().tbiShowCompletedOrdersClick(); });
     host.bindCommand(QStringLiteral("tbiShowCancelledOrders"), [&host] { host.orderTree().tbiShowCancelledOrdersClick(); });
+    InstallOrderPdfCommands(host);
+    InstallOrderCreationCommands(host);
 }

@@ -500,6 +500,34 @@ void TOrderTreeController::OrderTreeTabsClick()
     FillOrderTree();
 }
 
+int TOrderTreeController::currentTab() const
+{
+    return w_.tabs->currentIndex();
+}
+
+void TOrderTreeController::showTab(int tab)
+{
+    if (tab != w_.tabs->currentIndex())
+        w_.tabs->setCurrentIndex(tab); // runs OrderTreeTabsClick
+}
+
+void TOrderTreeController::ForgetSelection()
+{
+    if (w_.rememberedOrder)
+        *w_.rememberedOrder = -1;
+}
+
+bool TOrderTreeController::SelectOrderByID(int orderID)
+{
+    auto *tree = w_.tree;
+    const QModelIndex target = tree->orderModel()->indexOfOrder(orderID);
+    if (!target.isValid())
+        return false;
+    tree->setCurrentIndex(target);
+    tree->scrollTo(target);
+    return SelectedOrder && SelectedOrder->OrderID == orderID;
+}
+
 void TOrderTreeController::txtSearchTermKeyPress()
 {
     if (w_.txtSearchTerm->text().isEmpty()) {

@@ -88,6 +88,17 @@ public:
     // and an active full search.
     TOrderLoadOptions loadOptions() const;
 
+    // The tab shown (OrderTreeTab); showing another runs OrderTreeTabsClick as
+    // a click on it does.
+    int currentTab() const;
+    void showTab(int tab);
+    // The next fill selects the first row, not the order selected before.
+    void ForgetSelection();
+    // Selects the row of the loaded order with that key, as a click on it
+    // does (the panels follow), and brings it into view. False when the
+    // order is not listed (hidden by the tab, the hide items or a search).
+    bool SelectOrderByID(int orderID);
+
     // Commands. The sort items are the window's: they store SortOrder in the
     // settings and reload.
     void tbiShowCompletedOrdersClick();

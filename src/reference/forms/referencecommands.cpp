@@ -3,7 +3,10 @@
 #include "core/forms/dialoghelpers.h"
 #include "core/lock/guardedcommand.h"
 #include "orders/forms/ordercommandhost.h"
+#include "reference/forms/completeorder.h"
 #include "reference/forms/managelookup.h"
+#include "reference/forms/wizardreference.h"
+#include "reference/forms/wizarditemsreference.h"
 
 void ManageLookupClick(OrderCommandHost &host, LookupTable table)
 {
@@ -22,6 +25,9 @@ void ManageLookupClick(OrderCommandHost &host, LookupTable table)
 
 void InstallReferenceCommands(OrderCommandHost &host)
 {
+    InstallWizardReferenceSeams();
+    InstallWizardItemsSeams();
+    InstallSummaryStep();
     for (LookupTable table : AllLookupTables())
         host.bindCommand(QLatin1String(Lookup(table).commandName), [&host, table] { ManageLookupClick(host, table); });
 }

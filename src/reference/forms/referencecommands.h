@@ -11,5 +11,6 @@ class OrderCommandHost;
 // computer reloads its orders after the delivery methods and order units.
 void ManageLookupClick(OrderCommandHost &host, LookupTable table);
 
-// Binds the seven Manage commands by their names in the command table.
+// Binds the seven Manage commands by their names in the command table, and
+// gives the order wizard the reference data and dialogs (wizardreference.h).
 void InstallReferenceCommands(OrderCommandHost &host);

@@ -1,5 +1,6 @@
 #include "reference/forms/referenceservices.h"
 
+#include "reference/forms/activityreminders.h"
 #include "reference/forms/supplierpane.h"
 
 #include <QWidget>
@@ -18,8 +19,10 @@ void LayoutSupplierPane(QWidget *mainWindow)
         pane->LayoutSupplierPane();
 }
 
-void ActivityDesktopAlertTimer(QWidget *)
+void ActivityDesktopAlertTimer(QWidget *mainWindow)
 {
+    if (auto *reminders = mainWindow ? mainWindow->findChild<TActivityReminders *>() : nullptr)
+        reminders->tmrActivityDesktopAlertTimer();
 }
 
 } // namespace ReferenceServices

@@ -4,7 +4,7 @@ class QWidget;
 
 // What the main window asks of the supplier and reminder parts of the
 // program. The supplier pane's are its TSupplierPane's (supplierpane.h); the
-// reminders' do the least until their own forms exist.
+// reminders' are its TActivityReminders' (activityreminders.h).
 namespace ReferenceServices {
 // Empties the supplier details of the Suppliers tab.
 void ClearSupplierDetails(QWidget *mainWindow);

@@ -19,9 +19,16 @@ public:
     }
     void repaintOrderTree() override { ++treeRepaints; }
     void refreshSummaryPanels() override { ++summaryRefreshes; }
+    ChartRulesHost &chartRulesHost() override
+    {
+        if (!rules)
+            qFatal("this test has no chart rules");
+        return *rules;
+    }
 
     TOrder *selected = nullptr;
     TOrderTreeController *tree = nullptr;
+    ChartRulesHost *rules = nullptr;
     int treeRepaints = 0;
     int summaryRefreshes = 0;
 };

@@ -1,4 +1,4 @@
-#include "reference/forms/lookupformparts.h"
+#include "core/forms/formparts.h"
 
 #include "core/programimages.h"
 #include "core/translation.h"
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace LookupFormParts {
+namespace FormParts {
 
 QString text(const char *source)
 {
@@ -102,4 +102,4 @@ QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *info
     return layout;
 }
 
-} // namespace LookupFormParts
+} // namespace FormParts

@@ -1,0 +1,246 @@
+// Order documents from the main window: a purchase order of 50 lines (two
+// taxes, a delivery charge, long descriptions that wrap) selected in the order
+// tree and saved as its PDF with SaveOrderPdf (earlier copy archived, the new
+// one written, renamed into place and checked), in the standard and the
+// classic layout; and the order summary panel refilled for the selected order
+// (its two PDF look-ups in a folder of many order PDFs), alone and as part of
+// selecting another order in the tree.
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_orderdocuments [orders] [PDFs in the folder] [runs] [--save folder]
+//
+// --save keeps the two PDF files to look at; BENCH_SHOT=file.png saves a picture
+// of the window with the order of 50 lines selected.
+
+#include "benchsupport.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "documents/orderdocument.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/ordersummarypanel.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/orderpdf.h"
+#include "orders/orderrecords.h"
+#include "orders/ordertreemodel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int BigOrderLines = 50;
+
+// Suppliers, products, orders of five lines each and, last, the order of 50
+// lines. Returns the big order's key, 0 on failure.
+int generate(int orders)
+{
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return 0;
+    const int suppliers = 50;
+    const int products = 500;
+    {
+        Query q(db, QStringLiteral("insert into Customers (CompanyName, Address1, City, Region, PostalCode, Country,"
+                                   " SalesContact, WorkPhone, FaxNumber, AccountNumber)"
+                                   " values (:name, '12 Harbour Road', 'Leeds', 'Yorkshire', 'LS1 4AB',"
+                                   " 'United Kingdom', 'Ada Alder', '0113 555 0101', '0113 555 0102', :acc)"));
+        for (int i = 1; i <= suppliers; ++i) {
+            q.bind(":name", QStringLiteral("Supplier %1 Ltd").arg(i)).bind(":acc", QStringLiteral("ACC-%1").arg(i));
+            if (!q.exec())
+                return 0;
+        }
+    }
+    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box'), ('Metres'), ('unit(s)')")).exec();
+    {
+        Query q(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
+                                   " values (:s, :code, :d, :p, :u)"));
+        for (int i = 1; i <= products; ++i) {
+            q.bind(":s", 1 + i % suppliers).bind(":code", QStringLiteral("P-%1").arg(i));
+            q.bind(":d", i % 4 == 0 ? QStringLiteral("Stainless steel hexagon socket cap screws, fully threaded, "
+                                                     "pack of one hundred, size %1")
+                                          .arg(i)
+                                    : QStringLiteral("Product number %1").arg(i));
+            q.bind(":p", 1.0 + i % 97).bind(":u", 1 + i % 3);
+            if (!q.exec())
+                return 0;
+        }
+    }
+    Query order(db, QStringLiteral(
+        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
+        " OrderDueDate, OrderCompleted, OrderAuthorised, OrderCurrency, PaymentMethod, AdvancePayment,"
+        " DeliveryPriceDescription, DeliveryCourier, DeliveryCost, DeliveryTax1, DeliveryTax1Used, MasterStatesID)"
+        " values (:s, :po, :qn, :name, 0, :created, :due, 0, 1, '$', 'Cheque', :advance, 'Delivery:', 'Swift Freight',"
+        " 12.5, 20, 1, 0)"));
+    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate,"
+                                  " Tax1Used, Tax2Rate, Tax2Used) values (:o, :p, :price, :q, 20, 1, 5, :t2)"));
+    const QDateTime start(QDate(2024, 1, 1), QTime(9, 0));
+    int id = 0;
+    for (int i = 1; i <= orders + 1; ++i) {
+        const bool big = i == orders + 1;
+        const QDateTime created = start.addSecs(qint64(i) * 3600);
+        order.bind(":s", 1 + i % suppliers).bind(":po", QStringLiteral("PO-%1").arg(i));
+        order.bind(":qn", i % 3 == 0 ? QStringLiteral("QR-%1").arg(i) : QString());
+        order.bind(":name", QStringLiteral("Order %1").arg(i)).bind(":created", created);
+        order.bind(":due", created.addDays(30)).bind(":advance", big ? 100.0 : 0.0);
+        if (!order.exec())
+            return 0;
+        id = int(order.lastInsertId());
+        for (int j = 0; j < (big ? BigOrderLines : 5); ++j) {
+            line.bind(":o", id).bind(":p", 1 + (i * 7 + j) % products).bind(":price", 2.5 + j);
+            line.bind(":q", 1.0 + j).bind(":t2", j % 2 == 0);
+            if (!line.exec())
+                return 0;
+        }
+    }
+    return tx.commit() ? id : 0;
+}
+
+struct Figure {
+    double median;
+    double worst;
+};
+
+Figure time(int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    work(); // warm the font and glyph caches
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return {median(ms), *std::max_element(ms.begin(), ms.end())};
+}
+
+QString shown(const Figure &f)
+{
+    return QString::number(f.median, 'f', 1) + QStringLiteral(" ms  (worst ") + QString::number(f.worst, 'f', 1)
+        + QStringLiteral(")");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStringList args = app.arguments();
+    QString saveTo;
+    if (const int save = int(args.indexOf(QStringLiteral("--save"))); save >= 0 && save + 1 < args.size()) {
+        saveTo = args.at(save + 1);
+        args.remove(save, 2);
+    }
+    const int orders = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 2000;
+    const int pdfs = args.size() > 2 ? std::max(0, args.at(2).toInt()) : 3000;
+    const int runs = args.size() > 3 ? std::max(1, args.at(3).toInt()) : 21;
+    QTextStream out(stdout);
+    PrintedMessages messages;
+    MessageService::install(&messages);
+
+    BenchDatabase db;
+    if (!db.open()) {
+        out << "cannot make the database: " << db.error << Qt::endl;
+        return 1;
+    }
+    const int bigOrderID = generate(orders);
+    if (bigOrderID == 0) {
+        out << "cannot fill the database" << Qt::endl;
+        return 1;
+    }
+    BenchDatabase::writeQuietProfile();
+    TfrmMainKavelundPurvexa w;
+    TSettings &s = App().Settings;
+    s.ShowCompletedOrders = true;
+    s.ShowCancelledOrders = true;
+    s.SortOrder = 0;
+    s.AutoSaveOrderPDF = true;
+    s.PurchaseOrderFileDirectory.clear();
+    s.TaxRate1Name = QStringLiteral("VAT");
+    s.TaxRate2Name = QStringLiteral("Levy");
+    auto *tree = w.findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    auto *loadTimer = w.findChild<QTimer *>(QStringLiteral("tmrLoadOrders"));
+    auto *panel = w.findChild<TOrderSummaryPanel *>();
+    if (!tree || !loadTimer || !panel) {
+        out << "the window has no order tree, start-up timer or summary panel" << Qt::endl;
+        return 1;
+    }
+    w.resize(1342, 892);
+    w.show();
+    loadTimer->stop(); // the orders of the bench's database, not a configured one
+    app.processEvents();
+    w.EnableCommands(true);
+    w.LoadOrders();
+    w.FillOrderTree();
+
+    // A folder a business has filled over the years.
+    const QString folder = OrderPdfFolder();
+    QDir().mkpath(folder);
+    for (int i = 1; i <= pdfs; ++i) {
+        QFile f(folder + QStringLiteral("PO-%1-%2-Old Supplier %3 Ltd-1.pdf")
+                             .arg(100000 + i)
+                             .arg(QDate(2020, 1, 1).addDays(i % 1500).toString(QStringLiteral("dd-MMM-yyyy")))
+                             .arg(i % 50));
+        f.open(QIODevice::WriteOnly);
+    }
+
+    const QModelIndex big = tree->orderModel()->indexOfOrder(bigOrderID);
+    tree->setCurrentIndex(big);
+    app.processEvents();
+    TOrder *order = w.SelectedOrder;
+    if (!order || order->OrderID != bigOrderID || int(order->Items.size()) != BigOrderLines) {
+        out << "the order of 50 lines is not selected" << Qt::endl;
+        return 1;
+    }
+    out << orders + 1 << " orders, " << pdfs << " other PDFs in the folder, " << runs << " runs; median and worst\n";
+
+    for (int layout : {0, 1}) {
+        s.OrderPrintoutTemplate = layout;
+        bool saved = true;
+        const Figure save = time(runs, [&] { saved = SaveOrderPdf(*w.SelectedOrder) && saved; });
+        const QString path = FindLatestOrderPdf(*order, OrderPdfKind::PurchaseOrder);
+        out << (layout == 0 ? "standard" : "classic ") << " layout, 50 lines: SaveOrderPdf  " << shown(save) << ", "
+            << QFileInfo(path).size() / 1024 << " KiB" << (saved ? "" : "  (NOT SAVED)") << "\n";
+        if (!saveTo.isEmpty()) {
+            QDir().mkpath(saveTo);
+            const QString copy = saveTo + (layout == 0 ? QStringLiteral("/standard.pdf") : QStringLiteral("/classic.pdf"));
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+        }
+    }
+
+    // The panel alone, turning between two orders so that every fill differs.
+    TOrder *other = tree->orderModel()->orderAt(tree->orderModel()->index(1, 0));
+    int turn = 0;
+    const Figure fill = time(runs * 5, [&] { panel->FillOrderSummary(++turn % 2 ? other : order); });
+    out << "summary panel refilled (FillOrderSummary)      " << shown(fill) << "\n";
+    out << "  it names " << panel->lblOrderFilename->text() << "\n";
+
+    // Selecting another row: the chart, the panels and the window's other
+    // followers as well.
+    QAbstractItemModel *model = tree->model();
+    int row = 0;
+    const Figure select = time(runs * 2, [&] {
+        row = (row * 37 + 11) % model->rowCount();
+        tree->setCurrentIndex(model->index(row, 0));
+        app.processEvents();
+    });
+    out << "selecting another order in the tree (all panels) " << shown(select) << Qt::endl;
+
+    if (const QString shot = qEnvironmentVariable("BENCH_SHOT"); !shot.isEmpty()) {
+        tree->setCurrentIndex(big);
+        app.processEvents();
+        w.grab().save(shot);
+    }
+    return 0;
+}

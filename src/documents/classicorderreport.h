@@ -1,0 +1,46 @@
+#pragma once
+
+#include "documents/orderdocument.h"
+
+#include <QList>
+
+// The classic, boxed order document: three header texts of the user's, the
+// title, the order's numbers, vendor and delivery boxes, one boxed row per
+// line and a delivery row on every order, the two totals with the payment
+// line, and a form to fill in by hand (ordered, authorised and received by).
+// No logo and no separator lines. Drawn for A4 in report units.
+class TfrmClassicOrderReport : public TOrderDocument
+{
+public:
+    explicit TfrmClassicOrderReport(const QSqlDatabase &db = TdmOrders::dbKavelund());
+    TfrmClassicOrderReport(const TfrmClassicOrderReport &) = delete;
+    TfrmClassicOrderReport &operator=(const TfrmClassicOrderReport &) = delete;
+
+    BandReport qrptClassicOrderReport;
+    BandReport &report() override { return qrptClassicOrderReport; }
+
+private:
+    void qrptClassicOrderReportBeforePrint();
+    bool qrptClassicOrderReportNeedData();
+
+    QSqlDatabase db_;
+    int next_ = 0;
+    bool deliveryRowDone_ = false;
+    bool prices_ = false;
+    bool tax1Shown_ = false;
+    bool tax2Shown_ = false;
+
+    QList<OrderDocumentText::LabelledValue> labelled_;
+    ReportElement *leftHeader_, *centreHeader_, *rightHeader_, *reportTitle_;
+    ReportElement *accountNumber_, *purchaseOrderNoLabel_, *purchaseOrderNo_, *vendorNumber_, *orderDate_,
+        *departmentCode_, *info_, *quoteRequestNoLabel_, *quoteRequestNo_;
+    QList<ReportElement *> vendorBlock_, deliveryBlock_;
+    ReportElement *fullName_, *notes_, *tax1Heading_, *tax2Heading_;
+    // Detail band.
+    ReportElement *quantity_, *description_, *unitPrice_, *tax1_, *tax2_, *total_;
+    // Summary band.
+    ReportElement *netLabel_, *netTotal_, *orderTotalLabel_, *orderTotal_, *orderDetails_, *purchaser_,
+        *orderedDate_, *authorisedBy_;
+    // Page footer.
+    ReportElement *fileName_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+class OrderCommandHost;
+
+// View and Print of the selected order or quote request: its order document
+// (the layout the settings choose) in the report preview or on the printer.
+// Each holds the shared database while it runs, and changes nothing.
+
+// Shows the selected order's document in the preview. With takeLock it is a
+// command of its own (the reload check, the selection check and the lock);
+// without, the caller holds the lock already.
+void PreviewOrder(OrderCommandHost &host, bool takeLock);
+// Prints the selected order's document after the print set-up.
+void PrintOrder(OrderCommandHost &host);
+
+// Binds View and Print of the order menus, toolbar and pop-up menu, and lets
+// the orders write their PDF files with the order documents.
+void InstallOrderDocumentCommands(OrderCommandHost &host);

@@ -1,0 +1,212 @@
+#include "mailaccounts.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "core/translation.h"
+
+namespace {
+
+const TEmailAccountSettings *accountOf(const TSettings &settings, int account)
+{
+    if (account < 1 || account > int(settings.EmailAccounts.size()))
+        return nullptr;
+    return &settings.EmailAccounts[size_t(account - 1)];
+}
+
+const char *const FirewallHint =
+    "Please also ensure that you do not have any Firewall software (e.g. Windows Firewall, Zone Alarm) that is "
+    "blocking the sending of email.";
+
+} // namespace
+
+bool IsEmailAccountConfigured(const TSettings &settings, int account)
+{
+    const TEmailAccountSettings *a = accountOf(settings, account);
+    return a && !a->SMTPServer.isEmpty() && a->SMTPPort >= 0 && !a->YourEmail.isEmpty() && !a->UserName.isEmpty();
+}
+
+int DefaultEmailAccount(const TSettings &settings)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (accountOf(settings, n)->AccountAsDefault)
+            return n;
+    return 0;
+}
+
+int StartupEmailAccount(const TSettings &settings)
+{
+    const int n = DefaultEmailAccount(settings);
+    return n == 0 ? 1 : n;
+}
+
+TEmailAccountCopy TakeEmailAccountCopy(const TSettings &settings, int account)
+{
+    TEmailAccountCopy copy;
+    copy.Account = account;
+    copy.UserCC = settings.UserCC;
+    if (const TEmailAccountSettings *a = accountOf(settings, account)) {
+        copy.AccountName = a->AccountName;
+        copy.FromName = a->UserName;
+        copy.FromAddress = a->YourEmail;
+        copy.BccAddress = a->YourEmail;
+        copy.SMTPServer = a->SMTPServer;
+        copy.SMTPPort = a->SMTPPort;
+        copy.Authenticate = a->SMTPAuthenticate;
+        copy.UserName = a->SMTPAuthenticateUsername;
+        copy.Password = a->SMTPAuthenticatePassword;
+    }
+    return copy;
+}
+
+bool IsAccountCopyConfigured(const TEmailAccountCopy &copy)
+{
+    return !copy.SMTPServer.isEmpty() && copy.SMTPPort >= 0 && !copy.FromName.isEmpty()
+           && !copy.FromAddress.isEmpty();
+}
+
+SmtpServer SmtpServerFor(const TEmailAccountCopy &copy, const QString &caFile)
+{
+    SmtpServer s;
+    s.host = copy.SMTPServer.trimmed();
+    // Port 0 counts as configured (the older program let the client pick):
+    // it means the standard submission port here.
+    s.port = copy.SMTPPort > 0 ? copy.SMTPPort : 25;
+    s.implicitTls = s.port == 465;
+    s.authenticate = copy.Authenticate;
+    s.userName = copy.UserName;
+    s.password = copy.Password;
+    s.caFile = caFile;
+    return s;
+}
+
+QString LoggedFrom(const TEmailAccountCopy &copy)
+{
+    return copy.FromName + u'<' + copy.FromAddress + u'>';
+}
+
+bool EmailAccountSelection::SelectEmailAccount(int account, bool force)
+{
+    if (force || IsEmailAccountConfigured(settings_, account)) {
+        current_ = account;
+        return true;
+    }
+    if (ShowTaskMessage(TranslateText(QStringLiteral("Your Email Options have not been configured for this account."
+                                                     "\r\n\r\nWould you like to configure your Email Options now?")),
+                        IconInformation, ButtonYes | ButtonNo)
+            == mrYes
+        && openOptions_)
+        openOptions_();
+    return false;
+}
+
+void EmailAccountSelection::RefreshEmailAccountItems(bool selectDefault)
+{
+    if (selectDefault)
+        SelectEmailAccount(StartupEmailAccount(settings_), true);
+    else
+        SelectEmailAccount(current_, false);
+}
+
+bool EmailAccountSelection::EnsureEmailAccountConfigured()
+{
+    if (IsEmailAccountConfigured(settings_, current_))
+        return true;
+    if (ShowTaskMessage(TranslateText(QStringLiteral("Your Email Options have not been configured for the default "
+                                                     "account.\r\n\r\nWould you like to configure your Email "
+                                                     "Options now?")),
+                        IconInformation, ButtonYes | ButtonNo)
+        != mrYes)
+        return false;
+    if (openOptions_)
+        openOptions_();
+    if (IsEmailAccountConfigured(settings_, current_))
+        return true;
+    ShowInfoMessage(TranslateText(QStringLiteral("You cannot send email until your Email Options are correctly "
+                                                 "configured.  Please review your options and try again.")));
+    return false;
+}
+
+QString SenderBlock(const TSettings &s)
+{
+    QStringList lines{QString(), QString(), s.Name, s.Company};
+    auto add = [&lines](const QString &prefix, const QString &value) {
+        if (!value.isEmpty())
+            lines << prefix + value;
+    };
+    add(QString(), s.CompanyAddress1);
+    add(QString(), s.CompanyAddress2);
+    add(QString(), s.CompanyAddress3);
+    add(QString(), s.CompanyCity);
+    add(QString(), s.CompanyRegion);
+    add(QString(), s.CompanyPostcode);
+    add(QString(), s.CompanyCountry);
+    add(QStringLiteral("Tel: "), s.CompanyTel);
+    add(QStringLiteral("Fax: "), s.CompanyFax);
+    add(QStringLiteral("Email: "), s.CompanyEmail);
+    add(QStringLiteral("Web: "), s.CompanyWeb);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString MailAgentText(Mailer mailer)
+{
+    const QString version = QString::fromLatin1(Product::Version);
+    const QString build = QString::fromLatin1(Product::Build);
+    if (mailer == Mailer::ProblemReport)
+        return u' ' + version + u' ' + build;
+    return TranslateText(QStringLiteral("PROGRAM_NAME ")) + version + QStringLiteral(" Build ") + build;
+}
+
+qint64 MailProgressStep(Mailer mailer)
+{
+    switch (mailer) {
+    case Mailer::OrderEmail: return 5000;
+    case Mailer::PlainEmail: return 2500;
+    case Mailer::Database:
+    case Mailer::Ideas: return 2000;
+    case Mailer::ProblemReport: return 0;
+    }
+    return 0;
+}
+
+QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
+{
+    const QString hint = TranslateText(QString::fromLatin1(FirewallHint));
+    const QString check = QStringLiteral("  Please check your Email options and ensure that your Server details are "
+                                         "still correct.");
+    auto withHint = [&](const QString &first) { return TranslateText(first + check) + QStringLiteral("\r\r") + hint; };
+    const bool report = mailer == Mailer::ProblemReport;
+    switch (step) {
+    case SmtpStep::None:
+        return QString();
+    case SmtpStep::Connect:
+        if (report)
+            return TranslateText(QStringLiteral("Error connecting to SMTP Server.  Please check your Email options."))
+                   + QStringLiteral("\r\r") + hint;
+        return withHint(QStringLiteral("Error connecting to SMTP Server."));
+    case SmtpStep::Authenticate:
+        // The problem report logs in while sending: its failure is a send failure.
+        if (report)
+            return SmtpFailureMessage(mailer, SmtpStep::Send);
+        return withHint(QStringLiteral("Error occurred while authenticating Account Name/Password with the SMTP "
+                                       "Server."));
+    case SmtpStep::Send:
+        if (report)
+            return TranslateText(QStringLiteral("Error occurred while Emailing Support Information.  Please check "
+                                                "your Email options."));
+        if (mailer == Mailer::OrderEmail)
+            return withHint(QStringLiteral("Error occurred while Emailing Data File."));
+        return withHint(QStringLiteral("Error occurred while Emailing."));
+    case SmtpStep::Disconnect:
+        if (mailer == Mailer::OrderEmail)
+            return withHint(QStringLiteral("Error occurred disconnecting from SMTP Server."));
+        return TranslateText(QStringLiteral("Error occurred disconnecting from SMTP Server."));
+    }
+    return QString();
+}
+
+bool FindSystemEmailAccounts(QList<TEmailAccount> &)
+{
+    // Mail programs of this platform leave no accounts in a registry; the
+    // stand-in has none to list, so nothing is offered.
+    return true;
+}

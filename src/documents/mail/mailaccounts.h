@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/settings.h"
+#include "documents/mail/smtpsender.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The three sending accounts of the settings, the guard every mail command
+// runs first, and the texts the sending sequence shows.
+
+// Account n (1 to 3) has a server, a port of 0 or more, a sender address and a
+// sender name. Any other n is never configured.
+bool IsEmailAccountConfigured(const TSettings &settings, int account);
+
+// The first account marked as default, or 0 when none is (the problem report's
+// account; 0 is never configured).
+int DefaultEmailAccount(const TSettings &settings);
+// The account made current at start-up: the default one, else account 1.
+int StartupEmailAccount(const TSettings &settings);
+
+// The copy of an account that a mail window takes when it is prepared and
+// keeps while it is open.
+struct TEmailAccountCopy {
+    int Account = 0;
+    QString AccountName;
+    QString FromName;
+    QString FromAddress;
+    QString BccAddress;   // the sender's own address, logged in the BCC column
+    QString SMTPServer;
+    int SMTPPort = 25;
+    bool Authenticate = false;
+    QString UserName;
+    QString Password;     // never logged or shown
+    QString UserCC;
+};
+TEmailAccountCopy TakeEmailAccountCopy(const TSettings &settings, int account);
+// Server, port, sender name and address are filled in (port 0 or more).
+bool IsAccountCopyConfigured(const TEmailAccountCopy &copy);
+// What the sender needs of the copy: implicit TLS on port 465, STARTTLS on
+// any other port; caFile as SmtpServer::caFile.
+SmtpServer SmtpServerFor(const TEmailAccountCopy &copy, const QString &caFile = QString());
+// Sender name + "<" + address + ">", as the log's From column holds it.
+QString LoggedFrom(const TEmailAccountCopy &copy);
+
+// The current account of a running program and the questions around it.
+// The options dialog belongs to the windows: openOptions opens it (modal)
+// and returns when it closed.
+class EmailAccountSelection
+{
+public:
+    using OpenOptions = std::function<void()>;
+    EmailAccountSelection(const TSettings &settings, OpenOptions openOptions)
+        : settings_(settings), openOptions_(std::move(openOptions))
+    {
+    }
+
+    int current() const { return current_; }
+
+    // Makes account n current when force is set or it is configured; else
+    // asks whether to open the options and leaves the current account as it
+    // was. True when n became current.
+    bool SelectEmailAccount(int account, bool force);
+    // At start-up (selectDefault) the default account without the check;
+    // after the options closed, the current account tested again.
+    void RefreshEmailAccountItems(bool selectDefault);
+    // The guard of every mail command: true when mailing may go on.
+    bool EnsureEmailAccountConfigured();
+
+private:
+    const TSettings &settings_;
+    OpenOptions openOptions_;
+    int current_ = 1;
+};
+
+// The lines plain mails end with: two empty lines, name and company (always),
+// then each filled address, telephone, fax, e-mail and web line; CR LF ends.
+QString SenderBlock(const TSettings &settings);
+
+// The five mailers and what differs between them.
+enum class Mailer { OrderEmail, PlainEmail, Database, Ideas, ProblemReport };
+
+// The X-Mailer text: the product name, version and build.
+QString MailAgentText(Mailer mailer);
+// Bytes the progress bar waits for before it moves (0: no progress shown).
+qint64 MailProgressStep(Mailer mailer);
+// The message for a failed step of the sequence (translated).
+QString SmtpFailureMessage(Mailer mailer, SmtpStep step);
+
+// An account left by another mail program, offered by the start-up wizard.
+struct TEmailAccount {
+    QString AccountName;
+    QString DisplayName;
+    QString SenderAddress;
+    QString SmtpServer;
+    qint32 SmtpPort = 25;
+};
+// Appends the usable accounts the registry stand-in holds; always true.
+bool FindSystemEmailAccounts(QList<TEmailAccount> &list);

@@ -1,0 +1,136 @@
+#include "sentmaillog.h"
+
+#include "core/database/dbvalues.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/displayformat.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/startdefaults.h"
+#include "platform/clock.h"
+
+#include <QFileInfo>
+
+bool WriteSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row, QString *error)
+{
+    Query q(db, TdmOrders::queryText(QStringLiteral("qryNewEmail")));
+    q.bind(QStringLiteral(":P_To"), row.To)
+        .bind(QStringLiteral(":P_From"), row.From)
+        .bind(QStringLiteral(":P_CC"), row.CC)
+        .bind(QStringLiteral(":P_BCC"), row.BCC)
+        .bind(QStringLiteral(":P_Title"), row.Title)
+        .bindLong(QStringLiteral(":P_Body"), row.Body)
+        .bindLong(QStringLiteral(":P_HTMLBody"), row.HTMLBody)
+        .bind(QStringLiteral(":P_DateSent"), Clock::now())
+        .bind(QStringLiteral(":P_OrderID"), row.OrderID)
+        .bind(QStringLiteral(":P_SupplierID"), row.SupplierID)
+        .bind(QStringLiteral(":P_ProductID"), 0)
+        .bindLong(QStringLiteral(":P_FileAttachments"), row.FileAttachments);
+    if (q.exec())
+        return true;
+    if (error)
+        *error = q.errorText();
+    return false;
+}
+
+bool InsertSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row)
+{
+    if (WriteSentEmailRow(db, row))
+        return true;
+    ShowInfoMessage(TranslateText(QStringLiteral("Error updating Email Table")));
+    return false;
+}
+
+QString JoinAttachmentNames(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &p : paths)
+        names << QFileInfo(p).fileName();
+    return names.join(u',');
+}
+
+namespace {
+
+TSentEmailLogRow rowOf(const Query &q)
+{
+    TSentEmailLogRow r;
+    r.EMailID = int(q.integer(QStringLiteral("EMailID")));
+    r.To = q.text(QStringLiteral("To"));
+    r.Title = q.text(QStringLiteral("Title"));
+    r.DateSent = q.date(QStringLiteral("DateSent"));
+    r.FileAttachments = q.text(QStringLiteral("FileAttachments"));
+    return r;
+}
+
+QString html(const QString &text)
+{
+    return QStringLiteral("<html>") + text.toHtmlEscaped();
+}
+
+} // namespace
+
+QList<TSentEmailLogRow> LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int orderId, bool *ok)
+{
+    QList<TSentEmailLogRow> rows;
+    Query q(db, TdmOrders::queryText(QStringLiteral("qrySentEmailLog")));
+    q.bind(QStringLiteral(":P_SupplierID"), supplierId).bind(QStringLiteral(":P_OrderID"), orderId);
+    const bool done = q.exec();
+    while (done && q.next())
+        rows << rowOf(q);
+    if (ok)
+        *ok = done;
+    return rows;
+}
+
+QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
+{
+    QList<TSentEmailLogRow> rows;
+    Query q(db, TdmOrders::queryText(QStringLiteral("qryAllSentEmailsLog")));
+    const bool done = q.exec();
+    while (done && q.next()) {
+        TSentEmailLogRow r = rowOf(q);
+        r.Number = q.flag(QStringLiteral("Quote")) ? q.text(QStringLiteral("QuoteNumber"))
+                                                   : q.text(QStringLiteral("PurchaseOrderNo"));
+        rows << r;
+    }
+    if (ok)
+        *ok = done;
+    return rows;
+}
+
+QString SentEmailDateText(const QDateTime &sent, const TSettings &settings)
+{
+    if (!sent.isValid())
+        return QString();
+    return FormatDateTime(MediumDateFormatFor(settings.MediumDateFormat) + QStringLiteral(" hh:nn"), sent);
+}
+
+QStringList OrderSentEmailCells(const TSentEmailLogRow &row, const TSettings &settings)
+{
+    return {html(row.To), html(row.Title), html(SentEmailDateText(row.DateSent, settings)),
+            html(row.FileAttachments)};
+}
+
+QStringList AllSentEmailCells(const TSentEmailLogRow &row, const TSettings &settings)
+{
+    return QStringList{html(row.Number)} + OrderSentEmailCells(row, settings);
+}
+
+QStringList OrderSentEmailHeaders()
+{
+    return {QStringLiteral("To"), QStringLiteral("Subject"), QStringLiteral("Sent"), QStringLiteral("File Attachments")};
+}
+
+QList<int> OrderSentEmailWidths() { return {150, 145, 100, 300}; }
+
+QStringList AllSentEmailHeaders() { return QStringList{QStringLiteral("Number")} + OrderSentEmailHeaders(); }
+
+QList<int> AllSentEmailWidths() { return {75, 150, 145, 100, 300}; }
+
+int FindOrderForSentEmail(const QStringList &treeOrderNumbers, const QString &rowNumber)
+{
+    for (int i = 0; i < treeOrderNumbers.size(); ++i)
+        if (treeOrderNumbers.at(i) == rowNumber)
+            return i;
+    return -1;
+}

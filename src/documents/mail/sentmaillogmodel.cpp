@@ -1,0 +1,62 @@
+#include "sentmaillogmodel.h"
+
+#include "core/itemroles.h"
+#include "core/translation.h"
+
+SentEmailLogModel::SentEmailLogModel(Kind kind, QObject *parent) : QAbstractTableModel(parent), kind_(kind) {}
+
+void SentEmailLogModel::setRows(const QList<TSentEmailLogRow> &rows, const TSettings &settings)
+{
+    beginResetModel();
+    rows_ = rows;
+    cells_.clear();
+    for (const TSentEmailLogRow &r : rows_)
+        cells_ << (kind_ == AllOrders ? AllSentEmailCells(r, settings) : OrderSentEmailCells(r, settings));
+    endResetModel();
+}
+
+QList<int> SentEmailLogModel::columnWidths() const
+{
+    return kind_ == AllOrders ? AllSentEmailWidths() : OrderSentEmailWidths();
+}
+
+int SentEmailLogModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int SentEmailLogModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(kind_ == AllOrders ? AllSentEmailHeaders().size() : OrderSentEmailHeaders().size());
+}
+
+QVariant SentEmailLogModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TSentEmailLogRow &row = rows_.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cells_.at(index.row()).value(index.column());
+    case EmailIdRole:
+        return row.EMailID;
+    case NumberRole:
+        return row.Number;
+    case ItemRoles::Wrap:
+        return false;
+    default:
+        return {};
+    }
+}
+
+QVariant SentEmailLogModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    const QStringList headers = !headers_.isEmpty()         ? headers_
+                                : kind_ == AllOrders ? AllSentEmailHeaders()
+                                                     : OrderSentEmailHeaders();
+    if (section < 0 || section >= headers.size())
+        return {};
+    return TranslateText(headers.at(section));
+}

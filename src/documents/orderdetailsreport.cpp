@@ -1,0 +1,366 @@
+#include "documents/orderdetailsreport.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "core/programimages.h"
+#include "core/startdefaults.h"
+#include "orders/orderrecords.h"
+
+#include <QFileInfo>
+
+using namespace OrderDocumentText;
+
+namespace {
+
+// The thin blue line between the parts of the document.
+const QColor SeparatorColour(0x1f, 0x4e, 0xa8);
+
+ReportFont tahoma(double points, bool bold = false)
+{
+    return ReportFont::of(QStringLiteral("Tahoma"), points, bold);
+}
+
+// A footer memo's alignment setting: 1 left, 2 centred, 3 right; any other
+// value leaves the alignment as it was.
+void applyAlignment(ReportElement &memo, int setting)
+{
+    if (setting == 1)
+        memo.align(Qt::AlignLeft);
+    else if (setting == 2)
+        memo.align(Qt::AlignHCenter);
+    else if (setting == 3)
+        memo.align(Qt::AlignRight);
+}
+
+// The lines whose switch is on, in order.
+QString switchedLines(const std::array<QString, 5> &lines, const std::array<bool, 5> &on)
+{
+    QStringList out;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (on[i])
+            out << lines[i];
+    return out.join(QLatin1Char('\n'));
+}
+
+// The program's own logo, drawn once.
+const QImage &builtInLogo()
+{
+    static const QImage logo = ProgramResourceImage(QStringLiteral("REPORT_LOGO")).toImage();
+    return logo;
+}
+
+} // namespace
+
+TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
+    : db_(db)
+{
+    BandReport &r = qrptOrderDetails;
+    r.orientation = QPageLayout::Portrait;
+    r.previewMaximised = true;
+    r.footerOnLastPage = true;
+
+    const ReportFont plain = tahoma(10);
+    const ReportFont bold = tahoma(10, true);
+    const ReportFont small = tahoma(8);
+    auto separator = [this](ReportBand &band, double top) {
+        separators_ << &band.addRectangle(QRectF(24, top + 2, 689, 4), 0, SeparatorColour, SeparatorColour);
+    };
+
+    ReportBand &title = r.use(r.titleBand, 563);
+    senderCompany_ = &title.addText(32, 40, 425, {}, bold);
+    senderAddress_ = &title.addText(32, 64, 425, {}, plain);
+    senderAddress2_ = &title.addText(32, 80, 425, {}, plain);
+    senderContacts_ = &title.addText(32, 97, 425, {}, plain);
+    emailContacts_ = &title.addText(32, 113, 425, {}, plain);
+    webContacts_ = &title.addText(32, 129, 425, {}, plain);
+    taxNumber_ = &title.addText(32, 145, 425, {}, plain).sizedToText();
+    logo_ = &title.addImage(QRectF(504, 5, 200, 100), QImage());
+    reportTitle_ = &title.addText(464, 106, 241, {}, ReportFont::of(QStringLiteral("Arial Black"), 18))
+                        .align(Qt::AlignRight);
+    purchaseOrderNo_ = &title.addText(305, 144, 400, {}, bold).align(Qt::AlignRight).sizedToText();
+    separator(title, 162);
+
+    supplierLabel_ = &title.addText(32, 176, 337, {}, bold);
+    deliveryAddressLabel_ = &title.addText(376, 176, 329, {}, bold);
+    for (int line = 0; line < 7; ++line) {
+        supplierBlock_ << &title.addText(32, 200 + 16 * line, 337, {}, plain);
+        deliveryBlock_ << &title.addText(376, 200 + 16 * line, 329, {}, plain);
+    }
+    vatLabel_ = &title.addText(32, 328, 161, {}, plain);
+    vatNumber_ = &title.addText(200, 328, 185, {}, plain);
+    labelled_ << LabelledValue{vatLabel_, vatNumber_, vatNumber_->rect};
+    separator(title, 354);
+
+    // The facts in two columns: bold labels, plain values.
+    auto left = [&](double top, ReportElement *&label, ReportElement *&value, double valueWidth = 169) {
+        label = &title.addText(32, top, 167, {}, bold);
+        value = &title.addText(200, top, valueWidth, {}, plain);
+        labelled_ << LabelledValue{label, value, value->rect};
+    };
+    auto right = [&](double top, ReportElement *&label, ReportElement *&value, double labelWidth = 129) {
+        label = &title.addText(376, top, labelWidth, {}, bold);
+        value = &title.addText(512, top, 193, {}, plain);
+        labelled_ << LabelledValue{label, value, value->rect};
+    };
+    left(368, faoLabel_, fullName_);
+    right(368, faxLabel_, fax_, 137);
+    left(384, telephoneLabel_, tel_);
+    right(384, supplierNumberLabel_, supplierNumber_);
+    left(408, orderDateLabel_, orderDate_);
+    right(408, accountNumberLabel_, accountNumber_);
+    left(424, requiredDateLabel_, requiredDate_);
+    right(424, purchaserLabel_, purchaser_);
+    left(440, orderDescriptionLabel_, orderName_);
+    right(440, authorisedByLabel_, authorisedBy_);
+    left(456, quoteNumberLabel_, quoteNumber_);
+    right(456, departmentLabel_, department_);
+    left(472, notesLabel_, notes_, 505);
+    separator(title, 498);
+
+    detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12));
+    const ReportFont heading = tahoma(8, true);
+    itemHeading_ = &title.addText(32, 536, 41, {}, heading);
+    descriptionHeading_ = &title.addText(80, 536, 201, {}, heading);
+    quantityHeading_ = &title.addText(288, 536, 57, {}, heading).align(Qt::AlignRight);
+    priceHeading_ = &title.addText(352, 536, 81, {}, heading).align(Qt::AlignRight);
+    tax1Heading_ = &title.addText(440, 536, 81, {}, heading).align(Qt::AlignRight);
+    tax2Heading_ = &title.addText(528, 536, 81, {}, heading).align(Qt::AlignRight);
+    totalHeading_ = &title.addText(616, 536, 89, {}, heading).align(Qt::AlignRight);
+    separator(title, 554);
+
+    ReportBand &detail = r.use(r.detailBand, 24);
+    itemNo_ = &detail.addText(32, 4, 41, {}, small);
+    description_ = &detail.addText(80, 4, 201, {}, small).wrap();
+    quantity_ = &detail.addText(288, 4, 57, {}, small).align(Qt::AlignRight).wrap();
+    price_ = &detail.addText(352, 4, 81, {}, small).align(Qt::AlignRight);
+    tax1Cost_ = &detail.addText(440, 4, 81, {}, small).align(Qt::AlignRight);
+    tax2Cost_ = &detail.addText(528, 4, 81, {}, small).align(Qt::AlignRight);
+    totalPrice_ = &detail.addText(616, 4, 89, {}, small).align(Qt::AlignRight);
+
+    ReportBand &summary = r.use(r.summaryBand, 144);
+    separator(summary, 2);
+    auto total = [&](double top, ReportElement *&label, ReportElement *&value) {
+        label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight);
+        value = &summary.addText(528, top, 177, {}, bold).align(Qt::AlignRight);
+    };
+    total(8, totalValueLabel_, productTotal_);
+    total(24, postageDescription_, postagePrice_);
+    total(48, tax1SubtotalLabel_, tax1Subtotal_);
+    total(64, tax2SubtotalLabel_, tax2Subtotal_);
+    total(88, overallTotalLabel_, overallTotal_);
+    separator(summary, 106);
+    orderDetails_ = &summary.addText(32, 114, 673, {}, plain);
+    separator(summary, 132);
+
+    ReportBand &footer = r.use(r.pageFooterBand, 160);
+    extraDetails_ = &footer.addText(32, 0, 673, {}, small, 65).wrap(false).align(Qt::AlignHCenter);
+    separator(footer, 66);
+    pageFooter_ = &footer.addText(32, 72, 673, {}, small, 41).wrap(false).align(Qt::AlignHCenter);
+    separator(footer, 114);
+    fileName_ = &footer.addText(32, 120, 337, {}, small);
+    footer.addPageNumber(400, 120, 305, TranslateText(QStringLiteral("Page")) + QLatin1Char(' '), small)
+        .align(Qt::AlignRight);
+
+    r.beforePrint = [this] { qrptOrderDetailsBeforePrint(); };
+    r.onNeedData = [this] { return qrptOrderDetailsNeedData(); };
+}
+
+void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
+{
+    const TSettings &s = App().Settings;
+    BandReport &r = qrptOrderDetails;
+    for (ReportElement *separator : separators_)
+        separator->show(s.DisplayBlueLineSeparator);
+    r.paper = ReportFormsPaper();
+    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    next_ = 0;
+    if (!ReportOrder)
+        return;
+    const TOrder &o = *ReportOrder;
+    const bool quote = o.Quote;
+    r.reportTitle = quote ? s.QuoteRequestReportTitle : s.SupplierOrderReportTitle;
+
+    // The label texts: every one from the settings.
+    supplierLabel_->text = s.SupplierLabel;
+    deliveryAddressLabel_->text = s.DeliveryAddressLabel;
+    vatLabel_->text = s.VATTaxNoLabel;
+    faoLabel_->text = s.FAOLabel;
+    faxLabel_->text = s.FaxLabel;
+    telephoneLabel_->text = s.TelephoneLabel;
+    supplierNumberLabel_->text = s.SupplierNumberLabel;
+    orderDateLabel_->text = quote ? s.QuoteRequestDateLabel : s.OrderDateLabel;
+    accountNumberLabel_->text = s.AccountNumberLabel;
+    requiredDateLabel_->text = s.RequiredDeliveryDateLabel;
+    purchaserLabel_->text = s.PurchaserLabel;
+    orderDescriptionLabel_->text = quote ? s.QuoteDescriptionLabel : s.OrderDescriptionLabel;
+    authorisedByLabel_->text = s.AuthorisedByLabel;
+    quoteNumberLabel_->text = s.QuoteRequestNumberLabel;
+    departmentLabel_->text = s.DepartmentCodeLabel;
+    notesLabel_->text = quote ? s.QuoteNotesLabel : s.OrderNotesLabel;
+    detailLabel_->text = quote ? s.QuoteDetailLabel : s.OrderDetailLabel;
+    itemHeading_->text = s.ItemLabel;
+    descriptionHeading_->text = s.DescriptionLabel;
+    quantityHeading_->text = s.QuantityLabel;
+    FitLabelledValues(labelled_);
+
+    applyAlignment(*pageFooter_, quote ? s.QuoteFooterTextAlignment : s.ReportFooterTextAlignment);
+    applyAlignment(*extraDetails_, quote ? s.ExtraQuoteInfoTextAlignment : s.ExtraOrderInfoTextAlignment);
+
+    // The logo: the user's picture when set and present (stretched to the
+    // box if asked), else the program's.
+    const bool custom = s.UseCustomCompanyLogo && QFileInfo::exists(s.CustomCompanyLogoPath);
+    QImage logo;
+    if (custom)
+        logo.load(s.CustomCompanyLogoPath);
+    else
+        logo = builtInLogo();
+    if (logo.isNull() && custom)
+        ShowTaskMessage(TranslateText(QStringLiteral("An error occurred while opening the Company Logo for your Report.  "
+                                                     "If this problem persists, please contact Support.")),
+                        IconError, ButtonOk);
+    logo_->image = logo;
+    logo_->fit = custom && s.StretchCompanyLogo ? ReportElement::Stretch : ReportElement::Unscaled;
+    logo_->rect = QRectF(504, 5, 200, 100);
+    // The program's own logo is wider than the box: shrunk to its width,
+    // keeping its shape, rather than cut off.
+    if (!custom && !logo.isNull() && logo.width() > 200) {
+        logo_->fit = ReportElement::Stretch;
+        logo_->rect.setHeight(qMin(100.0, 200.0 * logo.height() / logo.width()));
+    }
+
+    // The order's own texts.
+    orderDate_->text = DisplayDate(quote ? o.QuoteDate : o.OrderCreationDate, s);
+    requiredDate_->text = DisplayDate(o.OrderDueDate, s);
+    orderName_->text = o.OrderName;
+    quoteNumber_->text = o.QuoteNumber;
+    const AddressBlock supplier{o.CompanyName, o.Address1, o.Address2, o.Address3,
+                                o.City, RegionLine(o.Region, o.PostalCode), o.Country};
+    const AddressBlock delivery = DeliveryAddress(o, s, db_);
+    const QString supplierLines[] = {supplier.company, supplier.address1, supplier.address2, supplier.address3,
+                                     supplier.city, supplier.region, supplier.country};
+    const QString deliveryLines[] = {delivery.company, delivery.address1, delivery.address2, delivery.address3,
+                                     delivery.city, delivery.region, delivery.country};
+    for (int line = 0; line < 7; ++line) {
+        supplierBlock_[line]->text = supplierLines[line];
+        deliveryBlock_[line]->text = deliveryLines[line];
+    }
+    fileName_->text = FooterFileName(PdfFileName);
+    tel_->text = o.WorkPhone;
+    fax_->text = o.FaxNumber;
+    vatNumber_->text = o.VATNumber;
+    supplierNumber_->text = o.SupplierNumber;
+    fullName_->text = o.SalesContact;
+    accountNumber_->text = o.AccountNumber;
+    purchaser_->text = o.PurchaserName;
+    authorisedBy_->text = AuthorisedBy(o, db_);
+    department_->text = o.DepartmentCode;
+    notes_->text = o.OrderNoteEntry;
+
+    // The tax registration line.
+    QString taxLine;
+    if (!s.TaxNumber1.isEmpty() && !s.TaxRate1Name.isEmpty())
+        taxLine = s.TaxRate1Name + QLatin1Char(' ') + s.NumberLabel + QLatin1Char(' ') + s.TaxNumber1;
+    if (!s.TaxNumber2.isEmpty() && !s.TaxRate2Name.isEmpty()) {
+        if (!taxLine.isEmpty())
+            taxLine += QStringLiteral(" , ");
+        taxLine += s.TaxRate2Name + QLatin1Char(' ') + s.NumberLabel + QLatin1Char(' ') + s.TaxNumber2;
+    }
+
+    // The sender.
+    if (s.PrintCompanyDetailsOnReport) {
+        senderCompany_->text = s.OrderPrintoutCompanyName;
+        QString address = s.CompanyAddress1;
+        for (const QString &part : {s.CompanyAddress2, s.CompanyAddress3})
+            if (!part.isEmpty())
+                address += QStringLiteral(", ") + part;
+        senderAddress_->text = address;
+        QString address2 = s.CompanyCity;
+        for (const QString &part : {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry})
+            if (!part.isEmpty())
+                address2 += QStringLiteral(", ") + part;
+        senderAddress2_->text = address2;
+        QString contacts = TranslateText(QStringLiteral("Tel: ")) + s.CompanyTel;
+        if (!s.CompanyFax.isEmpty())
+            contacts += TranslateText(QStringLiteral(", Fax: ")) + s.CompanyFax;
+        senderContacts_->text = contacts;
+        emailContacts_->text = s.CompanyEmail.isEmpty() ? QString() : TranslateText(QStringLiteral("Email: ")) + s.CompanyEmail;
+        webContacts_->text = s.CompanyWeb.isEmpty() ? QString() : TranslateText(QStringLiteral("Web: ")) + s.CompanyWeb;
+        taxNumber_->text = taxLine;
+    } else {
+        for (ReportElement *e : {senderCompany_, senderAddress_, senderAddress2_, senderContacts_, emailContacts_,
+                                 webContacts_, taxNumber_})
+            e->text.clear();
+    }
+
+    reportTitle_->text = r.reportTitle;
+    purchaseOrderNo_->text = quote ? s.QuoteRequestNumberLabel + QLatin1Char(' ') + o.QuoteNumber
+                                   : s.PurchaseOrderNoLabel + QLatin1Char(' ') + o.PurchaseOrderNo;
+
+    // Prices, taxes and totals.
+    prices_ = PricesPrinted(o, s);
+    tax1Shown_ = Tax1Shown(o);
+    tax2Shown_ = Tax2Shown(o);
+    const QString totalsMask = NumberMaskFor(s.TotalsDP);
+    const QString tax1Name = s.TaxRate1Name.isEmpty() ? QStringLiteral("Tax 1") : s.TaxRate1Name;
+    const QString tax2Name = s.TaxRate2Name.isEmpty() ? QStringLiteral("Tax 2") : s.TaxRate2Name;
+    postageDescription_->text = DeliveryDescription(o);
+    if (prices_) {
+        priceHeading_->text = s.ValueLabel;
+        tax1Heading_->text = tax1Name + QLatin1Char(':');
+        tax2Heading_->text = tax2Name + QLatin1Char(':');
+        totalHeading_->text = s.ItemTotalLabel;
+        totalValueLabel_->text = s.TotalValueLabel;
+        productTotal_->text = Amount(o, totalsMask, o.NetSubtotal);
+        postagePrice_->text = Amount(o, totalsMask, o.DeliveryCost);
+        tax1SubtotalLabel_->text = tax1Name + QLatin1Char(' ') + s.TotalTaxLabel + QLatin1Char(':');
+        tax1Subtotal_->text = Amount(o, totalsMask, o.Tax1Total);
+        tax2SubtotalLabel_->text = tax2Name + QLatin1Char(' ') + s.TotalTaxLabel + QLatin1Char(':');
+        tax2Subtotal_->text = Amount(o, totalsMask, o.Tax2Total);
+        overallTotalLabel_->text = s.OverallTotalLabel;
+        overallTotal_->text = Amount(o, totalsMask, o.OrderTotal);
+        orderDetails_->text = PaymentLine(o, s);
+    } else {
+        for (ReportElement *e : {priceHeading_, tax1Heading_, tax2Heading_, totalHeading_, totalValueLabel_,
+                                 productTotal_, postagePrice_, tax1SubtotalLabel_, tax1Subtotal_, tax2SubtotalLabel_,
+                                 tax2Subtotal_, overallTotalLabel_, overallTotal_, orderDetails_})
+            e->text.clear();
+    }
+    if (!tax1Shown_)
+        for (ReportElement *e : {tax1Heading_, tax1SubtotalLabel_, tax1Subtotal_})
+            e->text.clear();
+    if (!tax2Shown_)
+        for (ReportElement *e : {tax2Heading_, tax2SubtotalLabel_, tax2Subtotal_})
+            e->text.clear();
+
+    // The extra lines and the footer text.
+    if (quote) {
+        extraDetails_->text = switchedLines(s.ExtraQuoteInfo, s.PrintExtraQuoteInfo);
+        pageFooter_->text = s.PrintQuoteFooter ? s.QRReportFooter.join(QLatin1Char('\n')) : QString();
+    } else {
+        extraDetails_->text = switchedLines(s.ExtraOrderInfo, s.PrintExtraOrderInfo);
+        pageFooter_->text = s.PrintReportFooter ? s.ReportFooter.join(QLatin1Char('\n')) : QString();
+    }
+}
+
+bool TfrmReportOrderDetails::qrptOrderDetailsNeedData()
+{
+    if (!ReportOrder || next_ >= int(ReportOrder->Items.size()))
+        return false;
+    const TOrder &o = *ReportOrder;
+    const TOrderItem &item = *o.Items[size_t(next_)];
+    const TSettings &s = App().Settings;
+    ++next_;
+    itemNo_->text = QString::number(next_);
+    description_->text = ItemDescription(item);
+    quantity_->text = ItemQuantity(item);
+    if (prices_) {
+        price_->text = Amount(o, NumberMaskFor(s.ProductPriceDP), item.UnitNetPrice);
+        tax1Cost_->text = tax1Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax1Amount) : QString();
+        tax2Cost_->text = tax2Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax2Amount) : QString();
+        totalPrice_->text = Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal);
+    } else {
+        for (ReportElement *e : {price_, tax1Cost_, tax2Cost_, totalPrice_})
+            e->text.clear();
+    }
+    return true;
+}

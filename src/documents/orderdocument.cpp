@@ -1,0 +1,166 @@
+#include "documents/orderdocument.h"
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "core/displayformat.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
+#include "core/users/userlist.h"
+#include "documents/classicorderreport.h"
+#include "documents/orderdetailsreport.h"
+#include "documents/reportexport.h"
+#include "orders/orderrecords.h"
+
+#include <QFileInfo>
+
+namespace OrderDocumentText {
+
+QString RegionLine(const QString &region, const QString &postalCode)
+{
+    if (!region.isEmpty() && !postalCode.isEmpty())
+        return region + QStringLiteral(", ") + postalCode;
+    return region.isEmpty() ? postalCode : region;
+}
+
+AddressBlock OwnCompanyAddress(const TSettings &s)
+{
+    return {s.OrderPrintoutCompanyName, s.CompanyAddress1, s.CompanyAddress2, s.CompanyAddress3,
+            s.CompanyCity, RegionLine(s.CompanyRegion, s.CompanyPostcode), s.CompanyCountry};
+}
+
+AddressBlock DeliveryAddress(const TOrder &order, const TSettings &settings, const QSqlDatabase &db)
+{
+    if (order.ShippingAddressID == -1)
+        return OwnCompanyAddress(settings);
+    Query q(db, QStringLiteral("select CompanyName, Address1, Address2, Address3, City, Region, PostalCode, Country"
+                               " from ShippingAddresses where ShippingID = :p_ShippingID"));
+    q.bind(QStringLiteral(":p_ShippingID"), order.ShippingAddressID);
+    // An address that is gone, or cannot be read, is replaced by the own one.
+    if (!q.first())
+        return OwnCompanyAddress(settings);
+    return {q.text(QStringLiteral("CompanyName")), q.text(QStringLiteral("Address1")), q.text(QStringLiteral("Address2")),
+            q.text(QStringLiteral("Address3")), q.text(QStringLiteral("City")),
+            RegionLine(q.text(QStringLiteral("Region")), q.text(QStringLiteral("PostalCode"))),
+            q.text(QStringLiteral("Country"))};
+}
+
+QString AuthorisedBy(const TOrder &order, const QSqlDatabase &db)
+{
+    if (!order.OrderAuthorised)
+        return TranslateText(QStringLiteral("Not Authorised"));
+    return GetUserNameByID(db, order.OrderAuthorisedBy);
+}
+
+bool PricesPrinted(const TOrder &order, const TSettings &settings)
+{
+    return settings.PrintOrderPricesAndTotals && !order.Quote;
+}
+
+bool Tax1Shown(const TOrder &order)
+{
+    if (order.DeliveryTax1Used)
+        return true;
+    for (const auto &item : order.Items)
+        if (item->Tax1Used)
+            return true;
+    return false;
+}
+
+bool Tax2Shown(const TOrder &order)
+{
+    if (order.DeliveryTax2Used)
+        return true;
+    for (const auto &item : order.Items)
+        if (item->Tax2Used)
+            return true;
+    return false;
+}
+
+QString Amount(const TOrder &order, const QString &mask, double amount)
+{
+    return order.OrderCurrency + FormatFloat(mask, amount);
+}
+
+QString ItemDescription(const TOrderItem &item)
+{
+    QString text = item.Description + QStringLiteral(", ") + item.OrderCode;
+    if (!item.UserDescription.isEmpty())
+        text += QStringLiteral(", ") + item.UserDescription;
+    return text;
+}
+
+QString ItemQuantity(const TOrderItem &item)
+{
+    // The general number format: no trailing zeros, the system's separator.
+    QString number = QString::number(item.Quantity, 'g', 15);
+    number.replace(QLatin1Char('.'), App().DecimalSeparator);
+    return number + QLatin1Char(' ') + item.OrderUnitsLabel;
+}
+
+QString DeliveryDescription(const TOrder &order)
+{
+    QString text = order.DeliveryPriceDescription;
+    if (!order.DeliveryCourier.isEmpty())
+        text += QStringLiteral(" (") + order.DeliveryCourier + QLatin1Char(')');
+    return text;
+}
+
+QString PaymentLine(const TOrder &order, const TSettings &settings)
+{
+    QString text = settings.PaymentMethod + QLatin1Char(' ') + order.PaymentMethod;
+    if (order.AdvancePayment != 0.0) {
+        const QString mask = NumberMaskFor(settings.TotalsDP);
+        text += QStringLiteral(", ") + TranslateText(QStringLiteral("Advance Payment:")) + QLatin1Char(' ')
+            + Amount(order, mask, order.AdvancePayment) + QStringLiteral(", ")
+            + TranslateText(QStringLiteral("Outstanding Amount:")) + QLatin1Char(' ')
+            + Amount(order, mask, order.OrderTotal - order.AdvancePayment);
+    }
+    return text;
+}
+
+QString DisplayDate(const QDateTime &date, const TSettings &settings)
+{
+    if (!date.isValid())
+        return {};
+    return FormatDateTime(MediumDateFormatFor(settings.MediumDateFormat), date);
+}
+
+QString FooterFileName(const QString &pdfFileName)
+{
+    return QFileInfo(pdfFileName).fileName();
+}
+
+void FitLabelledValues(const QList<LabelledValue> &pairs)
+{
+    std::vector<std::pair<ReportFont, std::unique_ptr<ReportTextMeasure>>> measures;
+    auto measureOf = [&measures](const ReportFont &font) -> const ReportTextMeasure & {
+        for (const auto &m : measures)
+            if (m.first == font)
+                return *m.second;
+        measures.emplace_back(font, std::make_unique<ReportTextMeasure>(font));
+        return *measures.back().second;
+    };
+    for (const LabelledValue &p : pairs) {
+        p.label->autoSize = true;
+        const double labelEnd = p.label->rect.left() + measureOf(p.label->font).width(p.label->text) + 6;
+        const double left = qMax(p.valueBox.left(), labelEnd);
+        p.value->rect = QRectF(left, p.valueBox.top(), qMax(20.0, p.valueBox.right() - left), p.valueBox.height());
+    }
+}
+
+} // namespace OrderDocumentText
+
+std::unique_ptr<TOrderDocument> NewOrderDocument(const QSqlDatabase &db)
+{
+    if (App().Settings.OrderPrintoutTemplate != 0)
+        return std::make_unique<TfrmClassicOrderReport>(db);
+    return std::make_unique<TfrmReportOrderDetails>(db);
+}
+
+bool ExportOrderDocumentToPdf(const TOrder &order, const QString &path, QString *error)
+{
+    std::unique_ptr<TOrderDocument> document = NewOrderDocument();
+    document->ReportOrder = &order;
+    document->PdfFileName = QFileInfo(path).fileName();
+    return ExportReportToPdf(path, document->report(), error);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/database/dmorders.h"
+#include "documents/reportengine.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+class TOrder;
+class TOrderItem;
+struct TSettings;
+
+// The printed document of one order or quote request, in either layout: the
+// standard one (TfrmReportOrderDetails) or the boxed classic one
+// (TfrmClassicOrderReport, chosen by the setting OrderPrintoutTemplate). The
+// same document is previewed, printed and saved as the order's PDF.
+//
+//   std::unique_ptr<TOrderDocument> doc = NewOrderDocument();
+//   doc->ReportOrder = &order;                 // its totals computed
+//   doc->PdfFileName = OrderDocumentFileName(order);
+//   PreviewReport(doc->report(), owner);
+//
+// Every text is read from the order and the settings when the report runs.
+// Supplier, product and user texts are drawn as the plain text they are.
+class TOrderDocument
+{
+public:
+    virtual ~TOrderDocument() = default;
+    // The order to print; not owned. Its lines and totals are loaded.
+    const TOrder *ReportOrder = nullptr;
+    // The file name shown at the foot of every page (a folder is dropped).
+    QString PdfFileName;
+    virtual BandReport &report() = 0;
+};
+
+// The document of the layout the settings choose.
+std::unique_ptr<TOrderDocument> NewOrderDocument(const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// Writes the order's document (the settings' layout) whole as a PDF file at
+// path, with path's file name in its footer. False with the reason in error.
+bool ExportOrderDocumentToPdf(const TOrder &order, const QString &path, QString *error = nullptr);
+
+// Texts both layouts make alike.
+namespace OrderDocumentText {
+
+// An address as the documents print it, one line each.
+struct AddressBlock {
+    QString company, address1, address2, address3, city, region, country;
+};
+
+// Region and postal code joined by ", " when both exist, else the one that does.
+QString RegionLine(const QString &region, const QString &postalCode);
+// The own company from the settings.
+AddressBlock OwnCompanyAddress(const TSettings &settings);
+// The order's delivery address: its ShippingAddresses row, or the own
+// company without one (or when it cannot be read).
+AddressBlock DeliveryAddress(const TOrder &order, const TSettings &settings, const QSqlDatabase &db);
+// The authoriser's user name ("User Not Found" for a user no longer there),
+// or "Not Authorised".
+QString AuthorisedBy(const TOrder &order, const QSqlDatabase &db);
+// Amounts are printed for purchase orders when the setting asks for them.
+bool PricesPrinted(const TOrder &order, const TSettings &settings);
+// A tax is shown when the delivery or at least one line uses it.
+bool Tax1Shown(const TOrder &order);
+bool Tax2Shown(const TOrder &order);
+// The currency symbol directly followed by the amount in the mask.
+QString Amount(const TOrder &order, const QString &mask, double amount);
+// "Description, OrderCode" and ", UserDescription" when there is one.
+QString ItemDescription(const TOrderItem &item);
+// The quantity as a plain number, then the unit.
+QString ItemQuantity(const TOrderItem &item);
+// The delivery description with its courier in brackets.
+QString DeliveryDescription(const TOrder &order);
+// The payment line: "<PaymentMethod label> <method>" and, with an advance
+// payment, the advance and the outstanding amount.
+QString PaymentLine(const TOrder &order, const TSettings &settings);
+// A date in the display date format; empty for no date.
+QString DisplayDate(const QDateTime &date, const TSettings &settings);
+// The file-name part of a path.
+QString FooterFileName(const QString &pdfFileName);
+
+// A label with its value beside it. Label texts come from the settings and
+// may be longer than their place: the label is printed whole and its value
+// moves right as far as needed, keeping its right edge.
+struct LabelledValue {
+    ReportElement *label;
+    ReportElement *value;
+    QRectF valueBox; // as laid out
+};
+void FitLabelledValues(const QList<LabelledValue> &pairs);
+
+} // namespace OrderDocumentText

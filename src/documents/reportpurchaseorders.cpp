@@ -1,0 +1,227 @@
+#include "documents/reportpurchaseorders.h"
+
+#include "core/appglobals.h"
+#include "core/translation.h"
+#include "documents/listingreportparts.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace ListingReportParts;
+
+// Column boxes (left, width) of the order rows, shared by their headings.
+struct Column {
+    double left;
+    double width;
+};
+constexpr Column Number{18, 135}, Date{154, 87}, Supplier{242, 175}, Description{418, 183}, Status{600, 89},
+    Net{690, 119}, Gross{810, 119};
+// The item lines.
+constexpr Column ItemCode{146, 183}, ItemDescription{330, 271}, ItemQuantity{600, 89};
+
+QString plainQuantity(double quantity)
+{
+    QString number = QString::number(quantity, 'g', 15);
+    number.replace(QLatin1Char('.'), App().DecimalSeparator);
+    return number;
+}
+
+} // namespace
+
+std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders)
+{
+    std::vector<TCurrencyTotals> totals;
+    for (const auto &order : orders) {
+        auto it = std::find_if(totals.begin(), totals.end(),
+                               [&](const TCurrencyTotals &t) { return t.Currency == order->OrderCurrency; });
+        if (it == totals.end()) {
+            totals.push_back({order->OrderCurrency});
+            it = totals.end() - 1;
+        }
+        if (order->OrderCancelled)
+            continue;
+        it->Net += order->NetTotal;
+        it->Gross += order->OrderTotal;
+    }
+    return totals;
+}
+
+QString ListingStatusText(const TOrder &order, const QDateTime &now)
+{
+    if (order.OrderCancelled)
+        return TranslateText("Cancelled");
+    if (order.OrderCompleted)
+        return TranslateText("Completed");
+    if (PastDue(order, now))
+        return TranslateText("Overdue");
+    if (order.OrderOnHold)
+        return TranslateText("On-Hold");
+    return order.Quote ? TranslateText("Outstanding") : TranslateText("Incomplete");
+}
+
+TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(const TOrderList &orders, const TReportCriteria &criteria)
+    : orders_(orders)
+    , criteria_(criteria)
+{
+    BandReport &r = qrptReportPurchaseOrders;
+    r.orientation = QPageLayout::Landscape;
+    const bool quotes = criteria_.QuoteRequests;
+
+    const ReportFont text = ReportFont::of(QStringLiteral("Arial"), 10);
+    const ReportFont bold = text.withBold();
+    const ReportFont italic = text.withItalic();
+
+    ReportBand &header = r.use(r.pageHeaderBand, 131);
+    logo_ = &header.addImage(QRectF(728, 5, 200, 100), QImage(), ReportElement::Unscaled);
+    qrlblReportTitle = &header.addText(16, 8, 700, ListingReportTitle(criteria_),
+                                       ReportFont::of(QStringLiteral("Arial Black"), 18));
+    auto pair = [&](double left, double valueLeft, double top, const QString &label) {
+        header.addText(left, top, valueLeft - left - 4, label, bold);
+        return &header.addText(valueLeft, top, left == 16 ? 190 : 240, {}, text);
+    };
+    userName_ = pair(16, 136, 48, TranslateText("Name:"));
+    company_ = pair(16, 136, 72, TranslateText("Company:"));
+    created_ = pair(16, 136, 96, TranslateText("Report Created:"));
+    startDate_ = pair(336, 480, 48, TranslateText("Report Start Date:"));
+    endDate_ = pair(336, 480, 72, TranslateText("Report End Date:"));
+    choiceLabel_ = &header.addText(336, 96, 140, {}, bold);
+    choice_ = &header.addText(480, 96, 240, {}, text);
+    separators_ << &header.addRectangle(QRectF(16, 124, 937, 4), 0, SeparatorColour, SeparatorColour);
+
+    ReportBand &title = r.use(r.titleBand, 32);
+    const QString headingTexts[] = {
+        quotes ? TranslateText("Quote Number:") : TranslateText("Purchase Order No:"),
+        quotes ? TranslateText("Quote Date:") : TranslateText("Order Date:"),
+        TranslateText("Supplier:"),
+        quotes ? TranslateText("Description:") : TranslateText("Order Description"),
+        TranslateText("Status:"),
+        quotes ? QString() : TranslateText("Net Cost:"),
+        quotes ? QString() : TranslateText("Gross Cost:"),
+    };
+    const Column columns[] = {Number, Date, Supplier, Description, Status, Net, Gross};
+    for (int i = 0; i < 7; ++i)
+        headings_ << &title.addText(columns[i].left, 9, columns[i].width, headingTexts[i], bold);
+
+    ReportBand &detail = r.use(r.detailBand, 26);
+    for (const Column &c : columns)
+        cells_ << &detail.addText(c.left, 4, c.width, {}, text).wrap();
+
+    items_ = &r.addSubDetail();
+    items_->headerBand.enabled = criteria_.DisplayOrderItemInformation;
+    items_->headerBand.height = 18;
+    items_->detailBand.enabled = criteria_.DisplayOrderItemInformation;
+    items_->detailBand.height = 16;
+    const Column itemColumns[] = {ItemCode, ItemDescription, ItemQuantity, Net, Gross};
+    const QString itemHeadingTexts[] = {TranslateText("Item Order Code:"), TranslateText("Item Description:"), TranslateText("Quantity:"),
+                                        quotes ? QString() : TranslateText("Net Item Cost:"),
+                                        quotes ? QString() : TranslateText("Gross Item Cost:")};
+    for (int i = 0; i < 5; ++i) {
+        itemHeadings_ << &items_->headerBand.addText(itemColumns[i].left, 1, itemColumns[i].width,
+                                                     itemHeadingTexts[i], italic);
+        itemCells_ << &items_->detailBand.addText(itemColumns[i].left, 0, itemColumns[i].width, {}, text).wrap();
+    }
+    items_->beforeRows = [this] { nextItem_ = 0; };
+    items_->onNeedData = [this] { return itemNeedData(); };
+
+    // Quote requests carry no amounts, so they have no totals.
+    if (!quotes) {
+        ReportBand &summary = r.use(r.summaryBand, 82);
+        totalsLabel_ = &summary.addText(18, 17, 400, TranslateText("Customer Order Totals:"), bold);
+        summary.addText(18, 41, 150, TranslateText("Currency:"), bold);
+        summary.addText(170, 41, 190, TranslateText("Net Cost:"), bold);
+        summary.addText(370, 41, 190, TranslateText("Gross Cost:"), bold);
+        currencies_ = &summary.addText(18, 65, 150, {}, text).wrap();
+        netSums_ = &summary.addText(170, 65, 190, {}, text).wrap();
+        grossSums_ = &summary.addText(370, 65, 190, {}, text).wrap();
+        summary.beforePrint = [this](bool &) { SummaryBand1BeforePrint(); };
+    }
+
+    ReportBand &footer = r.use(r.pageFooterBand, 26);
+    separators_ << &footer.addRectangle(QRectF(16, 2, 937, 4), 0, SeparatorColour, SeparatorColour);
+    footer.addPageNumber(858, 7, 95, TranslateText("Page") + QLatin1Char(' '), ReportFont::of(QStringLiteral("Arial"), 8))
+        .align(Qt::AlignRight);
+
+    r.beforePrint = [this] { qrptReportPurchaseOrdersBeforePrint(); };
+    r.onNeedData = [this] { return qrptReportPurchaseOrdersNeedData(); };
+}
+
+void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
+{
+    const TSettings &s = App().Settings;
+    BandReport &r = qrptReportPurchaseOrders;
+    r.paper = ReportFormsPaper();
+    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    r.reportTitle = qrlblReportTitle->text;
+    for (ReportElement *separator : separators_)
+        separator->show(s.DisplayBlueLineSeparator);
+    LoadCompanyLogo(*logo_, s, QPointF(728, 5));
+
+    userName_->text = s.Name;
+    company_->text = s.Company;
+    startDate_->text = DisplayDate(criteria_.StartDate, s);
+    endDate_->text = DisplayDate(criteria_.EndDate, s);
+    created_->text = DisplayDate(Clock::now().date(), s);
+    if (criteria_.SupplierReport) {
+        choiceLabel_->text = TranslateText("Supplier:");
+        choice_->text = criteria_.SupplierText;
+    } else if (criteria_.DepartmentReport) {
+        choiceLabel_->text = TranslateText("Department Code:");
+        choice_->text = criteria_.DepartmentCode;
+    } else {
+        choiceLabel_->text.clear();
+        choice_->text.clear();
+    }
+    next_ = 0;
+    current_ = nullptr;
+}
+
+bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
+{
+    if (next_ >= orders_.size())
+        return false;
+    const TOrder &o = *orders_[next_++];
+    current_ = &o;
+    const TSettings &s = App().Settings;
+    const bool quote = criteria_.QuoteRequests;
+    cells_[0]->text = quote ? o.QuoteNumber : o.PurchaseOrderNo;
+    cells_[1]->text = DisplayDate(quote ? o.QuoteDate : o.OrderCreationDate, s);
+    cells_[2]->text = o.CompanyName;
+    cells_[3]->text = o.OrderName;
+    cells_[4]->text = ListingStatusText(o, Clock::now());
+    cells_[5]->text = quote ? QString() : Amount(o.OrderCurrency, o.NetTotal, s);
+    cells_[6]->text = quote ? QString() : Amount(o.OrderCurrency, o.OrderTotal, s);
+    return true;
+}
+
+bool TfrmReportPurchaseOrders::itemNeedData()
+{
+    if (!criteria_.DisplayOrderItemInformation || !current_ || nextItem_ >= current_->Items.size())
+        return false;
+    const TOrderItem &item = *current_->Items[nextItem_++];
+    const TSettings &s = App().Settings;
+    const bool quote = criteria_.QuoteRequests;
+    itemCells_[0]->text = item.OrderCode;
+    itemCells_[1]->text = item.Description;
+    itemCells_[2]->text = plainQuantity(item.Quantity) + QLatin1Char(' ') + item.OrderUnitsLabel;
+    // Before the order's discount and taxes, then the line as charged.
+    itemCells_[3]->text = quote ? QString() : Amount(current_->OrderCurrency, item.GrossAmount, s);
+    itemCells_[4]->text = quote ? QString() : Amount(current_->OrderCurrency, item.LineTotal, s);
+    return true;
+}
+
+void TfrmReportPurchaseOrders::SummaryBand1BeforePrint()
+{
+    const TSettings &s = App().Settings;
+    QStringList currencies, net, gross;
+    for (const TCurrencyTotals &t : ListingCurrencyTotals(orders_)) {
+        currencies << t.Currency;
+        net << Amount(t.Currency, t.Net, s);
+        gross << Amount(t.Currency, t.Gross, s);
+    }
+    const QString lineBreak = QStringLiteral("\r\n");
+    currencies_->text = currencies.join(lineBreak);
+    netSums_->text = net.join(lineBreak);
+    grossSums_->text = gross.join(lineBreak);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "documents/reportcriteria.h"
+#include "documents/reportengine.h"
+#include "orders/orderrecords.h"
+
+#include <QList>
+#include <vector>
+
+// The sums of one currency at the foot of a listing.
+struct TCurrencyTotals {
+    QString Currency;
+    double Net = 0.0;   // net totals: items and delivery without tax
+    double Gross = 0.0; // order totals
+};
+
+// The currencies of the orders in the order they first occur, each with the
+// sums of its orders. A cancelled order opens its currency's line but adds
+// nothing to it.
+std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders);
+
+// The status column: "Cancelled", "Completed", "Overdue", "On-Hold", else
+// "Outstanding" (quote request) or "Incomplete" (purchase order); the first
+// that holds.
+QString ListingStatusText(const TOrder &order, const QDateTime &now);
+
+// The listing of purchase orders or quote requests over a period (full,
+// open, overdue, cancelled, one supplier, one department code): a header on
+// every page, one row per order of the list, optionally its item lines, and
+// for purchase orders the sums per currency. Landscape, on the paper of the
+// report forms. The list is read each time the report runs; the criteria
+// are a copy taken when the report is made.
+class TfrmReportPurchaseOrders
+{
+public:
+    TfrmReportPurchaseOrders(const TOrderList &orders, const TReportCriteria &criteria);
+    TfrmReportPurchaseOrders(const TfrmReportPurchaseOrders &) = delete;
+    TfrmReportPurchaseOrders &operator=(const TfrmReportPurchaseOrders &) = delete;
+
+    BandReport qrptReportPurchaseOrders;
+    ReportElement *qrlblReportTitle = nullptr;
+
+private:
+    void qrptReportPurchaseOrdersBeforePrint();
+    bool qrptReportPurchaseOrdersNeedData();
+    bool itemNeedData();
+    void SummaryBand1BeforePrint();
+
+    const TOrderList &orders_;
+    TReportCriteria criteria_;
+    std::size_t next_ = 0;
+    const TOrder *current_ = nullptr;
+    std::size_t nextItem_ = 0;
+
+    ReportElement *logo_ = nullptr;
+    QList<ReportElement *> separators_;
+    ReportElement *userName_ = nullptr;
+    ReportElement *company_ = nullptr;
+    ReportElement *startDate_ = nullptr;
+    ReportElement *endDate_ = nullptr;
+    ReportElement *created_ = nullptr;
+    ReportElement *choiceLabel_ = nullptr;
+    ReportElement *choice_ = nullptr;
+    // Column headings of the orders and of their items.
+    QList<ReportElement *> headings_;
+    QList<ReportElement *> itemHeadings_;
+    // One order.
+    QList<ReportElement *> cells_;
+    // One item line.
+    QList<ReportElement *> itemCells_;
+    ReportSubDetail *items_ = nullptr;
+    ReportElement *totalsLabel_ = nullptr;
+    ReportElement *currencies_ = nullptr;
+    ReportElement *netSums_ = nullptr;
+    ReportElement *grossSums_ = nullptr;
+};

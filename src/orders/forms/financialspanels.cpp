@@ -1,0 +1,339 @@
+#include "orders/forms/financialspanels.h"
+
+#include "core/forms/formparts.h"
+#include "core/forms/htmldelegate.h"
+#include "core/translation.h"
+#include "orders/financials.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidgetItem *readOnly(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// A grid that shows one message in place of its rows.
+void showMessage(QTableWidget *grid, const QString &text)
+{
+    grid->setRowCount(1);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setItem(0, c, readOnly(c == 0 ? text : QString()));
+}
+
+} // namespace
+
+TFinancialsPanels::TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurrency defaultCurrency, QWidget *parent)
+    : QObject(parent), orders_(loadedOrders), defaultCurrency_(std::move(defaultCurrency)),
+      clock_([] { return QDateTime::currentDateTime(); })
+{
+    buildFinancials(parent);
+    buildProducts(parent);
+    buildMonthly(parent);
+}
+
+void TFinancialsPanels::buildFinancials(QWidget *parent)
+{
+    tabFinancials = new QWidget(parent);
+    tabFinancials->setObjectName(QStringLiteral("tabFinancials"));
+    auto *layout = new QVBoxLayout(tabFinancials);
+    sgrdFinancialsSummary = new QTableWidget(0, 1, tabFinancials);
+    sgrdFinancialsSummary->setObjectName(QStringLiteral("sgrdFinancialsSummary"));
+    sgrdFinancialsSummary->setAccessibleName(FormParts::text("Financials"));
+    sgrdFinancialsSummary->setHorizontalHeaderLabels({FormParts::text("Financials")});
+    sgrdFinancialsSummary->horizontalHeader()->setStretchLastSection(true);
+    sgrdFinancialsSummary->verticalHeader()->hide();
+    sgrdFinancialsSummary->verticalHeader()->setDefaultSectionSize(18);
+    sgrdFinancialsSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrdFinancialsSummary->setItemDelegate(new HtmlItemDelegate(sgrdFinancialsSummary));
+    sgrdFinancialsSummary->hide();
+    layout->addWidget(sgrdFinancialsSummary);
+}
+
+void TFinancialsPanels::buildProducts(QWidget *parent)
+{
+    tabSummary = new QWidget(parent);
+    tabSummary->setObjectName(QStringLiteral("tabSummary"));
+    auto *layout = new QVBoxLayout(tabSummary);
+    sgrdOrdersSummary = new QTableWidget(0, 3, tabSummary);
+    sgrdOrdersSummary->setObjectName(QStringLiteral("sgrdOrdersSummary"));
+    sgrdOrdersSummary->setAccessibleName(FormParts::text("Product Quantities"));
+    sgrdOrdersSummary->setHorizontalHeaderLabels({FormParts::text("Description"), FormParts::text("Order Code"), FormParts::text("Quantity")});
+    sgrdOrdersSummary->setColumnWidth(0, 91);
+    sgrdOrdersSummary->setColumnWidth(1, 152);
+    sgrdOrdersSummary->setColumnWidth(2, 66);
+    sgrdOrdersSummary->horizontalHeader()->setSortIndicatorShown(true);
+    sgrdOrdersSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sgrdOrdersSummary->verticalHeader()->hide();
+    sgrdOrdersSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgrdOrdersSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrdOrdersSummary->hide();
+    layout->addWidget(sgrdOrdersSummary);
+}
+
+void TFinancialsPanels::buildMonthly(QWidget *parent)
+{
+    tabMonthlySummary = new QWidget(parent);
+    tabMonthlySummary->setObjectName(QStringLiteral("tabMonthlySummary"));
+    auto *layout = new QVBoxLayout(tabMonthlySummary);
+    monthlyStack_ = new QStackedWidget(tabMonthlySummary);
+    layout->addWidget(monthlyStack_);
+
+    lblPOMonthlySummaryGraphNotFound = new QLabel(monthlyStack_);
+    lblPOMonthlySummaryGraphNotFound->setObjectName(QStringLiteral("lblPOMonthlySummaryGraphNotFound"));
+    QFont bold = lblPOMonthlySummaryGraphNotFound->font();
+    bold.setBold(true);
+    lblPOMonthlySummaryGraphNotFound->setFont(bold);
+    lblPOMonthlySummaryGraphNotFound->setAlignment(Qt::AlignCenter);
+    lblPOMonthlySummaryGraphNotFound->setWordWrap(true);
+    monthlyStack_->addWidget(lblPOMonthlySummaryGraphNotFound);
+
+    monthlyChartPage_ = new QWidget(monthlyStack_);
+    auto *pageLayout = new QVBoxLayout(monthlyChartPage_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    panSelectCurrency = new QWidget(monthlyChartPage_);
+    panSelectCurrency->setObjectName(QStringLiteral("panSelectCurrency"));
+    auto *lists = new QHBoxLayout(panSelectCurrency);
+    lists->setContentsMargins(0, 0, 0, 0);
+    auto addList = [&](QComboBox *&box, const char *name, const char *caption) {
+        box = new QComboBox(panSelectCurrency);
+        box->setObjectName(QString::fromLatin1(name));
+        lists->addWidget(FormParts::labelFor(FormParts::text(caption), box, panSelectCurrency));
+        lists->addWidget(box, 1);
+    };
+    addList(cboPOMonthlySummaryCurrency, "cboPOMonthlySummaryCurrency", "Selected Currency:");
+    addList(cboPOMonthlySummaryDateType, "cboPOMonthlySummaryDateType", "Graph By:");
+    addList(cboPOMonthlySummaryDepartment, "cboPOMonthlySummaryDepartment", "Dept/Proj Code:");
+    addList(cboPOMonthlySummarySupplier, "cboPOMonthlySummarySupplier", "Supplier:");
+    cboPOMonthlySummaryDateType->addItems({FormParts::text("Order Created"), FormParts::text("Order Due Date")});
+    // No choice yet: the first refresh picks the due date.
+    cboPOMonthlySummaryDateType->setCurrentIndex(-1);
+    pageLayout->addWidget(panSelectCurrency);
+
+    chart_ = new QChart();
+    chart_->legend()->hide();
+    chartMonthlySummary = new QChartView(chart_, monthlyChartPage_);
+    chartMonthlySummary->setObjectName(QStringLiteral("chartMonthlySummary"));
+    chartMonthlySummary->setAccessibleName(FormParts::text("Monthly Spend"));
+    chartMonthlySummary->setRenderHint(QPainter::Antialiasing);
+    pageLayout->addWidget(chartMonthlySummary, 1);
+    monthlyStack_->addWidget(monthlyChartPage_);
+
+    auto redraw = [this] { FillMonthlyChart(); };
+    for (QComboBox *box : {cboPOMonthlySummaryCurrency, cboPOMonthlySummaryDateType, cboPOMonthlySummaryDepartment,
+                           cboPOMonthlySummarySupplier})
+        connect(box, &QComboBox::currentIndexChanged, this, redraw);
+}
+
+void TFinancialsPanels::FillFinancialsSummary(OrderTreeTab tab)
+{
+    FillProductSummary(tab);
+    QTableWidget *grid = sgrdFinancialsSummary;
+    grid->hide();
+    grid->clearContents();
+    const TFinancialsSummary summary =
+        BuildFinancialsSummary(orders_, orders_.empty() ? QString() : defaultCurrency_(), clock_());
+    if (!summary.Message.isEmpty()) {
+        showMessage(grid, summary.Message);
+    } else {
+        grid->setRowCount(int(summary.Currencies.size()));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            grid->setItem(r, 0, readOnly(FinancialsHtml(summary.Currencies[std::size_t(r)], summary.Departments)));
+    }
+    grid->resizeRowsToContents();
+    grid->show();
+}
+
+void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
+{
+    QTableWidget *grid = sgrdOrdersSummary;
+    grid->hide();
+    grid->setSortingEnabled(false);
+    grid->clearContents();
+    const std::vector<TOrderItemSummary> rows = BuildProductSummary(orders_, tab);
+    if (rows.empty()) {
+        showMessage(grid, FormParts::text("Unable to find any valid Order Items."));
+    } else {
+        grid->setRowCount(int(rows.size()));
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const TOrderItemSummary &s = rows[std::size_t(r)];
+            grid->setItem(r, 0, readOnly(s.Description));
+            grid->setItem(r, 1, readOnly(s.OrderCode));
+            auto *quantity = readOnly(QuantityText(s.Quantity));
+            quantity->setData(Qt::UserRole, s.Quantity);
+            grid->setItem(r, 2, quantity);
+        }
+        grid->setSortingEnabled(true);
+        grid->sortItems(0, Qt::AscendingOrder);
+    }
+    grid->resizeRowsToContents();
+    grid->show();
+}
+
+void TFinancialsPanels::refuse(const QString &reason)
+{
+    lblPOMonthlySummaryGraphNotFound->setText(reason);
+    monthlyStack_->setCurrentWidget(lblPOMonthlySummaryGraphNotFound);
+}
+
+void TFinancialsPanels::RefreshMonthlySummary()
+{
+    FillMonthlyCurrencyList();
+    DefaultMonthlyDateType();
+    FillMonthlyDepartmentList();
+    FillMonthlySupplierList();
+    FillMonthlyChart();
+}
+
+void TFinancialsPanels::FillMonthlyCurrencyList()
+{
+    if (orders_.empty()) {
+        refuse(FormParts::text("Unable to find any Orders or Quotations."));
+        return;
+    }
+    const QSignalBlocker quiet(cboPOMonthlySummaryCurrency);
+    const QString current = cboPOMonthlySummaryCurrency->currentText();
+    const QString fallback = defaultCurrency_();
+    QStringList currencies = DistinctTexts(orders_, &TOrder::OrderCurrency);
+    const bool none = currencies.isEmpty();
+    if (none && !fallback.isEmpty())
+        currencies << fallback;
+    cboPOMonthlySummaryCurrency->clear();
+    cboPOMonthlySummaryCurrency->addItems(currencies);
+    int at = currencies.indexOf(current);
+    if (at < 0)
+        at = currencies.indexOf(fallback);
+    cboPOMonthlySummaryCurrency->setCurrentIndex(at);
+    if (none)
+        refuse(FormParts::text("Unable to find any associated Currencies."));
+}
+
+void TFinancialsPanels::DefaultMonthlyDateType()
+{
+    if (cboPOMonthlySummaryDateType->currentIndex() < 0 || cboPOMonthlySummaryDateType->currentText().isEmpty()) {
+        const QSignalBlocker quiet(cboPOMonthlySummaryDateType);
+        cboPOMonthlySummaryDateType->setCurrentIndex(1);
+    }
+}
+
+void TFinancialsPanels::fillNamedList(QComboBox *list, QString TOrder::*field, const char *allEntry,
+                                      const char *emptyText)
+{
+    if (orders_.empty()) {
+        refuse(FormParts::text("Unable to find any Orders or Quotations."));
+        return;
+    }
+    const QSignalBlocker quiet(list);
+    const QString current = list->currentText();
+    const QStringList names = DistinctTextsSorted(orders_, field);
+    list->clear();
+    list->addItem(FormParts::text(allEntry));
+    list->addItems(names);
+    const int at = list->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    list->setCurrentIndex(at < 0 ? 0 : at);
+    if (names.isEmpty())
+        refuse(FormParts::text(emptyText));
+}
+
+void TFinancialsPanels::FillMonthlyDepartmentList()
+{
+    fillNamedList(cboPOMonthlySummaryDepartment, &TOrder::DepartmentCode, "ALL Dept/Proj Codes",
+                  "Unable to find any associated Departments.");
+}
+
+void TFinancialsPanels::FillMonthlySupplierList()
+{
+    fillNamedList(cboPOMonthlySummarySupplier, &TOrder::CompanyName, "ALL Suppliers",
+                  "Unable to find any associated Suppliers.");
+}
+
+void TFinancialsPanels::SetupMonthlyChartAxes()
+{
+    QFont small = chartMonthlySummary->font();
+    small.setPointSize(8);
+    const QString currency = cboPOMonthlySummaryCurrency->currentText();
+    for (QAbstractAxis *axis : chart_->axes()) {
+        chart_->removeAxis(axis);
+        delete axis;
+    }
+    auto *left = new QValueAxis(chart_);
+    left->setTitleText(FormParts::text("Monthly PO Total") + QLatin1Char('(') + currency + QLatin1Char(')'));
+    QString prefix = currency;
+    left->setLabelFormat(prefix.replace(QLatin1Char('%'), QStringLiteral("%%")) + QStringLiteral("%.0f"));
+    auto *bottom = new QBarCategoryAxis(chart_);
+    bottom->setTitleText(FormParts::text("Date"));
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(left), static_cast<QAbstractAxis *>(bottom)}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+    }
+    chart_->addAxis(left, Qt::AlignLeft);
+    chart_->addAxis(bottom, Qt::AlignBottom);
+    chart_->setTitleFont(small);
+    chart_->setTitle(QString());
+}
+
+void TFinancialsPanels::FillMonthlyChart()
+{
+    if (orders_.empty())
+        return refuse(FormParts::text("Unable to find any Orders or Quotations."));
+    if (cboPOMonthlySummaryCurrency->currentIndex() < 0)
+        return refuse(FormParts::text("No Currency selected."));
+    if (cboPOMonthlySummarySupplier->currentIndex() < 0)
+        return refuse(FormParts::text("No Supplier selected."));
+    if (cboPOMonthlySummaryDepartment->currentIndex() < 0)
+        return refuse(FormParts::text("No Department selected."));
+    monthlyStack_->setCurrentWidget(monthlyChartPage_);
+    DefaultMonthlyDateType();
+
+    TMonthlySpendFilter filter;
+    filter.Currency = cboPOMonthlySummaryCurrency->currentText();
+    if (cboPOMonthlySummaryDepartment->currentIndex() > 0)
+        filter.Department = cboPOMonthlySummaryDepartment->currentText();
+    if (cboPOMonthlySummarySupplier->currentIndex() > 0)
+        filter.Supplier = cboPOMonthlySummarySupplier->currentText();
+    filter.ByDueDate = cboPOMonthlySummaryDateType->currentIndex() == 1;
+
+    chart_->removeAllSeries();
+    series_ = nullptr;
+    SetupMonthlyChartAxes();
+    const std::vector<TMonthBar> bars = BuildMonthlySpend(orders_, filter, clock_().date());
+    auto *set = new QBarSet(filter.Currency);
+    QStringList months;
+    double top = 0;
+    const QLocale locale;
+    for (const TMonthBar &bar : bars) {
+        *set << bar.Sum;
+        months << locale.toString(bar.Month, QStringLiteral("MMM yyyy"));
+        top = std::max(top, bar.Sum);
+    }
+    series_ = new QBarSeries(chart_);
+    series_->setObjectName(QStringLiteral("serPOMonthlySummary"));
+    series_->append(set);
+    series_->setLabelsVisible(true);
+    series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart_->addSeries(series_);
+    auto *bottom = qobject_cast<QBarCategoryAxis *>(chart_->axes(Qt::Horizontal).value(0));
+    auto *left = qobject_cast<QValueAxis *>(chart_->axes(Qt::Vertical).value(0));
+    bottom->append(months);
+    left->setRange(0, top > 0 ? top * 1.1 : 1);
+    series_->attachAxis(bottom);
+    series_->attachAxis(left);
+    chartMonthlySummary->update();
+}

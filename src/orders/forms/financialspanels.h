@@ -1,0 +1,82 @@
+#pragma once
+
+#include "orders/orderloader.h"
+#include "orders/orderrecords.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+
+class QBarSeries;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+class QWidget;
+
+// The three summary tabs of the main window's information pager: Financials
+// (counts and net values per currency and department), Product Quantities and
+// Monthly Spend (a bar chart with its currency, date, department and supplier
+// lists). They show the loaded orders, the list the order tree shows; the
+// window names that list once and refills the tabs after each fill.
+class TFinancialsPanels : public QObject
+{
+    Q_OBJECT
+public:
+    using DefaultCurrency = std::function<QString()>;
+    using Clock = std::function<QDateTime()>;
+
+    // The list lives as long as the window that owns this object.
+    TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurrency defaultCurrency, QWidget *parent);
+
+    // Tests fix the time that decides whether a quote request is still open.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+    QWidget *tabFinancials = nullptr;
+    QWidget *tabSummary = nullptr;
+    QWidget *tabMonthlySummary = nullptr;
+
+    QTableWidget *sgrdFinancialsSummary = nullptr;
+    QTableWidget *sgrdOrdersSummary = nullptr;
+    QWidget *panSelectCurrency = nullptr;
+    QComboBox *cboPOMonthlySummaryCurrency = nullptr;
+    QComboBox *cboPOMonthlySummaryDateType = nullptr;
+    QComboBox *cboPOMonthlySummaryDepartment = nullptr;
+    QComboBox *cboPOMonthlySummarySupplier = nullptr;
+    QChartView *chartMonthlySummary = nullptr;
+    QLabel *lblPOMonthlySummaryGraphNotFound = nullptr;
+
+    // The order tree's tab decides which orders the product quantities sum.
+    void FillFinancialsSummary(OrderTreeTab tab);
+    void FillProductSummary(OrderTreeTab tab);
+
+    // The chart's lists, then the chart.
+    void RefreshMonthlySummary();
+    void FillMonthlyCurrencyList();
+    void DefaultMonthlyDateType();
+    void FillMonthlyDepartmentList();
+    void FillMonthlySupplierList();
+    void FillMonthlyChart();
+
+    // The bars last drawn, for the window's tests.
+    QBarSeries *serPOMonthlySummary() const { return series_; }
+
+private:
+    void buildFinancials(QWidget *parent);
+    void buildProducts(QWidget *parent);
+    void buildMonthly(QWidget *parent);
+    void refuse(const QString &reason);
+    void fillNamedList(QComboBox *list, QString TOrder::*field, const char *allEntry, const char *emptyText);
+    void SetupMonthlyChartAxes();
+
+    const TOrderList &orders_;
+    DefaultCurrency defaultCurrency_;
+    Clock clock_;
+    QStackedWidget *monthlyStack_ = nullptr;
+    QWidget *monthlyChartPage_ = nullptr;
+    QChart *chart_ = nullptr;
+    QBarSeries *series_ = nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowCommandHost;
+
+// Gives the options dialog the progress-chart template manager.
+void InstallOrderOptionsSeams(WindowCommandHost &host);

@@ -1,0 +1,457 @@
+#include "orders/forms/ordercreationcommands.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
+#include "core/forms/dialoghelpers.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/lock/shareddatabase.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/users/usersession.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/addmultirfq.h"
+#include "orders/forms/chartcommands.h"
+#include "orders/forms/charttemplateforms.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/stageeditor.h"
+#include "orders/forms/wizarddriver.h"
+#include "orders/orderloader.h"
+#include "orders/stageediting.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+QSqlDatabase db()
+{
+    return TdmOrders::dbKavelund();
+}
+
+bool companyDetailsEmpty()
+{
+    const TSettings &s = App().Settings;
+    for (const QString *value : {&s.CompanyAddress1, &s.CompanyAddress2, &s.CompanyAddress3, &s.CompanyCity,
+                                 &s.CompanyRegion, &s.CompanyPostcode, &s.CompanyCountry, &s.CompanyTel,
+                                 &s.CompanyFax, &s.CompanyEmail, &s.CompanyWeb, &s.CompanyRegNo})
+        if (!value->isEmpty())
+            return false;
+    return true;
+}
+
+// Without any of the company's own details, the user is asked whether to
+// enter them first; either answer goes on.
+void askForCompanyDetails(OrderCommandHost &host, const char *question)
+{
+    if (!companyDetailsEmpty())
+        return;
+    if (ShowTaskMessage(text(question), IconWarning, ButtonYes | ButtonNo) != mrYes)
+        return;
+    if (QAction *options = host.command(QStringLiteral("tbiOptions")); options && options->isEnabled())
+        options->trigger();
+}
+
+// The right to add orders, asked before anything else, as every creation
+// command does; false also when a log-in read the orders again.
+bool mayAdd(OrderCommandHost &host)
+{
+    const int reloads = host.sharedDatabase().reloadCount();
+    if (!host.userSession().CheckAddRight())
+        return false;
+    return host.sharedDatabase().reloadCount() == reloads;
+}
+
+TOrder *orderSelected(OrderCommandHost &host)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        ShowInfoMessage(text("Please select an Order first."));
+    return order;
+}
+
+WizardStepFactory step1Factory()
+{
+    return [](QWidget *owner, TOrderWizard &wizard, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, wizard));
+    };
+}
+
+WizardStepFactory selectTemplateFactory()
+{
+    return [](QWidget *owner, TOrderWizard &wizard, const WizardModes &modes) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmSelectOrderTemplate>>(new TfrmSelectOrderTemplate(owner, wizard, modes));
+    };
+}
+
+WizardStepFactory setupStagesFactory()
+{
+    return [](QWidget *owner, TOrderWizard &wizard, const WizardModes &modes) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmSetupProcessChartStages>>(
+            new TfrmSetupProcessChartStages(owner, wizard, modes));
+    };
+}
+
+// Step 1 of a copy or a conversion, made before the wizard runs: it shows the
+// order loaded into the working order, whose supplier stays.
+std::unique_ptr<WizardStep> loadedStep1(QWidget *owner, TOrderWizard &wizard)
+{
+    auto *form = new TfrmMainAddAnOrder(owner, wizard);
+    form->ShowLoadedOrder();
+    form->LockSupplierChoice();
+    return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(form);
+}
+
+WizardModes modes(bool existing, bool copy, bool quote, bool convert)
+{
+    WizardModes m;
+    m.ExistingOrder = existing;
+    m.CopyMode = copy;
+    m.QuoteMode = quote;
+    m.ConvertMode = convert;
+    return m;
+}
+
+// Reads the list again and selects the order the wizard wrote, found by its
+// key. False when nothing was written or the order is not listed (hidden by
+// the tab, the hide items or a search).
+bool selectNewOrder(OrderCommandHost &host, const TOrderWizard &wizard, bool forgetSelection)
+{
+    const int newID = wizard.order().OrderID;
+    if (newID <= 0 || newID == wizard.SourceOrderID)
+        return false;
+    if (forgetSelection)
+        host.orderTree().ForgetSelection();
+    host.reloadOrders();
+    return host.orderTree().SelectOrderByID(newID);
+}
+
+void pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// A double-click on the selected order's stage box, as the user would give
+// it: the chart's own rules (rights, limits, stage e-mail) decide.
+void clickStage(OrderCommandHost &host, int index)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order || index >= order->ProgressChart.count())
+        return;
+    TGraphicalStateChart &chart = order->ProgressChart;
+    if (chart.stage(index).BoxRect.isEmpty()) {
+        // Not painted yet: lay it out on a picture of its own to find the box.
+        QImage scratch;
+        QImage *before = chart.TargetBitmap;
+        chart.TargetBitmap = &scratch;
+        chart.LayoutAndDraw(qMax(chart.LastWidth, 420), qMax(chart.LastHeight, 300));
+        chart.TargetBitmap = before;
+    }
+    const QPoint at = chart.stage(index).BoxRect.topLeft();
+    ProgressChartMouseDown(host, order, Qt::LeftButton, true, at.x(), at.y(), host.chartRulesHost());
+    host.repaintOrderTree();
+}
+
+// After a new order, quote request or conversion: authorisation (within the
+// user's limit, as the chart's rules check), then the first stage.
+void offerAuthorisation(OrderCommandHost &host, bool quote)
+{
+    if (ShowTaskMessage(quote ? text("Would you like to Authorise the quote request?")
+                              : text("Would you like to Authorise the order?"),
+                        IconWarning, ButtonYes | ButtonNo)
+        != mrYes)
+        return;
+    pause(WizardSeams().stageClickDelayMs);
+    clickStage(host, 0);
+    // A click that was refused leaves nothing further to complete.
+    const TOrder *order = host.selectedOrder();
+    if (order && order->OrderAuthorised && order->ProgressChart.count() > 1) {
+        const QString title = order->ProgressChart.stage(1).StageTitle;
+        if (ShowTaskMessage(text("Would you like to automatically complete the ") + title
+                                + (quote ? text(" Stage of your quote request?") : text(" Stage of your order?")),
+                            IconWarning, ButtonYes | ButtonNo)
+            == mrYes)
+            clickStage(host, 1);
+    }
+    host.refreshSummaryPanels();
+}
+
+} // namespace
+
+void NewOrderClick(OrderCommandHost &host, bool quote)
+{
+    OrderReferenceData *data = WizardSeams().referenceData;
+    if (!data)
+        return;
+    GuardedCommand cmd(host, Right::Add, QLatin1String(quote ? Actions::AddQuoteRequest : Actions::AddOrder));
+    if (!cmd.begun())
+        return;
+    TOrderTreeController &tree = host.orderTree();
+    if (tree.currentTab() == (quote ? TabOrders : TabQuoteRequests))
+        tree.showTab(TabAll);
+    askForCompanyDetails(host, quote ? "It is preferable to enter your own company's details prior to adding a new "
+                                       "Quote Request.  Would you like to do this now ?"
+                                     : "It is preferable to enter your own company's details prior to adding a new "
+                                       "Purchase Order.  Would you like to do this now ?");
+    // The wizard ran: the others are told however it ends.
+    cmd.changed(false);
+
+    ModalDialogScope modal;
+    TOrderWizard wizard(*data, db());
+    wizard.Modes.QuoteMode = quote;
+    const WizardModes flags = modes(false, false, quote, false);
+    {
+        TOrderWizardDriver driver(host.hostWindow(), wizard);
+        driver.setStep(1, step1Factory(), flags);
+        driver.setStep(2, WizardSeams().itemsStep, flags);
+        driver.setStep(3, selectTemplateFactory(), flags);
+        driver.setStep(4, WizardSeams().summaryStep, flags);
+        if (!driver.run())
+            return;
+    }
+    const int sort = App().Settings.SortOrder;
+    const bool forget = quote || sort == int(OrderSort::MostRecentEntryAtTop)
+        || sort == int(OrderSort::MostOverdueOrderAtTop);
+    if (selectNewOrder(host, wizard, forget))
+        offerAuthorisation(host, quote);
+}
+
+void RequestMultipleQuoteClick(OrderCommandHost &host)
+{
+    OrderReferenceData *data = WizardSeams().referenceData;
+    if (!data)
+        return;
+    GuardedCommand cmd(host, Right::Add, QLatin1String(Actions::AddQuoteRequest));
+    if (!cmd.begun())
+        return;
+    TOrderTreeController &tree = host.orderTree();
+    if (tree.currentTab() == TabOrders)
+        tree.showTab(TabAll);
+    askForCompanyDetails(host, "It is preferable to enter your own company's details prior to adding a new Quote "
+                               "Request.  Would you like to do this now ?");
+    cmd.changed(false);
+
+    ModalDialogScope modal;
+    TOrderWizard wizard(*data, db());
+    wizard.Modes.QuoteMode = true;
+    wizard.Modes.MultiQuoteMode = true;
+    WizardModes flags = modes(false, false, true, false);
+    flags.MultiQuoteMode = true;
+    {
+        TOrderWizardDriver driver(host.hostWindow(), wizard);
+        driver.setStep(1,
+                       [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
+                           return std::make_unique<DialogStep<TfrmAddMultiRFQ>>(new TfrmAddMultiRFQ(owner, w));
+                       },
+                       flags);
+        driver.setStep(2, WizardSeams().itemsStep, flags);
+        driver.setStep(3, selectTemplateFactory(), flags);
+        driver.setStep(4, WizardSeams().summaryStep, flags);
+        if (!driver.run())
+            return;
+    }
+    // The last request written is selected; no authorisation is offered.
+    selectNewOrder(host, wizard, true);
+}
+
+void CopyOrderClick(OrderCommandHost &host)
+{
+    OrderReferenceData *data = WizardSeams().referenceData;
+    if (!data || !mayAdd(host))
+        return;
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::None,
+                       selected->Quote ? ActionText(Actions::CopyQuoteRequest, selected->QuoteNumber)
+                                       : ActionText(Actions::CopyOrder, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    const TOrder *source = host.selectedOrder();
+    if (!source)
+        return;
+    const bool quote = source->Quote;
+    const QDateTime now = Clock::now();
+    TOrderWizard wizard(*data, db());
+    wizard.Modes = modes(true, true, quote, false);
+    wizard.LoadExistingOrder(*source, false, now);
+    wizard.PrepareCopy(now);
+    // The list may be read again from here on (the options dialog).
+    source = nullptr;
+    askForCompanyDetails(host, "It is preferable to enter your own company's details prior to copying.  Would you "
+                               "like to do this now ?");
+    cmd.changed(false);
+
+    ModalDialogScope modal;
+    {
+        TOrderWizardDriver driver(host.hostWindow(), wizard);
+        driver.setMadeStep(1, loadedStep1(host.hostWindow(), wizard));
+        driver.setStep(2, WizardSeams().itemsStep, modes(true, true, quote, false));
+        driver.setStep(3, setupStagesFactory(), modes(true, true, quote, false));
+        driver.setStep(4, WizardSeams().summaryStep, modes(false, true, quote, false));
+        if (!driver.run())
+            return;
+    }
+    if (!selectNewOrder(host, wizard, true))
+        return;
+    // Its first stage is its own authorisation, within the user's limits.
+    const TOrder *copy = host.selectedOrder();
+    if (!copy || copy->ProgressChart.count() == 0)
+        return;
+    if (ShowTaskMessage(text("Would you like to automatically complete the ") + copy->ProgressChart.stage(0).StageTitle
+                            + text(" Stage?"),
+                        IconWarning, ButtonYes | ButtonNo)
+        == mrYes) {
+        pause(WizardSeams().stageClickDelayMs);
+        clickStage(host, 0);
+    }
+}
+
+void ConvertQuoteToOrderClick(OrderCommandHost &host)
+{
+    OrderReferenceData *data = WizardSeams().referenceData;
+    if (!data || !mayAdd(host))
+        return;
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    if (!selected->Quote) {
+        ShowInfoMessage(text("You have selected an Order which does not require conversion."));
+        return;
+    }
+    GuardedCommand cmd(host, Right::None, ActionText(Actions::ConvertQuoteToOrder, selected->QuoteNumber));
+    if (!cmd.begun())
+        return;
+    const TOrder *quote = host.selectedOrder();
+    if (!quote || !quote->Quote)
+        return;
+    if (!quote->PurchaseOrderNo.isEmpty()
+        && ShowTaskMessage(text("This Quote Request has already been converted to Purchase Order ")
+                               + quote->PurchaseOrderNo
+                               + text(".  Would you like to make another Purchase Order from it?"),
+                           IconQuestion, ButtonYes | ButtonNo)
+               != mrYes)
+        return;
+    const QDateTime now = Clock::now();
+    TOrderWizard wizard(*data, db());
+    wizard.Modes = modes(true, true, false, true);
+    wizard.LoadExistingOrder(*quote, true, now);
+    wizard.PrepareConversion(now, App().Settings);
+    const int quoteID = quote->OrderID;
+    // The tab switch reads the list again.
+    quote = nullptr;
+    cmd.changed(false);
+    TOrderTreeController &tree = host.orderTree();
+    if (tree.currentTab() == TabQuoteRequests)
+        tree.showTab(TabAll);
+    askForCompanyDetails(host, "It is preferable to enter your own company's details prior to converting a Quote "
+                               "Request to a Purchase Order.  Would you like to do this now ?");
+
+    ModalDialogScope modal;
+    {
+        TOrderWizardDriver driver(host.hostWindow(), wizard);
+        driver.setMadeStep(1, loadedStep1(host.hostWindow(), wizard));
+        driver.setStep(2, WizardSeams().itemsStep, modes(true, true, false, true));
+        driver.setStep(3, selectTemplateFactory(), modes(false, true, false, true));
+        driver.setStep(4, WizardSeams().summaryStep, modes(false, true, false, true));
+        if (!driver.run())
+            return;
+    }
+    const TOrder &made = wizard.order();
+    if (made.OrderID <= 0 || made.OrderID == quoteID)
+        return;
+    RecordConversion(db(), quoteID, made, Clock::now());
+    if (selectNewOrder(host, wizard, true))
+        offerAuthorisation(host, false);
+}
+
+void ManageOrderTemplatesClick(OrderCommandHost &host)
+{
+    GuardedCommand cmd(host, Right::Administrator, QLatin1String(Actions::ManageTemplates));
+    if (!cmd.begun())
+        return;
+    ShowFormModal<TfrmManageOrderTemplates>(host.hostWindow(), [](TfrmManageOrderTemplates &) {});
+}
+
+void EditOrderProgressChartClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit, ActionText(Actions::EditOrderNumbered, OrderDisplayNumber(*selected)));
+    if (!cmd.begun())
+        return;
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    if (order->OrderCancelled) {
+        ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
+                             "selecting 'Restore this Order...' from the Orders menu."));
+        return;
+    }
+    if (!order->ChartLoaded) {
+        order->ChartLoaded = true;
+        order->ProgressChart.LoadFromStates(db(), order->MasterStatesID, order->OrderDueDate);
+    }
+    const int stateID = order->MasterStatesID;
+    TGraphicalStateChart edited;
+    bool finished = false;
+    ShowFormModal<TfrmEditProcessChart>(host.hostWindow(), [&](TfrmEditProcessChart &form) {
+        form.LoadChart(order->ProgressChart);
+        QObject::connect(&form, &QDialog::accepted, &form, [&] {
+            edited.CopyFrom(form.EditChart);
+            finished = true;
+        });
+    });
+    if (!finished)
+        return;
+
+    // Stages are positional: a stage the user renamed keeps the completion
+    // of its position unless the user clears it.
+    TStageProgressReview review;
+    if (!ReviewStageProgress(db(), stateID, edited, review)) {
+        ShowInfoMessage(text("An error occurred while saving the Progress Chart."));
+        return;
+    }
+    QList<int> reset = review.Stale;
+    for (const TRetitledStage &stage : review.Retitled)
+        if (ShowTaskMessage(text("The completed Stage \"%1\" is now called \"%2\".  Would you like to clear its "
+                                 "completion, so that \"%2\" starts as not completed?")
+                                .arg(stage.OldTitle, stage.NewTitle),
+                            IconQuestion, ButtonYes | ButtonNo)
+            == mrYes)
+            reset << stage.Number;
+
+    TransactionScope tx(db());
+    if (!tx.begun() || !TGraphicalStateChart::SaveStageDefinitions(db(), edited, stateID, reset) || !tx.commit()) {
+        ShowInfoMessage(text("An error occurred while saving the Progress Chart."));
+        return;
+    }
+    cmd.changed();
+}
+
+void InstallOrderCreationCommands(OrderCommandHost &host)
+{
+    InstallStandInWizardSteps();
+    host.bindCommand(QStringLiteral("tbiAddOrder"), [&host] { NewOrderClick(host, false); });
+    host.bindCommand(QStringLiteral("tbiNewQuote"), [&host] { NewOrderClick(host, true); });
+    host.bindCommand(QStringLiteral("tbiRequestMultipleQuote"), [&host] { RequestMultipleQuoteClick(host); });
+    host.bindCommand(QStringLiteral("tbiCopyOrder"), [&host] { CopyOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiConvertQuoteToOrder"), [&host] { ConvertQuoteToOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiManageOrderTemplates"), [&host] { ManageOrderTemplatesClick(host); });
+    host.bindCommand(QStringLiteral("tbiEditCustomerOrderProgressChart2"), [&host] { EditOrderProgressChartClick(host); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+class OrderCommandHost;
+
+// The commands that make orders with the order wizard, and the chart
+// commands that go with it. Each is a guarded command: the right, the reload
+// check and the shared lock with its audit row, then the wizard's dialogs,
+// then the writes. A run that reached the wizard tells the other computers
+// (update notice) however it ended: the reference dialogs of step 1 may have
+// stored suppliers, delivery addresses or department codes on the way.
+
+// "New Order..." and "Request a Quote...": the wizard for a new purchase
+// order or quote request; once it is written the list is read again, the new
+// order selected, and its authorisation and first stage offered.
+void NewOrderClick(OrderCommandHost &host, bool quote);
+
+// "Add Multiple Quote Requests...": the wizard for one quote request to each
+// of several suppliers with shared content; once written the list is read
+// again and the last request selected (no authorisation is offered).
+void RequestMultipleQuoteClick(OrderCommandHost &host);
+
+// "Copy...": the wizard on a copy of the selected order or quote request,
+// created now, due in 14 days, unauthorised and with nothing received; once
+// written, the completion of its first (authorisation) stage is offered.
+void CopyOrderClick(OrderCommandHost &host);
+
+// "Convert Quote Request to Order...": the wizard on a purchase order made
+// from the selected quote request. A purchase order is refused before the
+// lock; a quote that was converted before asks first. Once written, the
+// quote names the purchase order (unless it names one already), its memos
+// are copied, and the new order's authorisation is offered.
+void ConvertQuoteToOrderClick(OrderCommandHost &host);
+
+// "Manage Progress Chart Templates...": an administrator's password, then
+// the template dialog under the lock. Other computers read templates afresh
+// whenever they use one, so no update notice follows.
+void ManageOrderTemplatesClick(OrderCommandHost &host);
+
+// "Progress Chart..." of the order's Edit menu: the stage definitions of the
+// selected order's chart. A completed stage whose title changed keeps its
+// completion unless the user clears it; positions left empty lose theirs.
+void EditOrderProgressChartClick(OrderCommandHost &host);
+
+// Binds the commands above by their names in the command table.
+void InstallOrderCreationCommands(OrderCommandHost &host);

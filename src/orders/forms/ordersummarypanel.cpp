@@ -1,0 +1,238 @@
+#include "orders/forms/ordersummarypanel.h"
+
+#include "core/appglobals.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderpdfcommands.h"
+#include "platform/clock.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// A caption or value label. Values are shown as the plain text they are:
+// supplier and order texts are never taken for markup.
+QLabel *newLabel(QWidget *parent, const char *name, const char *caption = "")
+{
+    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A value that may be too long for the panel: cut off rather than widening
+// it; its hint holds the whole text.
+QLabel *newValue(QWidget *parent, const char *name)
+{
+    QLabel *label = newLabel(parent, name);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(40);
+    return label;
+}
+
+SummaryLinkLabel *newLink(QWidget *parent, const char *name, const char *caption = "")
+{
+    auto *link = new SummaryLinkLabel(parent);
+    link->setObjectName(QLatin1String(name));
+    link->setText(QString::fromUtf8(caption));
+    return link;
+}
+
+void apply(QLabel *label, const SummaryText &t, bool withHint = true)
+{
+    label->setText(t.text);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, t.colour);
+    label->setPalette(pal);
+    QFont f = label->font();
+    f.setBold(t.bold);
+    label->setFont(f);
+    label->setVisible(t.visible);
+    if (withHint)
+        label->setToolTip(t.hint);
+}
+
+} // namespace
+
+SummaryLinkLabel::SummaryLinkLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void SummaryLinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void SummaryLinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        Q_EMIT clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
+    : QWidget(parent)
+    , host_(host)
+{
+    setObjectName(QStringLiteral("panOrderSummary"));
+    // English texts: the window translates its panels with itself.
+    lblOrderSummaryType = newLabel(this, "lblOrderSummaryType", "Summary:");
+    lblPurchaseOrderNumber = newValue(this, "lblPurchaseOrderNumber");
+    auto *accountLabel = newLabel(this, "lblAccountNumberLabel", "Account Number:");
+    lblAccountNumber = newValue(this, "lblAccountNumber");
+    lblOrderDueDateLabel = newLabel(this, "lblOrderDueDateLabel", "Order Due Date:");
+    lblOrderDueDate = newValue(this, "lblOrderDueDate");
+    lblOrderCreatedLabel = newLabel(this, "lblOrderCreatedLabel", "Order Created:");
+    lblOrderCreated = newValue(this, "lblOrderCreated");
+    auto *orderFileLabel = newLabel(this, "lblOrderFilenameLabel", "Purchase Order:");
+    lblOrderFilename = newValue(this, "lblOrderFilename");
+    btnShowPDF = new QPushButton(QStringLiteral("View PDF"), this);
+    btnShowPDF->setObjectName(QStringLiteral("btnShowPDF"));
+    btnShowPDF->setToolTip(QStringLiteral("View PDF"));
+    btnShowPDF->setAccessibleName(QStringLiteral("View the Purchase Order PDF"));
+    lblGrossOrderValueLabel = newLabel(this, "lblGrossOrderValueLabel", "Gross Order Value:");
+    lblGrossOrderValue = newValue(this, "lblGrossOrderValue");
+    lblAdvancePaymentLabel = newLabel(this, "lblAdvancePaymentLabel", "Advance Payment:");
+    lblAdvancePayment = newValue(this, "lblAdvancePayment");
+    lblGrossOutstandingLabel = newLabel(this, "lblGrossOutstandingLabel", "Gross Outstanding:");
+    lblGrossOutstanding = newValue(this, "lblGrossOutstanding");
+    auto *quoteNumberLabel = newLabel(this, "lblQuoteRequestNoLabel", "Quote Request No:");
+    lblQuoteRequestNo = newValue(this, "lblQuoteRequestNo");
+    auto *quoteFileLabel = newLabel(this, "lblQuoteFilenameLabel", "Quote Request:");
+    lblQuoteFilename = newValue(this, "lblQuoteFilename");
+    btnShowQuotePDF = new QPushButton(QStringLiteral("View PDF"), this);
+    btnShowQuotePDF->setObjectName(QStringLiteral("btnShowQuotePDF"));
+    btnShowQuotePDF->setToolTip(QStringLiteral("View PDF"));
+    btnShowQuotePDF->setAccessibleName(QStringLiteral("View the Quote Request PDF"));
+    lblReceivedItemsLabel = newLabel(this, "lblReceivedItemsLabel", "Received Items:");
+    lblEditReceivedOrderItems = newLink(this, "lblEditReceivedOrderItems", "Check-off Received Items");
+    lblNotesNone = newLink(this, "lblNotesNone");
+    lblInvoiced = newLink(this, "lblInvoiced");
+    lblPaid = newLink(this, "lblPaid");
+    lblSummaryOrderMemos = newLink(this, "lblSummaryOrderMemos");
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(3);
+    auto withButton = [this](QLabel *value, QPushButton *button) {
+        auto *box = new QHBoxLayout;
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(value, 1);
+        box->addWidget(button);
+        return box;
+    };
+    int row = 0;
+    auto addRow = [&](QWidget *caption, QWidget *value) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row++, 1);
+    };
+    addRow(lblOrderSummaryType, lblPurchaseOrderNumber);
+    addRow(accountLabel, lblAccountNumber);
+    addRow(lblOrderDueDateLabel, lblOrderDueDate);
+    addRow(lblOrderCreatedLabel, lblOrderCreated);
+    grid->addWidget(orderFileLabel, row, 0);
+    grid->addLayout(withButton(lblOrderFilename, btnShowPDF), row++, 1);
+    addRow(lblGrossOrderValueLabel, lblGrossOrderValue);
+    addRow(lblAdvancePaymentLabel, lblAdvancePayment);
+    addRow(lblGrossOutstandingLabel, lblGrossOutstanding);
+    addRow(quoteNumberLabel, lblQuoteRequestNo);
+    grid->addWidget(quoteFileLabel, row, 0);
+    grid->addLayout(withButton(lblQuoteFilename, btnShowQuotePDF), row++, 1);
+    addRow(lblReceivedItemsLabel, lblEditReceivedOrderItems);
+    grid->addWidget(lblSummaryOrderMemos, row++, 0, 1, 2);
+    // The states to the right of the values.
+    grid->addWidget(lblNotesNone, 0, 2);
+    grid->addWidget(lblInvoiced, 1, 2);
+    grid->addWidget(lblPaid, 2, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+
+    connect(btnShowPDF, &QPushButton::clicked, this, &TOrderSummaryPanel::btnShowPDFClick);
+    connect(btnShowQuotePDF, &QPushButton::clicked, this, &TOrderSummaryPanel::btnShowQuotePDFClick);
+    connect(lblEditReceivedOrderItems, &SummaryLinkLabel::clicked, this, [this] {
+        if (QAction *item = host_.command(QStringLiteral("tbiEditReceivedOrderItems")); item && item->isEnabled())
+            item->trigger();
+    });
+    connect(lblNotesNone, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::notesClicked);
+    connect(lblInvoiced, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::invoicedClicked);
+    connect(lblPaid, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::paidClicked);
+    connect(lblSummaryOrderMemos, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::memosClicked);
+
+    showView(ClearedOrderSummary());
+    // The window's first caption stays until an order is shown.
+    view_.tabCaption.clear();
+}
+
+void TOrderSummaryPanel::FillOrderSummary(const TOrder *order)
+{
+    const TSettings &s = App().Settings;
+    OrderSummaryFormats formats;
+    formats.totalsMask = NumberMaskFor(s.TotalsDP);
+    formats.mediumDateFormat = MediumDateFormatFor(s.MediumDateFormat);
+    showView(OrderSummaryOf(order, Clock::now(), formats));
+}
+
+void TOrderSummaryPanel::ClearOrderSummary()
+{
+    showView(ClearedOrderSummary());
+}
+
+void TOrderSummaryPanel::showView(const TOrderSummaryView &v)
+{
+    const bool captionChanges = v.tabCaption != view_.tabCaption;
+    view_ = v;
+    lblOrderSummaryType->setText(v.summaryType);
+    apply(lblPurchaseOrderNumber, v.purchaseOrderNumber);
+    apply(lblAccountNumber, v.accountNumber);
+    lblOrderDueDateLabel->setText(v.dueDateLabel);
+    apply(lblOrderDueDate, v.dueDate);
+    lblOrderCreatedLabel->setText(v.createdLabel);
+    apply(lblOrderCreated, v.created);
+    apply(lblOrderFilename, v.orderFilename);
+    btnShowPDF->setVisible(v.showPdfVisible);
+    btnShowPDF->setEnabled(v.showPdfEnabled);
+    apply(lblGrossOrderValue, v.grossOrderValue);
+    apply(lblAdvancePayment, v.advancePayment);
+    apply(lblGrossOutstanding, v.grossOutstanding);
+    for (QLabel *caption : {lblGrossOrderValueLabel, lblAdvancePaymentLabel, lblGrossOutstandingLabel})
+        caption->setVisible(v.grossOrderValue.visible);
+    apply(lblQuoteRequestNo, v.quoteRequestNo);
+    apply(lblQuoteFilename, v.quoteFilename);
+    btnShowQuotePDF->setVisible(v.showQuotePdfVisible);
+    btnShowQuotePDF->setEnabled(v.showQuotePdfEnabled);
+    lblReceivedItemsLabel->setVisible(v.receivedItemsVisible);
+    lblEditReceivedOrderItems->setVisible(v.receivedItemsVisible);
+    if (QAction *item = host_.command(QStringLiteral("tbiEditReceivedOrderItems")))
+        item->setVisible(v.receivedItemsVisible);
+    apply(lblNotesNone, v.notes, false);
+    apply(lblInvoiced, v.invoiced, false);
+    apply(lblPaid, v.paid, false);
+    apply(lblSummaryOrderMemos, v.memos);
+    if (captionChanges)
+        Q_EMIT captionChanged(v.tabCaption);
+}
+
+void TOrderSummaryPanel::btnShowPDFClick()
+{
+    ShowOrderPdfClick(host_, OrderPdfKind::PurchaseOrder, [this] { FillOrderSummary(host_.selectedOrder()); });
+}
+
+void TOrderSummaryPanel::btnShowQuotePDFClick()
+{
+    ShowOrderPdfClick(host_, OrderPdfKind::QuoteRequest, [this] { FillOrderSummary(host_.selectedOrder()); });
+}

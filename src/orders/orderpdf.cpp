@@ -1,0 +1,373 @@
+#include "orders/orderpdf.h"
+
+#include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "core/startdefaults.h"
+#include "orders/orderloader.h"
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+OrderPdfWriter &writer()
+{
+    static OrderPdfWriter w;
+    return w;
+}
+
+const QString Aborted = QStringLiteral("Saving an Acrobat PDF has been aborted.");
+
+// The message of a part missing from the name, or empty when none is.
+QString missingPartMessage(const TOrder &order, const OrderPdfNameParts &parts)
+{
+    if (order.Quote) {
+        if (parts.number.isEmpty())
+            return TranslateText("The Quote Request does not contain a Quote Number.");
+        if (!parts.date.isValid())
+            return TranslateText("The Quote Request does not contain a Quote Creation Date.");
+        if (parts.company.isEmpty())
+            return TranslateText("The Quote Request does not contain a Company Name.");
+        return {};
+    }
+    if (parts.number.isEmpty())
+        return TranslateText("The Purchase Order does not contain a Purchase Order Number.");
+    if (!parts.date.isValid())
+        return TranslateText("The Purchase Order does not contain an Order Creation Date.");
+    if (parts.company.isEmpty())
+        return TranslateText("The Purchase Order does not contain a Company Name.");
+    return {};
+}
+
+bool makeFolder(const QString &folder, const char *firstLine, const QString &named, const QString &lastLine)
+{
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    ShowTaskMessage(TranslateText(firstLine) + QStringLiteral("\n\n") + named + QStringLiteral("\n\n") + TranslateText(lastLine),
+                    IconError, ButtonOk);
+    return false;
+}
+
+QString savingErrorText(const QString &where)
+{
+    return TranslateText("An error occurred while saving an Acrobat PDF to:") + QStringLiteral("\n\n") + where
+        + QStringLiteral("\n\n");
+}
+
+QString exportErrorMessage(const QString &target, QChar code)
+{
+    return savingErrorText(target)
+        + TranslateText("Please check that your Purchase Order PDF Folder has been set correctly in Options in the Tools menu.")
+        + QStringLiteral("\n\n") + TranslateText("Error Code:") + QLatin1Char(' ') + code;
+}
+
+// The files (not folders) of a folder, by their stored names.
+QStringList filesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool saveOrderPdf(const TOrder &order)
+{
+    const TSettings &settings = App().Settings;
+    if (!settings.AutoSaveOrderPDF)
+        return true;
+    const OrderPdfNameParts parts = OrderPdfNamePartsOf(order, OrderPdfKindOf(order));
+    const QString missing = missingPartMessage(order, parts);
+    if (!missing.isEmpty()) {
+        ShowInfoMessage(missing + QStringLiteral("\n\n") + TranslateText(Aborted));
+        return false;
+    }
+    const QString base = OrderPdfBaseName(parts, OrderPdfDateFormat());
+    const QString folder = OrderPdfFolder();
+    const QString archive = OrderPdfArchiveFolder();
+    const char *cannotCreate = "PROGRAM_NAME was unable to create the folder below while saving an Acrobat PDF:";
+    if (!makeFolder(folder, cannotCreate, folder, Aborted)
+        || !makeFolder(archive, cannotCreate, folder + QStringLiteral("Archive/"), Aborted))
+        return false;
+
+    // The folder keeps only the copy about to be written.
+    const PdfFileListing current(folder);
+    for (int copy = 1; copy <= 1000; ++copy) {
+        const QString stored = current.storedName(OrderPdfFileName(base, copy));
+        if (!stored.isEmpty())
+            MoveFileIfDifferentFolder(folder + stored, archive);
+    }
+    const int copy = NextOrderPdfCopy(PdfFileListing(archive), base);
+    const QString target = folder + OrderPdfFileName(base, copy);
+
+    const QChar layoutCode = settings.OrderPrintoutTemplate != 0 ? QLatin1Char('F') : QLatin1Char('E');
+    QString error;
+    if (!writer() || !writer()(order, target, &error)) {
+        ShowInfoMessage(exportErrorMessage(target, layoutCode));
+        return false;
+    }
+    // The writer puts the file in place whole, so it is either there in full
+    // now or not at all: no waiting for it to appear.
+    const QFileInfo written(target);
+    if (written.exists() && written.size() >= MinimumOrderPdfSize)
+        return true;
+    ShowInfoMessage(savingErrorText(written.fileName())
+                    + TranslateText("If your PDF Folder is on a shared network location, please ensure that your network is "
+                         "operating correctly.")
+                    + QStringLiteral("\n\n")
+                    + TranslateText("It is recommended that if you experience problems you ensure that your PDF Folder is "
+                         "located on your local PC.")
+                    + QStringLiteral("\n\n") + TranslateText("Error Code:") + QLatin1Char(' ')
+                    + (written.exists() ? QLatin1Char('B') : QLatin1Char('A')));
+    return false;
+}
+
+} // namespace
+
+QString OrderPdfFolder()
+{
+    const QString set = App().Settings.PurchaseOrderFileDirectory;
+    return AppPaths::withSlash(set.isEmpty() ? App().DocumentsFolder + QStringLiteral("PurchaseOrders") : set);
+}
+
+QString OrderPdfArchiveFolder()
+{
+    return OrderPdfFolder() + QStringLiteral("Archive/");
+}
+
+QString OrderPdfDateFormat()
+{
+    return DashedDateFormatFor(App().Settings.MediumDateFormat);
+}
+
+OrderPdfNameParts OrderPdfNamePartsOf(const TOrder &order, OrderPdfKind kind)
+{
+    OrderPdfNameParts parts;
+    parts.company = order.CompanyName;
+    if (kind == OrderPdfKind::QuoteRequest) {
+        parts.number = order.QuoteNumber;
+        parts.date = order.QuoteDate;
+    } else {
+        parts.number = order.PurchaseOrderNo;
+        parts.date = order.Quote ? order.PurchaseOrderDate : order.OrderCreationDate;
+    }
+    return parts;
+}
+
+QString OrderPdfBaseName(const OrderPdfNameParts &parts, const QString &dateFormat)
+{
+    const QString date = parts.date.isValid() ? FormatDateTime(dateFormat, parts.date) : QString();
+    return SanitiseFileName(parts.number) + QLatin1Char('-') + date + QLatin1Char('-') + SanitiseFileName(parts.company);
+}
+
+QString OrderPdfBaseName(const TOrder &order, OrderPdfKind kind, const QString &dateFormat)
+{
+    return OrderPdfBaseName(OrderPdfNamePartsOf(order, kind), dateFormat);
+}
+
+QString OrderPdfFileName(const QString &base, int copy)
+{
+    return base + QLatin1Char('-') + QString::number(copy) + QStringLiteral(".pdf");
+}
+
+PdfFileListing::PdfFileListing(const QString &folder, const QString &prefix)
+{
+    // The name filter is case-blind: "*.PDF" is listed too. Neither sorted
+    // nor looked at further than its name.
+    QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && name.startsWith(prefix, Qt::CaseInsensitive))
+            stored_.insert(name.toLower(), name);
+    }
+}
+
+PdfFileListing PdfFileListing::ofNames(const QStringList &fileNames)
+{
+    PdfFileListing listing;
+    for (const QString &name : fileNames)
+        if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+            listing.stored_.insert(name.toLower(), name);
+    return listing;
+}
+
+int NextOrderPdfCopy(const PdfFileListing &archive, const QString &base)
+{
+    if (!archive.contains(OrderPdfFileName(base, 1)))
+        return 1;
+    int copy = 2;
+    while (archive.contains(OrderPdfFileName(base, copy)))
+        ++copy;
+    return copy;
+}
+
+int LatestOrderPdfCopy(const PdfFileListing &listing, const QString &base)
+{
+    // The names of the listing, not every number: base-N.pdf for N from 1 to
+    // 999 written without leading zeros.
+    const QString prefix = base.toLower() + QLatin1Char('-');
+    const QLatin1String suffix(".pdf");
+    int latest = 0;
+    for (const QString &name : listing.names()) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        const QStringView digits = QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (digits.isEmpty() || digits.size() > 3 || digits.front() == QLatin1Char('0'))
+            continue;
+        int copy = 0;
+        for (QChar c : digits)
+            copy = c >= QLatin1Char('0') && c <= QLatin1Char('9') ? copy * 10 + (c.unicode() - '0') : -1000;
+        if (copy > latest)
+            latest = copy;
+    }
+    return latest;
+}
+
+QString FindLatestOrderPdf(const TOrder &order, OrderPdfKind kind)
+{
+    const QString folder = OrderPdfFolder();
+    const QString base = OrderPdfBaseName(order, kind);
+    const PdfFileListing listing(folder, base);
+    const int copy = LatestOrderPdfCopy(listing, base);
+    if (copy == 0)
+        return QLatin1String(NoOrderPdfFound);
+    return folder + listing.storedName(OrderPdfFileName(base, copy));
+}
+
+QString OrderDocumentFileName(const TOrder &order)
+{
+    const QString base = OrderPdfBaseName(order, OrderPdfKindOf(order));
+    const PdfFileListing listing(OrderPdfFolder());
+    int copy = 1;
+    while (listing.contains(OrderPdfFileName(base, copy + 1)) && listing.contains(OrderPdfFileName(base, copy)))
+        ++copy;
+    return OrderPdfFileName(base, copy);
+}
+
+QString MoveFileIfDifferentFolder(const QString &source, const QString &targetFolder)
+{
+    const QFileInfo from(source);
+    if (!from.exists())
+        return {};
+    const QString folder = AppPaths::withSlash(targetFolder);
+    if (QDir(from.absolutePath()) == QDir(folder))
+        return {};
+    // Another file of the name is neither replaced nor lost; case does not
+    // tell names apart on the file systems the folders may sit on.
+    QSet<QString> taken;
+    for (const QString &name : filesOf(folder))
+        taken.insert(name.toLower());
+    QString name = from.fileName();
+    if (taken.contains(name.toLower())) {
+        const QString stem = from.completeBaseName();
+        const QString suffix = from.suffix().isEmpty() ? QString() : QLatin1Char('.') + from.suffix();
+        int n = 2;
+        do
+            name = stem + QStringLiteral(" (") + QString::number(n++) + QLatin1Char(')') + suffix;
+        while (taken.contains(name.toLower()));
+    }
+    const QString target = folder + name;
+    // QFile::rename never replaces a file; across file systems it copies and
+    // removes the source only once the copy is complete.
+    if (!QFile::rename(from.absoluteFilePath(), target))
+        return {};
+    return target;
+}
+
+void SetOrderPdfWriter(OrderPdfWriter w)
+{
+    writer() = std::move(w);
+}
+
+bool SaveOrderPdf(const TOrder &order)
+{
+    try {
+        return saveOrderPdf(order);
+    } catch (const std::exception &) {
+        const QString target = OrderPdfFolder();
+        ShowInfoMessage(exportErrorMessage(target, QLatin1Char('G')));
+        return false;
+    }
+}
+
+bool LooksLikeOrderPdfName(const QString &fileName)
+{
+    // Day first ("05-Mar-2009") or month first ("Mar-05-2009"), whichever the
+    // date order was when the file was saved; month names of any language.
+    static const QRegularExpression shape(
+        QStringLiteral("^.+-(\\d{1,2}-[^-\\d]+-\\d{4}|[^-\\d]+-\\d{1,2}-\\d{4})-.+-\\d+\\.pdf$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return shape.match(fileName).hasMatch();
+}
+
+QStringList OrderPdfsToArchive(const QStringList &bases, const QStringList &folderFileNames)
+{
+    const PdfFileListing listing = PdfFileListing::ofNames(folderFileNames);
+    QSet<QString> kept;
+    QSet<QString> marked;
+    for (const QString &base : bases) {
+        bool newestSeen = false;
+        for (int copy = 1000; copy >= 1; --copy) {
+            const QString name = OrderPdfFileName(base, copy).toLower();
+            if (!listing.contains(name))
+                continue;
+            if (newestSeen)
+                marked.insert(name);
+            else
+                kept.insert(name);
+            newestSeen = true;
+        }
+    }
+    QStringList out;
+    for (const QString &name : folderFileNames) {
+        const QString lower = name.toLower();
+        if (kept.contains(lower))
+            continue;
+        if (marked.contains(lower) || LooksLikeOrderPdfName(name))
+            out << name;
+    }
+    return out;
+}
+
+bool ArchiveOrderPdfs(const QSqlDatabase &db)
+{
+    const QString folder = OrderPdfFolder();
+    const char *cannotCreate = "PROGRAM_NAME was unable to create the folder below while archiving:";
+    const QString aborted = QStringLiteral("Archiving has been aborted.");
+    if (!makeFolder(folder, cannotCreate, folder, aborted)
+        || !makeFolder(OrderPdfArchiveFolder(), cannotCreate, folder + QStringLiteral("Archive/"), aborted))
+        return false;
+
+    QStringList bases;
+    try {
+        // Every order of the database, not just the ones listed: a hidden or
+        // filtered order's newest copy stays too.
+        TOrderList orders;
+        if (!TOrderLoader(db).LoadAllOrders(orders))
+            throw std::runtime_error("orders not read");
+        const QString dateFormat = OrderPdfDateFormat();
+        for (const auto &order : orders) {
+            // Both names an order goes by: a purchase order converted from a
+            // quote request keeps the newest copy of the quote's PDF as well.
+            for (OrderPdfKind kind : {OrderPdfKind::PurchaseOrder, OrderPdfKind::QuoteRequest}) {
+                const OrderPdfNameParts parts = OrderPdfNamePartsOf(*order, kind);
+                if (parts.complete())
+                    bases << OrderPdfBaseName(parts, dateFormat);
+            }
+        }
+    } catch (const std::exception &) {
+        ShowInfoMessage(TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
+        return false;
+    }
+    const QString archive = OrderPdfArchiveFolder();
+    for (const QString &name : OrderPdfsToArchive(bases, filesOf(folder)))
+        MoveFileIfDifferentFolder(folder + name, archive);
+    return true;
+}

@@ -1,0 +1,203 @@
+#include "reference/forms/completeorder.h"
+
+#include "core/appglobals.h"
+#include "core/forms/formparts.h"
+#include "core/forms/htmldelegate.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "orders/forms/chartpreview.h"
+#include "orders/forms/chartview.h"
+#include "orders/forms/wizarddriver.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using FormParts::text;
+
+namespace {
+
+// The summary's chart background.
+constexpr QRgb SummaryChartBackground = 0xFFF8E2E4;
+
+QTreeWidget *htmlTree(const char *name, int columns, QWidget *parent)
+{
+    auto *tree = new QTreeWidget(parent);
+    tree->setObjectName(QLatin1String(name));
+    tree->setColumnCount(columns);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(true);
+    tree->setItemDelegate(new HtmlItemDelegate(tree));
+    return tree;
+}
+
+// The summary's texts name their colours as the rest of the program's
+// trees once did ("clNavy"); the tree draws them with the HTML names.
+QString displayHtml(QString html)
+{
+    // Only the colour attributes: user text may hold anything.
+    static const QRegularExpression colour(QStringLiteral("color=(\"?)cl(Navy|Gray|Red)"));
+    return html.replace(colour, QStringLiteral("color=\\1\\2"));
+}
+
+} // namespace
+
+TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes)
+    : QDialog(owner)
+    , wizard_(wizard)
+    , modes_(modes)
+{
+    setObjectName(QStringLiteral("TfrmCompleteOrder"));
+    lblFormCaption = new QLabel(this);
+    lblFormCaption->setObjectName(QStringLiteral("lblFormCaption"));
+    QFont bold = lblFormCaption->font();
+    bold.setBold(true);
+    lblFormCaption->setFont(bold);
+
+    grpDetails = new QGroupBox(text("Details"), this);
+    treePurchaseOrder = htmlTree("treePurchaseOrder", 3, grpDetails);
+    treePurchaseOrder->setAccessibleName(text("Details"));
+    (new QVBoxLayout(grpDetails))->addWidget(treePurchaseOrder);
+
+    grpPreview = new QGroupBox(text("Preview"), this);
+    imgChart = new ChartView(grpPreview, false);
+    imgChart->setObjectName(QStringLiteral("imgChart"));
+    imgChart->setMinimumSize(300, 140);
+    (new QVBoxLayout(grpPreview))->addWidget(imgChart);
+
+    grpChanges = new QGroupBox(text("Impending Changes"), this);
+    treeCustomer = htmlTree("treeCustomer", 1, grpChanges);
+    treeCustomer->setAccessibleName(text("Supplier changes"));
+    treeProducts = htmlTree("treeProducts", 1, grpChanges);
+    treeProducts->setAccessibleName(text("Product changes"));
+    auto *changes = new QVBoxLayout(grpChanges);
+    changes->addWidget(treeCustomer);
+    changes->addWidget(treeProducts);
+
+    btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
+    btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
+    btnFinish = FormParts::button(text("Finish"), "btnFinish", this);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(btnFinish, &QPushButton::clicked, this, [this] { btnFinishClick(); });
+
+    auto *body = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(grpDetails, 1);
+    left->addWidget(grpPreview, 1);
+    body->addLayout(left, 3);
+    body->addWidget(grpChanges, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnFinish);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblFormCaption);
+    layout->addLayout(body, 1);
+    layout->addLayout(buttons);
+    resize(820, 560);
+}
+
+void TfrmCompleteOrder::reject()
+{
+    done(mrCancel);
+}
+
+void TfrmCompleteOrder::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmCompleteOrder::fillTree(QTreeWidget *tree, const QList<TSummaryRow> &rows)
+{
+    tree->clear();
+    for (const TSummaryRow &row : rows) {
+        auto *item = new QTreeWidgetItem(tree, QStringList{displayHtml(row.Text)});
+        item->setData(0, Qt::UserRole, row.Icon);
+        for (const QString &child : row.Children)
+            new QTreeWidgetItem(item, QStringList{displayHtml(child)});
+    }
+    tree->expandAll();
+}
+
+void TfrmCompleteOrder::FormShow()
+{
+    // Built afresh each time: a line or supplier changed after going back is
+    // what Finish writes, so it is what the user must see.
+    const TItemsMasks masks = TItemsMasks::program();
+    summary_ = modes_.ExistingOrder && !modes_.CopyMode ? BuildEditedOrderSummary(wizard_, modes_, masks)
+                                                        : BuildNewOrderSummary(wizard_.db(), wizard_, modes_, masks);
+    TOrder &order = wizard_.order();
+    treePurchaseOrder->clear();
+    for (const auto &line : order.Items) {
+        const QString name = QStringLiteral("<html>") + line->Description.toHtmlEscaped() + QStringLiteral("<br>")
+            + QStringLiteral("<font color=\"gray\">") + line->OrderCode.toHtmlEscaped() + QStringLiteral("</font>");
+        const QString amount = modes_.QuoteMode
+            ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
+            : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()
+                + masks.price(line->Price) + QStringLiteral(" = ") + order.OrderCurrency.toHtmlEscaped()
+                + masks.totals(line->LineTotal);
+        new QTreeWidgetItem(treePurchaseOrder, QStringList{name, amount, QString::number(line->OrderItemsID)});
+    }
+    for (const auto &row : summary_.TotalRows)
+        new QTreeWidgetItem(treePurchaseOrder,
+                            QStringList{displayHtml(row.first), displayHtml(row.second), QStringLiteral("0")});
+    treePurchaseOrder->resizeColumnToContents(1);
+    fillTree(treeCustomer, summary_.SupplierRows);
+    fillTree(treeProducts, summary_.ProductRows);
+
+    const TSummaryCaptions captions = SummaryCaptions(order, modes_);
+    lblFormCaption->setText(captions.Heading);
+    setWindowTitle(captions.Caption);
+
+    if (treePurchaseOrder->topLevelItemCount() > 0)
+        treePurchaseOrder->setCurrentItem(treePurchaseOrder->topLevelItem(0));
+    order.ProgressChart.BackgroundColour = SummaryChartBackground;
+    DrawChartPreview(*imgChart, &order.ProgressChart);
+}
+
+void TfrmCompleteOrder::btnFinishClick()
+{
+    btnFinish->setEnabled(false);
+    auto again = qScopeGuard([this] { btnFinish->setEnabled(true); });
+    if (!FinishOrderWizard(wizard_.db(), wizard_, modes_, summary_.Supplier, App().Settings,
+                           App().DocumentsFolder))
+        return;
+    // One document to look at: not after several quote requests.
+    const bool offer = App().Settings.PreviewOrderPrintout && OrderPreviewSeam()
+        && (!modes_.MultiQuoteMode || wizard_.QuoteRequests.size() == 1);
+    const bool quote = modes_.QuoteMode;
+    if (offer
+        && ShowTaskMessage(quote ? text("Would you like to Preview your Quote Request?")
+                                 : text("Would you like to Preview your Purchase Order?"),
+                           IconQuestion, ButtonYes | ButtonNo)
+               == mrYes
+        && !OrderPreviewSeam()(this, wizard_.order()))
+        ShowInfoMessage(quote ? text("An error occurred while Previewing your Quote Request.")
+                              : text("An error occurred while Previewing your Purchase Order."));
+    done(mrYes);
+}
+
+std::function<bool(QWidget *owner, const TOrder &order)> &OrderPreviewSeam()
+{
+    static std::function<bool(QWidget *, const TOrder &)> seam;
+    return seam;
+}
+
+void InstallSummaryStep()
+{
+    WizardSeams().summaryStep = [](QWidget *owner, TOrderWizard &wizard,
+                                   const WizardModes &modes) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmCompleteOrder>>(new TfrmCompleteOrder(owner, wizard, modes));
+    };
+}

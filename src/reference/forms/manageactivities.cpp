@@ -1,0 +1,382 @@
+#include "reference/forms/manageactivities.h"
+
+#include "core/messages.h"
+#include "reference/forms/activityreminders.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <limits>
+
+namespace {
+
+// Half an hour without a mouse movement closes the window.
+constexpr qint64 IdleCloseSecs = 30 * 60;
+
+} // namespace
+
+TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidget *owner)
+    : QDialog(owner), reminders_(reminders)
+{
+    setObjectName(QStringLiteral("frmManageActivities"));
+    setWindowTitle(TranslateText("Manage Order Reminders"));
+    resize(800, 480);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto action = [this](const char *caption, const char *name) {
+        QAction *a = tbMain->addAction(TranslateText(caption));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    tbiAddActivity = action("Add Reminder", "tbiAddActivity");
+    tbiEditActivity = action("Edit Reminder", "tbiEditActivity");
+    tbiDeleteActivity = action("Delete Reminder", "tbiDeleteActivity");
+    tbMain->addSeparator();
+    tbiSnoozeHour = action("Snooze 1 Hr", "tbiSnoozeHour");
+    tbiSnoozeDay = action("Snooze 24 Hrs", "tbiSnoozeDay");
+    tbMain->addSeparator();
+    tbsPreviewReports = new QToolButton(tbMain);
+    tbsPreviewReports->setObjectName(QStringLiteral("tbsPreviewReports"));
+    tbsPreviewReports->setText(TranslateText("Preview Reports"));
+    tbsPreviewReports->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbsPreviewReports->setPopupMode(QToolButton::InstantPopup);
+    auto *reports = new QMenu(tbsPreviewReports);
+    tbiAllActivitiesReport = reports->addAction(TranslateText("All Order Reminders Report"));
+    tbiAllActivitiesReport->setObjectName(QStringLiteral("tbiAllActivitiesReport"));
+    tbiAllActivitiesReport->setEnabled(bool(ReminderSeams().activityReport));
+    tbsPreviewReports->setMenu(reports);
+    tbMain->addWidget(tbsPreviewReports);
+    tbMain->addSeparator();
+    tbiExit = action("Exit", "tbiExit");
+
+    sgrdActivities = new QTableWidget(0, ColumnCount, this);
+    sgrdActivities->setObjectName(QStringLiteral("sgrdActivities"));
+    sgrdActivities->setAccessibleName(TranslateText("Order Reminders List"));
+    sgrdActivities->setHorizontalHeaderLabels({TranslateText("Complete"), TranslateText("Priority"), TranslateText("Supplier"), TranslateText("Items to Order"),
+                                               TranslateText("Due Date"), TranslateText("Reminder Date"), TranslateText("Completed Date"),
+                                               TranslateText("Hidden Index"), TranslateText("Hidden Due Date")});
+    sgrdActivities->setColumnHidden(ColHiddenIndex, true);
+    sgrdActivities->setColumnHidden(ColHiddenDueDate, true);
+    sgrdActivities->verticalHeader()->hide();
+    sgrdActivities->verticalHeader()->setDefaultSectionSize(20);
+    sgrdActivities->horizontalHeader()->setFixedHeight(24);
+    sgrdActivities->horizontalHeader()->setSectionResizeMode(ColSubject, QHeaderView::Stretch);
+    sgrdActivities->setColumnWidth(ColComplete, 70);
+    sgrdActivities->setColumnWidth(ColPriority, 70);
+    sgrdActivities->setColumnWidth(ColSupplier, 130);
+    for (int c : {ColDueDate, ColReminderDate, ColCompletedDate})
+        sgrdActivities->setColumnWidth(c, 130);
+    sgrdActivities->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgrdActivities->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgrdActivities->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgrdActivities->viewport()->setMouseTracking(true);
+    sgrdActivities->viewport()->installEventFilter(this);
+    sgrdActivities->installEventFilter(this);
+    tbMain->setMouseTracking(true);
+    tbMain->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tbMain);
+    layout->addWidget(sgrdActivities, 1);
+
+    tmrUpdateStringGrid = new QTimer(this);
+    tmrUpdateStringGrid->setObjectName(QStringLiteral("tmrUpdateStringGrid"));
+    tmrUpdateStringGrid->setInterval(10000);
+    tmrInactivityTimer = new QTimer(this);
+    tmrInactivityTimer->setObjectName(QStringLiteral("tmrInactivityTimer"));
+    tmrInactivityTimer->setInterval(60000);
+
+    connect(tbiAddActivity, &QAction::triggered, this, &TfrmManageActivities::tbiAddActivityClick);
+    connect(tbiEditActivity, &QAction::triggered, this, &TfrmManageActivities::tbiEditActivityClick);
+    connect(tbiDeleteActivity, &QAction::triggered, this, &TfrmManageActivities::tbiDeleteActivityClick);
+    connect(tbiSnoozeHour, &QAction::triggered, this, [this] { tbiSnoozeClick(SnoozeHour); });
+    connect(tbiSnoozeDay, &QAction::triggered, this, [this] { tbiSnoozeClick(SnoozeDay); });
+    connect(tbiAllActivitiesReport, &QAction::triggered, this, &TfrmManageActivities::tbiAllActivitiesReportClick);
+    connect(tbiExit, &QAction::triggered, this, &QDialog::close);
+    connect(sgrdActivities, &QTableWidget::itemChanged, this, &TfrmManageActivities::itemChanged);
+    connect(sgrdActivities, &QTableWidget::itemSelectionChanged, this, &TfrmManageActivities::selectionChanged);
+    connect(sgrdActivities, &QTableWidget::cellDoubleClicked, this, [this] { tbiEditActivityClick(); });
+    // Any header sorts by the due date; rows find their reminder by the
+    // hidden index, never by their position.
+    connect(sgrdActivities->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this] { sgrdActivities->sortItems(ColHiddenDueDate, Qt::AscendingOrder); });
+    connect(tmrUpdateStringGrid, &QTimer::timeout, this, &TfrmManageActivities::tmrUpdateStringGridTimer);
+    connect(tmrInactivityTimer, &QTimer::timeout, this, &TfrmManageActivities::tmrInactivityTimerTimer);
+}
+
+TfrmManageActivities::~TfrmManageActivities() = default;
+
+QDateTime TfrmManageActivities::now() const
+{
+    return reminders_.now();
+}
+
+void TfrmManageActivities::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    SelectedIndex = -1;
+    FillActivityGrid();
+    tmrUpdateStringGrid->start();
+    IdleWatch = true;
+    LastActivityTime = now();
+    tmrInactivityTimer->start();
+}
+
+void TfrmManageActivities::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        tmrUpdateStringGrid->stop();
+        tmrInactivityTimer->stop();
+        reminders_.SaveActivities();
+    }
+    QDialog::done(result);
+}
+
+bool TfrmManageActivities::eventFilter(QObject *watchedObject, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && (watchedObject == sgrdActivities->viewport() || watchedObject == tbMain))
+        ResetIdleTime();
+    if (watchedObject == sgrdActivities && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            tbiAddActivityClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watchedObject, event);
+}
+
+void TfrmManageActivities::ResetIdleTime()
+{
+    LastActivityTime = now();
+}
+
+template <class F> void TfrmManageActivities::watched(F f)
+{
+    IdleWatch = false;
+    f();
+    IdleWatch = true;
+    LastActivityTime = now();
+}
+
+TActivityPtr TfrmManageActivities::activityAt(int row) const
+{
+    const QTableWidgetItem *index = row >= 0 ? sgrdActivities->item(row, ColHiddenIndex) : nullptr;
+    if (!index)
+        return nullptr;
+    return reminders_.list().value(index->text().toInt());
+}
+
+void TfrmManageActivities::setRowText(int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = sgrdActivities->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        sgrdActivities->setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+void TfrmManageActivities::FillActivityGrid()
+{
+    const TActivityList &list = reminders_.list();
+    sgrdActivities->hide();
+    suppress_ = true;
+    sgrdActivities->clearContents();
+    sgrdActivities->setRowCount(int(list.size()));
+    for (int row = 0; row < list.size(); ++row) {
+        const TActivity &a = *list.at(row);
+        auto *tick = new QTableWidgetItem;
+        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        tick->setCheckState(a.Completed ? Qt::Checked : Qt::Unchecked);
+        tick->setData(Qt::AccessibleTextRole, a.Completed ? QStringLiteral("1") : QStringLiteral("0"));
+        sgrdActivities->setItem(row, ColComplete, tick);
+        setRowText(row, ColPriority, a.Priority);
+        setRowText(row, ColSupplier, a.Supplier);
+        setRowText(row, ColSubject, a.Subject);
+        setRowText(row, ColDueDate, ActivityDateText(a.DueDate));
+        setRowText(row, ColReminderDate, ActivityDateText(a.AlarmDate, a.Alarm));
+        setRowText(row, ColCompletedDate, ActivityDateText(a.CompletedDate, a.Completed));
+        setRowText(row, ColHiddenIndex, QString::number(row));
+        auto *due = new QTableWidgetItem;
+        // Numbers sort as numbers; a reminder without a due date sorts first.
+        due->setData(Qt::DisplayRole, a.DueDate.isValid() ? double(a.DueDate.toMSecsSinceEpoch())
+                                                          : std::numeric_limits<double>::lowest());
+        sgrdActivities->setItem(row, ColHiddenDueDate, due);
+        ColourActivityRow(a, row);
+    }
+    int selected = SelectedIndex >= 0 && SelectedIndex < list.size() ? SelectedIndex : -1;
+    if (selected < 0 && !list.isEmpty())
+        selected = 0;
+    if (selected >= 0) {
+        sgrdActivities->selectRow(selected);
+        sgrdActivities->setCurrentCell(selected, ColPriority);
+        sgrdActivities->scrollToItem(sgrdActivities->item(selected, ColPriority));
+    }
+    suppress_ = false;
+    SelectedIndex = selected;
+    sgrdActivities->show();
+    sgrdActivities->setFocus();
+}
+
+void TfrmManageActivities::ColourActivityRow(const TActivity &activity, int row)
+{
+    const bool due = AlarmDue(activity, now());
+    const QScopedValueRollback quiet(suppress_, true);
+    for (int column = 0; column < ColHiddenIndex; ++column) {
+        QTableWidgetItem *item = sgrdActivities->item(row, column);
+        if (!item)
+            continue;
+        QFont font = sgrdActivities->font();
+        if (due) {
+            item->setForeground(Qt::red);
+            item->setBackground(Qt::white);
+        } else if (activity.Completed) {
+            font.setStrikeOut(true);
+            item->setForeground(Qt::gray);
+            item->setBackground(Qt::white);
+        } else {
+            item->setData(Qt::ForegroundRole, QVariant());
+            item->setData(Qt::BackgroundRole, QVariant());
+        }
+        item->setFont(font);
+    }
+}
+
+void TfrmManageActivities::itemChanged(QTableWidgetItem *item)
+{
+    if (suppress_ || item->column() != ColComplete)
+        return;
+    const TActivityPtr a = activityAt(item->row());
+    const bool ticked = item->checkState() == Qt::Checked;
+    if (!a || ticked == a->Completed)
+        return;
+    const QScopedValueRollback quiet(suppress_, true);
+    SetActivityCompleted(*a, ticked, now());
+    item->setData(Qt::AccessibleTextRole, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    setRowText(item->row(), ColCompletedDate, ActivityDateText(a->CompletedDate, ticked));
+    ColourActivityRow(*a, item->row());
+    reminders_.SaveActivities();
+}
+
+void TfrmManageActivities::selectionChanged()
+{
+    if (suppress_)
+        return;
+    const QModelIndexList rows = sgrdActivities->selectionModel()->selectedRows();
+    SelectedIndex = rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TfrmManageActivities::tbiAddActivityClick()
+{
+    watched([this] {
+        if (reminders_.AddActivity(this) && isVisible()) {
+            SelectedIndex = 0;
+            FillActivityGrid();
+        }
+    });
+}
+
+void TfrmManageActivities::tbiEditActivityClick()
+{
+    const TActivityPtr a = activityAt(SelectedIndex);
+    if (!a) {
+        ShowInfoMessage(TranslateText("Please select an Order Reminder to Edit."));
+        return;
+    }
+    watched([&] {
+        try {
+            if (reminders_.EditActivity(this, a))
+                FillActivityGrid();
+        } catch (const std::exception &) {
+            ShowInfoMessage(TranslateText("An error occurred while Editing the Order Reminder."));
+        }
+    });
+}
+
+void TfrmManageActivities::tbiDeleteActivityClick()
+{
+    const int row = SelectedIndex;
+    const TActivityPtr a = activityAt(row);
+    if (!a) {
+        ShowInfoMessage(TranslateText("Please select an Order Reminder to Delete."));
+        return;
+    }
+    watched([&] {
+        if (ShowTaskMessage(TranslateText("Are you sure you wish to Delete the selected Order Reminder?"), IconQuestion,
+                            ButtonYes | ButtonNo) != mrYes)
+            return;
+        try {
+            reminders_.list().removeOne(a);
+            if (SelectedIndex >= reminders_.list().size())
+                SelectedIndex = 0;
+            FillActivityGrid();
+            reminders_.SaveActivities();
+        } catch (const std::exception &) {
+            ShowInfoMessage(TranslateText("An error occurred while Deleting the selected Order Reminder."));
+        }
+    });
+}
+
+void TfrmManageActivities::tbiSnoozeClick(qint64 seconds)
+{
+    const int row = SelectedIndex;
+    const TActivityPtr a = activityAt(row);
+    if (!a) {
+        ShowInfoMessage(TranslateText("Please select an Order Reminder to Snooze."));
+        return;
+    }
+    if (!SnoozeFromWindow(*a, seconds, now())) {
+        ShowInfoMessage(TranslateText("This Order Reminder does not currently have an outstanding Reminder and does not need to "
+                           "be Snoozed."));
+        return;
+    }
+    const QScopedValueRollback quiet(suppress_, true);
+    setRowText(row, ColReminderDate, ActivityDateText(a->AlarmDate));
+    reminders_.SaveActivities();
+}
+
+void TfrmManageActivities::tbiAllActivitiesReportClick()
+{
+    watched([this] { reminders_.PreviewActivityReport(this); });
+}
+
+void TfrmManageActivities::tmrUpdateStringGridTimer()
+{
+    tmrUpdateStringGrid->stop();
+    for (int row = 0; row < sgrdActivities->rowCount(); ++row) {
+        const TActivityPtr a = activityAt(row);
+        if (a && AlarmDue(*a, now()) && !a->AlertShown)
+            ColourActivityRow(*a, row);
+    }
+    tmrUpdateStringGrid->start();
+}
+
+void TfrmManageActivities::tmrInactivityTimerTimer()
+{
+    tmrInactivityTimer->stop();
+    if (!IdleWatch) {
+        LastActivityTime = now();
+    } else if (LastActivityTime.secsTo(now()) > IdleCloseSecs) {
+        close();
+        return;
+    }
+    tmrInactivityTimer->start();
+}

@@ -1,0 +1,636 @@
+#include "core/appglobals.h"
+#include "core/forms/corecommands.h"
+#include "core/forms/newoptions.h"
+#include "core/lock/actiontexts.h"
+#include "core/ponumbers.h"
+#include "support/commandfixture.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/forms/labelledinputs.h"
+#include "support/forms/modaldriver.h"
+#include "support/testsupport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+// A value of the current data row, inside an expression.
+#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+#include <QTreeWidget>
+
+namespace {
+
+// The main window as the options command sees it: the refreshing steps are
+// recorded in the order they ran.
+class OptionsHost : public FakeWindowHost
+{
+public:
+    void buildNumberMasks() override { steps << QStringLiteral("masks"); }
+    void fillFinancialsSummary() override { steps << QStringLiteral("financials"); }
+    void refreshSelectedOrderSummary() override { steps << QStringLiteral("summary"); }
+    void refreshEmailAccountItems() override { steps << QStringLiteral("accounts"); }
+    void applyReportPaperSize() override { steps << QStringLiteral("paper"); }
+    void resetViewCaptions() override { steps << QStringLiteral("captions"); }
+    void fillOrderTree() override { steps << QStringLiteral("tree"); }
+    void updateWebUpdateMenus() override { steps << QStringLiteral("webupdate"); }
+    QStringList steps;
+};
+
+using Fixture = CommandFixtureOf<OptionsHost>;
+
+QTreeWidgetItem *node(QTreeWidget *tree, const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('>'));
+    QTreeWidgetItem *item = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == parts.first())
+            item = tree->topLevelItem(i);
+    if (item && parts.size() > 1) {
+        QTreeWidgetItem *parent = item;
+        item = nullptr;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->child(i)->text(0) == parts.at(1))
+                item = parent->child(i);
+    }
+    return item;
+}
+
+const QByteArray ForeignLock = "[Lock]\r\nSignature=Purvexa Database Lock\r\nVersion=180904/27\r\nUsername=Ben\r\n"
+                               "LockID=1234567\r\nAction=Manage Products\r\n";
+
+const QString LogoTooLarge = QStringLiteral(
+    "The Company Logo you have selected is larger than 200 pixels wide or 100 pixels high.  This may cause problems "
+    "when viewing Purvexa Reports and Orders and with saving Order PDFs.\n\nPlease resize your Company Logo with a "
+    "graphics editing program.");
+
+} // namespace
+
+class TstNewOptions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyInputIsLabelledAndSecretsAreHidden();
+    void treeShowsItsPageAndCaption_data();
+    void treeShowsItsPageAndCaption();
+    void controlsShowAndStoreTheSettings();
+    void numbering();
+    void unchangedNumberingWritesNoFile();
+    void defaultAccountIsMovedNeverRemoved();
+    void invalidSmtpPortKeepsTheDialogOpen();
+    void proxyPortOnSave_data();
+    void proxyPortOnSave();
+    void disablingWebUpdateUnchecksWeeklyCheck();
+    void removeDatabaseLock_data();
+    void removeDatabaseLock();
+    void logoRules();
+    void textLabelsAndExtraLines();
+    void progressChartsSeam();
+    void cancelStoresNothingButReleasesTheLock();
+    void openingWhileAnotherHoldsTheLock();
+
+private:
+    std::unique_ptr<TfrmNewOptions> openForm();
+    Fixture *f_ = nullptr;
+    std::unique_ptr<Fixture> fixture_;
+    QString docs_;
+};
+
+void TstNewOptions::init()
+{
+    fixture_ = std::make_unique<Fixture>();
+    f_ = fixture_.get();
+    QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
+    docs_ = f_->file(QStringLiteral("docs/"));
+    QVERIFY(QDir().mkpath(docs_));
+    TestSupport::useFolders(f_->db.folder(), docs_);
+    App().Settings = TSettings();
+    App().Settings.Name = QStringLiteral("Anna Berg");
+    App().Settings.Company = QStringLiteral("Berg Tools");
+    App().Settings.DatabaseLocation = f_->db.path();
+    App().ModalDepth = 0;
+}
+
+void TstNewOptions::cleanup()
+{
+    fixture_.reset();
+    f_ = nullptr;
+    App().Settings = TSettings();
+}
+
+std::unique_ptr<TfrmNewOptions> TstNewOptions::openForm()
+{
+    auto form = std::make_unique<TfrmNewOptions>(nullptr);
+    form->setHost(&f_->host);
+    form->show();
+    return form;
+}
+
+void TstNewOptions::everyInputIsLabelledAndSecretsAreHidden()
+{
+    App().Settings.ProxyPassword = QStringLiteral("proxy-secret");
+    App().Settings.EmailAccounts[0].SMTPAuthenticatePassword = QStringLiteral("smtp-secret");
+    auto form = openForm();
+    TestSupport::verifyLabelled(form.get());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(form->txtProxyPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(form->txtSMTPPassword->echoMode(), QLineEdit::Password);
+    // The secrets appear nowhere else in the dialog.
+    for (QLabel *label : form->findChildren<QLabel *>())
+        QVERIFY(!label->text().contains(QStringLiteral("secret")));
+    QCOMPARE(form->textLabelEdits.size(), 32);
+}
+
+void TstNewOptions::treeShowsItsPageAndCaption_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("general top") << 0 << "General" << "tabGeneral_Settings" << "General Settings";
+    QTest::addRow("web update") << 0 << "General>Web Update" << "tabGeneral_WebUpdate" << "Web Update";
+    QTest::addRow("numbers") << 0 << "General>Order/Quote Request Numbers" << "tabGeneral_OrderQuotationNumbers"
+                             << "Order/Quote Request Numbers";
+    QTest::addRow("logo") << 0 << "My Company Details>My Company Logo" << "tabGeneral_MyCompanyLogo" << "My Company Logo";
+    QTest::addRow("network top") << 0 << "Networking and Sharing" << "tabGeneral_NetworkingAndSharing"
+                                 << "Networking and Sharing Settings";
+    QTest::addRow("lock") << 0 << "Networking and Sharing>Database Lock" << "tabGeneral_DatabaseLock" << "Database Lock";
+    QTest::addRow("troubleshooting") << 0 << "Troubleshooting" << "tabGeneral_Troubleshooting" << "Troubleshooting";
+    QTest::addRow("smtp") << 1 << "Email Settings>SMTP Server Settings" << "tabEmail_SMTP" << "SMTP Server Settings";
+    QTest::addRow("update subjects") << 1 << "Update Email Subjects" << "tabEmail_UpdateEmailSubjects"
+                                     << "Update Email Subjects";
+    QTest::addRow("modern top") << 2 << "Modern Layout" << "tabReporting_ModernLayoutPurchaseOrder"
+                                << "Modern Layout - Purchase Order";
+    QTest::addRow("labels 2") << 2 << "Modern Layout>Text Labels 2" << "tabReporting_ModernLayoutTextLabels2"
+                              << "Modern Layout - Text Labels 2";
+    QTest::addRow("classic") << 2 << "Classic Layout" << "tabReporting_ClassicLayout" << "Classic Layout";
+}
+
+void TstNewOptions::treeShowsItsPageAndCaption()
+{
+    QFETCH(int, tab);
+    auto form = openForm();
+    QTreeWidget *trees[] = {form->treeGeneral, form->treeEmail, form->treeReporting};
+    QTabWidget *pages[] = {form->pgcGeneral, form->pgcEmail, form->pgcReporting};
+    QGroupBox *panels[] = {form->panGeneral, form->panEmail, form->panReporting};
+    // Each tab opens on its first page, captioned.
+    QCOMPARE(panels[tab]->title(), pages[tab]->tabText(0));
+    // Go elsewhere first, so the node's page is a change.
+    trees[tab]->setCurrentItem(trees[tab]->topLevelItem(trees[tab]->topLevelItemCount() - 1));
+    QTreeWidgetItem *item = node(trees[tab], FETCHED(QString, node));
+    QVERIFY(item);
+    trees[tab]->setCurrentItem(item);
+    QCOMPARE(pages[tab]->currentWidget()->objectName(), FETCHED(QString, page));
+    QCOMPARE(panels[tab]->title(), FETCHED(QString, caption));
+    QVERIFY(pages[tab]->tabBar()->isHidden());
+}
+
+void TstNewOptions::controlsShowAndStoreTheSettings()
+{
+    TSettings &s = App().Settings;
+    s.ProductPriceDP = 1;   // below 2 shows as "2"
+    s.TotalsDP = 4;
+    s.OrderPrintoutTemplate = 3;
+    s.ExtraOrderInfoTextAlignment = 7;   // selects none, kept on Save
+    s.ReportFooterTextAlignment = 3;
+    s.DefaultActivityDuration = 0;
+    s.Size = 1;
+    s.ClassicReportHeaderLeft = {QStringLiteral("Berg Tools"), QStringLiteral("Main Street 1")};
+    s.DatabaseUpdateTime = 5;
+    s.SharedDatabaseBackup = false;
+    s.DatabaseBackupLocation = QStringLiteral("/elsewhere/");
+    s.UseSharedPONumbers = false;
+    auto form = openForm();
+    QCOMPARE(form->cboProductPriceDP->currentText(), QStringLiteral("2"));
+    QCOMPARE(form->cboTotalsDP->currentText(), QStringLiteral("4"));
+    QVERIFY(form->optReportLayoutClassic->isChecked());
+    QCOMPARE(form->grpExtraOrderAlignment->checkedId(), -1);
+    QCOMPARE(form->grpReportFooterAlignment->checkedId(), 3);
+    QCOMPARE(form->txtDefaultActivityDuration->text(), QString());
+    QCOMPARE(form->cboPageSize->currentText(), QStringLiteral("Letter"));
+    QCOMPARE(form->lblName->text(), QStringLiteral("Anna Berg"));
+    QCOMPARE(form->txtPONumberLocation->text(), QStringLiteral("Not Shared"));
+    QCOMPARE(form->txtDatabaseBackupLocation->text(), docs_ + QStringLiteral("KavelundPurvexa-Backup.mdb"));
+    QVERIFY(!form->btnDatabaseBackupLocationFolder->isEnabled());
+    QCOMPARE(form->memClassicTemplateLeftHeader->toPlainText(), QStringLiteral("Berg Tools\nMain Street 1"));
+
+    // Clicking the modern picture selects the modern layout.
+    QTest::mouseClick(form->JvImage3, Qt::LeftButton);
+    QVERIFY(form->optReportLayoutModern->isChecked());
+    form->cboTaxDP->setCurrentIndex(2);
+    form->txtDefaultActivityDuration->setText(QStringLiteral("3"));
+    form->memClassicTemplateMiddleHeader->setPlainText(QStringLiteral("One\nTwo\nThree"));
+    form->purchaseOrderFolderChosen(QStringLiteral("/srv/pdf"));
+    form->backupFolderChosen(QStringLiteral("/srv/backup"));   // ignored: backups are not kept apart
+    form->btnClose->click();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->result(), int(mrOk));
+    QCOMPARE(s.ProductPriceDP, 2);
+    QCOMPARE(s.TaxDP, 4);
+    QCOMPARE(s.OrderPrintoutTemplate, 0);
+    QCOMPARE(s.ExtraOrderInfoTextAlignment, 7);
+    QCOMPARE(s.DefaultActivityDuration, 3);
+    QCOMPARE(s.ClassicReportHeaderMiddle, (QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}));
+    QCOMPARE(s.PurchaseOrderFileDirectory, QStringLiteral("/srv/pdf/"));
+    QCOMPARE(s.DatabaseBackupLocation, QStringLiteral("/elsewhere/"));
+    QCOMPARE(s.DatabaseUpdateTime, 5);
+    QCOMPARE(s.Size, 1);
+    QVERIFY(f_->messages.texts().isEmpty());
+}
+
+void TstNewOptions::numbering()
+{
+    App().Settings.PurchaseOrderPrefix.clear();
+    App().Settings.NextPurchaseOrderNo = 0;   // shows as 1
+    auto form = openForm();
+    QCOMPARE(form->sePurchaseOrderNo->value(), 1);
+    QCOMPARE(form->txtPurchaseOrderNumberPreview->text(), QStringLiteral("00001"));
+
+    form->sePurchaseOrderNo->selectAll();
+    QTest::keyClicks(form->sePurchaseOrderNo, QStringLiteral("0"));
+    QCOMPARE(form->sePurchaseOrderNo->value(), 1);
+    QTest::keyClicks(form->txtPurchaseOrderNoPrefix, QStringLiteral("PO"));
+    form->sePurchaseOrderNo->selectAll();
+    QTest::keyClicks(form->sePurchaseOrderNo, QStringLiteral("42"));
+    QCOMPARE(form->txtPurchaseOrderNumberPreview->text(), QStringLiteral("PO00042"));
+    form->txtQuoteNoPrefix->setText(QStringLiteral("QR-"));
+    form->seQuoteNo->setValue(123456);
+    QCOMPARE(form->txtQuoteNumberPreview->text(), QStringLiteral("QR-123456"));
+    form->btnClose->click();
+
+    // The number file was written at once.
+    TSettings read;
+    LoadPONumberSettings(read, docs_);
+    QCOMPARE(read.PurchaseOrderPrefix, QStringLiteral("PO"));
+    QCOMPARE(read.NextPurchaseOrderNo, 42);
+    QCOMPARE(read.QuotePrefix, QStringLiteral("QR-"));
+    QCOMPARE(read.NextQuoteNo, 123456);
+}
+
+void TstNewOptions::unchangedNumberingWritesNoFile()
+{
+    App().Settings.NextPurchaseOrderNo = 7;
+    App().Settings.NextQuoteNo = 3;
+    auto form = openForm();
+    form->txtCompanyCity->setText(QStringLiteral("Malmo"));
+    form->btnClose->click();
+    QCOMPARE(App().Settings.CompanyCity, QStringLiteral("Malmo"));
+    QVERIFY(!QFileInfo::exists(LocatePONumberFile(App().Settings, docs_).fileName));
+}
+
+void TstNewOptions::defaultAccountIsMovedNeverRemoved()
+{
+    TSettings &s = App().Settings;
+    s.EmailAccounts[0].AccountName = QStringLiteral("Office");
+    s.EmailAccounts[0].AccountAsDefault = true;
+    s.EmailAccounts[1].AccountName = QStringLiteral("Home");
+    s.EmailAccounts[1].SMTPPort = 587;
+    s.EmailAccounts[2].AccountAsDefault = true;   // a second default is dropped
+    auto form = openForm();
+    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
+    QCOMPARE(form->cboEmailAccounts->itemText(2), QStringLiteral("Account 3 - "));
+    QVERIFY(form->chkUseEmailAccountAsDefault->isChecked());
+
+    // Unchecking is undone.
+    form->chkUseEmailAccountAsDefault->click();
+    QVERIFY(form->chkUseEmailAccountAsDefault->isChecked());
+    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
+
+    // Account 2 becomes the default: the mark moves.
+    form->cboEmailAccounts->setCurrentIndex(1);
+    QCOMPARE(form->currentAccount(), 2);
+    QCOMPARE(form->txtSMTPPort->text(), QStringLiteral("587"));
+    QCOMPARE(form->lblSelectedEmailAccount->text(), QStringLiteral("Home"));
+    QVERIFY(!form->chkUseEmailAccountAsDefault->isChecked());
+    form->chkUseEmailAccountAsDefault->click();
+    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office"));
+    QCOMPARE(form->cboEmailAccounts->itemText(1), QStringLiteral("Account 2 - Home (Default)"));
+    QCOMPARE(form->cboEmailAccounts->currentIndex(), 1);
+    QTest::keyClicks(form->txtAccountName, QStringLiteral(" PC"));
+    QCOMPARE(form->lblSelectedEmailAccount->text(), QStringLiteral("Home PC"));
+
+    form->btnClose->click();
+    QVERIFY(!s.EmailAccounts[0].AccountAsDefault);
+    QVERIFY(s.EmailAccounts[1].AccountAsDefault);
+    QVERIFY(!s.EmailAccounts[2].AccountAsDefault);
+    QCOMPARE(s.EmailAccounts[1].AccountName, QStringLiteral("Home PC"));
+}
+
+void TstNewOptions::invalidSmtpPortKeepsTheDialogOpen()
+{
+    int toggled = 0;
+    f_->host.optionsSeams.toggleSampleOrders = [&toggled](bool show) { toggled += show ? 1 : 100; };
+    TSettings &s = App().Settings;
+    s.UserCC = QStringLiteral("old@example.com");
+    s.EmailAccounts[0].SMTPPort = 465;
+    auto form = openForm();
+    form->txtCompanyAddress1->setText(QStringLiteral("Main Street 1"));
+    form->txtTaxNumber1->setText(QStringLiteral("SE123"));
+    form->chkUseProxyServer->setChecked(true);
+    form->txtProxyServer->setText(QStringLiteral("proxy.local"));
+    form->txtPurchaseOrderNoPrefix->setText(QStringLiteral("PO"));
+    form->chkShowSampleOrders->setChecked(true);
+    form->txtCCEmail->setText(QStringLiteral("new@example.com"));
+    form->txtSMTPServer->setText(QStringLiteral("mail.example.com"));
+    form->txtSMTPPort->setText(QStringLiteral("abc"));
+
+    f_->messages.answers << mrNo;
+    form->btnClose->click();
+    QVERIFY(form->isVisible());
+    QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral(
+                                       "You have entered an invalid SMTP Port.\r\n\r\nDo you wish to accept the default Port of 25?")});
+    // The steps before the account are applied ...
+    QCOMPARE(s.CompanyAddress1, QStringLiteral("Main Street 1"));
+    QCOMPARE(s.TaxNumber1, QStringLiteral("SE123"));
+    QVERIFY(s.UseProxyServer);
+    QCOMPARE(s.ProxyServer, QStringLiteral("proxy.local"));
+    QCOMPARE(toggled, 1);
+    TSettings read;
+    LoadPONumberSettings(read, docs_);
+    QCOMPARE(read.PurchaseOrderPrefix, QStringLiteral("PO"));
+    // ... the rest is not.
+    QCOMPARE(s.UserCC, QStringLiteral("old@example.com"));
+    QCOMPARE(s.EmailAccounts[0].SMTPPort, 465);
+
+    form->txtSMTPPort->setText(QStringLiteral("2525"));
+    form->btnClose->click();
+    QVERIFY(!form->isVisible());
+    QCOMPARE(s.UserCC, QStringLiteral("new@example.com"));
+    QCOMPARE(s.EmailAccounts[0].SMTPPort, 2525);
+    QCOMPARE(s.EmailAccounts[0].SMTPServer, QStringLiteral("mail.example.com"));
+    QCOMPARE(f_->messages.messages.size(), 1);
+}
+
+void TstNewOptions::proxyPortOnSave_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("questions");
+    QTest::addRow("empty") << "" << QList<int>{} << true << 3128 << 0;
+    QTest::addRow("number") << "8080" << QList<int>{} << true << 8080 << 0;
+    QTest::addRow("text, Yes") << "80x" << QList<int>{mrYes} << true << 3128 << 1;
+    QTest::addRow("text, No") << "80x" << QList<int>{mrNo} << false << 1 << 1;
+}
+
+void TstNewOptions::proxyPortOnSave()
+{
+    App().Settings.ProxyPort = 1;
+    auto form = openForm();
+    form->txtProxyServer->setText(QStringLiteral("proxy.local"));
+    form->txtProxyPort->setText(FETCHED(QString, typed));
+    f_->messages.answers = FETCHED(QList<int>, answers);
+    form->btnClose->click();
+    const bool closed = FETCHED(bool, closed);
+    QCOMPARE(!form->isVisible(), closed);
+    QCOMPARE(App().Settings.ProxyPort, FETCHED(int, stored));
+    QCOMPARE(App().Settings.ProxyServer, closed ? QStringLiteral("proxy.local") : QString());
+    QCOMPARE(f_->messages.messages.size(), FETCHED(int, questions));
+    if (!closed)
+        QCOMPARE(form->txtProxyPort->text(), QString());
+}
+
+void TstNewOptions::disablingWebUpdateUnchecksWeeklyCheck()
+{
+    App().Settings.WeeklyCheck = true;
+    App().Settings.UseProxyServer = false;
+    auto form = openForm();
+    QVERIFY(form->chkWeeklyWebUpdateCheck->isChecked());
+    QVERIFY(!form->txtProxyServer->isEnabled());
+    QVERIFY(!form->lblProxyInfo->isEnabled());
+    form->chkUseProxyServer->click();
+    QVERIFY(form->txtProxyServer->isEnabled());
+    QVERIFY(form->lblProxyPort->isEnabled());
+    form->chkDisableWebUpdate->click();
+    QVERIFY(!form->chkWeeklyWebUpdateCheck->isChecked());
+    form->btnClose->click();
+    QVERIFY(App().Settings.DisableWebUpdate);
+    QVERIFY(!App().Settings.WeeklyCheck);
+
+    // Stored both on (an edited file): the dialog opens with the weekly check off.
+    App().Settings.WeeklyCheck = true;
+    auto again = openForm();
+    QVERIFY(!again->chkWeeklyWebUpdateCheck->isChecked());
+}
+
+void TstNewOptions::removeDatabaseLock_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("lockFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("fileAfter");
+    QTest::addRow("not shared: nothing touched") << false << true << int(mrYes)
+                                                 << "Database Lock released successfully." << true;
+    QTest::addRow("shared, another's lock") << true << true << int(mrYes) << "Database Lock released successfully."
+                                            << false;
+    QTest::addRow("shared, no lock") << true << false << int(mrYes) << "The Database Lock could not be found." << false;
+    QTest::addRow("answered No") << true << true << int(mrNo) << "" << true;
+}
+
+void TstNewOptions::removeDatabaseLock()
+{
+    f_->host.settings.SharedDatabase = FETCHED(bool, shared);
+    const QByteArray lock = ForeignLock;
+    if (FETCHED(bool, lockFile))
+        TestSupport::writeFile(f_->lockPath(), lock);
+    auto form = openForm();
+    f_->messages.answers << FETCHED(int, answer);
+    form->btnRemoveDatabaseLock->click();
+    const QStringList texts = f_->messages.texts();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.first(), QStringLiteral("Do you wish to remove the Database Lock?\r\n\r\n\r\nPlease note that you may "
+                                           "encounter errors if you remove the Database Lock while another user is "
+                                           "using Purvexa."));
+    const QString result = FETCHED(QString, result);
+    QCOMPARE(texts.size(), result.isEmpty() ? 1 : 2);
+    if (!result.isEmpty())
+        QCOMPARE(texts.at(1), result);
+    QCOMPARE(QFileInfo::exists(f_->lockPath()), FETCHED(bool, fileAfter));
+    if (QFileInfo::exists(f_->lockPath()))
+        QCOMPARE(TestSupport::readFile(f_->lockPath()), lock);
+}
+
+void TstNewOptions::logoRules()
+{
+    const QString big = f_->file(QStringLiteral("big.bmp"));
+    const QString fits = f_->file(QStringLiteral("fits.bmp"));
+    QImage image(201, 50, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(big, "BMP"));
+    QImage small(200, 100, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QVERIFY(small.save(fits, "BMP"));
+    App().Settings.StretchCompanyLogo = false;
+
+    {
+        auto form = openForm();
+        QVERIFY(!form->chkUseCustomImage->isChecked());
+        QVERIFY(!form->lblNoCompanyLogoSelected->isHidden());
+        QVERIFY(form->imgCompanyLogo->isHidden());
+        form->txtCustomImagePathDialogExecute(fits);
+        QVERIFY(f_->messages.texts().isEmpty());
+        form->txtCustomImagePathDialogExecute(big);
+        QCOMPARE(f_->messages.texts(), QStringList{LogoTooLarge});
+        QVERIFY(form->chkUseCustomImage->isChecked());
+        QVERIFY(!form->imgCompanyLogo->isHidden());
+        QCOMPARE(form->logoPicture().size(), QSize(201, 50));
+        form->chkStretchCompanyLogo->click();
+        form->btnClose->click();
+        QVERIFY(App().Settings.UseCustomCompanyLogo);
+        QVERIFY(App().Settings.StretchCompanyLogo);
+        QCOMPARE(App().Settings.CustomCompanyLogoPath, big);
+    }
+
+    // Both on: the size message again when the dialog opens.
+    f_->messages.messages.clear();
+    {
+        auto form = openForm();
+        QCOMPARE(f_->messages.texts(), QStringList{LogoTooLarge});
+        QVERIFY(form->chkUseCustomImage->isChecked());
+        QVERIFY(form->imgCompanyLogo->hasScaledContents());
+    }
+
+    // A missing file is reported and the logo reset.
+    f_->messages.messages.clear();
+    App().Settings.CustomCompanyLogoPath = f_->file(QStringLiteral("gone.bmp"));
+    App().Settings.StretchCompanyLogo = false;
+    {
+        auto form = openForm();
+        QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral("Cannot find image file - ")
+                                                   + f_->file(QStringLiteral("gone.bmp"))
+                                                   + QStringLiteral("\r\n\r\nResetting to default.")});
+        QVERIFY(!form->chkUseCustomImage->isChecked());
+        QCOMPARE(form->txtCustomImagePath->text(), QString());
+        QVERIFY(!form->lblNoCompanyLogoSelected->isHidden());
+        form->btnClose->click();
+        QVERIFY(!App().Settings.UseCustomCompanyLogo);
+    }
+}
+
+void TstNewOptions::textLabelsAndExtraLines()
+{
+    App().Settings.ReportFooter = {QStringLiteral("Thank you")};
+    App().Settings.PrintReportFooter = false;
+    auto form = openForm();
+    // Filling is not typing: the footer box stays as stored.
+    QVERIFY(!form->chkPrintReportFooter->isChecked());
+    QLineEdit *total = form->textLabelEdits.value(QStringLiteral("txtTotalValueLabel"));
+    QLineEdit *delivery = form->textLabelEdits.value(QStringLiteral("txtRequiredDeliveryDateLabel"));
+    QLineEdit *tax = form->textLabelEdits.value(QStringLiteral("txtTotalTaxLabel"));
+    QCOMPARE(total->text(), QStringLiteral("Net Item(s) Subtotal:"));
+    for (QLineEdit *e : {total, delivery, tax})
+        e->setText(QStringLiteral("x"));
+
+    f_->messages.answers << mrNo;
+    form->btnResetLabelsToDefault->click();
+    QCOMPARE(total->text(), QStringLiteral("x"));
+    QCOMPARE(f_->messages.texts().last(), QStringLiteral("Are you sure you want to reset the labels to the Default text?"));
+
+    f_->messages.answers << mrYes;
+    form->btnResetLabelsToDefault2->click();
+    QCOMPARE(tax->text(), QStringLiteral("Total"));
+    QCOMPARE(delivery->text(), QStringLiteral("x"));
+    f_->messages.answers << mrYes;
+    form->btnResetLabelsToDefault->click();
+    QCOMPARE(total->text(), QStringLiteral("Net Item Subtotal:"));
+    QCOMPARE(delivery->text(), QStringLiteral("Required Delivery Date:"));
+
+    QTest::keyClicks(form->txtExtraQuoteInfo[2], QStringLiteral("Ref"));
+    QVERIFY(form->chkExtraQuoteInfo[2]->isChecked());
+    QVERIFY(!form->chkExtraQuoteInfo[1]->isChecked());
+    form->memPrintReportFooter->setFocus();
+    QTest::keyClicks(form->memPrintReportFooter, QStringLiteral("!"));
+    QVERIFY(form->chkPrintReportFooter->isChecked());
+    form->btnClose->click();
+    QCOMPARE(App().Settings.TotalValueLabel, QStringLiteral("Net Item Subtotal:"));
+    QCOMPARE(App().Settings.ExtraQuoteInfo[2], QStringLiteral("Ref"));
+    QVERIFY(App().Settings.PrintExtraQuoteInfo[2]);
+    QVERIFY(App().Settings.PrintReportFooter);
+    QCOMPARE(App().Settings.ReportFooter.size(), 1);
+}
+
+void TstNewOptions::progressChartsSeam()
+{
+    {
+        auto form = openForm();
+        QVERIFY(!form->elbtnModify->isEnabled());
+    }
+    bool modalWhileOpen = false;
+    QWidget *owner = nullptr;
+    f_->host.optionsSeams.manageProgressCharts = [&](QWidget *o) {
+        owner = o;
+        modalWhileOpen = ModalDialogOpen();
+    };
+    auto form = openForm();
+    QVERIFY(form->elbtnModify->isEnabled());
+    form->elbtnModify->click();
+    QCOMPARE(owner, form.get());
+    QVERIFY(modalWhileOpen);
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstNewOptions::cancelStoresNothingButReleasesTheLock()
+{
+    f_->host.settings.SharedDatabase = true;
+    f_->host.OptionsStartPage = 1;
+    InstallCoreCommands(f_->host);
+    QVERIFY(f_->host.handlers.contains(QStringLiteral("tbiOptions")));
+    const TSettings before = App().Settings;
+    bool lockedWhileOpen = false;
+    int startTab = -1;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmNewOptions *>(d);
+        QVERIFY(form);
+        lockedWhileOpen = QFileInfo::exists(f_->lockPath());
+        startTab = form->pgcOptions->currentIndex();
+        form->txtCompanyAddress1->setText(QStringLiteral("Changed"));
+        form->txtPurchaseOrderNoPrefix->setText(QStringLiteral("ZZ"));
+        form->btnCancel->click();
+    });
+    f_->host.handlers.value(QStringLiteral("tbiOptions"))();
+    QVERIFY(lockedWhileOpen);
+    QCOMPARE(startTab, 1);
+    QVERIFY(App().Settings == before);
+    QVERIFY(!QFileInfo::exists(f_->lockPath()));
+    QVERIFY(!QFileInfo::exists(LocatePONumberFile(App().Settings, docs_).fileName));
+    QCOMPARE(f_->host.steps, (QStringList{QStringLiteral("masks"), QStringLiteral("financials"), QStringLiteral("summary"),
+                                          QStringLiteral("accounts"), QStringLiteral("paper"), QStringLiteral("captions"),
+                                          QStringLiteral("tree"), QStringLiteral("webupdate")}));
+    QVERIFY(f_->host.pollRunning);
+    QVERIFY(!ModalDialogOpen());
+}
+
+void TstNewOptions::openingWhileAnotherHoldsTheLock()
+{
+    f_->host.settings.SharedDatabase = true;
+    const QByteArray lock = ForeignLock;
+    TestSupport::writeFile(f_->lockPath(), lock);
+    bool opened = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmNewOptions *>(d);
+        QVERIFY(form);
+        opened = true;
+        form->btnClose->click();
+    });
+    tbiOptionsClick(f_->host);
+    QVERIFY(opened);
+    QCOMPARE(f_->host.inUseShown, QStringList{QStringLiteral("Ben: Manage Products")});
+    QCOMPARE(TestSupport::readFile(f_->lockPath()), lock);
+    QCOMPARE(f_->host.steps.size(), 8);
+}
+
+QTEST_MAIN(TstNewOptions)
+#include "tst_newoptions.moc"

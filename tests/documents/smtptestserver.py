@@ -1,0 +1,146 @@
+"""A real SMTP server on 127.0.0.1 for the mail tests, built on aiosmtpd.
+
+Every message it accepts is stored in the folder as mailN.eml (as received)
+and mailN.json (as Python's e-mail parser reads it). commands.log lists the
+commands that matter, each with whether the connection was encrypted then.
+The chosen port is written to port.txt once the server listens.
+
+Modes:
+  plain            no TLS, no log-in
+  starttls         STARTTLS required; AUTH offered only after it
+  smtps            TLS from the first byte; AUTH offered
+  cleartext-auth   no TLS at all, AUTH offered in the clear
+  refuse-starttls  STARTTLS offered but refused; AUTH offered in the clear
+  tls-no-auth      STARTTLS required; no AUTH offered even then
+"""
+import argparse
+import asyncio
+import base64
+import json
+import os
+import ssl
+import email
+from email import policy
+
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+
+ap = argparse.ArgumentParser()
+ap.add_argument("--folder", required=True)
+ap.add_argument("--mode", default="plain")
+ap.add_argument("--cert")
+ap.add_argument("--key")
+ap.add_argument("--user", default="")
+ap.add_argument("--password", default="")
+args = ap.parse_args()
+
+
+def log(line):
+    with open(os.path.join(args.folder, "commands.log"), "a") as f:
+        f.write(line + "\n")
+
+
+def describe(raw, envelope):
+    msg = email.message_from_bytes(raw, policy=policy.default)
+    out = {
+        "mail_from": envelope.mail_from,
+        "rcpt": list(envelope.rcpt_tos),
+        "header_names": [k for k, _ in msg.items()],
+        "headers": {k: str(v) for k, v in msg.items()},
+        "parts": [],
+    }
+    for part in msg.walk():
+        entry = {
+            "type": part.get_content_type(),
+            "charset": part.get_content_charset() or "",
+            "cid": part.get("Content-ID", ""),
+            "filename": part.get_filename() or "",
+            "disposition": part.get_content_disposition() or "",
+        }
+        if not part.is_multipart():
+            data = part.get_payload(decode=True) or b""
+            entry["data"] = base64.b64encode(data).decode()
+            if part.get_content_maintype() == "text":
+                entry["text"] = part.get_content()
+        out["parts"].append(entry)
+    return out
+
+
+class Handler:
+    def __init__(self):
+        self.count = 0
+
+    async def handle_DATA(self, server, session, envelope):
+        self.count += 1
+        base = os.path.join(args.folder, "mail%d" % self.count)
+        raw = envelope.original_content or envelope.content
+        with open(base + ".eml", "wb") as f:
+            f.write(raw)
+        with open(base + ".tmp", "w") as f:
+            json.dump(describe(raw, envelope), f)
+        os.rename(base + ".tmp", base + ".json")
+        return "250 OK stored"
+
+
+def authenticator(server, session, envelope, mechanism, auth_data):
+    ok = (isinstance(auth_data, LoginPassword)
+          and auth_data.login.decode() == args.user
+          and auth_data.password.decode() == args.password)
+    return AuthResult(success=ok)
+
+
+class Server(SMTP):
+    def encrypted(self):
+        return self.transport is not None and self.transport.get_extra_info("ssl_object") is not None
+
+    async def push(self, status):
+        if args.mode == "tls-no-auth" and status.startswith("250-AUTH"):
+            return
+        await super().push(status)
+
+    async def smtp_STARTTLS(self, arg):
+        log("STARTTLS")
+        if args.mode == "refuse-starttls":
+            await self.push("454 4.7.0 TLS not available")
+            return
+        await super().smtp_STARTTLS(arg)
+
+    async def smtp_AUTH(self, arg):
+        log("AUTH tls=%s" % self.encrypted())
+        await super().smtp_AUTH(arg)
+
+    async def smtp_MAIL(self, arg):
+        log("MAIL tls=%s" % self.encrypted())
+        await super().smtp_MAIL(arg)
+
+
+def tls_context():
+    ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    ctx.load_cert_chain(args.cert, args.key)
+    return ctx
+
+
+async def main():
+    handler = Handler()
+    mode = args.mode
+    kwargs = {"authenticator": authenticator, "auth_require_tls": True}
+    server_ssl = None
+    if mode in ("starttls", "tls-no-auth"):
+        kwargs.update(tls_context=tls_context(), require_starttls=True)
+    elif mode == "smtps":
+        server_ssl = tls_context()
+        kwargs["auth_require_tls"] = False
+    elif mode == "cleartext-auth":
+        kwargs["auth_require_tls"] = False
+    elif mode == "refuse-starttls":
+        kwargs.update(tls_context=tls_context(), require_starttls=False, auth_require_tls=False)
+    loop = asyncio.get_running_loop()
+    srv = await loop.create_server(lambda: Server(handler, **kwargs), "127.0.0.1", 0, ssl=server_ssl)
+    port = srv.sockets[0].getsockname()[1]
+    with open(os.path.join(args.folder, "port.tmp"), "w") as f:
+        f.write(str(port))
+    os.rename(os.path.join(args.folder, "port.tmp"), os.path.join(args.folder, "port.txt"))
+    async with srv:
+        await srv.serve_forever()
+
+
+asyncio.run(main())

@@ -1,0 +1,156 @@
+// The order reminders report: a row per reminder in list order with its
+// dates or "N/A", the counts of the summary (an alarm switched off is never
+// overdue, a completed reminder never incomplete), landscape pages with the
+// page header on each, and the PDF as a reader sees it.
+
+#include "core/appglobals.h"
+#include "documents/activityreport.h"
+#include "documents/reportexport.h"
+#include "platform/clock.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 3, 10), QTime(9, 30));
+
+TActivityPtr reminder(const char *subject, bool completed, bool alarm, int alarmMinutesAgo)
+{
+    auto a = std::make_shared<TActivity>();
+    a->Subject = QLatin1String(subject);
+    a->Completed = completed;
+    a->Alarm = alarm;
+    a->AlarmDate = Now.addSecs(-60 * alarmMinutesAgo);
+    a->DueDate = QDateTime(QDate(2026, 3, 12), QTime(16, 45));
+    a->Priority = QStringLiteral("High");
+    a->Supplier = QStringLiteral("Alder Ltd");
+    return a;
+}
+
+// The value printed right of a summary label.
+QString valueAfter(const QStringList &texts, const QString &label)
+{
+    const qsizetype i = texts.indexOf(label);
+    return i >= 0 && i + 1 < texts.size() ? texts.at(i + 1) : QString();
+}
+
+} // namespace
+
+class TstActivityReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rowsAndCounts();
+    void longListRepeatsTheHeader();
+    void pdfAsAReaderSeesIt();
+
+private:
+    TSettings saved_;
+};
+
+void TstActivityReport::init()
+{
+    saved_ = App().Settings;
+    App().Settings.Name = QStringLiteral("Anna Birch");
+    App().Settings.Company = QStringLiteral("Birch Office");
+    App().Settings.MediumDateFormat = 1;
+    App().Settings.DisplayBlueLineSeparator = true;
+    App().Settings.UseCustomCompanyLogo = false;
+    Clock::setNow(Now);
+}
+
+void TstActivityReport::cleanup()
+{
+    Clock::setNow(QDateTime());
+    App().Settings = saved_;
+}
+
+void TstActivityReport::rowsAndCounts()
+{
+    auto done = reminder("Paper", true, true, 60);
+    done->CompletedDate = QDateTime(); // completed without a date: "Yes" and "N/A"
+    auto doneDated = reminder("Toner", true, true, 60);
+    doneDated->CompletedDate = QDateTime(QDate(2026, 3, 9), QTime(17, 5));
+    const TActivityList list{reminder("Overdue bolts", false, true, 5), reminder("Alarm off", false, false, 5),
+                             done, doneDated, reminder("Later", false, true, -60)};
+    TfrmActivityReport report(list);
+    const ReportPages pages = report.qrptActivityReport.prepare();
+    QCOMPARE(pages.orientation, QPageLayout::Landscape);
+    QCOMPARE(pages.count(), 1);
+    const QStringList texts = pages.texts(0);
+
+    QVERIFY(texts.contains("Order Reminders Report"));
+    QCOMPARE(valueAfter(texts, "Name:"), QStringLiteral("Anna Birch"));
+    QCOMPARE(valueAfter(texts, "Company:"), QStringLiteral("Birch Office"));
+    QCOMPARE(valueAfter(texts, "Report Created:"), QStringLiteral("10 Mar 2026"));
+
+    // Rows in list order: completed, priority, supplier, subject, due,
+    // reminder, completed date.
+    const qsizetype first = texts.indexOf("Overdue bolts");
+    QVERIFY(first > 0);
+    QCOMPARE(texts.mid(first - 3, 7), (QStringList{"No", "High", "Alder Ltd", "Overdue bolts",
+                                                   "12 Mar 2026 16:45", "10 Mar 2026 09:25", "N/A"}));
+    const qsizetype off = texts.indexOf("Alarm off");
+    QCOMPARE(texts.at(off + 2), QStringLiteral("N/A"));
+    const qsizetype paper = texts.indexOf("Paper");
+    QCOMPARE(texts.at(paper - 3), QStringLiteral("Yes"));
+    QCOMPARE(texts.at(paper + 3), QStringLiteral("N/A"));
+    const qsizetype toner = texts.indexOf("Toner");
+    QCOMPARE(texts.at(toner + 3), QStringLiteral("09 Mar 2026 17:05"));
+    QVERIFY(first < off && off < paper && paper < toner && toner < texts.indexOf("Later"));
+
+    QCOMPARE(valueAfter(texts, "Total Order Reminders:"), QStringLiteral("5"));
+    QCOMPARE(valueAfter(texts, "Completed Order Reminders:"), QStringLiteral("2"));
+    QCOMPARE(valueAfter(texts, "Incomplete Order Reminders:"), QStringLiteral("2"));
+    QCOMPARE(valueAfter(texts, "Overdue Order Reminders:"), QStringLiteral("1"));
+    QVERIFY(texts.contains("Page 1"));
+
+    // A second run counts afresh.
+    const QStringList again = report.qrptActivityReport.prepare().texts(0);
+    QCOMPARE(valueAfter(again, "Total Order Reminders:"), QStringLiteral("5"));
+    QCOMPARE(valueAfter(again, "Overdue Order Reminders:"), QStringLiteral("1"));
+}
+
+void TstActivityReport::longListRepeatsTheHeader()
+{
+    TActivityList list;
+    for (int i = 0; i < 80; ++i)
+        list << reminder("Bolts", false, true, -5);
+    TfrmActivityReport report(list);
+    const ReportPages pages = report.qrptActivityReport.prepare();
+    QVERIFY(pages.count() >= 2);
+    for (int p = 0; p < pages.count(); ++p) {
+        QVERIFY(pages.texts(p).contains("Order Reminders Report"));
+        QVERIFY(pages.texts(p).contains(QStringLiteral("Page %1").arg(p + 1)));
+    }
+    QCOMPARE(valueAfter(pages.texts(pages.count() - 1), "Total Order Reminders:"), QStringLiteral("80"));
+    // The column headings only on the first page.
+    QVERIFY(pages.texts(0).contains("Due Date:"));
+    QVERIFY(!pages.texts(1).contains("Due Date:"));
+}
+
+void TstActivityReport::pdfAsAReaderSeesIt()
+{
+    TfrmActivityReport report({reminder("Overdue bolts", false, true, 5), reminder("Paper", true, false, 0)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reminders.pdf");
+    QString error;
+    QVERIFY2(ExportReportToPdf(path, report.qrptActivityReport, &error), qPrintable(error));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains("Order Reminders Report"), qPrintable(text));
+    QVERIFY(text.contains(QRegularExpression("Total Order Reminders:\\s+2")));
+    QVERIFY(text.contains(QRegularExpression("Completed Order Reminders:\\s+1")));
+    QVERIFY(text.contains(QRegularExpression("Incomplete Order Reminders:\\s+0")));
+    QVERIFY(text.contains(QRegularExpression("Overdue Order Reminders:\\s+1")));
+}
+
+QTEST_MAIN(TstActivityReport)
+#include "tst_activityreport.moc"

@@ -1,0 +1,431 @@
+// The order listing and the order overview on their prepared pages: rows
+// and status texts, item lines, cancelled orders listed but left out of the
+// sums, one total line or block per currency in the order the currencies
+// first occur, quote requests without amounts, and the listing as a PDF
+// reader sees it.
+
+#include "core/appglobals.h"
+#include "documents/reportexport.h"
+#include "documents/reportinvoicingsummary.h"
+#include "documents/reportpurchaseorders.h"
+#include "orders/ordertotals.h"
+#include "platform/clock.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// "Now" of every test: 10 Feb 2026, 12:00.
+const QDateTime Now(QDate(2026, 2, 10), QTime(12, 0));
+
+struct TestOrder {
+    const char *number;
+    const char *currency;
+    double price; // one line of quantity 2 at this price, 10% tax 1
+    const char *flags = ""; // x cancelled, c completed, i invoiced, p paid, h on hold, q quote
+    QDateTime due = {};
+};
+
+std::unique_ptr<TOrder> makeOrder(const TestOrder &s)
+{
+    auto o = std::make_unique<TOrder>();
+    const QString flags = QString::fromLatin1(s.flags);
+    o->Quote = flags.contains('q');
+    (o->Quote ? o->QuoteNumber : o->PurchaseOrderNo) = QString::fromUtf8(s.number);
+    o->OrderName = QStringLiteral("Order ") + QString::fromUtf8(s.number);
+    o->CompanyName = QStringLiteral("Alder Components");
+    o->OrderCurrency = QString::fromUtf8(s.currency);
+    o->OrderCreationDate = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+    o->QuoteDate = o->OrderCreationDate;
+    o->OrderCancelled = flags.contains('x');
+    o->OrderCompleted = flags.contains('c');
+    o->OrderInvoiced = flags.contains('i');
+    o->OrderPaid = flags.contains('p');
+    o->OrderOnHold = flags.contains('h');
+    o->OrderDueDate = s.due;
+    TOrderItem &line = o->addItem();
+    line.OrderCode = QStringLiteral("A-100");
+    line.Description = QStringLiteral("Hex bolts");
+    line.OrderUnitsLabel = QStringLiteral("box");
+    line.Quantity = 2;
+    line.Price = s.price;
+    line.Tax1Used = true;
+    line.Tax1Rate = 10;
+    CalcOrderTotals(*o);
+    return o;
+}
+
+TOrderList makeOrders(std::initializer_list<TestOrder> specs)
+{
+    TOrderList list;
+    for (const TestOrder &s : specs)
+        list.push_back(makeOrder(s));
+    return list;
+}
+
+TReportCriteria period()
+{
+    TReportCriteria c;
+    c.StartDate = QDate(2026, 1, 1);
+    c.EndDate = QDate(2026, 1, 31);
+    return c;
+}
+
+QStringList allTexts(const ReportPages &pages)
+{
+    QStringList out;
+    for (int p = 0; p < pages.count(); ++p)
+        out << pages.texts(p);
+    return out;
+}
+
+// The texts of the totals band: after its heading and the three column
+// headings, the currency lines, then the net lines, then the gross lines.
+QStringList totalsLines(const ReportPages &pages)
+{
+    const QStringList texts = allTexts(pages);
+    const int at = texts.lastIndexOf(QStringLiteral("Customer Order Totals:"));
+    if (at < 0)
+        return {};
+    QStringList lines = texts.mid(at + 4);
+    // The footer of the last page comes after the band.
+    while (!lines.isEmpty() && (lines.last().startsWith(QStringLiteral("Page ")) || lines.last().isEmpty()))
+        lines.removeLast();
+    return lines;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TstListingReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void statusText_data();
+    void statusText();
+    void listingRowsAndHeader();
+    void cancelledOrdersListedButNotSummed();
+    void threeCurrenciesGiveThreeTotalLines();
+    void itemLinesFollowTheCheckBox();
+    void quoteRequestsHaveNoAmounts();
+    void listingAsAPdfReaderSeesIt();
+    void logoBox_data();
+    void logoBox();
+
+    void overviewGroups();
+    void overviewBlocksPerCurrency();
+
+private:
+    TSettings saved_;
+};
+
+void TstListingReports::init()
+{
+    saved_ = App().Settings;
+    App().Settings.Name = QStringLiteral("Anna Birch");
+    App().Settings.Company = QStringLiteral("Birch Office");
+    App().Settings.MediumDateFormat = 1; // dd mmm yyyy
+    App().Settings.TotalsDP = 2;
+    App().Settings.DisplayBlueLineSeparator = true;
+    App().Settings.TopReportMargin = 10;
+    App().Settings.BottomReportMargin = 10;
+    App().Settings.UseCustomCompanyLogo = false;
+    App().DecimalSeparator = QLatin1Char('.');
+    Clock::setNow(Now);
+}
+
+void TstListingReports::cleanup()
+{
+    Clock::setNow(QDateTime());
+    App().Settings = saved_;
+}
+
+void TstListingReports::statusText_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QDateTime>("due");
+    QTest::addColumn<QString>("status");
+    const QDateTime past = Now.addSecs(-60);
+    const QDateTime later = Now.addSecs(3600);
+    QTest::addRow("cancelled wins over completed") << "xc" << past << "Cancelled";
+    QTest::addRow("completed late") << "c" << past << "Completed";
+    QTest::addRow("overdue wins over on hold") << "h" << past << "Overdue";
+    QTest::addRow("due later today") << "" << later << "Incomplete";
+    QTest::addRow("on hold") << "h" << later << "On-Hold";
+    QTest::addRow("no due date is never overdue") << "" << QDateTime() << "Incomplete";
+    QTest::addRow("open quote request") << "q" << QDateTime() << "Outstanding";
+}
+
+void TstListingReports::statusText()
+{
+    QFETCH(QString, flags);
+    QFETCH(QDateTime, due);
+    QFETCH(QString, status);
+    const QByteArray f = flags.toLatin1();
+    const auto order = makeOrder({"PO-1", "$", 1, f.constData(), due});
+    QCOMPARE(ListingStatusText(*order, Now), status);
+}
+
+void TstListingReports::listingRowsAndHeader()
+{
+    TOrderList orders = makeOrders({{"PO-1", "$", 10}, {"PO-2", "$", 5, "", Now.addDays(-1)}});
+    TReportCriteria c = period();
+    c.SupplierReport = true;
+    c.SupplierID = 4;
+    c.SupplierText = QStringLiteral("Alder Components, ACC-1");
+    TfrmReportPurchaseOrders report(orders, c);
+    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
+    QCOMPARE(pages.reportTitle, QStringLiteral("Supplier Report"));
+    QCOMPARE(pages.orientation, QPageLayout::Landscape);
+    const QStringList texts = pages.texts(0);
+    for (const char *expected :
+         {"Supplier Report", "Name:", "Anna Birch", "Company:", "Birch Office", "Report Start Date:", "01 Jan 2026",
+          "Report End Date:", "31 Jan 2026", "Report Created:", "10 Feb 2026", "Supplier:", "Alder Components, ACC-1",
+          "Purchase Order No:", "Order Date:", "Order Description", "Status:", "Net Cost:", "Gross Cost:", "PO-1",
+          "05 Jan 2026", "Order PO-1", "Incomplete", "Overdue", "Page 1"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    // A row: 2 x 10 net, with 10% tax.
+    const int row = texts.indexOf("PO-1");
+    QCOMPARE(texts.mid(row, 7), (QStringList{"PO-1", "05 Jan 2026", "Alder Components", "Order PO-1", "Incomplete",
+                                             "$20.00", "$22.00"}));
+    QVERIFY(!texts.contains("Department Code:"));
+
+    // The same report run again starts from the first order.
+    QCOMPARE(allTexts(report.qrptReportPurchaseOrders.prepare()).count("PO-1"), 1);
+}
+
+void TstListingReports::cancelledOrdersListedButNotSummed()
+{
+    TOrderList orders = makeOrders({{"PO-1", "£", 10}, {"PO-2", "£", 100, "x"}, {"PO-3", "£", 5, "c"}});
+    TfrmReportPurchaseOrders report(orders, period());
+    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
+    const QStringList texts = allTexts(pages);
+    const int row = texts.indexOf("PO-2");
+    QVERIFY(row >= 0);
+    // Listed with its status and amounts ...
+    QCOMPARE(texts.mid(row + 4, 3), (QStringList{"Cancelled", "£200.00", "£220.00"}));
+    // ... but only PO-1 and PO-3 are summed.
+    QCOMPARE(totalsLines(pages), (QStringList{"£", "£30.00", "£33.00"}));
+}
+
+void TstListingReports::threeCurrenciesGiveThreeTotalLines()
+{
+    TOrderList orders = makeOrders({{"PO-1", "€", 10}, {"PO-2", "$", 1}, {"PO-3", "€", 5}, {"PO-4", "£", 2},
+                                    {"PO-5", "$", 3}, {"PO-6", "¥", 7, "x"}});
+    TfrmReportPurchaseOrders report(orders, period());
+    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
+    // In the order the currencies first occur; the cancelled order's
+    // currency opens a line with nothing in it.
+    QCOMPARE(totalsLines(pages), (QStringList{"€", "$", "£", "¥", "€30.00", "$8.00", "£4.00", "¥0.00", "€33.00",
+                                              "$8.80", "£4.40", "¥0.00"}));
+    // The lines of the three columns sit on the same heights (the last
+    // items drawn: the rows above show the same amounts).
+    const QList<PageItem> &items = pages.pages.last().items;
+    auto topOf = [&](const QString &text) {
+        for (auto it = items.crbegin(); it != items.crend(); ++it)
+            if (it->text == text)
+                return it->rect.top();
+        return -1.0;
+    };
+    QCOMPARE(topOf("£"), topOf("£4.00"));
+    QCOMPARE(topOf("£4.00"), topOf("£4.40"));
+    QVERIFY(topOf("$") < topOf("£"));
+}
+
+void TstListingReports::itemLinesFollowTheCheckBox()
+{
+    TOrderList orders = makeOrders({{"PO-1", "$", 10}});
+    TReportCriteria c = period();
+    TfrmReportPurchaseOrders withItems(orders, c);
+    QStringList texts = allTexts(withItems.qrptReportPurchaseOrders.prepare());
+    const int heading = texts.indexOf("Item Order Code:");
+    QVERIFY(heading > texts.indexOf("PO-1"));
+    QCOMPARE(texts.mid(heading, 10), (QStringList{"Item Order Code:", "Item Description:", "Quantity:", "Net Item Cost:",
+                                                  "Gross Item Cost:", "A-100", "Hex bolts", "2 box", "$20.00",
+                                                  "$22.00"}));
+
+    c.DisplayOrderItemInformation = false;
+    TfrmReportPurchaseOrders without(orders, c);
+    texts = allTexts(without.qrptReportPurchaseOrders.prepare());
+    QVERIFY(!texts.contains("Item Order Code:"));
+    QVERIFY(!texts.contains("Hex bolts"));
+    QVERIFY(texts.contains("PO-1"));
+}
+
+void TstListingReports::quoteRequestsHaveNoAmounts()
+{
+    TOrderList orders = makeOrders({{"QR-1", "$", 10, "q"}});
+    TReportCriteria c = period();
+    c.QuoteRequests = true;
+    c.DepartmentReport = true;
+    c.DepartmentCode = QStringLiteral("ab");
+    TfrmReportPurchaseOrders report(orders, c);
+    const QStringList texts = allTexts(report.qrptReportPurchaseOrders.prepare());
+    for (const char *expected : {"Department Code Report", "Department Code:", "ab", "Quote Number:", "Quote Date:",
+                                 "Description:", "QR-1", "Outstanding", "Item Order Code:", "Hex bolts"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    for (const char *absent : {"Net Cost:", "Gross Cost:", "Net Item Cost:", "Customer Order Totals:",
+                               "Quote Request Totals", "$20.00", "$22.00"})
+        QVERIFY2(!texts.contains(QString::fromUtf8(absent)), absent);
+}
+
+void TstListingReports::listingAsAPdfReaderSeesIt()
+{
+    TOrderList orders = makeOrders({{"PO-1", "$", 10}, {"PO-2", "$", 100, "x"}, {"PO-3", "€", 1}});
+    TReportCriteria c = period();
+    c.CancelledOrdersOnly = false;
+    TfrmReportPurchaseOrders report(orders, c);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("listing.pdf");
+    QString error;
+    QVERIFY2(ExportReportToPdf(path, report.qrptReportPurchaseOrders, &error), qPrintable(error));
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains("Full Purchase Order Listing"), qPrintable(text));
+    QVERIFY(text.contains("Customer Order Totals:"));
+    QVERIFY(text.contains("Cancelled"));
+    // The dollar line sums PO-1 alone; the euro line follows it.
+    const QStringList lines = text.split('\n');
+    int dollar = -1, euro = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString simplified = lines[i].simplified();
+        if (simplified == QStringLiteral("$ $20.00 $22.00"))
+            dollar = i;
+        if (simplified == QStringLiteral("€ €2.00 €2.20"))
+            euro = i;
+    }
+    QVERIFY2(dollar >= 0 && euro > dollar, qPrintable(text));
+}
+
+void TstListingReports::logoBox_data()
+{
+    QTest::addColumn<QSize>("picture"); // empty: a file that is no picture
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QSizeF>("shown");  // empty: no logo
+    QTest::addRow("small keeps its size") << QSize(120, 60) << false << QSizeF(120, 60);
+    QTest::addRow("up to 299 keeps its size") << QSize(299, 150) << false << QSizeF(299, 150);
+    QTest::addRow("larger made to fit") << QSize(600, 150) << false << QSizeF(200, 50);
+    QTest::addRow("stretched into the box") << QSize(120, 60) << true << QSizeF(200, 100);
+    QTest::addRow("unreadable file: no logo") << QSize() << false << QSizeF();
+}
+
+void TstListingReports::logoBox()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, stretch);
+    QFETCH(QSizeF, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("logo.png");
+    if (picture.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    } else {
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+    }
+    App().Settings.UseCustomCompanyLogo = true;
+    App().Settings.CustomCompanyLogoPath = path;
+    App().Settings.StretchCompanyLogo = stretch;
+    TOrderList orders = makeOrders({{"PO-1", "$", 10}});
+    TfrmReportPurchaseOrders listing(orders, period());
+    TfrmReportInvoicingSummary overview(orders, period());
+    for (BandReport *report : {&listing.qrptReportPurchaseOrders, &overview.qrptReportInvoicingSummary}) {
+        const ReportPages pages = report->prepare();
+        QSizeF drawn;
+        for (const PageItem &item : pages.pages[0].items)
+            if (item.kind == PageItem::Image)
+                drawn = item.rect.size();
+        QCOMPARE(drawn, shown);
+        // Still one page with its rows.
+        QVERIFY(pages.texts(0).contains("Page 1"));
+    }
+}
+
+void TstListingReports::overviewGroups()
+{
+    const QDateTime laterToday = Now.addSecs(3600);
+    TOrderList orders = makeOrders({
+        {"PO-1", "$", 10, "x"},                       // cancelled: counted, not summed
+        {"PO-2", "$", 20, "ci"},                      // invoiced, not paid
+        {"PO-3", "$", 30, "c"},                       // neither invoiced nor paid: received
+        {"PO-4", "$", 40, "cp"},                      // paid, not invoiced: still received
+        {"PO-5", "$", 50, "", laterToday},            // due later today: in progress
+        {"PO-6", "$", 60, "h", Now.addSecs(-1)},      // on hold but past due: overdue
+        {"PO-7", "$", 70},                            // no due date: in progress
+    });
+    const std::vector<TOverviewBlock> blocks = OverviewCurrencyBlocks(orders, Now);
+    QCOMPARE(int(blocks.size()), 1);
+    const TOverviewBlock &b = blocks[0];
+    using G = TOverviewBlock;
+    QCOMPARE(b.Count[G::Total], 7);
+    QCOMPARE(b.Count[G::Invoiced], 1);
+    QCOMPARE(b.Count[G::Received], 2);
+    QCOMPARE(b.Count[G::InProgress], 2);
+    QCOMPARE(b.Count[G::Overdue], 1);
+    // Net is 2 x price; gross adds 10%.
+    QCOMPARE(b.Net[G::Total], 2.0 * (20 + 30 + 40 + 50 + 60 + 70));
+    QCOMPARE(b.Net[G::Received], 140.0);
+    QCOMPARE(b.Gross[G::InProgress], 264.0);
+    QCOMPARE(b.Gross[G::Overdue], 132.0);
+}
+
+void TstListingReports::overviewBlocksPerCurrency()
+{
+    TOrderList orders = makeOrders({{"PO-1", "€", 10, "ci"}, {"PO-2", "$", 5}, {"PO-3", "€", 1, "x"},
+                                    {"PO-4", "€", 20, "", Now.addDays(-3)}});
+    TReportCriteria c = period();
+    c.OverviewReport = true;
+    TfrmReportInvoicingSummary report(orders, c);
+    const ReportPages pages = report.qrptReportInvoicingSummary.prepare();
+    QCOMPARE(pages.reportTitle, QStringLiteral("Order Overview Report"));
+    QCOMPARE(pages.orientation, QPageLayout::Portrait);
+    const QStringList texts = allTexts(pages);
+    for (const char *expected : {"Order Overview Report", "Anna Birch", "Birch Office", "Report Created:",
+                                 "10 Feb 2026", "Report Start Date:", "01 Jan 2026", "Report End Date:", "31 Jan 2026"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+
+    // Two blocks, euro first, never a combined total.
+    QCOMPARE(texts.count("Currency:"), 2);
+    const int euro = texts.indexOf("Currency:");
+    const int dollar = texts.indexOf("Currency:", euro + 1);
+    auto rowOf = [&](int block, const char *label) {
+        const int at = texts.indexOf(QString::fromUtf8(label), block);
+        return texts.mid(at, 4);
+    };
+    QCOMPARE(texts.at(euro + 1), QString("€"));
+    QCOMPARE(rowOf(euro, "Total Orders:"), (QStringList{"Total Orders:", "3", "€60.00", "€66.00"}));
+    QCOMPARE(rowOf(euro, "Orders Completed (Received):"),
+             (QStringList{"Orders Completed (Received):", "0", "€0.00", "€0.00"}));
+    QCOMPARE(rowOf(euro, "Orders Completed (Invoiced):"),
+             (QStringList{"Orders Completed (Invoiced):", "1", "€20.00", "€22.00"}));
+    QCOMPARE(rowOf(euro, "Orders In Progress:"), (QStringList{"Orders In Progress:", "0", "€0.00", "€0.00"}));
+    QCOMPARE(rowOf(euro, "Orders Overdue to Receive:"),
+             (QStringList{"Orders Overdue to Receive:", "1", "€40.00", "€44.00"}));
+    QCOMPARE(texts.at(dollar + 1), QString("$"));
+    QCOMPARE(rowOf(dollar, "Total Orders:"), (QStringList{"Total Orders:", "1", "$10.00", "$11.00"}));
+    QCOMPARE(rowOf(dollar, "Orders In Progress:"), (QStringList{"Orders In Progress:", "1", "$10.00", "$11.00"}));
+
+    c.QuoteRequests = true;
+    TfrmReportInvoicingSummary quotes(orders, c);
+    QCOMPARE(quotes.qrptReportInvoicingSummary.prepare().reportTitle, QStringLiteral("Quote Request Overview Report"));
+}
+
+QTEST_MAIN(TstListingReports)
+#include "tst_listingreports.moc"

@@ -1,0 +1,240 @@
+// The three sending accounts: when one is configured, which is current, the
+// guard of the mail commands, the account copy and the sequence's texts.
+
+#include "core/settings.h"
+#include "documents/mail/mailaccounts.h"
+#include "platform/messageservice.h"
+#include "support/recordingmessageservice.h"
+
+#include <QTest>
+
+namespace {
+
+void configure(TSettings &s, int n, bool configured = true)
+{
+    TEmailAccountSettings &a = s.EmailAccounts[size_t(n - 1)];
+    a.AccountName = QStringLiteral("Account %1").arg(n);
+    a.SMTPServer = configured ? QStringLiteral("smtp%1.test").arg(n) : QString();
+    a.SMTPPort = 587;
+    a.YourEmail = QStringLiteral("me%1@buyer.test").arg(n);
+    a.UserName = QStringLiteral("Jo Buyer");
+}
+
+const QString NotConfiguredQuestion = QStringLiteral(
+    "Your Email Options have not been configured for this account.\r\n\r\nWould you like to configure your Email "
+    "Options now?");
+const QString DefaultNotConfiguredQuestion = QStringLiteral(
+    "Your Email Options have not been configured for the default account.\r\n\r\nWould you like to configure your "
+    "Email Options now?");
+
+} // namespace
+
+class TstMailAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void configured_data();
+    void configured();
+    void startupAccount();
+    void choosingAnUnconfiguredAccount_data();
+    void choosingAnUnconfiguredAccount();
+    void guard_data();
+    void guard();
+    void accountCopy();
+    void senderBlock();
+    void sequenceTexts();
+};
+
+void TstMailAccounts::configured_data()
+{
+    QTest::addColumn<int>("account");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("expected");
+    QTest::addRow("complete") << 2 << "smtp.test" << 25 << "a@b.test" << "Jo" << true;
+    QTest::addRow("port 0 counts") << 1 << "smtp.test" << 0 << "a@b.test" << "Jo" << true;
+    QTest::addRow("negative port") << 1 << "smtp.test" << -1 << "a@b.test" << "Jo" << false;
+    QTest::addRow("no sender name") << 3 << "smtp.test" << 25 << "a@b.test" << "" << false;
+    QTest::addRow("no address") << 1 << "smtp.test" << 25 << "" << "Jo" << false;
+    QTest::addRow("no server") << 1 << "" << 25 << "a@b.test" << "Jo" << false;
+    QTest::addRow("account 0") << 0 << "smtp.test" << 25 << "a@b.test" << "Jo" << false;
+    QTest::addRow("account 4") << 4 << "smtp.test" << 25 << "a@b.test" << "Jo" << false;
+}
+
+void TstMailAccounts::configured()
+{
+    QFETCH(int, account);
+    QFETCH(QString, server);
+    QFETCH(int, port);
+    QFETCH(QString, address);
+    QFETCH(QString, name);
+    QFETCH(bool, expected);
+    TSettings s;
+    for (TEmailAccountSettings &a : s.EmailAccounts) {
+        a.SMTPServer = server;
+        a.SMTPPort = port;
+        a.YourEmail = address;
+        a.UserName = name;
+    }
+    QCOMPARE(IsEmailAccountConfigured(s, account), expected);
+    if (account >= 1 && account <= 3)
+        QCOMPARE(IsAccountCopyConfigured(TakeEmailAccountCopy(s, account)), expected);
+}
+
+void TstMailAccounts::startupAccount()
+{
+    TSettings s;
+    for (TEmailAccountSettings &a : s.EmailAccounts)
+        a.AccountAsDefault = false;
+    QCOMPARE(DefaultEmailAccount(s), 0);
+    QCOMPARE(StartupEmailAccount(s), 1);
+    s.EmailAccounts[1].AccountAsDefault = true;
+    s.EmailAccounts[2].AccountAsDefault = true;
+    QCOMPARE(DefaultEmailAccount(s), 2);
+
+    // At start-up the default account becomes current without any check.
+    RecordingMessageService messages;
+    EmailAccountSelection selection(s, {});
+    selection.RefreshEmailAccountItems(true);
+    QCOMPARE(selection.current(), 2);
+    QVERIFY(messages.texts().isEmpty());
+}
+
+void TstMailAccounts::choosingAnUnconfiguredAccount_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("optionsOpened");
+    QTest::addRow("yes opens the options") << int(mrYes) << 1;
+    QTest::addRow("no") << int(mrNo) << 0;
+}
+
+void TstMailAccounts::choosingAnUnconfiguredAccount()
+{
+    QFETCH(int, answer);
+    QFETCH(int, optionsOpened);
+    TSettings s;
+    configure(s, 1);
+    configure(s, 2, false);
+    RecordingMessageService messages;
+    messages.answers << answer;
+    int opened = 0;
+    EmailAccountSelection selection(s, [&] { ++opened; });
+    QVERIFY(selection.SelectEmailAccount(1, false));
+    QVERIFY(!selection.SelectEmailAccount(2, false));
+    QCOMPARE(selection.current(), 1);
+    QCOMPARE(opened, optionsOpened);
+    QCOMPARE(messages.texts(), QStringList{NotConfiguredQuestion});
+    QCOMPARE(messages.messages.at(0).buttons, ButtonYes | ButtonNo);
+    QVERIFY(selection.SelectEmailAccount(2, true));
+    QCOMPARE(selection.current(), 2);
+}
+
+void TstMailAccounts::guard_data()
+{
+    QTest::addColumn<bool>("configuredAtFirst");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("optionsConfigure");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("texts");
+    const QString cannot = QStringLiteral("You cannot send email until your Email Options are correctly configured.  "
+                                          "Please review your options and try again.");
+    QTest::addRow("configured") << true << int(mrYes) << false << true << QStringList{};
+    QTest::addRow("declined") << false << int(mrNo) << false << false << QStringList{DefaultNotConfiguredQuestion};
+    QTest::addRow("configured in the options")
+        << false << int(mrYes) << true << true << QStringList{DefaultNotConfiguredQuestion};
+    QTest::addRow("still not configured")
+        << false << int(mrYes) << false << false << QStringList{DefaultNotConfiguredQuestion, cannot};
+}
+
+void TstMailAccounts::guard()
+{
+    QFETCH(bool, configuredAtFirst);
+    QFETCH(int, answer);
+    QFETCH(bool, optionsConfigure);
+    QFETCH(bool, result);
+    QFETCH(QStringList, texts);
+    TSettings s;
+    configure(s, 1, configuredAtFirst);
+    RecordingMessageService messages;
+    messages.answers << answer;
+    EmailAccountSelection selection(s, [&] {
+        if (optionsConfigure)
+            configure(s, 1, true);
+    });
+    QCOMPARE(selection.EnsureEmailAccountConfigured(), result);
+    QCOMPARE(messages.texts(), texts);
+}
+
+void TstMailAccounts::accountCopy()
+{
+    TSettings s;
+    configure(s, 3);
+    s.UserCC = QStringLiteral("cc@buyer.test");
+    TEmailAccountSettings &a = s.EmailAccounts[2];
+    a.SMTPAuthenticate = true;
+    a.SMTPAuthenticateUsername = QStringLiteral("login");
+    a.SMTPAuthenticatePassword = QStringLiteral("pw");
+    const TEmailAccountCopy copy = TakeEmailAccountCopy(s, 3);
+    QCOMPARE(copy.AccountName, QStringLiteral("Account 3"));
+    QCOMPARE(copy.FromName, QStringLiteral("Jo Buyer"));
+    QCOMPARE(copy.FromAddress, QStringLiteral("me3@buyer.test"));
+    QCOMPARE(copy.BccAddress, copy.FromAddress);
+    QCOMPARE(copy.UserCC, QStringLiteral("cc@buyer.test"));
+    QCOMPARE(LoggedFrom(copy), QStringLiteral("Jo Buyer<me3@buyer.test>"));
+
+    SmtpServer server = SmtpServerFor(copy);
+    QCOMPARE(server.host, QStringLiteral("smtp3.test"));
+    QCOMPARE(server.port, 587);
+    QVERIFY(!server.implicitTls);
+    QVERIFY(server.authenticate);
+    QCOMPARE(server.userName, QStringLiteral("login"));
+    QCOMPARE(server.password, QStringLiteral("pw"));
+    a.SMTPPort = 465;
+    QVERIFY(SmtpServerFor(TakeEmailAccountCopy(s, 3)).implicitTls);
+    a.SMTPPort = 0;
+    QCOMPARE(SmtpServerFor(TakeEmailAccountCopy(s, 3)).port, 25);
+}
+
+void TstMailAccounts::senderBlock()
+{
+    TSettings s;
+    s.Name.clear();
+    s.Company.clear();
+    s.CompanyAddress1 = s.CompanyAddress2 = s.CompanyAddress3 = s.CompanyCity = s.CompanyRegion = QString();
+    s.CompanyPostcode = s.CompanyCountry = s.CompanyTel = s.CompanyFax = s.CompanyEmail = s.CompanyWeb = QString();
+    QCOMPARE(SenderBlock(s), QStringLiteral("\r\n\r\n\r\n"));   // name and company lines even when empty
+    s.Name = "Jo";
+    s.Company = "Buyer Ltd";
+    s.CompanyAddress2 = "Unit 4";
+    s.CompanyCity = "Leeds";
+    s.CompanyFax = "0113";
+    s.CompanyWeb = "buyer.test";
+    QCOMPARE(SenderBlock(s), QStringLiteral("\r\n\r\nJo\r\nBuyer Ltd\r\nUnit 4\r\nLeeds\r\nFax: 0113\r\nWeb: buyer.test"));
+}
+
+void TstMailAccounts::sequenceTexts()
+{
+    QCOMPARE(MailAgentText(Mailer::PlainEmail), QStringLiteral("Purvexa 4.0.0 Build 0197"));
+    QCOMPARE(MailAgentText(Mailer::ProblemReport), QStringLiteral(" 4.0.0 0197"));
+    QCOMPARE(MailProgressStep(Mailer::OrderEmail), 5000);
+    QCOMPARE(MailProgressStep(Mailer::PlainEmail), 2500);
+    QCOMPARE(MailProgressStep(Mailer::Ideas), 2000);
+    QCOMPARE(SmtpFailureMessage(Mailer::PlainEmail, SmtpStep::Send).left(31), QStringLiteral("Error occurred while Emailing. "));
+    QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Send).left(40),
+             QStringLiteral("Error occurred while Emailing Data File."));
+    QCOMPARE(SmtpFailureMessage(Mailer::Database, SmtpStep::Disconnect),
+             QStringLiteral("Error occurred disconnecting from SMTP Server."));
+    QCOMPARE(SmtpFailureMessage(Mailer::ProblemReport, SmtpStep::Connect),
+             QStringLiteral("Error connecting to SMTP Server.  Please check your Email options.\r\rPlease also ensure "
+                            "that you do not have any Firewall software (e.g. Windows Firewall, Zone Alarm) that is "
+                            "blocking the sending of email."));
+    QCOMPARE(SmtpFailureMessage(Mailer::ProblemReport, SmtpStep::Send),
+             QStringLiteral("Error occurred while Emailing Support Information.  Please check your Email options."));
+    QVERIFY(SmtpFailureMessage(Mailer::Ideas, SmtpStep::None).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstMailAccounts)
+#include "tst_mailaccounts.moc"

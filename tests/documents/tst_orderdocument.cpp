@@ -1,0 +1,516 @@
+// The two order documents as PDF files the program writes, read back with
+// pdftotext: a purchase order's number, date, supplier and delivery blocks,
+// its lines with quantities and amounts, the tax columns of the taxes in use,
+// the totals and the payment line; a quote request without any amount; the
+// classic layout's delivery row; the sender block switched off; the
+// authoriser line; texts with markup characters printed as they are; and the
+// footer's file name.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "documents/classicorderreport.h"
+#include "documents/orderdetailsreport.h"
+#include "documents/orderdocument.h"
+#include "documents/reportexport.h"
+#include "orders/orderrecords.h"
+#include "orders/ordertotals.h"
+#include "support/dbrows.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using DbRows::execOk;
+
+// The text of a PDF file, laid out roughly as printed.
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
+    // The fonts' ligatures ("ffi") read back as their letters.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// A purchase order of two lines and a taxed delivery charge: net 35.00,
+// delivery 12.00, tax 9.40, total 56.40.
+void fillOrder(TOrder &o)
+{
+    o.OrderID = 1;
+    o.PurchaseOrderNo = QStringLiteral("PO-1001");
+    o.QuoteNumber = QStringLiteral("QR-2001");
+    o.OrderCreationDate = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+    o.OrderDueDate = QDateTime(QDate(2024, 3, 19), QTime(0, 0));
+    o.OrderName = QStringLiteral("Workshop restock");
+    o.CompanyName = QStringLiteral("Alder Components Ltd");
+    o.Address1 = QStringLiteral("1 Mill Lane");
+    o.Address2 = QStringLiteral("Unit 4");
+    o.City = QStringLiteral("Leeds");
+    o.Region = QStringLiteral("Yorkshire");
+    o.PostalCode = QStringLiteral("LS1 4AB");
+    o.Country = QStringLiteral("United Kingdom");
+    o.SalesContact = QStringLiteral("Ada Alder");
+    o.WorkPhone = QStringLiteral("0113 555 0101");
+    o.FaxNumber = QStringLiteral("0113 555 0102");
+    o.VATNumber = QStringLiteral("GB 123 4567 89");
+    o.SupplierNumber = QStringLiteral("SUP-77");
+    o.AccountNumber = QStringLiteral("ACC-5150");
+    o.PurchaserName = QStringLiteral("Petra Purchaser");
+    o.DepartmentCode = QStringLiteral("WORKSHOP");
+    o.OrderNoteEntry = QStringLiteral("Deliver to the back gate");
+    o.ShippingAddressID = 5;
+    o.OrderCurrency = QStringLiteral("$");
+    o.PaymentMethod = QStringLiteral("Cheque");
+    o.DeliveryPriceDescription = QStringLiteral("Delivery:");
+    o.DeliveryCourier = QStringLiteral("Swift Freight");
+    o.DeliveryCost = 12;
+    o.DeliveryTax1 = 20;
+    o.DeliveryTax1Used = true;
+    TOrderItem &bolts = o.addItem();
+    bolts.Description = QStringLiteral("Hex bolts M6");
+    bolts.OrderCode = QStringLiteral("A-100");
+    bolts.UserDescription = QStringLiteral("zinc plated");
+    bolts.Quantity = 10;
+    bolts.OrderUnitsLabel = QStringLiteral("box");
+    bolts.Price = 2.5;
+    bolts.Tax1Rate = 20;
+    bolts.Tax1Used = true;
+    TOrderItem &washers = o.addItem();
+    washers.Description = QStringLiteral("Washers M6");
+    washers.OrderCode = QStringLiteral("A-200");
+    washers.Quantity = 2.5;
+    washers.OrderUnitsLabel = QStringLiteral("kg");
+    washers.Price = 4;
+    washers.Tax1Rate = 20;
+    washers.Tax1Used = true;
+    CalcOrderTotals(o);
+}
+
+void makeQuote(TOrder &o)
+{
+    o.Quote = true;
+    o.PurchaseOrderNo.clear();
+    o.QuoteDate = QDateTime(QDate(2024, 2, 27), QTime(9, 0));
+}
+
+} // namespace
+
+class TstOrderDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void purchaseOrder();
+    void taxColumnsOnlyForTaxesInUse_data();
+    void taxColumnsOnlyForTaxesInUse();
+    void pricesSwitchedOff();
+    void quoteRequestHasNoAmounts();
+    void classicLayout();
+    void classicDeliveryRowOnEveryOrder_data();
+    void classicDeliveryRowOnEveryOrder();
+    void classicQuoteRequest();
+    void companyDetailsSwitchedOff();
+    void authoriserLine_data();
+    void authoriserLine();
+    void textsAreNeverMarkup_data();
+    void textsAreNeverMarkup();
+    void ownCompanyWithoutDeliveryAddress();
+    void footerShowsTheFileNameOnly();
+
+private:
+    // Writes the order's document as a PDF the way the orders do and reads it back.
+    QString written(const TOrder &order, const QString &name = QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf"));
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    QTemporaryDir dir_;
+    TSettings saved_;
+};
+
+void TstOrderDocument::initTestCase()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(execOk("insert into Users (UserID, UserName) values (1, 'Anna Berg')"));
+    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, City, Region, PostalCode, Country)"
+                 " values (5, 'Depot North', '9 Dock Road', 'Hull', '', 'HU1 1AA', 'England')"));
+}
+
+void TstOrderDocument::init()
+{
+    saved_ = App().Settings;
+    TSettings &s = App().Settings;
+    s = TSettings();
+    s.MediumDateFormat = 1; // "dd mmm yyyy"
+    s.OrderPrintoutCompanyName = QStringLiteral("Kavelund Works");
+    s.CompanyAddress1 = QStringLiteral("5 Forge Street");
+    s.CompanyCity = QStringLiteral("Sheffield");
+    s.CompanyPostcode = QStringLiteral("S1 2BB");
+    s.CompanyTel = QStringLiteral("0114 555 0199");
+    s.CompanyEmail = QStringLiteral("orders@kavelund.example");
+    s.TaxRate1Name = QStringLiteral("Excise");
+    s.TaxRate2Name = QStringLiteral("GST");
+    s.TaxNumber1 = QStringLiteral("GB999");
+    s.PrintOrderPricesAndTotals = true;
+    s.PrintReportFooter = true;
+    s.ReportFooter = {QStringLiteral("Thank you for your business.")};
+    s.QRReportFooter = {QStringLiteral("Quotes are valid for thirty days.")};
+    s.ClassicReportHeaderLeft = {QStringLiteral("Left header line")};
+    s.ClassicReportHeaderMiddle = {QStringLiteral("Kavelund Works")};
+    App().DecimalSeparator = QLatin1Char('.');
+}
+
+void TstOrderDocument::cleanup()
+{
+    App().Settings = saved_;
+}
+
+QString TstOrderDocument::written(const TOrder &order, const QString &name)
+{
+    const QString path = dir_.filePath(name);
+    QString error;
+    if (!ExportOrderDocumentToPdf(order, path, &error))
+        return QStringLiteral("not written: ") + error;
+    return pdfText(path);
+}
+
+void TstOrderDocument::purchaseOrder()
+{
+    TOrder o;
+    fillOrder(o);
+    o.AdvancePayment = 20;
+    const QString text = written(o);
+    for (const char *expected :
+         {"Purchase Order", "Purchase Order No: PO-1001", "Kavelund Works", "5 Forge Street", "Sheffield, S1 2BB",
+          "Tel: 0114 555 0199", "Email: orders@kavelund.example", "Excise Number: GB999",
+          // The supplier block and the delivery address.
+          "Supplier:", "Alder Components Ltd", "1 Mill Lane", "Unit 4", "Leeds", "Yorkshire, LS1 4AB",
+          "United Kingdom", "Delivery Address:", "Depot North", "9 Dock Road", "Hull", "HU1 1AA", "England",
+          // The facts.
+          "VAT/Tax Number:", "GB 123 4567 89", "For the attention of:", "Ada Alder", "Fax:", "0113 555 0102",
+          "Telephone:", "0113 555 0101", "Supplier Number:", "SUP-77", "Order Date:", "05 Mar 2024",
+          "Account Number:", "ACC-5150", "Required Delivery Date:", "19 Mar 2024", "Purchaser:", "Petra Purchaser",
+          "Order Description:", "Workshop restock", "Authorised By:", "Not Authorised", "Quote Request No:",
+          "QR-2001", "Department Code:", "WORKSHOP", "Order Notes:", "Deliver to the back gate", "Order Detail",
+          // The lines: description, quantity, unit price, tax and total.
+          "Item:", "Description:", "Qty:", "Price:", "Excise:", "Item Total:", "Hex bolts M6, A-100, zinc plated",
+          "10 box", "$2.500", "$5.000", "$30.00", "Washers M6, A-200", "2.5 kg", "$4.000", "$2.000", "$12.00",
+          // The totals.
+          "Net Item(s) Subtotal:", "$35.00", "Delivery: (Swift Freight)", "Excise Total:", "$9.40", "Order Total:",
+          "$56.40", "Payment Method: Cheque, Advance Payment: $20.00, Outstanding Amount: $36.40",
+          "Thank you for your business.", "PO-1001-05-Mar-2024-Alder-1.pdf", "Page 1"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    // A line without its own description ends at its order code.
+    QVERIFY(!text.contains("A-200,"));
+    // Tax 2 is used nowhere: no column, no subtotal.
+    QVERIFY(!text.contains("GST"));
+    QVERIFY(!text.contains("Tax 2"));
+    // The quote's extra lines and footer are not on an order.
+    QVERIFY(!text.contains("Please quote price"));
+
+    // Without an advance payment, the payment method alone.
+    o.AdvancePayment = 0;
+    const QString plain = written(o);
+    QVERIFY2(plain.contains("Payment Method: Cheque"), qPrintable(plain));
+    QVERIFY(!plain.contains("Advance Payment:"));
+    QVERIFY(!plain.contains("Outstanding Amount:"));
+}
+
+void TstOrderDocument::taxColumnsOnlyForTaxesInUse_data()
+{
+    QTest::addColumn<bool>("itemTax1");
+    QTest::addColumn<bool>("itemTax2");
+    QTest::addColumn<bool>("deliveryTax1");
+    QTest::addColumn<bool>("deliveryTax2");
+    QTest::addColumn<bool>("tax1Shown");
+    QTest::addColumn<bool>("tax2Shown");
+    QTest::addRow("no tax at all") << false << false << false << false << false << false;
+    QTest::addRow("first tax on a line") << true << false << false << false << true << false;
+    QTest::addRow("second tax on a line") << false << true << false << false << false << true;
+    QTest::addRow("first tax on the delivery only") << false << false << true << false << true << false;
+    QTest::addRow("second tax on the delivery only") << false << false << false << true << false << true;
+    QTest::addRow("both") << true << true << false << false << true << true;
+}
+
+void TstOrderDocument::taxColumnsOnlyForTaxesInUse()
+{
+    QFETCH(bool, itemTax1);
+    QFETCH(bool, itemTax2);
+    QFETCH(bool, deliveryTax1);
+    QFETCH(bool, deliveryTax2);
+    QFETCH(bool, tax1Shown);
+    QFETCH(bool, tax2Shown);
+    // No tax registration line to name the taxes.
+    App().Settings.TaxNumber1.clear();
+    TOrder o;
+    fillOrder(o);
+    o.DeliveryTax1Used = deliveryTax1;
+    o.DeliveryTax2Used = deliveryTax2;
+    o.DeliveryTax2 = 10;
+    for (const auto &item : o.Items) {
+        item->Tax1Used = itemTax1;
+        item->Tax2Used = itemTax2;
+        item->Tax2Rate = 10;
+    }
+    CalcOrderTotals(o);
+    for (int layout : {0, 1}) {
+        App().Settings.OrderPrintoutTemplate = layout;
+        const QString text = written(o);
+        QVERIFY2(text.contains("Alder Components Ltd"), qPrintable(text));
+        QCOMPARE(text.contains("Excise"), tax1Shown);
+        QCOMPARE(text.contains("GST"), tax2Shown);
+        if (layout == 0) {
+            QCOMPARE(text.contains("Excise:"), tax1Shown);
+            QCOMPARE(text.contains("Excise Total:"), tax1Shown);
+            QCOMPARE(text.contains("GST Total:"), tax2Shown);
+        }
+    }
+}
+
+void TstOrderDocument::pricesSwitchedOff()
+{
+    App().Settings.PrintOrderPricesAndTotals = false;
+    TOrder o;
+    fillOrder(o);
+    o.AdvancePayment = 20;
+    const QString text = written(o);
+    QVERIFY2(text.contains("Hex bolts M6, A-100, zinc plated"), qPrintable(text));
+    QVERIFY(text.contains("10 box"));
+    // The delivery description stays; no amount, heading or payment line.
+    QVERIFY(text.contains("Delivery: (Swift Freight)"));
+    for (const char *absent : {"$", "Price:", "Excise:", "Item Total:", "Net Item(s) Subtotal:", "Order Total:",
+                               "Payment Method:", "Advance Payment:"})
+        QVERIFY2(!text.contains(QString::fromUtf8(absent)), absent);
+}
+
+void TstOrderDocument::quoteRequestHasNoAmounts()
+{
+    TOrder o;
+    fillOrder(o);
+    makeQuote(o);
+    o.AdvancePayment = 20;
+    const QString text = written(o, "QR-2001-27-Feb-2024-Alder-1.pdf");
+    for (const char *expected :
+         {"Quote Request", "Quote Request No: QR-2001", "Quote Request Date:", "27 Feb 2024", "Description:",
+          "Workshop restock", "Notes:", "Detail", "Hex bolts M6, A-100, zinc plated", "10 box", "Washers M6, A-200",
+          "2.5 kg", "Delivery: (Swift Freight)",
+          "Please quote price and confirm delivery time for the items above.", "Quotes are valid for thirty days.",
+          "QR-2001-27-Feb-2024-Alder-1.pdf"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    // No amount at all, whatever the setting says; no order texts.
+    for (const char *absent : {"$", "Price:", "Excise:", "Item Total:", "Order Total:", "Payment Method:",
+                               "Advance Payment:", "Outstanding Amount:", "Purchase Order", "Order Date:",
+                               "Thank you for your business."})
+        QVERIFY2(!text.contains(QString::fromUtf8(absent)), qPrintable(QString::fromUtf8(absent) + "\n" + text));
+}
+
+void TstOrderDocument::classicLayout()
+{
+    App().Settings.OrderPrintoutTemplate = 1;
+    TOrder o;
+    fillOrder(o);
+    o.AdvancePayment = 20;
+    o.OrderAuthorised = true;
+    o.OrderAuthorisedBy = 1;
+    const QString text = written(o);
+    for (const char *expected :
+         {"Left header line", "Kavelund Works", "Purchase Order", "Account Number:", "ACC-5150",
+          "Purchase Order No:", "PO-1001", "Vendor Number:", "SUP-77", "Order Date:", "05 Mar 2024",
+          "Dept./Proj. Code:", "WORKSHOP", "Invoice correspondence, Shipping Papers and all Packages",
+          "must reference Purchase Order No.",
+          "Quote Request No:", "QR-2001", "Vendor:", "Alder Components Ltd", "Yorkshire, LS1 4AB",
+          "FAO: Ada Alder", "Delivery Address:", "Depot North", "Please ship the following as specified:",
+          "Deliver to the back gate", "Quantity", "Ordered", "Received", "Unit Price", "Total", "Amount",
+          "Hex bolts M6, A-100, zinc plated", "10 box", "$2.500", "$5.000", "$30.00", "Washers M6, A-200",
+          // The delivery row.
+          "1.0", "Delivery: (Swift Freight)", "$12.00", "$2.400", "$14.40",
+          // Net items and delivery, and the total.
+          "Net Item(s) Subtotal:", "$47.00", "Order Total:", "$56.40",
+          "Payment Method: Cheque, Advance Payment: $20.00, Outstanding Amount: $36.40", "Explanation for use:",
+          "Phone", "Salesman", "Ordered by:", "Petra Purchaser", "Authorised By:", "Anna Berg", "Received By:",
+          "PO-1001-05-Mar-2024-Alder-1.pdf", "Page 1"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    // The column headings are whole in their boxes, some on two lines (the
+    // PDF's text reads those line by line, so they are checked on the page).
+    TfrmClassicOrderReport report(TdmOrders::dbKavelund());
+    report.ReportOrder = &o;
+    const QString lines = report.report().prepare().texts(0).join(QLatin1Char(' '));
+    QVERIFY2(lines.contains("Quantity Ordered Quantity Received Description Unit Price Excise Total Amount"),
+             qPrintable(lines));
+    // The bare tax name as its heading, no tax subtotal lines.
+    QVERIFY(text.contains("Excise"));
+    QVERIFY(!text.contains("Excise:"));
+    QVERIFY(!text.contains("Excise Total"));
+    // No logo, no company sender block of the standard layout.
+    QVERIFY(!text.contains("Tel: 0114"));
+}
+
+void TstOrderDocument::classicDeliveryRowOnEveryOrder_data()
+{
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<QString>("courier");
+    QTest::addColumn<QString>("row");
+    QTest::addRow("with a charge") << 12.0 << "Swift Freight" << "Delivery: (Swift Freight)";
+    QTest::addRow("without a charge") << 0.0 << "" << "Delivery:";
+}
+
+void TstOrderDocument::classicDeliveryRowOnEveryOrder()
+{
+    QFETCH(double, cost);
+    QFETCH(QString, courier);
+    QFETCH(QString, row);
+    App().Settings.OrderPrintoutTemplate = 1;
+    TOrder o;
+    fillOrder(o);
+    o.DeliveryCost = cost;
+    o.DeliveryCourier = courier;
+    CalcOrderTotals(o);
+    TfrmClassicOrderReport report(TdmOrders::dbKavelund());
+    report.ReportOrder = &o;
+    const ReportPages pages = report.report().prepare();
+    const QStringList texts = pages.texts(0);
+    // Two line rows and the delivery row after them.
+    QCOMPARE(texts.count("1.0"), 1);
+    const int delivery = texts.indexOf(row);
+    QVERIFY2(delivery > texts.indexOf("Washers M6, A-200"), qPrintable(texts.join("|")));
+    QVERIFY(texts.indexOf("1.0") > texts.indexOf("2.5 kg"));
+    QVERIFY(texts.contains(cost == 0 ? "$0.00" : "$12.00"));
+    // And in the PDF.
+    const QString text = written(o);
+    QVERIFY2(text.contains("1.0") && text.contains(row), qPrintable(text));
+}
+
+void TstOrderDocument::classicQuoteRequest()
+{
+    App().Settings.OrderPrintoutTemplate = 1;
+    TOrder o;
+    fillOrder(o);
+    makeQuote(o);
+    const QString text = written(o, "QR-2001-27-Feb-2024-Alder-1.pdf");
+    for (const char *expected : {"Quote Request", "Quote Request No:", "QR-2001", "Hex bolts M6, A-100, zinc plated",
+                                 "Washers M6, A-200", "1.0", "Delivery: (Swift Freight)",
+                                 // Dated by its creation, as every classic document.
+                                 "05 Mar 2024"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    for (const char *absent : {"$", "Invoice correspondence", "Purchase Order", "Net Item(s) Subtotal:",
+                               "Payment Method:", "Excise"})
+        QVERIFY2(!text.contains(QString::fromUtf8(absent)), qPrintable(QString::fromUtf8(absent) + "\n" + text));
+    QCOMPARE(text.count("Quote Request No:"), 1);
+}
+
+void TstOrderDocument::companyDetailsSwitchedOff()
+{
+    App().Settings.PrintCompanyDetailsOnReport = false;
+    TOrder o;
+    fillOrder(o);
+    const QString text = written(o);
+    for (const char *absent : {"Kavelund Works", "5 Forge Street", "Sheffield", "Tel:", "Email:", "GB999"})
+        QVERIFY2(!text.contains(QString::fromUtf8(absent)), qPrintable(QString::fromUtf8(absent) + "\n" + text));
+    // The delivery block and the rest stay.
+    for (const char *expected : {"Depot North", "Alder Components Ltd", "Purchase Order No: PO-1001", "$56.40"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+
+    // Switched on again, the next run prints them: nothing of a run stays.
+    App().Settings.PrintCompanyDetailsOnReport = true;
+    QVERIFY(written(o).contains("5 Forge Street"));
+}
+
+void TstOrderDocument::authoriserLine_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("authorised");
+    QTest::addColumn<int>("userID");
+    QTest::addColumn<QString>("shown");
+    for (int layout : {0, 1}) {
+        const char *name = layout == 0 ? "standard" : "classic";
+        QTest::addRow("%s, not authorised", name) << layout << false << 1 << "Not Authorised";
+        QTest::addRow("%s, a user", name) << layout << true << 1 << "Anna Berg";
+        QTest::addRow("%s, a user no longer there", name) << layout << true << 42 << "User Not Found";
+    }
+}
+
+void TstOrderDocument::authoriserLine()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, authorised);
+    QFETCH(int, userID);
+    QFETCH(QString, shown);
+    App().Settings.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.OrderAuthorised = authorised;
+    o.OrderAuthorisedBy = userID;
+    const QString text = written(o);
+    QVERIFY2(text.contains(QRegularExpression("Authorised By:\\s+" + QRegularExpression::escape(shown))),
+             qPrintable(text));
+    for (const char *other : {"Not Authorised", "Anna Berg", "User Not Found"})
+        if (shown != QLatin1String(other))
+            QVERIFY2(!text.contains(QString::fromUtf8(other)), other);
+}
+
+void TstOrderDocument::textsAreNeverMarkup_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addRow("standard") << 0;
+    QTest::addRow("classic") << 1;
+}
+
+void TstOrderDocument::textsAreNeverMarkup()
+{
+    QFETCH(int, layout);
+    App().Settings.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.CompanyName = QStringLiteral("<b>Bold</b> & Sons");
+    o.Items[0]->Description = QStringLiteral("<i>Hex</i> &amp;");
+    o.Items[0]->UserDescription = QStringLiteral("<br>");
+    const QString text = written(o);
+    QVERIFY2(text.contains("<b>Bold</b> & Sons"), qPrintable(text));
+    QVERIFY2(text.contains("<i>Hex</i> &amp;, A-100, <br>"), qPrintable(text));
+}
+
+void TstOrderDocument::ownCompanyWithoutDeliveryAddress()
+{
+    TOrder o;
+    fillOrder(o);
+    // No address chosen, or one that is gone: the own company.
+    for (int shipping : {-1, 99}) {
+        o.ShippingAddressID = shipping;
+        TfrmReportOrderDetails report(TdmOrders::dbKavelund());
+        report.ReportOrder = &o;
+        const QStringList texts = report.report().prepare().texts(0);
+        QCOMPARE(texts.count("Kavelund Works"), 2);
+        QCOMPARE(texts.count("S1 2BB"), 1);
+        QVERIFY(!texts.contains("Depot North"));
+    }
+}
+
+void TstOrderDocument::footerShowsTheFileNameOnly()
+{
+    TOrder o;
+    fillOrder(o);
+    for (int layout : {0, 1}) {
+        App().Settings.OrderPrintoutTemplate = layout;
+        std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+        doc->ReportOrder = &o;
+        doc->PdfFileName = QStringLiteral("/data/PurchaseOrders/PO-1001-05-Mar-2024-Alder-2.pdf");
+        const QStringList texts = doc->report().prepare().texts(0);
+        QVERIFY2(texts.contains("PO-1001-05-Mar-2024-Alder-2.pdf"), qPrintable(texts.join("|")));
+        QVERIFY(!texts.join("|").contains("/data/"));
+        QCOMPARE(doc->report().prepare().reportTitle, QString("Purchase Order"));
+    }
+}
+
+QTEST_MAIN(TstOrderDocument)
+#include "tst_orderdocument.moc"

@@ -1,0 +1,216 @@
+// The sent-mail log: the row the mailers write and the lists that show it.
+
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "documents/mail/sentmaillog.h"
+#include "documents/mail/sentmaillogmodel.h"
+#include "platform/clock.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QAbstractItemModelTester>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+TSentEmailRow mail(int orderId, int supplierId, const QString &title)
+{
+    TSentEmailRow r;
+    r.To = QStringLiteral("sales@supplier.test");
+    r.From = QStringLiteral("Jo Buyer<jo@buyer.test>");
+    r.CC = QStringLiteral("boss@buyer.test");
+    r.BCC = QStringLiteral("jo@buyer.test");
+    r.Title = title;
+    r.Body = QString(QStringLiteral("Body text. ")).repeated(40);
+    r.HTMLBody = QStringLiteral("<p>Hi</p>");
+    r.OrderID = orderId;
+    r.SupplierID = supplierId;
+    r.FileAttachments = JoinAttachmentNames({"/tmp/x/PO-1001-1.zip", "/home/a/notes.txt"});
+    return r;
+}
+
+} // namespace
+
+class TstSentMailLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void rowIsWrittenAsLogged();
+    void orderLogMatchesOrderAndSupplier();
+    void allLogNumbersNewestFirst();
+    void cellsAreEscaped();
+    void failuresLeaveListsEmpty();
+    void listModel();
+    void clickFindsFirstOrder_data();
+    void clickFindsFirstOrder();
+
+private:
+    QSqlDatabase db() { return TdmOrders::dbKavelund(); }
+    std::unique_ptr<TestDb::TempDatabase> db_;
+};
+
+void TstSentMailLog::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+}
+
+void TstSentMailLog::cleanup()
+{
+    Clock::setNow(QDateTime());
+    db_.reset();
+}
+
+void TstSentMailLog::rowIsWrittenAsLogged()
+{
+    const TSentEmailRow row = mail(1, 1, QString(300, u'S'));
+    QVERIFY(InsertSentEmailRow(db(), row));
+    Query q(db(), "select \"To\", \"From\", CC, BCC, Title, Body, HTMLBody, DateSent, OrderID, SupplierID, ProductID,"
+                  " FileAttachments from EmailStore");
+    QVERIFY(q.first());
+    QCOMPARE(q.text("To"), row.To);
+    QCOMPARE(q.text("From"), row.From);
+    QCOMPARE(q.text("CC"), row.CC);
+    QCOMPARE(q.text("BCC"), row.BCC);
+    QCOMPARE(q.text("Title"), QString(255, u'S'));   // cut to the column's width
+    QCOMPARE(q.text("Body"), row.Body);                // long text kept whole
+    QCOMPARE(q.text("HTMLBody"), row.HTMLBody);
+    QCOMPARE(q.date("DateSent"), QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+    QCOMPARE(q.integer("OrderID"), 1);
+    QCOMPARE(q.integer("SupplierID"), 1);
+    QCOMPARE(q.integer("ProductID"), 0);
+    QCOMPARE(q.text("FileAttachments"), QStringLiteral("PO-1001-1.zip,notes.txt"));
+}
+
+void TstSentMailLog::orderLogMatchesOrderAndSupplier()
+{
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "first")));
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 2, "before the supplier changed")));
+    QVERIFY(InsertSentEmailRow(db(), mail(0, 1, "supplier mail")));
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "second")));
+    bool ok = false;
+    const QList<TSentEmailLogRow> rows = LoadOrderSentEmails(db(), 1, 1, &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).Title, QStringLiteral("first"));
+    QCOMPARE(rows.at(1).Title, QStringLiteral("second"));
+    QCOMPARE(rows.at(0).To, QStringLiteral("sales@supplier.test"));
+    QCOMPARE(rows.at(0).DateSent, QDateTime(QDate(2026, 3, 1), QTime(9, 30)));
+}
+
+void TstSentMailLog::allLogNumbersNewestFirst()
+{
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "PO mail")));
+    Clock::setNow(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    QVERIFY(InsertSentEmailRow(db(), mail(3, 1, "Quote mail")));
+    QVERIFY(InsertSentEmailRow(db(), mail(0, 2, "no order: never listed")));
+    Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
+    QVERIFY(InsertSentEmailRow(db(), mail(2, 2, "second PO mail")));
+    bool ok = false;
+    const QList<TSentEmailLogRow> rows = LoadAllSentEmails(db(), &ok);
+    QVERIFY(ok);
+    QStringList seen;
+    for (const TSentEmailLogRow &r : rows)
+        seen << r.Number + ' ' + r.Title;
+    // The subject is the mail's Title, not the supplier contact's.
+    QCOMPARE(seen, QStringList({"QR-2001 Quote mail", "PO-1002 second PO mail", "PO-1001 PO mail"}));
+}
+
+void TstSentMailLog::cellsAreEscaped()
+{
+    TSettings s;
+    s.MediumDateFormat = 0;
+    TSentEmailLogRow row;
+    row.Number = "PO<1>";
+    row.To = "\"A & B\" <a@b.test>";
+    row.Title = "<b>Price</b> & terms";
+    row.DateSent = QDateTime(QDate(2026, 3, 1), QTime(9, 5));
+    row.FileAttachments = "a<b>.pdf";
+    const QStringList cells = AllSentEmailCells(row, s);
+    QCOMPARE(cells.size(), AllSentEmailHeaders().size());
+    QCOMPARE(cells.at(0), QStringLiteral("<html>PO&lt;1&gt;"));
+    QCOMPARE(cells.at(1), QStringLiteral("<html>&quot;A &amp; B&quot; &lt;a@b.test&gt;"));
+    QCOMPARE(cells.at(2), QStringLiteral("<html>&lt;b&gt;Price&lt;/b&gt; &amp; terms"));
+    QVERIFY2(cells.at(3).endsWith(QStringLiteral(" 09:05")), qPrintable(cells.at(3)));
+    QVERIFY2(cells.at(3).contains(QStringLiteral("2026")), qPrintable(cells.at(3)));
+    QCOMPARE(cells.at(4), QStringLiteral("<html>a&lt;b&gt;.pdf"));
+    QCOMPARE(OrderSentEmailCells(row, s), cells.mid(1));
+    QCOMPARE(OrderSentEmailWidths(), QList<int>({150, 145, 100, 300}));
+    QCOMPARE(AllSentEmailWidths(), QList<int>({75, 150, 145, 100, 300}));
+    QCOMPARE(SentEmailDateText(QDateTime(), s), QString());
+}
+
+void TstSentMailLog::failuresLeaveListsEmpty()
+{
+    RecordingMessageService messages;
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "kept")));
+    QSqlQuery(db()).exec("drop table EmailStore");
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot prepare"));
+    QVERIFY(!InsertSentEmailRow(db(), mail(1, 1, "lost")));
+    QCOMPARE(messages.texts(), QStringList({"Error updating Email Table"}));
+    bool ok = true;
+    QVERIFY(LoadOrderSentEmails(db(), 1, 1, &ok).isEmpty());
+    QVERIFY(!ok);
+    ok = true;
+    QVERIFY(LoadAllSentEmails(db(), &ok).isEmpty());
+    QVERIFY(!ok);
+}
+
+void TstSentMailLog::listModel()
+{
+    TSettings s;
+    SentEmailLogModel model(SentEmailLogModel::AllOrders);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "<i>one</i>")));
+    QVERIFY(InsertSentEmailRow(db(), mail(3, 1, "two")));
+    model.setRows(LoadAllSentEmails(db()), s);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 5);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Number"));
+    QCOMPARE(model.columnWidths(), AllSentEmailWidths());
+    const QModelIndex first = model.index(1, 2);
+    QCOMPARE(first.data().toString(), QStringLiteral("<html>&lt;i&gt;one&lt;/i&gt;"));
+    QCOMPARE(first.data(SentEmailLogModel::EmailIdRole).toInt(), 1);
+    QCOMPARE(model.index(0, 0).data(SentEmailLogModel::NumberRole).toString(), QStringLiteral("QR-2001"));
+    model.setRows(LoadOrderSentEmails(db(), 1, 1), s);   // refilled
+    QCOMPARE(model.rowCount(), 1);
+
+    SentEmailLogModel order(SentEmailLogModel::OneOrder);
+    QAbstractItemModelTester orderTester(&order, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    order.setRows(LoadOrderSentEmails(db(), 1, 1), s);
+    QCOMPARE(order.columnCount(), 4);
+    QCOMPARE(order.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subject"));
+}
+
+void TstSentMailLog::clickFindsFirstOrder_data()
+{
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("index");
+    QTest::addRow("match") << QStringList{"PO-1", "QR-2", "PO-3"} << "QR-2" << 1;
+    QTest::addRow("two matches: the first") << QStringList{"PO-1", "PO-3", "PO-3"} << "PO-3" << 1;
+    QTest::addRow("exact only") << QStringList{"po-1", "PO-10"} << "PO-1" << -1;
+    QTest::addRow("empty tree") << QStringList{} << "PO-1" << -1;
+}
+
+void TstSentMailLog::clickFindsFirstOrder()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, number);
+    QFETCH(int, index);
+    QCOMPARE(FindOrderForSentEmail(tree, number), index);
+}
+
+QTEST_GUILESS_MAIN(TstSentMailLog)
+#include "tst_sentmaillog.moc"

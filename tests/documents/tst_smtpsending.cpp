@@ -1,0 +1,527 @@
+// Sending through a real SMTP server on the loopback (aiosmtpd, started by
+// the test): what arrives, how failures are told apart, and that a log-in
+// never travels without TLS.
+
+#include "documents/mail/mailaccounts.h"
+#include "documents/mail/mailfiles.h"
+#include "documents/mail/mailmessage.h"
+#include "documents/mail/mailsequence.h"
+#include "documents/mail/smtpsender.h"
+#include "core/database/dmorders.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString User = QStringLiteral("buyer@example.test");
+const QString Password = QStringLiteral("s3cret-Pässword");
+
+// One aiosmtpd server process and the folder it stores mails in.
+class TestSmtpServer
+{
+public:
+    TestSmtpServer(const QString &mode, const QString &certFolder)
+    {
+        const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/documents/smtptestserver.py";
+        QStringList args{"-W", "ignore", script, "--folder", dir_.path(), "--mode", mode, "--user", User, "--password", Password};
+        if (!certFolder.isEmpty())
+            args << "--cert" << certFolder + "/cert.pem" << "--key" << certFolder + "/key.pem";
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("/usr/bin/python3"), args);
+        for (int i = 0; i < 200 && !QFile::exists(dir_.filePath("port.txt")); ++i) {
+            if (process_.state() == QProcess::NotRunning)
+                break;
+            QTest::qWait(50);
+        }
+        QFile f(dir_.filePath("port.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            port_ = f.readAll().trimmed().toInt();
+    }
+    ~TestSmtpServer()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    int port() const { return port_; }
+    QString folder() const { return dir_.path(); }
+
+    // The n-th mail as the parser saw it; empty when none arrived.
+    QJsonObject mail(int n) const
+    {
+        QFile f(dir_.filePath(QStringLiteral("mail%1.json").arg(n)));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    QByteArray rawMail(int n) const
+    {
+        QFile f(dir_.filePath(QStringLiteral("mail%1.eml").arg(n)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList commands() const
+    {
+        QFile f(dir_.filePath("commands.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+QList<QJsonObject> leafParts(const QJsonObject &mail)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue &v : mail.value("parts").toArray())
+        out << v.toObject();
+    return out;
+}
+
+QStringList partTypes(const QJsonObject &mail)
+{
+    QStringList types;
+    for (const QJsonObject &p : leafParts(mail))
+        types << p.value("type").toString();
+    return types;
+}
+
+QJsonObject partOfType(const QJsonObject &mail, const QString &type)
+{
+    for (const QJsonObject &p : leafParts(mail))
+        if (p.value("type").toString() == type)
+            return p;
+    return {};
+}
+
+// A text part's text with the line ends as written and without the one the
+// transfer adds at the very end.
+QString textOf(const QJsonObject &part)
+{
+    QString text = part.value("text").toString();
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+QByteArray partData(const QJsonObject &part)
+{
+    return QByteArray::fromBase64(part.value("data").toString().toLatin1());
+}
+
+} // namespace
+
+class TstSmtpSending : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void orderMailArrivesWhole();
+    void plainMailDeclaresItsCharset_data();
+    void plainMailDeclaresItsCharset();
+    void headerInjectionStaysInItsHeader();
+    void loginTravelsOnlyOverTls_data();
+    void loginTravelsOnlyOverTls();
+    void failuresAreToldApart_data();
+    void failuresAreToldApart();
+    void workerReportsProgressAndResult();
+    void plainMailSequenceSendsAndLogs();
+
+private:
+    SmtpServer serverFor(const TestSmtpServer &s, bool authenticate, const QString &password = Password) const
+    {
+        SmtpServer server;
+        server.host = QStringLiteral("127.0.0.1");
+        server.port = s.port();
+        server.authenticate = authenticate;
+        server.userName = User;
+        server.password = password;
+        server.caFile = certs_.filePath("cert.pem");
+        server.connectTimeoutSeconds = 10;
+        return server;
+    }
+
+    QTemporaryDir certs_;
+};
+
+void TstSmtpSending::initTestCase()
+{
+    QVERIFY(certs_.isValid());
+    // A certificate for 127.0.0.1 made for this run; the client trusts only it.
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", certs_.filePath("key.pem"), "-out",
+                   certs_.filePath("cert.pem")});
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QVERIFY(QFile::exists(certs_.filePath("cert.pem")));
+}
+
+void TstSmtpSending::orderMailArrivesWhole()
+{
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path());
+    QVERIFY(smtp.port() > 0);
+
+    QByteArray pdf;
+    for (int i = 0; i < 70000; ++i)
+        pdf += char(i * 7 % 256);   // every byte value, more than one base64 line
+    const QByteArray logo = QByteArray("\xFF\xD8\xFF\xE0 logo bytes \x00\x01\x02", 20);
+
+    MailMessage m;
+    m.from = {QStringLiteral("Zoë Ångström"), QStringLiteral("zoe@buyer.test")};
+    m.to = ParseAddressList(QStringLiteral("\"Sales, North\" <sales@supplier.test>; accounts@supplier.test"));
+    m.cc = ParseAddressList(QStringLiteral("boss@buyer.test"));
+    m.subject = QStringLiteral("Commande n° 42 – Größe «spécial» 注文");
+    m.plainText = QStringLiteral("Bonjour Françoise,\r\nvoici la commande.\r\n");
+    m.html = QStringLiteral("<html><body><p>Bonjour Françoise – 注文</p><img src=\"cid:companylogo\"></body></html>");
+    m.inlineParts << MailPart{QStringLiteral("BlankLogo.jpg"), QStringLiteral("image/jpeg"),
+                              QStringLiteral("companylogo"), logo};
+    m.attachments << MailPart{QStringLiteral("PO-1001-Dec-12-2026-Müller & Söhne-1.pdf"),
+                              QStringLiteral("application/pdf"), QString(), pdf};
+    m.attachments << MailPart{QStringLiteral("notes.txt"), QStringLiteral("application/octet-stream"),
+                              QStringLiteral("file_attach_1"), QByteArray("line one\r\nline two")};
+    m.readReceiptTo = m.from;
+    m.mailer = MailAgentText(Mailer::OrderEmail);
+    const QByteArray composed = ComposeMail(m);
+
+    QStringList recipients;
+    for (const MailAddress &a : m.to + m.cc)
+        recipients << a.address;
+    const SmtpResult r = SendSmtpMail(serverFor(smtp, true), m.from.address, recipients, composed);
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+
+    const QJsonObject mail = smtp.mail(1);
+    QVERIFY(!mail.isEmpty());
+    QCOMPARE(mail.value("rcpt").toArray().toVariantList(),
+             QVariantList({"sales@supplier.test", "accounts@supplier.test", "boss@buyer.test"}));
+    const QJsonObject h = mail.value("headers").toObject();
+    QCOMPARE(h.value("Subject").toString(), m.subject);
+    QCOMPARE(h.value("From").toString(), QStringLiteral("Zoë Ångström <zoe@buyer.test>"));
+    QCOMPARE(h.value("To").toString(), QStringLiteral("\"Sales, North\" <sales@supplier.test>, accounts@supplier.test"));
+    QCOMPARE(h.value("Cc").toString(), QStringLiteral("boss@buyer.test"));
+    QCOMPARE(h.value("X-Mailer").toString(), QStringLiteral("Purvexa 4.0.0 Build 0197"));
+    QCOMPARE(h.value("Disposition-Notification-To").toString(), h.value("From").toString());
+    QVERIFY(!mail.value("header_names").toArray().contains(QJsonValue("Bcc")));
+
+    QCOMPARE(partTypes(mail), QStringList({"multipart/mixed", "multipart/alternative", "text/plain",
+                                           "multipart/related", "text/html", "image/jpeg", "application/pdf",
+                                           "application/octet-stream"}));
+    const QJsonObject plain = partOfType(mail, "text/plain");
+    QCOMPARE(plain.value("text").toString(), QStringLiteral("Bonjour Françoise,\r\nvoici la commande.\r\n"));
+    QCOMPARE(plain.value("charset").toString(), QStringLiteral("iso-8859-1"));
+    const QJsonObject html = partOfType(mail, "text/html");
+    QCOMPARE(html.value("charset").toString(), QStringLiteral("utf-8"));
+    QCOMPARE(html.value("text").toString(), m.html);
+    const QJsonObject image = partOfType(mail, "image/jpeg");
+    QCOMPARE(image.value("cid").toString(), QStringLiteral("<companylogo>"));
+    QCOMPARE(image.value("disposition").toString(), QStringLiteral("inline"));
+    QCOMPARE(partData(image), logo);
+    const QJsonObject attachment = partOfType(mail, "application/pdf");
+    QCOMPARE(attachment.value("disposition").toString(), QStringLiteral("attachment"));
+    QCOMPARE(attachment.value("filename").toString(), m.attachments.at(0).fileName);
+    QCOMPARE(partData(attachment), pdf);
+    const QJsonObject file = partOfType(mail, "application/octet-stream");
+    QCOMPARE(file.value("cid").toString(), QStringLiteral("<file_attach_1>"));
+    QCOMPARE(partData(file), QByteArray("line one\r\nline two"));
+
+    // Every line on the wire is ASCII and within the line limits.
+    for (const QByteArray &line : smtp.rawMail(1).split('\n')) {
+        QVERIFY2(line.size() <= 78, line.constData());
+        for (char c : line)
+            QVERIFY(uchar(c) < 0x80);
+    }
+    // The log-in went after STARTTLS, and nothing was said in the clear but
+    // the greeting and STARTTLS itself.
+    QCOMPARE(smtp.commands(), QStringList({"STARTTLS", "AUTH tls=True", "MAIL tls=True"}));
+}
+
+void TstSmtpSending::plainMailDeclaresItsCharset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("charset");
+    QTest::addRow("accents fit Latin-1") << QStringLiteral("Prière de confirmer. Grüße") << "iso-8859-1";
+    QTest::addRow("euro sign needs UTF-8") << QStringLiteral("Total 12 € – merci") << "utf-8";
+    QTest::addRow("long line, dots and equals")
+        << QString(QStringLiteral(".leading dot = kept ") .repeated(12) + QStringLiteral("\r\n.\r\nend")) << "iso-8859-1";
+}
+
+void TstSmtpSending::plainMailDeclaresItsCharset()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, charset);
+    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    QVERIFY(smtp.port() > 0);
+    MailMessage m;
+    m.from = {QStringLiteral("Buyer"), QStringLiteral("buyer@buyer.test")};
+    m.to = {{QString(), QStringLiteral("supplier@supplier.test")}};
+    m.subject = QStringLiteral("Plain");
+    m.plainText = text;
+    const SmtpResult r = SendSmtpMail(serverFor(smtp, false), m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+    const QJsonObject mail = smtp.mail(1);
+    QCOMPARE(partTypes(mail), QStringList({"text/plain"}));
+    QCOMPARE(partOfType(mail, "text/plain").value("charset").toString(), charset);
+    QString expected = text;
+    expected.replace("\r\n", "\n");
+    QCOMPARE(textOf(partOfType(mail, "text/plain")), expected);
+}
+
+void TstSmtpSending::headerInjectionStaysInItsHeader()
+{
+    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    QVERIFY(smtp.port() > 0);
+    MailMessage m;
+    m.from = {QStringLiteral("Buyer\r\nBcc: from@evil.test"), QStringLiteral("buyer@buyer.test")};
+    m.to = ParseAddressList(QStringLiteral("\"Supplier\r\nBcc: to@evil.test\" <supplier@supplier.test>"));
+    m.subject = QStringLiteral("Order\r\nBcc: x@evil.test\r\n\r\nInjected body");
+    m.plainText = QStringLiteral("Real body");
+    m.attachments << MailPart{QStringLiteral("a\r\nContent-Type: text/html.txt"), QString(), QString(), "x"};
+    QStringList recipients;
+    for (const MailAddress &a : m.to)
+        recipients << a.address;
+    const SmtpResult r = SendSmtpMail(serverFor(smtp, false), "buyer@buyer.test", recipients, ComposeMail(m));
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+    const QJsonObject mail = smtp.mail(1);
+    QVERIFY(!mail.isEmpty());
+    const QStringList names = mail.value("header_names").toVariant().toStringList();
+    QVERIFY2(!names.contains("Bcc", Qt::CaseInsensitive), qPrintable(names.join(',')));
+    QCOMPARE(names.count("Subject"), 1);
+    QCOMPARE(mail.value("headers").toObject().value("Subject").toString(),
+             QStringLiteral("Order  Bcc: x@evil.test    Injected body"));
+    QCOMPARE(textOf(partOfType(mail, "text/plain")), QStringLiteral("Real body"));
+    QCOMPARE(partOfType(mail, "application/octet-stream").value("filename").toString(),
+             QStringLiteral("a  Content-Type: text/html.txt"));
+    // No address smuggled into the envelope.
+    for (const QJsonValue &v : mail.value("rcpt").toArray())
+        QVERIFY2(!v.toString().contains("evil"), qPrintable(v.toString()));
+    QCOMPARE(mail.value("rcpt").toArray().size(), 1);
+}
+
+void TstSmtpSending::loginTravelsOnlyOverTls_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("implicitTls");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("failedStep");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addRow("STARTTLS, then AUTH") << "starttls" << false << true << int(SmtpStep::None)
+                                         << QStringList{"STARTTLS", "AUTH tls=True", "MAIL tls=True"};
+    QTest::addRow("implicit TLS") << "smtps" << true << true << int(SmtpStep::None)
+                                  << QStringList{"AUTH tls=True", "MAIL tls=True"};
+    QTest::addRow("no TLS offered, AUTH in the clear")
+        << "cleartext-auth" << false << false << int(SmtpStep::Authenticate) << QStringList{};
+    QTest::addRow("STARTTLS offered but refused")
+        << "refuse-starttls" << false << false << int(SmtpStep::Authenticate) << QStringList{"STARTTLS"};
+    QTest::addRow("TLS but no log-in offered")
+        << "tls-no-auth" << false << false << int(SmtpStep::Authenticate) << QStringList{"STARTTLS"};
+}
+
+void TstSmtpSending::loginTravelsOnlyOverTls()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, implicitTls);
+    QFETCH(bool, sent);
+    QFETCH(int, failedStep);
+    QFETCH(QStringList, commands);
+    TestSmtpServer smtp(mode, certs_.path());
+    QVERIFY(smtp.port() > 0);
+    SmtpServer server = serverFor(smtp, true);
+    server.implicitTls = implicitTls;
+    MailMessage m;
+    m.from = {QStringLiteral("Buyer"), QStringLiteral("buyer@buyer.test")};
+    m.to = {{QString(), QStringLiteral("supplier@supplier.test")}};
+    m.subject = QStringLiteral("Login test");
+    m.plainText = QStringLiteral("Body");
+    const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
+    QCOMPARE(int(r.failedStep), failedStep);
+    QCOMPARE(!smtp.mail(1).isEmpty(), sent);
+    QStringList seen = smtp.commands();
+    // Whether a refused attempt's MAIL command reached the server before the
+    // client gave up is a matter of timing; no mail data follows it.
+    if (!sent)
+        seen.removeIf([](const QString &c) { return c.startsWith("MAIL"); });
+    QCOMPARE(seen, commands);
+    QVERIFY(!r.detail.contains(Password));
+}
+
+void TstSmtpSending::failuresAreToldApart_data()
+{
+    QTest::addColumn<QString>("mode");      // empty: no server at all
+    QTest::addColumn<bool>("authenticate");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("trustCertificate");
+    QTest::addColumn<int>("failedStep");
+    QTest::addColumn<QString>("message");
+    const QString hint = "\r\rPlease also ensure that you do not have any Firewall software (e.g. Windows Firewall, "
+                         "Zone Alarm) that is blocking the sending of email.";
+    const QString check = "  Please check your Email options and ensure that your Server details are still correct.";
+    QTest::addRow("server down") << QString() << false << Password << true << int(SmtpStep::Connect)
+                                 << "Error connecting to SMTP Server." + check + hint;
+    QTest::addRow("wrong password") << "starttls" << true << "wrong" << true << int(SmtpStep::Authenticate)
+                                    << "Error occurred while authenticating Account Name/Password with the SMTP "
+                                       "Server." + check + hint;
+    QTest::addRow("certificate not trusted") << "starttls" << true << Password << false << int(SmtpStep::Connect)
+                                             << "Error connecting to SMTP Server." + check + hint;
+}
+
+void TstSmtpSending::failuresAreToldApart()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, authenticate);
+    QFETCH(QString, password);
+    QFETCH(bool, trustCertificate);
+    QFETCH(int, failedStep);
+    QFETCH(QString, message);
+    std::unique_ptr<TestSmtpServer> smtp;
+    SmtpServer server;
+    if (mode.isEmpty()) {
+        QTcpServer probe;   // a port that was free a moment ago and has nobody listening now
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        server.port = probe.serverPort();
+        probe.close();
+        server.host = QStringLiteral("127.0.0.1");
+        server.connectTimeoutSeconds = 5;
+    } else {
+        smtp = std::make_unique<TestSmtpServer>(mode, certs_.path());
+        QVERIFY(smtp->port() > 0);
+        server = serverFor(*smtp, authenticate, password);
+    }
+    if (!trustCertificate)
+        server.caFile = QFINDTESTDATA("tst_smtpsending.cpp");   // a file that holds no certificate of ours
+    MailMessage m;
+    m.from.address = QStringLiteral("buyer@buyer.test");
+    m.subject = QStringLiteral("x");
+    m.plainText = QStringLiteral("y");
+    const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
+    QCOMPARE(int(r.failedStep), failedStep);
+    QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r.failedStep), message);
+    QVERIFY(!r.detail.contains(Password));
+    if (smtp)
+        QVERIFY(smtp->mail(1).isEmpty());
+}
+
+void TstSmtpSending::workerReportsProgressAndResult()
+{
+    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    QVERIFY(smtp.port() > 0);
+    MailMessage m;
+    m.from = {QStringLiteral("Buyer"), QStringLiteral("buyer@buyer.test")};
+    m.to = {{QString(), QStringLiteral("supplier@supplier.test")}};
+    m.subject = QStringLiteral("Big");
+    m.plainText = QStringLiteral("Body");
+    m.attachments << MailPart{QStringLiteral("big.bin"), QString(), QString(), QByteArray(300000, 'z')};
+    const QByteArray composed = ComposeMail(m);
+
+    MailSendJob job(serverFor(smtp, false), m.from.address, {"supplier@supplier.test"}, composed,
+                    MailProgressStep(Mailer::OrderEmail));
+    QSignalSpy started(&job, &MailSendJob::started);
+    QSignalSpy progress(&job, &MailSendJob::progress);
+    QSignalSpy finished(&job, &MailSendJob::finished);
+    // The loop of RunMailJob keeps serving events: a timer fires while it waits.
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    const SmtpResult r = RunMailJob(job);
+    timer.stop();
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.at(0).at(0).toLongLong(), qint64(composed.size()));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(ticks > 0);
+    QVERIFY(progress.size() >= 2);
+    qint64 last = 0;
+    for (const QList<QVariant> &p : progress) {
+        QVERIFY(p.at(0).toLongLong() > last);
+        last = p.at(0).toLongLong();
+        QCOMPARE(p.at(1).toLongLong(), qint64(composed.size()));
+    }
+    QCOMPARE(last, qint64(composed.size()));
+    QCOMPARE(partData(partOfType(smtp.mail(1), "application/octet-stream")), QByteArray(300000, 'z'));
+}
+
+void TstSmtpSending::plainMailSequenceSendsAndLogs()
+{
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path());
+    QVERIFY(smtp.port() > 0);
+    TestDb::TempDatabase db(TestDb::TempDatabase::Sample);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+
+    TSettings settings;
+    TEmailAccountSettings &account = settings.EmailAccounts[1];
+    account.UserName = QStringLiteral("Jo Buyer");
+    account.YourEmail = QStringLiteral("jo@buyer.test");
+    account.SMTPServer = QStringLiteral("127.0.0.1");
+    account.SMTPPort = smtp.port();
+    account.SMTPAuthenticate = true;
+    account.SMTPAuthenticateUsername = User;
+    account.SMTPAuthenticatePassword = Password;
+    const TEmailAccountCopy copy = TakeEmailAccountCopy(settings, 2);
+
+    TMailFields fields;
+    fields.To = QStringLiteral("sales@supplier.test; Sales@Supplier.test");
+    fields.CC = QStringLiteral("boss@buyer.test");
+    fields.Subject = QStringLiteral("Purchase Order: PO-1001 - Order Update Request");
+    fields.Text = QStringLiteral("Please send me an update.") + SenderBlock(settings);
+    fields.RequestReadReceipt = true;
+    QStringList attached;
+    {
+        // The zip made for the mail lives only as long as the sending.
+        QTemporaryDir work;
+        const QString pdf = work.filePath("PO-1001-1.pdf");
+        TestSupport::writeFile(pdf, QByteArray(4000, 'p'));
+        const QString zip = work.filePath("PO-1001-1.zip");
+        QVERIFY(ZipSingleFile(pdf, zip));
+        MailPart part;
+        QVERIFY(ReadMailPart(zip, part));
+        fields.Attachments << part;
+        attached << zip;
+    }
+    QVERIFY(!QFile::exists(attached.at(0)));
+
+    const TPreparedMail prepared = PrepareMail(copy, fields, Mailer::PlainEmail, certs_.filePath("cert.pem"));
+    QCOMPARE(prepared.Recipients, QStringList({"sales@supplier.test", "boss@buyer.test"}));
+    MailSendJob job(prepared.Server, prepared.EnvelopeFrom, prepared.Recipients, prepared.Message,
+                    MailProgressStep(Mailer::PlainEmail));
+    const SmtpResult r = RunMailJob(job);
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+    QVERIFY(InsertSentEmailRow(TdmOrders::dbKavelund(),
+                               SentEmailRowFor(copy, fields, fields.Text, 1, 1, attached)));
+
+    const QJsonObject mail = smtp.mail(1);
+    QCOMPARE(mail.value("mail_from").toString(), QStringLiteral("jo@buyer.test"));
+    const QJsonObject h = mail.value("headers").toObject();
+    QCOMPARE(h.value("From").toString(), QStringLiteral("Jo Buyer <jo@buyer.test>"));
+    QCOMPARE(h.value("Disposition-Notification-To").toString(), QStringLiteral("Jo Buyer <jo@buyer.test>"));
+    QCOMPARE(h.value("X-Mailer").toString(), QStringLiteral("Purvexa 4.0.0 Build 0197"));
+    QCOMPARE(partTypes(mail), QStringList({"multipart/mixed", "text/plain", "application/zip"}));
+    QCOMPARE(partOfType(mail, "application/zip").value("filename").toString(), QStringLiteral("PO-1001-1.zip"));
+
+    const QList<TSentEmailLogRow> logged = LoadOrderSentEmails(TdmOrders::dbKavelund(), 1, 1);
+    QCOMPARE(logged.size(), 1);
+    QCOMPARE(logged.at(0).To, fields.To);
+    QCOMPARE(logged.at(0).FileAttachments, QStringLiteral("PO-1001-1.zip"));
+}
+
+QTEST_GUILESS_MAIN(TstSmtpSending)
+#include "tst_smtpsending.moc"

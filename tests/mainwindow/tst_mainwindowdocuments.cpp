@@ -1,0 +1,295 @@
+// Order documents from the real main window, against a real database file:
+// an order selected in the tree is shown by View (menu, toolbar and pop-up)
+// in the preview, with the footer's file name; "View PDF" of the summary
+// panel makes the missing PDF in the data folder's purchase-order folder,
+// names it on the panel and opens it; a cancelled order is refused; the
+// archive command of the Tools menu keeps the newest copy.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "documents/forms/documentservices.h"
+#include "documents/forms/reportpreview.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/ordersummarypanel.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
+#include "platform/clock.h"
+#include "support/dbrows.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+using DbRows::execOk;
+
+enum { Bolts = 1, CableQuote, Drills };
+
+const QString BoltsPdf = QStringLiteral("PO-1-05-Jan-2026-Alder Components-1.pdf");
+
+} // namespace
+
+// Takes the files the program asks the desktop to open, instead of a viewer.
+class OpenedFiles : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList paths;
+public slots:
+    void open(const QUrl &url) { paths << url.toLocalFile(); }
+};
+
+class TstMainWindowDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void viewShowsTheSelectedOrdersDocument_data();
+    void viewShowsTheSelectedOrdersDocument();
+    void viewPdfMakesSavesAndNamesTheMissingPdf();
+    void cancelledOrderIsNeitherViewedNorOpened();
+    void archiveCommandKeepsTheNewestCopy();
+
+private:
+    void select(int orderID);
+    QString pdfFolder() const { return App().DocumentsFolder + QStringLiteral("PurchaseOrders/"); }
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+    TOrderSummaryPanel *panel_ = nullptr;
+    OpenedFiles opened_;
+};
+
+void TstMainWindowDocuments::initTestCase()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened_, "open");
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, Address1, City) values"
+                 " (1, 'Alder Components', '1 Mill Lane', 'Leeds')"));
+    QVERIFY(execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box')"));
+    QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
+                 " (1, 1, 'A-100', 'Hex bolts', 1), (2, 1, 'A-300', 'Steel cable', 1)"));
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                 " OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency, MasterStatesID) values"
+                 " (1, 1, 'PO-1', '', 'Bolts', 0, '2026-01-05 09:00:00', null, '2026-02-02 00:00:00', 0, '$', 0),"
+                 " (2, 1, '', 'QR-1', 'Cable quote', 1, '2026-01-06 09:00:00', '2026-01-06 09:00:00', null, 0, '$', 0),"
+                 " (3, 1, 'PO-3', '', 'Drills', 0, '2026-01-07 09:00:00', null, null, 1, '$', 0)"));
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                 " (1, 1, 2, 10), (1, 2, 1.5, 4), (2, 2, 0, 20), (3, 1, 2, 1)"));
+}
+
+void TstMainWindowDocuments::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Clock::setNow(QDateTime());
+}
+
+void TstMainWindowDocuments::init()
+{
+    App().ModalDepth = 0;
+    QDir(pdfFolder()).removeRecursively();
+    opened_.paths.clear();
+    messages_ = std::make_unique<RecordingMessageService>();
+    // No printer on the machine: the preview and the PDF files need none.
+    DocumentServices::SetDefaultPrinterSource([] { return QString(); });
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    TSettings &s = App().Settings;
+    s.SortOrder = 0;
+    s.ShowCompletedOrders = true;
+    s.ShowCancelledOrders = true;
+    s.SampleOrdersCheckbox = false;
+    s.DemoEntryAdded = false;
+    s.MediumDateFormat = 1; // day first
+    s.AutoSaveOrderPDF = true;
+    s.PurchaseOrderFileDirectory.clear();
+    s.OrderPrintoutTemplate = 0;
+    s.PrintOrderPricesAndTotals = true;
+    w_->EnableCommands(true);
+    w_->resize(1200, 800);
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    panel_ = w_->findChild<TOrderSummaryPanel *>();
+    QVERIFY(panel_);
+}
+
+void TstMainWindowDocuments::cleanup()
+{
+    panel_ = nullptr;
+    w_.reset();
+    messages_.reset();
+    DocumentServices::SetDefaultPrinterSource({});
+}
+
+void TstMainWindowDocuments::select(int orderID)
+{
+    auto *tree = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    QVERIFY(tree);
+    const QModelIndex row = tree->orderModel()->indexOfOrder(orderID);
+    QVERIFY(row.isValid());
+    tree->setCurrentIndex(row);
+    QVERIFY(w_->SelectedOrder);
+    QCOMPARE(w_->SelectedOrder->OrderID, orderID);
+}
+
+void TstMainWindowDocuments::viewShowsTheSelectedOrdersDocument_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList bolts = {"Purchase Order", "Purchase Order No: PO-1", "Alder Components", "Hex bolts, A-100",
+                               "10 box", "Steel cable, A-300", "$26.00", BoltsPdf};
+    QTest::addRow("Quotes/Orders menu") << "tbiCustomerOrderReport" << int(Bolts) << bolts;
+    QTest::addRow("toolbar") << "tbiMenuViewOrder" << int(Bolts) << bolts;
+    QTest::addRow("pop-up menu") << "tbiCustomerOrderReportPopup" << int(Bolts) << bolts;
+    QTest::addRow("quote request") << "tbiCustomerOrderReport" << int(CableQuote)
+                                   << QStringList{"Quote Request", "Quote Request No: QR-1", "Steel cable, A-300",
+                                                  "20 box", "QR-1-06-Jan-2026-Alder Components-1.pdf"};
+}
+
+void TstMainWindowDocuments::viewShowsTheSelectedOrdersDocument()
+{
+    QFETCH(QString, item);
+    QFETCH(int, order);
+    QFETCH(QStringList, shown);
+    select(order);
+    QAction *action = w_->command(item);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    QStringList texts;
+    QString caption;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *preview = qobject_cast<TCustomQRPreview *>(d);
+        QVERIFY(preview);
+        caption = preview->windowTitle();
+        for (int page = 0; page < preview->pageCount(); ++page)
+            texts << preview->pages().texts(page);
+        preview->tbiClose->trigger();
+    });
+    action->trigger();
+    for (const QString &text : shown)
+        QVERIFY2(texts.contains(text), qPrintable(text + "\n" + texts.join("|")));
+    QCOMPARE(caption, shown.first());
+    QCOMPARE(messages_->texts(), QStringList{});
+    // A preview writes no file.
+    QVERIFY(!QFileInfo::exists(pdfFolder() + BoltsPdf));
+}
+
+void TstMainWindowDocuments::viewPdfMakesSavesAndNamesTheMissingPdf()
+{
+    select(Bolts);
+    QCOMPARE(panel_->lblPurchaseOrderNumber->text(), QString("PO-1"));
+    QCOMPARE(panel_->lblOrderFilename->text(), QString("None Found"));
+    QVERIFY(panel_->btnShowPDF->isEnabled());
+    // Without a quote request, its line is "None" and its button disabled.
+    QCOMPARE(panel_->lblQuoteFilename->text(), QString("None"));
+    QVERIFY(!panel_->btnShowQuotePDF->isEnabled());
+
+    messages_->answers = {mrYes};
+    QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
+    QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to locate a PDF for this Order.  \n\n"
+                                             "Would you like to create and view a new PDF for this Order?"});
+    const QString path = pdfFolder() + BoltsPdf;
+    QCOMPARE(opened_.paths, QStringList{path});
+    QCOMPARE(panel_->lblOrderFilename->text(), BoltsPdf);
+    QVERIFY(QFileInfo(path).size() >= 2048);
+    QProcess text;
+    text.start("pdftotext", {"-layout", path, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *expected : {"Purchase Order No: PO-1", "Alder Components", "Hex bolts, A-100", "$26.00", "Bolts"})
+        QVERIFY2(pdf.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + pdf));
+    QVERIFY(pdf.contains(BoltsPdf));
+
+    // Now there is one: the button opens it without asking; the panel of a
+    // newly selected order names it too.
+    messages_->messages.clear();
+    QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
+    QCOMPARE(messages_->texts(), QStringList{});
+    QCOMPARE(opened_.paths, (QStringList{path, path}));
+    select(CableQuote);
+    select(Bolts);
+    QCOMPARE(panel_->lblOrderFilename->text(), BoltsPdf);
+
+    // A quote request has no purchase-order PDF to make; its own is made
+    // by the other button.
+    select(CableQuote);
+    QCOMPARE(panel_->lblOrderFilename->text(), QString("None"));
+    QVERIFY(!panel_->btnShowPDF->isEnabled());
+    QVERIFY(panel_->btnShowQuotePDF->isEnabled());
+    messages_->messages.clear();
+    messages_->answers = {mrYes};
+    QTest::mouseClick(panel_->btnShowQuotePDF, Qt::LeftButton);
+    QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to locate a PDF for this Quote Request.  \n\n"
+                                             "Would you like to create and view a new PDF for this Order?"});
+    const QString quotePdf = "QR-1-06-Jan-2026-Alder Components-1.pdf";
+    QCOMPARE(opened_.paths.last(), pdfFolder() + quotePdf);
+    QCOMPARE(panel_->lblQuoteFilename->text(), quotePdf);
+    QVERIFY(QFileInfo(pdfFolder() + quotePdf).size() >= 2048);
+}
+
+void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
+{
+    select(Drills);
+    QCOMPARE(panel_->lblGrossOrderValue->text(), QString("Cancelled, Email not sent"));
+    bool previewShown = false;
+    TestSupport::onNextModal([&](QDialog *) { previewShown = true; }, 300);
+    w_->command("tbiCustomerOrderReport")->trigger();
+    QTest::qWait(350);
+    QVERIFY(!previewShown);
+    QCOMPARE(messages_->texts(),
+             QStringList{"You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore "
+                         "this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu."});
+    messages_->messages.clear();
+    QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
+    QCOMPARE(messages_->texts(),
+             QStringList{"You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore "
+                         "this order first by selecting 'Restore this Order...' from the Orders menu."});
+    QCOMPARE(opened_.paths, QStringList{});
+    QVERIFY(!QDir(pdfFolder()).exists() || QDir(pdfFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TstMainWindowDocuments::archiveCommandKeepsTheNewestCopy()
+{
+    QVERIFY(QDir().mkpath(pdfFolder()));
+    for (int copy : {1, 2, 3})
+        TestSupport::writeFile(pdfFolder() + QString("PO-1-05-Jan-2026-Alder Components-%1.pdf").arg(copy), "pdf");
+    TestSupport::writeFile(pdfFolder() + "Price list.pdf", "pdf");
+    QAction *action = w_->command("tbiArchiveOrderPDf");
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    QCOMPARE(messages_->texts(), QStringList{"The old Quote Request and Purchase Order PDF's have been Archived."});
+    QCOMPARE(QDir(pdfFolder()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"PO-1-05-Jan-2026-Alder Components-3.pdf", "Price list.pdf"}));
+    QCOMPARE(QDir(pdfFolder() + "Archive").entryList(QDir::Files, QDir::Name),
+             (QStringList{"PO-1-05-Jan-2026-Alder Components-1.pdf", "PO-1-05-Jan-2026-Alder Components-2.pdf"}));
+}
+
+QTEST_MAIN(TstMainWindowDocuments)
+#include "tst_mainwindowdocuments.moc"

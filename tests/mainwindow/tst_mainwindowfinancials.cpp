@@ -1,0 +1,158 @@
+// The summaries and overdue alerts in the real main window: the Financials,
+// Product Quantities and Monthly Spend tabs follow every fill of the order
+// tree, and an overdue order's alert selects it.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/financialspanels.h"
+#include "orders/forms/overduealerts.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "platform/clock.h"
+#include "support/dbrows.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using DbRows::execOk;
+
+} // namespace
+
+class TstMainWindowFinancials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void tabsFollowTheLoadedOrders();
+    void overdueAlertSelectsItsOrder();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+};
+
+void TstMainWindowFinancials::initTestCase()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    Clock::setNow(QDateTime(QDate(2026, 2, 10), QTime(12, 0)));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName) values (1, 'Alder Components')"));
+    QVERIFY(execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('EUR', 1)"));
+    QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description) values"
+                 " (1, 1, 'A-100', 'Hex bolts'), (2, 1, 'A-300', 'Steel cable')"));
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                 " OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCompleted, OrderOnHold,"
+                 " OrderCurrency, DepartmentCode, MasterStatesID) values"
+                 " (1, 1, 'PO-1', '', 'Bolts', 0, '2026-01-05 09:00:00', null, '2026-02-02 00:00:00', 0, 0, 0,"
+                 "  'EUR', 'Works', 0),"
+                 " (2, 1, '', 'QR-1', 'Cable quote', 1, '2026-01-06 09:00:00', '2026-01-06 09:00:00',"
+                 "  '2026-03-01 00:00:00', 0, 0, 0, 'EUR', '', 0),"
+                 " (3, 1, 'PO-3', '', 'Drills', 0, '2025-12-07 09:00:00', null, '2026-01-20 00:00:00', 0, 0, 1,"
+                 "  'eur', 'works', 0)"));
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                 " (1, 1, 2, 10), (1, 2, 1.5, 4), (2, 2, 0, 20), (3, 1, 2, 1)"));
+}
+
+void TstMainWindowFinancials::cleanupTestCase()
+{
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstMainWindowFinancials::init()
+{
+    App().ModalDepth = 0;
+    messages_ = std::make_unique<RecordingMessageService>();
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    TSettings &s = App().Settings;
+    s.ShowCompletedOrders = true;
+    s.ShowCancelledOrders = true;
+    s.SampleOrdersCheckbox = false;
+    s.DemoEntryAdded = false;
+    s.EnableOverdueOrderReminderAlerts = true;
+    w_->resize(1342, 892);
+    w_->reloadOrders();
+}
+
+void TstMainWindowFinancials::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+}
+
+void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
+{
+    auto *tabs = w_->findChild<QTabWidget *>("pgcInfo");
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    QCOMPARE(captions.mid(1, 3), (QStringList{"Financials", "Product Quantities", "Monthly Spend"}));
+
+    // Both purchase orders count under one EUR block, the quote request
+    // (open till March) in its lines.
+    auto *financials = w_->findChild<QTableWidget *>("sgrdFinancialsSummary");
+    QCOMPARE(financials->rowCount(), 1);
+    const QString block = financials->item(0, 0)->text();
+    QVERIFY2(block.contains("Currency: EUR"), qPrintable(block));
+    QVERIFY2(block.contains("2, EUR28"), qPrintable(block)); // 26 + 2
+    QVERIFY2(block.contains("Department/Project Code: Works"), qPrintable(block));
+
+    auto *products = w_->findChild<QTableWidget *>("sgrdOrdersSummary");
+    QCOMPARE(products->rowCount(), 2);
+    QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Hex bolts"));
+    QCOMPARE(products->item(0, 2)->text(), QStringLiteral("11"));
+
+    auto *panels = w_->findChild<TFinancialsPanels *>();
+    QVERIFY(panels->serPOMonthlySummary());
+    QCOMPARE(panels->cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR"));
+
+    // The Quote Requests tab of the tree sums the quote request's lines.
+    w_->orderTree().showTab(TabQuoteRequests);
+    QCOMPARE(products->rowCount(), 1);
+    QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Steel cable"));
+    QCOMPARE(products->item(0, 2)->text(), QStringLiteral("20"));
+}
+
+void TstMainWindowFinancials::overdueAlertSelectsItsOrder()
+{
+    auto *alerts = w_->findChild<TOverdueAlerts *>();
+    QVERIFY(alerts);
+    QVERIFY(w_->orderTree().SelectOrderByID(2));
+    w_->showOverdueAlerts();
+    // PO-1 is overdue; PO-3 is on hold and the quote request not yet due.
+    QCOMPARE(int(alerts->alerts().size()), 1);
+    TDesktopAlert *alert = alerts->alerts().front().get();
+    QCOMPARE(alert->message(), QStringLiteral("PO-1 - Bolts"));
+    QVERIFY(alert->header().startsWith(QStringLiteral("Overdue Order Reminder - ")));
+    QTest::mouseClick(alert->messageLabel(), Qt::LeftButton);
+    QVERIFY(w_->orderTree().SelectedOrder);
+    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, 1);
+    QVERIFY(!alert->isVisible());
+}
+
+QTEST_MAIN(TstMainWindowFinancials)
+#include "tst_mainwindowfinancials.moc"

@@ -1,0 +1,318 @@
+// A new order made from start to finish through the real dialogs, as a new
+// user would: New Order, a supplier, two lines and a delivery price, a
+// template, the summary and Finish. The order is stored, selected in the
+// tree with its totals in the summary panel, its PDF is saved, the number
+// file has moved on, and a second start of the window lists it again.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/ponumbers.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/charttemplates.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/addmultirfq.h"
+#include "orders/forms/charttemplateforms.h"
+#include "orders/forms/ordersummarypanel.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/wizarditems.h"
+#include "orders/orderpdf.h"
+#include "platform/clock.h"
+#include "reference/forms/completeorder.h"
+#include "support/dbrows.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+using DbRows::execOk;
+
+// Picks the first price of a product in the supplier's product tree.
+bool chooseProduct(TfrmAddASubItem &items, int productID, int page = 0)
+{
+    items.pgcProducts->setCurrentIndex(page);
+    QTreeWidget *tree = page == 0 ? items.treeProductsList : items.treeAllSuppliersProductsList;
+    for (int s = 0; s < tree->topLevelItemCount(); ++s)
+        for (int p = 0; p < tree->topLevelItem(s)->childCount(); ++p) {
+            QTreeWidgetItem *product = tree->topLevelItem(s)->child(p);
+            if (product->data(0, TfrmAddASubItem::KeyRole).toInt() != productID)
+                continue;
+            product->setExpanded(true);
+            QTreeWidgetItem *row = product;
+            for (int c = 0; c < product->childCount(); ++c)
+                if (product->child(c)->data(0, TfrmAddASubItem::LevelRole).toInt() == 1)
+                    row = product->child(c);
+            tree->setCurrentItem(row);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstOrderCommitFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newOrderFromStartToFinish();
+    void multipleQuoteRequestsFromStartToFinish();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+};
+
+void TstOrderCommitFlow::init()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+    Clock::setNow(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, SalesContact, AccountNumber, City) values "
+                 "(1, 'Birch Office', 'Bo', 'B-1', 'Ghent'), (2, 'Alder Components', 'Al', 'A-1', 'Leeds')"));
+    QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1) values "
+                 "(1, 2, 'A-100', 'Hex bolts M6', 20, '$'), (2, 2, 'A-200', 'Washers M6', 10, '$')"));
+    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
+                 "(1, 'Head Office', '1 High St', 1)"));
+    QVERIFY(execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)"));
+    QVERIFY(execOk("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)"));
+    QVERIFY(execOk("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, DeliveryPriceCurrency) values "
+                 "(12, 'Courier', '$')"));
+    QVERIFY(execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values ('Fast Freight', 'Kim', 1)"));
+    QVERIFY(execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values ('Invoice', 1)"));
+    QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
+
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    TSettings &s = App().Settings;
+    s.SharedDatabase = true;
+    s.DatabaseLocation = db_->path();
+    s.Name = QStringLiteral("Anna");
+    s.CompanyCity = QStringLiteral("Leeds");
+    s.SortOrder = 0;
+    s.AutoSaveOrderPDF = true;
+    s.PreviewOrderPrintout = false;
+    s.GeneratePurchaseOrderNo = true;
+    s.PurchaseOrderPrefix = QStringLiteral("PO-");
+    s.NextPurchaseOrderNo = 7;
+    QVERIFY(SavePONumberSettings(false));
+    QVERIFY(w_->userSession().LoadUsers());
+    w_->userSession().LoggedInUserName = QStringLiteral("Anna");
+    w_->EnableCommands(true);
+    w_->LoadOrders();
+    w_->FillOrderTree();
+}
+
+void TstOrderCommitFlow::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstOrderCommitFlow::newOrderFromStartToFinish()
+{
+    QStringList seen;
+    QStringList details;
+    QStringList changes;
+    QString caption;
+    bool productsFound = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        seen << d->objectName();
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        if (!step1)
+            return;
+        QTreeWidget *suppliers = step1->treeContactList;
+        for (int i = 0; i < suppliers->topLevelItemCount(); ++i)
+            if (suppliers->topLevelItem(i)->text(0).contains("Alder"))
+                suppliers->setCurrentItem(suppliers->topLevelItem(i));
+        step1->edOrderName->setText(QStringLiteral("Bolts"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            seen << d2->objectName();
+            auto *items = qobject_cast<TfrmAddASubItem *>(d2);
+            if (!items)
+                return;
+            productsFound = chooseProduct(*items, 1);
+            items->edProductQuantity->setText(QStringLiteral("3"));
+            items->elbtnAddNewSubitem->click();
+            productsFound = productsFound && chooseProduct(*items, 2);
+            items->edProductQuantity->setText(QStringLiteral("2"));
+            items->elbtnAddNewSubitem->click();
+            items->comboDeliveryChange(0);
+            TestSupport::onNextModal([&](QDialog *d3) {
+                seen << d3->objectName();
+                auto *select = qobject_cast<TfrmSelectOrderTemplate *>(d3);
+                if (!select)
+                    return;
+                TestSupport::onNextModal([&](QDialog *d4) {
+                    seen << d4->objectName();
+                    auto *summary = qobject_cast<TfrmCompleteOrder *>(d4);
+                    if (!summary)
+                        return;
+                    caption = summary->windowTitle();
+                    for (int i = 0; i < summary->treePurchaseOrder->topLevelItemCount(); ++i)
+                        details << summary->treePurchaseOrder->topLevelItem(i)->text(1);
+                    for (QTreeWidget *tree : {summary->treeCustomer, summary->treeProducts})
+                        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                            changes << tree->topLevelItem(i)->text(0);
+                    // The authorisation offered after Finish is declined.
+                    messages_->answers = {mrNo};
+                    summary->btnFinish->click();
+                });
+                select->btnNext->click();
+            });
+            items->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    w_->command("tbiAddOrder")->trigger();
+
+    QVERIFY(productsFound);
+    QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
+                                "TfrmCompleteOrder"}));
+    QCOMPARE(caption, QStringLiteral("Add a new Order: PO-00007 - Step 4 of 4"));
+    // Two lines, then subtotal, delivery and total: 3 x 20 + 2 x 10 + 12.
+    QCOMPARE(details.size(), 5);
+    QVERIFY2(details[4].contains("92.00"), qPrintable(details.join('|')));
+    QVERIFY2(changes.first().contains("Existing Supplier"), qPrintable(changes.join('|')));
+    QCOMPARE(messages_->texts(), QStringList{"Would you like to Authorise the order?"});
+
+    // Stored with its lines and chart rows, every reference a real key.
+    QCOMPARE(DbRows::count("SupplierOrders"), 1);
+    QCOMPARE(DbRows::count("OrderItems"), 2);
+    QCOMPARE(DbRows::count("OrderItems where CustomerOrdersID <= 0 or ProductID <= 0 or StatesID <= 0"), 0);
+    QCOMPARE(DbRows::count("SupplierOrders where SupplierID = 2 and PurchaseOrderNo = 'PO-00007' and DeliveryCost = 12"),
+             1);
+    QCOMPARE(DbRows::count("Products"), 2);
+    // Selected in the tree, its totals in the summary panel.
+    const TOrder *selected = w_->orderTree().SelectedOrder;
+    QVERIFY(selected);
+    QCOMPARE(selected->PurchaseOrderNo, QStringLiteral("PO-00007"));
+    const int orderID = selected->OrderID;
+    auto *panel = w_->findChild<TOrderSummaryPanel *>();
+    QVERIFY(panel);
+    // Gross: the net 92.00 with the profile's default tax of 17.5 %.
+    QVERIFY2(panel->lblGrossOrderValue->text().contains("108.10"), qPrintable(panel->lblGrossOrderValue->text()));
+    // Its PDF is there and shows its lines.
+    const QString pdf = FindLatestOrderPdf(*selected, OrderPdfKind::PurchaseOrder);
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Hex bolts M6"));
+    // The number file moved on.
+    TSettings reread;
+    LoadPONumberSettings(reread, App().DocumentsFolder);
+    QCOMPARE(reread.NextPurchaseOrderNo, 8);
+    QVERIFY(!QFileInfo::exists(QFileInfo(db_->path()).path() + "/KavelundPurvexa.lck"));
+
+    // A second start lists it again.
+    w_.reset();
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    QVERIFY(w_->orderTree().SelectOrderByID(orderID));
+    QCOMPARE(w_->orderTree().SelectedOrder->PurchaseOrderNo, QStringLiteral("PO-00007"));
+}
+
+void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish()
+{
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, SalesContact) values (3, 'Cedar Tools', 'Cy')"));
+    TSettings &s = App().Settings;
+    s.GenerateQuoteNo = true;
+    s.QuotePrefix = QStringLiteral("Q-");
+    s.NextQuoteNo = 12;
+    QVERIFY(SavePONumberSettings(false));
+    QVERIFY(w_->command("tbiToolbarRequestMultipleQuote")->isEnabled());
+    QStringList seen;
+    QStringList numbers;
+    bool productFound = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        seen << d->objectName();
+        auto *step1 = qobject_cast<TfrmAddMultiRFQ *>(d);
+        if (!step1)
+            return;
+        while (step1->treeContactList->topLevelItemCount() > 0) {
+            step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
+            step1->btnAddSupplier->click();
+        }
+        for (int i = 0; i < step1->treeQuoteList->topLevelItemCount(); ++i)
+            numbers << step1->treeQuoteList->topLevelItem(i)->text(TfrmAddMultiRFQ::ColNumber);
+        step1->edOrderName->setText(QStringLiteral("Fixings"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            seen << d2->objectName();
+            auto *items = qobject_cast<TfrmAddASubItem *>(d2);
+            if (!items)
+                return;
+            productFound = chooseProduct(*items, 1, 1);
+            items->edProductQuantity->setText(QStringLiteral("4"));
+            items->elbtnAddNewSubitem->click();
+            TestSupport::onNextModal([&](QDialog *d3) {
+                seen << d3->objectName();
+                auto *select = qobject_cast<TfrmSelectOrderTemplate *>(d3);
+                if (!select)
+                    return;
+                TestSupport::onNextModal([&](QDialog *d4) {
+                    seen << d4->objectName();
+                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4))
+                        summary->btnFinish->click();
+                });
+                select->btnNext->click();
+            });
+            items->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    w_->command("tbiToolbarRequestMultipleQuote")->trigger();
+
+    QVERIFY(productFound);
+    QCOMPARE(seen, (QStringList{"TfrmAddMultiRFQ", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
+                                "TfrmCompleteOrder"}));
+    QCOMPARE(numbers, (QStringList{"Q-00012-1", "Q-00012-2", "Q-00012-3"}));
+    QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join('|')));
+    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0"), 3);
+    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0 and QuoteNumber like 'Q-00012-_'"), 3);
+    QCOMPARE(DbRows::count("OrderItems"), 3);
+    // Each request's line is a product of its own supplier.
+    QCOMPARE(DbRows::count("OrderItems i join SupplierOrders o on o.OrderID = i.CustomerOrdersID join Products p on "
+                           "p.ProductID = i.ProductID where p.SupplierID <> o.SupplierID"),
+             0);
+    TSettings reread;
+    LoadPONumberSettings(reread, App().DocumentsFolder);
+    QCOMPARE(reread.NextQuoteNo, 13);
+    // The last request written is selected.
+    QVERIFY(w_->orderTree().SelectedOrder);
+    QCOMPARE(w_->orderTree().SelectedOrder->QuoteNumber, QStringLiteral("Q-00012-3"));
+    QCOMPARE(QDir(OrderPdfFolder()).entryList({"Q-00012-*.pdf"}, QDir::Files).size(), 3);
+}
+
+QTEST_MAIN(TstOrderCommitFlow)
+#include "tst_ordercommitflow.moc"

@@ -1,0 +1,239 @@
+// The order wizard from the main window's commands, on a shared database in
+// a real file: New Order opens step 1 with the next number, Cancel writes
+// nothing and releases the lock with the update notice, and the wizard can
+// be walked through to its summary page without writing a half order.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/ponumbers.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/charttemplates.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/charttemplateforms.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/wizardseams.h"
+#include "platform/clock.h"
+#include "support/dbrows.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+using DbRows::execOk;
+
+} // namespace
+
+class TstOrderCreation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newOrderOpensStep1AndCancelWritesNothing();
+    void wizardWalksThroughToASummaryThatWritesNothing();
+    void newOrderIsFoundByItsKey();
+
+private:
+    QString beside(const QString &name) const { return QFileInfo(db_->path()).path() + QLatin1Char('/') + name; }
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+};
+
+void TstOrderCreation::init()
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+    Clock::setNow(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
+                 "(1, 'Birch Office', 'B-1', 'Ghent'), (2, 'Alder Components', 'A-1', 'Leeds')"));
+    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
+                 "(1, 'Head Office', '1 High St', 1)"));
+    QVERIFY(execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)"));
+    QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
+
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    TSettings &s = App().Settings;
+    s.SharedDatabase = true;
+    s.DatabaseLocation = db_->path();
+    s.Name = QStringLiteral("Anna");
+    s.CompanyCity = QStringLiteral("Leeds");
+    s.SortOrder = 0;
+    s.GeneratePurchaseOrderNo = true;
+    s.PurchaseOrderPrefix = QStringLiteral("PO-");
+    s.NextPurchaseOrderNo = 7;
+    QVERIFY(SavePONumberSettings(false));
+    QVERIFY(w_->userSession().LoadUsers());
+    w_->userSession().LoggedInUserName = QStringLiteral("Anna");
+    w_->EnableCommands(true);
+    w_->LoadOrders();
+    w_->FillOrderTree();
+}
+
+void TstOrderCreation::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstOrderCreation::newOrderOpensStep1AndCancelWritesNothing()
+{
+    auto *tabs = w_->findChild<QTabBar *>("OrderTreeTabs");
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(2);
+    QString dialog, number, caption;
+    bool readOnly = false, locked = false;
+    int suppliers = 0, tab = -1;
+    TestSupport::onNextModal([&](QDialog *d) {
+        dialog = d->objectName();
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        if (!step1)
+            return;
+        number = step1->edPurchaseOrderNumber->text();
+        readOnly = step1->edPurchaseOrderNumber->isReadOnly();
+        caption = step1->windowTitle();
+        suppliers = step1->treeContactList->topLevelItemCount();
+        locked = QFileInfo::exists(beside("KavelundPurvexa.lck"));
+        tab = tabs->currentIndex();
+        step1->btnCancel->click();
+    });
+    QVERIFY(w_->command("tbiAddOrder")->isEnabled());
+    w_->command("tbiAddOrder")->trigger();
+
+    QCOMPARE(dialog, QStringLiteral("TfrmMainAddAnOrder"));
+    QCOMPARE(number, QStringLiteral("PO-00007"));
+    QVERIFY(readOnly);
+    QCOMPARE(caption, QStringLiteral("Add a new Order - Step 1 of 4"));
+    QCOMPARE(suppliers, 2);
+    // From "Quote Requests" the list went to "All" first.
+    QCOMPARE(tab, 0);
+    QVERIFY(locked);
+    // Nothing written; the lock released with the notice for the others.
+    QCOMPARE(DbRows::count("SupplierOrders"), 0);
+    QCOMPARE(DbRows::count("States"), 0);
+    QCOMPARE(DbRows::auditDetails(), QStringList{"Add an Order"});
+    QVERIFY(!QFileInfo::exists(beside("KavelundPurvexa.lck")));
+    QVERIFY(QFileInfo::exists(beside("KavelundPurvexa.dbu")));
+    QVERIFY(!ModalDialogOpen());
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join('|')));
+}
+
+void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
+{
+    // The items step passes the order on; the summary is the placeholder
+    // page the program shows until the summary step is built.
+    WizardSeams().itemsStep = [](QWidget *owner, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        auto *page = new QDialog(owner);
+        page->setObjectName(QStringLiteral("items"));
+        auto *next = new QPushButton(QStringLiteral("Next >>"), page);
+        next->setObjectName(QStringLiteral("btnNext"));
+        QObject::connect(next, &QPushButton::clicked, page, [page] { page->done(mrYes); });
+        struct Page : WizardStep {
+            std::unique_ptr<QDialog> d;
+            int exec() override { return d->exec(); }
+        };
+        auto step = std::make_unique<Page>();
+        step->d.reset(page);
+        return step;
+    };
+    WizardSeams().summaryStep = nullptr;
+    InstallStandInWizardSteps();
+    QStringList seen;
+    QStringList templates;
+    bool finishEnabled = true;
+    QString summaryNote;
+    TestSupport::onNextModal([&](QDialog *d) {
+        seen << d->objectName();
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        if (!step1)
+            return;
+        // Alder Components is listed first.
+        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
+        step1->edOrderName->setText(QStringLiteral("Bolts"));
+        TestSupport::onNextModal([&](QDialog *items) {
+            seen << items->objectName();
+            TestSupport::onNextModal([&](QDialog *chart) {
+                seen << chart->objectName();
+                auto *select = qobject_cast<TfrmSelectOrderTemplate *>(chart);
+                if (!select)
+                    return;
+                for (int i = 0; i < select->lstOrderTemplates->count(); ++i)
+                    templates << select->lstOrderTemplates->item(i)->text();
+                TestSupport::onNextModal([&](QDialog *summary) {
+                    seen << summary->objectName();
+                    finishEnabled = summary->findChild<QPushButton *>("btnNext")->isEnabled();
+                    if (auto *note = summary->findChild<QLabel *>("lblNotBuilt"))
+                        summaryNote = note->text();
+                    summary->findChild<QPushButton *>("btnAbandon")->click();
+                });
+                select->btnNext->click();
+            });
+            items->findChild<QPushButton *>("btnNext")->click();
+        });
+        step1->btnNext->click();
+    });
+    w_->command("tbiAddOrder")->trigger();
+
+    QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "items", "TfrmSelectOrderTemplate", "TfrmCompleteOrder"}));
+    QVERIFY(summaryNote.contains("not built yet"));
+    QCOMPARE(templates, QStringList{"Purchase Order Template (Default Template)"});
+    QVERIFY(!finishEnabled);
+    QCOMPARE(DbRows::count("SupplierOrders"), 0);
+    QVERIFY(!QFileInfo::exists(beside("KavelundPurvexa.lck")));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderCreation::newOrderIsFoundByItsKey()
+{
+    // Two orders share a number (a user typed it twice): the one written is
+    // selected by its key, not by the first row with that number.
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, "
+                 "OrderCreationDate, OrderCompleted, OrderCancelled, MasterStatesID) values "
+                 "(1, 1, 'PO-5', '', 'First', 0, '2025-06-01 09:00:00', 0, 0, 0), "
+                 "(2, 1, 'PO-5', '', 'Second', 0, '2025-06-02 09:00:00', 0, 0, 0), "
+                 "(3, 1, '', 'QR-1', 'Quote', 1, '2025-06-03 09:00:00', 0, 0, 0)"));
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    TOrderTreeController &tree = w_->orderTree();
+    for (int id : {1, 2, 1}) {
+        QVERIFY(tree.SelectOrderByID(id));
+        QCOMPARE(tree.SelectedOrder->OrderID, id);
+    }
+    // Not listed under "Orders": not found, the selection stays.
+    tree.showTab(1);
+    QVERIFY(!tree.SelectOrderByID(3));
+    QVERIFY(tree.SelectedOrder);
+    QVERIFY(!tree.SelectedOrder->Quote);
+}
+
+QTEST_MAIN(TstOrderCreation)
+#include "tst_ordercreation.moc"

@@ -1,0 +1,189 @@
+// The Financials, Product Quantities and Monthly Spend tabs over a loaded
+// order list: what they show, their refusals and the chart's lists.
+
+#include "orders/forms/financialspanels.h"
+#include "support/forms/labelledinputs.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 6, 15), QTime(12, 0));
+
+struct Fixture {
+    TOrderList orders;
+    QString defaultCurrency = QStringLiteral("EUR");
+    QWidget window;
+    TFinancialsPanels panels{orders, [this] { return defaultCurrency; }, &window};
+
+    Fixture() { panels.setClock([] { return Now; }); }
+
+    TOrder &add(const QString &currency, double net, const QDate &due, const QString &supplier = QStringLiteral("Acme"))
+    {
+        auto o = std::make_unique<TOrder>();
+        o->OrderCurrency = currency;
+        o->NetSubtotal = net;
+        o->CompanyName = supplier;
+        o->OrderDueDate = QDateTime(due, QTime(10, 0));
+        o->OrderCreationDate = o->OrderDueDate.addDays(-7);
+        orders.push_back(std::move(o));
+        return *orders.back();
+    }
+
+    // Shows a tab the way the user does, so visibility can be read.
+    void show(QWidget *tab)
+    {
+        tab->setParent(nullptr);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab));
+    }
+
+    QList<qreal> bars() const
+    {
+        QList<qreal> values;
+        QBarSet *set = panels.serPOMonthlySummary()->barSets().value(0);
+        for (int i = 0; i < set->count(); ++i)
+            values << set->at(i);
+        return values;
+    }
+};
+
+} // namespace
+
+class TstFinancialsPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void financialsOneRowPerCurrency();
+    void productGridSortedWithMessageWhenEmpty();
+    void chartDrawsTheMonthsOfTheOrders();
+    void refusalGivesWayWhenACurrencyIsChosen();
+    void listsKeepTheirChoiceAcrossRefreshes();
+    void inputsAreLabelled();
+};
+
+void TstFinancialsPanels::financialsOneRowPerCurrency()
+{
+    Fixture f;
+    f.panels.FillFinancialsSummary(TabAll);
+    QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 1);
+    QCOMPARE(f.panels.sgrdFinancialsSummary->item(0, 0)->text(), QStringLiteral("Unable to find any Orders or Quotations."));
+
+    f.add(QStringLiteral("EUR"), 10, QDate(2026, 7, 1));
+    f.add(QStringLiteral("eur"), 10, QDate(2026, 7, 1));
+    f.add(QStringLiteral("CHF"), 10, QDate(2026, 7, 1));
+    f.panels.FillFinancialsSummary(TabAll);
+    QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 2);
+    QVERIFY(f.panels.sgrdFinancialsSummary->item(0, 0)->text().contains(QStringLiteral("Currency: EUR")));
+    QVERIFY(f.panels.sgrdFinancialsSummary->item(0, 0)->text().contains(QStringLiteral("2, EUR20")));
+    QVERIFY(f.panels.sgrdFinancialsSummary->item(1, 0)->text().contains(QStringLiteral("Currency: CHF")));
+}
+
+void TstFinancialsPanels::productGridSortedWithMessageWhenEmpty()
+{
+    Fixture f;
+    TOrder &o = f.add(QStringLiteral("EUR"), 10, QDate(2026, 7, 1));
+    for (auto [id, qty, text] : {std::tuple{1, 2.0, "Washers"}, std::tuple{2, 1.0, "Anchors"}, std::tuple{1, 3.5, "x"}}) {
+        TOrderItem &line = o.addItem();
+        line.ProductID = id;
+        line.Quantity = qty;
+        line.Description = QString::fromLatin1(text);
+    }
+    f.panels.FillProductSummary(TabOrders);
+    QTableWidget *grid = f.panels.sgrdOrdersSummary;
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Anchors"));
+    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Washers"));
+    QCOMPARE(grid->item(1, 2)->data(Qt::UserRole).toDouble(), 5.5);
+
+    f.panels.FillProductSummary(TabQuoteRequests);
+    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Unable to find any valid Order Items."));
+}
+
+void TstFinancialsPanels::chartDrawsTheMonthsOfTheOrders()
+{
+    Fixture f;
+    f.add(QStringLiteral("EUR"), 10, QDate(2025, 3, 5));
+    f.add(QStringLiteral("EUR"), 20, QDate(2025, 5, 20));
+    f.add(QStringLiteral("CHF"), 99, QDate(2025, 4, 20));
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.panels.cboPOMonthlySummaryDateType->currentText(), QStringLiteral("Order Due Date"));
+    QCOMPARE(f.bars(), (QList<qreal>{10, 0, 20}));
+    QChart *chart = f.panels.chartMonthlySummary->chart();
+    auto *left = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
+    QCOMPARE(left->titleText(), QStringLiteral("Monthly PO Total(EUR)"));
+    auto *bottom = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    QCOMPARE(bottom->count(), 3);
+
+    // Another currency redraws at once.
+    f.panels.cboPOMonthlySummaryCurrency->setCurrentText(QStringLiteral("CHF"));
+    QCOMPARE(f.bars(), (QList<qreal>{0, 99, 0}));
+}
+
+void TstFinancialsPanels::refusalGivesWayWhenACurrencyIsChosen()
+{
+    Fixture f;
+    f.show(f.panels.tabMonthlySummary);
+    f.panels.RefreshMonthlySummary();
+    QVERIFY(f.panels.lblPOMonthlySummaryGraphNotFound->isVisible());
+    QCOMPARE(f.panels.lblPOMonthlySummaryGraphNotFound->text(), QStringLiteral("Unable to find any Orders or Quotations."));
+
+    // The default currency is not among the orders': nothing is chosen.
+    f.defaultCurrency = QStringLiteral("USD");
+    f.add(QStringLiteral("EUR"), 10, QDate(2025, 3, 5));
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.panels.lblPOMonthlySummaryGraphNotFound->text(), QStringLiteral("No Currency selected."));
+    QVERIFY(!f.panels.chartMonthlySummary->isVisible());
+
+    f.panels.cboPOMonthlySummaryCurrency->setCurrentIndex(0);
+    QVERIFY(f.panels.chartMonthlySummary->isVisible());
+    QVERIFY(f.panels.panSelectCurrency->isVisible());
+    QVERIFY(!f.panels.lblPOMonthlySummaryGraphNotFound->isVisible());
+}
+
+void TstFinancialsPanels::listsKeepTheirChoiceAcrossRefreshes()
+{
+    Fixture f;
+    f.add(QStringLiteral("EUR"), 10, QDate(2025, 3, 5), QStringLiteral("Zeta"));
+    f.add(QStringLiteral("CHF"), 10, QDate(2025, 3, 5), QStringLiteral("alpha"));
+    f.orders.back()->DepartmentCode = QStringLiteral("Sales");
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.panels.cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR")); // the default
+    QCOMPARE(f.panels.cboPOMonthlySummarySupplier->itemText(0), QStringLiteral("ALL Suppliers"));
+    QCOMPARE(f.panels.cboPOMonthlySummarySupplier->itemText(1), QStringLiteral("alpha"));
+    QCOMPARE(f.panels.cboPOMonthlySummaryDepartment->itemText(0), QStringLiteral("ALL Dept/Proj Codes"));
+
+    f.panels.cboPOMonthlySummaryCurrency->setCurrentText(QStringLiteral("CHF"));
+    f.panels.cboPOMonthlySummarySupplier->setCurrentText(QStringLiteral("alpha"));
+    f.panels.cboPOMonthlySummaryDateType->setCurrentIndex(0);
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.panels.cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("CHF"));
+    QCOMPARE(f.panels.cboPOMonthlySummarySupplier->currentText(), QStringLiteral("alpha"));
+    QCOMPARE(f.panels.cboPOMonthlySummaryDateType->currentIndex(), 0);
+
+    // A supplier that is no longer loaded falls back to all of them.
+    f.orders.pop_back();
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.panels.cboPOMonthlySummarySupplier->currentIndex(), 0);
+    QCOMPARE(f.panels.cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR"));
+}
+
+void TstFinancialsPanels::inputsAreLabelled()
+{
+    Fixture f;
+    TestSupport::verifyLabelled(f.panels.tabMonthlySummary);
+}
+
+QTEST_MAIN(TstFinancialsPanels)
+#include "tst_financialspanels.moc"

@@ -1,0 +1,693 @@
+// The order wizard's items step driven offscreen: the product trees with
+// their price rows and search, the one currency of the order, quantity and
+// tax-rate refusals, the discount, the delivery price, the defaults of the
+// delivery and payment methods, a conversion's unpriced lines, the totals
+// panel, a failed catalogue read, and the step as the wizard runs it.
+
+#include "core/appglobals.h"
+#include "core/settings.h"
+#include "orders/forms/wizarddriver.h"
+#include "orders/forms/wizarditems.h"
+#include "orders/forms/wizardseams.h"
+#include "support/fakeorderreference.h"
+#include "support/forms/labelledinputs.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The items step's reference data as a test gives it.
+class FakeItemsReference : public OrderItemsReference
+{
+public:
+    bool readCatalogue(TItemsCatalogue &out) override
+    {
+        ++catalogueReads;
+        out = catalogue;
+        if (failCatalogue)
+            out.products.clear();
+        return !failCatalogue;
+    }
+    bool readProduct(int productID, TItemsProduct &product, bool &found) override
+    {
+        found = false;
+        for (const TItemsProduct &p : catalogue.products)
+            if (p.ProductID == productID) {
+                product = p;
+                found = true;
+            }
+        return true;
+    }
+    QString orderUnitsLabel(int) override { return QStringLiteral("box"); }
+    bool readDeliveryPrices(QList<TDeliveryPriceChoice> &out) override
+    {
+        out = deliveryPrices;
+        return true;
+    }
+    bool readCarriers(QList<TCarrierChoice> &out) override
+    {
+        out = carriers;
+        return true;
+    }
+    bool readPaymentMethods(QList<TPaymentMethodChoice> &out) override
+    {
+        out = paymentMethods;
+        return true;
+    }
+    int findCarrierID(const QString &company, const QString &contact) override
+    {
+        for (int i = 0; i < carriers.size(); ++i)
+            if (carriers[i].CompanyName == company && carriers[i].ContactName == contact)
+                return 40 + i;
+        return -1;
+    }
+
+    TItemsProduct &addProduct(int id, int supplierID, const QString &description, double price,
+                              const QString &currency)
+    {
+        TItemsProduct p;
+        p.ProductID = id;
+        p.SupplierID = supplierID;
+        p.Description = description;
+        p.OrderCode = QStringLiteral("C-%1").arg(id);
+        p.Price = {price, 0.0, 0.0};
+        p.PriceCurrency = {currency, QString(), QString()};
+        catalogue.products << p;
+        return catalogue.products.last();
+    }
+
+    TItemsCatalogue catalogue;
+    QList<TDeliveryPriceChoice> deliveryPrices;
+    QList<TCarrierChoice> carriers;
+    QList<TPaymentMethodChoice> paymentMethods;
+    bool failCatalogue = false;
+    int catalogueReads = 0;
+};
+
+} // namespace
+
+class TstWizardItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void productTreesShowTheOfferedPriceLevels();
+    void productSearchHidesAndExpands();
+    void currencyMismatchIsLiftedOnceEveryLineIsRemoved();
+    void quantityRefusals_data();
+    void quantityRefusals();
+    void lineTaxRate_data();
+    void lineTaxRate();
+    void discountRecalculatesAndKeepsTheSelection();
+    void pendingChangesQuestion_data();
+    void pendingChangesQuestion();
+    void deliveryPriceRefusedBeforeAnyLine();
+    void carrierAndPaymentDefaults_data();
+    void carrierAndPaymentDefaults();
+    void convertAsksForThePricesOfUnpricedLines();
+    void quoteRequestLinesCarryNoPrice();
+    void totalsMatchAnIndependentSum();
+    void catalogueReadFailureIsReported();
+    void everyInputIsLabelled();
+    void wizardRunsTheStepAndBackKeepsIt();
+
+private:
+    // A dialog over the working order, shown (so it prepares itself).
+    std::unique_ptr<TfrmAddASubItem> open(const WizardModes &modes = {});
+    // Selects the row of a product (level 0) or of one of its prices.
+    void choose(TfrmAddASubItem &dialog, int productID, int level, int page = 0);
+    void addLine(TfrmAddASubItem &dialog, int productID, int level, const QString &quantity);
+    void selectLine(TfrmAddASubItem &dialog, int position);
+
+    std::unique_ptr<RecordingMessageService> messages_;
+    FakeOrderReference orderData_;
+    FakeItemsReference data_;
+    std::unique_ptr<TOrderWizard> wizard_;
+};
+
+void TstWizardItems::init()
+{
+    messages_.reset();
+    messages_ = std::make_unique<RecordingMessageService>();
+    App().DecimalSeparator = QLatin1Char('.');
+    App().ThousandSeparator = QLatin1Char(',');
+    App().Settings = TSettings();
+    TSettings &s = App().Settings;
+    s.ProductPriceDP = 2;
+    s.TaxDP = 2;
+    s.TotalsDP = 2;
+    s.TaxRate1Name = QStringLiteral("VAT");
+    s.TaxRate2Name = QStringLiteral("Levy");
+    s.TaxRate1 = 17.5;
+    s.UseTaxRate1 = true;
+    s.TaxRate2 = 5;
+    s.UseTaxRate2 = false;
+    data_ = FakeItemsReference();
+    data_.catalogue.suppliers = {{1, "Alder Components Ltd", "ACC-1", "Jo Alder", "jo@alder.example"},
+                                 {2, "Birch Office Supply", "", "", ""},
+                                 {3, "Cedar Tools", "", "", ""}};
+    TItemsProduct &cable = data_.addProduct(1, 1, "Steel cable", 10, QStringLiteral("£"));
+    cable.Price[2] = 25;
+    cable.PriceCurrency[2] = QStringLiteral("€");
+    cable.PriceLabel[2] = QStringLiteral("Bulk");
+    data_.addProduct(2, 1, "Hex bolts", 20, QStringLiteral("£"));
+    data_.addProduct(3, 2, "Copier paper", 4, QStringLiteral("$"));
+    data_.deliveryPrices = {{1, 12.0, QStringLiteral("£"), QStringLiteral("Courier")},
+                            {2, 30.0, QStringLiteral("$"), QStringLiteral("Air")}};
+    data_.carriers = {{"Fast Freight", "Kim", false}, {"Slow Boat", "Lee", true}};
+    data_.paymentMethods = {{7, "Cash", false}, {8, "Invoice", true}};
+    wizard_ = std::make_unique<TOrderWizard>(orderData_, QSqlDatabase());
+    TOrder &o = wizard_->order();
+    o.SupplierID = 1;
+    o.CompanyName = QStringLiteral("Alder Components Ltd");
+    o.SalesContact = QStringLiteral("Jo Alder");
+    o.OrderCurrency = QStringLiteral("$");
+    o.OrderDiscount = -1;
+    o.PurchaseOrderNo = QStringLiteral("PO-00042");
+    o.DeliveryPriceDescription = QStringLiteral("Delivery:");
+    ItemsSeams() = ItemsStepSeams();
+    ItemsSeams().data = &data_;
+}
+
+void TstWizardItems::cleanup()
+{
+    WizardSeams() = OrderWizardSeams();
+    ItemsSeams() = ItemsStepSeams();
+    wizard_.reset();
+    messages_.reset();
+}
+
+std::unique_ptr<TfrmAddASubItem> TstWizardItems::open(const WizardModes &modes)
+{
+    auto dialog = std::make_unique<TfrmAddASubItem>(nullptr, *wizard_, modes, data_);
+    dialog->show();
+    return dialog;
+}
+
+void TstWizardItems::choose(TfrmAddASubItem &dialog, int productID, int level, int page)
+{
+    dialog.pgcProducts->setCurrentIndex(page);
+    QTreeWidget *tree = page == 0 ? dialog.treeProductsList : dialog.treeAllSuppliersProductsList;
+    for (int s = 0; s < tree->topLevelItemCount(); ++s)
+        for (int p = 0; p < tree->topLevelItem(s)->childCount(); ++p) {
+            QTreeWidgetItem *product = tree->topLevelItem(s)->child(p);
+            if (product->data(0, TfrmAddASubItem::KeyRole).toInt() != productID)
+                continue;
+            QTreeWidgetItem *row = product;
+            product->setExpanded(true); // makes its price rows
+            for (int c = 0; c < product->childCount(); ++c)
+                if (product->child(c)->data(0, TfrmAddASubItem::LevelRole).toInt() == level)
+                    row = product->child(c);
+            tree->setCurrentItem(row);
+            return;
+        }
+    QFAIL("no such product row");
+}
+
+void TstWizardItems::addLine(TfrmAddASubItem &dialog, int productID, int level, const QString &quantity)
+{
+    choose(dialog, productID, level, data_.catalogue.products.value(productID - 1).SupplierID == 1 ? 0 : 1);
+    dialog.edProductQuantity->setText(quantity);
+    dialog.elbtnAddNewSubitem->click();
+}
+
+void TstWizardItems::selectLine(TfrmAddASubItem &dialog, int position)
+{
+    dialog.treePurchaseOrders->setCurrentItem(dialog.gridRowOf(position));
+}
+
+void TstWizardItems::productTreesShowTheOfferedPriceLevels()
+{
+    auto dialog = open();
+    QTreeWidget *all = dialog->treeAllSuppliersProductsList;
+    QCOMPARE(all->topLevelItemCount(), 3);
+    QCOMPARE(all->topLevelItem(0)->text(0),
+             QStringLiteral("Alder Components Ltd, ACC-1, Jo Alder, jo@alder.example"));
+    QCOMPARE(all->topLevelItem(1)->text(0), QStringLiteral("Birch Office Supply, No Account Number, No Sales "
+                                                           "Contact, No Email Address"));
+    QCOMPARE(all->topLevelItem(2)->text(0), QStringLiteral("Cedar Tools, No Account Number, No Sales Contact, No "
+                                                           "Email Address - No Products"));
+    QCOMPARE(all->topLevelItem(2)->childCount(), 0);
+    // The cable's second price is 0 without a label: only levels 1 and 3.
+    QTreeWidgetItem *cable = all->topLevelItem(0)->child(0);
+    QCOMPARE(cable->text(0), QStringLiteral("Steel cable, C-1, No User Description"));
+    // Its price rows come when it is opened.
+    QCOMPARE(cable->childCount(), 0);
+    cable->setExpanded(true);
+    QCOMPARE(cable->childCount(), 2);
+    QCOMPARE(cable->child(0)->text(0), QStringLiteral("£10.00, (No Price Description)"));
+    QCOMPARE(cable->child(1)->text(0), QStringLiteral("€25.00, Bulk"));
+    QCOMPARE(cable->child(1)->data(0, TfrmAddASubItem::LevelRole).toInt(), 3);
+    // The supplier's page holds the order's supplier alone, opened.
+    QCOMPARE(dialog->treeProductsList->topLevelItemCount(), 1);
+    QVERIFY(dialog->treeProductsList->topLevelItem(0)->isExpanded());
+    QCOMPARE(dialog->pgcProducts->tabText(0), QStringLiteral("Alder Components Ltd"));
+    // Adding the third level's row takes its price and currency.
+    addLine(*dialog, 1, 3, "2");
+    const TOrder &o = wizard_->order();
+    QCOMPARE(int(o.Items.size()), 1);
+    QCOMPARE(o.Items[0]->Price, 25.0);
+    QCOMPARE(o.OrderCurrency, QStringLiteral("€"));
+    QCOMPARE(o.Items[0]->OrderUnitsLabel, QStringLiteral("box"));
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColItem), QStringLiteral("2 box x Steel cable"));
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColPrice), QStringLiteral("€50.00"));
+    QVERIFY(dialog->btnNext->isEnabled());
+    // Expand All opens every product with its prices.
+    dialog->tbiAlternateSuppliersExpandAll->click();
+    QCOMPARE(all->topLevelItem(1)->child(0)->childCount(), 1);
+    QVERIFY(all->topLevelItem(1)->child(0)->isExpanded());
+    // A refresh (after the product dialogs) selects the same price again.
+    choose(*dialog, 1, 3, 1);
+    const int reads = data_.catalogueReads;
+    dialog->RefreshProductTrees();
+    QCOMPARE(data_.catalogueReads, reads + 1);
+    QTreeWidgetItem *current = all->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->data(0, TfrmAddASubItem::KeyRole).toInt(), 1);
+    QCOMPARE(current->data(0, TfrmAddASubItem::LevelRole).toInt(), 3);
+    QVERIFY(current->isSelected());
+}
+
+void TstWizardItems::productSearchHidesAndExpands()
+{
+    auto dialog = open();
+    QTreeWidget *all = dialog->treeAllSuppliersProductsList;
+    QTest::keyClicks(dialog->txtAlternateSupplierProductSearch, QStringLiteral("BOLT"));
+    QVERIFY(!all->topLevelItem(0)->isHidden());
+    QVERIFY(all->topLevelItem(0)->isExpanded());
+    QVERIFY(all->topLevelItem(0)->child(0)->isHidden());  // cable
+    QVERIFY(!all->topLevelItem(0)->child(1)->isHidden()); // bolts
+    QVERIFY(all->topLevelItem(1)->isHidden());
+    // A supplier found by its own name shows all its products, closed.
+    dialog->txtAlternateSupplierProductSearch->clear();
+    QTest::keyClicks(dialog->txtAlternateSupplierProductSearch, QStringLiteral("birch"));
+    QVERIFY(!all->topLevelItem(1)->isHidden());
+    QVERIFY(!all->topLevelItem(1)->child(0)->isHidden());
+    QVERIFY(!all->topLevelItem(1)->isExpanded());
+    QVERIFY(all->topLevelItem(0)->isHidden());
+    // A selected row that is hidden is no longer chosen.
+    choose(*dialog, 3, 1, 1);
+    QTest::keyClicks(dialog->txtAlternateSupplierProductSearch, QStringLiteral("x"));
+    QVERIFY(all->selectedItems().isEmpty());
+    dialog->txtAlternateSupplierProductSearch->clear();
+    dialog->btnAlternateSupplierProductSearch->click();
+    for (int s = 0; s < all->topLevelItemCount(); ++s) {
+        QVERIFY(!all->topLevelItem(s)->isHidden());
+        QVERIFY(!all->topLevelItem(s)->isExpanded());
+    }
+}
+
+void TstWizardItems::currencyMismatchIsLiftedOnceEveryLineIsRemoved()
+{
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "1"); // pounds
+    QCOMPARE(wizard_->order().OrderCurrency, QStringLiteral("£"));
+    QCOMPARE(dialog->lblCurrencySymbol2->text(), QStringLiteral("£"));
+    addLine(*dialog, 3, 1, "1"); // dollars
+    QCOMPARE(messages_->texts(),
+             QStringList{QStringLiteral(
+                 "The Currency of the Order Item you have selected does not match the Order Currency.\r\n\r\nPlease "
+                 "change the Order Item Currency to match the Order Currency.\r\n\r\nIf you would like to use a "
+                 "different Currency for your order, please remove all Order Items and select the correct Order "
+                 "Currency when adding the first Order Item.")});
+    QCOMPARE(int(wizard_->order().Items.size()), 1);
+    selectLine(*dialog, 0);
+    QVERIFY(dialog->btnRemoveItem->isEnabled());
+    dialog->btnRemoveItem->click();
+    QCOMPARE(int(wizard_->order().Items.size()), 0);
+    addLine(*dialog, 3, 1, "1");
+    QCOMPARE(messages_->messages.size(), 1);
+    QCOMPARE(wizard_->order().OrderCurrency, QStringLiteral("$"));
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColPrice), QStringLiteral("$4.00"));
+}
+
+void TstWizardItems::quantityRefusals_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("message");
+    const QString head = QStringLiteral("Please check the following information before adding your Subitem:\r\n\r\n\r\n");
+    QTest::addRow("empty") << "" << head + "Please enter the Product Quantity.\r\nThe Product Quantity must be a "
+                                           "number (e.g. 9.5).\r\n";
+    QTest::addRow("comma") << "2,5" << head + "The Product Quantity must be a number (e.g. 9.5).\r\n";
+    QTest::addRow("zero") << "0" << head + "The Product Quantity must be greater than 0.\r\n";
+    QTest::addRow("negative") << "-1" << head + "The Product Quantity must be greater than 0.\r\n";
+}
+
+void TstWizardItems::quantityRefusals()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, message);
+    auto dialog = open();
+    addLine(*dialog, 2, 1, quantity);
+    QCOMPARE(messages_->texts(), QStringList{message});
+    QCOMPARE(int(wizard_->order().Items.size()), 0);
+    QVERIFY(!dialog->btnNext->isEnabled());
+}
+
+void TstWizardItems::lineTaxRate_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    const QString between = QStringLiteral("Please enter a Tax Rate that is between 0 and 100.");
+    QTest::addRow("100") << "100" << "100.0%" << "";
+    QTest::addRow("100.01") << "100.01" << "17.5%" << between;
+    QTest::addRow("-1") << "-1" << "17.5%" << between;
+    QTest::addRow("letters") << "x" << "17.5%" << "Please enter a valid Tax Rate, e.g. 17.5.";
+}
+
+void TstWizardItems::lineTaxRate()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3");
+    QStringList asked;
+    dialog->askText = [&](const QString &c, const QString &prompt, QString &value) {
+        asked << c << prompt << value;
+        value = answer;
+        return true;
+    };
+    auto *button = qobject_cast<QPushButton *>(
+        dialog->treePurchaseOrders->itemWidget(dialog->gridRowOf(0), TfrmAddASubItem::ColTax1Rate));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("17.5%"));
+    button->click();
+    QCOMPARE(asked, (QStringList{"Enter VAT Rate", "VAT Rate:", "17.5"}));
+    QCOMPARE(messages_->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    button = qobject_cast<QPushButton *>(
+        dialog->treePurchaseOrders->itemWidget(dialog->gridRowOf(0), TfrmAddASubItem::ColTax1Rate));
+    QCOMPARE(button->text(), caption);
+    const TOrderItem &line = *wizard_->order().Items[0];
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColTax1Amount),
+             message.isEmpty() ? QStringLiteral("£60.00") : QStringLiteral("£10.50"));
+    QCOMPARE(line.Tax1Amount, message.isEmpty() ? 60.0 : 10.5);
+    // Switching the tax off empties its amount and the subtotal.
+    dialog->gridRowOf(0)->setCheckState(TfrmAddASubItem::ColTax1, Qt::Unchecked);
+    QVERIFY(!line.Tax1Used);
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColTax1Amount), QStringLiteral("£0.00"));
+    QCOMPARE(dialog->lblTax1Subtotal->text(), QStringLiteral("£0.00"));
+}
+
+void TstWizardItems::discountRecalculatesAndKeepsTheSelection()
+{
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3"); // 60
+    addLine(*dialog, 1, 1, "4"); // 40
+    selectLine(*dialog, 1);
+    QTest::keyClicks(dialog->edProductQuantity, QStringLiteral("7")); // a pending change
+    dialog->txtSupplierDiscount->setValue(12.5);
+    QCOMPARE(wizard_->order().OrderDiscount, 12.5);
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColPrice), QStringLiteral("£52.50"));
+    QCOMPARE(dialog->gridRowOf(1)->text(TfrmAddASubItem::ColPrice), QStringLiteral("£35.00"));
+    QCOMPARE(dialog->lblDiscountAmount->text(), QStringLiteral("(Discount of £12.50)"));
+    QCOMPARE(dialog->lblItemSubtotal->text(), QStringLiteral("£87.50"));
+    QCOMPARE(dialog->selectedLine(), 1);
+    QVERIFY(messages_->messages.isEmpty()); // no pending-changes question
+    dialog->txtSupplierDiscount->setValue(0);
+    QCOMPARE(dialog->lblDiscountAmount->text(), QStringLiteral("(No Discount)"));
+    // The box never holds more than 100.
+    dialog->txtSupplierDiscount->setValue(150);
+    QCOMPARE(wizard_->order().OrderDiscount, 100.0);
+}
+
+void TstWizardItems::pendingChangesQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("selected");
+    QTest::addRow("No returns to the first line") << int(mrNo) << 0;
+    QTest::addRow("Yes takes the other line over") << int(mrYes) << 1;
+}
+
+void TstWizardItems::pendingChangesQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(int, selected);
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3");
+    addLine(*dialog, 1, 1, "4");
+    selectLine(*dialog, 0);
+    QCOMPARE(dialog->edProductQuantity->text(), QStringLiteral("3"));
+    // The line's product is shown in the supplier's tree.
+    QCOMPARE(dialog->treeProductsList->currentItem()->data(0, TfrmAddASubItem::KeyRole).toInt(), 2);
+    QVERIFY(messages_->messages.isEmpty());
+    QTest::keyClicks(dialog->edProductQuantity, QStringLiteral("0"));
+    messages_->answers = {answer};
+    selectLine(*dialog, 1);
+    QCOMPARE(messages_->texts(),
+             QStringList{"Selecting a new item will cancel your changes which have not \r\nyet been applied.  Do you "
+                         "want to cancel the pending changes?"});
+    QCOMPARE(dialog->selectedLine(), selected);
+    QCOMPARE(dialog->edProductQuantity->text(), selected == 0 ? QStringLiteral("30") : QStringLiteral("4"));
+}
+
+void TstWizardItems::deliveryPriceRefusedBeforeAnyLine()
+{
+    auto dialog = open();
+    QCOMPARE(dialog->comboDelivery->itemText(0), QStringLiteral("[£12.00] Courier"));
+    QCOMPARE(dialog->lblDeliveryChargeLabel->text(), QStringLiteral("Delivery:"));
+    dialog->comboDeliveryChange(0);
+    QCOMPARE(messages_->texts(),
+             QStringList{"Please add an Order Item to your Order before selecting the Delivery Price."});
+    QCOMPARE(wizard_->order().DeliveryCost, 0.0);
+    addLine(*dialog, 2, 1, "1");
+    dialog->comboDeliveryChange(1); // dollars on a pound order
+    QCOMPARE(messages_->messages.size(), 2);
+    QVERIFY(messages_->texts().last().startsWith("The Currency of the Delivery Price you have selected"));
+    dialog->comboDeliveryChange(0);
+    QCOMPARE(messages_->messages.size(), 2);
+    QCOMPARE(wizard_->order().DeliveryCost, 12.0);
+    QCOMPARE(dialog->edDeliveryCharge->text(), QStringLiteral("£12.00"));
+    QCOMPARE(dialog->lblDeliveryChargeName->text(), QStringLiteral(" Courier"));
+    QCOMPARE(dialog->lblDeliveryAmount->text(), QStringLiteral("£12.00"));
+}
+
+void TstWizardItems::carrierAndPaymentDefaults_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addRow("new order") << false;
+    QTest::addRow("edited order") << true;
+}
+
+void TstWizardItems::carrierAndPaymentDefaults()
+{
+    QFETCH(bool, existing);
+    TOrder &o = wizard_->order();
+    WizardModes modes;
+    if (existing) {
+        modes.ExistingOrder = true;
+        o.DeliveryCourier = QStringLiteral("Kept Carrier");
+        o.CarrierID = 5;
+        o.PaymentMethod = QStringLiteral("Kept Method");
+        o.PaymentMethodID = 9;
+        TOrderItem &line = o.addItem();
+        line.OrderItemsID = 77;
+        line.Quantity = 1;
+    }
+    auto dialog = open(modes);
+    QCOMPARE(dialog->lblCarrierChosen->text(), existing ? QStringLiteral("Kept Carrier") : QStringLiteral("Slow Boat"));
+    QCOMPARE(o.CarrierID, existing ? 5 : 41);
+    QCOMPARE(dialog->lblPaymentMethod->text(), existing ? QStringLiteral("Kept Method") : QStringLiteral("Invoice"));
+    QCOMPARE(o.PaymentMethodID, existing ? 9 : 8);
+    QCOMPARE(dialog->btnNext->isEnabled(), existing);
+    // Choosing carries the entry's own values, never text read back.
+    const int fast = dialog->comboCarrier->findText(QStringLiteral("[Fast Freight] Kim"));
+    dialog->comboCarrierChange(fast);
+    QCOMPARE(o.DeliveryCourier, QStringLiteral("Fast Freight"));
+    QCOMPARE(o.CarrierID, 40);
+    dialog->ComboPaymentMethodChange(dialog->ComboPaymentMethod->findText(QStringLiteral("Cash")));
+    QCOMPARE(o.PaymentMethod, QStringLiteral("Cash"));
+    QCOMPARE(o.PaymentMethodID, 7);
+}
+
+void TstWizardItems::convertAsksForThePricesOfUnpricedLines()
+{
+    TOrder &o = wizard_->order();
+    o.OrderCurrency.clear();
+    o.DeliveryCourier = QStringLiteral("Slow Boat");
+    o.PaymentMethod = QStringLiteral("Invoice");
+    o.PaymentMethodID = 8;
+    for (int id : {2, 3}) {
+        TOrderItem &line = o.addItem();
+        line.OrderItemsID = 10 + id;
+        line.ProductID = id;
+        line.Description = id == 2 ? QStringLiteral("Hex bolts") : QStringLiteral("Copier paper");
+        line.OrderCode = QStringLiteral("C-%1").arg(id);
+        line.Quantity = 2;
+        line.Price = id == 2 ? 20 : 4;
+    }
+    WizardModes convert;
+    convert.ExistingOrder = convert.CopyMode = convert.ConvertMode = true;
+    auto dialog = open(convert);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Convert Quotation Request to Purchase Order: PO-00042 - Step 2 of 4"));
+    // The first line is taken over at once.
+    QCOMPARE(dialog->selectedLine(), 0);
+    QCOMPARE(dialog->edProductQuantity->text(), QStringLiteral("2"));
+    QVERIFY(dialog->elbtnUpdateSubitem->isEnabled());
+    dialog->btnNext->click();
+    QCOMPARE(messages_->texts(),
+             QStringList{"Please update the following items in your Order with Prices before continuing:\r\n\r\n"
+                         "Hex bolts, C-2 x 2\r\nCopier paper, C-3 x 2\r\n"});
+    QVERIFY(dialog->isVisible());
+    // Updating the first line prices it and fixes the currency.
+    dialog->elbtnUpdateSubitemClick();
+    QCOMPARE(o.OrderCurrency, QStringLiteral("£"));
+    QVERIFY(o.Items[0]->PriceConfirmed);
+    dialog->btnNext->click();
+    QCOMPARE(messages_->texts().last(),
+             QStringLiteral("Please update the following items in your Order with Prices before continuing:\r\n\r\n"
+                            "Copier paper, C-3 x 2\r\n"));
+}
+
+void TstWizardItems::quoteRequestLinesCarryNoPrice()
+{
+    WizardModes quote;
+    quote.QuoteMode = true;
+    wizard_->order().QuoteNumber = QStringLiteral("QR-00003");
+    auto dialog = open(quote);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add a new Quote Request: QR-00003 - Step 2 of 4"));
+    QVERIFY(dialog->grpOrderTotals->isHidden());
+    QVERIFY(dialog->btnEditSelectedItemPrice->isHidden());
+    // A product row will do: a quote request asks for no price.
+    addLine(*dialog, 2, 0, "5");
+    addLine(*dialog, 3, 1, "1"); // another currency is no matter here
+    QVERIFY(messages_->messages.isEmpty());
+    const TOrder &o = wizard_->order();
+    QCOMPARE(int(o.Items.size()), 2);
+    QCOMPARE(o.Items[0]->Price, 0.0);
+    QCOMPARE(o.Items[1]->Price, 0.0);
+    QCOMPARE(o.OrderCurrency, QStringLiteral("$"));
+    QCOMPARE(dialog->gridRowOf(0)->text(TfrmAddASubItem::ColPrice), QString());
+    QVERIFY(!dialog->treePurchaseOrders->itemWidget(dialog->gridRowOf(0), TfrmAddASubItem::ColTax1Rate));
+    // Outside a quote request a product row alone is not enough.
+    WizardModes order;
+    auto other = std::make_unique<TfrmAddASubItem>(nullptr, *wizard_, order, data_);
+    other->show();
+    addLine(*other, 2, 0, "5");
+    QCOMPARE(messages_->texts(), QStringList{"Please select a Supplier, Product and Price before continuing."});
+}
+
+void TstWizardItems::totalsMatchAnIndependentSum()
+{
+    TOrder &o = wizard_->order();
+    o.DeliveryTax1 = 10;
+    o.DeliveryTax1Used = true;
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3"); // 3 x 20 = 60, VAT 17.5
+    addLine(*dialog, 1, 1, "2"); // 2 x 10 = 20, VAT 17.5
+    dialog->gridRowOf(1)->setCheckState(TfrmAddASubItem::ColTax2, Qt::Checked); // Levy 5 on 20
+    dialog->comboDeliveryChange(0);                                            // 12, its VAT 10 %
+    dialog->txtSupplierDiscount->setValue(10);
+    // Worked out by hand: net 72; VAT 12.6 + 1.2; levy 0.9; delivery 12.
+    QCOMPARE(dialog->lblItemSubtotal->text(), QStringLiteral("£72.00"));
+    QCOMPARE(dialog->lblDiscountAmount->text(), QStringLiteral("(Discount of £8.00)"));
+    QCOMPARE(dialog->lblDeliveryAmount->text(), QStringLiteral("£12.00"));
+    QCOMPARE(dialog->lblTax1Subtotal->text(), QStringLiteral("£13.80"));
+    QCOMPARE(dialog->lblTax2Subtotal->text(), QStringLiteral("£0.90"));
+    QCOMPARE(dialog->lblOrderTotal->text(), QStringLiteral("£98.70"));
+    QCOMPARE(dialog->lblTax1SubtotalCaption->text(), QStringLiteral("VAT Subtotal"));
+    QCOMPARE(dialog->lblDeliveryChargeTax1Amount->text(), QStringLiteral("£1.20"));
+    // Next writes the last values and closes with 6.
+    dialog->txtAdvancePayment->setText(QStringLiteral("50"));
+    dialog->txtOrderNoteEntry->setText(QStringLiteral("Leave at the gate"));
+    dialog->btnNext->click();
+    QCOMPARE(dialog->result(), int(mrYes));
+    QCOMPARE(o.AdvancePayment, 50.0);
+    QCOMPARE(o.OrderNoteEntry, QStringLiteral("Leave at the gate"));
+    QCOMPARE(o.DeliveryCourier, QStringLiteral("Slow Boat"));
+    QCOMPARE(o.OrderTotal, 98.7);
+}
+
+void TstWizardItems::catalogueReadFailureIsReported()
+{
+    data_.failCatalogue = true;
+    auto dialog = open();
+    QCOMPARE(messages_->texts(), QStringList{"An error occurred while loading the Products List."});
+    QCOMPARE(dialog->treeAllSuppliersProductsList->topLevelItemCount(), 3);
+    QVERIFY(dialog->treeAllSuppliersProductsList->isEnabled());
+    data_.failCatalogue = false;
+    dialog->tbiAlternateSuppliersManageProducts->setEnabled(true);
+    dialog->tbiAlternateSuppliersManageProducts->click();
+    QCOMPARE(messages_->messages.size(), 1);
+    QCOMPARE(dialog->treeAllSuppliersProductsList->topLevelItem(0)->childCount(), 2);
+}
+
+void TstWizardItems::everyInputIsLabelled()
+{
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "1");
+    TestSupport::verifyLabelled(dialog.get());
+}
+
+void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
+{
+    InstallItemsStep();
+    QVERIFY(bool(WizardSeams().itemsStep));
+    TOrderWizardDriver driver(nullptr, *wizard_);
+    QList<int> answers{mrYes, mrYes, mrYes};
+    int step1Shown = 0;
+    class Answering : public WizardStep
+    {
+    public:
+        Answering(QList<int> &answers, int &shown)
+            : answers_(answers)
+            , shown_(shown)
+        {
+        }
+        int exec() override
+        {
+            ++shown_;
+            return answers_.isEmpty() ? mrCancel : answers_.takeFirst();
+        }
+        QList<int> &answers_;
+        int &shown_;
+    };
+    driver.setStep(1, [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<Answering>(answers, step1Shown);
+    }, {});
+    driver.setStep(2, WizardSeams().itemsStep, {});
+    // A step after this one, so that its Next is open.
+    driver.setStep(3, [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<Answering>(answers, step1Shown);
+    }, {});
+    // First visit: a line, then Back; second visit: the line is still there, Next.
+    TestSupport::onNextModal([this](QDialog *d) {
+        auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
+        QVERIFY(dialog);
+        addLine(*dialog, 2, 1, "5");
+        dialog->btnCancel->click();
+    });
+    bool secondSeen = false;
+    QTimer::singleShot(300, [&] {
+        TestSupport::onNextModal([&](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
+            QVERIFY(dialog);
+            secondSeen = dialog->treePurchaseOrders->topLevelItemCount() == 2;
+            dialog->btnNext->click();
+        });
+    });
+    QVERIFY(driver.run());
+    QCOMPARE(step1Shown, 3); // step 1 twice, then step 3
+    QVERIFY(secondSeen);
+    QCOMPARE(int(wizard_->order().Items.size()), 1);
+    QCOMPARE(wizard_->order().Items[0]->Quantity, 5.0);
+    QCOMPARE(wizard_->order().DeliveryCourier, QStringLiteral("Slow Boat"));
+}
+
+QTEST_MAIN(TstWizardItems)
+#include "tst_wizarditems.moc"

@@ -1,0 +1,164 @@
+// The order wizard's items step as the program installs it, on a real
+// database file: step 1 chooses the supplier and goes on, step 2 lists the
+// stored products with their prices, takes two of them and a stored
+// delivery price, and shows the totals; the reference dialogs are bound.
+
+#include "core/appglobals.h"
+#include "core/ponumbers.h"
+#include "core/settings.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/wizarddriver.h"
+#include "orders/forms/wizarditems.h"
+#include "reference/forms/wizarditemsreference.h"
+#include "reference/forms/wizardreference.h"
+#include "support/dbrows.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// A later step that goes on at once, so that step 2's Next is open.
+class NextStep : public WizardStep
+{
+public:
+    int exec() override { return mrYes; }
+};
+
+} // namespace
+
+class TstWizardItemsReference : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void seamsAreFilled();
+    void fromStep1ToTheTotalsOfTwoProductsAndADelivery();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstWizardItemsReference::init()
+{
+    messages_.reset();
+    messages_ = std::make_unique<RecordingMessageService>();
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    App().DecimalSeparator = QLatin1Char('.');
+    App().ThousandSeparator = QLatin1Char(',');
+    App().Settings = TSettings();
+    TSettings &s = App().Settings;
+    s.ProductPriceDP = 2;
+    s.TaxDP = 2;
+    s.TotalsDP = 2;
+    s.TaxRate1Name = QStringLiteral("VAT");
+    s.TaxRate1 = 20;
+    s.UseTaxRate1 = true;
+    s.GeneratePurchaseOrderNo = true;
+    s.PurchaseOrderPrefix = QStringLiteral("PO-");
+    s.NextPurchaseOrderNo = 7;
+    App().DocumentsFolder = db_->folder() + QStringLiteral("/docs/");
+    QDir().mkpath(App().DocumentsFolder);
+    QVERIFY(SavePONumberSettings(false));
+    DbRows::exec(QStringLiteral("insert into ShippingAddresses (CompanyName, ShippingDefault) values ('Depot', 1)"));
+    DbRows::exec(QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, "
+                                "DeliveryPriceCurrency) values (8, 'Courier', '$')"));
+    DbRows::exec(QStringLiteral("insert into Carriers (CompanyName, ContactName, CarrierDefault) values "
+                                "('Fast Freight', 'Kim', 1)"));
+    DbRows::exec(QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values "
+                                "('Invoice', 1)"));
+    InstallWizardReferenceSeams();
+    InstallWizardItemsSeams();
+}
+
+void TstWizardItemsReference::cleanup()
+{
+    WizardSeams() = OrderWizardSeams();
+    ItemsSeams() = ItemsStepSeams();
+    db_.reset();
+    messages_.reset();
+}
+
+void TstWizardItemsReference::seamsAreFilled()
+{
+    const ItemsStepSeams &s = ItemsSeams();
+    QVERIFY(s.data);
+    QVERIFY(s.addProduct && s.editProduct && s.manageProducts);
+    QVERIFY(s.manageDeliveryPrices && s.manageCarriers && s.managePaymentMethods);
+    QVERIFY(bool(WizardSeams().itemsStep));
+}
+
+void TstWizardItemsReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
+{
+    TOrderWizard wizard(*WizardSeams().referenceData, TdmOrders::dbKavelund());
+    TOrderWizardDriver driver(nullptr, wizard);
+    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
+    }, WizardModes());
+    driver.setStep(2, WizardSeams().itemsStep, WizardModes());
+    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<NextStep>();
+    }, WizardModes());
+
+    QStringList totals;
+    QString caption;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        QVERIFY(step1);
+        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0)); // Alder
+        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
+            QVERIFY(step2);
+            caption = step2->windowTitle();
+            QTreeWidget *tree = step2->treeProductsList;
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            QTreeWidgetItem *alder = tree->topLevelItem(0);
+            QCOMPARE(alder->childCount(), 3); // Hex bolts, Steel cable, Washers
+            auto add = [&](int product, const char *quantity) {
+                QTreeWidgetItem *row = alder->child(product);
+                row->setExpanded(true);
+                tree->setCurrentItem(row->child(0));
+                step2->edProductQuantity->setText(QLatin1String(quantity));
+                step2->elbtnAddNewSubitem->click();
+            };
+            add(0, "100"); // Hex bolts M6 at 0.25: 25
+            add(1, "10");  // Steel cable at 1.20: 12
+            step2->comboDeliveryChange(0);
+            totals << step2->lblItemSubtotal->text() << step2->lblDeliveryAmount->text()
+                   << step2->lblTax1Subtotal->text() << step2->lblOrderTotal->text()
+                   << step2->lblCarrierChosen->text() << step2->lblPaymentMethod->text();
+            step2->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    QVERIFY(driver.run());
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(" | ")));
+    QCOMPARE(caption, QStringLiteral("Add a new Order: PO-00007 - Step 2 of 4"));
+    // 25 + 12 = 37; VAT 20 % on the lines (7.40) and on the delivery (1.60).
+    QCOMPARE(totals, (QStringList{"$37.00", "$8.00", "$9.00", "$54.00", "Fast Freight", "Invoice"}));
+    const TOrder &o = wizard.order();
+    QCOMPARE(int(o.Items.size()), 2);
+    QCOMPARE(o.Items[1]->OrderUnitsLabel, QStringLiteral("Metres"));
+    QCOMPARE(o.DeliveryCost, 8.0);
+    QVERIFY(o.CarrierID > 0);
+    QVERIFY(o.PaymentMethodID > 0);
+    QCOMPARE(o.OrderTotal, 54.0);
+}
+
+QTEST_MAIN(TstWizardItemsReference)
+#include "tst_wizarditemsreference.moc"
