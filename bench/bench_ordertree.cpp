@@ -15,6 +15,7 @@
 #include "core/database/transactionscope.h"
 #include "mainwindow/mainwindow.h"
 #include "core/settings.h"
+#include "orders/forms/financialspanels.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
@@ -207,6 +208,22 @@ int main(int argc, char **argv)
     out << "median sqlite3 tool, same rows    " << median(floor) << " ms" << Qt::endl;
     if (!select.empty())
         out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
+
+    // The Financials and Product Quantities tabs, and the Monthly Spend chart,
+    // refilled over the whole loaded list.
+    if (auto *panels = w.findChild<TFinancialsPanels *>()) {
+        std::vector<double> financials, monthly;
+        for (int r = 0; r < rounds; ++r) {
+            t.restart();
+            panels->FillFinancialsSummary(TabAll);
+            financials.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            panels->RefreshMonthlySummary();
+            monthly.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        out << "median financials and products    " << median(financials) << " ms (target 100 ms)" << Qt::endl;
+        out << "median monthly chart refresh      " << median(monthly) << " ms (target 50 ms)" << Qt::endl;
+    }
 
     // A full search reads per order; time one over the whole history.
     TOrderLoadOptions search;

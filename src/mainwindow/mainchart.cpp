@@ -6,10 +6,13 @@
 
 #include "core/database/dmorders.h"
 #include "core/forms/commandrunner.h"
+#include "documents/forms/documentservices.h"
+#include "documents/forms/orderemail.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/chartcommands.h"
 #include "orders/forms/chartrulesadapter.h"
 #include "orders/forms/chartview.h"
+#include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
@@ -171,10 +174,17 @@ ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
     if (chartRules_)
         return *chartRules_;
     if (!ownChartRules_) {
-        // The dialogs of received items and stage e-mails join here as they
-        // come; until then those steps do nothing.
+        // The stage e-mail joins here when it comes; until then that step
+        // does nothing.
         SessionChartRules::Hooks hooks;
+        hooks.showReceivedItems = [this](TOrder &order) { ShowReceivedItemsDialog(this, order.OrderID); };
         hooks.saveOrderPdf = [](TOrder &order) { SaveOrderPdf(order); };
+        hooks.composeStageEmail = [this](TOrder &order, TGraphicalState &stage, bool attachPdf, const QString &title) {
+            const int result = ComposeOrderEmail(*this, order, stage, attachPdf, title);
+            DocumentServices::FillOrderSentEmailGrid(this, SelectedOrder);
+            DocumentServices::FillAllSentEmailGrid(this);
+            return result;
+        };
         ownChartRules_ = std::make_unique<SessionChartRules>(*this, std::move(hooks));
     }
     return *ownChartRules_;

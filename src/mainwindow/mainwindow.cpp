@@ -22,6 +22,7 @@
 #include "orders/chartruleshost.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/financialspanels.h"
+#include "orders/forms/followupcommands.h"
 #include "orders/forms/overduealerts.h"
 #include "orders/forms/ordercommands.h"
 #include "orders/forms/optionsseamsorders.h"
@@ -38,6 +39,7 @@
 #include "reference/forms/activityreminders.h"
 #include "reference/forms/referencecommands.h"
 #include "reference/forms/referenceservices.h"
+#include "reference/forms/sampleordercommands.h"
 #include "reference/forms/suppliercommands.h"
 #include "reference/forms/supplierpane.h"
 #include "reference/referencerows.h"
@@ -184,6 +186,8 @@ void TfrmMainKavelundPurvexa::buildPanels()
     mid->addWidget(lblTasks);
     mid->addWidget(treeTasklist, 1);
     mid->addWidget(edTasks);
+    memoList_ = new TOrderMemoList(*this, treeTasklist, edTasks, lblTasks, this);
+    connect(summaryPanel_, &TOrderSummaryPanel::memosClicked, treeTasklist, [this] { treeTasklist->setFocus(); });
 
     // Right: suppliers, all sent e-mails and the chart of no order.
     auto *right = named(new QWidget(split), QStringLiteral("panRight"));
@@ -219,6 +223,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 3);
     split->setStretchFactor(2, 2);
+    // The panels' own size hints would leave the order list a narrow strip;
+    // start from the same shares the stretch keeps.
+    split->setSizes({300, 300, 200});
     setCentralWidget(central);
 
     auto makeTimer = [this](const char *name, int interval, bool single) {
@@ -607,7 +614,9 @@ void TfrmMainKavelundPurvexa::loadOrders()
 
 void TfrmMainKavelundPurvexa::showSampleOrders()
 {
-    setCheckedQuietly(command(QStringLiteral("tbiShowSampleOrders")), true);
+    if (!App().Settings.DemoEntryAdded)
+        ToggleSampleOrders(*this);
+    setCheckedQuietly(command(QStringLiteral("tbiShowSampleOrders")), App().Settings.DemoEntryAdded);
 }
 
 void TfrmMainKavelundPurvexa::setCheckedQuietly(QAction *action, bool checked)
@@ -675,9 +684,15 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     w.priceMask = &PriceMask;
     w.totalsMask = &TotalsMask;
     TOrderTreeController::Seams seams;
-    seams.orderSelected = [this](TOrder *order) { OrderSelected(order); };
+    seams.orderSelected = [this](TOrder *order) {
+        OrderSelected(order);
+        DocumentServices::FillOrderSentEmailGrid(this, order);
+    };
     seams.clearOrderSummary = [this] { summaryPanel_->ClearOrderSummary(); };
-    seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
+    seams.ordersLoaded = [this] {
+        shared_.MarkRefreshed();
+        DocumentServices::FillAllSentEmailGrid(this);
+    };
     seams.treeFilled = [this] {
         supplierPane_->FillSupplierList();
         FillFinancialsSummary();
@@ -751,6 +766,7 @@ void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
 {
     ShowSelectedOrderChart(order);
     summaryPanel_->FillOrderSummary(order);
+    memoList_->LoadOrderMemos(order);
     if (order)
         supplierPane_->selectSupplier(order->SupplierID);
 }
@@ -928,6 +944,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
     InstallReferenceCommands(*this);
+    InstallSampleOrderCommands(*this);
     InstallOrderPreviewSeam();
     InstallSupplierCommands(*this, supplierPane_);
     InstallSupplierListReport();

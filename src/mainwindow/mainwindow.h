@@ -33,6 +33,7 @@ class TOrder;
 class TFinancialsPanels;
 class TOrderTreeController;
 class TOverdueAlerts;
+class TOrderMemoList;
 class TOrderSummaryPanel;
 class TOrderTreeView;
 class TSupplierPane;
@@ -264,6 +265,8 @@ private:
     QTreeWidget *treeTasklist = nullptr;
     QLineEdit *edTasks = nullptr;
     QLabel *lblTasks = nullptr;
+    // The selected order's memos in treeTasklist, edTasks and lblTasks.
+    TOrderMemoList *memoList_ = nullptr;
     QTableWidget *sgrdOrdersSummary = nullptr;
     QTableWidget *sgrdFinancialsSummary = nullptr;
     QTableWidget *sgrdOrderSentEmailLog = nullptr;

@@ -286,6 +286,16 @@ void SetOrderPdfWriter(OrderPdfWriter w)
     writer() = std::move(w);
 }
 
+bool WriteOrderPdf(const TOrder &order, const QString &path, QString *error)
+{
+    if (!writer()) {
+        if (error)
+            *error = QStringLiteral("no order document writer");
+        return false;
+    }
+    return writer()(order, path, error);
+}
+
 bool SaveOrderPdf(const TOrder &order)
 {
     try {

@@ -111,6 +111,10 @@ QString MoveFileIfDifferentFolder(const QString &source, const QString &targetFo
 // when their commands are installed; until then no PDF can be written.
 using OrderPdfWriter = std::function<bool(const TOrder &order, const QString &path, QString *error)>;
 void SetOrderPdfWriter(OrderPdfWriter writer);
+// Writes the order's document at path through the installed writer (the
+// order e-mail's attachment); false with the reason when none is installed
+// or it failed.
+bool WriteOrderPdf(const TOrder &order, const QString &path, QString *error = nullptr);
 
 // A PDF shorter than this was not written whole.
 inline constexpr qint64 MinimumOrderPdfSize = 2048;

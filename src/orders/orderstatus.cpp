@@ -1,6 +1,7 @@
 #include "orderstatus.h"
 
 #include "core/database/query.h"
+#include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "orderrecords.h"
 
@@ -29,6 +30,42 @@ bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
         .bind(QStringLiteral(":id"), order.OrderID);
     if (!q.exec()) {
         ShowInfoMessage(TranslateText(QStringLiteral("Error updating Order Information")));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool deleteOrderRows(int orderID, QSqlDatabase db)
+{
+    // The stored rows decide, not the record: a line hidden from the list,
+    // or added by another computer since, goes as well.
+    Query master(db, QStringLiteral("select MasterStatesID from SupplierOrders where OrderID = :P_OrderID"));
+    master.bind(QStringLiteral(":P_OrderID"), orderID);
+    if (!master.exec())
+        return false;
+    const int masterID = master.next() ? int(master.integer(QStringLiteral("MasterStatesID"))) : 0;
+    Query lineStates(db, QStringLiteral("delete from States where StateID in (select StatesID from OrderItems where "
+                                        "CustomerOrdersID = :P_OrderID and StatesID > 0)"));
+    lineStates.bind(QStringLiteral(":P_OrderID"), orderID);
+    Query lines(db, QStringLiteral("delete from OrderItems where CustomerOrdersID = :P_OrderID"));
+    lines.bind(QStringLiteral(":P_OrderID"), orderID);
+    Query state(db, QStringLiteral("delete from States where StateID = :P_StateID"));
+    state.bind(QStringLiteral(":P_StateID"), masterID);
+    Query row(db, QStringLiteral("delete from SupplierOrders where OrderID = :P_OrderID"));
+    row.bind(QStringLiteral(":P_OrderID"), orderID);
+    return lineStates.exec() && lines.exec() && (masterID <= 0 || state.exec()) && row.exec();
+}
+
+} // namespace
+
+bool DeleteOrder(const TOrder &order, QSqlDatabase db)
+{
+    TransactionScope tx(db);
+    if (!tx.begun() || !deleteOrderRows(order.OrderID, db) || !tx.commit()) {
+        tx.rollback();
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while Deleting the Order.")));
         return false;
     }
     return true;

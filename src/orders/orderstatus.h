@@ -8,3 +8,11 @@ class TOrder;
 // hold and their dates) to its row. On failure the user is told and the
 // record in memory keeps its new values.
 bool SaveOrderStatus(const TOrder &order, QSqlDatabase db);
+
+// Removes the order from the database in one transaction: its row, its chart
+// row, every line stored for it (also lines the list does not show) and the
+// lines' chart rows. Its memos, logged e-mails, PDF files, products and
+// supplier stay; the order's key is never given to another order (the keys
+// are AUTOINCREMENT). On failure nothing is removed, the user is told, and
+// false is returned.
+bool DeleteOrder(const TOrder &order, QSqlDatabase db);

@@ -266,6 +266,7 @@ void TOrderWizard::LoadExistingOrder(const TOrder &source, bool asConversion, co
     LoadedBasics.OrderDiscount = source.OrderDiscount;
     LoadedBasics.DepartmentCode = source.DepartmentCode;
     LoadedBasics.ShippingAddressID = source.ShippingAddressID;
+    LoadedBasics.OrderTotal = source.OrderTotal;
 
     // Stage definitions only: a chart of no order has no authorisation
     // stage, and CopyFrom drops all progress.
@@ -403,6 +404,14 @@ void TOrderWizard::SetBasics(const QString &number, const QString &orderName, co
     o.DepartmentCode = departmentCode;
 }
 
+bool TOrderWizard::ChecksDuplicateNumber() const
+{
+    // An edit checks too once the user typed another number: its own row
+    // never counts (see NumberInUse).
+    return !Modes.ExistingOrder || Modes.CopyMode
+        || (Modes.QuoteMode ? order().QuoteNumber : order().PurchaseOrderNo) != LoadedBasics.Number;
+}
+
 bool TOrderWizard::NumberInUse(bool *failed) const
 {
     if (failed)
@@ -411,10 +420,11 @@ bool TOrderWizard::NumberInUse(bool *failed) const
     // Only orders of the same kind count: a quote request and a purchase
     // order may share a number.
     Query q(db_, Modes.QuoteMode ? QStringLiteral("select OrderID from SupplierOrders where QuoteNumber = :p_internal "
-                                                  "and Quote <> 0 limit 1")
+                                                  "and Quote <> 0 and OrderID <> :p_self limit 1")
                                  : QStringLiteral("select OrderID from SupplierOrders where PurchaseOrderNo = "
-                                                  ":p_internal and Quote = 0 limit 1"));
-    q.bind(QStringLiteral(":p_internal"), Modes.QuoteMode ? o.QuoteNumber : o.PurchaseOrderNo);
+                                                  ":p_internal and Quote = 0 and OrderID <> :p_self limit 1"));
+    q.bind(QStringLiteral(":p_internal"), Modes.QuoteMode ? o.QuoteNumber : o.PurchaseOrderNo)
+        .bind(QStringLiteral(":p_self"), (Modes.ExistingOrder && !Modes.CopyMode) ? o.OrderID : -1);
     if (!q.exec()) {
         if (failed)
             *failed = true;

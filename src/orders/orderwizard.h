@@ -142,6 +142,9 @@ struct TLoadedBasics {
     double OrderDiscount = 0.0;
     QString DepartmentCode;
     int ShippingAddressID = -1;
+    // The order's total when it was loaded: an edit that raises it needs
+    // the order authorised again.
+    double OrderTotal = 0.0;
     // The keys of the stored lines, in list order: the summary step counts
     // the lines removed and the commit deletes them.
     QList<int> OrderItemIDs;
@@ -251,11 +254,12 @@ public:
     void SetBasics(const QString &number, const QString &orderName, const QDateTime &dueDate,
                    const QString &departmentCode);
     // The number step 1 must check for duplicates: new orders, copies and
-    // conversions, not edits.
-    bool ChecksDuplicateNumber() const { return !Modes.ExistingOrder || Modes.CopyMode; }
+    // conversions, and an edit whose number differs from the stored one.
+    bool ChecksDuplicateNumber() const;
     // Whether the order's number is used by another order of the same kind
     // (a quote request's number by a quote request, a purchase order's by a
-    // purchase order), compared as the database compares text. *failed is
+    // purchase order), compared as the database compares text; an edited
+    // order's own row does not count. *failed is
     // set when the check could not run.
     bool NumberInUse(bool *failed = nullptr) const;
     // The user went on from step 1: the lines take the order's supplier, and

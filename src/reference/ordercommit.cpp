@@ -336,6 +336,14 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
     if (purchaserID == -2)
         return false;
     order.PurchaserID = purchaserID;
+    // An authorisation covers the total it was given for: a higher total
+    // must be authorised again, a lower one keeps it.
+    CalcOrderTotals(order);
+    if (order.OrderAuthorised && OrderTotalRaised(loaded.OrderTotal, order.OrderTotal)) {
+        order.OrderAuthorised = false;
+        order.OrderAuthorisedBy = 0;
+        order.OrderAuthorisedDate = QDateTime();
+    }
 
     Query q(db, QStringLiteral(
                     "update SupplierOrders set SupplierID = :p_cid, SupplierOrderNo = :p_con, PurchaseOrderNo = "
@@ -406,6 +414,12 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
 }
 
 } // namespace
+
+bool OrderTotalRaised(double loadedTotal, double newTotal)
+{
+    // Compared in cents: the totals are sums of rounded amounts.
+    return qRound64(newTotal * 100.0) > qRound64(loadedTotal * 100.0);
+}
 
 QString SupplierChangeColumn(QChar code)
 {
@@ -727,6 +741,9 @@ bool CommitOrder(const QSqlDatabase &db, TOrderWizard &wizard, const TSupplierDe
     const int supplierID = order.SupplierID;
     const int purchaserID = order.PurchaserID;
     const int masterID = order.MasterStatesID;
+    const bool authorised = order.OrderAuthorised;
+    const int authorisedBy = order.OrderAuthorisedBy;
+    const QDateTime authorisedDate = order.OrderAuthorisedDate;
     struct LineKeys {
         int item, state, product, supplier;
     };
@@ -738,6 +755,9 @@ bool CommitOrder(const QSqlDatabase &db, TOrderWizard &wizard, const TSupplierDe
         order.SupplierID = supplierID;
         order.PurchaserID = purchaserID;
         order.MasterStatesID = masterID;
+        order.OrderAuthorised = authorised;
+        order.OrderAuthorisedBy = authorisedBy;
+        order.OrderAuthorisedDate = authorisedDate;
         for (std::size_t i = 0; i < lineKeys.size() && i < order.Items.size(); ++i) {
             order.Items[i]->OrderItemsID = lineKeys[i].item;
             order.Items[i]->StatesID = lineKeys[i].state;

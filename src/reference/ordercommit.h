@@ -97,6 +97,10 @@ int InsertItemProduct(const QSqlDatabase &db, const TOrderItem &line, int suppli
 // (the order's own row excepted). failed is set when the check could not run.
 bool CommitNumberInUse(const QSqlDatabase &db, const TOrder &order, bool *failed = nullptr);
 
+// Whether an edit raised the order's total (compared in cents). Writing an
+// edited order clears its authorisation when it did.
+bool OrderTotalRaised(double loadedTotal, double newTotal);
+
 // -- the commit --------------------------------------------------------------------
 
 struct TCommitOptions {

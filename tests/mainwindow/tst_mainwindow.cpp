@@ -217,19 +217,19 @@ void TstMainWindow::commandsWithoutHandlerStayDisabled()
 {
     TfrmMainKavelundPurvexa w;
     w.EnableCommands(true);
-    // Placing an order on hold has no handler yet.
-    QVERIFY(!w.command("tbiOrderOnHold")->isEnabled());
-    QVERIFY(!w.command("tbiMenuOrderOnHold")->isEnabled());
+    // Web update has no handler yet.
+    QVERIFY(!w.command("tbiWebUpdate")->isEnabled());
+    QVERIFY(!w.command("tbiMenuWebUpdate")->isEnabled());
     QVERIFY(w.command("TBItem1")->isEnabled());
     // New Order has one, and so has its toolbar twin.
     QVERIFY(w.command("tbiAddOrder")->isEnabled());
     QVERIFY(w.command("tbiMenuNewOrder")->isEnabled());
     bool ran = false;
-    w.bindCommand("tbiOrderOnHold", [&] { ran = true; });
-    QVERIFY(w.command("tbiOrderOnHold")->isEnabled());
+    w.bindCommand("tbiWebUpdate", [&] { ran = true; });
+    QVERIFY(w.command("tbiWebUpdate")->isEnabled());
     // A twin item runs the command it stands for.
-    QVERIFY(w.command("tbiMenuOrderOnHold")->isEnabled());
-    w.command("tbiMenuOrderOnHold")->trigger();
+    QVERIFY(w.command("tbiMenuWebUpdate")->isEnabled());
+    w.command("tbiMenuWebUpdate")->trigger();
     QVERIFY(ran);
 }
 

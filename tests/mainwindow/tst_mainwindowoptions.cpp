@@ -1,6 +1,12 @@
 #include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
 #include "core/forms/newoptions.h"
+#include "core/settings.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "platform/clock.h"
+#include "support/testdb.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
@@ -10,18 +16,22 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 // Tools > Options... in the main window: the command is bound, the orders
-// part gives the dialog its chart templates, and the window follows the
-// stored options once the dialog is closed.
+// part gives the dialog its chart templates, the window follows the stored
+// options once the dialog is closed and they outlive a restart; the sample
+// orders of a first start and their button.
 class TstMainWindowOptions : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
     void optionsCommandRefreshesTheWindow();
+    void optionKeptAfterRestart();
+    void sampleOrdersOnAFreshProfile();
 };
 
 void TstMainWindowOptions::init()
@@ -38,6 +48,8 @@ void TstMainWindowOptions::init()
 void TstMainWindowOptions::optionsCommandRefreshesTheWindow()
 {
     RecordingMessageService messages;
+    // An offer to set up an e-mail account after the options is declined.
+    messages.answers = {mrNo, mrNo, mrNo};
     TfrmMainKavelundPurvexa w;
     App().Settings.DisableWebUpdate = false;
     App().Settings.ProductPriceDP = 2;
@@ -66,6 +78,96 @@ void TstMainWindowOptions::optionsCommandRefreshesTheWindow()
     QVERIFY(!w.command(QStringLiteral("tbiWebUpdate"))->isVisible());
     QVERIFY(w.PriceMask != priceMask);
     QVERIFY(!ModalDialogOpen());
+}
+
+void TstMainWindowOptions::optionKeptAfterRestart()
+{
+    RecordingMessageService messages;
+    // An offer to set up an e-mail account after the options is declined.
+    messages.answers = {mrNo, mrNo, mrNo};
+    {
+        TfrmMainKavelundPurvexa w;
+        QCOMPARE(App().Settings.CompanyCity, QString());
+        TestSupport::onNextModal([](QDialog *d) {
+            auto *form = qobject_cast<TfrmNewOptions *>(d);
+            QVERIFY(form);
+            form->txtCompanyCity->setText(QStringLiteral("Lindholm"));
+            form->cboTotalsDP->setCurrentIndex(1);
+            form->btnClose->click();
+        });
+        QAction *options = w.command(QStringLiteral("tbiOptions"));
+        options->setEnabled(true);
+        options->trigger();
+        QCOMPARE(App().Settings.CompanyCity, QStringLiteral("Lindholm"));
+        w.close();
+    }
+    // The next start reads the settings file afresh.
+    App().Settings = TSettings();
+    TfrmMainKavelundPurvexa again;
+    QCOMPARE(App().Settings.CompanyCity, QStringLiteral("Lindholm"));
+    QCOMPARE(App().Settings.TotalsDP, 3);
+}
+
+void TstMainWindowOptions::sampleOrdersOnAFreshProfile()
+{
+    RecordingMessageService messages;
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    Clock::setNow(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    auto resetClock = qScopeGuard([] { Clock::setNow(QDateTime()); });
+    TfrmMainKavelundPurvexa w;
+    TSettings &s = App().Settings;
+    s.SampleOrdersCheckbox = true;
+    s.DemoEntryAdded = false;
+    s.ShowCompletedOrders = false;
+    w.FirstRunFlag = true;
+    w.EnableCommands(true);
+    // The user logged in, as the start-up load restores it.
+    Query user(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, "
+                                                       "UserLevel, AuthorisationLevel, UserHidden) values ('Anna', "
+                                                       "'', 1, 3, 0, 0)"));
+    QVERIFY(user.exec());
+    QVERIFY(w.userSession().LoadUsers());
+    w.userSession().LoggedInUserName = QStringLiteral("Anna");
+    // What the start-up load runs on a first start.
+    w.showSampleOrders();
+    QVERIFY(s.DemoEntryAdded);
+    QStringList numbers;
+    for (const auto &order : w.orderTree().LoadedOrders)
+        numbers << (order->Quote ? order->QuoteNumber : order->PurchaseOrderNo);
+    numbers.sort();
+    QCOMPARE(numbers, (QStringList{"P-Sample01", "QR-Sample01"}));
+    QVERIFY(w.command(QStringLiteral("tbiShowSampleOrders"))->isChecked());
+
+    // While they are shown, completed orders cannot be hidden.
+    w.command(QStringLiteral("tbiShowCompletedOrders"))->trigger();
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.texts().value(0).startsWith("You cannot hide Completed Orders while you are displaying Sample Orders."));
+    QVERIFY(s.ShowCompletedOrders);
+
+    // The button removes them once and hides itself.
+    messages.messages.clear();
+    QAction *button = w.command(QStringLiteral("tbiShowSampleOrders"));
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    button->trigger();
+    QVERIFY(!s.DemoEntryAdded);
+    QVERIFY(!s.SampleOrdersCheckbox);
+    QVERIFY(!button->isVisible());
+    QVERIFY(w.orderTree().LoadedOrders.empty());
+    QCOMPARE(messages.texts(), QStringList{"This Sample Orders button will now be hidden.  To show or hide the sample "
+                                           "orders again use the View Sample Orders checkbox in Options on the Tools "
+                                           "menu."});
+    Query left(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from SupplierOrders"));
+    QVERIFY(left.first());
+    QCOMPARE(left.integer(QStringLiteral("n")), 0);
+
+    // Now Hide Completed works.
+    messages.messages.clear();
+    w.command(QStringLiteral("tbiShowCompletedOrders"))->trigger();
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(!s.ShowCompletedOrders);
+    w.close();
 }
 
 QTEST_MAIN(TstMainWindowOptions)

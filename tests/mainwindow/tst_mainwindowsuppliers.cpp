@@ -210,8 +210,7 @@ void TstMainWindowSuppliers::paneMenuItems()
     QStringList items;
     for (QAction *a : popup->actions())
         items << a->text() + (a->isEnabled() ? "" : " (off)");
-    // The e-mail dialog is still to come.
-    QCOMPARE(items, (QStringList{"Manage Suppliers...", "Email this Supplier... (off)",
+    QCOMPARE(items, (QStringList{"Manage Suppliers...", "Email this Supplier...",
                                  "Edit this Supplier's Details..."}));
     QVERIFY(w.command("tbiCustomer")->isEnabled());
     QVERIFY(w.command("tbiManageProducts")->isEnabled());

@@ -146,7 +146,8 @@ void TstWindowLanguage::textsFollowTheLanguage_data()
                                     << "Demandes de devis";
     QTest::addRow("panel tab") << "tabwidget:pgcInfo:0" << "Suppliers" << "Lieferanten" << "Fournisseurs";
     QTest::addRow("summary tab") << "tabwidget:pgcOrderSummary:0" << "Summary" << "Übersicht" << "Résumé";
-    QTest::addRow("label") << "label:lblTasks" << "Memos" << "Notizen" << "Mémos";
+    QTest::addRow("label") << "label:lblTasks" << "Click for new Memo" << "Klicken für neue Notiz"
+                           << "Cliquez pour un nouveau mémo";
     QTest::addRow("toolbar button with a drop-down") << "command:tbsToolbarReports" << "Reports" << "Berichte" << "Rapports";
     QTest::addRow("toolbar title") << "toolbar:tbMain" << "Orders" << "Bestellungen" << "Commandes";
     QTest::addRow("order list search button") << "button:tbsSearch" << "Full Search" << "Volltextsuche" << "Recherche complète";
@@ -187,7 +188,7 @@ void TstWindowLanguage::textsSetByTheProgramStay()
     chooseLanguage(w, French);
     QCOMPARE(shownText(w, "label:lblCurrentUser"), QString("Anna Berg"));
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(shownText(w, "label:lblTasks"), QString("Mémos"));
+    QCOMPARE(shownText(w, "label:lblTasks"), QString("Cliquez pour un nouveau mémo"));
 }
 
 QTEST_MAIN(TstWindowLanguage)

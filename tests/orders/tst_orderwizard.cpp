@@ -44,6 +44,8 @@ private slots:
     void missingBasicsInOrder();
     void duplicateNumbersCountOnlyTheSameKind_data();
     void duplicateNumbersCountOnlyTheSameKind();
+    void editedNumberIsCheckedAgainstOtherOrders_data();
+    void editedNumberIsCheckedAgainstOtherOrders();
     void copyStartsAfresh_data();
     void copyStartsAfresh();
     void conversionIsANewUnauthorisedPurchaseOrder();
@@ -160,6 +162,44 @@ void TstOrderWizard::duplicateNumbersCountOnlyTheSameKind()
     QCOMPARE(wizard.NumberInUse(&failed), inUse);
     QVERIFY(!failed);
     QVERIFY(wizard.ChecksDuplicateNumber());
+}
+
+void TstOrderWizard::editedNumberIsCheckedAgainstOtherOrders_data()
+{
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("inUse");
+    QTest::addRow("order keeps its number") << false << "PO-3" << false << false;
+    QTest::addRow("order takes another order's number") << false << "PO-9" << true << true;
+    QTest::addRow("order takes it in another case") << false << "po-9" << true << true;
+    QTest::addRow("order takes a quote's number") << false << "QR-9" << true << false;
+    QTest::addRow("order takes a free number") << false << "PO-10" << true << false;
+    QTest::addRow("quote keeps its number") << true << "QR-3" << false << false;
+    QTest::addRow("quote takes another quote's number") << true << "QR-9" << true << true;
+}
+
+void TstOrderWizard::editedNumberIsCheckedAgainstOtherOrders()
+{
+    QFETCH(bool, quote);
+    QFETCH(QString, number);
+    QFETCH(bool, checked);
+    QFETCH(bool, inUse);
+    TOrder source;
+    makeSource(source, quote);
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, PurchaseOrderNo, QuoteNumber, Quote) values "
+                   "(42, 'PO-3', 'QR-3', 0), (43, '', 'QR-9', 1), (44, 'PO-9', '', 0)"));
+    if (quote)
+        QVERIFY(execOk("update SupplierOrders set Quote = 1, PurchaseOrderNo = '' where OrderID = 42"));
+    TOrderWizard wizard(data_, db());
+    wizard.Modes.QuoteMode = quote;
+    wizard.LoadExistingOrder(source, false, Now);
+    wizard.SetBasics(number, "Drills", Now, QString());
+    QCOMPARE(wizard.ChecksDuplicateNumber(), checked);
+    bool failed = true;
+    // Its own row never counts.
+    QCOMPARE(wizard.NumberInUse(&failed), inUse);
+    QVERIFY(!failed);
 }
 
 void TstOrderWizard::makeSource(TOrder &source, bool quote)

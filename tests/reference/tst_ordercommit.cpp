@@ -12,6 +12,7 @@
 #include "documents/orderdocument.h"
 #include "orders/multiquote.h"
 #include "orders/orderpdf.h"
+#include "orders/ordertotals.h"
 #include "platform/clock.h"
 #include "reference/ordercommit.h"
 #include "reference/orderreferencedata.h"
@@ -102,6 +103,8 @@ private slots:
     void typedQuoteNumbersAreCheckedAgainstEachOther();
     void editedOrderCountsRemovedAndAddedLines();
     void editedOrderIsWrittenOverItsRow();
+    void raisedTotalNeedsANewAuthorisation_data();
+    void raisedTotalNeedsANewAuthorisation();
     void summaryIsRebuiltFromTheOrderAsItIsNow();
 
 private:
@@ -573,6 +576,49 @@ void TstOrderCommit::editedOrderIsWrittenOverItsRow()
     QCOMPARE(count(QStringLiteral("States where StateID = %1").arg(states[1])), 0);
     QCOMPARE(count(QStringLiteral("OrderItems where OrderItemsID = %1 and Price = 0.3").arg(items[0])), 1);
     QCOMPARE(count("SupplierOrders where OrderID = 1 and OrderName = 'Bolts for the O''Neil job'"), 1);
+}
+
+void TstOrderCommit::raisedTotalNeedsANewAuthorisation_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<bool>("authorised");
+    QTest::addRow("more bolts") << 60.0 << false;
+    QTest::addRow("the same") << 50.0 << true;
+    QTest::addRow("fewer bolts") << 40.0 << true;
+}
+
+void TstOrderCommit::raisedTotalNeedsANewAuthorisation()
+{
+    QFETCH(double, quantity);
+    QFETCH(bool, authorised);
+    Query ids(db(), QStringLiteral("select OrderItemsID from SupplierOrders join OrderItems on CustomerOrdersID = "
+                                   "OrderID where OrderID = 1 order by OrderItemsID"));
+    QVERIFY(ids.exec());
+    QList<int> items;
+    while (ids.next())
+        items << int(ids.integer("OrderItemsID"));
+    wizard_->Modes.ExistingOrder = true;
+    TOrder &o = wizard_->order();
+    fillOrder(o, QStringLiteral("PO-1001"));
+    o.OrderID = 1;
+    o.Items.clear();
+    TOrderItem &line = addLine(o, 1, "A-100", "Hex bolts M6", 0.3, 50);
+    line.OrderItemsID = items.value(0);
+    o.OrderAuthorised = true;
+    o.OrderAuthorisedBy = 1;
+    o.OrderAuthorisedDate = Now.addDays(-1);
+    CalcOrderTotals(o);
+    wizard_->LoadedBasics.OrderTotal = o.OrderTotal;
+    wizard_->LoadedBasics.Number = QStringLiteral("PO-1001");
+    wizard_->LoadedBasics.OrderItemIDs = items;
+    line.Quantity = quantity;
+    TCommitOptions options;
+    options.Modes.ExistingOrder = true;
+    QString error;
+    QVERIFY2(CommitOrder(db(), *wizard_, TSupplierDecision(), options, &error), qPrintable(error));
+    QCOMPARE(o.OrderAuthorised, authorised);
+    QCOMPARE(count("SupplierOrders where OrderID = 1 and OrderAuthorised <> 0"), authorised ? 1 : 0);
+    QCOMPARE(count("SupplierOrders where OrderID = 1 and OrderAuthorisedDate is null"), authorised ? 0 : 1);
 }
 
 void TstOrderCommit::summaryIsRebuiltFromTheOrderAsItIsNow()

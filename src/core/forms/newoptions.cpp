@@ -1421,12 +1421,21 @@ void TfrmNewOptions::btnCloseClick()
 {
     TSettings &s = App().Settings;
 
-    // 1-2: the proxy and web update.
+    // Every value that can be refused is checked first, so that a refusal
+    // leaves all settings as they were: the proxy port, then the port of
+    // the account shown (into a copy of the accounts).
     QString proxyPort = txtProxyPort->text();
     const bool portAccepted = ConfirmProxyPortText(proxyPort);
     txtProxyPort->setText(proxyPort);
     if (!portAccepted)
         return;
+    const TEmailAccountsWorkingCopy accountsBefore = accounts_;
+    if (!StoreEmailAccount(cboEmailAccounts->currentIndex() + 1)) {
+        accounts_ = accountsBefore;
+        return;
+    }
+
+    // Then everything is applied. 1-2: the proxy and web update.
     s.UseProxyServer = chkUseProxyServer->isChecked();
     s.ProxyServer = txtProxyServer->text();
     s.ProxyPort = ProxyPortFromText(proxyPort);
@@ -1485,11 +1494,7 @@ void TfrmNewOptions::btnCloseClick()
     if (chkShowSampleOrders->isChecked() != s.DemoEntryAdded && host_ && host_->optionsSeams.toggleSampleOrders)
         host_->optionsSeams.toggleSampleOrders(chkShowSampleOrders->isChecked());
 
-    // 6: the account shown; a refused port keeps the dialog open.
-    if (!StoreEmailAccount(cboEmailAccounts->currentIndex() + 1))
-        return;
-
-    // 7: the rest.
+    // 6-7: the accounts (the shown one stored above) and the rest.
     s.EmailAccounts = accounts_.accounts();
     s.EmailPurchaseOrderLabel = txtEmailPurchaseOrderLabel->text();
     s.EmailAccountNumberLabel = txtEmailAccountNumberLabel->text();

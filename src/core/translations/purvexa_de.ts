@@ -220,6 +220,10 @@
         <translation>Notizen</translation>
     </message>
     <message>
+        <source>Click for new Memo</source>
+        <translation>Klicken für neue Notiz</translation>
+    </message>
+    <message>
         <source>Not Logged In</source>
         <translation>Nicht angemeldet</translation>
     </message>

@@ -180,6 +180,10 @@
         <translation>Mémos</translation>
     </message>
     <message>
+        <source>Click for new Memo</source>
+        <translation>Cliquez pour un nouveau mémo</translation>
+    </message>
+    <message>
         <source>Not Logged In</source>
         <translation>Non connecté</translation>
     </message>

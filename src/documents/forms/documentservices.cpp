@@ -2,7 +2,16 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
+#include "core/database/dmorders.h"
+#include "core/forms/htmldelegate.h"
+#include "documents/forms/mailcommands.h"
+#include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderdocumentcommands.h"
+#include "documents/forms/sentemaillog.h"
+#include "documents/mail/mailaccounts.h"
+#include "documents/mail/sentmaillog.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/orderrecords.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
 #include "documents/testreport.h"
@@ -11,6 +20,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QHeaderView>
+#include <QTableWidget>
 
 namespace {
 
@@ -85,16 +96,82 @@ bool RunPrintSetup(QWidget *owner, QPrinter &printer)
     return true;
 }
 
-void RefreshEmailAccountItems(QWidget *, bool)
+void RefreshEmailAccountItems(QWidget *, bool selectDefault)
 {
+    // After the options closed the account is not questioned again: asking
+    // would open the options from inside their own command.
+    if (selectDefault)
+        CurrentEmailAccounts().RefreshEmailAccountItems(true);
 }
 
-void InitOrderSentEmailGrid(QWidget *)
+namespace {
+
+QTableWidget *grid(QWidget *mainWindow, const char *name)
 {
+    return mainWindow ? mainWindow->findChild<QTableWidget *>(QLatin1String(name)) : nullptr;
 }
 
-void InitAllSentEmailGrid(QWidget *)
+void initGrid(QTableWidget *g, const QStringList &headers, const QList<int> &widths)
 {
+    if (!g)
+        return;
+    if (!qobject_cast<HtmlItemDelegate *>(g->itemDelegate()))
+        g->setItemDelegate(new HtmlItemDelegate(g));
+    g->setColumnCount(int(headers.size()));
+    g->setHorizontalHeaderLabels(headers);
+    g->horizontalHeader()->show();
+    for (int i = 0; i < widths.size() && i < headers.size(); ++i)
+        g->setColumnWidth(i, widths.at(i));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+// Cells as HTML for the grid's delegate; each row keeps its EMailID and its
+// order number.
+void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows, bool all)
+{
+    if (!g)
+        return;
+    g->setRowCount(0);
+    g->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = all ? AllSentEmailCells(rows.at(r), App().Settings)
+                                      : OrderSentEmailCells(rows.at(r), App().Settings);
+        for (int c = 0; c < cells.size() && c < g->columnCount(); ++c) {
+            auto *item = new QTableWidgetItem(cells.at(c));
+            item->setData(Qt::UserRole, rows.at(r).EMailID);
+            item->setData(Qt::UserRole + 1, rows.at(r).Number);
+            g->setItem(r, c, item);
+        }
+    }
+}
+
+} // namespace
+
+void InitOrderSentEmailGrid(QWidget *mainWindow)
+{
+    initGrid(grid(mainWindow, "sgrdOrderSentEmailLog"), OrderSentEmailHeaders(), OrderSentEmailWidths());
+}
+
+void InitAllSentEmailGrid(QWidget *mainWindow)
+{
+    initGrid(grid(mainWindow, "sgrdAllSentEmailLog"), AllSentEmailHeaders(), AllSentEmailWidths());
+}
+
+void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order)
+{
+    QTableWidget *g = grid(mainWindow, "sgrdOrderSentEmailLog");
+    if (!order) {
+        fillGrid(g, {}, false);
+        return;
+    }
+    fillGrid(g, LoadOrderSentEmails(TdmOrders::dbKavelund(), order->SupplierID, order->OrderID), false);
+}
+
+void FillAllSentEmailGrid(QWidget *mainWindow)
+{
+    fillGrid(grid(mainWindow, "sgrdAllSentEmailLog"), LoadAllSentEmails(TdmOrders::dbKavelund()), true);
 }
 
 void PreviewTestPage(QWidget *owner)
@@ -121,4 +198,5 @@ void InstallDocumentCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("tbiPrintSetup"), [&host] { tbiPrintSetupClick(host.hostWindow()); });
     host.bindCommand(QStringLiteral("tbiPreviewTestPage"), [&host] { DocumentServices::PreviewTestPage(host.hostWindow()); });
     InstallOrderDocumentCommands(host);
+    InstallMailCommands(host);
 }

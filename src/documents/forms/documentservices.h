@@ -8,6 +8,7 @@
 class QPrinter;
 class QWidget;
 class OrderCommandHost;
+class TOrder;
 
 // What the main window asks of the documents and e-mail parts of the program.
 // Each does the least until its own forms exist.
@@ -36,6 +37,9 @@ void RefreshEmailAccountItems(QWidget *mainWindow, bool selectDefault);
 // Column headers of the two sent-mail grids.
 void InitOrderSentEmailGrid(QWidget *mainWindow);
 void InitAllSentEmailGrid(QWidget *mainWindow);
+// Lists the mails of the order (none: empties the grid) and of all orders.
+void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order);
+void FillAllSentEmailGrid(QWidget *mainWindow);
 // Shows the test page in the report preview.
 void PreviewTestPage(QWidget *owner);
 }

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +186,21 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     connect(edOrderName, &QLineEdit::textChanged, this, [this] { ApplyBasics(); });
     connect(txtDepartmentCode, &QLineEdit::textChanged, this, [this] { ApplyBasics(); });
     connect(dtpEstimatedCompletionDate, &QDateTimeEdit::dateTimeChanged, this, [this] { ApplyBasics(); });
+    // Enter in the date goes on to Next.
+    dtpEstimatedCompletionDate->installEventFilter(this);
+}
+
+bool TfrmAddMultiRFQ::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dtpEstimatedCompletionDate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (btnNext->isEnabled())
+                btnNext->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmAddMultiRFQ::setNextAvailable(bool available)

@@ -5,13 +5,14 @@
 #include "core/translation.h"
 #include "orders/financials.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <algorithm>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -22,6 +23,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// At most this many month names under the bars.
+constexpr int MonthLabelsShown = 8;
 
 QTableWidgetItem *readOnly(const QString &text)
 {
@@ -110,13 +114,20 @@ void TFinancialsPanels::buildMonthly(QWidget *parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     panSelectCurrency = new QWidget(monthlyChartPage_);
     panSelectCurrency->setObjectName(QStringLiteral("panSelectCurrency"));
-    auto *lists = new QHBoxLayout(panSelectCurrency);
+    // Two lists a row, so the tab stays as narrow as the other panels.
+    auto *lists = new QGridLayout(panSelectCurrency);
     lists->setContentsMargins(0, 0, 0, 0);
+    int placed = 0;
     auto addList = [&](QComboBox *&box, const char *name, const char *caption) {
         box = new QComboBox(panSelectCurrency);
         box->setObjectName(QString::fromLatin1(name));
-        lists->addWidget(FormParts::labelFor(FormParts::text(caption), box, panSelectCurrency));
-        lists->addWidget(box, 1);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+        const int row = placed / 2, column = (placed % 2) * 2;
+        lists->addWidget(FormParts::labelFor(FormParts::text(caption), box, panSelectCurrency), row, column);
+        lists->addWidget(box, row, column + 1);
+        lists->setColumnStretch(column + 1, 1);
+        ++placed;
     };
     addList(cboPOMonthlySummaryCurrency, "cboPOMonthlySummaryCurrency", "Selected Currency:");
     addList(cboPOMonthlySummaryDateType, "cboPOMonthlySummaryDateType", "Graph By:");
@@ -183,7 +194,10 @@ void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
         grid->setSortingEnabled(true);
         grid->sortItems(0, Qt::AscendingOrder);
     }
-    grid->resizeRowsToContents();
+    // Product rows are one line of plain text and keep the header's default
+    // height, which fits it; measuring thousands of rows is what took long.
+    if (rows.empty())
+        grid->resizeRowsToContents();
     grid->show();
 }
 
@@ -277,7 +291,8 @@ void TFinancialsPanels::SetupMonthlyChartAxes()
     left->setTitleText(FormParts::text("Monthly PO Total") + QLatin1Char('(') + currency + QLatin1Char(')'));
     QString prefix = currency;
     left->setLabelFormat(prefix.replace(QLatin1Char('%'), QStringLiteral("%%")) + QStringLiteral("%.0f"));
-    auto *bottom = new QBarCategoryAxis(chart_);
+    auto *bottom = new QCategoryAxis(chart_);
+    bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottom->setTitleText(FormParts::text("Date"));
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(left), static_cast<QAbstractAxis *>(bottom)}) {
         axis->setLabelsFont(small);
@@ -329,10 +344,18 @@ void TFinancialsPanels::FillMonthlyChart()
     series_->setLabelsVisible(true);
     series_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart_->addSeries(series_);
-    auto *bottom = qobject_cast<QBarCategoryAxis *>(chart_->axes(Qt::Horizontal).value(0));
+    auto *bottom = qobject_cast<QCategoryAxis *>(chart_->axes(Qt::Horizontal).value(0));
     auto *left = qobject_cast<QValueAxis *>(chart_->axes(Qt::Vertical).value(0));
-    bottom->append(months);
-    left->setRange(0, top > 0 ? top * 1.1 : 1);
+    // Bar i stands at i; a long range names every few months so the names
+    // stay readable. Whole currency units on round steps.
+    const int count = int(months.size());
+    const int every = std::max(1, (count + MonthLabelsShown - 1) / MonthLabelsShown);
+    bottom->setRange(-0.5, count - 0.5);
+    bottom->setLabelsAngle(-90);
+    for (int i = 0; i < count; i += every)
+        bottom->append(months.at(i), i);
+    left->setRange(0, std::max(top * 1.1, 10.0));
+    left->applyNiceNumbers();
     series_->attachAxis(bottom);
     series_->attachAxis(left);
     chartMonthlySummary->update();

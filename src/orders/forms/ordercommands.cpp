@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/ordercreationcommands.h"
+#include "orders/forms/followupcommands.h"
 #include "orders/forms/orderpdfcommands.h"
 #include "orders/forms/ordertreecontroller.h"
 
@@ -35,4 +36,5 @@ void InstallOrderCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("tbiShowCancelledOrders"), [&host] { host.orderTree().tbiShowCancelledOrdersClick(); });
     InstallOrderPdfCommands(host);
     InstallOrderCreationCommands(host);
+    InstallFollowUpCommands(host);
 }

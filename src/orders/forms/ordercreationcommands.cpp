@@ -15,6 +15,7 @@
 #include "orders/forms/chartcommands.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderstatuscommands.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/stageeditor.h"
 #include "orders/forms/wizarddriver.h"
@@ -444,6 +445,100 @@ void EditOrderProgressChartClick(OrderCommandHost &host)
     cmd.changed();
 }
 
+namespace {
+
+enum class EditPart { Whole, Basics, Supplier, Items };
+
+// One run of the wizard over a stored order: all four steps, or one part
+// with the summary, whose Finish writes the order back over its row in one
+// transaction (lines removed, added and changed, the supplier by its
+// SupplierID). The selected order is never changed in memory: once written
+// it is read again from the database.
+void editOrder(OrderCommandHost &host, EditPart part)
+{
+    OrderReferenceData *data = WizardSeams().referenceData;
+    if (!data)
+        return;
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit,
+                       part == EditPart::Whole ? QLatin1String(Actions::EditOrder)
+                                               : ActionText(Actions::EditOrderNumbered, OrderDisplayNumber(*selected)));
+    if (!cmd.begun())
+        return;
+    const TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    if (order->OrderCancelled) {
+        ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
+                             "selecting 'Restore this Order...' from the Orders menu."));
+        return;
+    }
+    const int orderID = order->OrderID;
+    const bool quote = order->Quote;
+    const bool wasAuthorised = order->OrderAuthorised;
+    const WizardModes flags = modes(true, false, quote, false);
+    TOrderWizard wizard(*data, db());
+    wizard.Modes = flags;
+    // The reference dialogs of step 1 may store suppliers, addresses or
+    // codes on the way: the others are told however the run ends.
+    cmd.changed(false);
+
+    bool written = false;
+    {
+        TOrderWizardDriver driver(host.hostWindow(), wizard);
+        if (part == EditPart::Items) {
+            wizard.LoadExistingOrder(*order, false, Clock::now());
+        } else {
+            auto *form = new TfrmMainAddAnOrder(host.hostWindow(), wizard);
+            if (part == EditPart::Supplier)
+                form->PrepareEditSupplier(*order);
+            else
+                form->PrepareEditBasics(*order);
+            driver.setMadeStep(1, std::make_unique<DialogStep<TfrmMainAddAnOrder>>(form));
+        }
+        // The list may be read again from here on (the reference dialogs).
+        order = nullptr;
+        if (part == EditPart::Whole || part == EditPart::Items)
+            driver.setStep(2, WizardSeams().itemsStep, flags);
+        if (part == EditPart::Whole)
+            driver.setStep(3, setupStagesFactory(), flags);
+        driver.setStep(4, WizardSeams().summaryStep, flags);
+        ModalDialogScope modal;
+        written = driver.run();
+    }
+    host.reloadOrders();
+    host.orderTree().SelectOrderByID(orderID);
+    host.refreshSummaryPanels();
+    if (written && wasAuthorised && !wizard.order().OrderAuthorised)
+        ShowInfoMessage(quote ? text("The total of this Quote Request has been raised, so it must be Authorised "
+                                     "again.")
+                              : text("The total of this Order has been raised, so it must be Authorised again."));
+}
+
+} // namespace
+
+void EditOrderClick(OrderCommandHost &host)
+{
+    editOrder(host, EditPart::Whole);
+}
+
+void EditOrderBasicsClick(OrderCommandHost &host)
+{
+    editOrder(host, EditPart::Basics);
+}
+
+void EditOrderSelectSupplierClick(OrderCommandHost &host)
+{
+    editOrder(host, EditPart::Supplier);
+}
+
+void EditOrderItemsClick(OrderCommandHost &host)
+{
+    editOrder(host, EditPart::Items);
+}
+
 void InstallOrderCreationCommands(OrderCommandHost &host)
 {
     InstallStandInWizardSteps();
@@ -454,4 +549,9 @@ void InstallOrderCreationCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("tbiConvertQuoteToOrder"), [&host] { ConvertQuoteToOrderClick(host); });
     host.bindCommand(QStringLiteral("tbiManageOrderTemplates"), [&host] { ManageOrderTemplatesClick(host); });
     host.bindCommand(QStringLiteral("tbiEditCustomerOrderProgressChart2"), [&host] { EditOrderProgressChartClick(host); });
+    host.bindCommand(QStringLiteral("tbiEditOrder"), [&host] { EditOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiEditCustomerOrderBasics2"), [&host] { EditOrderBasicsClick(host); });
+    host.bindCommand(QStringLiteral("tbiEditCustomerOrderSelectCustomer2"), [&host] { EditOrderSelectSupplierClick(host); });
+    host.bindCommand(QStringLiteral("tbiEditCustomerOrderOrderItems2"), [&host] { EditOrderItemsClick(host); });
+    InstallOrderStatusCommands(host);
 }

@@ -41,5 +41,18 @@ void ManageOrderTemplatesClick(OrderCommandHost &host);
 // completion unless the user clears it; positions left empty lose theirs.
 void EditOrderProgressChartClick(OrderCommandHost &host);
 
-// Binds the commands above by their names in the command table.
+// "Edit..." and the Edit menu's "Basics...", "Select Supplier..." and
+// "Items...": the wizard over the selected order, whole or one part with the
+// summary, whose Finish writes the order back over its row in one
+// transaction. A cancelled order is refused under the lock. Once written the
+// list is read again with the order still selected; an authorised order
+// whose total was raised has lost its authorisation, and the user is told
+// it must be authorised again. A new number in the basics is refused when
+// another order of the same kind has it.
+void EditOrderClick(OrderCommandHost &host);
+void EditOrderBasicsClick(OrderCommandHost &host);
+void EditOrderSelectSupplierClick(OrderCommandHost &host);
+void EditOrderItemsClick(OrderCommandHost &host);
+
+// Binds the commands above (and the status commands, orderstatuscommands.h) by their names in the command table.
 void InstallOrderCreationCommands(OrderCommandHost &host);

@@ -1,5 +1,8 @@
 #include "orders/forms/ordersummarypanel.h"
 
+#include "core/forms/commandrunner.h"
+#include "orders/forms/followupcommands.h"
+
 #include "core/appglobals.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
@@ -171,6 +174,18 @@ TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
     connect(lblNotesNone, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::notesClicked);
     connect(lblInvoiced, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::invoicedClicked);
     connect(lblPaid, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::paidClicked);
+    // The notes, invoice and payment links change the order: not while an
+    // archive database is open.
+    auto editing = [this](void (*command)(OrderCommandHost &)) {
+        return [this, command] {
+            if (host_.archiveMode())
+                return;
+            RunCommand([this, command] { command(host_); });
+        };
+    };
+    connect(this, &TOrderSummaryPanel::notesClicked, this, editing(&NotesClick));
+    connect(this, &TOrderSummaryPanel::invoicedClicked, this, editing(&EditInvoicesClick));
+    connect(this, &TOrderSummaryPanel::paidClicked, this, editing(&EditInvoicesClick));
     connect(lblSummaryOrderMemos, &SummaryLinkLabel::clicked, this, &TOrderSummaryPanel::memosClicked);
 
     showView(ClearedOrderSummary());

@@ -88,7 +88,7 @@ private slots:
     void numbering();
     void unchangedNumberingWritesNoFile();
     void defaultAccountIsMovedNeverRemoved();
-    void invalidSmtpPortKeepsTheDialogOpen();
+    void refusedSmtpPortAppliesNothing();
     void proxyPortOnSave_data();
     void proxyPortOnSave();
     void disablingWebUpdateUnchecksWeeklyCheck();
@@ -327,7 +327,7 @@ void TstNewOptions::defaultAccountIsMovedNeverRemoved()
     QCOMPARE(s.EmailAccounts[1].AccountName, QStringLiteral("Home PC"));
 }
 
-void TstNewOptions::invalidSmtpPortKeepsTheDialogOpen()
+void TstNewOptions::refusedSmtpPortAppliesNothing()
 {
     int toggled = 0;
     f_->host.optionsSeams.toggleSampleOrders = [&toggled](bool show) { toggled += show ? 1 : 100; };
@@ -350,18 +350,21 @@ void TstNewOptions::invalidSmtpPortKeepsTheDialogOpen()
     QVERIFY(form->isVisible());
     QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral(
                                        "You have entered an invalid SMTP Port.\r\n\r\nDo you wish to accept the default Port of 25?")});
-    // The steps before the account are applied ...
-    QCOMPARE(s.CompanyAddress1, QStringLiteral("Main Street 1"));
-    QCOMPARE(s.TaxNumber1, QStringLiteral("SE123"));
-    QVERIFY(s.UseProxyServer);
-    QCOMPARE(s.ProxyServer, QStringLiteral("proxy.local"));
-    QCOMPARE(toggled, 1);
-    TSettings read;
-    LoadPONumberSettings(read, docs_);
-    QCOMPARE(read.PurchaseOrderPrefix, QStringLiteral("PO"));
-    // ... the rest is not.
+    // Every tab is checked before anything is applied: nothing is stored,
+    // the sample orders are not touched and no number file is written.
+    QCOMPARE(s.CompanyAddress1, QString());
+    QCOMPARE(s.TaxNumber1, QString());
+    QVERIFY(!s.UseProxyServer);
+    QCOMPARE(s.ProxyServer, QString());
+    QCOMPARE(toggled, 0);
+    {
+        TSettings read;
+        LoadPONumberSettings(read, docs_);
+        QVERIFY(read.PurchaseOrderPrefix != QStringLiteral("PO"));
+    }
     QCOMPARE(s.UserCC, QStringLiteral("old@example.com"));
     QCOMPARE(s.EmailAccounts[0].SMTPPort, 465);
+    QCOMPARE(s.EmailAccounts[0].SMTPServer, QString());
 
     form->txtSMTPPort->setText(QStringLiteral("2525"));
     form->btnClose->click();
@@ -369,6 +372,12 @@ void TstNewOptions::invalidSmtpPortKeepsTheDialogOpen()
     QCOMPARE(s.UserCC, QStringLiteral("new@example.com"));
     QCOMPARE(s.EmailAccounts[0].SMTPPort, 2525);
     QCOMPARE(s.EmailAccounts[0].SMTPServer, QStringLiteral("mail.example.com"));
+    QCOMPARE(s.CompanyAddress1, QStringLiteral("Main Street 1"));
+    QVERIFY(s.UseProxyServer);
+    QCOMPARE(toggled, 1);
+    TSettings read;
+    LoadPONumberSettings(read, docs_);
+    QCOMPARE(read.PurchaseOrderPrefix, QStringLiteral("PO"));
     QCOMPARE(f_->messages.messages.size(), 1);
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDateTimeEdit>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -198,7 +199,8 @@ void TstAddMultiRFQ::nextHandsOnTheRequests()
         f.edOrderName->setText(QStringLiteral("Fixings"));
         add(f, "Cedar");
         add(f, "Alder");
-        f.btnNext->click();
+        // Enter in the date goes on, as Next does.
+        QTest::keyClick(f.dtpEstimatedCompletionDate, Qt::Key_Return);
         locked = !f.treeQuoteList->isEnabled() && !f.treeContactList->isEnabled();
     });
     QCOMPARE(result, int(mrYes));

@@ -4,7 +4,7 @@
 #include "orders/forms/financialspanels.h"
 #include "support/forms/labelledinputs.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -123,12 +123,20 @@ void TstFinancialsPanels::chartDrawsTheMonthsOfTheOrders()
     QChart *chart = f.panels.chartMonthlySummary->chart();
     auto *left = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0));
     QCOMPARE(left->titleText(), QStringLiteral("Monthly PO Total(EUR)"));
-    auto *bottom = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    auto *bottom = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
     QCOMPARE(bottom->count(), 3);
+    QCOMPARE(bottom->categoriesLabels().first(), QLocale().toString(QDate(2025, 3, 1), QStringLiteral("MMM yyyy")));
 
     // Another currency redraws at once.
     f.panels.cboPOMonthlySummaryCurrency->setCurrentText(QStringLiteral("CHF"));
     QCOMPARE(f.bars(), (QList<qreal>{0, 99, 0}));
+    // A long range names a few months only, the first one among them.
+    f.add(QStringLiteral("EUR"), 5, QDate(2023, 3, 5));
+    f.panels.RefreshMonthlySummary();
+    QCOMPARE(f.bars().size(), 27);
+    auto *longAxis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
+    QVERIFY(longAxis->count() <= 8);
+    QCOMPARE(longAxis->categoriesLabels().first(), QLocale().toString(QDate(2023, 3, 1), QStringLiteral("MMM yyyy")));
 }
 
 void TstFinancialsPanels::refusalGivesWayWhenACurrencyIsChosen()

@@ -1,0 +1,128 @@
+#include "mailcommands.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/messages.h"
+#include "core/lock/guardedcommand.h"
+#include "documents/forms/documentservices.h"
+#include "documents/forms/mailwindowparts.h"
+#include "documents/forms/sendmail.h"
+#include "documents/mail/mailaccounts.h"
+#include "reference/forms/supplierpane.h"
+#include "documents/forms/sentemaillog.h"
+#include "documents/mail/sentmaillog.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/orderrecords.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QTableWidget>
+
+namespace {
+
+void tbiSentEmailLogClick(OrderCommandHost &host)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order) {
+        ShowInfoMessage(TranslateText("Please select an Order first."));
+        return;
+    }
+    TfrmSentEmailLog window(*order, App().Settings, TdmOrders::dbKavelund(), host.hostWindow());
+    ModalDialogScope modal;
+    window.exec();
+}
+
+void TBItem2Click(OrderCommandHost &host)
+{
+    TfrmAllSentEmails window(App().Settings, TdmOrders::dbKavelund(), host.hostWindow());
+    ModalDialogScope modal;
+    window.exec();
+}
+
+// The row's order becomes the selected one: the first loaded order whose
+// number equals the row's number.
+void sgrdAllSentEmailLogClickCell(OrderCommandHost &host, QTableWidget *grid, int row)
+{
+    const QTableWidgetItem *item = grid->item(row, 0);
+    if (!item)
+        return;
+    const QString number = item->data(Qt::UserRole + 1).toString();
+    QStringList numbers;
+    QList<int> ids;
+    for (const auto &order : host.orderTree().LoadedOrders) {
+        numbers << OrderDisplayNumber(*order);
+        ids << order->OrderID;
+    }
+    const int found = FindOrderForSentEmail(numbers, number);
+    if (found >= 0)
+        host.orderTree().SelectOrderByID(ids.at(found));
+}
+
+// "Email this Supplier...": a plain mail to the supplier selected in the
+// suppliers pane, logged without an order.
+void tbiContactsEmailSupplierClick(OrderCommandHost &host)
+{
+    QWidget *window = host.hostWindow();
+    auto *pane = window ? window->findChild<TSupplierPane *>() : nullptr;
+    const int supplierId = pane ? pane->selectedSupplierID() : 0;
+    if (supplierId <= 0)
+        return;
+    GuardedCommand cmd(host, Right::None, TranslateText("Email Supplier"));
+    if (!cmd.begun() || !CurrentEmailAccounts().EnsureEmailAccountConfigured())
+        return;
+    int result = 7;
+    {
+        TfrmSendMail mail(App().Settings, TdmOrders::dbKavelund(), window);
+        PrepareSupplierEmail(mail, TdmOrders::dbKavelund(), QString(), supplierId);
+        ModalDialogScope modal;
+        result = mail.exec();
+    }
+    if (result == 6)
+        DocumentServices::FillAllSentEmailGrid(window);
+}
+
+// "E-mail an Update Request...": a status mail about the selected order.
+void tbiOrderStatusEmailClick(OrderCommandHost &host)
+{
+    const TOrder *selected = host.selectedOrder();
+    if (!selected) {
+        ShowInfoMessage(TranslateText("Please select an Order first."));
+        return;
+    }
+    const TSettings &s = App().Settings;
+    GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
+    TOrder *order = host.selectedOrder();
+    if (!cmd.begun() || !order || !CurrentEmailAccounts().EnsureEmailAccountConfigured())
+        return;
+    int result = 7;
+    {
+        TfrmSendMail mail(s, TdmOrders::dbKavelund(), host.hostWindow());
+        PrepareOrderStatusEmail(mail, *order, order->Quote ? s.SupplierQuoteEmail[1] : s.SupplierEmail[1],
+                                order->Quote ? s.EmailQuoteUpdateRequestLabel : s.EmailOrderUpdateRequestLabel);
+        ModalDialogScope modal;
+        result = mail.exec();
+    }
+    if (result == 6) {
+        DocumentServices::FillOrderSentEmailGrid(host.hostWindow(), host.selectedOrder());
+        DocumentServices::FillAllSentEmailGrid(host.hostWindow());
+    }
+}
+
+} // namespace
+
+void InstallMailCommands(OrderCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiSentEmailLog"), [&host] { tbiSentEmailLogClick(host); });
+    host.bindCommand(QStringLiteral("TBItem2"), [&host] { TBItem2Click(host); });
+    host.bindCommand(QStringLiteral("tbiContactsEmailSupplier"), [&host] { tbiContactsEmailSupplierClick(host); });
+    host.bindCommand(QStringLiteral("tbiOrderStatusEmail"), [&host] { tbiOrderStatusEmailClick(host); });
+    EmailOptionsOpener() = [&host] {
+        if (QAction *options = host.command(QStringLiteral("tbiOptions")))
+            options->trigger();
+    };
+    if (QWidget *window = host.hostWindow())
+        if (auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgrdAllSentEmailLog")))
+            QObject::connect(grid, &QTableWidget::cellClicked, grid,
+                             [&host, grid](int row, int) { sgrdAllSentEmailLogClickCell(host, grid, row); });
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "documents/mail/mailaccounts.h"
+
+#include <QDialog>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
+
+class MailAttachmentList;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+class TGraphicalState;
+class TOrder;
+class OrderCommandHost;
+struct TSettings;
+
+// "Email Preview": the order's HTML mail with the chart picture, the order
+// document as a PDF (or zipped) and up to three files, sent through the
+// current account. Closes with 6 when sent, 7 when not; a failed attempt
+// leaves it open. While a mail is on its way the window keeps painting but
+// cannot be closed.
+class TfrmEmailDisplay : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db, QWidget *parent = nullptr);
+    ~TfrmEmailDisplay() override;
+
+    QLineEdit *txtEmailTo;
+    QLineEdit *txtEmailCC;
+    QLineEdit *txtEmailSubject;
+    QLineEdit *memAdditionalComments;
+    QPushButton *btnUpdatePreview;
+    QTextBrowser *WebBrowser1;
+    QCheckBox *chkRequestReadReceipt;
+    QCheckBox *elcb_IncludeProcessChart;
+    QCheckBox *chkIncludePurchaseOrderAsPDF;
+    QCheckBox *chkZipPDFAttachment;
+    MailAttachmentList *attachments;
+    QPushButton *elbtnSendEmail;
+    QPushButton *elbtnCancelEmail;
+    QPushButton *tbiPrintSelectedOrder;
+    QLabel *lblEmailing;
+    QProgressBar *prgEmailing;
+    QLabel *lblAccountName;
+    QTimer *tmrUpdatePreview;
+
+    // Fills the window for the stage (its e-mail text and title).
+    void PrepareOrderEmail(const QString &stageTitle, const TGraphicalState &stage, bool includePdf);
+    // The "Send Email" action: 6 sent (the window closes), 0 not.
+    int SendOrderEmail();
+    void ShowHtmlPreview(const QString &html);
+    bool sending() const { return sending_; }
+    // The preview of the order's document (the print item).
+    std::function<void()> previewOrder;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void elbtnSendEmailClick();
+    void refreshPreview(bool readEdits);
+
+    TOrder &order_;
+    const TSettings &settings_;
+    QSqlDatabase db_;
+    TEmailAccountCopy copy_;
+    QStringList templateLines_;
+    QString stageText_;      // as stored: logged
+    QString bodyText_;       // after FillBodyText
+    QString plainText_;
+    QString dataFolder_;
+    bool sending_ = false;
+};
+
+// The stage e-mail of the selected order: the account guard, the window,
+// its modal run. 6 when the mail was sent, else 7. The caller refreshes the
+// order's memos and the sent-mail grids.
+int ComposeOrderEmail(OrderCommandHost &host, TOrder &order, const TGraphicalState &stage, bool includePdf,
+                      const QString &stageTitle);
+
+// The chart picture the mail carries, saved as "chart-saved.bmp" and
+// "chart-saved.jpg" in the data folder; the chart goes back to its own
+// picture afterwards. False when it could not be saved.
+bool SaveOrderMailChart(TOrder &order, const TGraphicalState *stage, const QString &dataFolder);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "documents/mail/mailaccounts.h"
+
+#include <QDialog>
+#include <QSqlDatabase>
+
+class MailAttachmentList;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class TOrder;
+struct TSettings;
+
+// "Send Email": a short plain-text mail to a supplier with up to three files,
+// sent through the current account. Closes with 6 when sent, 7 when not; a
+// failed attempt leaves it open, and it cannot be closed while sending.
+class TfrmSendMail : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QWidget *parent = nullptr);
+
+    QLineEdit *txtEmailTo;
+    QLineEdit *txtEmailCC;
+    QLineEdit *txtEmailSubject;
+    QPlainTextEdit *memEmail;
+    QCheckBox *chkRequestReadReceipt;
+    MailAttachmentList *attachments;
+    QPushButton *elbtnSendEmail;
+    QPushButton *elbtnCancelEmail;
+    QLabel *lblEmailing;
+    QProgressBar *prgEmailing;
+    QLabel *lblAccountName;
+
+    int SupplierID = 0;
+    int OrderID = 0;   // 0: the mail is about no order
+
+    // CC and the account copy of the current account.
+    void LoadAccountIntoSendMail();
+    // The "Send Email" action: 1 sent (the window closes with 6), -1 not.
+    int SendPlainEmail();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    const TSettings &settings_;
+    QSqlDatabase db_;
+    TEmailAccountCopy copy_;
+    bool sending_ = false;
+};
+
+// Fills the window with the supplier (subject from the account-number label,
+// To from its address) and the text above the sender block.
+void PrepareSupplierEmail(TfrmSendMail &window, const QSqlDatabase &db, const QString &text, int supplierId);
+// Fills the window for a status mail about the order.
+void PrepareOrderStatusEmail(TfrmSendMail &window, const TOrder &order, const QString &text, const QString &word);

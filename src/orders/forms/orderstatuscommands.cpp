@@ -1,0 +1,251 @@
+#include "orders/forms/orderstatuscommands.h"
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderstatusseams.h"
+#include "orders/orderrecords.h"
+#include "orders/orderstatus.h"
+#include "platform/clock.h"
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+QSqlDatabase db()
+{
+    return TdmOrders::dbKavelund();
+}
+
+TOrder *orderSelected(OrderCommandHost &host)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        ShowInfoMessage(text("Please select an Order first."));
+    return order;
+}
+
+bool ask(const QString &question)
+{
+    return ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo) == mrYes;
+}
+
+QString contactOf(const TOrder &order)
+{
+    return order.SalesContact + QStringLiteral(", ") + order.CompanyName;
+}
+
+// The hold applies to purchase orders that are still open; the refusal is
+// told and true returned.
+bool holdRefused(const TOrder &order)
+{
+    if (order.Quote)
+        ShowInfoMessage(text("Quote Requests cannot be placed On-Hold."));
+    else if (order.OrderCompleted)
+        ShowInfoMessage(text("This Order has already been Completed, so cannot be placed On-Hold."));
+    else if (order.OrderCancelled)
+        ShowInfoMessage(text("This Order has already been cancelled, so cannot be placed On-Hold."));
+    else
+        return false;
+    return true;
+}
+
+// Writes the order's status columns in one transaction. On failure the
+// user is told and the orders are read again, so the screen shows what is
+// stored rather than what the record was changed to.
+bool storeStatus(OrderCommandHost &host, const TOrder &order)
+{
+    bool told = false;
+    {
+        TransactionScope tx(db());
+        if (tx.begun()) {
+            told = !SaveOrderStatus(order, db());
+            if (!told && tx.commit())
+                return true;
+        }
+    }
+    if (!told)
+        ShowInfoMessage(text("Error updating Order Information"));
+    host.reloadOrders();
+    return false;
+}
+
+QWidget *owner(OrderCommandHost &host)
+{
+    return host.hostWindow();
+}
+
+} // namespace
+
+void OrderOnHoldClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected || holdRefused(*selected))
+        return;
+    GuardedCommand cmd(host, Right::Edit, ActionText(Actions::PlaceOrderOnHold, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    // The reload check may have read the list again.
+    TOrder *order = host.selectedOrder();
+    if (!order || holdRefused(*order))
+        return;
+    if (order->OrderOnHold) {
+        ShowInfoMessage(text("This Order has already been placed On-Hold."));
+        return;
+    }
+    if (!ask(text("Are you sure you want to place the Order with ") + contactOf(*order) + text(" On-Hold?")
+             + QStringLiteral("\r\n")))
+        return;
+    order->OrderOnHold = true;
+    order->OrderOnHoldDate = Clock::now();
+    if (!storeStatus(host, *order))
+        return;
+    cmd.changed();
+}
+
+void RemoveOrderOnHoldClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected || holdRefused(*selected))
+        return;
+    GuardedCommand cmd(host, Right::Edit, ActionText(Actions::RemoveOrderFromOnHold, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    TOrder *order = host.selectedOrder();
+    if (!order || holdRefused(*order))
+        return;
+    if (!order->OrderOnHold) {
+        ShowInfoMessage(text("This Order is not On-Hold."));
+        return;
+    }
+    if (!ask(text("Are you sure you want to remove the On-Hold status for the Order from ") + contactOf(*order)
+             + QStringLiteral("?")))
+        return;
+    // The date stays: it tells when the order was last held.
+    order->OrderOnHold = false;
+    if (!storeStatus(host, *order))
+        return;
+    cmd.changed();
+}
+
+void CancelOrderClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit,
+                       selected->Quote ? ActionText(Actions::CancelQuoteRequest, selected->QuoteNumber)
+                                       : ActionText(Actions::CancelOrder, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    const bool quote = order->Quote;
+    if (order->OrderCancelled) {
+        ShowInfoMessage(quote ? text("This Quote Request has already been Cancelled.")
+                              : text("This Order has already been Cancelled."));
+        return;
+    }
+    if (!ask((quote ? text("Are you sure you want to Cancel the Quote Request with ")
+                    : text("Are you sure you want to Cancel the Complete Order with "))
+             + contactOf(*order) + QStringLiteral("?\r\n")))
+        return;
+    order->OrderCancelled = true;
+    order->OrderCancelledDate = Clock::now();
+    order->OrderOnHold = false;
+    if (!storeStatus(host, *order))
+        return;
+    cmd.changed();
+
+    // The supplier hears of it only once it is stored.
+    const TSettings &s = App().Settings;
+    const int sent = ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[0] : s.SupplierEmail[0],
+                                             quote ? text("Cancel Quote Request") : text("Cancel Purchase Order"));
+    if (sent == -1)
+        return;
+    order->OrderCancelEmailSent = true;
+    order->OrderCancelEmailDate = Clock::now();
+    storeStatus(host, *order);
+}
+
+void RestoreOrderClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit,
+                       selected->Quote ? ActionText(Actions::RestoreQuoteRequest, selected->QuoteNumber)
+                                       : ActionText(Actions::RestoreOrder, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    const bool quote = order->Quote;
+    if (!order->OrderCancelled) {
+        ShowInfoMessage(quote ? text("You can only restore Cancelled Quote Requests.")
+                              : text("You can only restore Cancelled Orders."));
+        return;
+    }
+    if (!ask((quote ? text("Are you sure you want to Restore the Quote Request from ")
+                    : text("Are you sure you want to Restore the Complete Order from "))
+             + contactOf(*order) + QStringLiteral("?")))
+        return;
+    // The cancel date and the cancel e-mail columns keep their values; a
+    // hold cleared by the cancel is not put back.
+    order->OrderCancelled = false;
+    if (!storeStatus(host, *order))
+        return;
+    cmd.changed();
+    const TSettings &s = App().Settings;
+    ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[2] : s.SupplierEmail[2],
+                            quote ? text("Reinstate Quote Request Order") : text("Reinstate Purchase Order"));
+}
+
+void DeleteOrderClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit,
+                       selected->Quote ? ActionText(Actions::DeleteQuoteRequest, selected->QuoteNumber)
+                                       : ActionText(Actions::DeleteOrder, selected->PurchaseOrderNo));
+    if (!cmd.begun())
+        return;
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    const bool quote = order->Quote;
+    if (!ask((quote ? text("Are you sure you want to Delete the Quote Request with ")
+                    : text("Are you sure you want to Delete the Complete Order with "))
+             + contactOf(*order) + QStringLiteral("?")))
+        return;
+    if (!DeleteOrder(*order, db())) {
+        host.reloadOrders();
+        return;
+    }
+    // The record stays in the list until the command ends and the list is
+    // read again, so the e-mail can still show it.
+    cmd.changed();
+    const TSettings &s = App().Settings;
+    ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[0] : s.SupplierEmail[0],
+                            quote ? text("Cancel Quote Request") : text("Cancel Purchase Order"));
+}
+
+void InstallOrderStatusCommands(OrderCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiOrderOnHold"), [&host] { OrderOnHoldClick(host); });
+    host.bindCommand(QStringLiteral("tbiRemoveOrderOnHold"), [&host] { RemoveOrderOnHoldClick(host); });
+    host.bindCommand(QStringLiteral("tbiCancelOrder"), [&host] { CancelOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiRestoreOrder"), [&host] { RestoreOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiDeleteOrder"), [&host] { DeleteOrderClick(host); });
+}

@@ -1,0 +1,252 @@
+// The order e-mail window against a real local SMTP server: what arrives, in
+// which order, what is logged and noted, the attached-file limits, and a
+// refused log-in that leaves the window open.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "documents/forms/mailwindowparts.h"
+#include "documents/forms/orderemail.h"
+#include "documents/mail/mailaccounts.h"
+#include "documents/mail/ordermail.h"
+#include "orders/orderpdf.h"
+#include "orders/orderrecords.h"
+#include "orders/progresschart.h"
+#include "platform/clock.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsmtpserver.h"
+#include "support/testsupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString User = QStringLiteral("buyer@example.test");
+const QString Password = QStringLiteral("right-password");
+
+QStringList column(const QString &sql)
+{
+    QStringList out;
+    QSqlQuery q(TdmOrders::dbKavelund());
+    q.exec(sql);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TstOrderEmail : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sendsPartsInOrderAndLogs();
+    void attachedFileLimits();
+    void refusedLoginKeepsWindowOpen();
+
+private:
+    void pointAccountAt(int port, bool authenticate, const QString &password);
+    std::unique_ptr<TfrmEmailDisplay> openWindow();
+
+    QTemporaryDir certs_;
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<TOrder> order_;
+    std::unique_ptr<TGraphicalState> stage_;
+    QStringList writtenPdfs_;
+};
+
+void TstOrderEmail::initTestCase()
+{
+    QVERIFY(MakeTestCertificate(certs_.path()));
+    MailCaFile() = certs_.filePath("cert.pem");
+    // The order document as a PDF: a stand-in writer of a whole file.
+    SetOrderPdfWriter([this](const TOrder &, const QString &path, QString *) {
+        writtenPdfs_ << path;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write("%PDF-1.4\n" + QByteArray(4096, 'x'));
+        return true;
+    });
+}
+
+void TstOrderEmail::init()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    TestSupport::useFolders(data_->path(), data_->path());
+    QDir(data_->path()).mkpath("Templates/images");
+    TestSupport::writeFile(data_->filePath("Templates/PODefault.html"),
+                           "<html><body><img src=\"[COMPANY_LOGO]\"><p>[BODY_TEXT]</p><p>[EMAIL_COMMENTS]</p>"
+                           "[PLAIN_TEXT_START]Order [PURCHASE_ORDER_NO][PLAIN_TEXT_END]</body></html>\r\n");
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(data_->filePath("Templates/images/BlankLogo.jpg"), "JPG"));
+    QVERIFY(logo.save(data_->filePath("chart-saved.jpg"), "JPG"));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+
+    order_ = std::make_unique<TOrder>();
+    order_->OrderID = 1;
+    order_->SupplierID = 1;
+    order_->PurchaseOrderNo = QStringLiteral("PO-1001");
+    order_->CompanyName = QStringLiteral("Acme <Tools>");
+    order_->EmailAddress = QStringLiteral("sales@supplier.test");
+    order_->OrderCreationDate = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+    stage_ = std::make_unique<TGraphicalState>(nullptr);
+    stage_->StageTitle = QStringLiteral("Order Placed");
+    stage_->EmailText = QStringLiteral("Please confirm.");
+    writtenPdfs_.clear();
+}
+
+void TstOrderEmail::cleanup()
+{
+    db_.reset();
+    data_.reset();
+}
+
+void TstOrderEmail::pointAccountAt(int port, bool authenticate, const QString &password)
+{
+    TEmailAccountSettings &a = App().Settings.EmailAccounts[0];
+    a.AccountName = QStringLiteral("Office");
+    a.SMTPServer = QStringLiteral("127.0.0.1");
+    a.SMTPPort = port;
+    a.YourEmail = User;
+    a.UserName = QStringLiteral("Buyer");
+    a.SMTPAuthenticate = authenticate;
+    a.SMTPAuthenticateUsername = User;
+    a.SMTPAuthenticatePassword = password;
+    CurrentEmailAccounts().SelectEmailAccount(1, true);
+}
+
+std::unique_ptr<TfrmEmailDisplay> TstOrderEmail::openWindow()
+{
+    auto window = std::make_unique<TfrmEmailDisplay>(*order_, App().Settings, TdmOrders::dbKavelund());
+    window->PrepareOrderEmail(stage_->StageTitle, *stage_, true);
+    window->show();
+    return window;
+}
+
+void TstOrderEmail::sendsPartsInOrderAndLogs()
+{
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
+    QVERIFY(smtp.port() > 0);
+    pointAccountAt(smtp.port(), true, Password);
+    RecordingMessageService messages;
+    TestSupport::writeFile(data_->filePath("a.pdf"), "first file");
+    TestSupport::writeFile(data_->filePath("b.txt"), "second file");
+
+    auto window = openWindow();
+    QCOMPARE(window->txtEmailSubject->text(), App().Settings.EmailPurchaseOrderLabel + " PO-1001 - Order Placed");
+    QCOMPARE(window->txtEmailTo->text(), QStringLiteral("sales@supplier.test"));
+    window->elcb_IncludeProcessChart->setChecked(true);
+    window->attachments->attach(data_->filePath("a.pdf"));
+    window->attachments->attach(data_->filePath("b.txt"));
+    window->memAdditionalComments->setText(QStringLiteral("Tom & Jerry"));
+    QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
+    QCOMPARE(window->result(), 6);
+    QVERIFY(messages.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")));
+
+    const QJsonObject mail = smtp.mail(1);
+    QVERIFY(!mail.isEmpty());
+    QCOMPARE(writtenPdfs_.size(), 1);
+    const QString pdfName = QFileInfo(writtenPdfs_.first()).fileName();
+    QVERIFY(pdfName.startsWith("PO-1001-") && pdfName.endsWith("-1.pdf"));
+    // Plain text comes first inside multipart/alternative, as the standard
+    // wants; then the HTML with its pictures, the PDF and the two files.
+    QCOMPARE(TestSmtpServer::partTypes(mail).mid(0, 4),
+             (QStringList{"text/plain", "text/html", "image/jpeg", "image/jpeg"}));
+    QCOMPARE(TestSmtpServer::partNames(mail).mid(2),
+             (QStringList{"BlankLogo.jpg", "chart-saved.jpg", pdfName, "a.pdf", "b.txt"}));
+    // The PDF for the mail does not outlive the send.
+    QVERIFY(!QFileInfo::exists(writtenPdfs_.first()));
+    QVERIFY(!QDir(QFileInfo(writtenPdfs_.first()).path()).exists());
+
+    QCOMPARE(column("select FileAttachments from EmailStore where OrderID = 1 and Title like 'Purchase Order:%'"),
+             QStringList{pdfName + ",a.pdf,b.txt"});
+    QCOMPARE(column("select Body from EmailStore where OrderID = 1 and Title like 'Purchase Order:%'"),
+             QStringList{"Please confirm."});
+    const QStringList memos = column("select TaskShort from Tasks where OrderID = 1 and TaskShort like "
+                                     "'File Attachment - %' and Completed <> 0 order by TaskID");
+    QCOMPARE(memos.size(), 3);
+    QVERIFY(memos.at(0).endsWith(" - " + pdfName));
+    QVERIFY(memos.at(2).endsWith(" - b.txt"));
+}
+
+void TstOrderEmail::attachedFileLimits()
+{
+    RecordingMessageService messages;
+    QTemporaryDir other;
+    for (const char *name : {"one.txt", "two.txt", "three.txt", "four.txt"})
+        TestSupport::writeFile(data_->filePath(name), "x");
+    TestSupport::writeFile(other.filePath("one.txt"), "y");
+    auto window = openWindow();
+    MailAttachmentList &list = *window->attachments;
+
+    QTest::mouseClick(list.btnRemoveAttachedFile, Qt::LeftButton);
+    QCOMPARE(messages.texts().last(), QStringLiteral("There are no attached files to remove."));
+    list.attach(data_->filePath("one.txt"));
+    list.attach(other.filePath("one.txt"));
+    QCOMPARE(messages.texts().last(), QStringLiteral("A file with the same name has already been attached."));
+    list.chooseFile = [&](QWidget *) { return data_->filePath("two.txt"); };
+    QTest::mouseClick(list.btnAddAttachedFile, Qt::LeftButton);
+    list.attach(data_->filePath("three.txt"));
+    QCOMPARE(list.paths().size(), 3);
+    bool asked = false;
+    list.chooseFile = [&](QWidget *) {
+        asked = true;
+        return data_->filePath("four.txt");
+    };
+    QTest::mouseClick(list.btnAddAttachedFile, Qt::LeftButton);
+    QVERIFY(!asked);
+    QCOMPARE(messages.texts().last(),
+             QStringLiteral("You have already attached the maximum number of files.  Please remove an attached file first."));
+    list.lstAttachedFiles->clearSelection();
+    list.lstAttachedFiles->setCurrentRow(-1);
+    QTest::mouseClick(list.btnRemoveAttachedFile, Qt::LeftButton);
+    QCOMPARE(messages.texts().last(), QStringLiteral("Please select an attached file to remove."));
+    list.lstAttachedFiles->setCurrentRow(1);
+    QTest::mouseClick(list.btnRemoveAttachedFile, Qt::LeftButton);
+    QCOMPARE(list.paths(), (QStringList{data_->filePath("one.txt"), data_->filePath("three.txt")}));
+    QCOMPARE(list.lstAttachedFiles->count(), 2);
+}
+
+void TstOrderEmail::refusedLoginKeepsWindowOpen()
+{
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
+    QVERIFY(smtp.port() > 0);
+    pointAccountAt(smtp.port(), true, QStringLiteral("wrong-password"));
+    RecordingMessageService messages;
+    const int before = column("select count(*) from EmailStore").value(0).toInt();
+
+    auto window = openWindow();
+    QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->elbtnCancelEmail->isEnabled());
+    QVERIFY(messages.texts().contains(SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Authenticate)));
+    QVERIFY(smtp.mail(1).isEmpty());
+    QCOMPARE(column("select count(*) from EmailStore").value(0).toInt(), before);
+    // The PDF made for the failed attempt is gone as well.
+    QCOMPARE(writtenPdfs_.size(), 1);
+    QVERIFY(!QFileInfo::exists(writtenPdfs_.first()));
+    QTest::mouseClick(window->elbtnCancelEmail, Qt::LeftButton);
+    QCOMPARE(window->result(), 7);
+}
+
+QTEST_MAIN(TstOrderEmail)
+#include "tst_orderemail.moc"
