@@ -9,6 +9,7 @@
 #include "documents/mail/smtpsender.h"
 #include "core/database/dmorders.h"
 #include "support/testdb.h"
+#include "support/testsmtpserver.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -29,63 +30,6 @@ namespace {
 
 const QString User = QStringLiteral("buyer@example.test");
 const QString Password = QStringLiteral("s3cret-Pässword");
-
-// One aiosmtpd server process and the folder it stores mails in.
-class TestSmtpServer
-{
-public:
-    TestSmtpServer(const QString &mode, const QString &certFolder)
-    {
-        const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/documents/smtptestserver.py";
-        QStringList args{"-W", "ignore", script, "--folder", dir_.path(), "--mode", mode, "--user", User, "--password", Password};
-        if (!certFolder.isEmpty())
-            args << "--cert" << certFolder + "/cert.pem" << "--key" << certFolder + "/key.pem";
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("/usr/bin/python3"), args);
-        for (int i = 0; i < 200 && !QFile::exists(dir_.filePath("port.txt")); ++i) {
-            if (process_.state() == QProcess::NotRunning)
-                break;
-            QTest::qWait(50);
-        }
-        QFile f(dir_.filePath("port.txt"));
-        if (f.open(QIODevice::ReadOnly))
-            port_ = f.readAll().trimmed().toInt();
-    }
-    ~TestSmtpServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-
-    int port() const { return port_; }
-    QString folder() const { return dir_.path(); }
-
-    // The n-th mail as the parser saw it; empty when none arrived.
-    QJsonObject mail(int n) const
-    {
-        QFile f(dir_.filePath(QStringLiteral("mail%1.json").arg(n)));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
-    QByteArray rawMail(int n) const
-    {
-        QFile f(dir_.filePath(QStringLiteral("mail%1.eml").arg(n)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList commands() const
-    {
-        QFile f(dir_.filePath("commands.log"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir dir_;
-    QProcess process_;
-    int port_ = 0;
-};
 
 QList<QJsonObject> leafParts(const QJsonObject &mail)
 {
@@ -167,19 +111,13 @@ void TstSmtpSending::initTestCase()
 {
     QVERIFY(certs_.isValid());
     // A certificate for 127.0.0.1 made for this run; the client trusts only it.
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", certs_.filePath("key.pem"), "-out",
-                   certs_.filePath("cert.pem")});
-    QVERIFY(openssl.waitForFinished(60000));
-    QCOMPARE(openssl.exitCode(), 0);
+    QVERIFY(MakeTestCertificate(certs_.path()));
     QVERIFY(QFile::exists(certs_.filePath("cert.pem")));
 }
 
 void TstSmtpSending::orderMailArrivesWhole()
 {
-    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path());
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
     QVERIFY(smtp.port() > 0);
 
     QByteArray pdf;
@@ -269,7 +207,7 @@ void TstSmtpSending::plainMailDeclaresItsCharset()
 {
     QFETCH(QString, text);
     QFETCH(QString, charset);
-    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    TestSmtpServer smtp(QStringLiteral("plain"), QString(), User, Password);
     QVERIFY(smtp.port() > 0);
     MailMessage m;
     m.from = {QStringLiteral("Buyer"), QStringLiteral("buyer@buyer.test")};
@@ -288,7 +226,7 @@ void TstSmtpSending::plainMailDeclaresItsCharset()
 
 void TstSmtpSending::headerInjectionStaysInItsHeader()
 {
-    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    TestSmtpServer smtp(QStringLiteral("plain"), QString(), User, Password);
     QVERIFY(smtp.port() > 0);
     MailMessage m;
     m.from = {QStringLiteral("Buyer\r\nBcc: from@evil.test"), QStringLiteral("buyer@buyer.test")};
@@ -343,7 +281,7 @@ void TstSmtpSending::loginTravelsOnlyOverTls()
     QFETCH(bool, sent);
     QFETCH(int, failedStep);
     QFETCH(QStringList, commands);
-    TestSmtpServer smtp(mode, certs_.path());
+    TestSmtpServer smtp(mode, certs_.path(), User, Password);
     QVERIFY(smtp.port() > 0);
     SmtpServer server = serverFor(smtp, true);
     server.implicitTls = implicitTls;
@@ -422,7 +360,7 @@ void TstSmtpSending::failuresAreToldApart()
 
 void TstSmtpSending::workerReportsProgressAndResult()
 {
-    TestSmtpServer smtp(QStringLiteral("plain"), QString());
+    TestSmtpServer smtp(QStringLiteral("plain"), QString(), User, Password);
     QVERIFY(smtp.port() > 0);
     MailMessage m;
     m.from = {QStringLiteral("Buyer"), QStringLiteral("buyer@buyer.test")};
@@ -462,7 +400,7 @@ void TstSmtpSending::workerReportsProgressAndResult()
 
 void TstSmtpSending::plainMailSequenceSendsAndLogs()
 {
-    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path());
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
     QVERIFY(smtp.port() > 0);
     TestDb::TempDatabase db(TestDb::TempDatabase::Sample);
     QVERIFY2(db.isReady(), qPrintable(db.error()));

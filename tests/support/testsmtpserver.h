@@ -41,6 +41,21 @@ public:
     }
 
     int port() const { return port_; }
+    QString folder() const { return dir_.path(); }
+
+    // The n-th mail as it arrived, and the commands the server was sent.
+    QByteArray rawMail(int n) const
+    {
+        QFile f(dir_.filePath(QStringLiteral("mail%1.eml").arg(n)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList commands() const
+    {
+        QFile f(dir_.filePath("commands.log"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
 
     // The n-th mail as the parser saw it (from 1); empty when none arrived.
     QJsonObject mail(int n) const
