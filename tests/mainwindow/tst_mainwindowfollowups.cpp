@@ -22,6 +22,7 @@
 #include "reference/forms/completeorder.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/productchoice.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -43,25 +44,7 @@ const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
 
 using DbRows::execOk;
 
-bool chooseProduct(TfrmAddASubItem &items, int productID)
-{
-    items.pgcProducts->setCurrentIndex(0);
-    QTreeWidget *tree = items.treeProductsList;
-    for (int s = 0; s < tree->topLevelItemCount(); ++s)
-        for (int p = 0; p < tree->topLevelItem(s)->childCount(); ++p) {
-            QTreeWidgetItem *product = tree->topLevelItem(s)->child(p);
-            if (product->data(0, TfrmAddASubItem::KeyRole).toInt() != productID)
-                continue;
-            product->setExpanded(true);
-            QTreeWidgetItem *row = product;
-            for (int c = 0; c < product->childCount(); ++c)
-                if (product->child(c)->data(0, TfrmAddASubItem::LevelRole).toInt() == 1)
-                    row = product->child(c);
-            tree->setCurrentItem(row);
-            return true;
-        }
-    return false;
-}
+using TestSupport::chooseProduct;
 
 } // namespace
 

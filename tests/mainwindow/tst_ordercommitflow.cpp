@@ -22,6 +22,7 @@
 #include "reference/forms/completeorder.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/productchoice.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -44,26 +45,7 @@ const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
 
 using DbRows::execOk;
 
-// Picks the first price of a product in the supplier's product tree.
-bool chooseProduct(TfrmAddASubItem &items, int productID, int page = 0)
-{
-    items.pgcProducts->setCurrentIndex(page);
-    QTreeWidget *tree = page == 0 ? items.treeProductsList : items.treeAllSuppliersProductsList;
-    for (int s = 0; s < tree->topLevelItemCount(); ++s)
-        for (int p = 0; p < tree->topLevelItem(s)->childCount(); ++p) {
-            QTreeWidgetItem *product = tree->topLevelItem(s)->child(p);
-            if (product->data(0, TfrmAddASubItem::KeyRole).toInt() != productID)
-                continue;
-            product->setExpanded(true);
-            QTreeWidgetItem *row = product;
-            for (int c = 0; c < product->childCount(); ++c)
-                if (product->child(c)->data(0, TfrmAddASubItem::LevelRole).toInt() == 1)
-                    row = product->child(c);
-            tree->setCurrentItem(row);
-            return true;
-        }
-    return false;
-}
+using TestSupport::chooseProduct;
 
 } // namespace
 

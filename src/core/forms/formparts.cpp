@@ -14,7 +14,7 @@ namespace FormParts {
 
 QString text(const char *source)
 {
-    return TranslateText(QString::fromUtf8(source));
+    return TranslateText(source);
 }
 
 QWidget *headerPanel(QWidget *dialog, const QString &title, const QString &subtitle)
