@@ -1,5 +1,7 @@
 #include "programimages.h"
 
+#include "core/translation.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,6 +38,29 @@ QPixmap drawLogo(QSize size)
     return pm;
 }
 
+// The top bar's e-mail picture: an envelope, the caption, and a plain band
+// where the account's name is written. Rows 50 to 70 stay plain, since the
+// name is cleared with a copy of them.
+QPixmap drawTopEmail()
+{
+    QPixmap pm(232, 72);
+    pm.fill(QColor(0xf4, 0xf7, 0xfb));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF envelope(6, 22, 32, 22);
+    p.setPen(QPen(QColor(0x1b, 0x46, 0x86), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(envelope);
+    p.drawLine(envelope.topLeft(), envelope.center());
+    p.drawLine(envelope.topRight(), envelope.center());
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0x55, 0x5f, 0x6d));
+    p.drawText(QRect(46, 2, 180, 16), Qt::AlignLeft | Qt::AlignVCenter, TranslateText("Email Account:"));
+    return pm;
+}
+
 } // namespace
 
 QPixmap ProgramResourceImage(const QString &name)
@@ -44,5 +69,7 @@ QPixmap ProgramResourceImage(const QString &name)
         return drawLogo(QSize(240, 64));
     if (name == QLatin1String("REPORT_LOGO"))
         return drawLogo(QSize(300, 80));
+    if (name == QLatin1String("TOP_EMAIL"))
+        return drawTopEmail();
     return QPixmap();
 }

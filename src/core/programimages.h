@@ -4,5 +4,5 @@
 #include <QString>
 
 // Bitmaps the program carries, by resource name ("LOGO_SMALL_SIZE",
-// "REPORT_LOGO"). A null pixmap for an unknown name.
+// "REPORT_LOGO", "TOP_EMAIL"). A null pixmap for an unknown name.
 QPixmap ProgramResourceImage(const QString &name);

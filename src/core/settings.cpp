@@ -30,6 +30,7 @@ const QString DemoEntry = QStringLiteral("DemoEntry");
 const QString Registration = QStringLiteral("Registration");
 const QString WebUpdate = QStringLiteral("WebUpdate");
 const QString Database = QStringLiteral("Database");
+const QString Support = QStringLiteral("Support");
 const QString Security = QStringLiteral("Security");
 
 #define FIELD(member) [](TSettings &s) -> FieldRef { return &s.member; }
@@ -254,6 +255,11 @@ std::vector<Entry> build()
     add(Database, QStringLiteral("DatabaseUpdateTime"), FIELD(DatabaseUpdateTime), 15);
     add(Database, QStringLiteral("DatabaseBackupLocation"), FIELD(DatabaseBackupLocation), empty);
     add(Database, QStringLiteral("SharedDatabaseBackup"), FIELD(SharedDatabaseBackup), false);
+
+    // Read only: a file never freezes the built-in address, and a test or an
+    // installation can still point it elsewhere.
+    add(Support, QStringLiteral("SupportEmailAddress"), FIELD(SupportEmailAddress), str("support@purvexa.example"),
+        Kind::ReadOnly);
 
     add(Security, QStringLiteral("CredentialKey"), FIELD(CredentialKey), str(DefaultCredentialKey));
     return t;

@@ -181,6 +181,10 @@ struct TSettings {
     QString DatabaseBackupLocation;
     bool SharedDatabaseBackup = false;
 
+    // [Support]: where the database mail and the problem report go (read,
+    // never written, so the built-in address stays the default).
+    QString SupportEmailAddress;
+
     // [Security]: the key the stored log-ins are enciphered with.
     QString CredentialKey;
 

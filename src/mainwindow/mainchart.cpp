@@ -180,10 +180,7 @@ ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
         hooks.showReceivedItems = [this](TOrder &order) { ShowReceivedItemsDialog(this, order.OrderID); };
         hooks.saveOrderPdf = [](TOrder &order) { SaveOrderPdf(order); };
         hooks.composeStageEmail = [this](TOrder &order, TGraphicalState &stage, bool attachPdf, const QString &title) {
-            const int result = ComposeOrderEmail(*this, order, stage, attachPdf, title);
-            DocumentServices::FillOrderSentEmailGrid(this, SelectedOrder);
-            DocumentServices::FillAllSentEmailGrid(this);
-            return result;
+            return ComposeOrderEmail(*this, order, stage, attachPdf, title);
         };
         ownChartRules_ = std::make_unique<SessionChartRules>(*this, std::move(hooks));
     }

@@ -116,6 +116,8 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
     imgTopLeft->setMinimumWidth(220);
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    btnEmailSelect = named(new QToolButton(central), QStringLiteral("btnEmailSelect"));
+    btnEmailSelect->setArrowType(Qt::DownArrow);
     lblCurrentUser = label(QStringLiteral("lblCurrentUser"), QStringLiteral("Not Logged In"), central);
     lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
@@ -125,6 +127,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     header->addWidget(imgTopLeft);
     header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);
+    header->addWidget(btnEmailSelect, 0, Qt::AlignBottom);
     header->addStretch();
     header->addWidget(lblDatabaseConnection);
     header->addSpacing(16);
@@ -358,6 +361,7 @@ void TfrmMainKavelundPurvexa::FormShow()
         tabOrderSummary->setWindowTitle(TranslateText(QStringLiteral("Summary")));
         TintOrderPanels(NoOrderColour);
         createProgressCharts();
+        DocumentServices::InstallEmailAccountMenu(btnEmailSelect, imgTopEmail);
         DocumentServices::RefreshEmailAccountItems(this, true);
         treePurchaseOrders->setHeaderHidden(true);
         treeContactList->setHeaderHidden(true);
@@ -596,7 +600,6 @@ void TfrmMainKavelundPurvexa::loadOrders()
 {
     // What the hidden Connect button did: the header texts, then the orders.
     elbtnConnect->hide();
-    imgTopEmail->setText(TranslateText(QStringLiteral("Email:")));
     imgTopLeft->setText(App().Settings.Company);
     imgTopLeft->setToolTip(App().Settings.Company);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -750,6 +753,11 @@ void TfrmMainKavelundPurvexa::refreshSelectedOrderSummary()
 {
     if (SelectedOrder && !SelectedOrder->Items.empty() && treePurchaseOrders->currentIndex().isValid())
         refreshSummaryPanels();
+}
+
+void TfrmMainKavelundPurvexa::reloadOrderMemos()
+{
+    memoList_->LoadOrderMemos(SelectedOrder);
 }
 
 void TfrmMainKavelundPurvexa::refreshEmailAccountItems()

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTableWidget;
 class QTimer;
 class QToolBar;
+class QToolButton;
 class QTreeWidget;
 class QWidget;
 class TGraphicalStateChart;
@@ -115,6 +116,7 @@ public:
     void buildNumberMasks() override { BuildNumberMasks(); }
     void fillFinancialsSummary() override { FillFinancialsSummary(); }
     void refreshSelectedOrderSummary() override;
+    void reloadOrderMemos() override;
     void refreshEmailAccountItems() override;
     void applyReportPaperSize() override;
     void fillOrderTree() override { FillOrderTree(); }
@@ -243,6 +245,7 @@ private:
     QLabel *lblOrderLoadingStatus = nullptr;
     QLabel *imgTopLeft = nullptr;
     QLabel *imgTopEmail = nullptr;
+    QToolButton *btnEmailSelect = nullptr;
     ChartView *imgOrderProgress = nullptr;
     ChartView *imgMiddleBottom = nullptr;
     QPushButton *elbtnConnect = nullptr;

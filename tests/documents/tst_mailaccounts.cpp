@@ -6,6 +6,7 @@
 #include "platform/messageservice.h"
 #include "support/recordingmessageservice.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -39,6 +40,8 @@ private slots:
     void startupAccount();
     void choosingAnUnconfiguredAccount_data();
     void choosingAnUnconfiguredAccount();
+    void accountCaptions();
+    void accountNameOnTheTopBar();
     void guard_data();
     void guard();
     void accountCopy();
@@ -122,6 +125,8 @@ void TstMailAccounts::choosingAnUnconfiguredAccount()
     messages.answers << answer;
     int opened = 0;
     EmailAccountSelection selection(s, [&] { ++opened; });
+    int announced = 0;
+    selection.onSelection = [&] { ++announced; };
     QVERIFY(selection.SelectEmailAccount(1, false));
     QVERIFY(!selection.SelectEmailAccount(2, false));
     QCOMPARE(selection.current(), 1);
@@ -130,6 +135,52 @@ void TstMailAccounts::choosingAnUnconfiguredAccount()
     QCOMPARE(messages.messages.at(0).buttons, ButtonYes | ButtonNo);
     QVERIFY(selection.SelectEmailAccount(2, true));
     QCOMPARE(selection.current(), 2);
+    // Menus and the top bar follow a refused choice too: their check goes back.
+    QCOMPARE(announced, 3);
+}
+
+void TstMailAccounts::accountCaptions()
+{
+    TSettings s;
+    configure(s, 2);
+    QCOMPARE(EmailAccountCaption(s, 1), QStringLiteral("I'm At Work"));
+    QCOMPARE(EmailAccountCaption(s, 2), QStringLiteral("Account 2"));
+    QCOMPARE(EmailAccountCaption(s, 3), QStringLiteral("I'm in Transit"));
+    QCOMPARE(EmailAccountCaption(s, 4), QString());
+}
+
+// The name replaces the previous one: the strip under it is painted over with
+// the plain strip below before the new name goes on, and a long name stops
+// short of the right edge.
+void TstMailAccounts::accountNameOnTheTopBar()
+{
+    QImage picture(232, 72, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    for (int y = 21; y < 48; ++y)
+        for (int x = 46; x < 200; x += 3)
+            picture.setPixel(x, y, qRgb(0, 0, 0));   // an earlier name
+    for (int y = 50; y < 70; ++y)
+        for (int x = 0; x < 232; ++x)
+            picture.setPixel(x, y, qRgb(200, 220, 255));   // the plain strip
+
+    auto darkIn = [](const QImage &image, const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(image.pixel(x, y)) < 100;
+        return n;
+    };
+    const QImage cleared = DrawEmailAccountName(picture, QString());
+    QCOMPARE(cleared.size(), picture.size());
+    QCOMPARE(darkIn(cleared, QRect(45, 28, 183, 20)), 0);
+    QCOMPARE(cleared.pixel(100, 35), qRgb(200, 220, 255));
+    QCOMPARE(cleared.pixel(10, 10), picture.pixel(10, 10));
+
+    const QImage named = DrawEmailAccountName(picture, QStringLiteral("At Work"));
+    QVERIFY(darkIn(named, QRect(46, 28, 100, 20)) > 0);
+    const QImage longName = DrawEmailAccountName(picture, QString(60, QLatin1Char('W')));
+    QVERIFY(darkIn(longName, QRect(150, 28, 70, 20)) > 0);
+    QCOMPARE(darkIn(longName, QRect(227, 20, 5, 30)), 0);
 }
 
 void TstMailAccounts::guard_data()
@@ -236,5 +287,5 @@ void TstMailAccounts::sequenceTexts()
     QVERIFY(SmtpFailureMessage(Mailer::Ideas, SmtpStep::None).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstMailAccounts)
+QTEST_MAIN(TstMailAccounts)
 #include "tst_mailaccounts.moc"

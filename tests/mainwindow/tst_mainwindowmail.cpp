@@ -8,13 +8,17 @@
 #include "core/users/usersession.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderemail.h"
+#include "documents/forms/sendmail.h"
 #include "documents/mail/mailaccounts.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/chartfixture.h"
 #include "orders/forms/chartview.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
+#include "support/dbrows.h"
+#include "support/forms/autoclosemessages.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -22,25 +26,76 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 using namespace ChartFixture;
+
+namespace {
+
+const QDateTime Monday(QDate(2024, 3, 11), QTime(9, 0));
+
+// Finds the first visible window of type T each 50 ms and hands it to act
+// once; a window act leaves open is closed unsent so no test hangs.
+template <typename T>
+class WindowWatch
+{
+public:
+    explicit WindowWatch(std::function<void(T *)> act)
+    {
+        poll_.setInterval(50);
+        QObject::connect(&poll_, &QTimer::timeout, [this, act] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *window = qobject_cast<T *>(w); window && window->isVisible() && !seen) {
+                    seen = true;
+                    poll_.stop();
+                    act(window);
+                    if (window->isVisible())
+                        window->done(7);
+                    return;
+                }
+        });
+        poll_.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer poll_;
+};
+
+} // namespace
 
 class TstMainWindowMail : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void stageEmailIsSentAndListed();
+    void accountMenusFollowTheChoice();
+    void cancelSendsTheStatusMail();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TestSupport::AutoCloseMessages> shown_;
+    std::unique_ptr<TestSmtpServer> smtp_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> window_;
 };
 
-void TstMainWindowMail::stageEmailIsSentAndListed()
+void TstMainWindowMail::init()
 {
-    const QDateTime monday(QDate(2024, 3, 11), QTime(9, 0));
     App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
     App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
     QDir().mkpath(App().AppDataFolder);
@@ -49,22 +104,23 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     TestSupport::writeFile(App().DocumentsFolder + "Templates/PODefault.html",
                            "<html><body><p>[BODY_TEXT]</p>[PLAIN_TEXT_START]Order [PURCHASE_ORDER_NO]"
                            "[PLAIN_TEXT_END]</body></html>\r\n");
-    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
-    QVERIFY2(db.isReady(), qPrintable(db.error()));
-    RecordingMessageService messages;
-    Clock::setNow(monday);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    shown_ = std::make_unique<TestSupport::AutoCloseMessages>();
+    Clock::setNow(Monday);
 
-    TestSmtpServer smtp(QStringLiteral("plain"));
-    QVERIFY(smtp.port() > 0);
-    TfrmMainKavelundPurvexa window;
-    window.setGeometry(0, 0, 1300, 900);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    smtp_ = std::make_unique<TestSmtpServer>(QStringLiteral("plain"));
+    QVERIFY(smtp_->port() > 0);
+    window_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    window_->setGeometry(0, 0, 1300, 900);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     // The window has read the settings: the account is pointed at the server now.
     TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
     account.AccountName = QStringLiteral("Office");
     account.SMTPServer = QStringLiteral("127.0.0.1");
-    account.SMTPPort = smtp.port();
+    account.SMTPPort = smtp_->port();
     account.YourEmail = QStringLiteral("buyer@example.test");
     account.UserName = QStringLiteral("Buyer");
 
@@ -72,14 +128,35 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     // The edit right comes from the session: its first user, made from the
     // settings' name, is the administrator.
     App().Settings.SharedDatabase = true;
-    App().Settings.DatabaseLocation = db.path();
+    App().Settings.DatabaseLocation = db_->path();
     App().Settings.Name = QStringLiteral("Anna");
-    QVERIFY(window.userSession().LoadUsers());
-    window.userSession().LoggedInUserName = QStringLiteral("Anna");
+    QVERIFY(window_->userSession().LoadUsers());
+    window_->userSession().LoggedInUserName = QStringLiteral("Anna");
+    QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Customers (SupplierID, CompanyName, "
+                                                          "EmailAddress, AccountNumber) values "
+                                                          "(1, 'Alder Components', 'sales@alder.test', 'AC-9')"))
+                .exec());
+}
+
+void TstMainWindowMail::cleanup()
+{
+    window_.reset();
+    smtp_.reset();
+    shown_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstMainWindowMail::stageEmailIsSentAndListed()
+{
+    TfrmMainKavelundPurvexa &window = *window_;
+    RecordingMessageService &messages = *messages_;
+    TestSupport::AutoCloseMessages &shown = *shown_;
+    TestSmtpServer &smtp = *smtp_;
+    const QDateTime monday = Monday;
 
     const QSqlDatabase dbk = TdmOrders::dbKavelund();
-    QVERIFY(Query(dbk, QStringLiteral("insert into Customers (SupplierID, CompanyName, EmailAddress) values "
-                                      "(1, 'Alder Components', 'sales@alder.test')")).exec());
     TOrder order;
     addOrder(dbk, {QStringLiteral("PO-7"), false, true, 1, monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
              order);
@@ -89,28 +166,16 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     order.OrderCreationDate = monday.addDays(-1);
     window.ShowSelectedOrderChart(&order);
 
-    bool windowSeen = false;
-    QTimer poll;
-    poll.setInterval(50);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *mail = qobject_cast<TfrmEmailDisplay *>(w); mail && mail->isVisible() && !windowSeen) {
-                windowSeen = true;
-                poll.stop();
-                QCOMPARE(mail->txtEmailTo->text(), QStringLiteral("sales@alder.test"));
-                QTest::mouseClick(mail->elbtnSendEmail, Qt::LeftButton);
-                if (mail->isVisible())
-                    mail->done(7);   // a failed check must not leave the test hanging
-                return;
-            }
+    WindowWatch<TfrmEmailDisplay> watch([](TfrmEmailDisplay *mail) {
+        QCOMPARE(mail->txtEmailTo->text(), QStringLiteral("sales@alder.test"));
+        QTest::mouseClick(mail->elbtnSendEmail, Qt::LeftButton);
     });
-    poll.start();
     auto *chart = window.findChild<ChartView *>(QStringLiteral("imgOrderProgress"));
     QVERIFY(chart);
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {},
                        chart->toViewport(order.ProgressChart.stage(1).BoxRect.center()));
-    QVERIFY2(windowSeen, qPrintable(messages.texts().join(" | ")));
-    QVERIFY2(messages.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")),
+    QVERIFY2(watch.seen, qPrintable(messages.texts().join(" | ")));
+    QVERIFY2(shown.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")),
              qPrintable(messages.texts().join(" | ")));
     QVERIFY(order.ProgressChart.stage(1).Emailed);
     const QJsonObject mail = smtp.mail(1);
@@ -121,7 +186,95 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(grid->item(0, 1)->text().contains(QStringLiteral("PO-7 - Order Placed")));
-    Clock::setNow(QDateTime());
+}
+
+void TstMainWindowMail::accountMenusFollowTheChoice()
+{
+    TSettings &s = App().Settings;
+    s.EmailAccounts[1] = TEmailAccountSettings();   // neither named nor set up
+    s.EmailAccounts[2] = s.EmailAccounts[0];
+    s.EmailAccounts[2].AccountName = QStringLiteral("On the Road");
+    window_->refreshEmailAccountItems();
+
+    auto *button = window_->findChild<QToolButton *>(QStringLiteral("btnEmailSelect"));
+    QVERIFY(button && button->menu());
+    QCOMPARE(button->toolTip(), QStringLiteral("Select your Email Account"));
+    const QList<QAction *> items = button->menu()->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(0)->text(), QStringLiteral("Office"));
+    QCOMPARE(items.at(1)->text(), QStringLiteral("I'm at Home"));
+    QCOMPARE(items.at(2)->text(), QStringLiteral("On the Road"));
+    QVERIFY(items.at(0)->isChecked());
+    auto *picture = window_->findChild<QLabel *>(QStringLiteral("imgTopEmail"));
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Office"));
+    const QImage office = picture->pixmap().toImage();
+
+    items.at(2)->trigger();
+    QCOMPARE(CurrentEmailAccounts().current(), 3);
+    QVERIFY(items.at(2)->isChecked());
+    QCOMPARE(picture->accessibleName(), QStringLiteral("On the Road"));
+    QVERIFY(picture->pixmap().toImage() != office);
+
+    // An account that is not set up is asked about and not taken, whatever
+    // the answer; the check goes back to the current one.
+    messages_->answers = {mrNo};
+    items.at(1)->trigger();
+    QCOMPARE(messages_->texts(), QStringList{"Your Email Options have not been configured for this account.\r\n\r\n"
+                                             "Would you like to configure your Email Options now?"});
+    QCOMPARE(CurrentEmailAccounts().current(), 3);
+    QVERIFY(items.at(2)->isChecked() && !items.at(1)->isChecked());
+
+    // A switch made in a mail window is the program's: the main window's
+    // menu and picture follow it.
+    TfrmSendMail mail(s, TdmOrders::dbKavelund(), window_.get());
+    mail.LoadAccountIntoSendMail();
+    QCOMPARE(mail.lblAccountName->text(), QStringLiteral("On the Road"));
+    QVERIFY(mail.lblAccountName->font().bold());
+    QCOMPARE(mail.accountBar->elsb_EmailAccount->toolTip(), QStringLiteral("E-mail Account"));
+    const QList<QAction *> own = mail.accountBar->accountMenu->menu->actions();
+    QVERIFY(own.at(2)->isChecked());
+    own.at(0)->trigger();
+    QCOMPARE(CurrentEmailAccounts().current(), 1);
+    QCOMPARE(mail.lblAccountName->text(), QStringLiteral("Office"));
+    QVERIFY(own.at(0)->isChecked());
+    QVERIFY(items.at(0)->isChecked());
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Office"));
+    QCOMPARE(picture->pixmap().toImage(), office);
+}
+
+void TstMainWindowMail::cancelSendsTheStatusMail()
+{
+    const QSqlDatabase dbk = TdmOrders::dbKavelund();
+    TOrder order;
+    addOrder(dbk, {QStringLiteral("PO-8"), false, true, 1, Monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
+             order);
+    addItem(dbk, order.OrderID, 2, 0, false);
+    window_->EnableCommands(true);
+    window_->LoadOrders();
+    window_->FillOrderTree();
+    QVERIFY(window_->orderTree().SelectOrderByID(order.OrderID));
+
+    WindowWatch<TfrmSendMail> watch([](TfrmSendMail *mail) {
+        QCOMPARE(mail->txtEmailTo->text(), QStringLiteral("sales@alder.test"));
+        QCOMPARE(mail->txtEmailSubject->text(),
+                 QStringLiteral("Purchase Order: PO-8 - Cancel Purchase Order - Account Number: AC-9"));
+        QVERIFY(mail->memEmail->toPlainText().startsWith(QStringLiteral("Please cancel the above Purchase Order.")));
+        QTest::mouseClick(mail->elbtnSendEmail, Qt::LeftButton);
+    });
+    messages_->answers = {mrYes};
+    window_->command(QStringLiteral("tbiCancelOrder2"))->trigger();
+    QVERIFY2(watch.seen, qPrintable(messages_->texts().join(" | ")));
+    QVERIFY(shown_->texts().contains(QStringLiteral("The Email has been sent.")));
+    const QJsonObject mail = smtp_->mail(1);
+    QVERIFY(!mail.isEmpty());
+
+    Query flags(DbRows::db(), QStringLiteral("select OrderCancelled, OrderCancelEmailSent from SupplierOrders"));
+    QVERIFY(flags.first());
+    QVERIFY(flags.flag("OrderCancelled"));
+    QVERIFY(flags.flag("OrderCancelEmailSent"));
+    auto *grid = window_->findChild<QTableWidget *>(QStringLiteral("sgrdOrderSentEmailLog"));
+    QCOMPARE(grid->rowCount(), 1);
+    QVERIFY(grid->item(0, 1)->text().contains(QStringLiteral("Cancel Purchase Order")));
 }
 
 QTEST_MAIN(TstMainWindowMail)

@@ -49,6 +49,8 @@ using TestSupport::chooseProduct;
 
 } // namespace
 
+const char *const NoAccountQuestion = "Your Email Options have not been configured for the default account.\r\n\r\nWould you like to configure your Email Options now?";
+
 class TstOrderStatusFlow : public QObject
 {
     Q_OBJECT
@@ -215,11 +217,14 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
 
     // Cancel... from the Quotes/Orders menu.
     messages_->messages.clear();
-    messages_->answers = {mrYes};
+    // The supplier e-mail is offered once the cancel is stored; no account
+    // is set up, and the user declines to set one up now.
+    messages_->answers = {mrYes, mrNo};
     QVERIFY(w_->command("tbiCancelOrder2")->isEnabled());
     w_->command("tbiCancelOrder2")->trigger();
     QCOMPARE(messages_->texts(),
-             QStringList{"Are you sure you want to Cancel the Complete Order with Al, Alder Components?\r\n"});
+             (QStringList{"Are you sure you want to Cancel the Complete Order with Al, Alder Components?\r\n",
+                          NoAccountQuestion}));
     QCOMPARE(stored("OrderCancelled").toInt(), 1);
     QVERIFY(w_->orderTree().SelectedOrder);
     QVERIFY(w_->orderTree().SelectedOrder->OrderCancelled);
@@ -241,10 +246,11 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
 
     // Restore... from the menu.
     messages_->messages.clear();
-    messages_->answers = {mrYes};
+    messages_->answers = {mrYes, mrNo};
     w_->command("tbiRestoreOrder2")->trigger();
     QCOMPARE(messages_->texts(),
-             QStringList{"Are you sure you want to Restore the Complete Order from Al, Alder Components?"});
+             (QStringList{"Are you sure you want to Restore the Complete Order from Al, Alder Components?",
+                          NoAccountQuestion}));
     QCOMPARE(stored("OrderCancelled").toInt(), 0);
     QVERIFY(w_->orderTree().SelectedOrder);
     QVERIFY(!w_->orderTree().SelectedOrder->OrderCancelled);

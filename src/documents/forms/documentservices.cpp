@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/database/dmorders.h"
 #include "core/forms/htmldelegate.h"
+#include "core/programimages.h"
 #include "documents/forms/mailcommands.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderdocumentcommands.h"
@@ -17,6 +18,8 @@
 #include "documents/testreport.h"
 #include "orders/forms/ordercommandhost.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -96,12 +99,35 @@ bool RunPrintSetup(QWidget *owner, QPrinter &printer)
     return true;
 }
 
+void InstallEmailAccountMenu(QToolButton *button, QLabel *picture)
+{
+    auto *menu = new EmailAccountMenu(button, QStringLiteral("popupmenuEmailAccount"),
+                                      TranslateText("Select your Email Account"));
+    const QImage blank = ProgramResourceImage(QStringLiteral("TOP_EMAIL")).toImage();
+    QPointer<QLabel> shown(picture);
+    QPointer<EmailAccountMenu> items(menu);
+    // DrawEmailAccountName on every choice, so a switch made in a mail
+    // window shows here too.
+    CurrentEmailAccounts().onSelection = [shown, items, blank] {
+        if (items)
+            items->sync();
+        if (shown) {
+            shown->setPixmap(QPixmap::fromImage(DrawEmailAccountName(blank, EmailAccountMenu::currentCaption())));
+            shown->setAccessibleName(EmailAccountMenu::currentCaption());
+        }
+    };
+    CurrentEmailAccounts().announce();
+}
+
 void RefreshEmailAccountItems(QWidget *, bool selectDefault)
 {
     // After the options closed the account is not questioned again: asking
-    // would open the options from inside their own command.
+    // would open the options from inside their own command. The captions and
+    // the name on the top bar follow the new settings.
     if (selectDefault)
         CurrentEmailAccounts().RefreshEmailAccountItems(true);
+    else
+        CurrentEmailAccounts().announce();
 }
 
 namespace {

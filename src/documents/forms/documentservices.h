@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPrinter;
+class QToolButton;
 class QWidget;
 class OrderCommandHost;
 class TOrder;
@@ -31,6 +33,10 @@ std::unique_ptr<QPrinter> NewReportPrinter();
 // The print set-up dialog on printer; a confirmed choice is also the printer
 // of later reports. False when it was cancelled.
 bool RunPrintSetup(QWidget *owner, QPrinter &printer);
+// The main window's account menu (popupmenuEmailAccount) under button, and
+// the top bar's picture that shows the current account's name; both follow
+// every later choice of account, made here or in a mail window.
+void InstallEmailAccountMenu(QToolButton *button, QLabel *picture);
 // Sets the captions of the e-mail account items, selecting the default
 // account when asked.
 void RefreshEmailAccountItems(QWidget *mainWindow, bool selectDefault);

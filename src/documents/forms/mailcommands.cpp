@@ -4,6 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/messages.h"
 #include "core/lock/guardedcommand.h"
+#include "documents/forms/databasemailcommands.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/sendmail.h"
@@ -12,6 +13,7 @@
 #include "documents/forms/sentemaillog.h"
 #include "documents/mail/sentmaillog.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderstatusseams.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/orderrecords.h"
 
@@ -82,6 +84,26 @@ void tbiContactsEmailSupplierClick(OrderCommandHost &host)
         DocumentServices::FillAllSentEmailGrid(window);
 }
 
+// A status mail about the order (update request, cancellation,
+// reinstatement): 1 when sent, -1 when not.
+int sendOrderStatusEmail(OrderCommandHost &host, QWidget *owner, TOrder &order, const QString &text,
+                            const QString &word)
+{
+    if (!CurrentEmailAccounts().EnsureEmailAccountConfigured())
+        return -1;
+    int result = 7;
+    {
+        TfrmSendMail mail(App().Settings, TdmOrders::dbKavelund(), owner ? owner : host.hostWindow());
+        PrepareOrderStatusEmail(mail, order, text, word);
+        ModalDialogScope modal;
+        result = mail.exec();
+    }
+    if (result != 6)
+        return -1;
+    RefreshAfterOrderMail(host);
+    return 1;
+}
+
 // "E-mail an Update Request...": a status mail about the selected order.
 void tbiOrderStatusEmailClick(OrderCommandHost &host)
 {
@@ -93,26 +115,26 @@ void tbiOrderStatusEmailClick(OrderCommandHost &host)
     const TSettings &s = App().Settings;
     GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
     TOrder *order = host.selectedOrder();
-    if (!cmd.begun() || !order || !CurrentEmailAccounts().EnsureEmailAccountConfigured())
+    if (!cmd.begun() || !order)
         return;
-    int result = 7;
-    {
-        TfrmSendMail mail(s, TdmOrders::dbKavelund(), host.hostWindow());
-        PrepareOrderStatusEmail(mail, *order, order->Quote ? s.SupplierQuoteEmail[1] : s.SupplierEmail[1],
-                                order->Quote ? s.EmailQuoteUpdateRequestLabel : s.EmailOrderUpdateRequestLabel);
-        ModalDialogScope modal;
-        result = mail.exec();
-    }
-    if (result == 6) {
-        DocumentServices::FillOrderSentEmailGrid(host.hostWindow(), host.selectedOrder());
-        DocumentServices::FillAllSentEmailGrid(host.hostWindow());
-    }
+    sendOrderStatusEmail(host, host.hostWindow(), *order, order->Quote ? s.SupplierQuoteEmail[1] : s.SupplierEmail[1],
+                            order->Quote ? s.EmailQuoteUpdateRequestLabel : s.EmailOrderUpdateRequestLabel);
 }
 
 } // namespace
 
+void RefreshAfterOrderMail(OrderCommandHost &host)
+{
+    host.reloadOrderMemos();
+    DocumentServices::FillOrderSentEmailGrid(host.hostWindow(), host.selectedOrder());
+    DocumentServices::FillAllSentEmailGrid(host.hostWindow());
+}
+
 void InstallMailCommands(OrderCommandHost &host)
 {
+    OrderStatusEmail() = [&host](QWidget *owner, TOrder &order, const QString &text, const QString &word) {
+        return sendOrderStatusEmail(host, owner, order, text, word);
+    };
     host.bindCommand(QStringLiteral("tbiSentEmailLog"), [&host] { tbiSentEmailLogClick(host); });
     host.bindCommand(QStringLiteral("TBItem2"), [&host] { TBItem2Click(host); });
     host.bindCommand(QStringLiteral("tbiContactsEmailSupplier"), [&host] { tbiContactsEmailSupplierClick(host); });
@@ -125,4 +147,5 @@ void InstallMailCommands(OrderCommandHost &host)
         if (auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgrdAllSentEmailLog")))
             QObject::connect(grid, &QTableWidget::cellClicked, grid,
                              [&host, grid](int row, int) { sgrdAllSentEmailLogClickCell(host, grid, row); });
+    InstallDatabaseMailCommands(host);
 }

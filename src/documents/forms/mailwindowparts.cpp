@@ -5,14 +5,44 @@
 #include "documents/mail/mailaccounts.h"
 #include "documents/mail/ordermail.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+MailSendingDialog::MailSendingDialog(int cancelResult, QWidget *parent)
+    : QDialog(parent)
+    , cancelResult_(cancelResult)
+{
+}
+
+void MailSendingDialog::cancel()
+{
+    if (!sending_)
+        done(cancelResult_);
+}
+
+void MailSendingDialog::closeEvent(QCloseEvent *event)
+{
+    if (sending_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void MailSendingDialog::reject()
+{
+    cancel();
+}
 
 MailAttachmentList::MailAttachmentList(QWidget *parent)
     : QWidget(parent)
@@ -78,6 +108,85 @@ void MailAttachmentList::btnRemoveAttachedFileClick()
     }
     delete lstAttachedFiles->takeItem(row);
     paths_.removeAt(row);
+}
+
+EmailAccountMenu::EmailAccountMenu(QToolButton *button, const QString &menuName, const QString &hint)
+    : QObject(button)
+    , menu(new QMenu(button))
+{
+    menu->setObjectName(menuName);
+    auto *group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int n = 1; n <= 3; ++n) {
+        QAction *item = menu->addAction(QString());
+        item->setObjectName(QStringLiteral("tbiEmailAccount%1").arg(n));
+        item->setCheckable(true);
+        group->addAction(item);
+        items[size_t(n - 1)] = item;
+        connect(item, &QAction::triggered, this, [this, n] { itemClick(n); });
+    }
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setMenu(menu);
+    // The menu opens under the button's lower left corner.
+    button->setPopupMode(QToolButton::InstantPopup);
+    sync();
+}
+
+void EmailAccountMenu::sync()
+{
+    const int current = CurrentEmailAccounts().current();
+    for (int n = 1; n <= 3; ++n) {
+        QAction *item = items[size_t(n - 1)];
+        item->setText(EmailAccountCaption(App().Settings, n));
+        item->setChecked(n == current);
+    }
+}
+
+QString EmailAccountMenu::currentCaption()
+{
+    return EmailAccountCaption(App().Settings, CurrentEmailAccounts().current());
+}
+
+void EmailAccountMenu::itemClick(int account)
+{
+    EmailAccountSelection &selection = CurrentEmailAccounts();
+    if (account != selection.current())
+        selection.SelectEmailAccount(account, false);
+    sync();
+    emit chosen();
+}
+
+MailAccountBar::MailAccountBar(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    elsb_EmailAccount = new QToolButton(this);
+    elsb_EmailAccount->setObjectName(QStringLiteral("elsb_EmailAccount"));
+    elsb_EmailAccount->setText(TranslateText("E-mail Account"));
+    accountMenu = new EmailAccountMenu(elsb_EmailAccount, QStringLiteral("popupmenuEmailAccount"),
+                                       TranslateText("E-mail Account"));
+    lblAccountName = new QLabel(this);
+    lblAccountName->setObjectName(QStringLiteral("lblAccountName"));
+    QFont bold = lblAccountName->font();
+    bold.setBold(true);
+    lblAccountName->setFont(bold);
+    btnHelp = new QPushButton(TranslateText("&Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setAutoDefault(false);
+    layout->addWidget(elsb_EmailAccount);
+    layout->addWidget(lblAccountName, 1);
+    layout->addWidget(btnHelp);
+    connect(accountMenu, &EmailAccountMenu::chosen, this, &MailAccountBar::SyncEmailAccountMenus);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    SyncEmailAccountMenus();
+}
+
+void MailAccountBar::SyncEmailAccountMenus()
+{
+    accountMenu->sync();
+    lblAccountName->setText(EmailAccountMenu::currentCaption());
 }
 
 std::function<void()> &EmailOptionsOpener()

@@ -2,18 +2,46 @@
 
 #include "documents/mail/mailsequence.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
+class QAction;
+class QCloseEvent;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QPushButton;
+class QToolButton;
 
-// What the two mail windows share: the list of up to three attached files
-// with its two buttons, and a send that runs off the window's thread.
+// What the mail windows share: the list of up to three attached files with
+// its two buttons, and a send that runs off the window's thread.
+
+// A mail window that cannot be closed while its mail is on the way: closing,
+// Escape and its Cancel button (cancel()) end it with cancelResult only when
+// no send runs.
+class MailSendingDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    MailSendingDialog(int cancelResult, QWidget *parent);
+
+    bool sending() const { return sending_; }
+    void cancel();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+    bool sending_ = false;
+
+private:
+    int cancelResult_;
+};
 
 class MailAttachmentList : public QWidget
 {
@@ -38,6 +66,51 @@ private:
     void btnAddAttachedFileClick();
     void btnRemoveAttachedFileClick();
     QStringList paths_;
+};
+
+// The three accounts as radio items of a menu that opens under button (at
+// its lower left corner). Captions and the check mark follow the settings and
+// the current account; choosing another account makes it current when it is
+// configured, else asks whether to open the options and the check goes back.
+class EmailAccountMenu : public QObject
+{
+    Q_OBJECT
+public:
+    EmailAccountMenu(QToolButton *button, const QString &menuName, const QString &hint);
+
+    QMenu *menu;
+    std::array<QAction *, 3> items{};
+
+    // Captions from the settings, the check on the current account.
+    void sync();
+    // The caption of the current account, for the account labels.
+    static QString currentCaption();
+
+signals:
+    // After a choice in this menu, made or refused.
+    void chosen();
+
+private:
+    void itemClick(int account);
+};
+
+// The account row of the mail windows: the account menu's button
+// (elsb_EmailAccount), the bold name of the current account (lblAccountName)
+// and the help button.
+class MailAccountBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MailAccountBar(QWidget *parent = nullptr);
+
+    QToolButton *elsb_EmailAccount;
+    EmailAccountMenu *accountMenu;
+    QLabel *lblAccountName;
+    QPushButton *btnHelp;
+
+    // The menu's captions and check mark and the label, from the main
+    // window's account choice.
+    void SyncEmailAccountMenus();
 };
 
 // The account currently used for sending (1 to 3), kept for the run of the

@@ -2,7 +2,9 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
+#include "documents/forms/mailcommands.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderdocumentcommands.h"
 #include "documents/mail/mailsequence.h"
@@ -15,7 +17,6 @@
 #include "platform/clock.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -57,7 +58,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
 } // namespace
 
 TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent)
+    : MailSendingDialog(7, parent)
     , order_(order)
     , settings_(settings)
     , db_(db)
@@ -69,11 +70,11 @@ TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, con
 
     auto *top = new QHBoxLayout;
     tbiPrintSelectedOrder = button("tbiPrintSelectedOrder", TranslateText("Print Preview Purchase Order"), this);
-    lblAccountName = new QLabel(this);
-    lblAccountName->setObjectName(QStringLiteral("lblAccountName"));
+    accountBar = new MailAccountBar(this);
+    lblAccountName = accountBar->lblAccountName;
     top->addWidget(tbiPrintSelectedOrder);
-    top->addStretch();
-    top->addWidget(lblAccountName);
+    top->addSpacing(24);
+    top->addWidget(accountBar, 1);
     layout->addLayout(top);
 
     auto *form = new QFormLayout;
@@ -151,10 +152,7 @@ TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, con
     connect(chkRequestReadReceipt, &QCheckBox::toggled, this, [this] { refreshPreview(false); });
     connect(chkIncludePurchaseOrderAsPDF, &QCheckBox::toggled, chkZipPDFAttachment, &QCheckBox::setEnabled);
     connect(elbtnSendEmail, &QPushButton::clicked, this, &TfrmEmailDisplay::elbtnSendEmailClick);
-    connect(elbtnCancelEmail, &QPushButton::clicked, this, [this] {
-        if (!sending_)
-            done(7);
-    });
+    connect(elbtnCancelEmail, &QPushButton::clicked, this, &MailSendingDialog::cancel);
     connect(tbiPrintSelectedOrder, &QPushButton::clicked, this, [this] {
         if (previewOrder)
             previewOrder();
@@ -171,7 +169,7 @@ void TfrmEmailDisplay::PrepareOrderEmail(const QString &stageTitle, const TGraph
 {
     memAdditionalComments->clear();
     copy_ = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
-    lblAccountName->setText(copy_.AccountName);
+    accountBar->SyncEmailAccountMenus();
     stageText_ = stage.EmailText;
     bodyText_ = FillBodyText(stage.EmailText, order_);
 
@@ -296,26 +294,13 @@ int TfrmEmailDisplay::SendOrderEmail()
         names << QFileInfo(p).fileName();
     InsertSentEmailRow(db_, SentEmailRowFor(copy_, fields, stageText_, order_.OrderID, order_.SupplierID, names));
     InsertOrderMailMemos(db_, order_.OrderID, names, Clock::now(), settings_);   // a failed memo is not told
-    ShowInfoMessage(order_.Quote ? TranslateText("The Quotation Request Email has been sent.")
-                                 : TranslateText("The Purchase Order Email has been sent."));
+    ShowAutoCloseMessage(order_.Quote ? TranslateText("The Quotation Request Email has been sent.")
+                                      : TranslateText("The Purchase Order Email has been sent."),
+                         1000, this);
     return 6;
 }
 
-void TfrmEmailDisplay::closeEvent(QCloseEvent *event)
-{
-    if (sending_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
 
-void TfrmEmailDisplay::reject()
-{
-    if (sending_)
-        return;
-    done(7);
-}
 
 bool SaveOrderMailChart(TOrder &order, const TGraphicalState *stage, const QString &dataFolder)
 {
@@ -360,5 +345,6 @@ int ComposeOrderEmail(OrderCommandHost &host, TOrder &order, const TGraphicalSta
         ModalDialogScope modal;
         result = window.exec() == 6 ? 6 : 7;
     }
+    RefreshAfterOrderMail(host);
     return result;
 }

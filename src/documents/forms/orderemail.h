@@ -1,13 +1,15 @@
 #pragma once
 
+#include "documents/forms/mailwindowparts.h"
+
 #include "documents/mail/mailaccounts.h"
 
-#include <QDialog>
 #include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
 
+class MailAccountBar;
 class MailAttachmentList;
 class QCheckBox;
 class QLabel;
@@ -26,7 +28,7 @@ struct TSettings;
 // current account. Closes with 6 when sent, 7 when not; a failed attempt
 // leaves it open. While a mail is on its way the window keeps painting but
 // cannot be closed.
-class TfrmEmailDisplay : public QDialog
+class TfrmEmailDisplay : public MailSendingDialog
 {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ public:
     QPushButton *tbiPrintSelectedOrder;
     QLabel *lblEmailing;
     QProgressBar *prgEmailing;
+    MailAccountBar *accountBar;
     QLabel *lblAccountName;
     QTimer *tmrUpdatePreview;
 
@@ -57,13 +60,8 @@ public:
     // The "Send Email" action: 6 sent (the window closes), 0 not.
     int SendOrderEmail();
     void ShowHtmlPreview(const QString &html);
-    bool sending() const { return sending_; }
     // The preview of the order's document (the print item).
     std::function<void()> previewOrder;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void elbtnSendEmailClick();
@@ -78,7 +76,6 @@ private:
     QString bodyText_;       // after FillBodyText
     QString plainText_;
     QString dataFolder_;
-    bool sending_ = false;
 };
 
 // The stage e-mail of the selected order: the account guard, the window,

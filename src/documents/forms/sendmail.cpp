@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/mailfiles.h"
@@ -12,7 +13,6 @@
 #include "platform/clock.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,16 +24,16 @@
 #include <QVBoxLayout>
 
 TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent)
+    : MailSendingDialog(7, parent)
     , settings_(settings)
     , db_(db)
 {
     setObjectName(QStringLiteral("TfrmSendMail"));
     setWindowTitle(TranslateText("Send Email"));
     auto *layout = new QVBoxLayout(this);
-    lblAccountName = new QLabel(this);
-    lblAccountName->setObjectName(QStringLiteral("lblAccountName"));
-    layout->addWidget(lblAccountName);
+    accountBar = new MailAccountBar(this);
+    lblAccountName = accountBar->lblAccountName;
+    layout->addWidget(accountBar);
     auto *form = new QFormLayout;
     auto edit = [this](const char *name) {
         auto *e = new QLineEdit(this);
@@ -85,17 +85,14 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
         if (result == 1)
             done(6);
     });
-    connect(elbtnCancelEmail, &QPushButton::clicked, this, [this] {
-        if (!sending_)
-            done(7);
-    });
+    connect(elbtnCancelEmail, &QPushButton::clicked, this, &MailSendingDialog::cancel);
 }
 
 void TfrmSendMail::LoadAccountIntoSendMail()
 {
     copy_ = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
     txtEmailCC->setText(copy_.UserCC.left(255));
-    lblAccountName->setText(copy_.AccountName);
+    accountBar->SyncEmailAccountMenus();
     attachments->clear();
 }
 
@@ -128,24 +125,11 @@ int TfrmSendMail::SendPlainEmail()
     InsertSentEmailRow(db_, SentEmailRowFor(copy_, fields, fields.Text, OrderID, SupplierID, names));
     if (OrderID > 0)
         InsertOrderMailMemos(db_, OrderID, names, Clock::now(), settings_);
-    ShowInfoMessage(TranslateText("The Email has been sent."));
+    ShowAutoCloseMessage(TranslateText("The Email has been sent."), 1000, this);
     return 1;
 }
 
-void TfrmSendMail::closeEvent(QCloseEvent *event)
-{
-    if (sending_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
 
-void TfrmSendMail::reject()
-{
-    if (!sending_)
-        done(7);
-}
 
 void PrepareSupplierEmail(TfrmSendMail &window, const QSqlDatabase &db, const QString &text, int supplierId)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "documents/forms/mailwindowparts.h"
+
 #include "documents/mail/mailaccounts.h"
 
-#include <QDialog>
 #include <QSqlDatabase>
 
+class MailAccountBar;
 class MailAttachmentList;
 class QCheckBox;
 class QLabel;
@@ -18,7 +20,7 @@ struct TSettings;
 // "Send Email": a short plain-text mail to a supplier with up to three files,
 // sent through the current account. Closes with 6 when sent, 7 when not; a
 // failed attempt leaves it open, and it cannot be closed while sending.
-class TfrmSendMail : public QDialog
+class TfrmSendMail : public MailSendingDialog
 {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     QPushButton *elbtnCancelEmail;
     QLabel *lblEmailing;
     QProgressBar *prgEmailing;
+    MailAccountBar *accountBar;
     QLabel *lblAccountName;
 
     int SupplierID = 0;
@@ -44,15 +47,10 @@ public:
     // The "Send Email" action: 1 sent (the window closes with 6), -1 not.
     int SendPlainEmail();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-
 private:
     const TSettings &settings_;
     QSqlDatabase db_;
     TEmailAccountCopy copy_;
-    bool sending_ = false;
 };
 
 // Fills the window with the supplier (subject from the account-number label,

@@ -4,6 +4,9 @@
 #include "core/messages.h"
 #include "core/translation.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace {
 
 const TEmailAccountSettings *accountOf(const TSettings &settings, int account)
@@ -88,6 +91,7 @@ bool EmailAccountSelection::SelectEmailAccount(int account, bool force)
 {
     if (force || IsEmailAccountConfigured(settings_, account)) {
         current_ = account;
+        announce();
         return true;
     }
     if (ShowTaskMessage(TranslateText(QStringLiteral("Your Email Options have not been configured for this account."
@@ -96,6 +100,7 @@ bool EmailAccountSelection::SelectEmailAccount(int account, bool force)
             == mrYes
         && openOptions_)
         openOptions_();
+    announce();
     return false;
 }
 
@@ -124,6 +129,33 @@ bool EmailAccountSelection::EnsureEmailAccountConfigured()
     ShowInfoMessage(TranslateText(QStringLiteral("You cannot send email until your Email Options are correctly "
                                                  "configured.  Please review your options and try again.")));
     return false;
+}
+
+QString EmailAccountCaption(const TSettings &settings, int account)
+{
+    static const char *const builtIn[] = {"I'm At Work", "I'm at Home", "I'm in Transit"};
+    const TEmailAccountSettings *a = accountOf(settings, account);
+    if (!a)
+        return QString();
+    return a->AccountName.isEmpty() ? TranslateText(builtIn[account - 1]) : a->AccountName;
+}
+
+QImage DrawEmailAccountName(const QImage &picture, const QString &name)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&out);
+    const QRect blank(45, 50, 228 - 45, 70 - 50);
+    p.drawImage(QPoint(45, 28), out.copy(blank));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    p.setFont(font);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(0, 0, 0, 0xDD));
+    const QFontMetrics metrics(font);
+    const int room = out.width() - 5 - 46;
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, qMax(0, room));
+    p.drawText(QPoint(46, 21 + metrics.ascent()), shown);
+    return out;
 }
 
 QString SenderBlock(const TSettings &s)

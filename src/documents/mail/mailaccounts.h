@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "documents/mail/smtpsender.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -59,6 +60,15 @@ public:
 
     int current() const { return current_; }
 
+    // Runs after every choice of an account, made or refused, so that the
+    // account menus put their check marks back on the current account.
+    std::function<void()> onSelection;
+    void announce() const
+    {
+        if (onSelection)
+            onSelection();
+    }
+
     // Makes account n current when force is set or it is configured; else
     // asks whether to open the options and leaves the current account as it
     // was. True when n became current.
@@ -74,6 +84,15 @@ private:
     OpenOptions openOptions_;
     int current_ = 1;
 };
+
+// The caption of account n's menu items and labels: its name, or while it
+// has none the built-in caption, so that no item is ever blank.
+QString EmailAccountCaption(const TSettings &settings, int account);
+
+// The top bar's e-mail picture with name drawn where the previous name was:
+// the strip under the name is first painted over with the plain strip below
+// it, and a name that would come within 5 pixels of the right edge is cut.
+QImage DrawEmailAccountName(const QImage &picture, const QString &name);
 
 // The lines plain mails end with: two empty lines, name and company (always),
 // then each filled address, telephone, fax, e-mail and web line; CR LF ends.

@@ -20,6 +20,8 @@ public:
     virtual void repaintOrderTree() = 0;
     // Refreshes the summary panels and the financials view.
     virtual void refreshSummaryPanels() = 0;
+    // Reads the selected order's memos again (after a mail added some).
+    virtual void reloadOrderMemos() {}
     // What the chart rules ask of the program when a command clicks a stage
     // (the authorisation offered after a new order).
     virtual ChartRulesHost &chartRulesHost() = 0;

@@ -12,6 +12,7 @@
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
+#include "support/forms/autoclosemessages.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -148,6 +149,7 @@ void TstOrderEmail::sendsPartsInOrderAndLogs()
     QVERIFY(smtp.port() > 0);
     pointAccountAt(smtp.port(), true, Password);
     RecordingMessageService messages;
+    TestSupport::AutoCloseMessages shown;
     TestSupport::writeFile(data_->filePath("a.pdf"), "first file");
     TestSupport::writeFile(data_->filePath("b.txt"), "second file");
 
@@ -160,7 +162,7 @@ void TstOrderEmail::sendsPartsInOrderAndLogs()
     window->memAdditionalComments->setText(QStringLiteral("Tom & Jerry"));
     QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
     QCOMPARE(window->result(), 6);
-    QVERIFY(messages.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")));
+    QVERIFY(shown.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")));
 
     const QJsonObject mail = smtp.mail(1);
     QVERIFY(!mail.isEmpty());

@@ -10,6 +10,7 @@
 #include "documents/mail/mailaccounts.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
+#include "support/forms/autoclosemessages.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -82,6 +83,7 @@ void TstSendMail::cleanup()
 void TstSendMail::supplierMailHasNoOrder()
 {
     RecordingMessageService messages;
+    TestSupport::AutoCloseMessages shown;
     TfrmSendMail window(App().Settings, TdmOrders::dbKavelund());
     PrepareSupplierEmail(window, TdmOrders::dbKavelund(), QString(), 4);
     QCOMPARE(window.txtEmailTo->text(), QStringLiteral("sales@alder.test"));
@@ -93,7 +95,7 @@ void TstSendMail::supplierMailHasNoOrder()
     QVERIFY(!smtp_->mail(1).isEmpty());
     QCOMPARE(column("select OrderID from EmailStore where SupplierID = 4"), QStringList{"0"});
     QCOMPARE(column("select count(*) from Tasks"), QStringList{"0"});
-    QVERIFY(messages.texts().contains(QStringLiteral("The Email has been sent.")));
+    QVERIFY(shown.texts().contains(QStringLiteral("The Email has been sent.")));
 }
 
 void TstSendMail::statusMailLogsFilesAndMemos()

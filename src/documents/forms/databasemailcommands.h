@@ -1,0 +1,6 @@
+#pragma once
+
+class OrderCommandHost;
+
+// Binds "Send Database to Support..." of the Help menu.
+void InstallDatabaseMailCommands(OrderCommandHost &host);

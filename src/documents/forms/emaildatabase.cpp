@@ -1,0 +1,212 @@
+#include "emaildatabase.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "documents/forms/mailwindowparts.h"
+#include "documents/mail/databasemail.h"
+#include "documents/mail/mailsequence.h"
+#include "documents/mail/sentmaillog.h"
+#include "documents/mail/supportreport.h"
+#include "platform/clock.h"
+
+#include <QCheckBox>
+#include <QShowEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDatabase &db, QWidget *parent)
+    : MailSendingDialog(2, parent)
+    , settings_(settings)
+    , db_(db)
+{
+    setObjectName(QStringLiteral("TfrmEmailDatabase"));
+    setWindowTitle(TranslateText("Send Database to Support"));
+    auto *layout = new QVBoxLayout(this);
+
+    lblExplanation = new QLabel(
+        TranslateText("This allows you to email your Orders Database to our Support Department.  Please only email "
+                      "your Database if you have been requested to by our Support Department.  All information will "
+                      "be treated as strictly confidential.\r\n\r\nYou can use the Support Information option in the "
+                      "Help menu to email Support about any issues you may be encountering, without having to email "
+                      "your Orders Database.  Please note that your Database may be very large, so it may take a "
+                      "while to complete sending the email.  Please ensure that all other copies that might use the "
+                      "Orders Database are shut down before sending.")
+            .replace(QLatin1String("\r\n"), QLatin1String("\n")),
+        this);
+    lblExplanation->setObjectName(QStringLiteral("lblExplanation"));
+    lblExplanation->setWordWrap(true);
+    layout->addWidget(lblExplanation);
+
+    auto *lblAdditionalInformation = new QLabel(TranslateText("Additional Information"), this);
+    lblAdditionalInformation->setObjectName(QStringLiteral("lblAdditionalInformation"));
+    memoFeatureRequestText = new QPlainTextEdit(this);
+    memoFeatureRequestText->setObjectName(QStringLiteral("memoFeatureRequestText"));
+    memoFeatureRequestText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoFeatureRequestText->setTabChangesFocus(true);
+    lblAdditionalInformation->setBuddy(memoFeatureRequestText);
+    layout->addWidget(lblAdditionalInformation);
+    layout->addWidget(memoFeatureRequestText, 1);
+
+    cbCCMyself = new QCheckBox(TranslateText("CC to myself"), this);
+    cbCCMyself->setObjectName(QStringLiteral("cbCCMyself"));
+    cbCCMyself->setToolTip(TranslateText("Send a copy of this Feature Request E-mail to myself"));
+    cbCCMyself->setChecked(true);
+    layout->addWidget(cbCCMyself);
+
+    memErrorReport = new QPlainTextEdit(this);
+    memErrorReport->setObjectName(QStringLiteral("memErrorReport"));
+    memErrorReport->setReadOnly(true);
+    auto *lblErrorReport = new QLabel(TranslateText("Support Information"), this);
+    lblErrorReport->setBuddy(memErrorReport);
+    lblErrorReport->hide();
+    memErrorReport->hide();
+    layout->addWidget(lblErrorReport);
+    layout->addWidget(memErrorReport);
+
+    auto *bottom = new QHBoxLayout;
+    // Zipping reports no count: a busy bar while it runs.
+    prgZipping = new QProgressBar(this);
+    prgZipping->setObjectName(QStringLiteral("prgZipping"));
+    prgZipping->setAccessibleName(TranslateText("Zipping the Orders Database"));
+    prgZipping->setRange(0, 0);
+    prgZipping->hide();
+    lblEmailing = new QLabel(TranslateText("Emailing..."), this);
+    lblEmailing->setObjectName(QStringLiteral("lblEmailing"));
+    prgEmailing = new QProgressBar(this);
+    prgEmailing->setObjectName(QStringLiteral("prgEmailing"));
+    prgEmailing->setAccessibleName(TranslateText("Emailing..."));
+    lblEmailing->hide();
+    prgEmailing->hide();
+    btnSend = new QPushButton(TranslateText("Send"), this);
+    btnSend->setObjectName(QStringLiteral("btnSend"));
+    btnSend->setDefault(false);
+    btnSend->setAutoDefault(false);
+    btnCancel = new QPushButton(TranslateText("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    btnHelp = new QPushButton(TranslateText("&Help"), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setAutoDefault(false);
+    bottom->addWidget(prgZipping, 1);
+    bottom->addWidget(lblEmailing);
+    bottom->addWidget(prgEmailing, 1);
+    bottom->addStretch();
+    bottom->addWidget(btnSend);
+    bottom->addWidget(btnCancel);
+    bottom->addWidget(btnHelp);
+    layout->addLayout(bottom);
+    resize(520, 460);
+
+    connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &MailSendingDialog::cancel);
+    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+}
+
+void TfrmEmailDatabase::PrepareDatabaseEmail()
+{
+    copy_ = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
+    subject_ = DatabaseMailSubject(copy_.FromAddress, Clock::now());
+    recipient_ = settings_.SupportEmailAddress;
+}
+
+void TfrmEmailDatabase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmEmailDatabase::FormShow()
+{
+    memoFeatureRequestText->setFocus();
+    memoFeatureRequestText->moveCursor(QTextCursor::Start);
+    report_ = SupportReport(App().AppDataFolder + QLatin1String(Product::SettingsFileName), Clock::now());
+    memErrorReport->clear();
+    memErrorReport->setPlainText(QString(report_).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void TfrmEmailDatabase::btnSendClick()
+{
+    if (sending_)
+        return;
+    btnCancel->setEnabled(false);
+    const int result = SendDatabaseToSupport();
+    btnCancel->setEnabled(true);
+    if (result == 6)
+        done(6);
+}
+
+bool TfrmEmailDatabase::makeAttachment(MailPart &part)
+{
+    const QString path = settings_.DatabaseLocation;
+    DatabaseAttachmentResult made = DatabaseAttachmentResult::MissingDatabase;
+    lblEmailing->hide();
+    prgEmailing->hide();
+    prgZipping->show();
+    {
+        // The copy and the zip of a large database take a while; the window
+        // keeps painting meanwhile and cannot be closed (sending_ is set).
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create([&] { made = MakeDatabaseAttachment(path, part); }));
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
+    }
+    prgZipping->hide();
+    if (made == DatabaseAttachmentResult::Ready)
+        return true;
+    ShowInfoMessage(DatabaseAttachmentMessage(made));
+    return false;
+}
+
+int TfrmEmailDatabase::SendDatabaseToSupport()
+{
+    if (report_.isEmpty())
+        report_ = SupportReport(App().AppDataFolder + QLatin1String(Product::SettingsFileName), Clock::now());
+    TMailFields fields;
+    fields.Text = DatabaseMailBody(memoFeatureRequestText->toPlainText(), report_);
+    // The user may have switched accounts since the window was prepared.
+    const TEmailAccountCopy current = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
+    fields.To = recipient_;
+    fields.CC = cbCCMyself->isChecked() ? current.FromAddress : QString();
+    fields.Subject = subject_;
+
+    sending_ = true;
+    btnSend->setEnabled(false);
+    MailPart zip;
+    if (!makeAttachment(zip)) {
+        sending_ = false;
+        btnSend->setEnabled(true);
+        return 0;
+    }
+    fields.Attachments << zip;
+    const TPreparedMail mail = PrepareMail(current, fields, Mailer::Database, MailCaFile());
+    zip = MailPart();
+    fields.Attachments.clear();   // the composed message holds the bytes now
+    const SmtpResult result = SendMailShowingProgress(mail, Mailer::Database, lblEmailing, prgEmailing);
+    sending_ = false;
+    btnSend->setEnabled(true);
+    if (!result.ok()) {
+        ShowInfoMessage(SmtpFailureMessage(Mailer::Database, result.failedStep));
+        return 0;
+    }
+
+    TSentEmailRow row = SentEmailRowFor(copy_, fields, fields.Text, 0, 0, {QLatin1String(DatabaseMail::ZipName)});
+    // The log keeps the default CC whether or not a copy was sent.
+    row.CC = copy_.UserCC;
+    InsertSentEmailRow(db_, row);
+    ShowInfoMessage(TranslateText("The Orders Database has been sent."));
+    return 6;
+}
+
+

@@ -1,0 +1,290 @@
+// "Send Database to Support" against a local SMTP server: the mail carries
+// the user's text with the support report and the zipped database without
+// password hashes, is logged with the default CC, and leaves no zip behind
+// whether it was sent or not.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "documents/forms/databasemailcommands.h"
+#include "documents/forms/emaildatabase.h"
+#include "documents/forms/mailwindowparts.h"
+#include "documents/mail/mailaccounts.h"
+#include "platform/clock.h"
+#include "support/forms/fakeorderhost.h"
+#include "support/forms/labelledinputs.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsmtpserver.h"
+#include "support/testsupport.h"
+#include "support/zippeddatabase.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Hash = QStringLiteral("pbkdf2-sha256$CHARLIEHASH5d41402abc4b2a76");
+
+QStringList loggedRows()
+{
+    QStringList out;
+    Query q(TdmOrders::dbKavelund(),
+            QStringLiteral("select \"To\", \"From\", CC, BCC, OrderID, SupplierID, FileAttachments from EmailStore"));
+    if (q.exec())
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < 7; ++i)
+                cells << q.raw().value(i).toString();
+            out << cells.join('|');
+        }
+    return out;
+}
+
+bool emptyFolder(const QString &path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+class TstEmailDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowAsPrepared();
+    void sendsZippedDatabase_data();
+    void sendsZippedDatabase();
+    void failedSendStaysOpen();
+    void missingDatabase();
+    void commandAsksForAnAccountFirst();
+
+private:
+    // The window as the command opens it, shown; Send pressed.
+    void prepareAndSend(TfrmEmailDatabase &window, bool ccMyself);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<TestSmtpServer> smtp_;
+    QTemporaryDir folders_;
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QByteArray oldTmp_;
+};
+
+void TstEmailDatabase::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    Query user(TdmOrders::dbKavelund(),
+               QStringLiteral("insert into Users (UserName, UserPassword, Administrator) values ('Admin', :hash, 1)"));
+    QVERIFY(user.bind(QStringLiteral(":hash"), Hash).exec());
+    smtp_ = std::make_unique<TestSmtpServer>(QStringLiteral("plain"));
+    QVERIFY(smtp_->port() > 0);
+
+    TestSupport::useFolders(folders_.filePath("settings"), folders_.filePath("data"));
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    TSettings &s = App().Settings;
+    s = TSettings();
+    TEmailAccountSettings &a = s.EmailAccounts[0];
+    a.AccountName = QStringLiteral("Office");
+    a.SMTPServer = QStringLiteral("127.0.0.1");
+    a.SMTPPort = smtp_->port();
+    a.YourEmail = QStringLiteral("buyer@example.test");
+    a.UserName = QStringLiteral("Buyer");
+    // A log-in that must not travel in the report (the account sends none).
+    a.SMTPAuthenticateUsername = QStringLiteral("buyer.login.4471");
+    a.SMTPAuthenticatePassword = QStringLiteral("Smtp-Secret-9902");
+    s.UserCC = QStringLiteral("boss@example.test");
+    s.SupportEmailAddress = QStringLiteral("help@support.test");
+    s.DatabaseLocation = db_->path();
+    QVERIFY(SaveSettings(s, App().AppDataFolder, App().DocumentsFolder));
+    CurrentEmailAccounts().SelectEmailAccount(1, true);
+    Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+
+    // Whatever the window makes for the mail goes into this folder.
+    tmp_ = std::make_unique<QTemporaryDir>();
+    oldTmp_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+}
+
+void TstEmailDatabase::cleanup()
+{
+    if (oldTmp_.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp_);
+    tmp_.reset();
+    smtp_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstEmailDatabase::prepareAndSend(TfrmEmailDatabase &window, bool ccMyself)
+{
+    window.memoFeatureRequestText->setPlainText(QStringLiteral("Order PO-1001 shows the wrong total.")
+                                                + SenderBlock(App().Settings));
+    window.PrepareDatabaseEmail();
+    window.cbCCMyself->setChecked(ccMyself);
+    window.show();
+    QTest::mouseClick(window.btnSend, Qt::LeftButton);
+}
+
+void TstEmailDatabase::windowAsPrepared()
+{
+    TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
+    window.PrepareDatabaseEmail();
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Send Database to Support"));
+    QVERIFY(window.cbCCMyself->isChecked());
+    QVERIFY(window.memErrorReport->isHidden());
+    QVERIFY(window.memErrorReport->toPlainText().startsWith("Purvexa Information:\n"));
+    QVERIFY(window.subject().startsWith("Purvexa Support Orders Database from buyer@example.test on "));
+    QCOMPARE(window.recipient(), QStringLiteral("help@support.test"));
+    TestSupport::verifyLabelled(&window);
+    QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    QCOMPARE(window.result(), 2);
+    QVERIFY(smtp_->mail(1).isEmpty());
+}
+
+void TstEmailDatabase::sendsZippedDatabase_data()
+{
+    QTest::addColumn<bool>("ccMyself");
+    QTest::addColumn<QStringList>("recipients");
+    QTest::addRow("CC to myself") << true << QStringList{"help@support.test", "buyer@example.test"};
+    QTest::addRow("no CC") << false << QStringList{"help@support.test"};
+}
+
+void TstEmailDatabase::sendsZippedDatabase()
+{
+    QFETCH(bool, ccMyself);
+    QFETCH(QStringList, recipients);
+    RecordingMessageService messages;
+    TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
+    prepareAndSend(window, ccMyself);
+    QCOMPARE(window.result(), 6);
+    QCOMPARE(messages.texts(), QStringList{"The Orders Database has been sent."});
+
+    const QJsonObject mail = smtp_->mail(1);
+    QCOMPARE(mail.value("rcpt").toArray().toVariantList(), QVariant(recipients).toList());
+    const QJsonObject headers = mail.value("headers").toObject();
+    QCOMPARE(headers.contains("Cc"), ccMyself);
+    QVERIFY(headers.value("Subject").toString().startsWith("Purvexa Support Orders Database from buyer@example.test on "));
+    QCOMPARE(TestSmtpServer::partTypes(mail), (QStringList{"text/plain", "application/octet-stream"}));
+    QCOMPARE(TestSmtpServer::partNames(mail), (QStringList{"", "PurvexaDatabase.zip"}));
+    QJsonObject text, zip;
+    for (const QJsonValue &v : mail.value("parts").toArray()) {
+        if (v.toObject().value("type") == "text/plain")
+            text = v.toObject();
+        if (v.toObject().value("filename") == "PurvexaDatabase.zip")
+            zip = v.toObject();
+    }
+    const QString body = text.value("text").toString().replace("\r\n", "\n");
+    QVERIFY(body.startsWith("Order PO-1001 shows the wrong total."));
+    QVERIFY(body.contains("\nPurvexa Information:\n"));
+    QVERIFY(body.contains("SMTPServer1=127.0.0.1"));
+    QCOMPARE(zip.value("cid").toString(), QStringLiteral("<attach_1>"));
+    QCOMPARE(zip.value("disposition").toString(), QStringLiteral("attachment"));
+    // No log-in, enciphered or not, is in the mail.
+    const QByteArray raw = smtp_->rawMail(1);
+    QVERIFY(!raw.isEmpty());
+    for (const QString &secret : {QStringLiteral("Smtp-Secret-9902"), QStringLiteral("buyer.login.4471"),
+                                  EncryptSetting(QStringLiteral("Smtp-Secret-9902"), App().Settings.CredentialKey)})
+        QVERIFY2(!raw.contains(secret.toUtf8()) && !body.contains(secret), qPrintable(secret));
+
+    const QMap<QString, QByteArray> files = ZipEntries(QByteArray::fromBase64(zip.value("data").toString().toLatin1()));
+    QCOMPARE(files.keys(), QStringList{"KavelundPurvexa.mdb"});
+    const ZippedDatabaseRows rows = ReadDatabaseBytes(files.first(), folders_.path());
+    QCOMPARE(rows.orders, TestDb::Sample::OrderCount);
+    QCOMPARE(rows.passwords, QStringList{""});
+    Query live(TdmOrders::dbKavelund(), QStringLiteral("select UserPassword from Users"));
+    QVERIFY(live.first());
+    QCOMPARE(live.text(QStringLiteral("UserPassword")), Hash);
+
+    // The log keeps the default CC whether or not a copy was sent.
+    QCOMPARE(loggedRows(), QStringList{"help@support.test|Buyer<buyer@example.test>|boss@example.test|"
+                                       "buyer@example.test|0|0|PurvexaDatabase.zip"});
+    QVERIFY(emptyFolder(tmp_->path()));
+    QVERIFY(!QFileInfo::exists(App().DocumentsFolder + "PurvexaDatabase.zip"));
+}
+
+void TstEmailDatabase::failedSendStaysOpen()
+{
+    RecordingMessageService messages;
+    smtp_.reset();   // nobody listens on the port any more
+    TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
+    prepareAndSend(window, true);
+    QCOMPARE(window.result(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(messages.texts(), QStringList{SmtpFailureMessage(Mailer::Database, SmtpStep::Connect)});
+    QVERIFY(window.btnSend->isEnabled());
+    QVERIFY(window.btnCancel->isEnabled());
+    QVERIFY(window.lblEmailing->isHidden());
+    QVERIFY(loggedRows().isEmpty());
+    QVERIFY(emptyFolder(tmp_->path()));
+    QVERIFY(!QFileInfo::exists(App().DocumentsFolder + "PurvexaDatabase.zip"));
+    QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    QCOMPARE(window.result(), 2);
+}
+
+void TstEmailDatabase::missingDatabase()
+{
+    RecordingMessageService messages;
+    App().Settings.DatabaseLocation = db_->folder() + "/moved.mdb";
+    TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
+    prepareAndSend(window, true);
+    QCOMPARE(window.result(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(messages.texts(), QStringList{"Unable to locate the Orders Database."});
+    QVERIFY(smtp_->mail(1).isEmpty());
+    QVERIFY(loggedRows().isEmpty());
+    QVERIFY(emptyFolder(tmp_->path()));
+}
+
+void TstEmailDatabase::commandAsksForAnAccountFirst()
+{
+    RecordingMessageService messages;
+    FakeOrderHost host;
+    InstallDatabaseMailCommands(host);
+    QVERIFY(host.handlers.contains("tbiEmailOrdersDatabase"));
+
+    // Not configured, and the user does not want to configure it: no window.
+    App().Settings.EmailAccounts[0].SMTPServer.clear();
+    messages.answers << mrNo;
+    bool opened = false;
+    TestSupport::onNextModal([&](QDialog *) { opened = true; }, 500);
+    host.handlers.value("tbiEmailOrdersDatabase")();
+    QTest::qWait(600);
+    QVERIFY(!opened);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.texts().first().startsWith("Your Email Options have not been configured for the default account."));
+
+    // Configured: the window opens with the sender block and is closed again.
+    App().Settings.EmailAccounts[0].SMTPServer = QStringLiteral("127.0.0.1");
+    App().Settings.Name = QStringLiteral("Jo Buyer");
+    QString memo;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        auto *window = qobject_cast<TfrmEmailDatabase *>(dialog);
+        QVERIFY(window);
+        memo = window->memoFeatureRequestText->toPlainText();
+        QTest::mouseClick(window->btnCancel, Qt::LeftButton);
+    });
+    host.handlers.value("tbiEmailOrdersDatabase")();
+    QVERIFY(memo.startsWith("\n\nJo Buyer\n"));
+    QVERIFY(smtp_->mail(1).isEmpty());
+    QVERIFY(loggedRows().isEmpty());
+}
+
+QTEST_MAIN(TstEmailDatabase)
+#include "tst_emaildatabase.moc"
