@@ -1,8 +1,10 @@
 #include "mainwindow/programrun.h"
 #include "mainwindow/purvexaapplication.h"
+#include "platform/clock.h"
 
 int main(int argc, char *argv[])
 {
+    Clock::settleLocalTimeZone();
     PurvexaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purvexa"));
     QApplication::setOrganizationName(QStringLiteral("Purvexa"));

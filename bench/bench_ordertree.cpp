@@ -1,8 +1,11 @@
 // Loading and showing a business's whole order history: generates a database
 // of many orders and quote requests with their lines, memos and sent e-mails,
-// then times loading the order list and filling the order tree in the main
-// window, a full search and selecting another order, several rounds each. As
-// the floor, the same rows are read by the sqlite3 command-line tool.
+// then times a start of the program on it (in a process of its own, to the
+// filled order list, with its peak memory), loading the order list and
+// filling the order tree in the main window, a full search and selecting
+// another order, several rounds each. As floors, the same rows are read by the
+// sqlite3 command-line tool, and the columns the list shows by a plain reader
+// on SQLite's C interface.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
@@ -13,8 +16,12 @@
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/database/transactionscope.h"
+#include "mainwindow/longlivedforms.h"
 #include "mainwindow/mainwindow.h"
 #include "core/settings.h"
+#include "core/startup.h"
+#include "platform/clock.h"
+#include "platform/inifile.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
@@ -22,6 +29,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -29,7 +38,10 @@
 #include <QTimer>
 #include <QTextStream>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,10 +140,185 @@ double sqliteFloor(const QString &path)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The columns the list shows, read into plain records through SQLite's C
+// interface on a connection of its own: the orders in the list's order with
+// their supplier's name, their lines with product and unit, the open memos.
+double plainReaderFloor(const QString &path)
+{
+    struct Line {
+        int order;
+        double quantity, price, tax1, tax2, received;
+        std::string description, unit;
+    };
+    struct Order {
+        int id;
+        std::string name, company, number, quote, currency, due;
+        int flags;
+    };
+    QElapsedTimer t;
+    t.start();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    auto text = [](sqlite3_stmt *s, int i) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+        return p ? std::string(p, std::size_t(sqlite3_column_bytes(s, i))) : std::string();
+    };
+    std::vector<Order> orders;
+    std::vector<Line> lines;
+    std::vector<int> memos;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "select o.OrderID, o.OrderName, c.CompanyName, o.PurchaseOrderNo, o.QuoteNumber,"
+                       " o.OrderCurrency, o.OrderDueDate, o.Quote + 2 * o.OrderPaid + 4 * o.OrderCompleted"
+                       " + 8 * o.OrderCancelled + 16 * o.OrderOnHold + 32 * o.OrderAuthorised"
+                       " from SupplierOrders o left join Customers c on c.SupplierID = o.SupplierID"
+                       " order by o.OrderCreationDate desc, o.OrderID",
+                       -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        orders.push_back({sqlite3_column_int(s, 0), text(s, 1), text(s, 2), text(s, 3), text(s, 4), text(s, 5),
+                          text(s, 6), sqlite3_column_int(s, 7)});
+    sqlite3_finalize(s);
+    sqlite3_prepare_v2(db,
+                       "select i.CustomerOrdersID, i.Quantity, i.Price, i.Tax1Rate, i.Tax2Rate,"
+                       " i.ItemQuantityReceived, p.Description, u.OrderUnitsLabel from OrderItems i"
+                       " left join Products p on p.ProductID = i.ProductID"
+                       " left join OrderUnits u on u.OrderUnitsID = p.OrderUnitsID order by i.OrderItemsID",
+                       -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        lines.push_back({sqlite3_column_int(s, 0), sqlite3_column_double(s, 1), sqlite3_column_double(s, 2),
+                         sqlite3_column_double(s, 3), sqlite3_column_double(s, 4), sqlite3_column_double(s, 5),
+                         text(s, 6), text(s, 7)});
+    sqlite3_finalize(s);
+    sqlite3_prepare_v2(db, "select distinct OrderID from Tasks where Completed = 0", -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        memos.push_back(sqlite3_column_int(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    if (orders.empty())
+        return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The peak resident memory of this process, in MiB.
+double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// A start of the program on a copy of the database at path, as a user starts
+// it: a new user's folders (not timed), then the main window to the end of
+// the start-up load, which fills the order list. Prints the setup time, the
+// time from the window's creation to the filled list, the orders listed and
+// the peak memory; the parent adds the time the process took to come up.
+int startChild(const QString &path)
+{
+    Clock::settleLocalTimeZone();
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    static int argc = 1;
+    static char name[] = "bench_ordertree";
+    static char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    PrintedMessages messages;
+    MessageService::install(&messages);
+    QElapsedTimer setup;
+    setup.start();
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    App().AppDataFolder = home.path() + QStringLiteral("/.config/Purvexa/");
+    App().DocumentsFolder = home.path() + QStringLiteral("/Documents/Purvexa/");
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    PrepareUserFolders(QStringLiteral(PURVEXA_APP_DIR "/"), App().AppDataFolder, App().DocumentsFolder);
+    TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
+    {
+        // A business's everyday start: no sample orders beside its own.
+        IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
+        ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
+    QFile::remove(database);
+    if (!QFile::copy(path, database)) {
+        out << "cannot copy the database" << Qt::endl;
+        return 1;
+    }
+    const double setupMs = double(setup.nsecsElapsed()) / 1e6;
+
+    QElapsedTimer t;
+    t.start();
+    LongLivedForms forms;
+    forms.create({});
+    QEventLoop loop;
+    // Connected after the start-up load itself, so this runs once it is done.
+    QObject::connect(forms.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
+    forms.main->resize(1342, 892);
+    forms.main->show();
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double filled = double(t.nsecsElapsed()) / 1e6;
+    out << "setup " << setupMs << Qt::endl;
+    out << "window to filled list " << filled << Qt::endl;
+    out << "main to filled list " << double(sinceMain.nsecsElapsed()) / 1e6 - setupMs << Qt::endl;
+    out << "orders listed " << forms.main->orderTree().LoadedOrders.size() << Qt::endl;
+    out << "peak memory " << peakMemoryMiB() << Qt::endl;
+    out.flush();
+    // The figures are out; the teardown is not part of a start.
+    std::_Exit(0);
+}
+
+struct StartFigures {
+    double total = -1;   // process start to the filled list
+    double window = -1;  // window created to the filled list
+    double peak = -1;    // MiB
+    qint64 orders = 0;
+};
+
+StartFigures startOnce(const QString &self, const QString &path)
+{
+    StartFigures f;
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(self, {QStringLiteral("--start"), path});
+    if (!p.waitForFinished(900000) || p.exitCode() != 0)
+        return f;
+    const double wall = double(t.nsecsElapsed()) / 1e6;
+    double setup = 0;
+    for (const QByteArray &raw : p.readAllStandardOutput().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        const QString value = line.section(QLatin1Char(' '), -1);
+        if (line.startsWith(QLatin1String("setup ")))
+            setup = value.toDouble();
+        else if (line.startsWith(QLatin1String("window to filled list ")))
+            f.window = value.toDouble();
+        else if (line.startsWith(QLatin1String("orders listed ")))
+            f.orders = value.toLongLong();
+        else if (line.startsWith(QLatin1String("peak memory ")))
+            f.peak = value.toDouble();
+    }
+    // The process's own end (after the figures) is a few milliseconds.
+    f.total = wall - setup;
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--start") == 0)
+        return startChild(QString::fromLocal8Bit(argv[2]));
+    Clock::settleLocalTimeZone();
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
     const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 5;
@@ -153,6 +340,30 @@ int main(int argc, char **argv)
         return 1;
     }
     out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
+
+    // Starts of the program on this database, each in a new process, against
+    // the two floors read in the same run.
+    {
+        std::vector<double> total, window, peak, tool, plain;
+        qint64 listed = 0;
+        for (int r = 0; r < rounds; ++r) {
+            const StartFigures f = startOnce(QCoreApplication::applicationFilePath(), path);
+            total.push_back(f.total);
+            window.push_back(f.window);
+            peak.push_back(f.peak);
+            listed = f.orders;
+            tool.push_back(sqliteFloor(path));
+            plain.push_back(plainReaderFloor(path));
+        }
+        const double toolMs = median(tool), plainMs = median(plain), totalMs = median(total);
+        out << "start to filled list (" << listed << " orders)  " << totalMs << " ms" << Qt::endl;
+        out << "  window created to filled list   " << median(window) << " ms" << Qt::endl;
+        out << "  peak memory of the start        " << median(peak) << " MiB" << Qt::endl;
+        out << "  sqlite3 tool, same rows         " << toolMs << " ms (start / tool "
+            << (toolMs > 0 ? totalMs / toolMs : 0) << ")" << Qt::endl;
+        out << "  plain C reader, list columns    " << plainMs << " ms (start / reader "
+            << (plainMs > 0 ? totalMs / plainMs : 0) << ")" << Qt::endl;
+    }
 
     BenchDatabase::writeQuietProfile();
     TfrmMainKavelundPurvexa w;

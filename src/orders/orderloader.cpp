@@ -3,13 +3,15 @@
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "core/messages.h"
 #include "core/translation.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"
 
-#include <QSqlRecord>
 
+#include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,6 @@ const std::pair<const char *, int TOrder::*> OrderIntegers[] = {
     {"SupplierID", &TOrder::SupplierID},
     {"MasterStatesID", &TOrder::MasterStatesID},
     {"OrderAuthorisedBy", &TOrder::OrderAuthorisedBy},
-    {"Valid", &TOrder::Valid},
     {"CarrierID", &TOrder::CarrierID},
     {"DeliveryLabelID", &TOrder::DeliveryLabelID},
     {"PaymentMethodID", &TOrder::PaymentMethodID},
@@ -34,11 +35,25 @@ const std::pair<const char *, int TOrder::*> OrderIntegers[] = {
 const std::pair<const char *, QString TOrder::*> OrderTexts[] = {
     {"PurchaseOrderNo", &TOrder::PurchaseOrderNo},
     {"SupplierOrderNo", &TOrder::SupplierOrderNo},
+    {"OrderName", &TOrder::OrderName},
+    {"OrderNoteEntry", &TOrder::OrderNoteEntry},
+    {"DeliveryCourier", &TOrder::DeliveryCourier},
+    {"TrackingNumber", &TOrder::TrackingNumber},
+    {"OrderCurrency", &TOrder::OrderCurrency},
+    {"DeliveryPriceDescription", &TOrder::DeliveryPriceDescription},
+    {"PaymentMethod", &TOrder::PaymentMethod},
+    {"PurchaserName", &TOrder::PurchaserName},
+    {"DepartmentCode", &TOrder::DepartmentCode},
+    {"QuoteNumber", &TOrder::QuoteNumber},
+};
+
+// The supplier's columns of an order row: the same for every order of one
+// supplier, so read once per supplier and shared by the others.
+const std::pair<const char *, QString TOrder::*> SupplierTexts[] = {
     {"AccountNumber", &TOrder::AccountNumber},
     {"CompanyName", &TOrder::CompanyName},
     {"SalesContact", &TOrder::SalesContact},
     {"EmailAddress", &TOrder::EmailAddress},
-    {"OrderName", &TOrder::OrderName},
     {"Notes", &TOrder::Notes},
     {"FaxNumber", &TOrder::FaxNumber},
     {"MobilePhone", &TOrder::MobilePhone},
@@ -52,21 +67,21 @@ const std::pair<const char *, QString TOrder::*> OrderTexts[] = {
     {"Address1", &TOrder::Address1},
     {"Address2", &TOrder::Address2},
     {"Address3", &TOrder::Address3},
-    {"OrderNoteEntry", &TOrder::OrderNoteEntry},
     {"LastName", &TOrder::LastName},
     {"FirstName", &TOrder::FirstName},
     {"Title", &TOrder::Title},
     {"WebSite", &TOrder::WebSite},
     {"VATNumber", &TOrder::VATNumber},
     {"SupplierNumber", &TOrder::SupplierNumber},
-    {"DeliveryCourier", &TOrder::DeliveryCourier},
-    {"TrackingNumber", &TOrder::TrackingNumber},
-    {"OrderCurrency", &TOrder::OrderCurrency},
-    {"DeliveryPriceDescription", &TOrder::DeliveryPriceDescription},
-    {"PaymentMethod", &TOrder::PaymentMethod},
-    {"PurchaserName", &TOrder::PurchaserName},
-    {"DepartmentCode", &TOrder::DepartmentCode},
-    {"QuoteNumber", &TOrder::QuoteNumber},
+};
+
+const std::pair<const char *, int TOrder::*> SupplierIntegers[] = {
+    {"Valid", &TOrder::Valid},
+};
+
+const std::pair<const char *, QDateTime TOrder::*> SupplierDates[] = {
+    {"CreationDate", &TOrder::CreationDate},
+    {"EditDate", &TOrder::EditDate},
 };
 
 const std::pair<const char *, QDateTime TOrder::*> OrderDates[] = {
@@ -76,8 +91,6 @@ const std::pair<const char *, QDateTime TOrder::*> OrderDates[] = {
     {"OrderPaidDate", &TOrder::OrderPaidDate},
     {"OrderDueDate", &TOrder::OrderDueDate},
     {"OrderAuthorisedDate", &TOrder::OrderAuthorisedDate},
-    {"CreationDate", &TOrder::CreationDate},
-    {"EditDate", &TOrder::EditDate},
     {"OrderCancelledDate", &TOrder::OrderCancelledDate},
     {"OrderCancelEmailDate", &TOrder::OrderCancelEmailDate},
     {"OrderOnHoldDate", &TOrder::OrderOnHoldDate},
@@ -111,7 +124,6 @@ const std::pair<const char *, int TOrderItem::*> ItemIntegers[] = {
     {"OrderItemsID", &TOrderItem::OrderItemsID},
     {"ProductID", &TOrderItem::ProductID},
     {"StatesID", &TOrderItem::StatesID},
-    {"SupplierID", &TOrderItem::SupplierID},
 };
 
 const std::pair<const char *, double TOrderItem::*> ItemAmounts[] = {
@@ -122,11 +134,16 @@ const std::pair<const char *, double TOrderItem::*> ItemAmounts[] = {
     {"ItemQuantityReceived", &TOrderItem::ItemQuantityReceived},
 };
 
-const std::pair<const char *, QString TOrderItem::*> ItemTexts[] = {
+// The product's columns of a line, shared by the lines of one product.
+const std::pair<const char *, QString TOrderItem::*> ProductTexts[] = {
     {"OrderCode", &TOrderItem::OrderCode},
     {"Description", &TOrderItem::Description},
     {"UserDescription", &TOrderItem::UserDescription},
     {"OrderUnitsLabel", &TOrderItem::OrderUnitsLabel},
+};
+
+const std::pair<const char *, int TOrderItem::*> ProductIntegers[] = {
+    {"SupplierID", &TOrderItem::SupplierID},
 };
 
 const std::pair<const char *, bool TOrderItem::*> ItemFlags[] = {
@@ -137,31 +154,62 @@ const std::pair<const char *, bool TOrderItem::*> ItemFlags[] = {
 
 // Field tables resolved to the column positions of one statement's result.
 template <class Rec, class T>
-std::vector<std::pair<int, T Rec::*>> resolve(const QSqlRecord &record, const auto &table)
+std::vector<std::pair<int, T Rec::*>> resolve(const SqliteRows &rows, const auto &table)
 {
     std::vector<std::pair<int, T Rec::*>> out;
     for (const auto &[name, member] : table) {
-        const int i = record.indexOf(QLatin1String(name));
+        const int i = rows.column(QLatin1String(name));
         if (i >= 0)
             out.emplace_back(i, member);
     }
     return out;
 }
 
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
+// Copies a row's fields of one kind into a record.
+template <class Rec>
+struct FieldSet {
+    template <class Texts, class Integers, class Dates>
+    FieldSet(const SqliteRows &r, const Texts &t, const Integers &i, const Dates &d)
+        : texts(resolve<Rec, QString>(r, t))
+        , integers(resolve<Rec, int>(r, i))
+        , dates(resolve<Rec, QDateTime>(r, d))
+    {
+    }
+    void read(Rec &rec, const SqliteRows &r) const
+    {
+        for (const auto &[i, m] : texts)
+            rec.*m = r.text(i);
+        for (const auto &[i, m] : integers)
+            rec.*m = r.integer(i);
+        for (const auto &[i, m] : dates)
+            rec.*m = r.date(i);
+    }
+    // The same fields from a record read before: the texts share its data.
+    void copy(Rec &rec, const Rec &from) const
+    {
+        for (const auto &[i, m] : texts)
+            rec.*m = from.*m;
+        for (const auto &[i, m] : integers)
+            rec.*m = from.*m;
+        for (const auto &[i, m] : dates)
+            rec.*m = from.*m;
+    }
+    std::vector<std::pair<int, QString Rec::*>> texts;
+    std::vector<std::pair<int, int Rec::*>> integers;
+    std::vector<std::pair<int, QDateTime Rec::*>> dates;
+};
+
+const std::array<std::pair<const char *, QDateTime TOrderItem::*>, 0> NoItemDates{};
 
 struct OrderColumns {
-    explicit OrderColumns(const QSqlRecord &r)
+    explicit OrderColumns(const SqliteRows &r)
         : integers(resolve<TOrder, int>(r, OrderIntegers))
         , texts(resolve<TOrder, QString>(r, OrderTexts))
         , dates(resolve<TOrder, QDateTime>(r, OrderDates))
         , flags(resolve<TOrder, bool>(r, OrderFlags))
         , amounts(resolve<TOrder, double>(r, OrderAmounts))
-        , companyName(r.indexOf(QStringLiteral("CompanyName")))
-        , customerKey(r.indexOf(QStringLiteral("CustomerKey")))
+        , supplier(r, SupplierTexts, SupplierIntegers, SupplierDates)
+        , customerKey(r.column(QStringLiteral("CustomerKey")))
     {
     }
     std::vector<std::pair<int, int TOrder::*>> integers;
@@ -169,27 +217,45 @@ struct OrderColumns {
     std::vector<std::pair<int, QDateTime TOrder::*>> dates;
     std::vector<std::pair<int, bool TOrder::*>> flags;
     std::vector<std::pair<int, double TOrder::*>> amounts;
-    int companyName;
+    FieldSet<TOrder> supplier;
     int customerKey;
 };
 
+// The supplier fields of the orders read so far, by supplier: a whole
+// history names a few hundred suppliers in a hundred thousand orders, and
+// their texts are then held once.
+using SupplierCache = std::unordered_map<int, std::unique_ptr<TOrder>>;
+
 // Copies the current row of an order statement into the record.
-void readOrderRow(TOrder &order, const QSqlQuery &q, const OrderColumns &c, const QSet<int> &openMemos)
+void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
+                  SupplierCache &suppliers)
 {
     for (const auto &[i, m] : c.integers)
-        order.*m = q.value(i).toInt();
+        order.*m = q.integer(i);
     for (const auto &[i, m] : c.texts)
-        order.*m = textOf(q.value(i));
+        order.*m = q.text(i);
     for (const auto &[i, m] : c.dates)
-        order.*m = fromDbDate(q.value(i));
+        order.*m = q.date(i);
     for (const auto &[i, m] : c.flags)
-        order.*m = fromDbFlag(q.value(i));
+        order.*m = q.flag(i);
     for (const auto &[i, m] : c.amounts)
-        order.*m = q.value(i).toDouble();
-    // The supplier row is gone: keep the order in the lists under a name
-    // that says so instead of an empty one.
-    if (c.customerKey >= 0 && q.value(c.customerKey).isNull())
+        order.*m = q.real(i);
+    if (c.customerKey >= 0 && q.isNull(c.customerKey)) {
+        // The supplier row is gone: keep the order in the lists under a name
+        // that says so instead of an empty one.
+        c.supplier.read(order, q);
         order.CompanyName = TranslateText(QLatin1String(MissingSupplierText));
+    } else if (c.customerKey >= 0) {
+        const int key = q.integer(c.customerKey);
+        std::unique_ptr<TOrder> &first = suppliers[key];
+        if (!first) {
+            first = std::make_unique<TOrder>();
+            c.supplier.read(*first, q);
+        }
+        c.supplier.copy(order, *first);
+    } else {
+        c.supplier.read(order, q);
+    }
     order.HasOpenMemos = openMemos.contains(order.OrderID);
     order.ChartLoaded = false;
 }
@@ -212,19 +278,19 @@ bool isOverdue(const TOrder &order, const QDateTime &now)
 } // namespace
 
 struct TOrderLoader::ItemColumns {
-    explicit ItemColumns(const QSqlRecord &r)
+    explicit ItemColumns(const SqliteRows &r)
         : integers(resolve<TOrderItem, int>(r, ItemIntegers))
         , amounts(resolve<TOrderItem, double>(r, ItemAmounts))
-        , texts(resolve<TOrderItem, QString>(r, ItemTexts))
         , flags(resolve<TOrderItem, bool>(r, ItemFlags))
-        , orderID(r.indexOf(QStringLiteral("CustomerOrdersID")))
-        , productKey(r.indexOf(QStringLiteral("ProductKey")))
+        , product(r, ProductTexts, ProductIntegers, NoItemDates)
+        , orderID(r.column(QStringLiteral("CustomerOrdersID")))
+        , productKey(r.column(QStringLiteral("ProductKey")))
     {
     }
     std::vector<std::pair<int, int TOrderItem::*>> integers;
     std::vector<std::pair<int, double TOrderItem::*>> amounts;
-    std::vector<std::pair<int, QString TOrderItem::*>> texts;
     std::vector<std::pair<int, bool TOrderItem::*>> flags;
+    FieldSet<TOrderItem> product;
     int orderID;
     int productKey;
 };
@@ -340,49 +406,91 @@ bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QV
                                      const std::function<void(std::unique_ptr<TOrder>)> &take,
                                      const QString &errorText)
 {
-    Query q(db_, sql);
+    SqliteRows q(db_, sql);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         q.bind(it.key(), it.value());
-    if (!q.exec()) {
-        ShowInfoMessage(TranslateText(errorText));
-        return false;
-    }
-    const OrderColumns columns(q.raw().record());
+    const OrderColumns columns(q);
+    SupplierCache suppliers;
     while (q.next()) {
         auto order = std::make_unique<TOrder>();
-        readOrderRow(*order, q.raw(), columns, openMemos_);
+        readOrderRow(*order, q, columns, openMemos_, suppliers);
         take(std::move(order));
+    }
+    if (!q.ok()) {
+        ShowInfoMessage(TranslateText(errorText));
+        return false;
     }
     return true;
 }
 
-bool TOrderLoader::ReadItems(Query &q, const std::function<TOrder *(int)> &orderOf)
+bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out,
+                                    const QString &errorText)
 {
-    if (!q.exec())
+    // SQLite would sort the whole rows, over ninety columns each; it sorts
+    // only the keys here, and the rows are read in table order and put in
+    // their places. Same statement, same order, a fraction of the sorting.
+    const qsizetype orderBy = sql.lastIndexOf(QLatin1String("\norder by "));
+    const qsizetype from = sql.indexOf(QLatin1String(" from SupplierOrders"));
+    if (orderBy < 0 || from < 0 || from > orderBy)
+        return RunOrderStatement(sql, {}, [&out](std::unique_ptr<TOrder> o) { out.push_back(std::move(o)); }, errorText);
+    SqliteRows keys(db_, QStringLiteral("select SupplierOrders.OrderID") + sql.mid(from));
+    QHash<int, int> slot;
+    while (keys.next())
+        slot.insert(keys.integer(0), int(slot.size()));
+    if (!keys.ok()) {
+        ShowInfoMessage(TranslateText(errorText));
         return false;
-    const ItemColumns c(q.raw().record());
-    const QSqlQuery &r = q.raw();
-    while (q.next()) {
-        TOrder *order = orderOf(r.value(c.orderID).toInt());
+    }
+    out.resize(std::size_t(slot.size()));
+    return RunOrderStatement(
+        sql.left(orderBy), {},
+        [&](std::unique_ptr<TOrder> o) {
+            // A row added since the keys were read waits for the next load.
+            const auto it = slot.constFind(o->OrderID);
+            if (it != slot.cend() && !out[std::size_t(it.value())])
+                out[std::size_t(it.value())] = std::move(o);
+        },
+        errorText);
+}
+
+bool TOrderLoader::ReadItems(SqliteRows &r, const std::function<TOrder *(int)> &orderOf)
+{
+    const ItemColumns c(r);
+    // The product's texts of the first line of each product, shared by the
+    // product's other lines.
+    TOrder holder;
+    std::unordered_map<int, std::unique_ptr<TOrderItem>> products;
+    while (r.next()) {
+        TOrder *order = orderOf(r.integer(c.orderID));
         if (!order)
             continue;
         TOrderItem &line = order->addItem();
         for (const auto &[i, m] : c.integers)
-            line.*m = r.value(i).toInt();
+            line.*m = r.integer(i);
         for (const auto &[i, m] : c.amounts)
-            line.*m = r.value(i).toDouble();
-        for (const auto &[i, m] : c.texts)
-            line.*m = textOf(r.value(i));
+            line.*m = r.real(i);
         for (const auto &[i, m] : c.flags)
-            line.*m = fromDbFlag(r.value(i));
-        // The product row is gone: the line still counts in the totals and
-        // shows that its product is missing.
-        if (c.productKey >= 0 && r.value(c.productKey).isNull())
+            line.*m = r.flag(i);
+        if (c.productKey >= 0 && r.isNull(c.productKey)) {
+            // The product row is gone: the line still counts in the totals
+            // and shows that its product is missing.
+            c.product.read(line, r);
             line.Description = TranslateText(QLatin1String(MissingProductText));
+        } else if (c.productKey >= 0) {
+            const int key = r.integer(c.productKey);
+            std::unique_ptr<TOrderItem> &first = products[key];
+            if (!first) {
+                first = std::make_unique<TOrderItem>(holder);
+                c.product.read(*first, r);
+            }
+            c.product.copy(line, *first);
+        } else {
+            c.product.read(line, r);
+        }
         line.ChartLoaded = order->ChartLoaded;
         line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
     }
-    return true;
+    return r.ok();
 }
 
 namespace {
@@ -408,7 +516,7 @@ bool TOrderLoader::AttachItems(TOrderList &list)
         if (!byID.contains(order->OrderID))
             byID.insert(order->OrderID, order.get());
     }
-    Query q(db_, itemSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
+    SqliteRows q(db_, itemSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
     return ReadItems(q, [&byID](int id) { return byID.value(id, nullptr); });
 }
 
@@ -418,17 +526,16 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
     bool ok = true;
+    const QString failed = QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Information.");
     for (const QString &sql : OrderListStatements(options)) {
-        ok = RunOrderStatement(
-                 sql, {},
-                 [&](std::unique_ptr<TOrder> order) {
-                     if (options.Search.Active && !MatchesSearchTerm(*order, options.Search))
-                         return;
-                     order->TreeIndex = int(list.size());
-                     list.push_back(std::move(order));
-                 },
-                 QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Information."))
-            && ok;
+        std::vector<std::unique_ptr<TOrder>> sorted;
+        ok = ReadSortedOrders(sql, sorted, failed) && ok;
+        for (auto &order : sorted) {
+            if (!order || (options.Search.Active && !MatchesSearchTerm(*order, options.Search)))
+                continue;
+            order->TreeIndex = int(list.size());
+            list.push_back(std::move(order));
+        }
     }
     if (!AttachItems(list)) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
@@ -505,35 +612,28 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
 bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
 {
     const QString failed = QStringLiteral("Error while obtaining Order Information by Order ID");
-    Query q(db_, orderSelect() + QStringLiteral("\nwhere SupplierOrders.OrderID = :P_OrderID"));
+    SqliteRows q(db_, orderSelect() + QStringLiteral("\nwhere SupplierOrders.OrderID = :P_OrderID"));
     q.bind(QStringLiteral(":P_OrderID"), orderID);
-    if (!q.exec()) {
-        ShowInfoMessage(failed);
-        return false;
-    }
-    if (!q.next())
+    if (!q.next()) {
+        if (!q.ok()) {
+            ShowInfoMessage(failed);
+            return false;
+        }
         return true; // gone meanwhile: the record stays as it was
-    ReadOrderRow(order, q.raw(), true);
-    return true;
-}
-
-bool TOrderLoader::ReadOrderRow(TOrder &order, const QSqlQuery &q, bool loadItems)
-{
+    }
     if (!openMemosRead_) {
         // One order alone: ask for its memos instead of reading them all.
         openMemos_.clear();
-        const int orderID = q.value(q.record().indexOf(QStringLiteral("OrderID"))).toInt();
         Query m(db_, QStringLiteral("select count(*) from Tasks where OrderID = :id and Completed = 0"));
         m.bind(QStringLiteral(":id"), orderID);
         if (m.first() && m.raw().value(0).toLongLong() > 0)
             openMemos_.insert(orderID);
     }
-    readOrderRow(order, q, OrderColumns(q.record()), openMemos_);
-    if (!loadItems)
-        return true;
+    SupplierCache suppliers;
+    readOrderRow(order, q, OrderColumns(q), openMemos_, suppliers);
     order.Items.clear();
-    Query items(db_, itemSelect() + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
-                                                   " order by OrderItems.OrderItemsID"));
+    SqliteRows items(db_, itemSelect() + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
+                                                        " order by OrderItems.OrderItemsID"));
     items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
     if (!ReadItems(items, [&order](int) { return &order; })) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
@@ -553,17 +653,14 @@ const TOrderLoader::TextMatches &TOrderLoader::textMatches(const TOrderSearch &s
     // Each table is read once for the whole search, not once per order. A
     // failing statement counts as no match in its group.
     auto scan = [this, &search](const QString &sql, QSet<int> &into) {
-        Query q(db_, sql);
-        if (!q.exec())
-            return;
-        const QSqlQuery &r = q.raw();
-        const int columns = r.record().count();
-        while (q.next()) {
-            const int orderID = r.value(0).toInt();
+        SqliteRows r(db_, sql);
+        const int columns = r.columnCount();
+        while (r.next()) {
+            const int orderID = r.integer(0);
             if (into.contains(orderID))
                 continue;
             for (int c = 1; c < columns; ++c)
-                if (ContainsSearchTerm(search.Term, r.value(c).toString())) {
+                if (ContainsSearchTerm(search.Term, r.text(c))) {
                     into.insert(orderID);
                     break;
                 }

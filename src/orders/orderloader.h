@@ -6,13 +6,12 @@
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class Query;
+class SqliteRows;
 
 // The seven ways the order list can be sorted; the values are those stored
 // as the setting SortOrder.
@@ -98,11 +97,6 @@ public:
     // leaves the record as it was, silently; a failing statement is reported.
     bool LoadOrderByID(int orderID, TOrder &order);
 
-    // Fills one record from the current row of an order statement (the
-    // order row select); with loadItems also its lines and totals. False
-    // after a failure message about the lines.
-    bool ReadOrderRow(TOrder &order, const QSqlQuery &q, bool loadItems);
-
     // True when no full search is active or the order matches the term in
     // one of the ticked groups.
     bool MatchesSearchTerm(const TOrder &order, const TOrderSearch &search);
@@ -118,7 +112,9 @@ private:
     // Attaches every line of the database to its order of the list; lines of
     // orders not in the list are skipped. False when the statement failed.
     bool AttachItems(TOrderList &list);
-    bool ReadItems(Query &q, const std::function<TOrder *(int orderID)> &orderOf);
+    bool ReadItems(SqliteRows &rows, const std::function<TOrder *(int orderID)> &orderOf);
+    // Runs a list statement (ending in its order by), the records in its order.
+    bool ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out, const QString &errorText);
     bool RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,
                            const std::function<void(std::unique_ptr<TOrder>)> &take, const QString &errorText);
 

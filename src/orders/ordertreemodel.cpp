@@ -39,24 +39,61 @@ void TOrderTreeModel::beginFill()
     findFast_.clear();
 }
 
-void TOrderTreeModel::buildTexts(OrderRow &row)
+void TOrderTreeModel::resetTexts(OrderRow &row)
 {
-    const TOrder &o = *row.order;
-    row.mainText = OrderRowMainText(o);
+    row.mainTextBuilt = false;
     row.orderTextBuilt = false;
-    orderColumnTextsBuilt_ = false;
-    row.foldedText = OrderRowVisibleText(o).toCaseFolded();
+    row.foldedTextBuilt = false;
+    row.itemsBuilt = false;
     row.items.clear();
-    row.items.reserve(o.Items.size());
-    for (std::size_t j = 0; j < o.Items.size(); ++j) {
-        const TOrderItem &line = *o.Items[j];
-        ItemRow item;
-        item.line = &line;
-        item.position = int(j);
-        item.mainText = ItemRowMainText(line, format_);
-        item.foldedText = ItemRowVisibleText(line, format_).toCaseFolded();
-        row.items.push_back(std::move(item));
+    orderColumnTextsBuilt_ = false;
+}
+
+const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const OrderRow &row) const
+{
+    if (!row.itemsBuilt) {
+        const TOrder &o = *row.order;
+        row.items.clear();
+        row.items.resize(o.Items.size());
+        for (std::size_t j = 0; j < o.Items.size(); ++j) {
+            row.items[j].line = o.Items[j].get();
+            row.items[j].position = int(j);
+        }
+        row.itemsBuilt = true;
     }
+    return row.items;
+}
+
+const QString &TOrderTreeModel::foldedTextOf(const OrderRow &row) const
+{
+    if (!row.foldedTextBuilt) {
+        row.foldedText = OrderRowVisibleText(*row.order).toCaseFolded();
+        row.foldedTextBuilt = true;
+    }
+    return row.foldedText;
+}
+
+const QString &TOrderTreeModel::foldedTextOf(const ItemRow &item) const
+{
+    if (!item.foldedTextBuilt) {
+        item.foldedText = ItemRowVisibleText(*item.line, format_).toCaseFolded();
+        item.foldedTextBuilt = true;
+    }
+    return item.foldedText;
+}
+
+int TOrderTreeModel::shownItemCount(const OrderRow &row) const
+{
+    return findFast_.isEmpty() ? row.itemCount : int(row.shownItems.size());
+}
+
+const TOrderTreeModel::ItemRow *TOrderTreeModel::shownItem(const OrderRow &row, int shownRow) const
+{
+    if (shownRow < 0 || shownRow >= shownItemCount(row))
+        return nullptr;
+    const std::vector<ItemRow> &items = itemsOf(row);
+    const int j = findFast_.isEmpty() ? shownRow : row.shownItems[std::size_t(shownRow)];
+    return j < int(items.size()) ? &items[std::size_t(j)] : nullptr;
 }
 
 void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
@@ -64,11 +101,13 @@ void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
     OrderRow row;
     row.order = &order;
     row.position = rowIndex;
-    order.TreeIndex = rowIndex;
-    buildTexts(row);
+    row.itemCount = int(order.Items.size());
     row.unpaidText = OrderRowUnpaidText(order);
     row.memoText = OrderRowMemoText(order);
-    applyFilter(row);
+    order.TreeIndex = rowIndex;
+    orderColumnTextsBuilt_ = false;
+    if (!findFast_.isEmpty())
+        applyFilter(row);
     const bool inBracket = filling_;
     if (!inBracket)
         beginInsertRows({}, int(shown_.size()), int(shown_.size()));
@@ -105,25 +144,33 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
     OrderRow &row = rows_[std::size_t(pos)];
     const int shownRow = shownRowOf(pos);
     if (shownRow < 0) {
-        buildTexts(row);
+        resetTexts(row);
+        row.itemCount = int(row.order->Items.size());
         applyFilter(row);
         return true;
     }
     const QModelIndex parentIndex = index(shownRow, 0);
-    if (!row.shownItems.empty()) {
-        beginRemoveRows(parentIndex, 0, int(row.shownItems.size()) - 1);
+    const int before = shownItemCount(row);
+    if (before > 0) {
+        beginRemoveRows(parentIndex, 0, before - 1);
         row.shownItems.clear();
+        row.itemCount = 0;
         endRemoveRows();
     }
-    buildTexts(row);
-    std::vector<int> all;
-    for (std::size_t j = 0; j < row.items.size(); ++j)
-        if (findFast_.isEmpty() || row.items[j].foldedText.contains(findFast_))
-            all.push_back(int(j));
-    if (!all.empty()) {
-        beginInsertRows(parentIndex, 0, int(all.size()) - 1);
-        row.shownItems = std::move(all);
+    resetTexts(row);
+    OrderRow next;
+    next.order = row.order;
+    next.itemCount = int(row.order->Items.size());
+    applyFilter(next);
+    const int after = shownItemCount(next);
+    if (after > 0) {
+        beginInsertRows(parentIndex, 0, after - 1);
+        row.itemCount = next.itemCount;
+        row.shownItems = std::move(next.shownItems);
         endInsertRows();
+    } else {
+        row.itemCount = next.itemCount;
+        row.shownItems = std::move(next.shownItems);
     }
     Q_EMIT dataChanged(index(shownRow, 0), index(shownRow, OrderTreeColumnCount - 1));
     return true;
@@ -146,14 +193,17 @@ void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
 
 bool TOrderTreeModel::rowMatches(const OrderRow &row) const
 {
-    return findFast_.isEmpty() || !row.shownItems.empty() || row.foldedText.contains(findFast_);
+    return findFast_.isEmpty() || !row.shownItems.empty() || foldedTextOf(row).contains(findFast_);
 }
 
 void TOrderTreeModel::applyFilter(OrderRow &row) const
 {
     row.shownItems.clear();
-    for (std::size_t j = 0; j < row.items.size(); ++j)
-        if (findFast_.isEmpty() || row.items[j].foldedText.contains(findFast_))
+    if (findFast_.isEmpty())
+        return;
+    const std::vector<ItemRow> &items = itemsOf(row);
+    for (std::size_t j = 0; j < items.size() && int(j) < row.itemCount; ++j)
+        if (foldedTextOf(items[j]).contains(findFast_))
             row.shownItems.push_back(int(j));
 }
 
@@ -248,7 +298,7 @@ QModelIndex TOrderTreeModel::index(int row, int column, const QModelIndex &paren
     if (parent.internalId() != RootId || parent.row() >= int(shown_.size()))
         return {};
     const OrderRow &r = rows_[std::size_t(shown_[std::size_t(parent.row())])];
-    if (row >= int(r.shownItems.size()))
+    if (row >= shownItemCount(r))
         return {};
     return createIndex(row, column, quintptr(parent.row()) + 1);
 }
@@ -266,7 +316,7 @@ int TOrderTreeModel::rowCount(const QModelIndex &parent) const
         return int(shown_.size());
     if (parent.internalId() != RootId || parent.column() != 0 || parent.row() >= int(shown_.size()))
         return 0;
-    return int(rows_[std::size_t(shown_[std::size_t(parent.row())])].shownItems.size());
+    return shownItemCount(rows_[std::size_t(shown_[std::size_t(parent.row())])]);
 }
 
 int TOrderTreeModel::columnCount(const QModelIndex &) const
@@ -302,7 +352,12 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
-            case ColName: return row.mainText;
+            case ColName:
+                if (!row.mainTextBuilt) {
+                    row.mainText = OrderRowMainText(*row.order);
+                    row.mainTextBuilt = true;
+                }
+                return row.mainText;
             case ColOrder:
                 if (!row.orderTextBuilt) {
                     row.orderText = OrderRowOrderText(*row.order, format_);
@@ -338,13 +393,19 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
             return {};
         }
     }
-    if (index.row() >= int(row.shownItems.size()))
+    const ItemRow *shown = shownItem(row, index.row());
+    if (!shown)
         return {};
-    const ItemRow &item = row.items[std::size_t(row.shownItems[std::size_t(index.row())])];
+    const ItemRow &item = *shown;
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case ColName: return item.mainText;
+        case ColName:
+            if (!item.mainTextBuilt) {
+                item.mainText = ItemRowMainText(*item.line, format_);
+                item.mainTextBuilt = true;
+            }
+            return item.mainText;
         case ColOrder:
             if (!item.orderTextBuilt) {
                 item.orderText = ItemRowOrderText(*row.order, *item.line, format_);

@@ -10,7 +10,7 @@
 #include <vector>
 
 // The rows of the order tree over the loaded order list: one root row per
-// order and one child row per line, with the cell texts built once per fill.
+// order and one child row per line, with the cell texts made when first shown.
 // Every row carries its order's OrderID in Qt::UserRole (a line's row that of
 // its order) and its position in the list in the hidden "OrderList" column.
 //
@@ -76,30 +76,48 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    // The amount cells are formatted when first shown: a fill of a long
-    // history formats only the rows that are looked at. FindFast compares
-    // the case-folded visible texts.
+    // Nothing is formatted at a fill: a cell's text is made when the cell is
+    // first asked for, and the line rows of an order when the order is first
+    // opened or searched, so a fill of a long history costs a row record per
+    // order. FindFast compares the case-folded visible texts, folded on the
+    // first search.
     struct ItemRow {
         const TOrderItem *line = nullptr;
         int position = 0;
-        QString mainText;
-        QString foldedText;
+        mutable QString mainText;
+        mutable QString foldedText;
         mutable QString orderText;
+        mutable bool mainTextBuilt = false;
+        mutable bool foldedTextBuilt = false;
         mutable bool orderTextBuilt = false;
     };
     struct OrderRow {
         TOrder *order = nullptr;
         int position = 0;
-        QString mainText;
+        mutable QString mainText;
         mutable QString orderText;
+        mutable QString foldedText;
+        mutable bool mainTextBuilt = false;
         mutable bool orderTextBuilt = false;
+        mutable bool foldedTextBuilt = false;
+        mutable bool itemsBuilt = false;
+        // The two pictures change only through UpdateOrderRowIcons.
         QString unpaidText;
         QString memoText;
-        QString foldedText;
-        std::vector<ItemRow> items;
-        std::vector<int> shownItems; // positions in items
+        mutable std::vector<ItemRow> items;
+        // The lines the view knows of: the record's count at the last fill
+        // or refresh of the row.
+        int itemCount = 0;
+        // Positions in items while a FindFast term hides lines; with no term
+        // every line shows and this stays empty.
+        std::vector<int> shownItems;
     };
-    void buildTexts(OrderRow &row);
+    void resetTexts(OrderRow &row);
+    const std::vector<ItemRow> &itemsOf(const OrderRow &row) const;
+    const QString &foldedTextOf(const OrderRow &row) const;
+    const QString &foldedTextOf(const ItemRow &item) const;
+    int shownItemCount(const OrderRow &row) const;
+    const ItemRow *shownItem(const OrderRow &row, int shownRow) const;
     void applyFilter(OrderRow &row) const;
     bool rowMatches(const OrderRow &row) const;
     int shownRowOf(int rowPosition) const;

@@ -38,14 +38,19 @@ QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format)
         + esc(FormatFloat(format.TotalsMask, order.NetTotal, format.Locale)) + QStringLiteral("</font>");
 }
 
+// The four picture cells: made once, shared by every row.
 QString OrderRowUnpaidText(const TOrder &order)
 {
-    return PictureMarkup(QLatin1String(order.OrderPaid || order.Quote ? PicUnpaidDisabled : PicUnpaid));
+    static const QString unpaid = PictureMarkup(QLatin1String(PicUnpaid));
+    static const QString disabled = PictureMarkup(QLatin1String(PicUnpaidDisabled));
+    return order.OrderPaid || order.Quote ? disabled : unpaid;
 }
 
 QString OrderRowMemoText(const TOrder &order)
 {
-    return PictureMarkup(QLatin1String(order.HasOpenMemos ? PicOutstanding : PicOutstandingDisabled));
+    static const QString outstanding = PictureMarkup(QLatin1String(PicOutstanding));
+    static const QString disabled = PictureMarkup(QLatin1String(PicOutstandingDisabled));
+    return order.HasOpenMemos ? outstanding : disabled;
 }
 
 QString GeneralNumberText(double value, QChar decimalSeparator)

@@ -1,5 +1,9 @@
 #include "clock.h"
 
+#include <QtGlobal>
+
+#include <ctime>
+
 namespace {
 QDateTime &fixedNow()
 {
@@ -23,6 +27,15 @@ QDate today()
 void setNow(const QDateTime &fixed)
 {
     fixedNow() = fixed;
+}
+
+void settleLocalTimeZone()
+{
+    if (qEnvironmentVariableIsSet("TZ"))
+        return;
+    // The same zone as without TZ: the C library's default file, read now.
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 } // namespace Clock

@@ -10,6 +10,29 @@ QVariant toDbDate(const QDateTime &value)
     return value.toLocalTime().toString(QLatin1String(DbDateFormat));
 }
 
+bool fromDbDateText(QStringView text, QDateTime &out)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':')
+        return false;
+    auto number = [&text](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return false;
+    out = QDateTime(date, time);
+    return true;
+}
+
 QDateTime fromDbDate(const QVariant &value)
 {
     if (value.isNull())
@@ -27,23 +50,9 @@ QDateTime fromDbDate(const QVariant &value)
         return {};
     // Our own format, read by hand: lists read thousands of dates, and the
     // general parser costs microseconds each.
-    if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
-        && text[16] == u':') {
-        auto number = [&text](int from, int length) {
-            int n = 0;
-            for (int i = from; i < from + length; ++i) {
-                const char16_t c = text[i].unicode();
-                if (c < u'0' || c > u'9')
-                    return -1;
-                n = n * 10 + (c - u'0');
-            }
-            return n;
-        };
-        const QDate date(number(0, 4), number(5, 2), number(8, 2));
-        const QTime time(number(11, 2), number(14, 2), number(17, 2));
-        if (date.isValid() && time.isValid())
-            return QDateTime(date, time);
-    }
+    QDateTime own;
+    if (fromDbDateText(text, own))
+        return own;
     // Besides our own format, accept the ISO "T" form and fractions of a
     // second, which other tools write into the same columns.
     static const char *const formats[] = {

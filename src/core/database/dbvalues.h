@@ -19,6 +19,10 @@ QVariant toDbDate(const QDateTime &value);
 // A stored date back as local time; NULL, empty or unreadable text gives an
 // invalid QDateTime ("no date"). A date without a time reads as midnight.
 QDateTime fromDbDate(const QVariant &value);
+// Our own stored form ("yyyy-MM-dd HH:mm:ss", nothing around it) read
+// without the general parser: true, with out that local time, when text has
+// that form and a valid date and time.
+bool fromDbDateText(QStringView text, QDateTime &out);
 
 // The value to store for a flag.
 inline int toDbFlag(bool value) { return value ? 1 : 0; }

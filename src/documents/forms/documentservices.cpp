@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QHeaderView>
+#include <QEvent>
 #include <QTableWidget>
 
 namespace {
@@ -153,6 +154,43 @@ void initGrid(QTableWidget *g, const QStringList &headers, const QList<int> &wid
     g->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows, bool all);
+
+// Fills the all-mails grid when it is shown after a reload that found it
+// hidden.
+class StaleGridFiller : public QObject
+{
+public:
+    static void markStale(QTableWidget *g)
+    {
+        const QString name = QStringLiteral("staleGridFiller");
+        auto *filler = static_cast<StaleGridFiller *>(g->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+        if (!filler) {
+            filler = new StaleGridFiller(g);
+            filler->setObjectName(name);
+            g->installEventFilter(filler);
+        }
+        filler->stale_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && stale_) {
+            stale_ = false;
+            fillGrid(static_cast<QTableWidget *>(watched), LoadAllSentEmails(TdmOrders::dbKavelund()), true);
+        }
+        return false;
+    }
+
+private:
+    explicit StaleGridFiller(QObject *parent)
+        : QObject(parent)
+    {
+    }
+    bool stale_ = false;
+};
+
 // Cells as HTML for the grid's delegate; each row keeps its EMailID and its
 // order number.
 void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows, bool all)
@@ -197,7 +235,16 @@ void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order)
 
 void FillAllSentEmailGrid(QWidget *mainWindow)
 {
-    fillGrid(grid(mainWindow, "sgrdAllSentEmailLog"), LoadAllSentEmails(TdmOrders::dbKavelund()), true);
+    QTableWidget *g = grid(mainWindow, "sgrdAllSentEmailLog");
+    if (!g)
+        return;
+    // A long history logs tens of thousands of mails: while the grid's tab is
+    // hidden, it is filled when it is next shown, not at every reload.
+    if (!g->isVisible()) {
+        StaleGridFiller::markStale(g);
+        return;
+    }
+    fillGrid(g, LoadAllSentEmails(TdmOrders::dbKavelund()), true);
 }
 
 void PreviewTestPage(QWidget *owner)

@@ -1,0 +1,212 @@
+#include "core/database/sqliterows.h"
+
+#include "core/database/dbvalues.h"
+
+#include <QByteArray>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+QStringView text16(sqlite3_stmt *stmt, int i)
+{
+    const auto *data = static_cast<const char16_t *>(sqlite3_column_text16(stmt, i));
+    const int bytes = sqlite3_column_bytes16(stmt, i);
+    return data ? QStringView(data, bytes / 2) : QStringView();
+}
+
+} // namespace
+
+SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle) {
+        error_ = QStringLiteral("The database is not open.");
+        return;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK || !stmt_) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(handle));
+        if (error_.isEmpty())
+            error_ = QStringLiteral("The statement could not be prepared.");
+    }
+}
+
+SqliteRows::~SqliteRows()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void SqliteRows::bind(const QString &name, const QVariant &value)
+{
+    if (!stmt_ || !error_.isEmpty())
+        return;
+    const int i = sqlite3_bind_parameter_index(stmt_, name.toUtf8().constData());
+    if (i == 0) {
+        error_ = QStringLiteral("No parameter %1.").arg(name);
+        return;
+    }
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, i);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt_, i, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(stmt_, i, value.toDouble());
+            break;
+        default: {
+            const QString text = value.toString();
+            rc = sqlite3_bind_text16(stmt_, i, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+}
+
+bool SqliteRows::next()
+{
+    if (!stmt_ || done_ || !error_.isEmpty())
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    done_ = true;
+    if (rc != SQLITE_DONE) {
+        error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+        if (error_.isEmpty())
+            error_ = QStringLiteral("Reading the rows failed.");
+    }
+    return false;
+}
+
+int SqliteRows::columnCount() const
+{
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
+
+int SqliteRows::column(const QString &name) const
+{
+    for (int i = 0; i < columnCount(); ++i) {
+        // Named as the Qt driver names its fields: quotes removed, the part
+        // after the last dot.
+        QString own = QString::fromUtf8(sqlite3_column_name(stmt_, i)).remove(QLatin1Char('"'));
+        const qsizetype dot = own.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            own = own.mid(dot + 1);
+        if (own.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool SqliteRows::isNull(int i) const
+{
+    return sqlite3_column_type(stmt_, i) == SQLITE_NULL;
+}
+
+QVariant SqliteRows::value(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, i);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt_, i)), sqlite3_column_bytes(stmt_, i));
+    default:
+        return text16(stmt_, i).toString();
+    }
+}
+
+int SqliteRows::integer(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+        // As QVariant(qlonglong).toInt(): the low 32 bits.
+        return int(sqlite3_column_int64(stmt_, i));
+    default:
+        return value(i).toInt();
+    }
+}
+
+double SqliteRows::real(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return 0.0;
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(stmt_, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, i);
+    default:
+        return value(i).toDouble();
+    }
+}
+
+QString SqliteRows::text(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_TEXT:
+        // Stored as UTF-8: converted once, by Qt, without SQLite's own copy.
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i)),
+                                 sqlite3_column_bytes(stmt_, i));
+    default:
+        return value(i).toString();
+    }
+}
+
+QDateTime SqliteRows::date(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_TEXT: {
+        QDateTime out;
+        if (fromDbDateText(text16(stmt_, i), out))
+            return out;
+        break;
+    }
+    default:
+        break;
+    }
+    return fromDbDate(value(i));
+}
+
+bool SqliteRows::flag(int i) const
+{
+    switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_NULL:
+        return false;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(stmt_, i) != 0;
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, i) != 0.0;
+    default:
+        return fromDbFlag(value(i));
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+// Reads the rows of one select straight from SQLite, on the handle of an open
+// Qt connection: for the lists that read a whole business's history, where
+// going through QVariant for every value would cost more than SQLite itself.
+// Each value comes out as the Qt driver would give it (text, numbers, dates
+// and flags read as Query and the database value helpers read them), so a
+// list read here holds the same as one read through Query.
+//
+// Parameters are bound by name (":p_Name") before the first row; writing
+// statements go through Query.
+class SqliteRows
+{
+public:
+    SqliteRows(const QSqlDatabase &db, const QString &sql);
+    ~SqliteRows();
+    SqliteRows(const SqliteRows &) = delete;
+    SqliteRows &operator=(const SqliteRows &) = delete;
+
+    // False when the statement could not be prepared or a step failed.
+    bool ok() const { return error_.isEmpty(); }
+    QString errorText() const { return error_; }
+
+    // Binds an integer, number, text or null (an invalid QVariant).
+    void bind(const QString &name, const QVariant &value);
+
+    // The next row; false at the end and after a failure.
+    bool next();
+
+    // The position of a result column by name (as the Qt driver names it:
+    // without table and quotes), -1 when there is none.
+    int column(const QString &name) const;
+    int columnCount() const;
+
+    bool isNull(int i) const;
+    int integer(int i) const;     // as QVariant::toInt
+    double real(int i) const;     // as QVariant::toDouble
+    QString text(int i) const;    // null for NULL, else as QVariant::toString
+    QDateTime date(int i) const;  // as fromDbDate
+    bool flag(int i) const;       // as fromDbFlag
+    // The value as the Qt driver would hand it over.
+    QVariant value(int i) const;
+
+private:
+    sqlite3_stmt *stmt_ = nullptr;
+    QString error_;
+    bool done_ = false;
+};
