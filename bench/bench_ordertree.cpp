@@ -27,6 +27,7 @@
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -341,6 +342,10 @@ int main(int argc, char **argv)
     }
     out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
 
+    // For profiling a start by hand: bench_ordertree --start <copy>.
+    if (qEnvironmentVariableIsSet("BENCH_KEEP_DATABASE"))
+        QFile::copy(path, qEnvironmentVariable("BENCH_KEEP_DATABASE"));
+
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
     {
@@ -411,6 +416,23 @@ int main(int argc, char **argv)
         w.repaint();
         select.push_back(double(t.nsecsElapsed()) / 1e6);
     }
+    // A sort change from the menu: the list read again in the new order and
+    // the tree refilled.
+    std::vector<double> sortChange;
+    for (int r = 0; r < rounds; ++r) {
+        for (const char *sort : {"tbiSortSupplier", "tbiMostRecentEntryAtTop"}) {
+            QAction *command = w.command(QLatin1String(sort));
+            if (!command)
+                break;
+            t.restart();
+            command->trigger();
+            const double triggered = double(t.nsecsElapsed()) / 1e6;
+            app.processEvents();
+            if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+                out << sort << " trigger " << triggered << " then events " << double(t.nsecsElapsed()) / 1e6 << Qt::endl;
+            sortChange.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
     out << "loaded orders: " << w.orderTree().LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
     out << "median TOrderLoader::LoadOrders   " << median(loadOnly) << " ms" << Qt::endl;
     out << "median window LoadOrders          " << median(load) << " ms" << Qt::endl;
@@ -419,6 +441,8 @@ int main(int argc, char **argv)
     out << "median sqlite3 tool, same rows    " << median(floor) << " ms" << Qt::endl;
     if (!select.empty())
         out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
+    if (!sortChange.empty())
+        out << "median sort change (menu)         " << median(sortChange) << " ms" << Qt::endl;
 
     // The Financials and Product Quantities tabs, and the Monthly Spend chart,
     // refilled over the whole loaded list.

@@ -11,6 +11,9 @@
 
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -208,8 +211,6 @@ struct OrderColumns {
         , dates(resolve<TOrder, QDateTime>(r, OrderDates))
         , flags(resolve<TOrder, bool>(r, OrderFlags))
         , amounts(resolve<TOrder, double>(r, OrderAmounts))
-        , supplier(r, SupplierTexts, SupplierIntegers, SupplierDates)
-        , customerKey(r.column(QStringLiteral("CustomerKey")))
     {
     }
     std::vector<std::pair<int, int TOrder::*>> integers;
@@ -217,18 +218,81 @@ struct OrderColumns {
     std::vector<std::pair<int, QDateTime TOrder::*>> dates;
     std::vector<std::pair<int, bool TOrder::*>> flags;
     std::vector<std::pair<int, double TOrder::*>> amounts;
-    FieldSet<TOrder> supplier;
-    int customerKey;
 };
 
-// The supplier fields of the orders read so far, by supplier: a whole
-// history names a few hundred suppliers in a hundred thousand orders, and
-// their texts are then held once.
-using SupplierCache = std::unordered_map<int, std::unique_ptr<TOrder>>;
+// The supplier and product columns of the records, read once per supplier or
+// product and shared by their orders and lines: a whole history names a few
+// hundred suppliers and some thousands of products in a hundred thousand
+// orders, and their texts are then held once. A record whose supplier or
+// product row is gone gets empty columns and the name that says so, as the
+// joined rows would give.
+template <class Rec>
+class SharedParts
+{
+public:
+    template <class Texts, class Integers, class Dates>
+    SharedParts(const QSqlDatabase &db, const QString &sql, const QHash<QString, QVariant> &binds, const char *key,
+                const Texts &texts, const Integers &integers, const Dates &dates)
+        : rows_(db, sql)
+    {
+        for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+            rows_.bind(it.key(), it.value());
+        fields_.emplace(rows_, texts, integers, dates);
+        const int k = rows_.column(QLatin1String(key));
+        while (rows_.next()) {
+            std::unique_ptr<Rec> &rec = parts_[rows_.integer(k)];
+            if (!rec) {
+                rec = make();
+                fields_->read(*rec, rows_);
+            }
+        }
+        ok_ = rows_.ok();
+    }
+    bool ok() const { return ok_; }
+    // False when the key has no row; rec's columns are then emptied.
+    bool apply(int key, Rec &rec) const
+    {
+        const auto it = parts_.find(key);
+        if (it != parts_.end()) {
+            fields_->copy(rec, *it->second);
+            return true;
+        }
+        if (!empty_)
+            empty_ = make();
+        fields_->copy(rec, *empty_);
+        return false;
+    }
 
-// Copies the current row of an order statement into the record.
+private:
+    std::unique_ptr<Rec> make() const
+    {
+        if constexpr (std::is_same_v<Rec, TOrderItem>)
+            return std::make_unique<TOrderItem>(holder_);
+        else
+            return std::make_unique<Rec>();
+    }
+    mutable TOrder holder_; // the order the product records hang on
+    SqliteRows rows_;
+    std::optional<FieldSet<Rec>> fields_;
+    std::unordered_map<int, std::unique_ptr<Rec>> parts_;
+    mutable std::unique_ptr<Rec> empty_;
+    bool ok_ = false;
+};
+
+using SupplierParts = SharedParts<TOrder>;
+using ProductParts = SharedParts<TOrderItem>;
+
+SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where = QString(),
+                            const QHash<QString, QVariant> &binds = {})
+{
+    return SupplierParts(db, TdmOrders::customersSelect() + where, binds, "CustomerKey", SupplierTexts,
+                         SupplierIntegers, SupplierDates);
+}
+
+// Copies the current row of an order statement and its supplier's columns
+// into the record.
 void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
-                  SupplierCache &suppliers)
+                  const SupplierParts &suppliers)
 {
     for (const auto &[i, m] : c.integers)
         order.*m = q.integer(i);
@@ -240,22 +304,10 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
         order.*m = q.flag(i);
     for (const auto &[i, m] : c.amounts)
         order.*m = q.real(i);
-    if (c.customerKey >= 0 && q.isNull(c.customerKey)) {
-        // The supplier row is gone: keep the order in the lists under a name
-        // that says so instead of an empty one.
-        c.supplier.read(order, q);
+    // The supplier row is gone: keep the order in the lists under a name
+    // that says so instead of an empty one.
+    if (!suppliers.apply(order.SupplierID, order))
         order.CompanyName = TranslateText(QLatin1String(MissingSupplierText));
-    } else if (c.customerKey >= 0) {
-        const int key = q.integer(c.customerKey);
-        std::unique_ptr<TOrder> &first = suppliers[key];
-        if (!first) {
-            first = std::make_unique<TOrder>();
-            c.supplier.read(*first, q);
-        }
-        c.supplier.copy(order, *first);
-    } else {
-        c.supplier.read(order, q);
-    }
     order.HasOpenMemos = openMemos.contains(order.OrderID);
     order.ChartLoaded = false;
 }
@@ -277,23 +329,56 @@ bool isOverdue(const TOrder &order, const QDateTime &now)
 
 } // namespace
 
-struct TOrderLoader::ItemColumns {
+namespace {
+
+struct ItemColumns {
     explicit ItemColumns(const SqliteRows &r)
         : integers(resolve<TOrderItem, int>(r, ItemIntegers))
         , amounts(resolve<TOrderItem, double>(r, ItemAmounts))
         , flags(resolve<TOrderItem, bool>(r, ItemFlags))
-        , product(r, ProductTexts, ProductIntegers, NoItemDates)
         , orderID(r.column(QStringLiteral("CustomerOrdersID")))
-        , productKey(r.column(QStringLiteral("ProductKey")))
     {
     }
     std::vector<std::pair<int, int TOrderItem::*>> integers;
     std::vector<std::pair<int, double TOrderItem::*>> amounts;
     std::vector<std::pair<int, bool TOrderItem::*>> flags;
-    FieldSet<TOrderItem> product;
     int orderID;
-    int productKey;
 };
+
+ProductParts readProducts(const QSqlDatabase &db, const QString &where = QString(),
+                          const QHash<QString, QVariant> &binds = {})
+{
+    return ProductParts(db, TdmOrders::productsSelect() + where, binds, "ProductKey", ProductTexts, ProductIntegers,
+                        NoItemDates);
+}
+
+// Reads the lines of a line statement into the orders orderOf names (lines
+// of other orders are skipped), each with its product's columns.
+bool readItems(SqliteRows &r, const ProductParts &products, const std::function<TOrder *(int orderID)> &orderOf)
+{
+    const ItemColumns c(r);
+    while (r.next()) {
+        TOrder *order = orderOf(r.integer(c.orderID));
+        if (!order)
+            continue;
+        TOrderItem &line = order->addItem();
+        for (const auto &[i, m] : c.integers)
+            line.*m = r.integer(i);
+        for (const auto &[i, m] : c.amounts)
+            line.*m = r.real(i);
+        for (const auto &[i, m] : c.flags)
+            line.*m = r.flag(i);
+        // The product row is gone: the line still counts in the totals and
+        // shows that its product is missing.
+        if (!products.apply(line.ProductID, line))
+            line.Description = TranslateText(QLatin1String(MissingProductText));
+        line.ChartLoaded = order->ChartLoaded;
+        line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
+    }
+    return r.ok() && products.ok();
+}
+
+} // namespace
 
 OrderSort OrderSortFromSetting(int value)
 {
@@ -406,17 +491,17 @@ bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QV
                                      const std::function<void(std::unique_ptr<TOrder>)> &take,
                                      const QString &errorText)
 {
+    const SupplierParts suppliers = readSuppliers(db_);
     SqliteRows q(db_, sql);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
         q.bind(it.key(), it.value());
     const OrderColumns columns(q);
-    SupplierCache suppliers;
     while (q.next()) {
         auto order = std::make_unique<TOrder>();
         readOrderRow(*order, q, columns, openMemos_, suppliers);
         take(std::move(order));
     }
-    if (!q.ok()) {
+    if (!q.ok() || !suppliers.ok()) {
         ShowInfoMessage(TranslateText(errorText));
         return false;
     }
@@ -442,8 +527,12 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
         return false;
     }
     out.resize(std::size_t(slot.size()));
+    // The rows themselves: the order columns under the same conditions (they
+    // name only the order's own columns), the supplier's read once apart.
+    const qsizetype where = sql.indexOf(QLatin1String("\nwhere "), from);
+    const QString condition = where >= 0 && where < orderBy ? sql.mid(where, orderBy - where) : QString();
     return RunOrderStatement(
-        sql.left(orderBy), {},
+        TdmOrders::supplierOrdersSelect() + condition, {},
         [&](std::unique_ptr<TOrder> o) {
             // A row added since the keys were read waits for the next load.
             const auto it = slot.constFind(o->OrderID);
@@ -452,59 +541,6 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
         },
         errorText);
 }
-
-bool TOrderLoader::ReadItems(SqliteRows &r, const std::function<TOrder *(int)> &orderOf)
-{
-    const ItemColumns c(r);
-    // The product's texts of the first line of each product, shared by the
-    // product's other lines.
-    TOrder holder;
-    std::unordered_map<int, std::unique_ptr<TOrderItem>> products;
-    while (r.next()) {
-        TOrder *order = orderOf(r.integer(c.orderID));
-        if (!order)
-            continue;
-        TOrderItem &line = order->addItem();
-        for (const auto &[i, m] : c.integers)
-            line.*m = r.integer(i);
-        for (const auto &[i, m] : c.amounts)
-            line.*m = r.real(i);
-        for (const auto &[i, m] : c.flags)
-            line.*m = r.flag(i);
-        if (c.productKey >= 0 && r.isNull(c.productKey)) {
-            // The product row is gone: the line still counts in the totals
-            // and shows that its product is missing.
-            c.product.read(line, r);
-            line.Description = TranslateText(QLatin1String(MissingProductText));
-        } else if (c.productKey >= 0) {
-            const int key = r.integer(c.productKey);
-            std::unique_ptr<TOrderItem> &first = products[key];
-            if (!first) {
-                first = std::make_unique<TOrderItem>(holder);
-                c.product.read(*first, r);
-            }
-            c.product.copy(line, *first);
-        } else {
-            c.product.read(line, r);
-        }
-        line.ChartLoaded = order->ChartLoaded;
-        line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
-    }
-    return r.ok();
-}
-
-namespace {
-
-// The item row select with a column that tells whether the product was found.
-QString itemSelect()
-{
-    QString sql = TdmOrders::itemRowSelect();
-    const int from = sql.indexOf(QStringLiteral(" from OrderItems"));
-    sql.insert(from, QStringLiteral(", Products.ProductID as ProductKey"));
-    return sql;
-}
-
-} // namespace
 
 bool TOrderLoader::AttachItems(TOrderList &list)
 {
@@ -516,8 +552,21 @@ bool TOrderLoader::AttachItems(TOrderList &list)
         if (!byID.contains(order->OrderID))
             byID.insert(order->OrderID, order.get());
     }
-    SqliteRows q(db_, itemSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
-    return ReadItems(q, [&byID](int id) { return byID.value(id, nullptr); });
+    const ProductParts products = readProducts(db_);
+    SqliteRows q(db_, TdmOrders::orderItemsSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
+    // An order's lines are mostly written together, so they mostly come one
+    // after the other: the last order found answers without the hash.
+    int lastID = 0;
+    TOrder *last = nullptr;
+    return readItems(q, products, [&](int id) {
+        if (!last || id != lastID) {
+            lastID = id;
+            last = byID.value(id, nullptr);
+            if (!last)
+                return last;
+        }
+        return last;
+    });
 }
 
 bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options)
@@ -551,7 +600,7 @@ bool TOrderLoader::LoadAllOrders(TOrderList &list)
     list.clear();
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
-    if (!RunOrderStatement(orderSelect() + QStringLiteral("\norder by SupplierOrders.OrderCreationDate asc, SupplierOrders.OrderID"),
+    if (!RunOrderStatement(TdmOrders::supplierOrdersSelect() + QStringLiteral("\norder by SupplierOrders.OrderCreationDate asc, SupplierOrders.OrderID"),
                            {}, [&](std::unique_ptr<TOrder> order) { list.push_back(std::move(order)); },
                            QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Archive Order Information."))) {
         list.clear();
@@ -572,7 +621,7 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
     list.clear();
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
-    QString sql = orderSelect()
+    QString sql = TdmOrders::supplierOrdersSelect()
         + QStringLiteral("\nwhere SupplierOrders.OrderCreationDate >= :p_StartDate"
                          "\nand SupplierOrders.OrderCreationDate <= :p_EndDate");
     sql += quoteRequests ? QStringLiteral("\nand SupplierOrders.Quote <> 0") : QStringLiteral("\nand SupplierOrders.Quote = 0");
@@ -612,7 +661,7 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
 bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
 {
     const QString failed = QStringLiteral("Error while obtaining Order Information by Order ID");
-    SqliteRows q(db_, orderSelect() + QStringLiteral("\nwhere SupplierOrders.OrderID = :P_OrderID"));
+    SqliteRows q(db_, TdmOrders::supplierOrdersSelect() + QStringLiteral("\nwhere SupplierOrders.OrderID = :P_OrderID"));
     q.bind(QStringLiteral(":P_OrderID"), orderID);
     if (!q.next()) {
         if (!q.ok()) {
@@ -629,13 +678,26 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
         if (m.first() && m.raw().value(0).toLongLong() > 0)
             openMemos_.insert(orderID);
     }
-    SupplierCache suppliers;
-    readOrderRow(order, q, OrderColumns(q), openMemos_, suppliers);
+    // Its supplier and the products of its lines alone.
+    const int supplierID = q.integer(q.column(QStringLiteral("SupplierID")));
+    const SupplierParts supplier = readSuppliers(db_, QStringLiteral(" where Customers.SupplierID = :p_SupplierID"),
+                                                 {{QStringLiteral(":p_SupplierID"), supplierID}});
+    readOrderRow(order, q, OrderColumns(q), openMemos_, supplier);
+    if (!supplier.ok()) {
+        ShowInfoMessage(failed);
+        return false;
+    }
     order.Items.clear();
-    SqliteRows items(db_, itemSelect() + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
-                                                        " order by OrderItems.OrderItemsID"));
+    const QHash<QString, QVariant> ofOrder{{QStringLiteral(":P_CustomerOrdersID"), order.OrderID}};
+    const ProductParts products = readProducts(
+        db_, QStringLiteral(" where Products.ProductID in (select ProductID from OrderItems"
+                            " where CustomerOrdersID = :P_CustomerOrdersID)"),
+        ofOrder);
+    SqliteRows items(db_, TdmOrders::orderItemsSelect()
+                              + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
+                                               " order by OrderItems.OrderItemsID"));
     items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
-    if (!ReadItems(items, [&order](int) { return &order; })) {
+    if (!readItems(items, products, [&order](int) { return &order; })) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;
     }

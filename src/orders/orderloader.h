@@ -108,11 +108,9 @@ public:
     QSet<int> OrdersWithOpenMemos();
 
 private:
-    struct ItemColumns;
     // Attaches every line of the database to its order of the list; lines of
     // orders not in the list are skipped. False when the statement failed.
     bool AttachItems(TOrderList &list);
-    bool ReadItems(SqliteRows &rows, const std::function<TOrder *(int orderID)> &orderOf);
     // Runs a list statement (ending in its order by), the records in its order.
     bool ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out, const QString &errorText);
     bool RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,

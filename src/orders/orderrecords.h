@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/progresschart.h"
+#include "orders/recordpool.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,6 +24,8 @@ public:
     ~TOrder();
     TOrder(const TOrder &) = delete;
     TOrder &operator=(const TOrder &) = delete;
+    static void *operator new(std::size_t size) { return RecordPool::allocate(size); }
+    static void operator delete(void *p, std::size_t size) noexcept { RecordPool::release(p, size); }
 
     // Appends a new, empty line bound to this order and returns it.
     TOrderItem &addItem();
@@ -149,11 +152,16 @@ public:
     explicit TOrderItem(TOrder &order);
     TOrderItem(const TOrderItem &) = delete;
     TOrderItem &operator=(const TOrderItem &) = delete;
+    static void *operator new(std::size_t size) { return RecordPool::allocate(size); }
+    static void operator delete(void *p, std::size_t size) noexcept { RecordPool::release(p, size); }
 
+    // (Fields grouped by size: a long history holds hundreds of thousands of
+    // lines, and padding between them would be a tenth of each.)
     int OrderItemsID = -1; // -1 until the line is written
     int ProductID = 0;
-    double Quantity = 0.0;
     int StatesID = 0;
+    int SupplierID = 0;
+    double Quantity = 0.0;
     double Price = 0.0;
 
     // Filled by the order totals; never stored.
@@ -161,15 +169,12 @@ public:
     double GrossAmount = 0.0;
     double NetAmount = 0.0;
 
-    int SupplierID = 0;
     QString OrderCode;
     QString Description;
     QString UserDescription;
+    QString OrderUnitsLabel;
     double Tax1Rate = 0.0; // percent
     double Tax2Rate = 0.0; // percent
-    bool Tax1Used = false;
-    bool Tax2Used = false;
-    bool ItemCompoundTax = false;
 
     // Filled by the order totals; never stored.
     double Tax1Amount = 0.0;
@@ -177,13 +182,17 @@ public:
     double TaxAmount = 0.0;
     double LineTotal = 0.0;
 
+    double ItemQuantityReceived = 0.0;
+
     TGraphicalStateChart ProgressChart;
+
+    bool Tax1Used = false;
+    bool Tax2Used = false;
+    bool ItemCompoundTax = false;
     bool ChartLoaded = false;
-    QString OrderUnitsLabel;
     // Fully received. Loaders set it from the quantities, not from the stored
     // flag (see ItemFullyReceived).
     bool ItemReceived = false;
-    double ItemQuantityReceived = 0.0;
     // The price was entered or confirmed in the item step of the wizard.
     bool PriceConfirmed = false;
 };

@@ -39,38 +39,43 @@ void TOrderTreeModel::beginFill()
     findFast_.clear();
 }
 
+TOrderTreeModel::RowTexts &TOrderTreeModel::textsOf(const OrderRow &row) const
+{
+    if (!row.texts)
+        row.texts = std::make_unique<RowTexts>();
+    return *row.texts;
+}
+
 void TOrderTreeModel::resetTexts(OrderRow &row)
 {
-    row.mainTextBuilt = false;
-    row.orderTextBuilt = false;
-    row.foldedTextBuilt = false;
-    row.itemsBuilt = false;
-    row.items.clear();
+    row.texts.reset();
     orderColumnTextsBuilt_ = false;
 }
 
 const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const OrderRow &row) const
 {
-    if (!row.itemsBuilt) {
+    RowTexts &t = textsOf(row);
+    if (!t.itemsBuilt) {
         const TOrder &o = *row.order;
-        row.items.clear();
-        row.items.resize(o.Items.size());
+        t.items.clear();
+        t.items.resize(o.Items.size());
         for (std::size_t j = 0; j < o.Items.size(); ++j) {
-            row.items[j].line = o.Items[j].get();
-            row.items[j].position = int(j);
+            t.items[j].line = o.Items[j].get();
+            t.items[j].position = int(j);
         }
-        row.itemsBuilt = true;
+        t.itemsBuilt = true;
     }
-    return row.items;
+    return t.items;
 }
 
 const QString &TOrderTreeModel::foldedTextOf(const OrderRow &row) const
 {
-    if (!row.foldedTextBuilt) {
-        row.foldedText = OrderRowVisibleText(*row.order).toCaseFolded();
-        row.foldedTextBuilt = true;
+    RowTexts &t = textsOf(row);
+    if (!t.foldedTextBuilt) {
+        t.foldedText = OrderRowVisibleText(*row.order).toCaseFolded();
+        t.foldedTextBuilt = true;
     }
-    return row.foldedText;
+    return t.foldedText;
 }
 
 const QString &TOrderTreeModel::foldedTextOf(const ItemRow &item) const
@@ -102,8 +107,8 @@ void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
     row.order = &order;
     row.position = rowIndex;
     row.itemCount = int(order.Items.size());
-    row.unpaidText = OrderRowUnpaidText(order);
-    row.memoText = OrderRowMemoText(order);
+    row.unpaidLit = OrderRowUnpaidLit(order);
+    row.memoLit = order.HasOpenMemos;
     order.TreeIndex = rowIndex;
     orderColumnTextsBuilt_ = false;
     if (!findFast_.isEmpty())
@@ -182,8 +187,8 @@ void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
         OrderRow &row = rows_[i];
         if (row.order != &order)
             continue;
-        row.unpaidText = OrderRowUnpaidText(order);
-        row.memoText = OrderRowMemoText(order);
+        row.unpaidLit = OrderRowUnpaidLit(order);
+        row.memoLit = order.HasOpenMemos;
         const int shownRow = shownRowOf(int(i));
         if (shownRow >= 0)
             Q_EMIT dataChanged(index(shownRow, ColUnpaidImage), index(shownRow, ColMemoImage));
@@ -352,21 +357,25 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         switch (role) {
         case Qt::DisplayRole:
             switch (index.column()) {
-            case ColName:
-                if (!row.mainTextBuilt) {
-                    row.mainText = OrderRowMainText(*row.order);
-                    row.mainTextBuilt = true;
+            case ColName: {
+                RowTexts &t = textsOf(row);
+                if (!t.mainTextBuilt) {
+                    t.mainText = OrderRowMainText(*row.order);
+                    t.mainTextBuilt = true;
                 }
-                return row.mainText;
-            case ColOrder:
-                if (!row.orderTextBuilt) {
-                    row.orderText = OrderRowOrderText(*row.order, format_);
-                    row.orderTextBuilt = true;
+                return t.mainText;
+            }
+            case ColOrder: {
+                RowTexts &t = textsOf(row);
+                if (!t.orderTextBuilt) {
+                    t.orderText = OrderRowOrderText(*row.order, format_);
+                    t.orderTextBuilt = true;
                 }
-                return row.orderText;
+                return t.orderText;
+            }
             case ColOrderList: return QString::number(row.position);
-            case ColUnpaidImage: return row.unpaidText;
-            case ColMemoImage: return row.memoText;
+            case ColUnpaidImage: return UnpaidPictureText(row.unpaidLit);
+            case ColMemoImage: return MemoPictureText(row.memoLit);
             default: return QString();
             }
         case PlainTextRole:

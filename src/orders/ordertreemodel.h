@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 // The rows of the order tree over the loaded order list: one root row per
@@ -38,6 +39,8 @@ public:
 
     // Drops every row.
     void clear();
+    // Room for this many rows at the next fill (a long list grows once).
+    void reserveRows(int count) { rows_.reserve(std::size_t(qMax(count, 0))); shown_.reserve(std::size_t(qMax(count, 0))); }
     // Rebuilding all rows: beginFill, AddOrderRow per order, endFill. Views
     // see one reset, not one insert per row.
     void beginFill();
@@ -91,27 +94,33 @@ private:
         mutable bool foldedTextBuilt = false;
         mutable bool orderTextBuilt = false;
     };
+    // What an order's row has made so far; none until a cell of the order
+    // or one of its lines is first asked for.
+    struct RowTexts {
+        QString mainText;
+        QString orderText;
+        QString foldedText;
+        bool mainTextBuilt = false;
+        bool orderTextBuilt = false;
+        bool foldedTextBuilt = false;
+        bool itemsBuilt = false;
+        std::vector<ItemRow> items;
+    };
     struct OrderRow {
         TOrder *order = nullptr;
+        mutable std::unique_ptr<RowTexts> texts;
+        // Positions in the line rows while a FindFast term hides lines; with
+        // no term every line shows and this stays empty.
+        std::vector<int> shownItems;
         int position = 0;
-        mutable QString mainText;
-        mutable QString orderText;
-        mutable QString foldedText;
-        mutable bool mainTextBuilt = false;
-        mutable bool orderTextBuilt = false;
-        mutable bool foldedTextBuilt = false;
-        mutable bool itemsBuilt = false;
-        // The two pictures change only through UpdateOrderRowIcons.
-        QString unpaidText;
-        QString memoText;
-        mutable std::vector<ItemRow> items;
         // The lines the view knows of: the record's count at the last fill
         // or refresh of the row.
         int itemCount = 0;
-        // Positions in items while a FindFast term hides lines; with no term
-        // every line shows and this stays empty.
-        std::vector<int> shownItems;
+        // The two pictures change only through UpdateOrderRowIcons.
+        bool unpaidLit = false;
+        bool memoLit = false;
     };
+    RowTexts &textsOf(const OrderRow &row) const;
     void resetTexts(OrderRow &row);
     const std::vector<ItemRow> &itemsOf(const OrderRow &row) const;
     const QString &foldedTextOf(const OrderRow &row) const;

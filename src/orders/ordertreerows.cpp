@@ -39,18 +39,33 @@ QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format)
 }
 
 // The four picture cells: made once, shared by every row.
-QString OrderRowUnpaidText(const TOrder &order)
+QString UnpaidPictureText(bool lit)
 {
     static const QString unpaid = PictureMarkup(QLatin1String(PicUnpaid));
     static const QString disabled = PictureMarkup(QLatin1String(PicUnpaidDisabled));
-    return order.OrderPaid || order.Quote ? disabled : unpaid;
+    return lit ? unpaid : disabled;
+}
+
+QString MemoPictureText(bool lit)
+{
+    static const QString outstanding = PictureMarkup(QLatin1String(PicOutstanding));
+    static const QString disabled = PictureMarkup(QLatin1String(PicOutstandingDisabled));
+    return lit ? outstanding : disabled;
+}
+
+bool OrderRowUnpaidLit(const TOrder &order)
+{
+    return !order.OrderPaid && !order.Quote;
+}
+
+QString OrderRowUnpaidText(const TOrder &order)
+{
+    return UnpaidPictureText(OrderRowUnpaidLit(order));
 }
 
 QString OrderRowMemoText(const TOrder &order)
 {
-    static const QString outstanding = PictureMarkup(QLatin1String(PicOutstanding));
-    static const QString disabled = PictureMarkup(QLatin1String(PicOutstandingDisabled));
-    return order.HasOpenMemos ? outstanding : disabled;
+    return MemoPictureText(order.HasOpenMemos);
 }
 
 QString GeneralNumberText(double value, QChar decimalSeparator)

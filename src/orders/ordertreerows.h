@@ -45,6 +45,11 @@ QString OrderRowMainText(const TOrder &order);
 QString OrderRowOrderText(const TOrder &order, const TOrderRowFormat &format);
 QString OrderRowUnpaidText(const TOrder &order);
 QString OrderRowMemoText(const TOrder &order);
+// Whether the unpaid picture of an order's row is lit (an unpaid purchase
+// order), and the picture cells by whether they are lit.
+bool OrderRowUnpaidLit(const TOrder &order);
+QString UnpaidPictureText(bool lit);
+QString MemoPictureText(bool lit);
 QString ItemRowMainText(const TOrderItem &line, const TOrderRowFormat &format);
 QString ItemRowOrderText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format);
 

@@ -8,8 +8,8 @@
 
 TGraphicalStateChart::TGraphicalStateChart(TOrder *order, int kind, TOrderItem *item)
     : OwnerOrder(order)
-    , ChartKind(kind)
     , OwnerItem(item)
+    , ChartKind(kind)
 {
 }
 

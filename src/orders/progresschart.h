@@ -240,26 +240,28 @@ public:
 
     // -- fields --------------------------------------------------------------
 
+    // (Pointers first, small fields last: every order line has a chart, and
+    // a long history holds hundreds of thousands of them.)
     TOrder *OwnerOrder = nullptr; // none for templates and editors
-    int ChartKind = OrderChart;
     TOrderItem *OwnerItem = nullptr; // the line of an item chart
+    int ChartKind = OrderChart;
     int StateID = -1;
     std::vector<std::unique_ptr<TGraphicalState>> Stages;
 
     QImage *TargetBitmap = nullptr; // not owned
+    // The painter on TargetBitmap while a painting runs, so that the stages
+    // paint with the chart's painter instead of opening their own.
+    QPainter *ActivePainter = nullptr;
+    QString HeaderCaption = QStringLiteral("Progress:");
     int LastWidth = 0;
     int LastHeight = 0;
     int StageLeft = 0;
     int StageTop = 0;
     int UsableWidth = 0;
+    int MaxStates = 0; // 0: paint every stage
+    QRgb BackgroundColour = ChartColours::DefaultBackground;
     bool ShowHeader = false;
     bool CompactMode = false;
-    int MaxStates = 0; // 0: paint every stage
-    QString HeaderCaption = QStringLiteral("Progress:");
-    QRgb BackgroundColour = ChartColours::DefaultBackground;
-    // The painter on TargetBitmap while a painting runs, so that the stages
-    // paint with the chart's painter instead of opening their own.
-    QPainter *ActivePainter = nullptr;
 
 private:
     // What working out a click came to.

@@ -84,6 +84,7 @@ private slots:
     void reportOrders_data();
     void reportOrders();
     void loadOrderByID();
+    void loadOrderByIDAfterItsRowsWent();
 
 private:
     void buildFixture();
@@ -421,6 +422,34 @@ void TstOrderLoader::loadOrderByID()
     QVERIFY(TOrderLoader(db()).LoadOrderByID(999, order));
     QCOMPARE(order.OrderName, QStringLiteral("Bolts"));
     QCOMPARE(order.Items.size(), std::size_t(2));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+// A record loaded again after its supplier and a product were deleted keeps
+// nothing of them: the names say they are gone, the other columns are empty.
+void TstOrderLoader::loadOrderByIDAfterItsRowsWent()
+{
+    TOrder order;
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, order));
+    QCOMPARE(order.City, QStringLiteral("Leeds"));
+    QCOMPARE(order.Items.size(), std::size_t(2));
+    const int productID = order.Items[0]->ProductID;
+    const QString otherDescription = order.Items[1]->Description;
+
+    broken_ = true;
+    QVERIFY(exec("delete from Customers where SupplierID = 1"));
+    QVERIFY(exec(QStringLiteral("delete from Products where ProductID = %1").arg(productID)));
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, order));
+    QCOMPARE(order.CompanyName, QLatin1String(MissingSupplierText));
+    QCOMPARE(order.City, QString());
+    QCOMPARE(order.SalesContact, QString());
+    QCOMPARE(order.SupplierID, 1);
+    QCOMPARE(order.Items.size(), std::size_t(2));
+    QCOMPARE(order.Items[0]->Description, QLatin1String(MissingProductText));
+    QCOMPARE(order.Items[0]->OrderCode, QString());
+    QCOMPARE(order.Items[0]->ProductID, productID);
+    QCOMPARE(order.Items[1]->Description, otherDescription);
+    QCOMPARE(order.NetTotal, 35.0);
     QVERIFY(messages_->messages.isEmpty());
 }
 

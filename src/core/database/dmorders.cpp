@@ -396,6 +396,32 @@ QString TdmOrders::orderRowSelect()
                          " left join Customers on Customers.SupplierID = SupplierOrders.SupplierID");
 }
 
+QString TdmOrders::supplierOrdersSelect()
+{
+    return QStringLiteral("select ") + qualified(QStringLiteral("SupplierOrders"), supplierOrdersColumns())
+        + QStringLiteral(" from SupplierOrders");
+}
+
+QString TdmOrders::customersSelect()
+{
+    return QStringLiteral("select Customers.SupplierID as CustomerKey, ")
+        + qualified(QStringLiteral("Customers"), customersColumns()) + QStringLiteral(" from Customers");
+}
+
+QString TdmOrders::orderItemsSelect()
+{
+    return QStringLiteral("select ") + qualified(QStringLiteral("OrderItems"), orderItemsColumns())
+        + QStringLiteral(" from OrderItems");
+}
+
+QString TdmOrders::productsSelect()
+{
+    return QStringLiteral("select Products.ProductID as ProductKey, ")
+        + qualified(QStringLiteral("Products"), productsColumns())
+        + QStringLiteral(", OrderUnits.OrderUnitsLabel as OrderUnitsLabel from Products"
+                         " left join OrderUnits on OrderUnits.OrderUnitsID = Products.OrderUnitsID");
+}
+
 QString TdmOrders::itemRowSelect()
 {
     return QStringLiteral("select ") + qualified(QStringLiteral("OrderItems"), orderItemsColumns())

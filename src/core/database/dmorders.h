@@ -60,6 +60,15 @@ public:
     // (the product's price as ProductPrice) and the unit label
     // OrderUnitsLabel; items without product or unit are kept.
     static QString itemRowSelect();
+    // The same rows' halves apart, for lists that read each supplier and
+    // product once: the order columns alone ("from SupplierOrders"), every
+    // supplier column with the key as CustomerKey ("from Customers"), the line
+    // columns alone ("from OrderItems"), and every product column with the
+    // key as ProductKey and the unit label ("from Products", units joined).
+    static QString supplierOrdersSelect();
+    static QString customersSelect();
+    static QString orderItemsSelect();
+    static QString productsSelect();
 
 private:
     QString path_;

@@ -164,6 +164,31 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->restore();
 }
 
+namespace {
+
+// The markup without its words: tags kept, text left out. Empty when the
+// words may lay out taller than plain Latin text (they might take another
+// font), so that such a cell is always measured itself.
+QString markupShape(const QString &html)
+{
+    QString shape;
+    shape.reserve(64);
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        if (inTag)
+            shape += c;
+        else if (c.unicode() > 0xFF)
+            return QString();
+        if (c == QLatin1Char('>'))
+            inTag = false;
+    }
+    return shape;
+}
+
+} // namespace
+
 QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem opt(option);
@@ -185,11 +210,28 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         if (!opt.icon.isNull() || opt.features & QStyleOptionViewItem::HasDecoration)
             width -= opt.decorationSize.width() + 6;
     }
+    // A tree cell that keeps its lines is as high as any other of its shape.
+    QString key;
+    if (width > 0 && !wraps(index)) {
+        const QString shape = markupShape(opt.text);
+        if (!shape.isEmpty()) {
+            key = opt.font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + shape;
+            const auto known = shapeHeights_.constFind(key);
+            if (known != shapeHeights_.cend())
+                return QSize(width, known.value());
+        }
+    }
     CellDocument doc(images_);
     doc.setDefaultFont(opt.font);
     if (width > 0 && wraps(index))
         doc.setTextWidth(width);
     doc.setHtml(opt.text);
     const int w = width > 0 ? width : int(doc.idealWidth());
-    return QSize(w, qMax(int(doc.size().height()) + 2, minimumHeight_));
+    const int height = qMax(int(doc.size().height()) + 2, minimumHeight_);
+    if (!key.isEmpty()) {
+        if (shapeHeights_.size() > 4096)
+            shapeHeights_.clear();
+        shapeHeights_.insert(key, height);
+    }
+    return QSize(w, height);
 }

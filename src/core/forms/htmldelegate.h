@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "core/itemroles.h"
 
 #include <QImage>
@@ -30,9 +32,17 @@ public:
 
     explicit HtmlItemDelegate(QObject *parent = nullptr);
 
-    void setImageSource(ImageSource source) { images_ = std::move(source); }
+    void setImageSource(ImageSource source)
+    {
+        images_ = std::move(source);
+        shapeHeights_.clear();
+    }
     // Rows are at least this high (0: as high as their text).
-    void setMinimumRowHeight(int height) { minimumHeight_ = height; }
+    void setMinimumRowHeight(int height)
+    {
+        minimumHeight_ = height;
+        shapeHeights_.clear();
+    }
 
     static bool isHtml(const QString &text) { return text.startsWith(QLatin1String("<html>")); }
 
@@ -47,4 +57,8 @@ private:
 
     ImageSource images_;
     int minimumHeight_ = 0;
+    // Heights of single-width tree cells by the shape of their markup: a
+    // long list's rows differ in their words, not in their layout, and a
+    // tree sums every row's height to scroll to one far down.
+    mutable QHash<QString, int> shapeHeights_;
 };

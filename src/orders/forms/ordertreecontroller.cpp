@@ -280,6 +280,7 @@ void TOrderTreeController::FillOrderTree()
     model->setFormat(format);
     bool failed = false;
     model->beginFill();
+    model->reserveRows(count);
     int lastShown = 0;
     const int step = qMax(count / 20, 1);
     for (int i = 0; i < count; ++i) {
