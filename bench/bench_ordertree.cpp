@@ -426,10 +426,7 @@ int main(int argc, char **argv)
                 break;
             t.restart();
             command->trigger();
-            const double triggered = double(t.nsecsElapsed()) / 1e6;
             app.processEvents();
-            if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
-                out << sort << " trigger " << triggered << " then events " << double(t.nsecsElapsed()) / 1e6 << Qt::endl;
             sortChange.push_back(double(t.nsecsElapsed()) / 1e6);
         }
     }

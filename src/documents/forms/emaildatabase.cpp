@@ -136,13 +136,7 @@ void TfrmEmailDatabase::FormShow()
 
 void TfrmEmailDatabase::btnSendClick()
 {
-    if (sending_)
-        return;
-    btnCancel->setEnabled(false);
-    const int result = SendDatabaseToSupport();
-    btnCancel->setEnabled(true);
-    if (result == 6)
-        done(6);
+    sendAndClose(btnCancel, [this] { return SendDatabaseToSupport() == 6; });
 }
 
 bool TfrmEmailDatabase::makeAttachment(MailPart &part)

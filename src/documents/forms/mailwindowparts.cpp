@@ -30,6 +30,17 @@ void MailSendingDialog::cancel()
         done(cancelResult_);
 }
 
+void MailSendingDialog::sendAndClose(QPushButton *cancelButton, const std::function<bool()> &send)
+{
+    if (sending_)
+        return;
+    cancelButton->setEnabled(false);
+    const bool sent = send();
+    cancelButton->setEnabled(true);
+    if (sent)
+        done(6);
+}
+
 void MailSendingDialog::closeEvent(QCloseEvent *event)
 {
     if (sending_) {

@@ -32,6 +32,9 @@ public:
 
     bool sending() const { return sending_; }
     void cancel();
+    // The Send button's action: Cancel is off while send runs, and the
+    // window closes with 6 when send says the mail went.
+    void sendAndClose(QPushButton *cancelButton, const std::function<bool()> &send);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

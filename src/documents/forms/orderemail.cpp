@@ -221,13 +221,7 @@ void TfrmEmailDisplay::ShowHtmlPreview(const QString &html)
 
 void TfrmEmailDisplay::elbtnSendEmailClick()
 {
-    if (sending_)
-        return;
-    elbtnCancelEmail->setEnabled(false);
-    const int result = SendOrderEmail();
-    elbtnCancelEmail->setEnabled(true);
-    if (result == 6)
-        done(6);
+    sendAndClose(elbtnCancelEmail, [this] { return SendOrderEmail() == 6; });
 }
 
 int TfrmEmailDisplay::SendOrderEmail()

@@ -76,15 +76,8 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
     bottom->addWidget(elbtnSendEmail);
     bottom->addWidget(elbtnCancelEmail);
     layout->addLayout(bottom);
-    connect(elbtnSendEmail, &QPushButton::clicked, this, [this] {
-        if (sending_)
-            return;
-        elbtnCancelEmail->setEnabled(false);
-        const int result = SendPlainEmail();
-        elbtnCancelEmail->setEnabled(true);
-        if (result == 1)
-            done(6);
-    });
+    connect(elbtnSendEmail, &QPushButton::clicked, this,
+            [this] { sendAndClose(elbtnCancelEmail, [this] { return SendPlainEmail() == 1; }); });
     connect(elbtnCancelEmail, &QPushButton::clicked, this, &MailSendingDialog::cancel);
 }
 
