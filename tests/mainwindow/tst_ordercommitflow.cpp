@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "reference/forms/completeorder.h"
 #include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/forms/productchoice.h"
 #include "support/recordingmessageservice.h"
@@ -68,48 +69,22 @@ private:
 
 void TstOrderCommitFlow::init()
 {
-    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
-    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
-    QDir().mkpath(App().AppDataFolder);
-    QDir().mkpath(App().DocumentsFolder);
-    TestSupport::writeTestProfile(App().AppDataFolder);
-    App().ModalDepth = 0;
-    Clock::setNow(Now);
+    TestSupport::useHomeFolders(Now);
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = std::make_unique<RecordingMessageService>();
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, SalesContact, AccountNumber, City) values "
                  "(1, 'Birch Office', 'Bo', 'B-1', 'Ghent'), (2, 'Alder Components', 'Al', 'A-1', 'Leeds')"));
-    QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1) values "
-                 "(1, 2, 'A-100', 'Hex bolts M6', 20, '$'), (2, 2, 'A-200', 'Washers M6', 10, '$')"));
-    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
-                 "(1, 'Head Office', '1 High St', 1)"));
-    QVERIFY(execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)"));
-    QVERIFY(execOk("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)"));
+    QVERIFY(TestSupport::insertWizardBasics());
+    QVERIFY(TestSupport::insertWizardCatalogue());
     QVERIFY(execOk("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, DeliveryPriceCurrency) values "
                  "(12, 'Courier', '$')"));
-    QVERIFY(execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values ('Fast Freight', 'Kim', 1)"));
-    QVERIFY(execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values ('Invoice', 1)"));
-    QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
 
     w_ = std::make_unique<TfrmMainKavelundPurvexa>();
-    TSettings &s = App().Settings;
-    s.SharedDatabase = true;
-    s.DatabaseLocation = db_->path();
-    s.Name = QStringLiteral("Anna");
-    s.CompanyCity = QStringLiteral("Leeds");
-    s.SortOrder = 0;
-    s.AutoSaveOrderPDF = true;
-    s.PreviewOrderPrintout = false;
-    s.GeneratePurchaseOrderNo = true;
-    s.PurchaseOrderPrefix = QStringLiteral("PO-");
-    s.NextPurchaseOrderNo = 7;
-    QVERIFY(SavePONumberSettings(false));
-    QVERIFY(w_->userSession().LoadUsers());
-    w_->userSession().LoggedInUserName = QStringLiteral("Anna");
-    w_->EnableCommands(true);
-    w_->LoadOrders();
-    w_->FillOrderTree();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PreviewOrderPrintout = false;
+    QVERIFY(TestSupport::logInAndLoad(*w_));
 }
 
 void TstOrderCommitFlow::cleanup()

@@ -16,6 +16,7 @@
 #include "orders/forms/wizardseams.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -62,39 +63,17 @@ private:
 
 void TstOrderCreation::init()
 {
-    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
-    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
-    QDir().mkpath(App().AppDataFolder);
-    QDir().mkpath(App().DocumentsFolder);
-    TestSupport::writeTestProfile(App().AppDataFolder);
-    App().ModalDepth = 0;
-    Clock::setNow(Now);
+    TestSupport::useHomeFolders(Now);
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = std::make_unique<RecordingMessageService>();
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
                  "(1, 'Birch Office', 'B-1', 'Ghent'), (2, 'Alder Components', 'A-1', 'Leeds')"));
-    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
-                 "(1, 'Head Office', '1 High St', 1)"));
-    QVERIFY(execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)"));
-    QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
+    QVERIFY(TestSupport::insertWizardBasics());
 
     w_ = std::make_unique<TfrmMainKavelundPurvexa>();
-    TSettings &s = App().Settings;
-    s.SharedDatabase = true;
-    s.DatabaseLocation = db_->path();
-    s.Name = QStringLiteral("Anna");
-    s.CompanyCity = QStringLiteral("Leeds");
-    s.SortOrder = 0;
-    s.GeneratePurchaseOrderNo = true;
-    s.PurchaseOrderPrefix = QStringLiteral("PO-");
-    s.NextPurchaseOrderNo = 7;
-    QVERIFY(SavePONumberSettings(false));
-    QVERIFY(w_->userSession().LoadUsers());
-    w_->userSession().LoggedInUserName = QStringLiteral("Anna");
-    w_->EnableCommands(true);
-    w_->LoadOrders();
-    w_->FillOrderTree();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
 }
 
 void TstOrderCreation::cleanup()

@@ -83,6 +83,22 @@ QWidget *owner(OrderCommandHost &host)
     return host.hostWindow();
 }
 
+// The lock's action text for the order, by its kind.
+QString actionFor(const TOrder &order, const char *quoteAction, const char *orderAction)
+{
+    return ActionText(order.Quote ? quoteAction : orderAction, OrderDisplayNumber(order));
+}
+
+// Offers the supplier the status e-mail of the given kind (0 cancellation,
+// 2 reinstatement) with its subject words. Returns what the seam returns.
+int offerStatusEmail(OrderCommandHost &host, TOrder &order, std::size_t kind, const char *quoteWords,
+                     const char *orderWords)
+{
+    const TSettings &s = App().Settings;
+    return ComposeOrderStatusEmail(owner(host), order, order.Quote ? s.SupplierQuoteEmail[kind] : s.SupplierEmail[kind],
+                                   text(order.Quote ? quoteWords : orderWords));
+}
+
 } // namespace
 
 void OrderOnHoldClick(OrderCommandHost &host)
@@ -141,9 +157,7 @@ void CancelOrderClick(OrderCommandHost &host)
     const TOrder *selected = orderSelected(host);
     if (!selected)
         return;
-    GuardedCommand cmd(host, Right::Edit,
-                       selected->Quote ? ActionText(Actions::CancelQuoteRequest, selected->QuoteNumber)
-                                       : ActionText(Actions::CancelOrder, selected->PurchaseOrderNo));
+    GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::CancelQuoteRequest, Actions::CancelOrder));
     if (!cmd.begun())
         return;
     TOrder *order = host.selectedOrder();
@@ -167,10 +181,7 @@ void CancelOrderClick(OrderCommandHost &host)
     cmd.changed();
 
     // The supplier hears of it only once it is stored.
-    const TSettings &s = App().Settings;
-    const int sent = ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[0] : s.SupplierEmail[0],
-                                             quote ? text("Cancel Quote Request") : text("Cancel Purchase Order"));
-    if (sent == -1)
+    if (offerStatusEmail(host, *order, 0, "Cancel Quote Request", "Cancel Purchase Order") == -1)
         return;
     order->OrderCancelEmailSent = true;
     order->OrderCancelEmailDate = Clock::now();
@@ -182,9 +193,7 @@ void RestoreOrderClick(OrderCommandHost &host)
     const TOrder *selected = orderSelected(host);
     if (!selected)
         return;
-    GuardedCommand cmd(host, Right::Edit,
-                       selected->Quote ? ActionText(Actions::RestoreQuoteRequest, selected->QuoteNumber)
-                                       : ActionText(Actions::RestoreOrder, selected->PurchaseOrderNo));
+    GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::RestoreQuoteRequest, Actions::RestoreOrder));
     if (!cmd.begun())
         return;
     TOrder *order = host.selectedOrder();
@@ -206,9 +215,7 @@ void RestoreOrderClick(OrderCommandHost &host)
     if (!storeStatus(host, *order))
         return;
     cmd.changed();
-    const TSettings &s = App().Settings;
-    ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[2] : s.SupplierEmail[2],
-                            quote ? text("Reinstate Quote Request Order") : text("Reinstate Purchase Order"));
+    offerStatusEmail(host, *order, 2, "Reinstate Quote Request Order", "Reinstate Purchase Order");
 }
 
 void DeleteOrderClick(OrderCommandHost &host)
@@ -216,9 +223,7 @@ void DeleteOrderClick(OrderCommandHost &host)
     const TOrder *selected = orderSelected(host);
     if (!selected)
         return;
-    GuardedCommand cmd(host, Right::Edit,
-                       selected->Quote ? ActionText(Actions::DeleteQuoteRequest, selected->QuoteNumber)
-                                       : ActionText(Actions::DeleteOrder, selected->PurchaseOrderNo));
+    GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::DeleteQuoteRequest, Actions::DeleteOrder));
     if (!cmd.begun())
         return;
     TOrder *order = host.selectedOrder();
@@ -236,9 +241,7 @@ void DeleteOrderClick(OrderCommandHost &host)
     // The record stays in the list until the command ends and the list is
     // read again, so the e-mail can still show it.
     cmd.changed();
-    const TSettings &s = App().Settings;
-    ComposeOrderStatusEmail(owner(host), *order, quote ? s.SupplierQuoteEmail[0] : s.SupplierEmail[0],
-                            quote ? text("Cancel Quote Request") : text("Cancel Purchase Order"));
+    offerStatusEmail(host, *order, 0, "Cancel Quote Request", "Cancel Purchase Order");
 }
 
 void InstallOrderStatusCommands(OrderCommandHost &host)

@@ -1,0 +1,86 @@
+#pragma once
+
+// The pieces the main-window tests that run the order wizard set up alike:
+// the user's folders, the reference rows of a wizard run, the window's
+// settings and its logged-in user. Each returns false when a step failed;
+// tests check with QVERIFY.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/ponumbers.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/charttemplates.h"
+#include "platform/clock.h"
+#include "support/dbrows.h"
+#include "support/testsupport.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace TestSupport {
+
+// The settings and data folders under the test's HOME with the test settings
+// file; no dialog open; the clock at now.
+inline void useHomeFolders(const QDateTime &now)
+{
+    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
+    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+    Clock::setNow(now);
+}
+
+// What step 1 of the wizard needs besides suppliers: the default delivery
+// address and currency, and the default chart templates.
+inline bool insertWizardBasics()
+{
+    return DbRows::execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
+                          "(1, 'Head Office', '1 High St', 1)")
+        && DbRows::execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)")
+        && AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString());
+}
+
+// What the items step needs: Alder Components' (supplier 2) products A-100
+// and A-200, the default order unit, carrier and payment method.
+inline bool insertWizardCatalogue()
+{
+    return DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1) "
+                          "values (1, 2, 'A-100', 'Hex bolts M6', 20, '$'), (2, 2, 'A-200', 'Washers M6', 10, '$')")
+        && DbRows::execOk("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)")
+        && DbRows::execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values ('Fast Freight', 'Kim', 1)")
+        && DbRows::execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values ('Invoice', 1)");
+}
+
+// The window's settings on the shared database at path: user Anna in Leeds,
+// newest orders first, purchase order numbers from PO-00007 (written to the
+// number file).
+inline bool useWindowSettings(const QString &databasePath)
+{
+    TSettings &s = App().Settings;
+    s.SharedDatabase = true;
+    s.DatabaseLocation = databasePath;
+    s.Name = QStringLiteral("Anna");
+    s.CompanyCity = QStringLiteral("Leeds");
+    s.SortOrder = 0;
+    s.GeneratePurchaseOrderNo = true;
+    s.PurchaseOrderPrefix = QStringLiteral("PO-");
+    s.NextPurchaseOrderNo = 7;
+    return SavePONumberSettings(false);
+}
+
+// Anna logged in, the commands on, the order list read and shown.
+inline bool logInAndLoad(TfrmMainKavelundPurvexa &w)
+{
+    if (!w.userSession().LoadUsers())
+        return false;
+    w.userSession().LoggedInUserName = QStringLiteral("Anna");
+    w.EnableCommands(true);
+    w.LoadOrders();
+    w.FillOrderTree();
+    return true;
+}
+
+} // namespace TestSupport
