@@ -312,15 +312,6 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
     order.ChartLoaded = false;
 }
 
-// The order row select with a column that tells whether the supplier row
-// was found.
-QString orderSelect()
-{
-    QString sql = TdmOrders::orderRowSelect();
-    const int from = sql.indexOf(QStringLiteral(" from SupplierOrders"));
-    sql.insert(from, QStringLiteral(", Customers.SupplierID as CustomerKey"));
-    return sql;
-}
 
 bool isOverdue(const TOrder &order, const QDateTime &now)
 {
@@ -389,7 +380,7 @@ OrderSort OrderSortFromSetting(int value)
 
 QStringList OrderListStatements(const TOrderLoadOptions &o)
 {
-    const QString select = orderSelect();
+    const QString select = TdmOrders::orderRowSelect();
     QStringList hide;
     if (!o.ShowCompletedOrders)
         hide << QStringLiteral("SupplierOrders.OrderCompleted = 0");
