@@ -13,8 +13,8 @@
 #include "core/settings.h"
 #include "documents/orderdocument.h"
 #include "orders/orderpdf.h"
-#include "reference/ordercommit.h"
-#include "reference/orderreferencedata.h"
+#include "orders/ordercommit.h"
+#include "orders/orderreferencedata.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -141,9 +141,13 @@ int main(int argc, char **argv)
     App().Settings.AutoSaveOrderPDF = true;
     App().Settings.TotalsDP = 2;
     App().Settings.ProductPriceDP = 2;
-    SetOrderPdfWriter([](const TOrder &order, const QString &path, QString *error) {
-        return ExportOrderDocumentToPdf(order, path, error);
-    });
+    // The order documents as the program writes them.
+    struct DocumentWriter : OrderPdfWriter {
+        bool writeOrderPdf(const TOrder &order, const QString &path, QString *error) override
+        {
+            return ExportOrderDocumentToPdf(order, path, error);
+        }
+    } pdfWriter;
     const QSqlDatabase conn = TdmOrders::dbKavelund();
     std::vector<double> summaryTimes;
     std::vector<double> commitTimes;
@@ -159,8 +163,10 @@ int main(int argc, char **argv)
             t.restart();
             bool ok = false;
             if (withPdf) {
+                QList<int> written;
                 ok = FinishOrderWizard(conn, wizard, WizardModes(), summary.Supplier, App().Settings,
-                                       App().DocumentsFolder);
+                                       App().DocumentsFolder, written)
+                    && SaveOrderPdf(wizard.order(), pdfWriter);
                 finishTimes.push_back(ms(t));
             } else {
                 QString error;

@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
@@ -207,7 +208,7 @@ int main(int argc, char **argv)
     for (int layout : {0, 1}) {
         s.OrderPrintoutTemplate = layout;
         bool saved = true;
-        const Figure save = time(runs, [&] { saved = SaveOrderPdf(*w.SelectedOrder) && saved; });
+        const Figure save = time(runs, [&] { saved = w.orderDocuments().saveOrderPdf(*w.SelectedOrder) && saved; });
         const QString path = FindLatestOrderPdf(*order, OrderPdfKind::PurchaseOrder);
         out << (layout == 0 ? "standard" : "classic ") << " layout, 50 lines: SaveOrderPdf  " << shown(save) << ", "
             << QFileInfo(path).size() / 1024 << " KiB" << (saved ? "" : "  (NOT SAVED)") << "\n";

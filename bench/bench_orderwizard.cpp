@@ -14,8 +14,8 @@
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "orders/forms/addanorder.h"
-#include "orders/forms/wizardseams.h"
-#include "reference/orderreferencedata.h"
+#include "orders/forms/wizarddriver.h"
+#include "orders/orderreferencedata.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,7 +92,6 @@ int main(int argc, char **argv)
     out << "generated " << suppliers << " suppliers in " << t.elapsed() << " ms" << Qt::endl;
 
     ReferenceOrderData data;
-    WizardSeams().referenceData = &data;
     std::vector<double> opening, narrowing, widening, cleared;
     for (int r = 0; r < rounds; ++r) {
         TOrderWizard wizard(data, TdmOrders::dbKavelund());

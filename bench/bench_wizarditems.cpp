@@ -12,8 +12,8 @@
 #include "core/appglobals.h"
 #include "core/database/query.h"
 #include "orders/forms/wizarditems.h"
-#include "reference/orderitemsdata.h"
-#include "reference/orderreferencedata.h"
+#include "orders/orderitemsdata.h"
+#include "orders/orderreferencedata.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,42 @@
-# Fails the build when a library's source includes what its layer must not:
-#   engine  a header of Qt Widgets, Print Support or Charts; a forms/ header;
-#           the main window
-#   forms   the main window
-# Run by the build (see Purvexa.cmake) with KIND, LIBRARY, SOURCES (a file
-# listing the sources), WIDGET_HEADERS (a file listing the widget modules'
-# header names), SOURCE_ROOT and STAMP.
+# Fails the build when a library's source includes what its layer must not.
+# The subsystems are ranked from the bottom up:
+#
+#   platform 0 < core 1 < reference 2 < orders 3 < documents 4
+#   < maintenance 5, exchange 5 < mainwindow 6
+#
+# A library may include its own subsystem and the subsystems ranked below it;
+# never one ranked above it, nor another of the same rank. Besides:
+#   engine  never a header of Qt Widgets, Print Support or Charts, and never
+#           a forms/ header (not even of a lower subsystem)
+# Run by the build (see Purvexa.cmake) with KIND (engine, forms or window),
+# SUBSYSTEM, LIBRARY, SOURCES (a file listing the sources), WIDGET_HEADERS (a
+# file listing the widget modules' header names), SOURCE_ROOT and STAMP; the
+# layer test runs it on sources of its own without STAMP.
+
+set(ranks platform 0 core 1 reference 2 orders 3 documents 4 maintenance 5 exchange 5 mainwindow 6)
+
+# The rank of subsystem name into out; empty when name is no subsystem.
+function(purvexa_rank name out)
+    list(FIND ranks "${name}" at)
+    if(at EQUAL -1)
+        set(${out} "" PARENT_SCOPE)
+    else()
+        math(EXPR next "${at} + 1")
+        list(GET ranks ${next} rank)
+        set(${out} "${rank}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+purvexa_rank("${SUBSYSTEM}" own_rank)
+if(own_rank STREQUAL "")
+    message(FATAL_ERROR "${LIBRARY}: '${SUBSYSTEM}' is not a subsystem of the layer order")
+endif()
 
 file(STRINGS "${SOURCES}" sources)
-file(STRINGS "${WIDGET_HEADERS}" widget_headers)
+set(widget_headers "")
+if(DEFINED WIDGET_HEADERS AND EXISTS "${WIDGET_HEADERS}")
+    file(STRINGS "${WIDGET_HEADERS}" widget_headers)
+endif()
 
 set(faults "")
 foreach(src ${sources})
@@ -22,8 +51,16 @@ foreach(src ${sources})
         else()
             continue()
         endif()
-        if(inc MATCHES "^mainwindow/" AND NOT KIND STREQUAL "window")
-            list(APPEND faults "${shown}: includes the main window (${inc}): the main window uses the subsystems, never the reverse")
+        if(inc MATCHES "^([a-z]+)/")
+            set(target "${CMAKE_MATCH_1}")
+            purvexa_rank("${target}" target_rank)
+            if(NOT target_rank STREQUAL "" AND NOT target STREQUAL SUBSYSTEM)
+                if(target_rank GREATER own_rank)
+                    list(APPEND faults "${shown}: includes ${inc}: ${SUBSYSTEM} sits below ${target}, which uses it, never the reverse: move the code, or pass a small interface in from above")
+                elseif(target_rank EQUAL own_rank)
+                    list(APPEND faults "${shown}: includes ${inc}: ${SUBSYSTEM} and ${target} stand side by side and do not use each other")
+                endif()
+            endif()
         endif()
         if(KIND STREQUAL "engine")
             if(inc MATCHES "^Qt(Widgets|PrintSupport|Charts)(/|$)")
@@ -35,7 +72,7 @@ foreach(src ${sources})
                 endif()
             endif()
             if(inc MATCHES "(^|/)forms/")
-                list(APPEND faults "${shown}: includes ${inc}: an engine never includes its windows: pass what it needs through an interface")
+                list(APPEND faults "${shown}: includes ${inc}: an engine never includes windows: pass what it needs through an interface")
             endif()
         endif()
     endforeach()
@@ -45,4 +82,6 @@ if(faults)
     string(REPLACE ";" "\n  " text "${faults}")
     message(FATAL_ERROR "${LIBRARY} breaks its layer:\n  ${text}")
 endif()
-file(TOUCH "${STAMP}")
+if(DEFINED STAMP)
+    file(TOUCH "${STAMP}")
+endif()

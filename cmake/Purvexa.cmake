@@ -7,11 +7,12 @@
 #   window   src/mainwindow/           the frame that binds every subsystem's commands
 #
 # An engine does not link Qt Widgets, so a widget header does not even compile
-# there; on top of that each library's sources are checked at build time for
-# includes that point the wrong way (a widget module reached through its
-# folder name, a forms/ header from an engine, the main window from anywhere
-# below it). Adding a file needs no CMake edit: every file below the folder
-# belongs to its library.
+# there. Every library sees the whole of src/ and static libraries resolve
+# only at the final link, so each library's sources are also checked at build
+# time (CheckLayers.cmake) for includes that point the wrong way: a subsystem
+# ranked above (or beside) the library's own, a widget module reached through
+# its folder name, a forms/ header from an engine. Adding a file needs no
+# CMake edit: every file below the folder belongs to its library.
 
 set(PURVEXA_LAYER_CHECK "${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake")
 
@@ -31,14 +32,14 @@ string(REPLACE ";" "\n" purvexa_widget_headers_text "${purvexa_widget_headers}")
 file(WRITE "${CMAKE_BINARY_DIR}/widget_headers.txt" "${purvexa_widget_headers_text}")
 
 # Adds the build-time layer check of a library's sources (kind: engine,
-# forms or window).
-function(purvexa_layer_check name kind srcs)
+# forms or window; subsystem: the folder's name under src/).
+function(purvexa_layer_check name kind subsystem srcs)
     set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_checked_sources.txt")
     string(REPLACE ";" "\n" listing "${srcs}")
     file(WRITE "${list_file}" "${listing}")
     set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${name}_layers.stamp")
     add_custom_command(OUTPUT "${stamp}"
-        COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DLIBRARY=${name} -DSOURCES=${list_file}
+        COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DSUBSYSTEM=${subsystem} -DLIBRARY=${name} -DSOURCES=${list_file}
             -DWIDGET_HEADERS=${CMAKE_BINARY_DIR}/widget_headers.txt -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}
             -DSTAMP=${stamp} -P "${PURVEXA_LAYER_CHECK}"
         DEPENDS ${srcs} "${PURVEXA_LAYER_CHECK}" "${list_file}"
@@ -80,7 +81,8 @@ function(purvexa_engine name folder)
     endif()
     purvexa_add_static(${name} "${srcs}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Core Qt6::Gui Qt6::Sql Qt6::Network)
-    purvexa_layer_check(${name} engine "${srcs}")
+    get_filename_component(subsystem "${folder}" NAME)
+    purvexa_layer_check(${name} engine ${subsystem} "${srcs}")
 endfunction()
 
 # purvexa_forms(<name> <folder> [DEPS ...]): the windows of a subsystem, every
@@ -90,7 +92,8 @@ function(purvexa_forms name folder)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${folder}/forms/*.cpp" "${folder}/forms/*.h" "${folder}/forms/*.qrc")
     purvexa_add_static(${name} "${srcs}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport)
-    purvexa_layer_check(${name} forms "${srcs}")
+    get_filename_component(subsystem "${folder}" NAME)
+    purvexa_layer_check(${name} forms ${subsystem} "${srcs}")
 endfunction()
 
 # purvexa_window(<name> <folder> [DEPS ...]): the main window on top of all.
@@ -99,7 +102,8 @@ function(purvexa_window name folder)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
     purvexa_add_static(${name} "${srcs}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Qt6::PrintSupport)
-    purvexa_layer_check(${name} window "${srcs}")
+    get_filename_component(subsystem "${folder}" NAME)
+    purvexa_layer_check(${name} window ${subsystem} "${srcs}")
 endfunction()
 
 # purvexa_tests(<folder> <libs...>): one QtTest executable per tst_*.cpp,

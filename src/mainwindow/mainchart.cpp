@@ -13,6 +13,7 @@
 #include "orders/forms/chartrulesadapter.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/followupdialogs.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
@@ -178,7 +179,7 @@ ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
         // does nothing.
         SessionChartRules::Hooks hooks;
         hooks.showReceivedItems = [this](TOrder &order) { ShowReceivedItemsDialog(this, order.OrderID); };
-        hooks.saveOrderPdf = [](TOrder &order) { SaveOrderPdf(order); };
+        hooks.saveOrderPdf = [this](TOrder &order) { orderDocuments().saveOrderPdf(order); };
         hooks.composeStageEmail = [this](TOrder &order, TGraphicalState &stage, bool attachPdf, const QString &title) {
             return ComposeOrderEmail(*this, order, stage, attachPdf, title);
         };

@@ -14,21 +14,19 @@
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "documents/forms/documentservices.h"
-#include "documents/forms/orderpreviewseam.h"
 #include "documents/forms/reportcommands.h"
-#include "documents/forms/activityreportcommands.h"
-#include "documents/forms/supplierlistcommands.h"
 #include "exchange/forms/exchangeservices.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/followupcommands.h"
-#include "orders/forms/overduealerts.h"
-#include "orders/forms/ordercommands.h"
 #include "orders/forms/optionsseamsorders.h"
+#include "orders/forms/ordercommands.h"
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/forms/overduealerts.h"
+#include "orders/forms/sampleordercommands.h"
 #include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 #include "platform/apppaths.h"
@@ -39,7 +37,6 @@
 #include "reference/forms/activityreminders.h"
 #include "reference/forms/referencecommands.h"
 #include "reference/forms/referenceservices.h"
-#include "reference/forms/sampleordercommands.h"
 #include "reference/forms/suppliercommands.h"
 #include "reference/forms/supplierpane.h"
 #include "reference/referencerows.h"
@@ -953,11 +950,8 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallExchangeCommands(*this);
     InstallReferenceCommands(*this);
     InstallSampleOrderCommands(*this);
-    InstallOrderPreviewSeam();
     InstallSupplierCommands(*this, supplierPane_);
-    InstallSupplierListReport();
     InstallReminderCommands(*this);
-    InstallActivityReport();
     InstallReportCommands(*this);
 }
 

@@ -3,7 +3,9 @@
 #include "core/lock/shareddatabase.h"
 #include "core/startupload.h"
 #include "core/users/usersession.h"
+#include "documents/forms/programorderdocuments.h"
 #include "orders/forms/ordercommandhost.h"
+#include "programservices.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -86,6 +88,8 @@ public:
     // window's own, made of its user session.
     void setChartRulesHost(ChartRulesHost *rules);
     ChartRulesHost &chartRulesHost() override;
+    OrderDocuments &orderDocuments() override { return documents_; }
+    ReferenceFormServices &referenceServices() override { return referenceServices_; }
     TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
     void UpdateWebUpdateMenus();
     // The company logo for reports: the custom file when set and present,
@@ -226,6 +230,8 @@ private:
     bool shownOnce_ = false;
     SharedDatabase shared_{*this};
     UserSession users_{*this};
+    ProgramOrderDocuments documents_{*this};
+    ProgramReferenceServices referenceServices_;
     TOrderTreeController *orderTree_ = nullptr;
     TFinancialsPanels *financials_ = nullptr;
     TOverdueAlerts *overdueAlerts_ = nullptr;

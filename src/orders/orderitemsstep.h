@@ -72,8 +72,9 @@ struct TPaymentMethodChoice {
 };
 
 // What the items step needs of the reference data (suppliers, products,
-// order units, delivery prices, carriers, payment methods). The reference
-// subsystem provides it (reference/orderitemsdata.h); tests give their own.
+// order units, delivery prices, carriers, payment methods). The program's
+// reads them through the reference services (orders/orderitemsdata.h); tests
+// give their own.
 class OrderItemsReference
 {
 public:

@@ -15,16 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <exception>
-#include <stdexcept>
 
 namespace {
-
-OrderPdfWriter &writer()
-{
-    static OrderPdfWriter w;
-    return w;
-}
 
 const QString Aborted = QStringLiteral("Saving an Acrobat PDF has been aborted.");
 
@@ -77,7 +69,9 @@ QStringList filesOf(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool saveOrderPdf(const TOrder &order)
+} // namespace
+
+bool SaveOrderPdf(const TOrder &order, OrderPdfWriter &writer)
 {
     const TSettings &settings = App().Settings;
     if (!settings.AutoSaveOrderPDF)
@@ -108,7 +102,7 @@ bool saveOrderPdf(const TOrder &order)
 
     const QChar layoutCode = settings.OrderPrintoutTemplate != 0 ? QLatin1Char('F') : QLatin1Char('E');
     QString error;
-    if (!writer() || !writer()(order, target, &error)) {
+    if (!writer.writeOrderPdf(order, target, &error)) {
         ShowInfoMessage(exportErrorMessage(target, layoutCode));
         return false;
     }
@@ -127,8 +121,6 @@ bool saveOrderPdf(const TOrder &order)
                     + (written.exists() ? QLatin1Char('B') : QLatin1Char('A')));
     return false;
 }
-
-} // namespace
 
 QString OrderPdfFolder()
 {
@@ -281,32 +273,6 @@ QString MoveFileIfDifferentFolder(const QString &source, const QString &targetFo
     return target;
 }
 
-void SetOrderPdfWriter(OrderPdfWriter w)
-{
-    writer() = std::move(w);
-}
-
-bool WriteOrderPdf(const TOrder &order, const QString &path, QString *error)
-{
-    if (!writer()) {
-        if (error)
-            *error = QStringLiteral("no order document writer");
-        return false;
-    }
-    return writer()(order, path, error);
-}
-
-bool SaveOrderPdf(const TOrder &order)
-{
-    try {
-        return saveOrderPdf(order);
-    } catch (const std::exception &) {
-        const QString target = OrderPdfFolder();
-        ShowInfoMessage(exportErrorMessage(target, QLatin1Char('G')));
-        return false;
-    }
-}
-
 bool LooksLikeOrderPdfName(const QString &fileName)
 {
     // Day first ("05-Mar-2009") or month first ("Mar-05-2009"), whichever the
@@ -355,26 +321,23 @@ bool ArchiveOrderPdfs(const QSqlDatabase &db)
         || !makeFolder(OrderPdfArchiveFolder(), cannotCreate, folder + QStringLiteral("Archive/"), aborted))
         return false;
 
-    QStringList bases;
-    try {
-        // Every order of the database, not just the ones listed: a hidden or
-        // filtered order's newest copy stays too.
-        TOrderList orders;
-        if (!TOrderLoader(db).LoadAllOrders(orders))
-            throw std::runtime_error("orders not read");
-        const QString dateFormat = OrderPdfDateFormat();
-        for (const auto &order : orders) {
-            // Both names an order goes by: a purchase order converted from a
-            // quote request keeps the newest copy of the quote's PDF as well.
-            for (OrderPdfKind kind : {OrderPdfKind::PurchaseOrder, OrderPdfKind::QuoteRequest}) {
-                const OrderPdfNameParts parts = OrderPdfNamePartsOf(*order, kind);
-                if (parts.complete())
-                    bases << OrderPdfBaseName(parts, dateFormat);
-            }
-        }
-    } catch (const std::exception &) {
+    // Every order of the database, not just the ones listed: a hidden or
+    // filtered order's newest copy stays too.
+    TOrderList orders;
+    if (!TOrderLoader(db).LoadAllOrders(orders)) {
         ShowInfoMessage(TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
         return false;
+    }
+    QStringList bases;
+    const QString dateFormat = OrderPdfDateFormat();
+    for (const auto &order : orders) {
+        // Both names an order goes by: a purchase order converted from a
+        // quote request keeps the newest copy of the quote's PDF as well.
+        for (OrderPdfKind kind : {OrderPdfKind::PurchaseOrder, OrderPdfKind::QuoteRequest}) {
+            const OrderPdfNameParts parts = OrderPdfNamePartsOf(*order, kind);
+            if (parts.complete())
+                bases << OrderPdfBaseName(parts, dateFormat);
+        }
     }
     const QString archive = OrderPdfArchiveFolder();
     for (const QString &name : OrderPdfsToArchive(bases, filesOf(folder)))

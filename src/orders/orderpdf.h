@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 // The order PDF files: one file-name rule for the saved copies of every
 // purchase order and quote request, saving the next copy, finding the newest
@@ -105,16 +104,18 @@ QString OrderDocumentFileName(const TOrder &order);
 // could not be moved (it then stays where it is).
 QString MoveFileIfDifferentFolder(const QString &source, const QString &targetFolder);
 
-// How the documents write an order's PDF: the order document of the layout
-// the settings choose, showing the path's file name in its footer, written
-// whole at path. False with the reason in error. The documents install it
-// when their commands are installed; until then no PDF can be written.
-using OrderPdfWriter = std::function<bool(const TOrder &order, const QString &path, QString *error)>;
-void SetOrderPdfWriter(OrderPdfWriter writer);
-// Writes the order's document at path through the installed writer (the
-// order e-mail's attachment); false with the reason when none is installed
-// or it failed.
-bool WriteOrderPdf(const TOrder &order, const QString &path, QString *error = nullptr);
+// Draws an order's document into a PDF file. The documents, which lay the
+// document out, implement it; the order commands reach it through their
+// command host.
+class OrderPdfWriter
+{
+public:
+    virtual ~OrderPdfWriter() = default;
+    // The order document of the layout the settings choose, showing the
+    // path's file name in its footer, written whole at path. False with the
+    // reason in error.
+    virtual bool writeOrderPdf(const TOrder &order, const QString &path, QString *error) = 0;
+};
 
 // A PDF shorter than this was not written whole.
 inline constexpr qint64 MinimumOrderPdfSize = 2048;
@@ -124,7 +125,7 @@ inline constexpr qint64 MinimumOrderPdfSize = 2048;
 // copies. True when it was saved, or when saving PDFs is switched off
 // (AutoSaveOrderPDF); false after telling the user why not. The file is
 // complete when this returns.
-bool SaveOrderPdf(const TOrder &order);
+bool SaveOrderPdf(const TOrder &order, OrderPdfWriter &writer);
 
 // Of the names in a PDF folder, those the archive command moves: of each
 // base (one for each order name), every copy but the newest; and every other

@@ -92,10 +92,10 @@ struct TDepartmentCodeChoice {
     bool IsDefault = false;
 };
 
-// What the wizard needs of the reference data. The suppliers, delivery
-// addresses, department codes, currencies and purchasers belong to the
-// reference subsystem, which sits above the orders: it provides this (see
-// reference/orderreferencedata.h), and tests may give their own.
+// What the wizard needs of the reference data: the suppliers, delivery
+// addresses, department codes, currencies and purchasers. The program's
+// reads them through the reference services (orders/orderreferencedata.h);
+// tests may give their own.
 class OrderReferenceData
 {
 public:

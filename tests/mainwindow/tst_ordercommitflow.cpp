@@ -19,7 +19,7 @@
 #include "orders/forms/wizarditems.h"
 #include "orders/orderpdf.h"
 #include "platform/clock.h"
-#include "reference/forms/completeorder.h"
+#include "orders/forms/completeorder.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"

@@ -13,7 +13,7 @@
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/ordertreecontroller.h"
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizardsteps.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
@@ -128,9 +128,9 @@ void TstOrderCreation::newOrderOpensStep1AndCancelWritesNothing()
 
 void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
 {
-    // The items step passes the order on; the summary is the placeholder
-    // page the program shows until the summary step is built.
-    WizardSeams().itemsStep = [](QWidget *owner, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+    // The items step passes the order on; the summary is the program's,
+    // abandoned with its close box.
+    w_->wizardSetup.itemsStep = [](QWidget *owner, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         auto *page = new QDialog(owner);
         page->setObjectName(QStringLiteral("items"));
         auto *next = new QPushButton(QStringLiteral("Next >>"), page);
@@ -144,12 +144,9 @@ void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
         step->d.reset(page);
         return step;
     };
-    WizardSeams().summaryStep = nullptr;
-    InstallStandInWizardSteps();
     QStringList seen;
     QStringList templates;
-    bool finishEnabled = true;
-    QString summaryNote;
+    bool finishEnabled = false;
     TestSupport::onNextModal([&](QDialog *d) {
         seen << d->objectName();
         auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
@@ -169,10 +166,8 @@ void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
                     templates << select->lstOrderTemplates->item(i)->text();
                 TestSupport::onNextModal([&](QDialog *summary) {
                     seen << summary->objectName();
-                    finishEnabled = summary->findChild<QPushButton *>("btnNext")->isEnabled();
-                    if (auto *note = summary->findChild<QLabel *>("lblNotBuilt"))
-                        summaryNote = note->text();
-                    summary->findChild<QPushButton *>("btnAbandon")->click();
+                    finishEnabled = summary->findChild<QPushButton *>("btnFinish")->isEnabled();
+                    summary->close();
                 });
                 select->btnNext->click();
             });
@@ -183,9 +178,8 @@ void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
     w_->command("tbiAddOrder")->trigger();
 
     QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "items", "TfrmSelectOrderTemplate", "TfrmCompleteOrder"}));
-    QVERIFY(summaryNote.contains("not built yet"));
     QCOMPARE(templates, QStringList{"Purchase Order Template (Default Template)"});
-    QVERIFY(!finishEnabled);
+    QVERIFY(finishEnabled);
     QCOMPARE(DbRows::count("SupplierOrders"), 0);
     QVERIFY(!QFileInfo::exists(beside("KavelundPurvexa.lck")));
     QVERIFY(messages_->messages.isEmpty());

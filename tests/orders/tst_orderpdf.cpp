@@ -12,6 +12,7 @@
 #include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
 #include "support/dbrows.h"
+#include "support/fakepdfwriter.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<RecordingMessageService> messages_;
     TSettings saved_;
+    FakePdfWriter writer_;
     // What the fake writer was asked to write.
     QStringList written_;
     QByteArray nextContents_;
@@ -110,7 +112,7 @@ void TstOrderPdf::init()
     written_.clear();
     nextContents_ = QByteArray(4096, 'p');
     writerFails_ = false;
-    SetOrderPdfWriter([this](const TOrder &, const QString &path, QString *error) {
+    writer_.write = [this](const TOrder &, const QString &path, QString *error) {
         written_ << QFileInfo(path).fileName();
         if (writerFails_) {
             *error = QStringLiteral("disk full");
@@ -121,12 +123,11 @@ void TstOrderPdf::init()
             return false;
         f.write(nextContents_);
         return true;
-    });
+    };
 }
 
 void TstOrderPdf::cleanup()
 {
-    SetOrderPdfWriter({});
     messages_.reset();
     App().Settings = saved_;
     dir_.reset();
@@ -149,7 +150,7 @@ void TstOrderPdf::fileNameRule()
     fillOrder(o);
     QCOMPARE(OrderPdfBaseName(o, OrderPdfKind::PurchaseOrder), base);
     QCOMPARE(OrderPdfFileName(base, 3), base + "-3.pdf");
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{base + "-1.pdf"});
     QCOMPARE(written_, QStringList{base + "-1.pdf"});
 }
@@ -239,7 +240,7 @@ void TstOrderPdf::namesAreMatchedWithoutRegardToCase()
     QCOMPARE(OrderDocumentFileName(o), DayFirstBase + "-1.pdf");
     // Saving moves both into the archive under their own names and counts
     // them: the new copy is 2.
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-2.pdf"});
     QCOMPARE(filesIn(archiveFolder()), (QStringList{"PO-17-05-mar-2009-A&B- TOOLS-1.pdf", stored}));
 }
@@ -248,10 +249,10 @@ void TstOrderPdf::firstAndSecondSave()
 {
     TOrder o;
     fillOrder(o);
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-1.pdf"});
     QVERIFY(QFileInfo(archiveFolder()).isDir());
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-2.pdf"});
     QCOMPARE(filesIn(archiveFolder()), QStringList{DayFirstBase + "-1.pdf"});
     QCOMPARE(FindLatestOrderPdf(o, OrderPdfKind::PurchaseOrder), pdfFolder() + DayFirstBase + "-2.pdf");
@@ -264,7 +265,7 @@ void TstOrderPdf::saveNumbersAfterTheArchive()
     fillOrder(o);
     for (int n : {1, 2, 4})
         put(archiveFolder() + OrderPdfFileName(DayFirstBase, n));
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-3.pdf"});
 }
 
@@ -278,7 +279,7 @@ void TstOrderPdf::archiveClashKeepsBothCopies()
         put(archiveFolder() + OrderPdfFileName(DayFirstBase, n));
     put(archiveFolder() + OrderPdfFileName(DayFirstBase, 4).toUpper(), "older copy 4");
     put(pdfFolder() + OrderPdfFileName(DayFirstBase, 4), "newer copy 4");
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-3.pdf"});
     QCOMPARE(TestSupport::readFile(archiveFolder() + OrderPdfFileName(DayFirstBase, 4).toUpper()),
              QByteArray("older copy 4"));
@@ -303,7 +304,7 @@ void TstOrderPdf::saveIsCompleteWhenItReturns()
     fillOrder(o);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(QFileInfo(pdfFolder() + DayFirstBase + "-1.pdf").size(), qint64(4096));
 }
@@ -337,7 +338,7 @@ void TstOrderPdf::missingPartsStopTheSave()
         (quote ? o.QuoteDate : o.OrderCreationDate) = QDateTime();
     else
         o.CompanyName.clear();
-    QVERIFY(!SaveOrderPdf(o));
+    QVERIFY(!SaveOrderPdf(o, writer_));
     QCOMPARE(messages_->texts(), QStringList{message + "\n\nSaving an Acrobat PDF has been aborted."});
     QVERIFY(written_.isEmpty());
     QVERIFY(filesIn(pdfFolder()).isEmpty());
@@ -347,7 +348,7 @@ void TstOrderPdf::switchedOffSavesNothing()
 {
     App().Settings.AutoSaveOrderPDF = false;
     TOrder o;
-    QVERIFY(SaveOrderPdf(o));
+    QVERIFY(SaveOrderPdf(o, writer_));
     QVERIFY(written_.isEmpty());
     QVERIFY(!QFileInfo::exists(pdfFolder()));
     QCOMPARE(messages_->texts(), QStringList{});
@@ -381,7 +382,7 @@ void TstOrderPdf::writerFailuresAndShortFiles()
     nextContents_ = QByteArray(size, 'p');
     TOrder o;
     fillOrder(o);
-    const bool saved = SaveOrderPdf(o);
+    const bool saved = SaveOrderPdf(o, writer_);
     QCOMPARE(saved, ending.isEmpty());
     if (saved) {
         QCOMPARE(messages_->texts(), QStringList{});
@@ -402,7 +403,7 @@ void TstOrderPdf::folderThatCannotBeMade()
     put(dir_->filePath("PDF"), "not a folder");
     TOrder o;
     fillOrder(o);
-    QVERIFY(!SaveOrderPdf(o));
+    QVERIFY(!SaveOrderPdf(o, writer_));
     QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to create the folder below while saving an Acrobat "
                                              "PDF:\n\n" + pdfFolder() + "\n\nSaving an Acrobat PDF has been aborted."});
     QCOMPARE(messages_->messages.first().icon, int(IconError));

@@ -2,12 +2,9 @@
 
 #include "documents/activityreport.h"
 #include "documents/forms/reportpreview.h"
-#include "reference/forms/activityreminders.h"
 
-void InstallActivityReport()
+void ActivityReport(QWidget *owner, const TActivityList &activities)
 {
-    ReminderSeams().activityReport = [](QWidget *owner, const TActivityList &activities) {
-        TfrmActivityReport report(activities);
-        PreviewReport(report.qrptActivityReport, owner);
-    };
+    TfrmActivityReport report(activities);
+    PreviewReport(report.qrptActivityReport, owner);
 }

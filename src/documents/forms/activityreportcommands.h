@@ -1,5 +1,9 @@
 #pragma once
 
-// Gives the Manage Order Reminders window its "All Order Reminders Report":
-// the reminder report in the report preview.
-void InstallActivityReport();
+#include "reference/orderreminders.h"
+
+class QWidget;
+
+// "All Order Reminders Report" of the Manage Order Reminders window: the
+// reminder report of the list in the report preview over owner.
+void ActivityReport(QWidget *owner, const TActivityList &activities);

@@ -13,7 +13,6 @@
 #include "documents/forms/sentemaillog.h"
 #include "documents/mail/sentmaillog.h"
 #include "orders/forms/ordercommandhost.h"
-#include "orders/forms/orderstatusseams.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/orderrecords.h"
 
@@ -84,10 +83,27 @@ void tbiContactsEmailSupplierClick(OrderCommandHost &host)
         DocumentServices::FillAllSentEmailGrid(window);
 }
 
-// A status mail about the order (update request, cancellation,
-// reinstatement): 1 when sent, -1 when not.
-int sendOrderStatusEmail(OrderCommandHost &host, QWidget *owner, TOrder &order, const QString &text,
-                            const QString &word)
+// "E-mail an Update Request...": a status mail about the selected order.
+void tbiOrderStatusEmailClick(OrderCommandHost &host)
+{
+    const TOrder *selected = host.selectedOrder();
+    if (!selected) {
+        ShowInfoMessage(TranslateText("Please select an Order first."));
+        return;
+    }
+    const TSettings &s = App().Settings;
+    GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
+    TOrder *order = host.selectedOrder();
+    if (!cmd.begun() || !order)
+        return;
+    SendOrderStatusEmail(host, host.hostWindow(), *order, order->Quote ? s.SupplierQuoteEmail[1] : s.SupplierEmail[1],
+                         order->Quote ? s.EmailQuoteUpdateRequestLabel : s.EmailOrderUpdateRequestLabel);
+}
+
+} // namespace
+
+int SendOrderStatusEmail(OrderCommandHost &host, QWidget *owner, TOrder &order, const QString &text,
+                         const QString &word)
 {
     if (!CurrentEmailAccounts().EnsureEmailAccountConfigured())
         return -1;
@@ -104,25 +120,6 @@ int sendOrderStatusEmail(OrderCommandHost &host, QWidget *owner, TOrder &order, 
     return 1;
 }
 
-// "E-mail an Update Request...": a status mail about the selected order.
-void tbiOrderStatusEmailClick(OrderCommandHost &host)
-{
-    const TOrder *selected = host.selectedOrder();
-    if (!selected) {
-        ShowInfoMessage(TranslateText("Please select an Order first."));
-        return;
-    }
-    const TSettings &s = App().Settings;
-    GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
-    TOrder *order = host.selectedOrder();
-    if (!cmd.begun() || !order)
-        return;
-    sendOrderStatusEmail(host, host.hostWindow(), *order, order->Quote ? s.SupplierQuoteEmail[1] : s.SupplierEmail[1],
-                            order->Quote ? s.EmailQuoteUpdateRequestLabel : s.EmailOrderUpdateRequestLabel);
-}
-
-} // namespace
-
 void RefreshAfterOrderMail(OrderCommandHost &host)
 {
     host.reloadOrderMemos();
@@ -132,9 +129,6 @@ void RefreshAfterOrderMail(OrderCommandHost &host)
 
 void InstallMailCommands(OrderCommandHost &host)
 {
-    OrderStatusEmail() = [&host](QWidget *owner, TOrder &order, const QString &text, const QString &word) {
-        return sendOrderStatusEmail(host, owner, order, text, word);
-    };
     host.bindCommand(QStringLiteral("tbiSentEmailLog"), [&host] { tbiSentEmailLogClick(host); });
     host.bindCommand(QStringLiteral("TBItem2"), [&host] { TBItem2Click(host); });
     host.bindCommand(QStringLiteral("tbiContactsEmailSupplier"), [&host] { tbiContactsEmailSupplierClick(host); });

@@ -9,10 +9,8 @@
 #include "documents/forms/reportpreview.h"
 #include "documents/orderdocument.h"
 #include "orders/forms/ordercommandhost.h"
-#include "orders/orderloader.h"
 #include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
-#include "reference/forms/supplierseams.h"
 
 #include <QPrinter>
 
@@ -52,15 +50,6 @@ TOrder *selectedOrder(OrderCommandHost &host)
     if (!order)
         ShowInfoMessage(TranslateText("Please select an Order first."));
     return order;
-}
-
-// The order's PDF written again after something it shows changed.
-void saveOrderPdfByID(int orderID)
-{
-    TOrder order;
-    if (!TOrderLoader(TdmOrders::dbKavelund()).LoadOrderByID(orderID, order) || order.OrderID != orderID)
-        return;
-    SaveOrderPdf(order);
 }
 
 } // namespace
@@ -122,8 +111,4 @@ void InstallOrderDocumentCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("tbiCustomerOrderReport"), [&host] { PreviewOrder(host, true); });
     host.bindCommand(QStringLiteral("tbiMenuViewOrder"), [&host] { PreviewOrder(host, true); });
     host.bindCommand(QStringLiteral("tbiPrintOrder"), [&host] { PrintOrder(host); });
-    SetOrderPdfWriter([](const TOrder &order, const QString &path, QString *error) {
-        return ExportOrderDocumentToPdf(order, path, error);
-    });
-    SupplierSeams().saveOrderPdf = saveOrderPdfByID;
 }

@@ -13,6 +13,5 @@ void PreviewOrder(OrderCommandHost &host, bool takeLock);
 // Prints the selected order's document after the print set-up.
 void PrintOrder(OrderCommandHost &host);
 
-// Binds View and Print of the order menus, toolbar and pop-up menu, and lets
-// the orders write their PDF files with the order documents.
+// Binds View and Print of the order menus, toolbar and pop-up menu.
 void InstallOrderDocumentCommands(OrderCommandHost &host);

@@ -12,6 +12,7 @@
 #include "documents/mail/ordermailtemplate.h"
 #include "documents/mail/sentmaillog.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
@@ -57,9 +58,11 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
 
 } // namespace
 
-TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db, QWidget *parent)
+TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db,
+                                   OrderPdfWriter &pdfWriter, QWidget *parent)
     : MailSendingDialog(7, parent)
     , order_(order)
+    , pdfWriter_(pdfWriter)
     , settings_(settings)
     , db_(db)
     , dataFolder_(App().DocumentsFolder)
@@ -255,7 +258,7 @@ int TfrmEmailDisplay::SendOrderEmail()
             ShowInfoMessage(TranslateText("An error occurred while saving an Acrobat PDF to:\r\n\r\n") + work.path());
             return 0;
         }
-        files.DocumentPath = MakeOrderMailDocument(order_, work.path(), chkZipPDFAttachment->isChecked());
+        files.DocumentPath = MakeOrderMailDocument(order_, pdfWriter_, work.path(), chkZipPDFAttachment->isChecked());
         if (files.DocumentPath.isEmpty())
             return 0;
     }
@@ -333,7 +336,7 @@ int ComposeOrderEmail(OrderCommandHost &host, TOrder &order, const TGraphicalSta
         return 7;
     int result = 7;
     {
-        TfrmEmailDisplay window(order, App().Settings, TdmOrders::dbKavelund(), host.hostWindow());
+        TfrmEmailDisplay window(order, App().Settings, TdmOrders::dbKavelund(), host.orderDocuments(), host.hostWindow());
         window.previewOrder = [&host] { PreviewOrder(host, false); };
         window.PrepareOrderEmail(stageTitle, stage, includePdf);
         ModalDialogScope modal;

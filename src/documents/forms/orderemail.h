@@ -19,6 +19,7 @@ class QPushButton;
 class QTextBrowser;
 class QTimer;
 class TGraphicalState;
+class OrderPdfWriter;
 class TOrder;
 class OrderCommandHost;
 struct TSettings;
@@ -32,7 +33,9 @@ class TfrmEmailDisplay : public MailSendingDialog
 {
     Q_OBJECT
 public:
-    TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db, QWidget *parent = nullptr);
+    // The order's document is written through pdfWriter.
+    TfrmEmailDisplay(TOrder &order, const TSettings &settings, const QSqlDatabase &db, OrderPdfWriter &pdfWriter,
+                     QWidget *parent = nullptr);
     ~TfrmEmailDisplay() override;
 
     QLineEdit *txtEmailTo;
@@ -68,6 +71,7 @@ private:
     void refreshPreview(bool readEdits);
 
     TOrder &order_;
+    OrderPdfWriter &pdfWriter_;
     const TSettings &settings_;
     QSqlDatabase db_;
     TEmailAccountCopy copy_;

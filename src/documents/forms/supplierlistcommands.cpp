@@ -2,15 +2,12 @@
 
 #include "documents/forms/reportpreview.h"
 #include "documents/supplierlistreport.h"
-#include "reference/forms/supplierseams.h"
 
-void InstallSupplierListReport()
+void SupplierListReport(QWidget *owner, const QList<TSupplier> &suppliers, bool preview)
 {
-    SupplierSeams().supplierListReport = [](QWidget *owner, const QList<TSupplier> &suppliers, bool preview) {
-        TfrmCustomerReport report(suppliers);
-        if (preview)
-            PreviewReport(report.qrptCustomerReport, owner);
-        else
-            PrintReport(report.qrptCustomerReport, owner);
-    };
+    TfrmCustomerReport report(suppliers);
+    if (preview)
+        PreviewReport(report.qrptCustomerReport, owner);
+    else
+        PrintReport(report.qrptCustomerReport, owner);
 }

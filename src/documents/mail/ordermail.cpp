@@ -117,11 +117,11 @@ void AddOrderMailParts(TMailFields &fields, const TOrderMailFiles &files)
             fields.Attachments << part;
 }
 
-QString MakeOrderMailDocument(const TOrder &order, const QString &folder, bool zip)
+QString MakeOrderMailDocument(const TOrder &order, OrderPdfWriter &writer, const QString &folder, bool zip)
 {
     const QString pdf = QDir(folder).filePath(OrderDocumentFileName(order));
     QString error;
-    const bool written = WriteOrderPdf(order, pdf, &error);
+    const bool written = writer.writeOrderPdf(order, pdf, &error);
     const QFileInfo info(pdf);
     if (!written || !info.exists() || info.size() < MinimumOrderPdfSize) {
         const QString state = info.exists()

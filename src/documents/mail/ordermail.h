@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class OrderPdfWriter;
 class TOrder;
 struct TSettings;
 
@@ -45,10 +46,11 @@ struct TOrderMailFiles {
 // no longer exist are skipped.
 void AddOrderMailParts(TMailFields &fields, const TOrderMailFiles &files);
 
-// Writes the order's document as a PDF into folder under the name its footer
-// shows, zipped when asked (a failed zip falls back to the PDF with a
-// message). The path to attach, or empty after telling the user why not.
-QString MakeOrderMailDocument(const TOrder &order, const QString &folder, bool zip);
+// Writes the order's document as a PDF through writer into folder under the
+// name its footer shows, zipped when asked (a failed zip falls back to the
+// PDF with a message). The path to attach, or empty after telling the user
+// why not.
+QString MakeOrderMailDocument(const TOrder &order, OrderPdfWriter &writer, const QString &folder, bool zip);
 
 // "File Attachment - <today> - <name>".
 QString OrderMailMemoText(const QDateTime &today, const QString &fileName, const TSettings &settings);

@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
-#include "orders/forms/wizardseams.h"
+#include "reference/forms/referencedialogs.h"
 #include "orders/ordertreepictures.h"
 #include "platform/clock.h"
 
@@ -29,8 +29,6 @@
 #include <QStandardItemModel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <exception>
 
 using FormParts::labelFor;
 using FormParts::text;
@@ -77,9 +75,10 @@ int kindOf(const QComboBox *combo, int index)
 
 } // namespace
 
-TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard)
+TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, ReferenceFormServices *services)
     : QDialog(owner)
     , wizard_(wizard)
+    , services_(services ? *services : noServices_)
 {
     setObjectName(QStringLiteral("TfrmMainAddAnOrder"));
     // The window has no close box: Cancel ends the wizard.
@@ -218,11 +217,6 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard)
     layout->addWidget(header);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
-
-    const OrderWizardSeams &seams = WizardSeams();
-    btnNewSupplier->setEnabled(bool(seams.addSupplier));
-    btnEditSupplier->setEnabled(bool(seams.editSupplier));
-    btnManageSuppliers->setEnabled(bool(seams.manageSuppliers));
 
     connect(treeContactList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!loading_)
@@ -507,7 +501,7 @@ void TfrmMainAddAnOrder::LoadDeliveryAddresses()
     }
     if (addresses.isEmpty())
         addChoice(cboShippingAddress, text("No Delivery Addresses Found."), ChoiceNoneFound);
-    addListEnd(cboShippingAddress, bool(WizardSeams().manageDeliveryAddresses));
+    addListEnd(cboShippingAddress, true);
     cboShippingAddress->setCurrentIndex(chosen);
     if (chosen >= 0)
         txtShippingAddress->setText(cboShippingAddress->itemData(chosen, TextRole).toString());
@@ -526,8 +520,7 @@ void TfrmMainAddAnOrder::cboShippingAddressChange(int index)
 {
     switch (kindOf(cboShippingAddress, index)) {
     case ChoiceEditList:
-        if (const auto &manage = WizardSeams().manageDeliveryAddresses)
-            manage(this);
+        ReferenceDialogs::manageLookup(this, LookupTable::DeliveryAddresses);
         LoadDeliveryAddresses();
         break;
     case ChoiceNoneFound:
@@ -563,7 +556,7 @@ void TfrmMainAddAnOrder::LoadDepartmentCodes()
     }
     if (codes.isEmpty())
         addChoice(cboDepartmentCode, text("No Department/Project Codes Found."), ChoiceNoneFound);
-    addListEnd(cboDepartmentCode, bool(WizardSeams().manageDepartmentCodes));
+    addListEnd(cboDepartmentCode, true);
     cboDepartmentCode->setCurrentIndex(chosen);
     if (!read)
         ShowInfoMessage(text("An error occurred while retrieving the Department/Project Codes."));
@@ -573,8 +566,7 @@ void TfrmMainAddAnOrder::cboDepartmentCodeChange(int index)
 {
     switch (kindOf(cboDepartmentCode, index)) {
     case ChoiceEditList:
-        if (const auto &manage = WizardSeams().manageDepartmentCodes)
-            manage(this);
+        ReferenceDialogs::manageLookup(this, LookupTable::DepartmentCodes);
         LoadDepartmentCodes();
         break;
     case ChoiceValue:
@@ -622,8 +614,7 @@ void TfrmMainAddAnOrder::rereadSelectedSupplier()
 
 void TfrmMainAddAnOrder::btnNewSupplierClick()
 {
-    const auto &add = WizardSeams().addSupplier;
-    if (add && add(this))
+    if (ReferenceDialogs::addSupplier(this))
         LoadSupplierChoices();
 }
 
@@ -634,22 +625,16 @@ void TfrmMainAddAnOrder::btnEditSupplierClick()
         ShowInfoMessage(text("Please select a Supplier to Edit."));
         return;
     }
-    try {
-        if (const auto &edit = WizardSeams().editSupplier)
-            edit(this, supplierID);
-        LoadSupplierChoices();
-        // The order takes the supplier as it is stored now; keeping the
-        // columns read before the edit would write them back at the end.
-        rereadSelectedSupplier();
-    } catch (const std::exception &) {
-        ShowInfoMessage(text("An error occurred while Editing the Supplier Details."));
-    }
+    ReferenceDialogs::editSupplier(this, supplierID);
+    LoadSupplierChoices();
+    // The order takes the supplier as it is stored now; keeping the
+    // columns read before the edit would write them back at the end.
+    rereadSelectedSupplier();
 }
 
 void TfrmMainAddAnOrder::btnManageSuppliersClick()
 {
-    if (const auto &manage = WizardSeams().manageSuppliers)
-        manage(this);
+    ReferenceDialogs::manageSuppliers(this, services_);
     LoadSupplierChoices();
     rereadSelectedSupplier();
 }

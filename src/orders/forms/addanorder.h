@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/orderwizard.h"
+#include "reference/forms/referenceformservices.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -30,7 +31,9 @@ class TfrmMainAddAnOrder : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard);
+    // services: what the Manage Suppliers window offers of the parts above
+    // (none when not given).
+    TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, ReferenceFormServices *services = nullptr);
     ~TfrmMainAddAnOrder() override;
 
     TOrderWizard &wizard() { return wizard_; }
@@ -130,6 +133,8 @@ private:
     void rereadSelectedSupplier();
 
     TOrderWizard &wizard_;
+    ReferenceFormServices noServices_;
+    ReferenceFormServices &services_;
     // Selection changes while the list fills, and control changes while the
     // dialog fills them, are not the user's.
     bool loading_ = true;

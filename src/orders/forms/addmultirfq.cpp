@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
-#include "orders/forms/wizardseams.h"
+#include "reference/forms/referencedialogs.h"
 #include "orders/multiquote.h"
 #include "platform/clock.h"
 
@@ -158,8 +158,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
         if (loading_)
             return;
         if (index >= 0 && cboShippingAddress->itemData(index, IdRole).toInt() == -2) {
-            if (const auto &manage = WizardSeams().manageDeliveryAddresses)
-                manage(this);
+            ReferenceDialogs::manageLookup(this, LookupTable::DeliveryAddresses);
             LoadDeliveryAddresses();
             return;
         }
@@ -297,10 +296,8 @@ void TfrmAddMultiRFQ::LoadDeliveryAddresses()
             o.ShippingAddressID = a.ShippingID;
         }
     }
-    if (WizardSeams().manageDeliveryAddresses) {
-        cboShippingAddress->addItem(text("Edit this list."));
-        cboShippingAddress->setItemData(cboShippingAddress->count() - 1, -2, IdRole);
-    }
+    cboShippingAddress->addItem(text("Edit this list."));
+    cboShippingAddress->setItemData(cboShippingAddress->count() - 1, -2, IdRole);
     cboShippingAddress->setCurrentIndex(chosen);
     if (chosen >= 0)
         txtShippingAddress->setText(cboShippingAddress->itemData(chosen, TextRole).toString());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "orders/charttemplates.h"
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizarddriver.h"
 #include "orders/progresschart.h"
 
 #include <QDialog>

@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/ordermemos.h"
 #include "orders/ordernotes.h"
 #include "orders/orderpdf.h"
@@ -159,7 +160,7 @@ void NotesClick(OrderCommandHost &host)
         return;
     order->OrderNoteEntry = dialog.noteText().left(255);
     cmd.changed(false);
-    SaveOrderPdf(*order);
+    host.orderDocuments().saveOrderPdf(*order);
     host.refreshSummaryPanels();
 }
 

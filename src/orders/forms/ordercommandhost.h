@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/forms/windowcommandhost.h"
+#include "orders/forms/wizardsteps.h"
+#include "reference/forms/referencecommandhost.h"
 
 class ChartRulesHost;
+class OrderDocuments;
 class TOrder;
 class TOrderTreeController;
 
 // What the commands of the order windows (and of the subsystems above them)
-// need of the main window besides the command table and the guard: the
-// selected order, the order list, and the panels that show an order.
-class OrderCommandHost : public WindowCommandHost
+// need of the main window besides the command table, the guard and the
+// reference services: the selected order, the order list, the panels that
+// show an order, and the documents above the orders.
+class OrderCommandHost : public ReferenceCommandHost
 {
 public:
     // The order selected in the tree; null when none is.
@@ -25,4 +28,9 @@ public:
     // What the chart rules ask of the program when a command clicks a stage
     // (the authorisation offered after a new order).
     virtual ChartRulesHost &chartRulesHost() = 0;
+    // The order's PDF copies, its preview and status e-mails.
+    virtual OrderDocuments &orderDocuments() = 0;
+
+    // How the order commands run the wizard.
+    OrderWizardSetup wizardSetup;
 };

@@ -15,6 +15,7 @@
 #include "orders/forms/chartcommands.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/forms/orderstatuscommands.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/stageeditor.h"
@@ -22,6 +23,7 @@
 #include "orders/orderloader.h"
 #include "orders/stageediting.h"
 #include "platform/clock.h"
+#include "reference/forms/referencedialogs.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -81,11 +83,24 @@ TOrder *orderSelected(OrderCommandHost &host)
     return order;
 }
 
-WizardStepFactory step1Factory()
+WizardStepFactory step1Factory(OrderCommandHost &host)
 {
-    return [](QWidget *owner, TOrderWizard &wizard, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, wizard));
+    ReferenceFormServices *services = &host.referenceServices();
+    return [services](QWidget *owner, TOrderWizard &wizard, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, wizard, services));
     };
+}
+
+WizardStepFactory itemsStep(OrderCommandHost &host)
+{
+    const OrderWizardSetup &setup = host.wizardSetup;
+    return setup.itemsStep ? setup.itemsStep : ItemsStepFactory(*setup.itemsData);
+}
+
+WizardStepFactory summaryStep(OrderCommandHost &host)
+{
+    const OrderWizardSetup &setup = host.wizardSetup;
+    return setup.summaryStep ? setup.summaryStep : SummaryStepFactory(host.orderDocuments());
 }
 
 WizardStepFactory selectTemplateFactory()
@@ -105,9 +120,9 @@ WizardStepFactory setupStagesFactory()
 
 // Step 1 of a copy or a conversion, made before the wizard runs: it shows the
 // order loaded into the working order, whose supplier stays.
-std::unique_ptr<WizardStep> loadedStep1(QWidget *owner, TOrderWizard &wizard)
+std::unique_ptr<WizardStep> loadedStep1(OrderCommandHost &host, TOrderWizard &wizard)
 {
-    auto *form = new TfrmMainAddAnOrder(owner, wizard);
+    auto *form = new TfrmMainAddAnOrder(host.hostWindow(), wizard, &host.referenceServices());
     form->ShowLoadedOrder();
     form->LockSupplierChoice();
     return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(form);
@@ -176,7 +191,7 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
                         IconWarning, ButtonYes | ButtonNo)
         != mrYes)
         return;
-    pause(WizardSeams().stageClickDelayMs);
+    pause(host.wizardSetup.stageClickDelayMs);
     clickStage(host, 0);
     // A click that was refused leaves nothing further to complete.
     const TOrder *order = host.selectedOrder();
@@ -195,9 +210,7 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
 
 void NewOrderClick(OrderCommandHost &host, bool quote)
 {
-    OrderReferenceData *data = WizardSeams().referenceData;
-    if (!data)
-        return;
+    OrderReferenceData *data = host.wizardSetup.referenceData;
     GuardedCommand cmd(host, Right::Add, QLatin1String(quote ? Actions::AddQuoteRequest : Actions::AddOrder));
     if (!cmd.begun())
         return;
@@ -217,10 +230,10 @@ void NewOrderClick(OrderCommandHost &host, bool quote)
     const WizardModes flags = modes(false, false, quote, false);
     {
         TOrderWizardDriver driver(host.hostWindow(), wizard);
-        driver.setStep(1, step1Factory(), flags);
-        driver.setStep(2, WizardSeams().itemsStep, flags);
+        driver.setStep(1, step1Factory(host), flags);
+        driver.setStep(2, itemsStep(host), flags);
         driver.setStep(3, selectTemplateFactory(), flags);
-        driver.setStep(4, WizardSeams().summaryStep, flags);
+        driver.setStep(4, summaryStep(host), flags);
         if (!driver.run())
             return;
     }
@@ -233,9 +246,7 @@ void NewOrderClick(OrderCommandHost &host, bool quote)
 
 void RequestMultipleQuoteClick(OrderCommandHost &host)
 {
-    OrderReferenceData *data = WizardSeams().referenceData;
-    if (!data)
-        return;
+    OrderReferenceData *data = host.wizardSetup.referenceData;
     GuardedCommand cmd(host, Right::Add, QLatin1String(Actions::AddQuoteRequest));
     if (!cmd.begun())
         return;
@@ -259,9 +270,9 @@ void RequestMultipleQuoteClick(OrderCommandHost &host)
                            return std::make_unique<DialogStep<TfrmAddMultiRFQ>>(new TfrmAddMultiRFQ(owner, w));
                        },
                        flags);
-        driver.setStep(2, WizardSeams().itemsStep, flags);
+        driver.setStep(2, itemsStep(host), flags);
         driver.setStep(3, selectTemplateFactory(), flags);
-        driver.setStep(4, WizardSeams().summaryStep, flags);
+        driver.setStep(4, summaryStep(host), flags);
         if (!driver.run())
             return;
     }
@@ -271,8 +282,8 @@ void RequestMultipleQuoteClick(OrderCommandHost &host)
 
 void CopyOrderClick(OrderCommandHost &host)
 {
-    OrderReferenceData *data = WizardSeams().referenceData;
-    if (!data || !mayAdd(host))
+    OrderReferenceData *data = host.wizardSetup.referenceData;
+    if (!mayAdd(host))
         return;
     const TOrder *selected = orderSelected(host);
     if (!selected)
@@ -300,10 +311,10 @@ void CopyOrderClick(OrderCommandHost &host)
     ModalDialogScope modal;
     {
         TOrderWizardDriver driver(host.hostWindow(), wizard);
-        driver.setMadeStep(1, loadedStep1(host.hostWindow(), wizard));
-        driver.setStep(2, WizardSeams().itemsStep, modes(true, true, quote, false));
+        driver.setMadeStep(1, loadedStep1(host, wizard));
+        driver.setStep(2, itemsStep(host), modes(true, true, quote, false));
         driver.setStep(3, setupStagesFactory(), modes(true, true, quote, false));
-        driver.setStep(4, WizardSeams().summaryStep, modes(false, true, quote, false));
+        driver.setStep(4, summaryStep(host), modes(false, true, quote, false));
         if (!driver.run())
             return;
     }
@@ -317,15 +328,15 @@ void CopyOrderClick(OrderCommandHost &host)
                             + text(" Stage?"),
                         IconWarning, ButtonYes | ButtonNo)
         == mrYes) {
-        pause(WizardSeams().stageClickDelayMs);
+        pause(host.wizardSetup.stageClickDelayMs);
         clickStage(host, 0);
     }
 }
 
 void ConvertQuoteToOrderClick(OrderCommandHost &host)
 {
-    OrderReferenceData *data = WizardSeams().referenceData;
-    if (!data || !mayAdd(host))
+    OrderReferenceData *data = host.wizardSetup.referenceData;
+    if (!mayAdd(host))
         return;
     const TOrder *selected = orderSelected(host);
     if (!selected)
@@ -365,10 +376,10 @@ void ConvertQuoteToOrderClick(OrderCommandHost &host)
     ModalDialogScope modal;
     {
         TOrderWizardDriver driver(host.hostWindow(), wizard);
-        driver.setMadeStep(1, loadedStep1(host.hostWindow(), wizard));
-        driver.setStep(2, WizardSeams().itemsStep, modes(true, true, false, true));
+        driver.setMadeStep(1, loadedStep1(host, wizard));
+        driver.setStep(2, itemsStep(host), modes(true, true, false, true));
         driver.setStep(3, selectTemplateFactory(), modes(false, true, false, true));
-        driver.setStep(4, WizardSeams().summaryStep, modes(false, true, false, true));
+        driver.setStep(4, summaryStep(host), modes(false, true, false, true));
         if (!driver.run())
             return;
     }
@@ -378,6 +389,33 @@ void ConvertQuoteToOrderClick(OrderCommandHost &host)
     RecordConversion(db(), quoteID, made, Clock::now());
     if (selectNewOrder(host, wizard, true))
         offerAuthorisation(host, false);
+}
+
+void EditOrderSupplierClick(OrderCommandHost &host)
+{
+    const TOrder *selected = orderSelected(host);
+    if (!selected)
+        return;
+    GuardedCommand cmd(host, Right::Edit, ActionText(Actions::EditOrderNumbered, OrderDisplayNumber(*selected)));
+    if (!cmd.begun())
+        return;
+    // Beginning may have read the orders again: take the selection anew.
+    const TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    if (order->OrderCancelled) {
+        ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
+                             "selecting 'Restore this Order...' from the Orders menu."));
+        return;
+    }
+    const int orderID = order->OrderID;
+    if (!ReferenceDialogs::editSupplier(host.hostWindow(), order->SupplierID))
+        return;
+    // The order's PDF names the supplier: it is written again, as stored now.
+    TOrder stored;
+    if (TOrderLoader(db()).LoadOrderByID(orderID, stored) && stored.OrderID == orderID)
+        host.orderDocuments().saveOrderPdf(stored);
+    cmd.changed();
 }
 
 void ManageOrderTemplatesClick(OrderCommandHost &host)
@@ -456,9 +494,7 @@ enum class EditPart { Whole, Basics, Supplier, Items };
 // it is read again from the database.
 void editOrder(OrderCommandHost &host, EditPart part)
 {
-    OrderReferenceData *data = WizardSeams().referenceData;
-    if (!data)
-        return;
+    OrderReferenceData *data = host.wizardSetup.referenceData;
     const TOrder *selected = orderSelected(host);
     if (!selected)
         return;
@@ -491,7 +527,7 @@ void editOrder(OrderCommandHost &host, EditPart part)
         if (part == EditPart::Items) {
             wizard.LoadExistingOrder(*order, false, Clock::now());
         } else {
-            auto *form = new TfrmMainAddAnOrder(host.hostWindow(), wizard);
+            auto *form = new TfrmMainAddAnOrder(host.hostWindow(), wizard, &host.referenceServices());
             if (part == EditPart::Supplier)
                 form->PrepareEditSupplier(*order);
             else
@@ -501,10 +537,10 @@ void editOrder(OrderCommandHost &host, EditPart part)
         // The list may be read again from here on (the reference dialogs).
         order = nullptr;
         if (part == EditPart::Whole || part == EditPart::Items)
-            driver.setStep(2, WizardSeams().itemsStep, flags);
+            driver.setStep(2, itemsStep(host), flags);
         if (part == EditPart::Whole)
             driver.setStep(3, setupStagesFactory(), flags);
-        driver.setStep(4, WizardSeams().summaryStep, flags);
+        driver.setStep(4, summaryStep(host), flags);
         ModalDialogScope modal;
         written = driver.run();
     }
@@ -541,7 +577,6 @@ void EditOrderItemsClick(OrderCommandHost &host)
 
 void InstallOrderCreationCommands(OrderCommandHost &host)
 {
-    InstallStandInWizardSteps();
     host.bindCommand(QStringLiteral("tbiAddOrder"), [&host] { NewOrderClick(host, false); });
     host.bindCommand(QStringLiteral("tbiNewQuote"), [&host] { NewOrderClick(host, true); });
     host.bindCommand(QStringLiteral("tbiRequestMultipleQuote"), [&host] { RequestMultipleQuoteClick(host); });
@@ -550,6 +585,7 @@ void InstallOrderCreationCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("tbiManageOrderTemplates"), [&host] { ManageOrderTemplatesClick(host); });
     host.bindCommand(QStringLiteral("tbiEditCustomerOrderProgressChart2"), [&host] { EditOrderProgressChartClick(host); });
     host.bindCommand(QStringLiteral("tbiEditOrder"), [&host] { EditOrderClick(host); });
+    host.bindCommand(QStringLiteral("tbiCustomer"), [&host] { EditOrderSupplierClick(host); });
     host.bindCommand(QStringLiteral("tbiEditCustomerOrderBasics2"), [&host] { EditOrderBasicsClick(host); });
     host.bindCommand(QStringLiteral("tbiEditCustomerOrderSelectCustomer2"), [&host] { EditOrderSelectSupplierClick(host); });
     host.bindCommand(QStringLiteral("tbiEditCustomerOrderOrderItems2"), [&host] { EditOrderItemsClick(host); });

@@ -54,5 +54,10 @@ void EditOrderBasicsClick(OrderCommandHost &host);
 void EditOrderSelectSupplierClick(OrderCommandHost &host);
 void EditOrderItemsClick(OrderCommandHost &host);
 
+// "Edit Supplier Details..." of the order's Edit menu: the supplier of the
+// selected order, with the right to edit orders. A cancelled order is
+// refused; once the supplier was stored, the order's PDF is saved again.
+void EditOrderSupplierClick(OrderCommandHost &host);
+
 // Binds the commands above (and the status commands, orderstatuscommands.h) by their names in the command table.
 void InstallOrderCreationCommands(OrderCommandHost &host);

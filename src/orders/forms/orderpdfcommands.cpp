@@ -4,6 +4,7 @@
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/orderrecords.h"
 
 #include <QDesktopServices>
@@ -75,7 +76,7 @@ void showOrderPdf(OrderCommandHost &host, OrderPdfKind kind, const std::function
                                        IconQuestion, ButtonYes | ButtonNo);
     if (answer != mrYes)
         return;
-    SaveOrderPdf(*order);
+    host.orderDocuments().saveOrderPdf(*order);
     if (refillSummary)
         refillSummary();
     path = FindLatestOrderPdf(*order, kind);

@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "orders/forms/ordercommandhost.h"
-#include "orders/forms/orderstatusseams.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/orderrecords.h"
 #include "orders/orderstatus.h"
 #include "platform/clock.h"
@@ -90,13 +90,14 @@ QString actionFor(const TOrder &order, const char *quoteAction, const char *orde
 }
 
 // Offers the supplier the status e-mail of the given kind (0 cancellation,
-// 2 reinstatement) with its subject words. Returns what the seam returns.
+// 2 reinstatement) with its subject words: 1 when it was sent, -1 when not.
 int offerStatusEmail(OrderCommandHost &host, TOrder &order, std::size_t kind, const char *quoteWords,
                      const char *orderWords)
 {
     const TSettings &s = App().Settings;
-    return ComposeOrderStatusEmail(owner(host), order, order.Quote ? s.SupplierQuoteEmail[kind] : s.SupplierEmail[kind],
-                                   text(order.Quote ? quoteWords : orderWords));
+    return host.orderDocuments().composeOrderStatusEmail(owner(host), order,
+                                                         order.Quote ? s.SupplierQuoteEmail[kind] : s.SupplierEmail[kind],
+                                                         text(order.Quote ? quoteWords : orderWords));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizarddriver.h"
 #include "orders/progresschart.h"
 
 #include <QDialog>

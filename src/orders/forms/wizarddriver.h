@@ -1,11 +1,31 @@
 #pragma once
 
-#include "orders/forms/wizardseams.h"
+#include "orders/orderwizard.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QWidget;
+
+// One step of the order wizard as its driver runs it: a modal dialog that
+// ends with 6 to go on, 2 to abandon the wizard and anything else to go back
+// one step. A step is made the first time the wizard reaches it and lives
+// until the end of the run, so going back shows it again as the user left it.
+class WizardStep
+{
+public:
+    virtual ~WizardStep() = default;
+    virtual int exec() = 0;
+    // False when no step follows this one in this run: its Next is then
+    // disabled, since nothing could write the order.
+    virtual void setNextAvailable(bool) {}
+};
+
+// Makes a step over owner for the run's working order, with the step's mode
+// flags as the command's row of the wizard's table gives them.
+using WizardStepFactory =
+    std::function<std::unique_ptr<WizardStep>(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes)>;
 
 // Runs the four steps of the order wizard one after the other: 6 goes on to
 // the next step, 2 abandons the wizard, anything else goes back one step;

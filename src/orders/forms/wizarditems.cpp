@@ -8,6 +8,7 @@
 #include "orders/forms/wizarddriver.h"
 #include "orders/ordertotals.h"
 #include "orders/ordertreepictures.h"
+#include "reference/forms/referencedialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,23 +32,6 @@
 
 using FormParts::labelFor;
 using FormParts::text;
-
-ItemsStepSeams &ItemsSeams()
-{
-    static ItemsStepSeams seams;
-    return seams;
-}
-
-void InstallItemsStep()
-{
-    WizardSeams().itemsStep = [](QWidget *owner, TOrderWizard &wizard,
-                                 const WizardModes &modes) -> std::unique_ptr<WizardStep> {
-        OrderItemsReference *data = ItemsSeams().data;
-        if (!data)
-            return nullptr;
-        return std::make_unique<DialogStep<TfrmAddASubItem>>(new TfrmAddASubItem(owner, wizard, modes, *data));
-    };
-}
 
 namespace {
 
@@ -345,14 +329,6 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     layout->addWidget(charges);
     layout->addLayout(buttons);
 
-    const ItemsStepSeams &seams = ItemsSeams();
-    for (QPushButton *b : {tbiSingleSupplierAddProduct, tbiAlternateSuppliersAddProduct})
-        b->setEnabled(bool(seams.addProduct));
-    for (QPushButton *b : {tbiSingleSupplierEditProduct, tbiAlternateSuppliersEditProduct})
-        b->setEnabled(bool(seams.editProduct));
-    for (QPushButton *b : {tbiSingleSupplierManageProducts, tbiAlternateSuppliersManageProducts})
-        b->setEnabled(bool(seams.manageProducts));
-
     connect(pgcProducts, &QTabWidget::currentChanged, this, [this] { ShowOrderUnits(); });
     for (QTreeWidget *tree : {treeProductsList, treeAllSuppliersProductsList})
         connect(tree, &QTreeWidget::itemSelectionChanged, this, &TfrmAddASubItem::treeSelectionChanged);
@@ -362,9 +338,6 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     connect(btnAlternateSupplierProductSearch, &QPushButton::clicked, this, [this] { ProductSearch(1); });
 
     auto addProduct = [this](int page) {
-        const auto &add = ItemsSeams().addProduct;
-        if (!add)
-            return;
         int supplierID = -1;
         if (page == 0) {
             supplierID = order().SupplierID;
@@ -376,7 +349,7 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
             if (row)
                 supplierID = row->data(0, KeyRole).toInt();
         }
-        const int productID = add(this, supplierID);
+        const int productID = ReferenceDialogs::addProduct(this, supplierID);
         if (productID != -1)
             RefreshProductTrees(productID);
     };
@@ -390,20 +363,14 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
             ShowInfoMessage(text("Please select a Product first."));
             return;
         }
-        QTreeWidgetItem *supplier = row;
-        while (supplier->parent())
-            supplier = supplier->parent();
-        const int supplierID = page == 0 ? order().SupplierID : supplier->data(0, KeyRole).toInt();
-        const auto &edit = ItemsSeams().editProduct;
-        if (edit && edit(this, row->data(0, KeyRole).toInt(), supplierID))
+        if (ReferenceDialogs::editProduct(this, row->data(0, KeyRole).toInt()))
             RefreshProductTrees();
         ShowOrderUnits();
     };
     connect(tbiSingleSupplierEditProduct, &QPushButton::clicked, this, [editProduct] { editProduct(0); });
     connect(tbiAlternateSuppliersEditProduct, &QPushButton::clicked, this, [editProduct] { editProduct(1); });
     auto manageProducts = [this] {
-        if (const auto &manage = ItemsSeams().manageProducts)
-            manage(this);
+        ReferenceDialogs::manageProducts(this);
         RefreshProductTrees();
         ShowOrderUnits();
     };
@@ -1212,7 +1179,7 @@ void TfrmAddASubItem::FillDeliveryPrices()
         addValue(comboDelivery,
                  QStringLiteral("[") + p.Currency + masks_.totals(p.Price) + QStringLiteral("] ") + p.Description, i);
     }
-    addListEnd(comboDelivery, bool(ItemsSeams().manageDeliveryPrices));
+    addListEnd(comboDelivery, true);
     comboDelivery->setCurrentIndex(-1);
     if (!read)
         ShowInfoMessage(text("An error occurred while retrieving the Delivery Prices."));
@@ -1222,8 +1189,7 @@ void TfrmAddASubItem::comboDeliveryChange(int index)
 {
     const int kind = kindOf(comboDelivery, index);
     if (kind == ChoiceEditList) {
-        if (const auto &manage = ItemsSeams().manageDeliveryPrices)
-            manage(this);
+        ReferenceDialogs::manageLookup(this, LookupTable::DeliveryCharges);
         FillDeliveryPrices();
         return;
     }
@@ -1271,7 +1237,7 @@ void TfrmAddASubItem::FillDeliveryMethods()
     } else {
         comboCarrier->setCurrentIndex(-1);
     }
-    addListEnd(comboCarrier, bool(ItemsSeams().manageCarriers));
+    addListEnd(comboCarrier, true);
     if (!read)
         ShowInfoMessage(text("An error occurred while retrieving the Delivery Methods."));
 }
@@ -1280,8 +1246,7 @@ void TfrmAddASubItem::comboCarrierChange(int index)
 {
     const int kind = kindOf(comboCarrier, index);
     if (kind == ChoiceEditList) {
-        if (const auto &manage = ItemsSeams().manageCarriers)
-            manage(this);
+        ReferenceDialogs::manageLookup(this, LookupTable::DeliveryMethods);
         FillDeliveryMethods();
         return;
     }
@@ -1307,7 +1272,7 @@ void TfrmAddASubItem::FillPaymentMethods()
     } else {
         ComboPaymentMethod->setCurrentIndex(-1);
     }
-    addListEnd(ComboPaymentMethod, bool(ItemsSeams().managePaymentMethods));
+    addListEnd(ComboPaymentMethod, true);
     if (!read)
         ShowInfoMessage(text("An error occurred while retrieving the Payment Methods."));
 }
@@ -1316,8 +1281,7 @@ void TfrmAddASubItem::ComboPaymentMethodChange(int index)
 {
     const int kind = kindOf(ComboPaymentMethod, index);
     if (kind == ChoiceEditList) {
-        if (const auto &manage = ItemsSeams().managePaymentMethods)
-            manage(this);
+        ReferenceDialogs::manageLookup(this, LookupTable::PaymentMethods);
         FillPaymentMethods();
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizarddriver.h"
 #include "orders/orderitemsstep.h"
 
 #include <QDialog>
@@ -21,30 +21,6 @@ class QCheckBox;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-// What the items step asks of the reference subsystem above the orders: its
-// data and the product and list dialogs it opens. The reference subsystem
-// fills them when it installs its commands; an empty dialog entry leaves its
-// button or list entry disabled.
-struct ItemsStepSeams {
-    OrderItemsReference *data = nullptr;
-    // "Add Product": the new product's key, or -1 when none was added. The
-    // supplier to preselect (-1: the dialog's first).
-    std::function<int(QWidget *owner, int supplierID)> addProduct;
-    // "Edit Product": true when the product was changed.
-    std::function<bool(QWidget *owner, int productID, int supplierID)> editProduct;
-    std::function<void(QWidget *owner)> manageProducts;
-    // "Edit this list." of the three drop-downs.
-    std::function<void(QWidget *owner)> manageDeliveryPrices;
-    std::function<void(QWidget *owner)> manageCarriers;
-    std::function<void(QWidget *owner)> managePaymentMethods;
-};
-
-ItemsStepSeams &ItemsSeams();
-
-// Fills the order wizard's items step with TfrmAddASubItem over the items
-// seams.
-void InstallItemsStep();
 
 // Step 2 of the order wizard ("TfrmAddASubItem"): the products of the
 // order's supplier and of all suppliers with their price levels, the order's

@@ -3,7 +3,7 @@
 #include "core/appglobals.h"
 #include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
-#include "core/forms/windowcommandhost.h"
+#include "reference/forms/referencecommandhost.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/messages.h"
@@ -35,14 +35,9 @@ TDesktopAlert::Colours reminderColours()
 
 } // namespace
 
-ReminderFormSeams &ReminderSeams()
-{
-    static ReminderFormSeams seams;
-    return seams;
-}
-
-TActivityReminders::TActivityReminders(QWidget *owner, CommandHost &host, Seams seams, const QString &path)
-    : QObject(owner), owner_(owner), host_(host), seams_(std::move(seams)), reminders_(path)
+TActivityReminders::TActivityReminders(QWidget *owner, CommandHost &host, ReferenceFormServices &services, Seams seams,
+                                       const QString &path)
+    : QObject(owner), owner_(owner), host_(host), services_(services), seams_(std::move(seams)), reminders_(path)
 {
     setObjectName(QStringLiteral("ActivityReminders"));
     retry_ = new QTimer(this);
@@ -228,11 +223,16 @@ void TActivityReminders::PreviewActivityReport(QWidget *owner)
         ShowInfoMessage(TranslateText("You must enter an Order Reminder before attempting to Preview a Report."));
         return;
     }
-    if (ReminderSeams().activityReport)
-        ReminderSeams().activityReport(owner, reminders_.list);
+    if (services_.offersActivityReport())
+        services_.activityReport(owner, reminders_.list);
 }
 
-void InstallReminderCommands(WindowCommandHost &host)
+bool TActivityReminders::offersActivityReport() const
+{
+    return services_.offersActivityReport();
+}
+
+void InstallReminderCommands(ReferenceCommandHost &host)
 {
     TActivityReminders::Seams seams;
     seams.commandsEnabled = [&host] {
@@ -247,7 +247,7 @@ void InstallReminderCommands(WindowCommandHost &host)
             w->activateWindow();
         }
     };
-    auto *reminders = new TActivityReminders(host.hostWindow(), host, std::move(seams));
+    auto *reminders = new TActivityReminders(host.hostWindow(), host, host.referenceServices(), std::move(seams));
     host.bindCommand(QStringLiteral("tbiManageActivities"), [reminders] { reminders->tbiManageActivitiesClick(); });
     host.bindCommand(QStringLiteral("tbiAddActivity"), [reminders] { reminders->tbiAddActivityClick(); });
 }

@@ -11,19 +11,11 @@
 #include <vector>
 
 class CommandHost;
+class ReferenceCommandHost;
+class ReferenceFormServices;
 class QTimer;
 class QWidget;
 class TfrmManageActivities;
-class WindowCommandHost;
-
-// What the reminder windows ask of the parts above them: the reminder report
-// (documents) sets its entry when its commands are installed; until then the
-// window's report entry stays disabled.
-struct ReminderFormSeams {
-    // Shows the reminder report of the list in the report preview.
-    std::function<void(QWidget *owner, const TActivityList &activities)> activityReport;
-};
-ReminderFormSeams &ReminderSeams();
 
 // The user's order reminders for the life of the main window: the list and
 // its file, the Manage Order Reminders window and the Add/Edit dialog, and
@@ -46,8 +38,10 @@ public:
     };
 
     // Loads the list from path (empty: the data folder's file). Add and Edit
-    // take the shared-database lock through host.
-    TActivityReminders(QWidget *owner, CommandHost &host, Seams seams, const QString &path = QString());
+    // take the shared-database lock through host; the reminder report is the
+    // services'.
+    TActivityReminders(QWidget *owner, CommandHost &host, ReferenceFormServices &services, Seams seams,
+                       const QString &path = QString());
     ~TActivityReminders() override;
 
     TOrderReminders &reminders() { return reminders_; }
@@ -78,6 +72,7 @@ public:
     bool SaveActivities() { return reminders_.SaveActivities(); }
     // The reminder report in the preview; refused for an empty list.
     void PreviewActivityReport(QWidget *owner);
+    bool offersActivityReport() const;
 
     // -- the alerts --------------------------------------------------------------
 
@@ -104,6 +99,7 @@ private:
 
     QWidget *owner_;
     CommandHost &host_;
+    ReferenceFormServices &services_;
     Seams seams_;
     TOrderReminders reminders_;
     TDesktopAlertStack stack_;
@@ -115,4 +111,4 @@ private:
 // Binds "Manage Order Reminders..." and "Add a new Order Reminder..." and
 // makes the reminders of the window (found by the alert timer through
 // ReferenceServices::ActivityDesktopAlertTimer).
-void InstallReminderCommands(WindowCommandHost &host);
+void InstallReminderCommands(ReferenceCommandHost &host);

@@ -58,7 +58,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     auto *reports = new QMenu(tbsPreviewReports);
     tbiAllActivitiesReport = reports->addAction(TranslateText("All Order Reminders Report"));
     tbiAllActivitiesReport->setObjectName(QStringLiteral("tbiAllActivitiesReport"));
-    tbiAllActivitiesReport->setEnabled(bool(ReminderSeams().activityReport));
+    tbiAllActivitiesReport->setEnabled(reminders_.offersActivityReport());
     tbsPreviewReports->setMenu(reports);
     tbMain->addWidget(tbsPreviewReports);
     tbMain->addSeparator();

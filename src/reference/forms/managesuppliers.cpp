@@ -7,7 +7,7 @@
 #include "core/messages.h"
 #include "reference/forms/lookupformparts.h"
 #include "reference/forms/supplierdialogs.h"
-#include "reference/forms/supplierseams.h"
+#include "reference/forms/referenceformservices.h"
 #include "reference/supplierrows.h"
 
 #include <QAction>
@@ -66,12 +66,9 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     tblnkTotalCustomers = new QLabel(tbCustomers);
     tblnkTotalCustomers->setObjectName(QStringLiteral("tblnkTotalCustomers"));
     tbCustomers->addWidget(tblnkTotalCustomers)->setText(text("Total Suppliers"));
-    // The parts of the program these call may not be there yet.
-    const SupplierFormSeams &seams = SupplierSeams();
-    tbiImportCustomers->setEnabled(bool(seams.importSuppliers));
-    TBXItem1->setEnabled(bool(seams.exportRecords));
-    tbiPrintCustomerList->setEnabled(bool(seams.supplierListReport));
-    tbiPreviewCustomerList->setEnabled(bool(seams.supplierListReport));
+    // Offered once the parts of the program that carry them out are given.
+    for (QAction *a : {tbiImportCustomers, TBXItem1, tbiPrintCustomerList, tbiPreviewCustomerList})
+        a->setEnabled(false);
 
     panCustomers = new QStackedWidget(this);
     panCustomers->setObjectName(QStringLiteral("panCustomers"));
@@ -319,12 +316,20 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
     ShowInfoMessage(text("The selected Suppliers have been deleted."));
 }
 
+void TfrmManageCustomers::setServices(ReferenceFormServices &services)
+{
+    services_ = &services;
+    tbiImportCustomers->setEnabled(services.offersSupplierImport());
+    TBXItem1->setEnabled(services.offersRecordExport());
+    tbiPrintCustomerList->setEnabled(services.offersSupplierListReport());
+    tbiPreviewCustomerList->setEnabled(services.offersSupplierListReport());
+}
+
 void TfrmManageCustomers::tbiImportCustomersClick()
 {
-    const SupplierFormSeams &seams = SupplierSeams();
-    if (!seams.importSuppliers)
+    if (!services_ || !services_->offersSupplierImport())
         return;
-    seams.importSuppliers(this);
+    services_->importSuppliers(this);
     // Whatever the wizard stored is shown, and the orders are read again
     // when the window closes.
     changed_ = true;
@@ -333,21 +338,19 @@ void TfrmManageCustomers::tbiImportCustomersClick()
 
 void TfrmManageCustomers::TBXItem1Click()
 {
-    const SupplierFormSeams &seams = SupplierSeams();
-    if (seams.exportRecords)
-        seams.exportRecords(this);
+    if (services_ && services_->offersRecordExport())
+        services_->exportRecords(this);
 }
 
 void TfrmManageCustomers::printOrPreview(bool preview)
 {
-    const SupplierFormSeams &seams = SupplierSeams();
-    if (!seams.supplierListReport)
+    if (!services_ || !services_->offersSupplierListReport())
         return;
     if (records_.isEmpty()) {
         ShowInfoMessage(text("Please enter at least one Supplier before attempting to Print or Preview."));
         return;
     }
-    seams.supplierListReport(this, records_, preview);
+    services_->supplierListReport(this, records_, preview);
 }
 
 void TfrmManageCustomers::tbiPrintCustomerListClick()

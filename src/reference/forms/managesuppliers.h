@@ -7,6 +7,7 @@
 
 class QAction;
 class QLabel;
+class ReferenceFormServices;
 class QPushButton;
 class QStackedWidget;
 class QToolBar;
@@ -23,6 +24,10 @@ class TfrmManageCustomers : public QDialog
     Q_OBJECT
 public:
     explicit TfrmManageCustomers(QWidget *owner);
+
+    // The import, export and list report of the parts above; without them
+    // their buttons stay disabled.
+    void setServices(ReferenceFormServices &services);
 
     QToolBar *tbCustomers;
     QAction *tbiAddCustomer;
@@ -69,6 +74,7 @@ private:
     QList<TSupplier> selectedSuppliers() const;
     void printOrPreview(bool preview);
 
+    ReferenceFormServices *services_ = nullptr;
     QList<TSupplier> records_;
     bool changed_ = false;
 };

@@ -1,20 +1,16 @@
 #include "reference/forms/referencecommands.h"
 
-#include "core/forms/dialoghelpers.h"
 #include "core/lock/guardedcommand.h"
-#include "orders/forms/ordercommandhost.h"
-#include "reference/forms/completeorder.h"
-#include "reference/forms/managelookup.h"
-#include "reference/forms/wizardreference.h"
-#include "reference/forms/wizarditemsreference.h"
+#include "reference/forms/referencecommandhost.h"
+#include "reference/forms/referencedialogs.h"
 
-void ManageLookupClick(OrderCommandHost &host, LookupTable table)
+void ManageLookupClick(ReferenceCommandHost &host, LookupTable table)
 {
     const LookupDescriptor &d = Lookup(table);
     GuardedCommand cmd(host, Right::Administrator, QLatin1String(d.lockAction));
     if (!cmd.begun())
         return;
-    ShowFormModal<TfrmManageLookup>(host.hostWindow(), [table](TfrmManageLookup &form) { form.setTable(table); });
+    ReferenceDialogs::manageLookup(host.hostWindow(), table);
     // Every change was written as it was made; what the table asks for
     // follows whether or not the user changed anything.
     if (d.writesNotice)
@@ -23,11 +19,8 @@ void ManageLookupClick(OrderCommandHost &host, LookupTable table)
         host.reloadOrders();
 }
 
-void InstallReferenceCommands(OrderCommandHost &host)
+void InstallReferenceCommands(ReferenceCommandHost &host)
 {
-    InstallWizardReferenceSeams();
-    InstallWizardItemsSeams();
-    InstallSummaryStep();
     for (LookupTable table : AllLookupTables())
         host.bindCommand(QLatin1String(Lookup(table).commandName), [&host, table] { ManageLookupClick(host, table); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class OrderCommandHost;
+class ReferenceCommandHost;
 class TSupplierPane;
 
 // The supplier and product commands of the main window. Each that changes
@@ -10,20 +10,16 @@ class TSupplierPane;
 
 // "Manage Suppliers..." and "Manage Products...": an administrator's password,
 // then the window.
-void ManageSuppliersClick(OrderCommandHost &host);
-void ManageProductsClick(OrderCommandHost &host);
-
-// "Edit Supplier Details..." of the order tree: the supplier of the selected
-// order, with the right to edit orders. A cancelled order is refused.
-void EditOrderSupplierClick(OrderCommandHost &host);
+void ManageSuppliersClick(ReferenceCommandHost &host);
+void ManageProductsClick(ReferenceCommandHost &host);
 
 // "Edit this Supplier's Details..." of the supplier pane: the pane's
 // selected supplier, with an administrator's password.
-void EditPaneSupplierClick(OrderCommandHost &host, TSupplierPane &pane);
+void EditPaneSupplierClick(ReferenceCommandHost &host, TSupplierPane &pane);
 
 // "Supplier List" of the Reports menu: where the report is.
 void SupplierListClick();
 
 // Binds the commands above by their names in the command table; the pane's
 // command only when a pane is given.
-void InstallSupplierCommands(OrderCommandHost &host, TSupplierPane *pane);
+void InstallSupplierCommands(ReferenceCommandHost &host, TSupplierPane *pane);

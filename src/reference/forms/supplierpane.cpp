@@ -3,7 +3,7 @@
 #include "core/forms/waitcursor.h"
 #include "core/lock/shareddatabase.h"
 #include "core/messages.h"
-#include "orders/forms/ordercommandhost.h"
+#include "core/commandhost.h"
 #include "reference/forms/lookupformparts.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ void setLinkText(QPushButton *link, QString &shown, const QString &address)
 
 } // namespace
 
-TSupplierPane::TSupplierPane(OrderCommandHost &host, QWidget *parent)
+TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     : QWidget(parent)
     , beep([] { QApplication::beep(); })
     , host_(host)

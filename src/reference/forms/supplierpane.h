@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class OrderCommandHost;
+class CommandHost;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ class TSupplierPane : public QWidget
 {
     Q_OBJECT
 public:
-    TSupplierPane(OrderCommandHost &host, QWidget *parent);
+    TSupplierPane(CommandHost &host, QWidget *parent);
 
     QGroupBox *panSupplierInfo;
     QLabel *txtListCompany;
@@ -94,7 +94,7 @@ private:
     // be read (the user has been told and the details emptied).
     bool showSupplierDetails(int supplierID);
 
-    OrderCommandHost &host_;
+    CommandHost &host_;
     QHash<int, QTreeWidgetItem *> items_;
     QMenu *contextMenu_ = nullptr;
     bool loading_ = false;

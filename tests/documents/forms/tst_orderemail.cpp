@@ -13,6 +13,7 @@
 #include "orders/progresschart.h"
 #include "platform/clock.h"
 #include "support/forms/autoclosemessages.h"
+#include "support/fakepdfwriter.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<TOrder> order_;
     std::unique_ptr<TGraphicalState> stage_;
-    QStringList writtenPdfs_;
+    FakePdfWriter pdfs_;
 };
 
 void TstOrderEmail::initTestCase()
@@ -76,14 +77,7 @@ void TstOrderEmail::initTestCase()
     QVERIFY(MakeTestCertificate(certs_.path()));
     MailCaFile() = certs_.filePath("cert.pem");
     // The order document as a PDF: a stand-in writer of a whole file.
-    SetOrderPdfWriter([this](const TOrder &, const QString &path, QString *) {
-        writtenPdfs_ << path;
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write("%PDF-1.4\n" + QByteArray(4096, 'x'));
-        return true;
-    });
+    pdfs_.writeStandIns();
 }
 
 void TstOrderEmail::init()
@@ -112,7 +106,7 @@ void TstOrderEmail::init()
     stage_ = std::make_unique<TGraphicalState>(nullptr);
     stage_->StageTitle = QStringLiteral("Order Placed");
     stage_->EmailText = QStringLiteral("Please confirm.");
-    writtenPdfs_.clear();
+    pdfs_.paths.clear();
 }
 
 void TstOrderEmail::cleanup()
@@ -137,7 +131,7 @@ void TstOrderEmail::pointAccountAt(int port, bool authenticate, const QString &p
 
 std::unique_ptr<TfrmEmailDisplay> TstOrderEmail::openWindow()
 {
-    auto window = std::make_unique<TfrmEmailDisplay>(*order_, App().Settings, TdmOrders::dbKavelund());
+    auto window = std::make_unique<TfrmEmailDisplay>(*order_, App().Settings, TdmOrders::dbKavelund(), pdfs_);
     window->PrepareOrderEmail(stage_->StageTitle, *stage_, true);
     window->show();
     return window;
@@ -166,8 +160,8 @@ void TstOrderEmail::sendsPartsInOrderAndLogs()
 
     const QJsonObject mail = smtp.mail(1);
     QVERIFY(!mail.isEmpty());
-    QCOMPARE(writtenPdfs_.size(), 1);
-    const QString pdfName = QFileInfo(writtenPdfs_.first()).fileName();
+    QCOMPARE(pdfs_.paths.size(), 1);
+    const QString pdfName = QFileInfo(pdfs_.paths.first()).fileName();
     QVERIFY(pdfName.startsWith("PO-1001-") && pdfName.endsWith("-1.pdf"));
     // Plain text comes first inside multipart/alternative, as the standard
     // wants; then the HTML with its pictures, the PDF and the two files.
@@ -176,8 +170,8 @@ void TstOrderEmail::sendsPartsInOrderAndLogs()
     QCOMPARE(TestSmtpServer::partNames(mail).mid(2),
              (QStringList{"BlankLogo.jpg", "chart-saved.jpg", pdfName, "a.pdf", "b.txt"}));
     // The PDF for the mail does not outlive the send.
-    QVERIFY(!QFileInfo::exists(writtenPdfs_.first()));
-    QVERIFY(!QDir(QFileInfo(writtenPdfs_.first()).path()).exists());
+    QVERIFY(!QFileInfo::exists(pdfs_.paths.first()));
+    QVERIFY(!QDir(QFileInfo(pdfs_.paths.first()).path()).exists());
 
     QCOMPARE(column("select FileAttachments from EmailStore where OrderID = 1 and Title like 'Purchase Order:%'"),
              QStringList{pdfName + ",a.pdf,b.txt"});
@@ -244,8 +238,8 @@ void TstOrderEmail::refusedLoginKeepsWindowOpen()
     QVERIFY(smtp.mail(1).isEmpty());
     QCOMPARE(column("select count(*) from EmailStore").value(0).toInt(), before);
     // The PDF made for the failed attempt is gone as well.
-    QCOMPARE(writtenPdfs_.size(), 1);
-    QVERIFY(!QFileInfo::exists(writtenPdfs_.first()));
+    QCOMPARE(pdfs_.paths.size(), 1);
+    QVERIFY(!QFileInfo::exists(pdfs_.paths.first()));
     QTest::mouseClick(window->elbtnCancelEmail, Qt::LeftButton);
     QCOMPARE(window->result(), 7);
 }

@@ -8,8 +8,6 @@
 #include "core/database/query.h"
 #include "orders/forms/ordercreationcommands.h"
 #include "orders/forms/orderstatuscommands.h"
-#include "orders/forms/orderstatusseams.h"
-#include "orders/forms/wizardseams.h"
 #include "orders/orderloader.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
@@ -106,13 +104,10 @@ void TstOrderStatusCommands::init()
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, SalesContact) values (1, 'Birch Office', 'Bo')"));
     QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price) values "
                    "(1, 1, 'B-1', 'Bolts', 2)"));
-    OrderStatusEmail() = nullptr;
 }
 
 void TstOrderStatusCommands::cleanup()
 {
-    OrderStatusEmail() = nullptr;
-    WizardSeams().referenceData = nullptr;
     f_->host.selected = nullptr;
     order_.reset();
     f_.reset();
@@ -286,7 +281,7 @@ void TstOrderStatusCommands::cancelMailComesAfterTheChangeIsStored()
     addOrder(false, false, false, false);
     QStringList offered;
     int sentResult = 1;
-    OrderStatusEmail() = [&](QWidget *, TOrder &order, const QString &, const QString &subject) {
+    f_->host.documents.statusEmail = [&](QWidget *, TOrder &order, const QString &, const QString &subject) {
         offered << subject + QStringLiteral(": stored cancelled ") + orderRow().value("OrderCancelled").toString()
                 + QStringLiteral(", lock held ") + (QFileInfo::exists(f_->lockPath()) ? "yes" : "no")
                 + QStringLiteral(", ") + order.PurchaseOrderNo;
@@ -332,7 +327,7 @@ void TstOrderStatusCommands::deleteRemovesOrderLinesAndChartsInOneGo()
                    "(2, 1, 'PO-2', 20)"));
     QVERIFY(execOk("insert into OrderItems (OrderItemsID, CustomerOrdersID, ProductID, StatesID) values (4, 2, 1, 0)"));
     int linesAtMail = -1;
-    OrderStatusEmail() = [&](QWidget *, TOrder &, const QString &, const QString &) {
+    f_->host.documents.statusEmail = [&](QWidget *, TOrder &, const QString &, const QString &) {
         linesAtMail = DbRows::count("OrderItems where CustomerOrdersID = 1");
         return -1;
     };
@@ -392,7 +387,7 @@ void TstOrderStatusCommands::failedWriteLeavesTheStoredState()
     addOrder(false, false, false, false);
     QVERIFY(execOk(QStringLiteral("create trigger refuse %1 begin select raise(abort, 'refused'); end").arg(trigger)));
     bool mailOffered = false;
-    OrderStatusEmail() = [&](QWidget *, TOrder &, const QString &, const QString &) {
+    f_->host.documents.statusEmail = [&](QWidget *, TOrder &, const QString &, const QString &) {
         mailOffered = true;
         return 1;
     };
@@ -423,7 +418,7 @@ void TstOrderStatusCommands::editCommandsRefuseACancelledOrder_data()
 void TstOrderStatusCommands::editCommandsRefuseACancelledOrder()
 {
     QFETCH(int, which);
-    WizardSeams().referenceData = &reference_;
+    f_->host.wizardSetup.referenceData = &reference_;
     addOrder(false, false, true, false);
     using Click = void (*)(OrderCommandHost &);
     const Click clicks[] = {EditOrderClick, EditOrderBasicsClick, EditOrderSelectSupplierClick, EditOrderItemsClick,

@@ -15,7 +15,7 @@
 #include "orders/forms/ordercreationcommands.h"
 #include "orders/forms/stageeditor.h"
 #include "orders/forms/wizarddriver.h"
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizardsteps.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
 #include "support/commandfixture.h"
@@ -89,7 +89,6 @@ private slots:
     void copyStartsCreatedNowDueInAFortnight();
     void convertingAPurchaseOrderIsRefused();
     void convertingAConvertedQuoteAsksFirst();
-    void standInPagesLetTheWizardPassButNotFinish();
     void templateListPerMode_data();
     void templateListPerMode();
     void manageTemplatesListsTheDefaults();
@@ -130,14 +129,12 @@ void TstOrderWizardForms::init()
     App().DocumentsFolder = f_->file(QStringLiteral("docs/"));
     QDir().mkpath(App().DocumentsFolder);
     data_ = FakeOrderReference();
-    WizardSeams() = OrderWizardSeams();
-    WizardSeams().referenceData = &data_;
-    WizardSeams().stageClickDelayMs = 0;
+    f_->host.wizardSetup.referenceData = &data_;
+    f_->host.wizardSetup.stageClickDelayMs = 0;
 }
 
 void TstOrderWizardForms::cleanup()
 {
-    WizardSeams() = OrderWizardSeams();
     App().Settings = TSettings();
     f_.reset();
     Clock::setNow(QDateTime());
@@ -322,8 +319,7 @@ void TstOrderWizardForms::step1ListEntriesKnownByTheirData()
     // Addresses and codes that read like the lists' own entries.
     data_.addresses = {{20, "Edit this list.", "Yard 2", false}, {21, "---------------", "Yard 3", false}};
     data_.codes = {{"Edit this list.", false}};
-    int managed = 0;
-    WizardSeams().manageDeliveryAddresses = [&](QWidget *) { ++managed; };
+    QString managed;
     TOrderWizard wizard(data_, db());
     TfrmMainAddAnOrder form(nullptr, wizard);
     int first = -1, second = -1;
@@ -336,7 +332,11 @@ void TstOrderWizardForms::step1ListEntriesKnownByTheirData()
         second = wizard.order().ShippingAddressID;
         form.cboDepartmentCodeChange(0);
         code = form.txtDepartmentCode->text();
-        // The list's own "Edit this list." is the last entry.
+        // The list's own "Edit this list." is the last entry: the list's window.
+        TestSupport::onNextModal([&](QDialog *d) {
+            managed = d->objectName();
+            d->reject();
+        });
         form.cboShippingAddressChange(form.cboShippingAddress->count() - 1);
         form.btnCancel->click();
     });
@@ -344,24 +344,28 @@ void TstOrderWizardForms::step1ListEntriesKnownByTheirData()
     QCOMPARE(first, 20);
     QCOMPARE(second, 21);
     QCOMPARE(code, QStringLiteral("Edit this list."));
-    QCOMPARE(managed, 1);
+    QCOMPARE(managed, QStringLiteral("TfrmManageShippingAddresses"));
     QVERIFY(f_->messages.messages.isEmpty());
 }
 
 void TstOrderWizardForms::step1EditedSupplierIsTakenAsStored()
 {
     fillReference();
-    WizardSeams().editSupplier = [&](QWidget *, int id) {
-        for (TOrderSupplier &s : data_.suppliers)
-            if (s.SupplierID == id)
-                s.AccountNumber = QStringLiteral("NEW-9");
-    };
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, AccountNumber) values (3, 'Cedar Tools', 'C-1')"));
     TOrderWizard wizard(data_, db());
     TfrmMainAddAnOrder form(nullptr, wizard);
     QString shown;
     TestSupport::onNextModal([&](QDialog *) {
         form.treeContactList->setCurrentItem(form.treeContactList->topLevelItem(2));
         QCOMPARE(wizard.order().AccountNumber, QStringLiteral("C-1"));
+        // The supplier's edit window stores a new account number.
+        TestSupport::onNextModal([&](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("TfrmEditACustomer"));
+            for (TOrderSupplier &s : data_.suppliers)
+                if (s.SupplierID == 3)
+                    s.AccountNumber = QStringLiteral("NEW-9");
+            d->reject();
+        });
         form.btnEditSupplier->click();
         shown = form.treeContactList->currentItem() ? form.treeContactList->currentItem()->text(0) : QString();
         form.btnCancel->click();
@@ -449,10 +453,10 @@ void TstOrderWizardForms::copyStartsCreatedNowDueInAFortnight()
     TOrder seen;
     bool step1Locked = false;
     QString step1Caption, step3Caption;
-    WizardSeams().itemsStep = [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+    f_->host.wizardSetup.itemsStep = [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<ScriptedStep>(itemsAnswers, nullptr);
     };
-    WizardSeams().summaryStep = [&](QWidget *, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
+    f_->host.wizardSetup.summaryStep = [&](QWidget *, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<ScriptedStep>(summaryAnswers, [&seen, &w] {
             const TOrder &o = w.order();
             seen.OrderID = o.OrderID;
@@ -536,36 +540,6 @@ void TstOrderWizardForms::convertingAConvertedQuoteAsksFirst()
     QVERIFY(!QFile::exists(f_->lockPath()));
     QVERIFY(!QFile::exists(f_->noticePath()));
     QVERIFY(!ModalDialogOpen());
-}
-
-void TstOrderWizardForms::standInPagesLetTheWizardPassButNotFinish()
-{
-    InstallStandInWizardSteps();
-    TOrderWizard wizard(data_, db());
-    WizardModes modes;
-    std::unique_ptr<WizardStep> items = WizardSeams().itemsStep(nullptr, wizard, modes);
-    std::unique_ptr<WizardStep> summary = WizardSeams().summaryStep(nullptr, wizard, modes);
-    QString itemsTitle;
-    TestSupport::onNextModal([&](QDialog *d) {
-        itemsTitle = d->windowTitle();
-        QVERIFY(d->findChild<QLabel *>("lblNotBuilt"));
-        d->findChild<QPushButton *>("btnNext")->click();
-    });
-    QCOMPARE(items->exec(), int(mrYes));
-    QCOMPARE(itemsTitle, QStringLiteral("Add a new Order - Step 2 of 4"));
-    bool finishEnabled = true;
-    TestSupport::onNextModal([&](QDialog *d) {
-        summary->setNextAvailable(true);
-        finishEnabled = d->findChild<QPushButton *>("btnNext")->isEnabled();
-        d->findChild<QPushButton *>("btnCancel")->click();
-    });
-    QCOMPARE(summary->exec(), int(mrNo));
-    QVERIFY(!finishEnabled);
-    // Seams already filled are left alone.
-    WizardStepFactory mine = [](QWidget *, TOrderWizard &, const WizardModes &) { return std::unique_ptr<WizardStep>(); };
-    WizardSeams().itemsStep = mine;
-    InstallStandInWizardSteps();
-    QVERIFY(!WizardSeams().itemsStep(nullptr, wizard, modes));
 }
 
 // -- templates ------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "orders/forms/wizarddriver.h"
 #include "orders/forms/wizarditems.h"
-#include "orders/forms/wizardseams.h"
+#include "orders/forms/wizardsteps.h"
 #include "support/fakeorderreference.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
@@ -179,14 +179,10 @@ void TstWizardItems::init()
     o.OrderDiscount = -1;
     o.PurchaseOrderNo = QStringLiteral("PO-00042");
     o.DeliveryPriceDescription = QStringLiteral("Delivery:");
-    ItemsSeams() = ItemsStepSeams();
-    ItemsSeams().data = &data_;
 }
 
 void TstWizardItems::cleanup()
 {
-    WizardSeams() = OrderWizardSeams();
-    ItemsSeams() = ItemsStepSeams();
     wizard_.reset();
     messages_.reset();
 }
@@ -620,9 +616,9 @@ void TstWizardItems::catalogueReadFailureIsReported()
     QCOMPARE(messages_->texts(), QStringList{"An error occurred while loading the Products List."});
     QCOMPARE(dialog->treeAllSuppliersProductsList->topLevelItemCount(), 3);
     QVERIFY(dialog->treeAllSuppliersProductsList->isEnabled());
+    // Read again (as after Manage Products) once the fault is gone.
     data_.failCatalogue = false;
-    dialog->tbiAlternateSuppliersManageProducts->setEnabled(true);
-    dialog->tbiAlternateSuppliersManageProducts->click();
+    dialog->RefreshProductTrees();
     QCOMPARE(messages_->messages.size(), 1);
     QCOMPARE(dialog->treeAllSuppliersProductsList->topLevelItem(0)->childCount(), 2);
 }
@@ -636,8 +632,6 @@ void TstWizardItems::everyInputIsLabelled()
 
 void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
 {
-    InstallItemsStep();
-    QVERIFY(bool(WizardSeams().itemsStep));
     TOrderWizardDriver driver(nullptr, *wizard_);
     QList<int> answers{mrYes, mrYes, mrYes};
     int step1Shown = 0;
@@ -660,7 +654,7 @@ void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
     driver.setStep(1, [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<Answering>(answers, step1Shown);
     }, {});
-    driver.setStep(2, WizardSeams().itemsStep, {});
+    driver.setStep(2, ItemsStepFactory(data_), {});
     // A step after this one, so that its Next is open.
     driver.setStep(3, [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<Answering>(answers, step1Shown);

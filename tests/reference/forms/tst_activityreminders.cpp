@@ -12,7 +12,7 @@
 #include "reference/forms/manageactivities.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
-#include "support/forms/fakewindowhost.h"
+#include "support/forms/fakereferencehost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
 
@@ -87,7 +87,7 @@ private:
     void start(const TActivityList &list);
     TActivityList saved() const;
 
-    std::unique_ptr<CommandFixtureOf<FakeWindowHost>> f_;
+    std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
     std::unique_ptr<QWidget> owner_;
     std::unique_ptr<TActivityReminders> reminders_;
     QString path_;
@@ -97,7 +97,7 @@ private:
 
 void TstActivityReminders::init()
 {
-    f_ = std::make_unique<CommandFixtureOf<FakeWindowHost>>();
+    f_ = std::make_unique<CommandFixtureOf<FakeReferenceHost>>();
     QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
     path_ = f_->file(QStringLiteral("ActivitiesList.tal"));
     App().ModalDepth = 0;
@@ -107,7 +107,6 @@ void TstActivityReminders::init()
     App().Settings.MediumDateFormat = 1;
     App().Settings.Name = QStringLiteral("Anna");
     Clock::setNow(Now);
-    ReminderSeams() = ReminderFormSeams();
     enabled_ = true;
     fronts_ = 0;
     owner_ = std::make_unique<QWidget>();
@@ -117,7 +116,6 @@ void TstActivityReminders::cleanup()
 {
     reminders_.reset();
     owner_.reset();
-    ReminderSeams() = ReminderFormSeams();
     Clock::setNow(QDateTime());
     App().ModalDepth = 0;
     f_.reset();
@@ -131,7 +129,7 @@ void TstActivityReminders::start(const TActivityList &list)
     TActivityReminders::Seams seams;
     seams.commandsEnabled = [this] { return enabled_; };
     seams.bringMainWindowToFront = [this] { ++fronts_; };
-    reminders_ = std::make_unique<TActivityReminders>(owner_.get(), f_->host, seams, path_);
+    reminders_ = std::make_unique<TActivityReminders>(owner_.get(), f_->host, f_->host.services, seams, path_);
     QCOMPARE(reminders_->list().size(), list.size());
 }
 
@@ -453,7 +451,7 @@ void TstActivityReminders::reportNeedsReminders()
 {
     start({});
     TActivityList reported;
-    ReminderSeams().activityReport = [&](QWidget *, const TActivityList &list) { reported = list; };
+    f_->host.services.activities = [&](QWidget *, const TActivityList &list) { reported = list; };
     TfrmManageActivities w(*reminders_);
     w.show();
     QVERIFY(w.tbiAllActivitiesReport->isEnabled());

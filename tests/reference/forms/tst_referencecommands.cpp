@@ -10,7 +10,7 @@
 #include "reference/forms/referencecommands.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
-#include "support/forms/fakeorderhost.h"
+#include "support/forms/fakereferencehost.h"
 #include "support/forms/modaldriver.h"
 
 #include <QFile>
@@ -36,12 +36,12 @@ private slots:
     void changesMadeInTheDialogAreStored();
 
 private:
-    std::unique_ptr<CommandFixtureOf<FakeOrderHost>> f_;
+    std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
 };
 
 void TstReferenceCommands::init()
 {
-    f_ = std::make_unique<CommandFixtureOf<FakeOrderHost>>();
+    f_ = std::make_unique<CommandFixtureOf<FakeReferenceHost>>();
     QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
     f_->host.settings.SharedDatabase = true;
     QVERIFY(f_->host.session.LoadUsers());

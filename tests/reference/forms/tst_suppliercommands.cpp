@@ -1,20 +1,17 @@
 // The supplier and product commands as guarded commands on a shared database
 // in a real file: the password or the edit right first, then the lock with
 // its audit row around the window, and the update notice and reload only
-// when something was stored; editing the supplier of a cancelled order is
-// refused and the lock released.
+// when something was stored.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
-#include "orders/orderrecords.h"
 #include "reference/forms/managesuppliers.h"
 #include "reference/forms/suppliercommands.h"
 #include "reference/forms/supplierdialogs.h"
 #include "reference/forms/supplierpane.h"
-#include "reference/forms/supplierseams.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
-#include "support/forms/fakeorderhost.h"
+#include "support/forms/fakereferencehost.h"
 #include "support/forms/modaldriver.h"
 
 #include <QAction>
@@ -43,19 +40,16 @@ private slots:
     void manageWindows();
     void storingInTheWindowTellsTheOthers();
     void refusedPasswordOpensNothing();
-    void editingTheSupplierOfACancelledOrderIsRefused();
-    void editingTheSupplierOfAnOrder();
-    void noOrderSelected();
     void paneEditsItsSelectedSupplier();
     void supplierListNamesWhereTheReportIs();
 
 private:
-    std::unique_ptr<CommandFixtureOf<FakeOrderHost>> f_;
+    std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
 };
 
 void TstSupplierCommands::init()
 {
-    f_ = std::make_unique<CommandFixtureOf<FakeOrderHost>>();
+    f_ = std::make_unique<CommandFixtureOf<FakeReferenceHost>>();
     QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
     f_->host.settings.SharedDatabase = true;
     exec("insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel, UserHidden) "
@@ -65,14 +59,12 @@ void TstSupplierCommands::init()
     f_->host.shared.MarkRefreshed();
     f_->host.shared.RestartUpdatePoll();
     App().ModalDepth = 0;
-    SupplierSeams() = SupplierFormSeams();
     exec("insert into Customers (SupplierID, CompanyName, SalesContact, Address1) values (1, 'Alder', 'Anna', 'x'), "
          "(2, 'Birch', 'Bea', 'y')");
 }
 
 void TstSupplierCommands::cleanup()
 {
-    SupplierSeams() = SupplierFormSeams();
     f_.reset();
 }
 
@@ -81,7 +73,7 @@ void TstSupplierCommands::bindsItsCommands()
     InstallSupplierCommands(f_->host, nullptr);
     QStringList bound = f_->host.boundCommands;
     bound.sort();
-    QCOMPARE(bound, (QStringList{"tbiCustomer", "tbiManageCustomers", "tbiManageProducts", "tbiSupplierList"}));
+    QCOMPARE(bound, (QStringList{"tbiManageCustomers", "tbiManageProducts", "tbiSupplierList"}));
     TSupplierPane pane(f_->host, nullptr);
     InstallSupplierCommands(f_->host, &pane);
     QVERIFY(f_->host.boundCommands.contains("tbiContactsEditSupplierDetails"));
@@ -155,78 +147,6 @@ void TstSupplierCommands::refusedPasswordOpensNothing()
     QVERIFY(auditDetails().isEmpty());
     QVERIFY(!QFile::exists(f_->lockPath()));
     QCOMPARE(f_->host.reloads, 0);
-}
-
-void TstSupplierCommands::editingTheSupplierOfACancelledOrderIsRefused()
-{
-    InstallSupplierCommands(f_->host, nullptr);
-    TOrder order;
-    order.OrderID = 7;
-    order.SupplierID = 1;
-    order.PurchaseOrderNo = "PO-1007";
-    order.OrderCancelled = true;
-    f_->host.selected = &order;
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
-    f_->host.handlers.value("tbiCustomer")();
-    QTest::qWait(300);
-    QCOMPARE(shown, QString());
-    QCOMPARE(f_->messages.texts(),
-             QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                         "selecting 'Restore this Order...' from the Orders menu."});
-    QCOMPARE(auditDetails(), QStringList{"Edit an Order - PO-1007"});
-    // The lock is released, and nobody is told of a change.
-    QVERIFY(!QFile::exists(f_->lockPath()));
-    QVERIFY(!QFile::exists(f_->noticePath()));
-    QCOMPARE(f_->host.reloads, 0);
-    QVERIFY(f_->host.pollRunning);
-}
-
-void TstSupplierCommands::editingTheSupplierOfAnOrder()
-{
-    InstallSupplierCommands(f_->host, nullptr);
-    QList<int> pdfs;
-    SupplierSeams().saveOrderPdf = [&](int orderID) { pdfs << orderID; };
-    TOrder order;
-    order.OrderID = 7;
-    order.SupplierID = 2;
-    order.PurchaseOrderNo = "PO-1007";
-    f_->host.selected = &order;
-    QString shown;
-    bool lockedWhileOpen = false;
-    TestSupport::onNextModal([&](QDialog *d) {
-        auto *edit = static_cast<TfrmEditACustomer *>(d);
-        shown = edit->edCompany->text();
-        lockedWhileOpen = QFile::exists(f_->lockPath());
-        edit->edSalesContact->setText("Beatrice");
-        edit->btnFinish->click();
-    });
-    f_->host.handlers.value("tbiCustomer")();
-    QCOMPARE(shown, QStringLiteral("Birch"));
-    QVERIFY(lockedWhileOpen);
-    QCOMPARE(texts("Customers", "SalesContact", "SupplierID"), (QStringList{"Anna", "Beatrice"}));
-    QCOMPARE(pdfs, QList<int>{7});
-    QCOMPARE(auditDetails(), QStringList{"Edit an Order - PO-1007"});
-    QVERIFY(QFile::exists(f_->noticePath()));
-    QVERIFY(!QFile::exists(f_->lockPath()));
-    QCOMPARE(f_->host.reloads, 1);
-
-    // Cancel stores nothing: nobody is told.
-    QFile::remove(f_->noticePath());
-    TestSupport::onNextModal([](QDialog *d) { d->findChild<QPushButton *>("btnCancel")->click(); });
-    f_->host.handlers.value("tbiCustomer")();
-    QVERIFY(!QFile::exists(f_->noticePath()));
-    QCOMPARE(f_->host.reloads, 1);
-    QCOMPARE(pdfs.size(), 1);
-}
-
-void TstSupplierCommands::noOrderSelected()
-{
-    InstallSupplierCommands(f_->host, nullptr);
-    f_->host.handlers.value("tbiCustomer")();
-    QCOMPARE(f_->messages.texts(), QStringList{"Please select an Order first."});
-    QVERIFY(auditDetails().isEmpty());
-    QVERIFY(!QFile::exists(f_->lockPath()));
 }
 
 void TstSupplierCommands::paneEditsItsSelectedSupplier()

@@ -7,7 +7,7 @@
 #include "core/database/query.h"
 #include "reference/forms/managesuppliers.h"
 #include "reference/forms/supplierdialogs.h"
-#include "reference/forms/supplierseams.h"
+#include "support/forms/fakereferencehost.h"
 #include "support/dbrows.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
@@ -99,12 +99,10 @@ void TstSupplierForms::init()
     App().ModalDepth = 0;
     App().DecimalSeparator = QLatin1Char('.');
     App().ThousandSeparator = QLatin1Char(',');
-    SupplierSeams() = SupplierFormSeams();
 }
 
 void TstSupplierForms::cleanup()
 {
-    SupplierSeams() = SupplierFormSeams();
     messages_.reset();
     db_.reset();
 }
@@ -448,13 +446,15 @@ void TstSupplierForms::partsStillToComeAreDisabled()
     QVERIFY(form.tbiAddCustomer->isEnabled());
 
     int imports = 0, exports = 0;
-    SupplierSeams().importSuppliers = [&](QWidget *owner) {
+    FakeReferenceServices services;
+    services.import = [&](QWidget *owner) {
         ++imports;
         QVERIFY(owner);
         exec("insert into Customers (CompanyName) values ('Imported')");
     };
-    SupplierSeams().exportRecords = [&](QWidget *) { ++exports; };
+    services.exportRecords_ = [&](QWidget *) { ++exports; };
     TfrmManageCustomers withSeams(nullptr);
+    withSeams.setServices(services);
     withSeams.show();
     QVERIFY(withSeams.tbiImportCustomers->isEnabled());
     withSeams.tbiImportCustomers->trigger();
@@ -469,7 +469,8 @@ void TstSupplierForms::partsStillToComeAreDisabled()
 void TstSupplierForms::reportSeamGetsTheListInOrder()
 {
     QStringList printed;
-    SupplierSeams().supplierListReport = [&](QWidget *, const QList<TSupplier> &suppliers, bool preview) {
+    FakeReferenceServices services;
+    services.supplierList = [&](QWidget *, const QList<TSupplier> &suppliers, bool preview) {
         QStringList names;
         for (const TSupplier &s : suppliers)
             names << s.CompanyName;
@@ -477,6 +478,7 @@ void TstSupplierForms::reportSeamGetsTheListInOrder()
     };
     {
         TfrmManageCustomers empty(nullptr);
+        empty.setServices(services);
         empty.show();
         empty.tbiPrintCustomerList->trigger();
         QCOMPARE(messages_->texts(), QStringList{"Please enter at least one Supplier before attempting to Print or Preview."});
@@ -484,6 +486,7 @@ void TstSupplierForms::reportSeamGetsTheListInOrder()
     }
     exec("insert into Customers (CompanyName) values ('Cedar'), ('Alder')");
     TfrmManageCustomers form(nullptr);
+    form.setServices(services);
     form.show();
     form.tbiPreviewCustomerList->trigger();
     form.tbiPrintCustomerList->trigger();

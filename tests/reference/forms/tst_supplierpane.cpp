@@ -8,7 +8,7 @@
 #include "reference/forms/supplierpane.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
-#include "support/forms/fakeorderhost.h"
+#include "support/forms/fakereferencehost.h"
 #include "support/forms/labelledinputs.h"
 
 #include <QDesktopServices>
@@ -71,14 +71,14 @@ private slots:
     void everyInputIsLabelled();
 
 private:
-    std::unique_ptr<CommandFixtureOf<FakeOrderHost>> f_;
+    std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
     std::unique_ptr<TSupplierPane> pane_;
     UrlRecorder urls_;
 };
 
 void TstSupplierPane::init()
 {
-    f_ = std::make_unique<CommandFixtureOf<FakeOrderHost>>();
+    f_ = std::make_unique<CommandFixtureOf<FakeReferenceHost>>();
     QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
     App().ModalDepth = 0;
     exec("insert into Customers (SupplierID, CompanyName, SalesContact, Address1, City, PostalCode, Country, "

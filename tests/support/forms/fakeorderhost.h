@@ -1,12 +1,13 @@
 #pragma once
 
 #include "orders/forms/ordercommandhost.h"
+#include "support/forms/fakeorderdocuments.h"
 #include "support/forms/fakewindowhost.h"
 
 #include <QtGlobal>
 
 // The main window as the order commands see it: the selected order the test
-// sets, and counters for the panels that follow an order.
+// sets, counters for the panels that follow an order, and scripted documents.
 class FakeOrderHost : public FakeWindowHostOf<OrderCommandHost>
 {
 public:
@@ -25,10 +26,12 @@ public:
             qFatal("this test has no chart rules");
         return *rules;
     }
+    OrderDocuments &orderDocuments() override { return documents; }
 
     TOrder *selected = nullptr;
     TOrderTreeController *tree = nullptr;
     ChartRulesHost *rules = nullptr;
+    FakeOrderDocuments documents;
     int treeRepaints = 0;
     int summaryRefreshes = 0;
 };

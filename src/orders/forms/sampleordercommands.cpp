@@ -1,7 +1,6 @@
-#include "reference/forms/sampleordercommands.h"
+#include "orders/forms/sampleordercommands.h"
 
 #include "core/appglobals.h"
-#include "core/forms/windowcommandhost.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/messages.h"
@@ -9,15 +8,17 @@
 #include "core/translation.h"
 #include "core/users/usersession.h"
 #include "orders/charttemplates.h"
+#include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/orderloader.h"
-#include "orders/orderpdf.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
-#include "reference/sampleorders.h"
+#include "orders/sampleorders.h"
 
 #include <QAction>
+#include <QScopeGuard>
 
-void ToggleSampleOrders(WindowCommandHost &host)
+void ToggleSampleOrders(OrderCommandHost &host)
 {
     TSettings &s = App().Settings;
     {
@@ -34,7 +35,7 @@ void ToggleSampleOrders(WindowCommandHost &host)
             for (const int orderID : s.DemoOrderID) {
                 TOrder order;
                 if (loader.LoadOrderByID(orderID, order) && order.OrderID == orderID)
-                    SaveOrderPdf(order);
+                    host.orderDocuments().saveOrderPdf(order);
             }
         }
         if (QAction *button = host.command(QStringLiteral("tbiShowSampleOrders"))) {
@@ -50,28 +51,24 @@ void ToggleSampleOrders(WindowCommandHost &host)
 
 namespace {
 
-void tbiShowSampleOrdersClick(WindowCommandHost &host)
+void tbiShowSampleOrdersClick(OrderCommandHost &host)
 {
     if (!host.userSession().CheckEditRight())
         return;
     QAction *button = host.command(QStringLiteral("tbiShowSampleOrders"));
     if (button)
         button->setEnabled(false);
-    // Also after a failure: the button is used once.
-    auto afterwards = [button] {
-        if (button) {
-            button->setEnabled(true);
-            button->setVisible(false);
-        }
-        App().Settings.SampleOrdersCheckbox = false;
-    };
-    try {
+    {
+        // Also after a failure: the button is used once.
+        const auto afterwards = qScopeGuard([button] {
+            if (button) {
+                button->setEnabled(true);
+                button->setVisible(false);
+            }
+            App().Settings.SampleOrdersCheckbox = false;
+        });
         ToggleSampleOrders(host);
-    } catch (...) {
-        afterwards();
-        throw;
     }
-    afterwards();
     ShowInfoMessage(TranslateText(QStringLiteral(
         "This Sample Orders button will now be hidden.  To show or hide the sample orders again use the View Sample "
         "Orders checkbox in Options on the Tools menu.")));
@@ -79,7 +76,7 @@ void tbiShowSampleOrdersClick(WindowCommandHost &host)
 
 } // namespace
 
-void InstallSampleOrderCommands(WindowCommandHost &host)
+void InstallSampleOrderCommands(OrderCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiShowSampleOrders"), [&host] { tbiShowSampleOrdersClick(host); });
     // Run from the options, whose lock the guarded command shares.

@@ -1,7 +1,7 @@
-#include "orderitemsdata.h"
+#include "orders/orderitemsdata.h"
 
 #include "core/database/query.h"
-#include "referencerows.h"
+#include "reference/referencerows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

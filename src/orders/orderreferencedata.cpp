@@ -1,10 +1,10 @@
-#include "orderreferencedata.h"
+#include "orders/orderreferencedata.h"
 
 #include "core/database/query.h"
-#include "referencerows.h"
-#include "rowlookup.h"
-#include "supplierrows.h"
-#include "suppliers.h"
+#include "reference/referencerows.h"
+#include "reference/rowlookup.h"
+#include "reference/supplierrows.h"
+#include "reference/suppliers.h"
 
 #include <QSqlError>
 

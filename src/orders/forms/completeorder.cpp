@@ -1,4 +1,4 @@
-#include "reference/forms/completeorder.h"
+#include "orders/forms/completeorder.h"
 
 #include "core/appglobals.h"
 #include "core/forms/formparts.h"
@@ -7,7 +7,9 @@
 #include "core/settings.h"
 #include "orders/forms/chartpreview.h"
 #include "orders/forms/chartview.h"
+#include "orders/forms/orderdocuments.h"
 #include "orders/forms/wizarddriver.h"
+#include "orders/orderloader.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,10 +51,12 @@ QString displayHtml(QString html)
 
 } // namespace
 
-TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes)
+TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes,
+                                     OrderDocuments &documents)
     : QDialog(owner)
     , wizard_(wizard)
     , modes_(modes)
+    , documents_(documents)
 {
     setObjectName(QStringLiteral("TfrmCompleteOrder"));
     lblFormCaption = new QLabel(this);
@@ -170,11 +174,13 @@ void TfrmCompleteOrder::btnFinishClick()
 {
     btnFinish->setEnabled(false);
     auto again = qScopeGuard([this] { btnFinish->setEnabled(true); });
-    if (!FinishOrderWizard(wizard_.db(), wizard_, modes_, summary_.Supplier, App().Settings,
-                           App().DocumentsFolder))
+    QList<int> written;
+    if (!FinishOrderWizard(wizard_.db(), wizard_, modes_, summary_.Supplier, App().Settings, App().DocumentsFolder,
+                           written))
         return;
+    saveWrittenPdfs(written);
     // One document to look at: not after several quote requests.
-    const bool offer = App().Settings.PreviewOrderPrintout && OrderPreviewSeam()
+    const bool offer = App().Settings.PreviewOrderPrintout
         && (!modes_.MultiQuoteMode || wizard_.QuoteRequests.size() == 1);
     const bool quote = modes_.QuoteMode;
     if (offer
@@ -182,22 +188,24 @@ void TfrmCompleteOrder::btnFinishClick()
                                  : text("Would you like to Preview your Purchase Order?"),
                            IconQuestion, ButtonYes | ButtonNo)
                == mrYes
-        && !OrderPreviewSeam()(this, wizard_.order()))
+        && !documents_.previewOrder(this, wizard_.order()))
         ShowInfoMessage(quote ? text("An error occurred while Previewing your Quote Request.")
                               : text("An error occurred while Previewing your Purchase Order."));
     done(mrYes);
 }
 
-std::function<bool(QWidget *owner, const TOrder &order)> &OrderPreviewSeam()
+void TfrmCompleteOrder::saveWrittenPdfs(const QList<int> &written)
 {
-    static std::function<bool(QWidget *, const TOrder &)> seam;
-    return seam;
-}
-
-void InstallSummaryStep()
-{
-    WizardSeams().summaryStep = [](QWidget *owner, TOrderWizard &wizard,
-                                   const WizardModes &modes) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmCompleteOrder>>(new TfrmCompleteOrder(owner, wizard, modes));
-    };
+    const TOrder &last = wizard_.order();
+    for (const int orderID : written) {
+        // The working order carries the last one written; the requests of a
+        // multiple-quote run before it are read back as stored.
+        if (orderID == last.OrderID) {
+            documents_.saveOrderPdf(last);
+            continue;
+        }
+        TOrder order;
+        if (TOrderLoader(wizard_.db()).LoadOrderByID(orderID, order) && order.OrderID == orderID)
+            documents_.saveOrderPdf(order);
+    }
 }

@@ -1,13 +1,12 @@
-// The Suppliers window's "Preview List" and "Print List" on a real database
-// file: the supplier list report in the report preview, and printing that
-// asks for a default printer first.
+// The Suppliers window's "Preview List" and "Print List" with the program's
+// services, on a real database file: the supplier list report in the report
+// preview, and printing that asks for a default printer first.
 
 #include "core/appglobals.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
-#include "documents/forms/supplierlistcommands.h"
+#include "mainwindow/programservices.h"
 #include "reference/forms/managesuppliers.h"
-#include "reference/forms/supplierseams.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -29,6 +28,7 @@ private slots:
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
+    ProgramReferenceServices services_;
 };
 
 void TstSupplierListPreview::init()
@@ -38,8 +38,6 @@ void TstSupplierListPreview::init()
     messages_ = std::make_unique<RecordingMessageService>();
     App().ModalDepth = 0;
     App().Settings.DisableDefaultPrinterCheck = false;
-    SupplierSeams() = SupplierFormSeams();
-    InstallSupplierListReport();
     DbRows::exec("insert into Customers (CompanyName, SalesContact) values ('Cedar Tools', 'Cy'), "
                  "('Alder Components', 'Anna')");
 }
@@ -47,7 +45,6 @@ void TstSupplierListPreview::init()
 void TstSupplierListPreview::cleanup()
 {
     DocumentServices::SetDefaultPrinterSource(nullptr);
-    SupplierSeams() = SupplierFormSeams();
     messages_.reset();
     db_.reset();
 }
@@ -57,6 +54,7 @@ void TstSupplierListPreview::previewShowsTheListedSuppliers()
     // No printer is needed to preview.
     DocumentServices::SetDefaultPrinterSource([] { return QString(); });
     TfrmManageCustomers form(nullptr);
+    form.setServices(services_);
     form.show();
     QVERIFY(form.tbiPreviewCustomerList->isEnabled());
     QString shown, caption;
@@ -80,6 +78,7 @@ void TstSupplierListPreview::printingNeedsADefaultPrinter()
 {
     DocumentServices::SetDefaultPrinterSource([] { return QString(); });
     TfrmManageCustomers form(nullptr);
+    form.setServices(services_);
     form.show();
     QVERIFY(form.tbiPrintCustomerList->isEnabled());
     form.tbiPrintCustomerList->trigger();

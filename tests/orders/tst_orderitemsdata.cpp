@@ -4,7 +4,7 @@
 // payment methods with their defaults, and a failed read reported as such.
 
 #include "core/database/query.h"
-#include "reference/orderitemsdata.h"
+#include "orders/orderitemsdata.h"
 #include "support/dbrows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"

@@ -1,7 +1,9 @@
 // The summary step of the order wizard driven offscreen: what it lists for a
 // purchase order and a quote request, that it is built afresh on every
 // showing, that Finish writes the order and closes, that a failed write
-// keeps the step open with nothing stored, and how it closes otherwise.
+// keeps the step open with nothing stored, that the documents are asked for
+// the PDF of every order written and the preview, and how it closes
+// otherwise.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -10,15 +12,20 @@
 #include "documents/orderdocument.h"
 #include "orders/orderpdf.h"
 #include "platform/clock.h"
-#include "reference/forms/completeorder.h"
-#include "reference/orderreferencedata.h"
+#include "orders/forms/completeorder.h"
+#include "orders/forms/wizardsteps.h"
+#include "orders/multiquote.h"
+#include "orders/orderreferencedata.h"
+#include "support/forms/fakeorderdocuments.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QFileInfo>
+#include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +88,7 @@ private slots:
     void installedAsTheSummaryStep();
     void previewIsOfferedAfterFinish_data();
     void previewIsOfferedAfterFinish();
+    void multipleQuoteFinishSavesAPdfPerRequest();
 
 private:
     void fillOrder(const QString &number, bool quote = false);
@@ -89,6 +97,7 @@ private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
     std::unique_ptr<TOrderWizard> wizard_;
+    std::unique_ptr<FakeOrderDocuments> documents_;
     QTemporaryDir folder_;
 };
 
@@ -102,12 +111,13 @@ void TstCompleteOrder::init()
     App().Settings.AutoSaveOrderPDF = false;
     TestSupport::useFolders(folder_.path(), folder_.path());
     wizard_ = std::make_unique<TOrderWizard>(ProgramReferenceData(), db());
+    documents_ = std::make_unique<FakeOrderDocuments>();
 }
 
 void TstCompleteOrder::cleanup()
 {
     wizard_.reset();
-    SetOrderPdfWriter({});
+    documents_.reset();
     Clock::setNow(QDateTime());
     App().Settings = TSettings();
     messages_.reset();
@@ -141,11 +151,12 @@ int TstCompleteOrder::run(TfrmCompleteOrder &form, const std::function<void(Tfrm
 void TstCompleteOrder::purchaseOrderSummaryAndFinish()
 {
     App().Settings.AutoSaveOrderPDF = true;
-    SetOrderPdfWriter([](const TOrder &order, const QString &path, QString *error) {
+    App().Settings.PreviewOrderPrintout = false;
+    documents_->write = [](const TOrder &order, const QString &path, QString *error) {
         return ExportOrderDocumentToPdf(order, path, error);
-    });
+    };
     fillOrder(QStringLiteral("PO-5001"));
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes());
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
     QStringList details, amounts, suppliers, products;
     QString caption, heading;
     const int result = run(form, [&](TfrmCompleteOrder &f) {
@@ -181,7 +192,7 @@ void TstCompleteOrder::quoteRequestShowsNoTotals()
     fillOrder(QStringLiteral("Q-7"), true);
     WizardModes modes;
     modes.QuoteMode = true;
-    TfrmCompleteOrder form(nullptr, *wizard_, modes);
+    TfrmCompleteOrder form(nullptr, *wizard_, modes, *documents_);
     QStringList details, products;
     QString caption;
     run(form, [&](TfrmCompleteOrder &f) {
@@ -205,7 +216,7 @@ void TstCompleteOrder::failedWriteKeepsTheStepOpen()
     QVERIFY(trigger.exec());
     const qint64 products = count("Products");
     const qint64 states = count("States");
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes());
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
     bool stillOpen = false;
     const int result = run(form, [&](TfrmCompleteOrder &f) {
         f.btnFinish->click();
@@ -224,7 +235,7 @@ void TstCompleteOrder::failedWriteKeepsTheStepOpen()
 void TstCompleteOrder::summaryIsBuiltOnEveryShowing()
 {
     fillOrder(QStringLiteral("PO-5003"));
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes());
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
     QStringList first, second;
     run(form, [&](TfrmCompleteOrder &f) {
         first = texts(f.treeProducts);
@@ -255,7 +266,7 @@ void TstCompleteOrder::backAndCloseBox()
     QFETCH(int, result);
     fillOrder(QStringLiteral("PO-5004"));
     const qint64 orders = count("SupplierOrders");
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes());
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
     QCOMPARE(run(form,
                  [&](TfrmCompleteOrder &f) {
                      if (closeBox)
@@ -269,11 +280,8 @@ void TstCompleteOrder::backAndCloseBox()
 
 void TstCompleteOrder::installedAsTheSummaryStep()
 {
-    WizardSeams().summaryStep = nullptr;
-    InstallStandInWizardSteps();
-    InstallSummaryStep();
     fillOrder(QStringLiteral("PO-5005"));
-    std::unique_ptr<WizardStep> step = WizardSeams().summaryStep(nullptr, *wizard_, WizardModes());
+    std::unique_ptr<WizardStep> step = SummaryStepFactory(*documents_)(nullptr, *wizard_, WizardModes());
     QString name;
     TestSupport::onNextModal([&](QDialog *d) {
         name = d->objectName();
@@ -281,7 +289,6 @@ void TstCompleteOrder::installedAsTheSummaryStep()
     });
     QCOMPARE(step->exec(), int(mrNo));
     QCOMPARE(name, QStringLiteral("TfrmCompleteOrder"));
-    WizardSeams().summaryStep = nullptr;
 }
 
 void TstCompleteOrder::previewIsOfferedAfterFinish_data()
@@ -301,20 +308,55 @@ void TstCompleteOrder::previewIsOfferedAfterFinish()
     QFETCH(bool, shown);
     QFETCH(QStringList, messages);
     App().Settings.PreviewOrderPrintout = true;
-    int previewed = -1;
-    OrderPreviewSeam() = [&previewed](QWidget *, const TOrder &order) {
-        previewed = order.OrderID;
-        return false;
-    };
+    documents_->preview = [](QWidget *, const TOrder &) { return false; };
     fillOrder(QStringLiteral("PO-5006"));
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes());
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
     messages_->answers = {answer};
     QCOMPARE(run(form, [](TfrmCompleteOrder &f) { f.btnFinish->click(); }), int(mrYes));
-    OrderPreviewSeam() = nullptr;
     QCOMPARE(messages_->texts(), messages);
     // The order previewed is the one just written.
-    QCOMPARE(previewed, shown ? wizard_->order().OrderID : -1);
+    QCOMPARE(documents_->previewed, shown ? QList<int>{wizard_->order().OrderID} : QList<int>());
     QVERIFY(wizard_->order().OrderID > 0);
+}
+
+void TstCompleteOrder::multipleQuoteFinishSavesAPdfPerRequest()
+{
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PreviewOrderPrintout = true;
+    documents_->write = [](const TOrder &order, const QString &path, QString *error) {
+        return ExportOrderDocumentToPdf(order, path, error);
+    };
+    wizard_->Modes.QuoteMode = true;
+    wizard_->Modes.MultiQuoteMode = true;
+    wizard_->PrepareNewOrder(App().Settings, Now);
+    TOrder &o = wizard_->order();
+    o.OrderName = QStringLiteral("Fixings");
+    o.OrderDiscount = 0;
+    o.ProgressChart.AddState(QStringLiteral("Order Authorised"), false, false, false, false, false, QString(),
+                             QDateTime(), QDateTime());
+    addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 0.25, 100);
+    wizard_->OfferedNumber = QStringLiteral("Q-00012");
+    wizard_->QuoteRequests = {{1, QStringLiteral("Alder Components Ltd, acc"), QString()},
+                              {2, QStringLiteral("Birch Office Supply, acc"), QString()},
+                              {3, QStringLiteral("Cedar Tools, acc"), QString()}};
+    NumberQuoteRequests(wizard_->QuoteRequests, QStringLiteral("Q-"), 12);
+    WizardModes modes;
+    modes.QuoteMode = modes.MultiQuoteMode = true;
+    TfrmCompleteOrder form(nullptr, *wizard_, modes, *documents_);
+    QCOMPARE(run(form, [](TfrmCompleteOrder &f) { f.btnFinish->click(); }), int(mrYes));
+    QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join('|')));
+    // One PDF per request, each naming its supplier; no preview of several.
+    QCOMPARE(documents_->paths.size(), 3);
+    QVERIFY(documents_->previewed.isEmpty());
+    const QStringList pdfs = QDir(OrderPdfFolder()).entryList({"Q-00012-*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(pdfs.size(), 3);
+    for (const QString &name : {QStringLiteral("Alder"), QStringLiteral("Birch"), QStringLiteral("Cedar")}) {
+        const QString file = OrderPdfFolder() + pdfs.filter(name).value(0);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(20000));
+        QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(name), qPrintable(file));
+    }
 }
 
 QTEST_MAIN(TstCompleteOrder)

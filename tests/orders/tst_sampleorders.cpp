@@ -9,7 +9,7 @@
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
-#include "reference/sampleorders.h"
+#include "orders/sampleorders.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"

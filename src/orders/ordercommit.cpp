@@ -1,4 +1,4 @@
-#include "reference/ordercommit.h"
+#include "orders/ordercommit.h"
 
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -6,7 +6,6 @@
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "core/translation.h"
-#include "orders/orderpdf.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"
 #include "reference/supplierrows.h"
@@ -823,8 +822,7 @@ bool AdvanceOrderNumber(TSettings &settings, const QString &dataFolder, bool quo
     return true;
 }
 
-TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizard,
-                                     const std::function<void(TOrder &)> &afterEach)
+TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizard)
 {
     TQuoteRunOutcome outcome;
     TOrder &order = wizard.order();
@@ -861,18 +859,19 @@ TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizar
             continue;
         }
         outcome.Written << order.OrderID;
-        if (afterEach)
-            afterEach(order);
     }
     return outcome;
 }
 
 bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const WizardModes &modes,
-                       const TSupplierDecision &supplier, TSettings &settings, const QString &dataFolder)
+                       const TSupplierDecision &supplier, TSettings &settings, const QString &dataFolder,
+                       QList<int> &written)
 {
     TOrder &order = wizard.order();
+    written.clear();
     if (modes.MultiQuoteMode) {
-        const TQuoteRunOutcome outcome = CommitQuoteRequests(db, wizard, [](TOrder &o) { SaveOrderPdf(o); });
+        const TQuoteRunOutcome outcome = CommitQuoteRequests(db, wizard);
+        written = outcome.Written;
         if (!outcome.Written.isEmpty() && settings.GenerateQuoteNo)
             AdvanceOrderNumber(settings, dataFolder, true, wizard.OfferedNumber);
         if (!outcome.Failed.isEmpty())
@@ -893,6 +892,6 @@ bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const Wizar
     const QString number = modes.QuoteMode ? order.QuoteNumber : order.PurchaseOrderNo;
     if (!wizard.OfferedNumber.isEmpty() && number == wizard.OfferedNumber)
         AdvanceOrderNumber(settings, dataFolder, modes.QuoteMode, number);
-    SaveOrderPdf(order);
+    written << order.OrderID;
     return true;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "orders/forms/wizardseams.h"
-#include "reference/ordercommit.h"
+#include "orders/ordercommit.h"
 
 #include <QDialog>
 
 class ChartView;
+class OrderDocuments;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -14,15 +14,15 @@ class QTreeWidget;
 // Step 4 of the order wizard ("TfrmCompleteOrder"): the order's lines with
 // their totals, a preview of its progress chart and the impending changes to
 // the supplier and product lists; Finish writes the order (one transaction),
-// advances the number file and saves the PDF. When the write fails the user
-// is told and the step stays open; Back goes to step 3 and the close box
-// abandons the wizard. The summary is built afresh on every showing, so a
+// advances the number file, then has the documents save the PDF and offer
+// the preview. When the write fails the user is told and the step stays
+// open; Back goes to step 3 and the close box abandons the wizard. The summary is built afresh on every showing, so a
 // change made after going back is what Finish writes and what is listed.
 class TfrmCompleteOrder : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes);
+    TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const WizardModes &modes, OrderDocuments &documents);
 
     const TCommitSummary &summary() const { return summary_; }
     void setNextAvailable(bool) {}
@@ -51,17 +51,10 @@ protected:
 private:
     void FormShow();
     void fillTree(QTreeWidget *tree, const QList<TSummaryRow> &rows);
+    void saveWrittenPdfs(const QList<int> &written);
 
     TOrderWizard &wizard_;
     WizardModes modes_;
+    OrderDocuments &documents_;
     TCommitSummary summary_;
 };
-
-// Fills the order wizard's summary step with TfrmCompleteOrder.
-void InstallSummaryStep();
-
-// Shows a newly written order's document in the print preview; false when
-// it could not be shown. The documents' preview sits above this step, so the
-// program fills it when the windows are put together; empty, Finish offers
-// no preview.
-std::function<bool(QWidget *owner, const TOrder &order)> &OrderPreviewSeam();

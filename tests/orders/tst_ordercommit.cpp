@@ -9,19 +9,16 @@
 #include "core/database/query.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
-#include "documents/orderdocument.h"
 #include "orders/multiquote.h"
-#include "orders/orderpdf.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"
-#include "reference/ordercommit.h"
-#include "reference/orderreferencedata.h"
+#include "orders/ordercommit.h"
+#include "orders/orderreferencedata.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,7 +133,6 @@ void TstOrderCommit::cleanup()
     wizard_.reset();
     Clock::setNow(QDateTime());
     App().Settings = TSettings();
-    SetOrderPdfWriter({});
     messages_.reset();
     db_.reset();
 }
@@ -282,8 +278,10 @@ void TstOrderCommit::failedLineLeavesNothingAndKeepsTheNumber()
     QVERIFY(exec("create trigger failLines before insert on OrderItems begin select raise(abort, 'disk full'); end"));
     const QList<qint64> before = counts();
 
+    QList<int> written;
     QVERIFY(!FinishOrderWizard(db(), *wizard_, WizardModes(), summary.Supplier, App().Settings,
-                               App().DocumentsFolder));
+                               App().DocumentsFolder, written));
+    QVERIFY(written.isEmpty());
     QCOMPARE(counts(), before);
     QCOMPARE(o.OrderID, -1);
     QCOMPARE(o.SupplierID, -1);
@@ -296,7 +294,8 @@ void TstOrderCommit::failedLineLeavesNothingAndKeepsTheNumber()
     // Once the fault is gone the same Finish writes it all and takes the number.
     QVERIFY(exec("drop trigger failLines"));
     QVERIFY(FinishOrderWizard(db(), *wizard_, WizardModes(), summary.Supplier, App().Settings,
-                              App().DocumentsFolder));
+                              App().DocumentsFolder, written));
+    QCOMPARE(written, QList<int>{o.OrderID});
     QCOMPARE(count("Customers"), before[0] + 1);
     QCOMPARE(count("OrderItems"), before[4] + 2);
     LoadPONumberSettings(reread, App().DocumentsFolder);
@@ -330,8 +329,9 @@ void TstOrderCommit::numberAdvancesOnlyForTheOfferedNumber()
     fillOrder(wizard_->order(), number);
     wizard_->OfferedNumber = offered;
     const TCommitSummary summary = BuildNewOrderSummary(db(), *wizard_, WizardModes(), TItemsMasks());
+    QList<int> written;
     QVERIFY(FinishOrderWizard(db(), *wizard_, WizardModes(), summary.Supplier, App().Settings,
-                              App().DocumentsFolder));
+                              App().DocumentsFolder, written));
     TSettings reread;
     LoadPONumberSettings(reread, App().DocumentsFolder);
     QCOMPARE(reread.NextPurchaseOrderNo, expected);
@@ -410,10 +410,6 @@ void TstOrderCommit::twoIdenticalLinesGiveOneNewProduct()
 void TstOrderCommit::multipleQuoteRunWritesOneRequestPerSupplier()
 {
     writeNumberFile(1, 12);
-    App().Settings.AutoSaveOrderPDF = true;
-    SetOrderPdfWriter([](const TOrder &order, const QString &path, QString *error) {
-        return ExportOrderDocumentToPdf(order, path, error);
-    });
     wizard_->Modes.QuoteMode = true;
     wizard_->Modes.MultiQuoteMode = true;
     wizard_->PrepareNewOrder(App().Settings, Now);
@@ -436,7 +432,8 @@ void TstOrderCommit::multipleQuoteRunWritesOneRequestPerSupplier()
     QCOMPARE(summary.SupplierRows.first().Children.size(), 4);
     QVERIFY(summary.TotalRows.isEmpty());
 
-    QVERIFY(FinishOrderWizard(db(), *wizard_, modes, summary.Supplier, App().Settings, App().DocumentsFolder));
+    QList<int> written;
+    QVERIFY(FinishOrderWizard(db(), *wizard_, modes, summary.Supplier, App().Settings, App().DocumentsFolder, written));
     // The missing supplier is reported by name; the others are kept.
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY2(messages_->texts().first().contains("Gone Ltd: "), qPrintable(messages_->texts().first()));
@@ -448,7 +445,9 @@ void TstOrderCommit::multipleQuoteRunWritesOneRequestPerSupplier()
     QList<int> suppliers;
     QStringList numbers;
     QSet<qint64> masters;
+    QList<int> stored;
     while (q.next()) {
+        stored << int(q.integer("OrderID"));
         suppliers << int(q.integer("SupplierID"));
         numbers << q.text("QuoteNumber");
         masters.insert(q.integer("MasterStatesID"));
@@ -466,16 +465,8 @@ void TstOrderCommit::multipleQuoteRunWritesOneRequestPerSupplier()
     TSettings reread;
     LoadPONumberSettings(reread, App().DocumentsFolder);
     QCOMPARE(reread.NextQuoteNo, 13);
-    // One PDF per request, each naming its supplier.
-    const QStringList pdfs = QDir(OrderPdfFolder()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    QCOMPARE(pdfs.size(), 3);
-    for (const QString &name : {QStringLiteral("Birch"), QStringLiteral("Cedar")}) {
-        const QString file = OrderPdfFolder() + pdfs.filter(name).value(0);
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(20000));
-        QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(name), qPrintable(file));
-    }
+    // The caller is given every request written, for their PDFs.
+    QCOMPARE(written, stored);
     // The record ends carrying the last request written.
     QCOMPARE(wizard_->order().SupplierID, 3);
 }

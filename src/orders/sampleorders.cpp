@@ -1,4 +1,4 @@
-#include "reference/sampleorders.h"
+#include "orders/sampleorders.h"
 
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -6,8 +6,8 @@
 #include "core/settings.h"
 #include "core/translation.h"
 #include "orders/orderwizard.h"
-#include "reference/ordercommit.h"
-#include "reference/orderreferencedata.h"
+#include "orders/ordercommit.h"
+#include "orders/orderreferencedata.h"
 #include "reference/referencerows.h"
 #include "reference/supplierrows.h"
 

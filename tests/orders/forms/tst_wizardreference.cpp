@@ -1,7 +1,8 @@
-// The order wizard's items step as the program installs it, on a real
+// The order wizard's steps over the program's reference data, on a real
 // database file: step 1 chooses the supplier and goes on, step 2 lists the
 // stored products with their prices, takes two of them and a stored
-// delivery price, and shows the totals; the reference dialogs are bound.
+// delivery price, and shows the totals; the reference windows open from the
+// steps' buttons and lists.
 
 #include "core/appglobals.h"
 #include "core/ponumbers.h"
@@ -9,8 +10,10 @@
 #include "orders/forms/addanorder.h"
 #include "orders/forms/wizarddriver.h"
 #include "orders/forms/wizarditems.h"
-#include "reference/forms/wizarditemsreference.h"
-#include "reference/forms/wizardreference.h"
+#include "orders/forms/wizardsteps.h"
+#include "orders/orderitemsdata.h"
+#include "orders/orderreferencedata.h"
+#include "core/database/dmorders.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -36,7 +39,7 @@ public:
 
 } // namespace
 
-class TstWizardItemsReference : public QObject
+class TstWizardReference : public QObject
 {
     Q_OBJECT
 
@@ -44,15 +47,16 @@ private slots:
     void init();
     void cleanup();
 
-    void seamsAreFilled();
     void fromStep1ToTheTotalsOfTwoProductsAndADelivery();
+    void referenceWindowsOpenFromTheSteps_data();
+    void referenceWindowsOpenFromTheSteps();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
 };
 
-void TstWizardItemsReference::init()
+void TstWizardReference::init()
 {
     messages_.reset();
     messages_ = std::make_unique<RecordingMessageService>();
@@ -81,35 +85,22 @@ void TstWizardItemsReference::init()
                                 "('Fast Freight', 'Kim', 1)"));
     DbRows::exec(QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values "
                                 "('Invoice', 1)"));
-    InstallWizardReferenceSeams();
-    InstallWizardItemsSeams();
 }
 
-void TstWizardItemsReference::cleanup()
+void TstWizardReference::cleanup()
 {
-    WizardSeams() = OrderWizardSeams();
-    ItemsSeams() = ItemsStepSeams();
     db_.reset();
     messages_.reset();
 }
 
-void TstWizardItemsReference::seamsAreFilled()
+void TstWizardReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
 {
-    const ItemsStepSeams &s = ItemsSeams();
-    QVERIFY(s.data);
-    QVERIFY(s.addProduct && s.editProduct && s.manageProducts);
-    QVERIFY(s.manageDeliveryPrices && s.manageCarriers && s.managePaymentMethods);
-    QVERIFY(bool(WizardSeams().itemsStep));
-}
-
-void TstWizardItemsReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
-{
-    TOrderWizard wizard(*WizardSeams().referenceData, TdmOrders::dbKavelund());
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
     TOrderWizardDriver driver(nullptr, wizard);
     driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
     }, WizardModes());
-    driver.setStep(2, WizardSeams().itemsStep, WizardModes());
+    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
     driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<NextStep>();
     }, WizardModes());
@@ -160,5 +151,55 @@ void TstWizardItemsReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
     QCOMPARE(o.OrderTotal, 54.0);
 }
 
-QTEST_MAIN(TstWizardItemsReference)
-#include "tst_wizarditemsreference.moc"
+void TstWizardReference::referenceWindowsOpenFromTheSteps_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("window");
+    QTest::addRow("step 1: New Supplier...") << 1 << "btnNewSupplier" << "TfrmAddACustomer";
+    QTest::addRow("step 1: Manage Suppliers...") << 1 << "btnManageSuppliers" << "TfrmManageCustomers";
+    QTest::addRow("step 1: the delivery addresses' list") << 1 << "cboShippingAddress" << "TfrmManageShippingAddresses";
+    QTest::addRow("step 1: the department codes' list") << 1 << "cboDepartmentCode" << "TfrmManageDepartmentCode";
+    QTest::addRow("step 2: Add Product") << 2 << "tbiSingleSupplierAddProduct" << "TfrmAddAProduct";
+    QTest::addRow("step 2: Manage Products") << 2 << "tbiSingleSupplierManageProducts" << "TfrmManageProducts";
+    QTest::addRow("step 2: the carriers' list") << 2 << "comboCarrier" << "TfrmManageCarriers";
+}
+
+void TstWizardReference::referenceWindowsOpenFromTheSteps()
+{
+    QFETCH(int, step);
+    QFETCH(QString, control);
+    QFETCH(QString, window);
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    std::unique_ptr<QDialog> form;
+    if (step == 1) {
+        form = std::make_unique<TfrmMainAddAnOrder>(nullptr, wizard);
+    } else {
+        wizard.PrepareNewOrder(App().Settings, QDateTime::currentDateTime());
+        QVERIFY(wizard.ChooseSupplier(1));
+        form = std::make_unique<TfrmAddASubItem>(nullptr, wizard, WizardModes(), ProgramOrderItemsData());
+    }
+    QString opened;
+    TestSupport::onNextModal([&](QDialog *) {
+        // The list's last entry is "Edit this list.".
+        TestSupport::onNextModal([&](QDialog *d) {
+            opened = d->objectName();
+            d->reject();
+        });
+        if (auto *button = form->findChild<QPushButton *>(control)) {
+            QVERIFY(button->isEnabled());
+            button->click();
+        } else {
+            auto *list = form->findChild<QComboBox *>(control);
+            QVERIFY(list);
+            list->setCurrentIndex(list->count() - 1);
+            emit list->activated(list->count() - 1);
+        }
+        form->reject();
+    });
+    form->exec();
+    QCOMPARE(opened, window);
+}
+
+QTEST_MAIN(TstWizardReference)
+#include "tst_wizardreference.moc"

@@ -123,18 +123,19 @@ bool CommitOrder(const QSqlDatabase &db, TOrderWizard &wizard, const TSupplierDe
 bool AdvanceOrderNumber(TSettings &settings, const QString &dataFolder, bool quote, const QString &number);
 
 // One quote request per entry of wizard.QuoteRequests, each in its own
-// transaction, each for its own supplier. afterEach runs after each request
-// was stored (its PDF). The working order ends carrying the last request
-// written.
+// transaction, each for its own supplier. The working order ends carrying
+// the last request written.
 struct TQuoteRunOutcome {
     QList<int> Written;  // the OrderIDs, in run order
     QStringList Failed;  // "<supplier>: <reason>" per request not written
 };
-TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizard,
-                                     const std::function<void(TOrder &)> &afterEach = {});
+TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizard);
 
-// What Finish does for the program: the commit, the number file and the
-// PDFs. False, after telling the user, when nothing (or, in a multiple-quote
-// run, not every request) was written; the step then stays open.
+// What Finish stores for the program: the commit and the number file. The
+// keys of the orders written go to written, in run order (the working order
+// carries the last), for the caller to save their PDFs. False, after telling
+// the user, when nothing was written; the step then stays open. A
+// multiple-quote run names the requests it could not write.
 bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const WizardModes &modes,
-                       const TSupplierDecision &supplier, TSettings &settings, const QString &dataFolder);
+                       const TSupplierDecision &supplier, TSettings &settings, const QString &dataFolder,
+                       QList<int> &written);

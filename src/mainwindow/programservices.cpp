@@ -1,0 +1,14 @@
+#include "programservices.h"
+
+#include "documents/forms/activityreportcommands.h"
+#include "documents/forms/supplierlistcommands.h"
+
+void ProgramReferenceServices::supplierListReport(QWidget *owner, const QList<TSupplier> &suppliers, bool preview)
+{
+    SupplierListReport(owner, suppliers, preview);
+}
+
+void ProgramReferenceServices::activityReport(QWidget *owner, const TActivityList &activities)
+{
+    ActivityReport(owner, activities);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reference/forms/referenceformservices.h"
+
+// What the supplier and reminder windows offer of the parts above them, as
+// the program has them: the supplier list and reminder reports of the
+// documents.
+class ProgramReferenceServices : public ReferenceFormServices
+{
+public:
+    bool offersSupplierListReport() const override { return true; }
+    void supplierListReport(QWidget *owner, const QList<TSupplier> &suppliers, bool preview) override;
+    bool offersActivityReport() const override { return true; }
+    void activityReport(QWidget *owner, const TActivityList &activities) override;
+};

@@ -1,7 +1,0 @@
-#include "reference/forms/supplierseams.h"
-
-SupplierFormSeams &SupplierSeams()
-{
-    static SupplierFormSeams seams;
-    return seams;
-}
