@@ -147,15 +147,11 @@ void TfrmMainKavelundPurvexa::imgOrderProgressMouseMove(const QPoint &point)
 {
     if (!SelectedChart)
         return;
-    // Hovering only shows; nothing it could fail on is worth a message.
-    try {
-        const int hot = SelectedChart->HotTrack(point.x(), point.y());
-        if (hot < 0)
-            ShowStageStatus(true, -1);
-        else if (hot > 0)
-            ShowStageStatus(false, hot - 1);
-    } catch (const std::exception &) {
-    }
+    const int hot = SelectedChart->HotTrack(point.x(), point.y());
+    if (hot < 0)
+        ShowStageStatus(true, -1);
+    else if (hot > 0)
+        ShowStageStatus(false, hot - 1);
     imgOrderProgress->viewport()->update();
 }
 

@@ -32,14 +32,10 @@ QString longDateOf(const QDate &date, const std::function<QString(const QDate &)
     return longDate ? longDate(date) : QLocale::system().toString(date, QLocale::LongFormat);
 }
 
-// The file-name part of the newest PDF; "None" when it cannot be looked up.
+// The file-name part of the newest PDF.
 QString newestPdfName(const TOrder &order, OrderPdfKind kind, const LatestOrderPdfFinder &latestPdf)
 {
-    try {
-        return QFileInfo(latestPdf(order, kind)).fileName();
-    } catch (const std::exception &) {
-        return TranslateText("None");
-    }
+    return QFileInfo(latestPdf(order, kind)).fileName();
 }
 
 } // namespace

@@ -71,7 +71,6 @@ private slots:
     void findFastHidesRowsAndTheSelection();
     void expandingARowSelectsIt();
     void collapsingAnOrderSelectsItAndKeepsItClosed();
-    void failureWhileFillingIsReported();
     void refreshCommandReloads();
 
 private:
@@ -561,20 +560,6 @@ void TstOrderTree::collapsingAnOrderSelectsItAndKeepsItClosed()
     QCOMPARE(tree_->currentIndex(), QModelIndex(drills));
     QVERIFY(!tree_->isExpanded(drills));
     QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Drills));
-}
-
-void TstOrderTree::failureWhileFillingIsReported()
-{
-    w_->LoadOrders();
-    w_->orderTree().beforeAddRow = [](const TOrder &o) {
-        if (o.OrderID == CableQuote)
-            throw std::runtime_error("row");
-    };
-    w_->FillOrderTree();
-    QCOMPARE(messages_->texts(), QStringList{"An Error occurred while Purvexa was filling the Orders List."});
-    QCOMPARE(shownNames(), QStringList{"Drills"});
-    QVERIFY(tree_->isEnabled());
-    QVERIFY(w_->orderTree().SelectedOrder);
 }
 
 void TstOrderTree::refreshCommandReloads()

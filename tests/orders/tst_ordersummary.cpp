@@ -74,7 +74,6 @@ private slots:
     void invoicedAndPaid();
     void notesAndMemos();
     void emptyPanel();
-    void pdfLookupFailureShowsNone();
 };
 
 void TstOrderSummary::dueDates_data()
@@ -317,20 +316,6 @@ void TstOrderSummary::emptyPanel()
         QVERIFY(!v.receivedItemsVisible);
     }
     QCOMPARE(lookups, 0);
-}
-
-void TstOrderSummary::pdfLookupFailureShowsNone()
-{
-    TOrder o;
-    fillOrder(o);
-    o.QuoteNumber = QStringLiteral("QR-1");
-    const TOrderSummaryView v = OrderSummaryOf(&o, Now, formats(), [](const TOrder &, OrderPdfKind) -> QString {
-        throw std::runtime_error("folder unreadable");
-    });
-    QCOMPARE(v.orderFilename.text, QString("None"));
-    QVERIFY(!v.showPdfEnabled);
-    QCOMPARE(v.quoteFilename.text, QString("None"));
-    QVERIFY(!v.showQuotePdfEnabled);
 }
 
 QTEST_GUILESS_MAIN(TstOrderSummary)

@@ -17,11 +17,6 @@ void reportShowFailure()
     ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while displaying the Form.")));
 }
 
-void reportCloseFailure()
-{
-    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while closing the Form.")));
-}
-
 } // namespace DialogHelpers
 
 void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm)

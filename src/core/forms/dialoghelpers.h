@@ -15,7 +15,6 @@ class QWidget;
 namespace DialogHelpers {
 void reportCreateFailure();
 void reportShowFailure();
-void reportCloseFailure();
 }
 
 // Creates a form of class T owned by owner into formRef. On failure the
@@ -46,11 +45,7 @@ int ShowModalAndFree(T *&formRef)
         DialogHelpers::reportShowFailure();
         return 0;
     }
-    try {
-        delete formRef;
-    } catch (const std::exception &) {
-        DialogHelpers::reportCloseFailure();
-    }
+    delete formRef;
     formRef = nullptr;
     return result;
 }

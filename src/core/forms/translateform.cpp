@@ -79,44 +79,40 @@ void translateComponent(QObject *component, bool firstPass)
     auto slot = [component, firstPass](const char *name, const QString &current) {
         return translateSlot(component, QByteArray(name), current, firstPass);
     };
-    try {
-        if (auto *l = qobject_cast<QLabel *>(component)) {
-            if (const auto t = slot("text", l->text()))
-                l->setText(*t);
-        } else if (auto *b = qobject_cast<QAbstractButton *>(component)) {
-            // Check boxes, push, tool and radio buttons; a toolbar's button
-            // shows its action's text, translated with the action.
-            auto *tool = qobject_cast<QToolButton *>(b);
-            if (!tool || !tool->defaultAction())
-                if (const auto t = slot("text", b->text()))
-                    b->setText(*t);
-        } else if (auto *m = qobject_cast<QMenu *>(component)) {
-            if (const auto t = slot("title", m->title()))
-                m->setTitle(*t);
-        } else if (auto *a = qobject_cast<QAction *>(component)) {
-            // The action that stands for a menu shows the menu's title, and a
-            // toolbar's toggle its title: both are translated with their
-            // owner. An action whose menu stands for another action since
-            // (a menu bar's entry whose menu a toolbar button also opens)
-            // keeps a text of its own.
-            const auto *bar = qobject_cast<QToolBar *>(a->parent());
-            const bool ownersText = (a->menu() && a->menu()->menuAction() == a) || (bar && bar->toggleViewAction() == a);
-            if (!ownersText)
-                if (const auto t = slot("text", a->text()))
-                    a->setText(*t);
-        } else if (auto *p = qobject_cast<QPlainTextEdit *>(component)) {
-            if (const auto t = slot("plainText", p->toPlainText()))
-                p->setPlainText(*t);
-        } else if (auto *e = qobject_cast<QTextEdit *>(component)) {
-            if (const auto t = slot("plainText", e->toPlainText()))
-                e->setPlainText(*t);
-        } else if (auto *w = qobject_cast<QWidget *>(component)) {
-            if (isNamedForm(w))
-                if (const auto t = slot("windowTitle", w->windowTitle()))
-                    w->setWindowTitle(*t);
-        }
-    } catch (const std::exception &) {
-        // One text that cannot be translated leaves the rest of the form translated.
+    if (auto *l = qobject_cast<QLabel *>(component)) {
+        if (const auto t = slot("text", l->text()))
+            l->setText(*t);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(component)) {
+        // Check boxes, push, tool and radio buttons; a toolbar's button
+        // shows its action's text, translated with the action.
+        auto *tool = qobject_cast<QToolButton *>(b);
+        if (!tool || !tool->defaultAction())
+            if (const auto t = slot("text", b->text()))
+                b->setText(*t);
+    } else if (auto *m = qobject_cast<QMenu *>(component)) {
+        if (const auto t = slot("title", m->title()))
+            m->setTitle(*t);
+    } else if (auto *a = qobject_cast<QAction *>(component)) {
+        // The action that stands for a menu shows the menu's title, and a
+        // toolbar's toggle its title: both are translated with their
+        // owner. An action whose menu stands for another action since
+        // (a menu bar's entry whose menu a toolbar button also opens)
+        // keeps a text of its own.
+        const auto *bar = qobject_cast<QToolBar *>(a->parent());
+        const bool ownersText = (a->menu() && a->menu()->menuAction() == a) || (bar && bar->toggleViewAction() == a);
+        if (!ownersText)
+            if (const auto t = slot("text", a->text()))
+                a->setText(*t);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(component)) {
+        if (const auto t = slot("plainText", p->toPlainText()))
+            p->setPlainText(*t);
+    } else if (auto *e = qobject_cast<QTextEdit *>(component)) {
+        if (const auto t = slot("plainText", e->toPlainText()))
+            e->setPlainText(*t);
+    } else if (auto *w = qobject_cast<QWidget *>(component)) {
+        if (isNamedForm(w))
+            if (const auto t = slot("windowTitle", w->windowTitle()))
+                w->setWindowTitle(*t);
     }
 }
 
@@ -144,35 +140,32 @@ void TranslateForm(QWidget *form)
     QList<QObject *> objects{form};
     objects += form->findChildren<QObject *>();
     for (QObject *o : objects) {
-        try {
-            if (auto *w = qobject_cast<QWidget *>(o)) {
-                if (!w->toolTip().isEmpty())
-                    if (const auto t = slot(w, "toolTip", w->toolTip()))
-                        w->setToolTip(*t);
-                if (auto *g = qobject_cast<QGroupBox *>(w))
-                    if (const auto t = slot(g, "title", g->title()))
-                        g->setTitle(*t);
-                // A tab widget's tabs are those of its tab bar.
-                if (auto *tabs = qobject_cast<QTabBar *>(w))
-                    for (int i = 0; i < tabs->count(); ++i)
-                        if (const auto t = slot(tabs, "tab" + QByteArray::number(i), tabs->tabText(i)))
-                            tabs->setTabText(i, *t);
-                // A toolbar's title names it in the window's toolbar menu.
-                if (auto *bar = qobject_cast<QToolBar *>(w); bar && w != form)
-                    if (const auto t = slot(bar, "windowTitle", bar->windowTitle()))
-                        bar->setWindowTitle(*t);
-            } else if (auto *a = qobject_cast<QAction *>(o)) {
-                // An action without a tooltip of its own shows its text, which
-                // TranslateComponent translates.
-                QString shown = a->text();
-                shown.remove(QLatin1Char('&'));
-                if (shown.endsWith(QLatin1String("...")))
-                    shown.chop(3);
-                if (!a->toolTip().isEmpty() && a->toolTip() != shown)
-                    if (const auto t = slot(a, "toolTip", a->toolTip()))
-                        a->setToolTip(*t);
-            }
-        } catch (const std::exception &) {
+        if (auto *w = qobject_cast<QWidget *>(o)) {
+            if (!w->toolTip().isEmpty())
+                if (const auto t = slot(w, "toolTip", w->toolTip()))
+                    w->setToolTip(*t);
+            if (auto *g = qobject_cast<QGroupBox *>(w))
+                if (const auto t = slot(g, "title", g->title()))
+                    g->setTitle(*t);
+            // A tab widget's tabs are those of its tab bar.
+            if (auto *tabs = qobject_cast<QTabBar *>(w))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (const auto t = slot(tabs, "tab" + QByteArray::number(i), tabs->tabText(i)))
+                        tabs->setTabText(i, *t);
+            // A toolbar's title names it in the window's toolbar menu.
+            if (auto *bar = qobject_cast<QToolBar *>(w); bar && w != form)
+                if (const auto t = slot(bar, "windowTitle", bar->windowTitle()))
+                    bar->setWindowTitle(*t);
+        } else if (auto *a = qobject_cast<QAction *>(o)) {
+            // An action without a tooltip of its own shows its text, which
+            // TranslateComponent translates.
+            QString shown = a->text();
+            shown.remove(QLatin1Char('&'));
+            if (shown.endsWith(QLatin1String("...")))
+                shown.chop(3);
+            if (!a->toolTip().isEmpty() && a->toolTip() != shown)
+                if (const auto t = slot(a, "toolTip", a->toolTip()))
+                    a->setToolTip(*t);
         }
         translateComponent(o, firstPass);
     }

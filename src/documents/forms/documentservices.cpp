@@ -55,12 +55,7 @@ bool CheckDefaultPrinter()
 {
     if (App().Settings.DisableDefaultPrinterCheck)
         return true;
-    QString name;
-    try {
-        name = printerSource() ? printerSource()() : QPrinterInfo::defaultPrinterName();
-    } catch (...) {
-        return true;
-    }
+    const QString name = printerSource() ? printerSource()() : QPrinterInfo::defaultPrinterName();
     if (!name.isEmpty())
         return true;
     ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME has been unable to detect a Default Printer on your PC."))

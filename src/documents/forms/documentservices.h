@@ -20,9 +20,9 @@ namespace DocumentServices {
 void ApplyReportPaperSize();
 // True when printing may go on: at once when the check is switched off
 // (DisableDefaultPrinterCheck), else when the system has a default printer;
-// without one the user is told how to set one and false is returned. A
-// failure while asking counts as a printer. Only printing needs one: the
-// preview, PDF files and e-mail attachments do not ask.
+// without one the user is told how to set one and false is returned. Only
+// printing needs one: the preview, PDF files and e-mail attachments do not
+// ask.
 bool CheckDefaultPrinter();
 // Where CheckDefaultPrinter learns the default printer's name (empty: none);
 // tests put a stand-in here. An empty function goes back to the system's.

@@ -96,12 +96,7 @@ bool OpenOrderPdf(const QString &path)
 void ShowOrderPdfClick(OrderCommandHost &host, OrderPdfKind kind, const std::function<void()> &refillSummary)
 {
     const bool quote = kind == OrderPdfKind::QuoteRequest;
-    try {
-        showOrderPdf(host, kind, refillSummary, quote ? QuoteTexts : OrderTexts);
-    } catch (const std::exception &) {
-        ShowInfoMessage(quote ? TranslateText("PROGRAM_NAME was unable to locate a PDF for this Quote Request.")
-                              : TranslateText("PROGRAM_NAME was unable to locate a PDF for this Order."));
-    }
+    showOrderPdf(host, kind, refillSummary, quote ? QuoteTexts : OrderTexts);
 }
 
 void ArchiveOrderPdfClick()

@@ -278,7 +278,6 @@ void TOrderTreeController::FillOrderTree()
     format.Locale.decimalSeparator = App().DecimalSeparator;
     format.Locale.thousandSeparator = App().ThousandSeparator;
     model->setFormat(format);
-    bool failed = false;
     model->beginFill();
     model->reserveRows(count);
     int lastShown = 0;
@@ -289,14 +288,7 @@ void TOrderTreeController::FillOrderTree()
             prgOrderLoadingStatus->setValue(i);
             prgOrderLoadingStatus->repaint();
         }
-        try {
-            if (beforeAddRow)
-                beforeAddRow(*LoadedOrders[std::size_t(i)]);
-            model->AddOrderRow(*LoadedOrders[std::size_t(i)], i);
-        } catch (const std::exception &) {
-            failed = true;
-            break;
-        }
+        model->AddOrderRow(*LoadedOrders[std::size_t(i)], i);
     }
     model->endFill();
     prgOrderLoadingStatus->setValue(prgOrderLoadingStatus->maximum());
@@ -307,10 +299,6 @@ void TOrderTreeController::FillOrderTree()
     tree->setEnabled(true);
     tree->show();
     treeBusy_ = false;
-
-    // Rows were left out: say so instead of showing a list that looks whole.
-    if (failed)
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was filling the Orders List.")));
 
     if (model->rowCount() == 0)
         noOrderSelected();
@@ -335,14 +323,7 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     // so that it keeps the focus.
     auto *tree = w_.tree;
     treeBusy_ = true;
-    bool refreshed = false;
-    try {
-        refreshed = tree->orderModel()->RefreshOrderRow(order);
-    } catch (const std::exception &) {
-        treeBusy_ = false;
-        ShowInfoMessage(QStringLiteral("An Error occurred while updating the Tree Object"));
-        return;
-    }
+    const bool refreshed = tree->orderModel()->RefreshOrderRow(order);
     if (!refreshed) {
         treeBusy_ = false;
         FillOrderTree();

@@ -126,10 +126,6 @@ public:
     QPushButton *btnOrderTreeSearch = nullptr;
     QProgressBar *prgOrderLoadingStatus = nullptr;
 
-    // Fault seam for tests: runs before each row is added; throwing from it
-    // stands for a failure while filling.
-    std::function<void(const TOrder &)> beforeAddRow;
-
 private:
     void buildControls();
     void setHideItemsTicked(bool completed, bool cancelled);

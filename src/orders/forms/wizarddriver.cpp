@@ -46,11 +46,7 @@ bool TOrderWizardDriver::run()
             continue;
         }
         if (!steps_[i]) {
-            try {
-                steps_[i] = factories_[i](owner_, wizard_, modes_[i]);
-            } catch (const std::exception &) {
-                steps_[i].reset();
-            }
+            steps_[i] = factories_[i](owner_, wizard_, modes_[i]);
             if (!steps_[i]) {
                 ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while creating the Form.")));
                 return false;

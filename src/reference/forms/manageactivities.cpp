@@ -302,12 +302,8 @@ void TfrmManageActivities::tbiEditActivityClick()
         return;
     }
     watched([&] {
-        try {
-            if (reminders_.EditActivity(this, a))
-                FillActivityGrid();
-        } catch (const std::exception &) {
-            ShowInfoMessage(TranslateText("An error occurred while Editing the Order Reminder."));
-        }
+        if (reminders_.EditActivity(this, a))
+            FillActivityGrid();
     });
 }
 
@@ -323,15 +319,11 @@ void TfrmManageActivities::tbiDeleteActivityClick()
         if (ShowTaskMessage(TranslateText("Are you sure you wish to Delete the selected Order Reminder?"), IconQuestion,
                             ButtonYes | ButtonNo) != mrYes)
             return;
-        try {
-            reminders_.list().removeOne(a);
-            if (SelectedIndex >= reminders_.list().size())
-                SelectedIndex = 0;
-            FillActivityGrid();
-            reminders_.SaveActivities();
-        } catch (const std::exception &) {
-            ShowInfoMessage(TranslateText("An error occurred while Deleting the selected Order Reminder."));
-        }
+        reminders_.list().removeOne(a);
+        if (SelectedIndex >= reminders_.list().size())
+            SelectedIndex = 0;
+        FillActivityGrid();
+        reminders_.SaveActivities();
     });
 }
 

@@ -511,26 +511,21 @@ void TstReportPreview::checkDefaultPrinter_data()
 {
     QTest::addColumn<bool>("checkOff");
     QTest::addColumn<QString>("printer");
-    QTest::addColumn<bool>("fails");
     QTest::addColumn<bool>("result");
-    QTest::addRow("a default printer") << false << "Office Laser" << false << true;
-    QTest::addRow("no default printer") << false << "" << false << false;
-    QTest::addRow("check switched off") << true << "" << false << true;
-    QTest::addRow("asking fails") << false << "" << true << true;
+    QTest::addRow("a default printer") << false << "Office Laser" << true;
+    QTest::addRow("no default printer") << false << "" << false;
+    QTest::addRow("check switched off") << true << "" << true;
 }
 
 void TstReportPreview::checkDefaultPrinter()
 {
     QFETCH(bool, checkOff);
     QFETCH(QString, printer);
-    QFETCH(bool, fails);
     QFETCH(bool, result);
     App().Settings.DisableDefaultPrinterCheck = checkOff;
     int asked = 0;
     DocumentServices::SetDefaultPrinterSource([&]() -> QString {
         ++asked;
-        if (fails)
-            throw std::runtime_error("no printing system");
         return printer;
     });
     QCOMPARE(DocumentServices::CheckDefaultPrinter(), result);
