@@ -65,9 +65,9 @@ void TstMainWindowOptions::optionsCommandRefreshesTheWindow()
     TestSupport::onNextModal([&](QDialog *d) {
         auto *form = qobject_cast<TfrmNewOptions *>(d);
         QVERIFY(form);
-        chartsEnabled = form->elbtnModify->isEnabled();
-        form->chkDisableWebUpdate->setChecked(true);
-        form->cboProductPriceDP->setCurrentIndex(2);
+        chartsEnabled = form->progressChartsPage->elbtnModify->isEnabled();
+        form->webUpdatePage->chkDisableWebUpdate->setChecked(true);
+        form->displayPage->cboProductPriceDP->setCurrentIndex(2);
         form->btnClose->click();
     });
     options->setEnabled(true);
@@ -91,8 +91,8 @@ void TstMainWindowOptions::optionKeptAfterRestart()
         TestSupport::onNextModal([](QDialog *d) {
             auto *form = qobject_cast<TfrmNewOptions *>(d);
             QVERIFY(form);
-            form->txtCompanyCity->setText(QStringLiteral("Lindholm"));
-            form->cboTotalsDP->setCurrentIndex(1);
+            form->companyDetailsPage->txtCompanyCity->setText(QStringLiteral("Lindholm"));
+            form->displayPage->cboTotalsDP->setCurrentIndex(1);
             form->btnClose->click();
         });
         QAction *options = w.command(QStringLiteral("tbiOptions"));

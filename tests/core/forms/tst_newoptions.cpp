@@ -144,12 +144,12 @@ void TstNewOptions::everyInputIsLabelledAndSecretsAreHidden()
     auto form = openForm();
     TestSupport::verifyLabelled(form.get());
     QCOMPARE(form->windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(form->txtProxyPassword->echoMode(), QLineEdit::Password);
-    QCOMPARE(form->txtSMTPPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(form->webUpdatePage->txtProxyPassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(form->smtpPage->txtSMTPPassword->echoMode(), QLineEdit::Password);
     // The secrets appear nowhere else in the dialog.
     for (QLabel *label : form->findChildren<QLabel *>())
         QVERIFY(!label->text().contains(QStringLiteral("secret")));
-    QCOMPARE(form->textLabelEdits.size(), 32);
+    QCOMPARE(form->textLabelsPage->textLabelEdits.size(), 32);
 }
 
 void TstNewOptions::treeShowsItsPageAndCaption_data()
@@ -212,27 +212,27 @@ void TstNewOptions::controlsShowAndStoreTheSettings()
     s.DatabaseBackupLocation = QStringLiteral("/elsewhere/");
     s.UseSharedPONumbers = false;
     auto form = openForm();
-    QCOMPARE(form->cboProductPriceDP->currentText(), QStringLiteral("2"));
-    QCOMPARE(form->cboTotalsDP->currentText(), QStringLiteral("4"));
-    QVERIFY(form->optReportLayoutClassic->isChecked());
-    QCOMPARE(form->grpExtraOrderAlignment->checkedId(), -1);
-    QCOMPARE(form->grpReportFooterAlignment->checkedId(), 3);
-    QCOMPARE(form->txtDefaultActivityDuration->text(), QString());
-    QCOMPARE(form->cboPageSize->currentText(), QStringLiteral("Letter"));
-    QCOMPARE(form->lblName->text(), QStringLiteral("Anna Berg"));
-    QCOMPARE(form->txtPONumberLocation->text(), QStringLiteral("Not Shared"));
-    QCOMPARE(form->txtDatabaseBackupLocation->text(), docs_ + QStringLiteral("KavelundPurvexa-Backup.mdb"));
-    QVERIFY(!form->btnDatabaseBackupLocationFolder->isEnabled());
-    QCOMPARE(form->memClassicTemplateLeftHeader->toPlainText(), QStringLiteral("Berg Tools\nMain Street 1"));
+    QCOMPARE(form->displayPage->cboProductPriceDP->currentText(), QStringLiteral("2"));
+    QCOMPARE(form->displayPage->cboTotalsDP->currentText(), QStringLiteral("4"));
+    QVERIFY(form->reportLayoutPage->optReportLayoutClassic->isChecked());
+    QCOMPARE(form->modernOrderPage->grpExtraAlignment->checkedId(), -1);
+    QCOMPARE(form->modernOrderPage->grpFooterAlignment->checkedId(), 3);
+    QCOMPARE(form->remindersPage->txtDefaultActivityDuration->text(), QString());
+    QCOMPARE(form->printoutPage->cboPageSize->currentText(), QStringLiteral("Letter"));
+    QCOMPARE(form->companyDetailsPage->lblName->text(), QStringLiteral("Anna Berg"));
+    QCOMPARE(form->networkingPage->txtPONumberLocation->text(), QStringLiteral("Not Shared"));
+    QCOMPARE(form->networkingPage->txtDatabaseBackupLocation->text(), docs_ + QStringLiteral("KavelundPurvexa-Backup.mdb"));
+    QVERIFY(!form->networkingPage->btnDatabaseBackupLocationFolder->isEnabled());
+    QCOMPARE(form->classicLayoutPage->memClassicTemplateLeftHeader->toPlainText(), QStringLiteral("Berg Tools\nMain Street 1"));
 
     // Clicking the modern picture selects the modern layout.
-    QTest::mouseClick(form->JvImage3, Qt::LeftButton);
-    QVERIFY(form->optReportLayoutModern->isChecked());
-    form->cboTaxDP->setCurrentIndex(2);
-    form->txtDefaultActivityDuration->setText(QStringLiteral("3"));
-    form->memClassicTemplateMiddleHeader->setPlainText(QStringLiteral("One\nTwo\nThree"));
-    form->purchaseOrderFolderChosen(QStringLiteral("/srv/pdf"));
-    form->backupFolderChosen(QStringLiteral("/srv/backup"));   // ignored: backups are not kept apart
+    QTest::mouseClick(form->reportLayoutPage->JvImage3, Qt::LeftButton);
+    QVERIFY(form->reportLayoutPage->optReportLayoutModern->isChecked());
+    form->displayPage->cboTaxDP->setCurrentIndex(2);
+    form->remindersPage->txtDefaultActivityDuration->setText(QStringLiteral("3"));
+    form->classicLayoutPage->memClassicTemplateMiddleHeader->setPlainText(QStringLiteral("One\nTwo\nThree"));
+    form->generalSettingsPage->purchaseOrderFolderChosen(QStringLiteral("/srv/pdf"));
+    form->networkingPage->backupFolderChosen(QStringLiteral("/srv/backup"));   // ignored: backups are not kept apart
     form->btnClose->click();
     QVERIFY(!form->isVisible());
     QCOMPARE(form->result(), int(mrOk));
@@ -254,19 +254,19 @@ void TstNewOptions::numbering()
     App().Settings.PurchaseOrderPrefix.clear();
     App().Settings.NextPurchaseOrderNo = 0;   // shows as 1
     auto form = openForm();
-    QCOMPARE(form->sePurchaseOrderNo->value(), 1);
-    QCOMPARE(form->txtPurchaseOrderNumberPreview->text(), QStringLiteral("00001"));
+    QCOMPARE(form->numbersPage->sePurchaseOrderNo->value(), 1);
+    QCOMPARE(form->numbersPage->txtPurchaseOrderNumberPreview->text(), QStringLiteral("00001"));
 
-    form->sePurchaseOrderNo->selectAll();
-    QTest::keyClicks(form->sePurchaseOrderNo, QStringLiteral("0"));
-    QCOMPARE(form->sePurchaseOrderNo->value(), 1);
-    QTest::keyClicks(form->txtPurchaseOrderNoPrefix, QStringLiteral("PO"));
-    form->sePurchaseOrderNo->selectAll();
-    QTest::keyClicks(form->sePurchaseOrderNo, QStringLiteral("42"));
-    QCOMPARE(form->txtPurchaseOrderNumberPreview->text(), QStringLiteral("PO00042"));
-    form->txtQuoteNoPrefix->setText(QStringLiteral("QR-"));
-    form->seQuoteNo->setValue(123456);
-    QCOMPARE(form->txtQuoteNumberPreview->text(), QStringLiteral("QR-123456"));
+    form->numbersPage->sePurchaseOrderNo->selectAll();
+    QTest::keyClicks(form->numbersPage->sePurchaseOrderNo, QStringLiteral("0"));
+    QCOMPARE(form->numbersPage->sePurchaseOrderNo->value(), 1);
+    QTest::keyClicks(form->numbersPage->txtPurchaseOrderNoPrefix, QStringLiteral("PO"));
+    form->numbersPage->sePurchaseOrderNo->selectAll();
+    QTest::keyClicks(form->numbersPage->sePurchaseOrderNo, QStringLiteral("42"));
+    QCOMPARE(form->numbersPage->txtPurchaseOrderNumberPreview->text(), QStringLiteral("PO00042"));
+    form->numbersPage->txtQuoteNoPrefix->setText(QStringLiteral("QR-"));
+    form->numbersPage->seQuoteNo->setValue(123456);
+    QCOMPARE(form->numbersPage->txtQuoteNumberPreview->text(), QStringLiteral("QR-123456"));
     form->btnClose->click();
 
     // The number file was written at once.
@@ -283,7 +283,7 @@ void TstNewOptions::unchangedNumberingWritesNoFile()
     App().Settings.NextPurchaseOrderNo = 7;
     App().Settings.NextQuoteNo = 3;
     auto form = openForm();
-    form->txtCompanyCity->setText(QStringLiteral("Malmo"));
+    form->companyDetailsPage->txtCompanyCity->setText(QStringLiteral("Malmo"));
     form->btnClose->click();
     QCOMPARE(App().Settings.CompanyCity, QStringLiteral("Malmo"));
     QVERIFY(!QFileInfo::exists(LocatePONumberFile(App().Settings, docs_).fileName));
@@ -298,27 +298,27 @@ void TstNewOptions::defaultAccountIsMovedNeverRemoved()
     s.EmailAccounts[1].SMTPPort = 587;
     s.EmailAccounts[2].AccountAsDefault = true;   // a second default is dropped
     auto form = openForm();
-    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
-    QCOMPARE(form->cboEmailAccounts->itemText(2), QStringLiteral("Account 3 - "));
-    QVERIFY(form->chkUseEmailAccountAsDefault->isChecked());
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(2), QStringLiteral("Account 3 - "));
+    QVERIFY(form->emailAccountsPage->chkUseEmailAccountAsDefault->isChecked());
 
     // Unchecking is undone.
-    form->chkUseEmailAccountAsDefault->click();
-    QVERIFY(form->chkUseEmailAccountAsDefault->isChecked());
-    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
+    form->emailAccountsPage->chkUseEmailAccountAsDefault->click();
+    QVERIFY(form->emailAccountsPage->chkUseEmailAccountAsDefault->isChecked());
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office (Default)"));
 
     // Account 2 becomes the default: the mark moves.
-    form->cboEmailAccounts->setCurrentIndex(1);
-    QCOMPARE(form->currentAccount(), 2);
-    QCOMPARE(form->txtSMTPPort->text(), QStringLiteral("587"));
-    QCOMPARE(form->lblSelectedEmailAccount->text(), QStringLiteral("Home"));
-    QVERIFY(!form->chkUseEmailAccountAsDefault->isChecked());
-    form->chkUseEmailAccountAsDefault->click();
-    QCOMPARE(form->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office"));
-    QCOMPARE(form->cboEmailAccounts->itemText(1), QStringLiteral("Account 2 - Home (Default)"));
-    QCOMPARE(form->cboEmailAccounts->currentIndex(), 1);
-    QTest::keyClicks(form->txtAccountName, QStringLiteral(" PC"));
-    QCOMPARE(form->lblSelectedEmailAccount->text(), QStringLiteral("Home PC"));
+    form->emailAccountsPage->cboEmailAccounts->setCurrentIndex(1);
+    QCOMPARE(form->emailAccountsPage->currentAccount(), 2);
+    QCOMPARE(form->smtpPage->txtSMTPPort->text(), QStringLiteral("587"));
+    QCOMPARE(form->smtpPage->lblSelectedEmailAccount->text(), QStringLiteral("Home"));
+    QVERIFY(!form->emailAccountsPage->chkUseEmailAccountAsDefault->isChecked());
+    form->emailAccountsPage->chkUseEmailAccountAsDefault->click();
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(0), QStringLiteral("Account 1 - Office"));
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(1), QStringLiteral("Account 2 - Home (Default)"));
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->currentIndex(), 1);
+    QTest::keyClicks(form->emailAccountsPage->txtAccountName, QStringLiteral(" PC"));
+    QCOMPARE(form->smtpPage->lblSelectedEmailAccount->text(), QStringLiteral("Home PC"));
 
     form->btnClose->click();
     QVERIFY(!s.EmailAccounts[0].AccountAsDefault);
@@ -335,15 +335,15 @@ void TstNewOptions::refusedSmtpPortAppliesNothing()
     s.UserCC = QStringLiteral("old@example.com");
     s.EmailAccounts[0].SMTPPort = 465;
     auto form = openForm();
-    form->txtCompanyAddress1->setText(QStringLiteral("Main Street 1"));
-    form->txtTaxNumber1->setText(QStringLiteral("SE123"));
-    form->chkUseProxyServer->setChecked(true);
-    form->txtProxyServer->setText(QStringLiteral("proxy.local"));
-    form->txtPurchaseOrderNoPrefix->setText(QStringLiteral("PO"));
-    form->chkShowSampleOrders->setChecked(true);
-    form->txtCCEmail->setText(QStringLiteral("new@example.com"));
-    form->txtSMTPServer->setText(QStringLiteral("mail.example.com"));
-    form->txtSMTPPort->setText(QStringLiteral("abc"));
+    form->companyDetailsPage->txtCompanyAddress1->setText(QStringLiteral("Main Street 1"));
+    form->taxesPage->txtTaxNumber1->setText(QStringLiteral("SE123"));
+    form->webUpdatePage->chkUseProxyServer->setChecked(true);
+    form->webUpdatePage->txtProxyServer->setText(QStringLiteral("proxy.local"));
+    form->numbersPage->txtPurchaseOrderNoPrefix->setText(QStringLiteral("PO"));
+    form->generalSettingsPage->chkShowSampleOrders->setChecked(true);
+    form->emailOtherPage->txtCCEmail->setText(QStringLiteral("new@example.com"));
+    form->smtpPage->txtSMTPServer->setText(QStringLiteral("mail.example.com"));
+    form->smtpPage->txtSMTPPort->setText(QStringLiteral("abc"));
 
     f_->messages.answers << mrNo;
     form->btnClose->click();
@@ -366,7 +366,7 @@ void TstNewOptions::refusedSmtpPortAppliesNothing()
     QCOMPARE(s.EmailAccounts[0].SMTPPort, 465);
     QCOMPARE(s.EmailAccounts[0].SMTPServer, QString());
 
-    form->txtSMTPPort->setText(QStringLiteral("2525"));
+    form->smtpPage->txtSMTPPort->setText(QStringLiteral("2525"));
     form->btnClose->click();
     QVERIFY(!form->isVisible());
     QCOMPARE(s.UserCC, QStringLiteral("new@example.com"));
@@ -398,8 +398,8 @@ void TstNewOptions::proxyPortOnSave()
 {
     App().Settings.ProxyPort = 1;
     auto form = openForm();
-    form->txtProxyServer->setText(QStringLiteral("proxy.local"));
-    form->txtProxyPort->setText(FETCHED(QString, typed));
+    form->webUpdatePage->txtProxyServer->setText(QStringLiteral("proxy.local"));
+    form->webUpdatePage->txtProxyPort->setText(FETCHED(QString, typed));
     f_->messages.answers = FETCHED(QList<int>, answers);
     form->btnClose->click();
     const bool closed = FETCHED(bool, closed);
@@ -408,7 +408,7 @@ void TstNewOptions::proxyPortOnSave()
     QCOMPARE(App().Settings.ProxyServer, closed ? QStringLiteral("proxy.local") : QString());
     QCOMPARE(f_->messages.messages.size(), FETCHED(int, questions));
     if (!closed)
-        QCOMPARE(form->txtProxyPort->text(), QString());
+        QCOMPARE(form->webUpdatePage->txtProxyPort->text(), QString());
 }
 
 void TstNewOptions::disablingWebUpdateUnchecksWeeklyCheck()
@@ -416,14 +416,14 @@ void TstNewOptions::disablingWebUpdateUnchecksWeeklyCheck()
     App().Settings.WeeklyCheck = true;
     App().Settings.UseProxyServer = false;
     auto form = openForm();
-    QVERIFY(form->chkWeeklyWebUpdateCheck->isChecked());
-    QVERIFY(!form->txtProxyServer->isEnabled());
-    QVERIFY(!form->lblProxyInfo->isEnabled());
-    form->chkUseProxyServer->click();
-    QVERIFY(form->txtProxyServer->isEnabled());
-    QVERIFY(form->lblProxyPort->isEnabled());
-    form->chkDisableWebUpdate->click();
-    QVERIFY(!form->chkWeeklyWebUpdateCheck->isChecked());
+    QVERIFY(form->webUpdatePage->chkWeeklyWebUpdateCheck->isChecked());
+    QVERIFY(!form->webUpdatePage->txtProxyServer->isEnabled());
+    QVERIFY(!form->webUpdatePage->lblProxyInfo->isEnabled());
+    form->webUpdatePage->chkUseProxyServer->click();
+    QVERIFY(form->webUpdatePage->txtProxyServer->isEnabled());
+    QVERIFY(form->webUpdatePage->lblProxyPort->isEnabled());
+    form->webUpdatePage->chkDisableWebUpdate->click();
+    QVERIFY(!form->webUpdatePage->chkWeeklyWebUpdateCheck->isChecked());
     form->btnClose->click();
     QVERIFY(App().Settings.DisableWebUpdate);
     QVERIFY(!App().Settings.WeeklyCheck);
@@ -431,7 +431,7 @@ void TstNewOptions::disablingWebUpdateUnchecksWeeklyCheck()
     // Stored both on (an edited file): the dialog opens with the weekly check off.
     App().Settings.WeeklyCheck = true;
     auto again = openForm();
-    QVERIFY(!again->chkWeeklyWebUpdateCheck->isChecked());
+    QVERIFY(!again->webUpdatePage->chkWeeklyWebUpdateCheck->isChecked());
 }
 
 void TstNewOptions::removeDatabaseLock_data()
@@ -457,7 +457,7 @@ void TstNewOptions::removeDatabaseLock()
         TestSupport::writeFile(f_->lockPath(), lock);
     auto form = openForm();
     f_->messages.answers << FETCHED(int, answer);
-    form->btnRemoveDatabaseLock->click();
+    form->databaseLockPage->btnRemoveDatabaseLock->click();
     const QStringList texts = f_->messages.texts();
     QVERIFY(!texts.isEmpty());
     QCOMPARE(texts.first(), QStringLiteral("Do you wish to remove the Database Lock?\r\n\r\n\r\nPlease note that you may "
@@ -486,17 +486,17 @@ void TstNewOptions::logoRules()
 
     {
         auto form = openForm();
-        QVERIFY(!form->chkUseCustomImage->isChecked());
-        QVERIFY(!form->lblNoCompanyLogoSelected->isHidden());
-        QVERIFY(form->imgCompanyLogo->isHidden());
-        form->txtCustomImagePathDialogExecute(fits);
+        QVERIFY(!form->companyLogoPage->chkUseCustomImage->isChecked());
+        QVERIFY(!form->companyLogoPage->lblNoCompanyLogoSelected->isHidden());
+        QVERIFY(form->companyLogoPage->imgCompanyLogo->isHidden());
+        form->companyLogoPage->txtCustomImagePathDialogExecute(fits);
         QVERIFY(f_->messages.texts().isEmpty());
-        form->txtCustomImagePathDialogExecute(big);
+        form->companyLogoPage->txtCustomImagePathDialogExecute(big);
         QCOMPARE(f_->messages.texts(), QStringList{LogoTooLarge});
-        QVERIFY(form->chkUseCustomImage->isChecked());
-        QVERIFY(!form->imgCompanyLogo->isHidden());
-        QCOMPARE(form->logoPicture().size(), QSize(201, 50));
-        form->chkStretchCompanyLogo->click();
+        QVERIFY(form->companyLogoPage->chkUseCustomImage->isChecked());
+        QVERIFY(!form->companyLogoPage->imgCompanyLogo->isHidden());
+        QCOMPARE(form->companyLogoPage->logoPicture().size(), QSize(201, 50));
+        form->companyLogoPage->chkStretchCompanyLogo->click();
         form->btnClose->click();
         QVERIFY(App().Settings.UseCustomCompanyLogo);
         QVERIFY(App().Settings.StretchCompanyLogo);
@@ -508,8 +508,8 @@ void TstNewOptions::logoRules()
     {
         auto form = openForm();
         QCOMPARE(f_->messages.texts(), QStringList{LogoTooLarge});
-        QVERIFY(form->chkUseCustomImage->isChecked());
-        QVERIFY(form->imgCompanyLogo->hasScaledContents());
+        QVERIFY(form->companyLogoPage->chkUseCustomImage->isChecked());
+        QVERIFY(form->companyLogoPage->imgCompanyLogo->hasScaledContents());
     }
 
     // A missing file is reported and the logo reset.
@@ -521,9 +521,9 @@ void TstNewOptions::logoRules()
         QCOMPARE(f_->messages.texts(), QStringList{QStringLiteral("Cannot find image file - ")
                                                    + f_->file(QStringLiteral("gone.bmp"))
                                                    + QStringLiteral("\r\n\r\nResetting to default.")});
-        QVERIFY(!form->chkUseCustomImage->isChecked());
-        QCOMPARE(form->txtCustomImagePath->text(), QString());
-        QVERIFY(!form->lblNoCompanyLogoSelected->isHidden());
+        QVERIFY(!form->companyLogoPage->chkUseCustomImage->isChecked());
+        QCOMPARE(form->companyLogoPage->txtCustomImagePath->text(), QString());
+        QVERIFY(!form->companyLogoPage->lblNoCompanyLogoSelected->isHidden());
         form->btnClose->click();
         QVERIFY(!App().Settings.UseCustomCompanyLogo);
     }
@@ -535,34 +535,34 @@ void TstNewOptions::textLabelsAndExtraLines()
     App().Settings.PrintReportFooter = false;
     auto form = openForm();
     // Filling is not typing: the footer box stays as stored.
-    QVERIFY(!form->chkPrintReportFooter->isChecked());
-    QLineEdit *total = form->textLabelEdits.value(QStringLiteral("txtTotalValueLabel"));
-    QLineEdit *delivery = form->textLabelEdits.value(QStringLiteral("txtRequiredDeliveryDateLabel"));
-    QLineEdit *tax = form->textLabelEdits.value(QStringLiteral("txtTotalTaxLabel"));
+    QVERIFY(!form->modernOrderPage->chkPrintFooter->isChecked());
+    QLineEdit *total = form->textLabelsPage->textLabelEdits.value(QStringLiteral("txtTotalValueLabel"));
+    QLineEdit *delivery = form->textLabelsPage->textLabelEdits.value(QStringLiteral("txtRequiredDeliveryDateLabel"));
+    QLineEdit *tax = form->textLabelsPage->textLabelEdits.value(QStringLiteral("txtTotalTaxLabel"));
     QCOMPARE(total->text(), QStringLiteral("Net Item(s) Subtotal:"));
     for (QLineEdit *e : {total, delivery, tax})
         e->setText(QStringLiteral("x"));
 
     f_->messages.answers << mrNo;
-    form->btnResetLabelsToDefault->click();
+    form->textLabelsPage->btnResetLabelsToDefault->click();
     QCOMPARE(total->text(), QStringLiteral("x"));
     QCOMPARE(f_->messages.texts().last(), QStringLiteral("Are you sure you want to reset the labels to the Default text?"));
 
     f_->messages.answers << mrYes;
-    form->btnResetLabelsToDefault2->click();
+    form->textLabelsPage2->btnResetLabelsToDefault->click();
     QCOMPARE(tax->text(), QStringLiteral("Total"));
     QCOMPARE(delivery->text(), QStringLiteral("x"));
     f_->messages.answers << mrYes;
-    form->btnResetLabelsToDefault->click();
+    form->textLabelsPage->btnResetLabelsToDefault->click();
     QCOMPARE(total->text(), QStringLiteral("Net Item Subtotal:"));
     QCOMPARE(delivery->text(), QStringLiteral("Required Delivery Date:"));
 
-    QTest::keyClicks(form->txtExtraQuoteInfo[2], QStringLiteral("Ref"));
-    QVERIFY(form->chkExtraQuoteInfo[2]->isChecked());
-    QVERIFY(!form->chkExtraQuoteInfo[1]->isChecked());
-    form->memPrintReportFooter->setFocus();
-    QTest::keyClicks(form->memPrintReportFooter, QStringLiteral("!"));
-    QVERIFY(form->chkPrintReportFooter->isChecked());
+    QTest::keyClicks(form->modernQuotePage->txtExtraInfo[2], QStringLiteral("Ref"));
+    QVERIFY(form->modernQuotePage->chkExtraInfo[2]->isChecked());
+    QVERIFY(!form->modernQuotePage->chkExtraInfo[1]->isChecked());
+    form->modernOrderPage->memPrintFooter->setFocus();
+    QTest::keyClicks(form->modernOrderPage->memPrintFooter, QStringLiteral("!"));
+    QVERIFY(form->modernOrderPage->chkPrintFooter->isChecked());
     form->btnClose->click();
     QCOMPARE(App().Settings.TotalValueLabel, QStringLiteral("Net Item Subtotal:"));
     QCOMPARE(App().Settings.ExtraQuoteInfo[2], QStringLiteral("Ref"));
@@ -575,7 +575,7 @@ void TstNewOptions::progressChartsSeam()
 {
     {
         auto form = openForm();
-        QVERIFY(!form->elbtnModify->isEnabled());
+        QVERIFY(!form->progressChartsPage->elbtnModify->isEnabled());
     }
     bool modalWhileOpen = false;
     QWidget *owner = nullptr;
@@ -584,8 +584,8 @@ void TstNewOptions::progressChartsSeam()
         modalWhileOpen = ModalDialogOpen();
     };
     auto form = openForm();
-    QVERIFY(form->elbtnModify->isEnabled());
-    form->elbtnModify->click();
+    QVERIFY(form->progressChartsPage->elbtnModify->isEnabled());
+    form->progressChartsPage->elbtnModify->click();
     QCOMPARE(owner, form.get());
     QVERIFY(modalWhileOpen);
     QVERIFY(!ModalDialogOpen());
@@ -605,8 +605,8 @@ void TstNewOptions::cancelStoresNothingButReleasesTheLock()
         QVERIFY(form);
         lockedWhileOpen = QFileInfo::exists(f_->lockPath());
         startTab = form->pgcOptions->currentIndex();
-        form->txtCompanyAddress1->setText(QStringLiteral("Changed"));
-        form->txtPurchaseOrderNoPrefix->setText(QStringLiteral("ZZ"));
+        form->companyDetailsPage->txtCompanyAddress1->setText(QStringLiteral("Changed"));
+        form->numbersPage->txtPurchaseOrderNoPrefix->setText(QStringLiteral("ZZ"));
         form->btnCancel->click();
     });
     f_->host.handlers.value(QStringLiteral("tbiOptions"))();
