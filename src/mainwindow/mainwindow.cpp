@@ -20,7 +20,6 @@
 #include "orders/forms/chartview.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/followupcommands.h"
-#include "orders/forms/optionsseamsorders.h"
 #include "orders/forms/ordercommands.h"
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
@@ -945,7 +944,6 @@ void TfrmMainKavelundPurvexa::installCommands()
     bindCommand(QStringLiteral("tbiRefreshDatabase"), [this] { tbiRefreshDatabaseClick(); });
     InstallCoreCommands(*this);
     InstallOrderCommands(*this);
-    InstallOrderOptionsSeams(*this);
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
     InstallReferenceCommands(*this);

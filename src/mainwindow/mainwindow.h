@@ -5,6 +5,7 @@
 #include "core/users/usersession.h"
 #include "documents/forms/programorderdocuments.h"
 #include "orders/forms/ordercommandhost.h"
+#include "orders/forms/orderoptionsservices.h"
 #include "programservices.h"
 
 #include <QDateTime>
@@ -90,6 +91,7 @@ public:
     ChartRulesHost &chartRulesHost() override;
     OrderDocuments &orderDocuments() override { return documents_; }
     ReferenceFormServices &referenceServices() override { return referenceServices_; }
+    OptionsServices &optionsServices() override { return optionsServices_; }
     TGraphicalStateChart *noOrderChart() const { return noOrderChart_.get(); }
     void UpdateWebUpdateMenus();
     // The company logo for reports: the custom file when set and present,
@@ -232,6 +234,7 @@ private:
     UserSession users_{*this};
     ProgramOrderDocuments documents_{*this};
     ProgramReferenceServices referenceServices_;
+    OrderOptionsServices optionsServices_{*this};
     TOrderTreeController *orderTree_ = nullptr;
     TFinancialsPanels *financials_ = nullptr;
     TOverdueAlerts *overdueAlerts_ = nullptr;

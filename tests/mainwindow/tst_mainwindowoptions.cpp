@@ -57,7 +57,7 @@ void TstMainWindowOptions::optionsCommandRefreshesTheWindow()
     QAction *options = w.command(QStringLiteral("tbiOptions"));
     QVERIFY(options);
     QVERIFY(w.commandAvailable(QStringLiteral("tbiOptions")));
-    QVERIFY(bool(w.optionsSeams.manageProgressCharts));
+    QVERIFY(w.optionsServices().offersProgressCharts());
     QVERIFY(w.command(QStringLiteral("tbiWebUpdate"))->isVisible());
     const QString priceMask = w.PriceMask;
 

@@ -88,7 +88,7 @@ void TfrmNewOptions::setHost(WindowCommandHost *host)
 {
     host_ = host;
     databaseLockPage->setHost(host);
-    progressChartsPage->elbtnModify->setEnabled(host_ && host_->optionsSeams.manageProgressCharts);
+    progressChartsPage->elbtnModify->setEnabled(host_ && host_->optionsServices().offersProgressCharts());
 }
 
 QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const char *suffix, QTreeWidget *&tree,
@@ -244,11 +244,11 @@ void TfrmNewOptions::FormShow()
 
 void TfrmNewOptions::elbtnModifyClick()
 {
-    if (!host_ || !host_->optionsSeams.manageProgressCharts)
+    if (!host_ || !host_->optionsServices().offersProgressCharts())
         return;
     // The template manager shows modally over this dialog.
     ModalDialogScope modal;
-    host_->optionsSeams.manageProgressCharts(this);
+    host_->optionsServices().manageProgressCharts(this);
 }
 
 void TfrmNewOptions::btnCloseClick()
@@ -265,8 +265,8 @@ void TfrmNewOptions::btnCloseClick()
         page->saveBeforeSampleOrders(s);
     // The sample orders follow their box.
     const bool showSamples = generalSettingsPage->chkShowSampleOrders->isChecked();
-    if (showSamples != s.DemoEntryAdded && host_ && host_->optionsSeams.toggleSampleOrders)
-        host_->optionsSeams.toggleSampleOrders(showSamples);
+    if (showSamples != s.DemoEntryAdded && host_)
+        host_->optionsServices().toggleSampleOrders(showSamples);
     for (OptionsPage *page : std::as_const(pages_))
         page->save(s);
     done(mrOk);

@@ -8,14 +8,20 @@
 class QAction;
 class QWidget;
 
-// The parts above the core that the options dialog reaches. Each is filled
-// by the part that owns it when its commands are installed; an empty one
-// leaves its control disabled (charts) or does nothing (sample orders).
-struct OptionsFormSeams {
-    // The progress-chart template manager over owner (orders).
-    std::function<void(QWidget *owner)> manageProgressCharts;
+// What the options dialog reaches in the parts above the core: the progress
+// chart template manager and the sample orders (orders). The main window
+// gives the program's through WindowCommandHost; this base offers neither,
+// so the manager's button stays disabled and the sample orders stay as they
+// are.
+class OptionsServices
+{
+public:
+    virtual ~OptionsServices() = default;
+    virtual bool offersProgressCharts() const { return false; }
+    // The progress-chart template manager over owner.
+    virtual void manageProgressCharts(QWidget *owner) { Q_UNUSED(owner); }
     // Inserts (show true) or removes the sample orders and their rows.
-    std::function<void(bool show)> toggleSampleOrders;
+    virtual void toggleSampleOrders(bool show) { Q_UNUSED(show); }
 };
 
 // What a subsystem's commands need of the main window: the guarded steps of
@@ -40,7 +46,7 @@ public:
 
     // Which tab the options open on (0 General, 1 Email, 2 Reports).
     int OptionsStartPage = 0;
-    OptionsFormSeams optionsSeams;
+    virtual OptionsServices &optionsServices() { return noOptions_; }
 
     // The window catches up with edited options, one step each, in the order
     // the options command runs them once its dialog is closed. A window
@@ -59,4 +65,7 @@ public:
     bool showLogIn(UserSession &session) override;
     bool showAdministratorLogIn(UserList &users) override;
     void showDatabaseInUse(const QString &userName, const QString &action) override;
+
+private:
+    OptionsServices noOptions_;
 };

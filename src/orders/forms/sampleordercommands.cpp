@@ -79,9 +79,4 @@ void tbiShowSampleOrdersClick(OrderCommandHost &host)
 void InstallSampleOrderCommands(OrderCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiShowSampleOrders"), [&host] { tbiShowSampleOrdersClick(host); });
-    // Run from the options, whose lock the guarded command shares.
-    host.optionsSeams.toggleSampleOrders = [&host](bool show) {
-        if (show != App().Settings.DemoEntryAdded)
-            ToggleSampleOrders(host);
-    };
 }

@@ -7,7 +7,6 @@ class OrderCommandHost;
 // shows the orders as stored and refills its financials.
 void ToggleSampleOrders(OrderCommandHost &host);
 
-// Binds the "View Sample Orders" button and gives the options dialog its
-// sample-orders check box. Each sample order gets its PDF copy through the
-// host's documents.
+// Binds the "View Sample Orders" button. Each sample order gets its PDF copy
+// through the host's documents.
 void InstallSampleOrderCommands(OrderCommandHost &host);

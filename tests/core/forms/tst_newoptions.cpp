@@ -30,11 +30,29 @@
 
 namespace {
 
+// The options' services of the parts above, scripted: each is offered when
+// its function is set.
+class ScriptedOptionsServices : public OptionsServices
+{
+public:
+    bool offersProgressCharts() const override { return bool(manage); }
+    void manageProgressCharts(QWidget *owner) override { manage(owner); }
+    void toggleSampleOrders(bool show) override
+    {
+        if (toggle)
+            toggle(show);
+    }
+    std::function<void(QWidget *owner)> manage;
+    std::function<void(bool show)> toggle;
+};
+
 // The main window as the options command sees it: the refreshing steps are
 // recorded in the order they ran.
 class OptionsHost : public FakeWindowHost
 {
 public:
+    OptionsServices &optionsServices() override { return services; }
+    ScriptedOptionsServices services;
     void buildNumberMasks() override { steps << QStringLiteral("masks"); }
     void fillFinancialsSummary() override { steps << QStringLiteral("financials"); }
     void refreshSelectedOrderSummary() override { steps << QStringLiteral("summary"); }
@@ -96,7 +114,7 @@ private slots:
     void removeDatabaseLock();
     void logoRules();
     void textLabelsAndExtraLines();
-    void progressChartsSeam();
+    void progressChartsManager();
     void cancelStoresNothingButReleasesTheLock();
     void openingWhileAnotherHoldsTheLock();
 
@@ -330,7 +348,7 @@ void TstNewOptions::defaultAccountIsMovedNeverRemoved()
 void TstNewOptions::refusedSmtpPortAppliesNothing()
 {
     int toggled = 0;
-    f_->host.optionsSeams.toggleSampleOrders = [&toggled](bool show) { toggled += show ? 1 : 100; };
+    f_->host.services.toggle = [&toggled](bool show) { toggled += show ? 1 : 100; };
     TSettings &s = App().Settings;
     s.UserCC = QStringLiteral("old@example.com");
     s.EmailAccounts[0].SMTPPort = 465;
@@ -571,7 +589,7 @@ void TstNewOptions::textLabelsAndExtraLines()
     QCOMPARE(App().Settings.ReportFooter.size(), 1);
 }
 
-void TstNewOptions::progressChartsSeam()
+void TstNewOptions::progressChartsManager()
 {
     {
         auto form = openForm();
@@ -579,7 +597,7 @@ void TstNewOptions::progressChartsSeam()
     }
     bool modalWhileOpen = false;
     QWidget *owner = nullptr;
-    f_->host.optionsSeams.manageProgressCharts = [&](QWidget *o) {
+    f_->host.services.manage = [&](QWidget *o) {
         owner = o;
         modalWhileOpen = ModalDialogOpen();
     };
