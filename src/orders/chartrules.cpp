@@ -246,7 +246,7 @@ bool TGraphicalStateChart::SaveClick(const QSqlDatabase &db)
 {
     TransactionScope tx(db);
     if (!tx.begun()) {
-        tell("An error occurred while saving the Progress Chart.");
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while saving the Progress Chart.")));
         return false;
     }
     // Each step tells the user what failed.
@@ -256,7 +256,7 @@ bool TGraphicalStateChart::SaveClick(const QSqlDatabase &db)
     if (!SaveOrderStatus(*OwnerOrder, db))
         return false;
     if (!tx.commit()) {
-        tell("An error occurred while saving the Progress Chart.");
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while saving the Progress Chart.")));
         return false;
     }
     return true;

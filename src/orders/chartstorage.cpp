@@ -17,9 +17,10 @@ QString col(int n, const char *suffix)
     return QStringLiteral("State%1%2").arg(n).arg(QLatin1String(suffix));
 }
 
-void report(const char *message)
+// Told once the transaction, the caller's as well, has ended.
+void report(const QSqlDatabase &db, const char *message)
 {
-    ShowInfoMessage(TranslateText(QString::fromUtf8(message)));
+    ShowAfterTransaction(db, TranslateText(QString::fromUtf8(message)));
 }
 
 // The stored stages of a chart in stored order (the authorisation stage is
@@ -117,7 +118,7 @@ bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
 {
     TransactionScope tx(db);
     if (!tx.begun()) {
-        report("An error occurred while saving the Progress Chart.");
+        report(db, "An error occurred while saving the Progress Chart.");
         return false;
     }
 
@@ -132,7 +133,7 @@ bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
             .bind(QStringLiteral(":p_OrderAuthorisedDate"), o.OrderAuthorisedDate)
             .bind(QStringLiteral(":p_oid"), o.OrderID);
         if (!q.exec()) {
-            report("Unable to update Authorisation details.");
+            report(db, "Unable to update Authorisation details.");
             return false;
         }
     }
@@ -142,13 +143,13 @@ bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
         if (n > MaxStoredStages)
             break;
         if (!SaveStageProgress(db, stage(k), n)) {
-            report("An error occurred while saving the Progress Chart.");
+            report(db, "An error occurred while saving the Progress Chart.");
             return false;
         }
     }
 
     if (!tx.commit()) {
-        report("An error occurred while saving the Progress Chart.");
+        report(db, "An error occurred while saving the Progress Chart.");
         return false;
     }
     return true;
@@ -194,7 +195,7 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
 
     TransactionScope tx(db);
     if (!tx.begun()) {
-        report("An error occurred while updating the Template.");
+        report(db, "An error occurred while updating the Template.");
         return false;
     }
 
@@ -205,7 +206,7 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
                                 : QStringLiteral("update OrderTemplates set OrderTemplateDefault = 0 "
                                                  "where OrderTemplatesID >= 0"));
         if (!clear.exec()) {
-            report("An error occurred while updating the Template.");
+            report(db, "An error occurred while updating the Template.");
             return false;
         }
     }
@@ -214,7 +215,7 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
         Query exists(db, QStringLiteral("select OrderTemplatesID from OrderTemplates where OrderTemplatesID = :p_sid"));
         exists.bind(QStringLiteral(":p_sid"), templateID);
         if (!exists.first()) {
-            report("An error occurred while updating the Template.");
+            report(db, "An error occurred while updating the Template.");
             return false;
         }
     }
@@ -259,12 +260,12 @@ bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID
     if (!insert)
         q.bind(QStringLiteral(":p_sid"), templateID);
     if (!q.exec()) {
-        report("An error occurred while updating the Template.");
+        report(db, "An error occurred while updating the Template.");
         return false;
     }
     const int id = insert ? int(q.lastInsertId()) : templateID;
     if (!tx.commit()) {
-        report("An error occurred while updating the Template.");
+        report(db, "An error occurred while updating the Template.");
         return false;
     }
     if (newTemplateID)

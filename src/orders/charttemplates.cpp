@@ -24,7 +24,7 @@ bool AddDefaultChartTemplates(const QSqlDatabase &db, const QString &stagesFile)
 {
     TransactionScope tx(db);
     if (!tx.begun()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while updating the Template.")));
         return false;
     }
     struct Kind {
@@ -39,7 +39,7 @@ bool AddDefaultChartTemplates(const QSqlDatabase &db, const QString &stagesFile)
             return false;
     }
     if (!tx.commit()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the Template.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while updating the Template.")));
         return false;
     }
     return true;
@@ -154,8 +154,8 @@ bool OnlyTemplateOfItsKind(int templateID, const QSqlDatabase &db, bool *failed)
 
 TemplateDeletion DeleteOrderTemplate(int templateID, const QSqlDatabase &db)
 {
-    auto failed = [] {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while deleting the Template")));
+    auto failed = [&db] {
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while deleting the Template")));
         return TemplateDeletion::Failed;
     };
     TransactionScope tx(db);

@@ -29,7 +29,8 @@ bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
         .bind(QStringLiteral(":onHoldDate"), order.OrderOnHoldDate)
         .bind(QStringLiteral(":id"), order.OrderID);
     if (!q.exec()) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Error updating Order Information")));
+        // Called inside the command's transaction: told once that has ended.
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("Error updating Order Information")));
         return false;
     }
     return true;
@@ -64,8 +65,7 @@ bool DeleteOrder(const TOrder &order, QSqlDatabase db)
 {
     TransactionScope tx(db);
     if (!tx.begun() || !deleteOrderRows(order.OrderID, db) || !tx.commit()) {
-        tx.rollback();
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while Deleting the Order.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while Deleting the Order.")));
         return false;
     }
     return true;

@@ -131,9 +131,9 @@ QString DueDaysText(const QDateTime &dueDate, const QDateTime &now, bool quote)
 
 bool RecordConversion(const QSqlDatabase &db, int quoteID, const TOrder &newOrder, const QDateTime &now)
 {
-    auto failed = [] {
-        ShowInfoMessage(TranslateText("An error occurred while converting the Memos from your Quote Request to your new "
-                           "Purchase Order."));
+    auto failed = [&db] {
+        ShowAfterTransaction(db, TranslateText("An error occurred while converting the Memos from your Quote Request "
+                                               "to your new Purchase Order."));
         return false;
     };
     TransactionScope tx(db);

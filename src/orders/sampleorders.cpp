@@ -155,10 +155,10 @@ bool deleteOrder(const QSqlDatabase &db, int orderID)
 
 bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString &stagesFile, const QSqlDatabase &db)
 {
-    auto fail = [](const QString &why) {
-        ShowTaskMessage(TranslateText(QStringLiteral("The Sample Orders could not be added.")) + QStringLiteral("\r\n\r\n")
-                            + why,
-                        IconError, ButtonOk);
+    auto fail = [&db](const QString &why) {
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("The Sample Orders could not be added.")) + QStringLiteral("\r\n\r\n")
+                                     + why,
+                             IconError);
         return false;
     };
     TSettings keys = settings;
@@ -285,8 +285,8 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
 
 bool RemoveSampleOrders(TSettings &settings, const QSqlDatabase &db)
 {
-    auto fail = [] {
-        ShowTaskMessage(TranslateText(QStringLiteral("The Sample Orders could not be removed.")), IconError, ButtonOk);
+    auto fail = [&db] {
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("The Sample Orders could not be removed.")), IconError);
         return false;
     };
     TransactionScope tx(db);

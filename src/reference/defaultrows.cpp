@@ -88,9 +88,9 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
 
 bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgradeMode, const QString &purchaserName)
 {
-    auto fail = [] {
-        ShowInfoMessage(TranslateText(QStringLiteral(
-                            "An error occurred while adding the Purchasers and Purchase Methods default entries.")));
+    auto fail = [&db] {
+        ShowAfterTransaction(db, TranslateText(QStringLiteral(
+                                     "An error occurred while adding the Purchasers and Purchase Methods default entries.")));
         return false;
     };
     TransactionScope tx(db);

@@ -261,9 +261,10 @@ QString name(const char *text)
     return QLatin1String(text);
 }
 
-void tell(const char *text)
+// Also from inside a transaction: the message waits until it has ended.
+void tell(const QSqlDatabase &db, const char *text)
 {
-    ShowInfoMessage(TranslateText(QString::fromUtf8(text)));
+    ShowAfterTransaction(db, TranslateText(QString::fromUtf8(text)));
 }
 
 // The address columns and where they live in TDeliveryAddress.
@@ -432,8 +433,8 @@ bool SaveAddressRow(LookupTable table, int key, const TDeliveryAddress &address,
     if (!isAddressTable(table))
         return false;
     const Storage &s = storageOf(table);
-    auto failed = [&s] {
-        tell(s.saveFailed);
+    auto failed = [&s, &db] {
+        tell(db, s.saveFailed);
         return false;
     };
     TransactionScope tx(db);
@@ -447,9 +448,9 @@ bool SaveAddressRow(LookupTable table, int key, const TDeliveryAddress &address,
         if (!exists.next()) {
             if (exists.lastError().type() != QSqlError::NoError)
                 return failed();
-            tell(table == LookupTable::DeliveryAddresses
-                     ? "Unable to find the Delivery Address Information in the Database to Update."
-                     : "Unable to find the Carrier Information in the Database to Update.");
+            tell(db, table == LookupTable::DeliveryAddresses
+                         ? "Unable to find the Delivery Address Information in the Database to Update."
+                         : "Unable to find the Carrier Information in the Database to Update.");
             return false;
         }
     }
@@ -531,7 +532,7 @@ bool SaveTextRow(LookupTable table, int key, const QString &text, bool isDefault
                 return true;
             break;
         }
-        tell(s.saveFailed);
+        tell(db, s.saveFailed);
         return false;
     }
     TransactionScope tx(db);
@@ -550,7 +551,7 @@ bool SaveTextRow(LookupTable table, int key, const QString &text, bool isDefault
         ok = q.isPrepared() && q.exec() && q.rowsAffected() > 0 && tx.commit();
     }
     if (!ok)
-        tell(s.saveFailed);
+        tell(db, s.saveFailed);
     return ok;
 }
 
@@ -593,6 +594,6 @@ bool SaveDeliveryCharge(int key, const QString &description, const QString &curr
         ok = tx.begun() && q.isPrepared() && q.exec() && q.rowsAffected() > 0 && tx.commit();
     }
     if (!ok)
-        tell(s.saveFailed);
+        tell(db, s.saveFailed);
     return ok;
 }

@@ -38,7 +38,7 @@ bool deleteRow(const QSqlDatabase &db, const QString &statement, qint64 key, con
     q.bind(QStringLiteral(":key"), key);
     if (tx.begun() && q.isPrepared() && q.exec() && tx.commit())
         return true;
-    ShowInfoMessage(TranslateText(failure));
+    ShowAfterTransaction(db, TranslateText(failure));
     return false;
 }
 
@@ -65,7 +65,7 @@ bool InsertCurrency(const QString &symbol, bool isDefault, const QSqlDatabase &d
         ok = q.isPrepared() && q.exec() && tx.commit();
     }
     if (!ok)
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Currency Symbol.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while adding the new Currency Symbol.")));
     return ok;
 }
 
@@ -86,8 +86,8 @@ bool InsertDepartmentCode(const QString &code, bool isDefault, const QSqlDatabas
 
 int InsertDeliveryAddress(const TDeliveryAddress &a, bool isDefault, const QSqlDatabase &db)
 {
-    auto fail = [](int result) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while adding the New Delivery Address.")));
+    auto fail = [&db](int result) {
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An Error occurred while adding the New Delivery Address.")));
         return result;
     };
     TransactionScope tx(db);
@@ -160,7 +160,7 @@ int FindOrAddOrderUnit(const QString &label, bool isDefault, const QSqlDatabase 
         ok = ok && id > 0 && tx.commit();
     }
     if (!ok) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while adding the new Order Unit.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while adding the new Order Unit.")));
         return -1;
     }
     return int(id);

@@ -80,7 +80,7 @@ bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, 
     const RowUse used = tx.begun() ? use() : RowUse::Unknown;
     if (used == RowUse::Unknown) {
         if (!checkFailure.isEmpty())
-            ShowInfoMessage(TranslateText(checkFailure));
+            ShowAfterTransaction(db, TranslateText(checkFailure));
         return false;
     }
     if (used == RowUse::Used)
@@ -89,6 +89,6 @@ bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, 
     q.bind(QStringLiteral(":key"), key);
     if (q.isPrepared() && q.exec() && tx.commit())
         return true;
-    ShowInfoMessage(TranslateText(deleteFailure));
+    ShowAfterTransaction(db, TranslateText(deleteFailure));
     return false;
 }

@@ -9,9 +9,10 @@
 
 namespace {
 
-void tell(const char *text)
+// Also from inside a caller's transaction: the message waits until it has ended.
+void tell(const QSqlDatabase &db, const char *text)
 {
-    ShowInfoMessage(TranslateText(QString::fromUtf8(text)));
+    ShowAfterTransaction(db, TranslateText(QString::fromUtf8(text)));
 }
 
 constexpr const char *CheckingSupplierFailed = "An error occurred while checking for an Existing Supplier Entry.";
@@ -22,7 +23,7 @@ int lastSupplierWith(const QSqlDatabase &db, const QList<ColumnText> &texts)
 {
     QList<qint64> keys;
     if (!KeysWithTexts(db, QStringLiteral("Customers"), QStringLiteral("SupplierID"), texts, keys)) {
-        tell(CheckingSupplierFailed);
+        tell(db, CheckingSupplierFailed);
         return -1;
     }
     return keys.isEmpty() ? -1 : int(keys.last());
@@ -32,8 +33,8 @@ int lastSupplierWith(const QSqlDatabase &db, const QList<ColumnText> &texts)
 
 int InsertSupplier(const TNewSupplier &s, const QSqlDatabase &db)
 {
-    auto fail = [](int result) {
-        tell("An Error occurred while adding the New Supplier.");
+    auto fail = [&db](int result) {
+        tell(db, "An Error occurred while adding the New Supplier.");
         return result;
     };
     TransactionScope tx(db);
@@ -105,7 +106,7 @@ int FindSupplierByCompanyName(const QString &companyName, QString &emailAddress,
     Query q(db, QStringLiteral("select EmailAddress, SalesContact from Customers where SupplierID = :id"));
     q.bind(QStringLiteral(":id"), id);
     if (!q.isPrepared() || !q.first()) {
-        tell(CheckingSupplierFailed);
+        tell(db, CheckingSupplierFailed);
         return -1;
     }
     emailAddress = q.text(QStringLiteral("EmailAddress"));
@@ -139,8 +140,8 @@ bool DeleteSupplierIfUnused(int supplierID, const QSqlDatabase &db)
 
 int InsertProduct(const TNewProduct &p, const QSqlDatabase &db)
 {
-    auto fail = [] {
-        tell("An Error occurred while adding the New Product.");
+    auto fail = [&db] {
+        tell(db, "An Error occurred while adding the New Product.");
         return 0;
     };
     // The labels' columns are 50 wide: a longer label is refused, not cut.

@@ -4,6 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
 #include <QSqlQuery>
@@ -44,6 +45,8 @@ private slots:
     void nestedScopeUndoesOnlyItsOwnWrites();
     void nestedScopeWritesGoWithOuterRollback();
     void scopeOnClosedConnectionDoesNotBegin();
+    void messagesWaitUntilTheTransactionHasEnded_data();
+    void messagesWaitUntilTheTransactionHasEnded();
 
 private:
     qint64 insertTask(const QString &text);
@@ -387,6 +390,47 @@ void TstDbQuery::scopeOnClosedConnectionDoesNotBegin()
     QVERIFY(!tx.begun());
     QVERIFY(!tx.commit());
     QVERIFY(!tx.errorText().isEmpty());
+}
+
+void TstDbQuery::messagesWaitUntilTheTransactionHasEnded_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addRow("commit") << "commit";
+    QTest::addRow("rollback") << "rollback";
+    QTest::addRow("scope left") << "scope left";
+}
+
+void TstDbQuery::messagesWaitUntilTheTransactionHasEnded()
+{
+    QFETCH(QString, end);
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    RecordingMessageService messages;
+    QList<bool> othersWrote;
+    messages.onShow = [&](const TaskMessage &) { othersWrote << TestDb::writeFromAnotherConnection(db_->path()); };
+    {
+        TransactionScope outer(db);
+        QVERIFY(outer.begun());
+        {
+            // A helper's own scope ends, but the command's is still open.
+            TransactionScope inner(db);
+            QVERIFY(inner.begun());
+            ShowAfterTransaction(db, QStringLiteral("inner failed"), IconError);
+        }
+        ShowAfterTransaction(db, QStringLiteral("outer failed"));
+        QVERIFY(messages.messages.isEmpty());
+        if (end == QLatin1String("commit"))
+            QVERIFY(outer.commit());
+        else if (end == QLatin1String("rollback"))
+            outer.rollback();
+    }
+    QCOMPARE(messages.texts(), (QStringList{QStringLiteral("inner failed"), QStringLiteral("outer failed")}));
+    QCOMPARE(messages.messages.at(0).icon, int(IconError));
+    QCOMPARE(messages.messages.at(0).buttons, int(ButtonOk));
+    QCOMPARE(othersWrote, (QList<bool>{true, true}));
+
+    // With no transaction open, the message is shown at once.
+    ShowAfterTransaction(db, QStringLiteral("told at once"));
+    QCOMPARE(messages.texts().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TstDbQuery)

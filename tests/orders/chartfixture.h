@@ -244,25 +244,4 @@ inline void breakColumnWrites(const QSqlDatabase &db, const QString &table, cons
         qFatal("cannot create trigger");
 }
 
-// True when another connection can start writing to the database file: the
-// program's own connection holds no write transaction.
-inline bool nobodyWrites(const QString &databasePath)
-{
-    bool free = false;
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chartfixture_probe"));
-        other.setDatabaseName(databasePath);
-        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (other.open()) {
-            QSqlQuery q(other);
-            free = q.exec(QStringLiteral("begin immediate"));
-            if (free)
-                q.exec(QStringLiteral("rollback"));
-        }
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("chartfixture_probe"));
-    return free;
-}
-
 } // namespace ChartFixture

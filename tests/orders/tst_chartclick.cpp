@@ -443,7 +443,7 @@ void TstChartClick::questionsComeBeforeTheWrite()
     // No dialog or e-mail may wait while the database is held for writing:
     // another computer could not even read the orders meanwhile.
     QList<bool> free;
-    host_.onQuestion = [&] { free << nobodyWrites(db_->path()); };
+    host_.onQuestion = [&] { free << TestDb::writeFromAnotherConnection(db_->path()); };
     const QPoint p = onIcon ? inIcon(entry) : inBox(entry);
     bool saved = false;
     order_->ProgressChart.ClickStage(db(), p.x(), p.y(), host_, &saved);

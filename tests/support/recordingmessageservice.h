@@ -5,8 +5,11 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Stands in for the message boxes in tests: records every message and answers
-// from a script (OK, or the first button, when the script is empty).
+// from a script (OK, or the first button, when the script is empty). onShow,
+// when set, runs while each message is "open", before it is answered.
 class RecordingMessageService : public MessageService
 {
 public:
@@ -16,6 +19,8 @@ public:
     int show(const TaskMessage &message) override
     {
         messages << message;
+        if (onShow)
+            onShow(message);
         if (!answers.isEmpty())
             return answers.takeFirst();
         for (int b : {ButtonOk, ButtonYes, ButtonNo, ButtonCancel, ButtonRetry, ButtonClose})
@@ -34,4 +39,5 @@ public:
 
     QList<TaskMessage> messages;
     QList<int> answers;
+    std::function<void(const TaskMessage &)> onShow;
 };

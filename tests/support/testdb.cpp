@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -189,6 +190,27 @@ bool createSample(const QString &path, QString *error)
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+bool writeFromAnotherConnection(const QString &path)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("testdbOther%1").arg(++serial);
+    bool written = false;
+    {
+        QSqlDatabase db = addSqliteConnection(name);
+        if (openDatabaseFile(db, path)) {
+            QSqlQuery noWait(db);
+            Query q(db, QStringLiteral("insert into Audit (AuditDate, Name, Detail) values (:date, :name, :detail)"));
+            q.bind(QStringLiteral(":date"), QDateTime::currentDateTime())
+                .bind(QStringLiteral(":name"), QStringLiteral("Another computer"))
+                .bind(QStringLiteral(":detail"), QStringLiteral("Writes meanwhile"));
+            written = noWait.exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return written;
 }
 
 TempDatabase::TempDatabase(Content content)

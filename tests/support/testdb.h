@@ -17,6 +17,11 @@ bool createEmpty(const QString &path, QString *error = nullptr);
 // The same with a small set of rows (see Sample below).
 bool createSample(const QString &path, QString *error = nullptr);
 
+// Writes a row as another computer sharing the file would: through a
+// connection of its own that does not wait for a lock. False while the
+// program's connection keeps others from writing (an open transaction).
+bool writeFromAnotherConnection(const QString &path);
+
 // A database file in a temporary folder, opened as the data module's
 // connection dbKavelund for as long as the object lives. The typical test
 // fixture:

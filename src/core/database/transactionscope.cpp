@@ -1,6 +1,9 @@
 #include "core/database/transactionscope.h"
 
+#include "core/messages.h"
+
 #include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +17,37 @@ QHash<QString, int> &depths()
     static QHash<QString, int> map;
     return map;
 }
+
+struct DeferredMessage {
+    QString text;
+    int icon;
+};
+
+// Messages told while a transaction was open, per connection name.
+QHash<QString, QList<DeferredMessage>> &deferred()
+{
+    static QHash<QString, QList<DeferredMessage>> map;
+    return map;
+}
+
+// Called once the connection's last scope has ended.
+void showDeferred(const QString &connection)
+{
+    // Taken first: a message box runs events, and a transaction begun and
+    // ended meanwhile shows its own messages.
+    const QList<DeferredMessage> messages = deferred().take(connection);
+    for (const DeferredMessage &m : messages)
+        ShowTaskMessage(m.text, m.icon, ButtonOk);
+}
+} // namespace
+
+void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind)
+{
+    const QString connection = db.connectionName();
+    if (depths().value(connection) > 0)
+        deferred()[connection].append({message, iconKind});
+    else
+        ShowTaskMessage(message, iconKind, ButtonOk);
 }
 
 TransactionScope::TransactionScope(const QSqlDatabase &db)
@@ -57,10 +91,8 @@ bool TransactionScope::commit()
         return false;
     const bool ok = savepoint_.isEmpty() ? run(QStringLiteral("COMMIT"))
                                          : run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
-    if (ok) {
-        active_ = false;
-        --depths()[db_.connectionName()];
-    }
+    if (ok)
+        end();
     return ok;
 }
 
@@ -76,6 +108,12 @@ void TransactionScope::rollback()
         run(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint_);
         run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
     }
+    end();
+}
+
+void TransactionScope::end()
+{
     active_ = false;
-    --depths()[db_.connectionName()];
+    if (--depths()[db_.connectionName()] == 0)
+        showDeferred(db_.connectionName());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/messageservice.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,6 +13,9 @@
 //   if (!tx.begun()) { report; return false; }
 //   ... statements ...
 //   if (!tx.commit()) { report; return false; }
+//
+// Reports inside the scope go through ShowAfterTransaction (below), so that
+// no message box stays open while the file is locked.
 //
 // Scopes nest: an inner scope on the same connection becomes a savepoint, so
 // a helper that guards its own writes can be called inside a larger command.
@@ -36,9 +41,19 @@ public:
 
 private:
     bool run(const QString &statement);
+    void end();
 
     QSqlDatabase db_;
     QString savepoint_; // empty for the outermost scope
     bool active_ = false;
     QString error_;
 };
+
+// Tells the user about a command's writes (mostly that they failed) once no
+// transaction is open on db's connection: a message box left open while the
+// write lock is held keeps every other computer sharing the file waiting for
+// as long as it stays open. Shown at once when no scope is open on the
+// connection, otherwise right after the outermost scope has committed or
+// rolled back, in the order told. OK is its only button: a question needs its
+// answer before the transaction begins.
+void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind = IconNone);

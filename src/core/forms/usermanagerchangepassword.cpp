@@ -137,7 +137,7 @@ bool RequireAdministratorPassword(CommandHost &host, UserList &list, const QStri
     if (!tx.begun() || !list.SaveUser(*user) || !tx.commit()) {
         static_cast<TUserColumns &>(*user) = before;
         user->Stored = storedBefore;
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
+        ShowAfterTransaction(list.database(), TranslateText(QStringLiteral("An error occurred while saving the User.")));
         return false;
     }
     // Only the users changed: nothing of the orders to read again here.

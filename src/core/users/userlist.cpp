@@ -162,7 +162,7 @@ bool UserList::AddUser(const QString &name, bool administrator, bool hidden, boo
     user->AuthorisationLevel = authorisationLevel;
     user->UserHidden = hidden;
     if (!SaveUser(*user)) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")));
+        ShowAfterTransaction(database(), TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")));
         return false;
     }
     list_.push_back(std::move(user));

@@ -20,7 +20,8 @@ bool save(UserList &list, TUser &user)
 {
     if (list.SaveUser(user))
         return true;
-    tell("An error occurred while saving the User.");
+    // The import saves inside its transaction: told once that has ended.
+    ShowAfterTransaction(list.database(), TranslateText(QStringLiteral("An error occurred while saving the User.")));
     return false;
 }
 

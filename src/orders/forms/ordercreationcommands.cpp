@@ -477,7 +477,7 @@ void EditOrderProgressChartClick(OrderCommandHost &host)
 
     TransactionScope tx(db());
     if (!tx.begun() || !TGraphicalStateChart::SaveStageDefinitions(db(), edited, stateID, reset) || !tx.commit()) {
-        ShowInfoMessage(text("An error occurred while saving the Progress Chart."));
+        ShowAfterTransaction(db(), text("An error occurred while saving the Progress Chart."));
         return;
     }
     cmd.changed();
