@@ -16,6 +16,7 @@
 #include "support/dbrows.h"
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 
 #include <QAction>
 #include <QFile>
@@ -146,11 +147,9 @@ void TstSupplierCommands::refusedPasswordOpensNothing()
     InstallSupplierCommands(f_->host, nullptr);
     f_->host.administratorPasswordGiven = false;
     for (const char *command : {"tbiManageCustomers", "tbiManageProducts"}) {
-        QString shown;
-        TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
+        TestSupport::ShownWindows shown;
         f_->host.handlers.value(command)();
-        QTest::qWait(300);
-        QVERIFY2(shown.isEmpty(), command);
+        QVERIFY2(shown.names().isEmpty(), command);
     }
     QVERIFY(auditDetails().isEmpty());
     QVERIFY(!QFile::exists(f_->lockPath()));
@@ -166,11 +165,9 @@ void TstSupplierCommands::editingTheSupplierOfACancelledOrderIsRefused()
     order.PurchaseOrderNo = "PO-1007";
     order.OrderCancelled = true;
     f_->host.selected = &order;
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
+    TestSupport::ShownWindows shown;
     f_->host.handlers.value("tbiCustomer")();
-    QTest::qWait(300);
-    QCOMPARE(shown, QString());
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(),
              QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
                          "selecting 'Restore this Order...' from the Orders menu."});
@@ -237,13 +234,14 @@ void TstSupplierCommands::paneEditsItsSelectedSupplier()
     f_->host.administratorPasswordGiven = true;
 
     // Nothing selected: the lock is taken and given back, nothing shown.
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
-    f_->host.handlers.value("tbiContactsEditSupplierDetails")();
-    QTest::qWait(300);
-    QCOMPARE(shown, QString());
+    {
+        TestSupport::ShownWindows opened;
+        f_->host.handlers.value("tbiContactsEditSupplierDetails")();
+        QCOMPARE(opened.names(), QStringList());
+    }
     QVERIFY(!QFile::exists(f_->noticePath()));
 
+    QString shown;
     pane.selectSupplier(2);
     TestSupport::onNextModal([&](QDialog *d) {
         auto *edit = static_cast<TfrmEditACustomer *>(d);
