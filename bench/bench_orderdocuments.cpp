@@ -166,6 +166,9 @@ int main(int argc, char **argv)
     s.ShowCancelledOrders = true;
     s.SortOrder = 0;
     s.AutoSaveOrderPDF = true;
+    // Older versions waited this long after writing a PDF; the save must
+    // not, and a figure near a minute would show that it did.
+    s.OrderPDFFileWriteDelay = 60000;
     s.PurchaseOrderFileDirectory.clear();
     s.TaxRate1Name = QStringLiteral("VAT");
     s.TaxRate2Name = QStringLiteral("Levy");

@@ -119,8 +119,10 @@ function(purvexa_tests folder)
         add_executable(${target} ${src})
         target_link_libraries(${target} PRIVATE ${ARGN} Qt6::Test)
         target_compile_options(${target} PRIVATE -Wall -Wextra)
-        # Tests find shipped files where the program does: beside the executable.
+        # Tests find shipped files where the program does: beside the executable
+        # (the target purvexa_shipped_files of app/ puts them there).
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PURVEXA_APP_DIR}")
+        add_dependencies(${target} purvexa_shipped_files)
         add_test(NAME ${target}
             COMMAND "${CMAKE_SOURCE_DIR}/tests/run-isolated.sh" $<TARGET_FILE:${target}>)
         set_tests_properties(${target} PROPERTIES TIMEOUT 300

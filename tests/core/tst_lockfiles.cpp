@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -44,11 +45,13 @@ QByteArray notice(const QString &user, const QString &writer, const QString &dat
     return text.toUtf8();
 }
 
-// One competitor of the race: waits for the start signal, then tries to take
-// the lock with its own settings file and exits with the result code.
+// One competitor of the race: says it is ready, waits for the start signal,
+// then tries to take the lock with its own settings file and exits with the
+// result code.
 int raceForLock(const QString &lockPath, const QString &settingsFile, const QString &startSignal)
 {
     RecordingMessageService messages;
+    TestSupport::writeFile(settingsFile + QStringLiteral(".ready"), "ready");
     QElapsedTimer waited;
     waited.start();
     // Spin rather than sleep, so that all competitors start within microseconds.
@@ -239,15 +242,21 @@ void TstLockFiles::exactlyOneOfManyProcessesWins()
     for (int round = 0; round < 3; ++round) {
         const QString start = dir_->filePath(QStringLiteral("start%1").arg(round));
         std::vector<std::unique_ptr<QProcess>> racers;
+        QStringList ready;
         for (int i = 0; i < Racers; ++i) {
             auto p = std::make_unique<QProcess>();
+            const QString settings = dir_->filePath(QStringLiteral("racer%1-%2.ini").arg(round).arg(i));
             p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--race-for-lock"), lockPath_,
-                      dir_->filePath(QStringLiteral("racer%1-%2.ini").arg(round).arg(i)), start});
+                     {QStringLiteral("--race-for-lock"), lockPath_, settings, start});
             QVERIFY(p->waitForStarted());
             racers.push_back(std::move(p));
+            ready << settings + QStringLiteral(".ready");
         }
-        QThread::msleep(300);
+        // The start is given once every racer waits for it.
+        const auto allReady = [&ready] {
+            return std::all_of(ready.cbegin(), ready.cend(), [](const QString &f) { return QFileInfo::exists(f); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allReady(), 30000);
         TestSupport::writeFile(start, "go");
         QList<int> codes;
         for (auto &p : racers) {

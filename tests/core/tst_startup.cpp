@@ -14,10 +14,26 @@
 #include <QTest>
 #include <thread>
 #include "support/recordingmessageservice.h"
+#include "support/testdb.h"
 #include "support/testsupport.h"
 
 using TestSupport::readFile;
 using TestSupport::writeFile;
+
+namespace {
+
+// Whether the process holds the file open (its descriptors under /proc).
+bool holdsOpen(qint64 pid, const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (!target.isEmpty() && QFile::symLinkTarget(descriptors.filePath(fd)) == target)
+            return true;
+    return false;
+}
+
+} // namespace
 
 class TstStartup : public QObject
 {
@@ -356,16 +372,20 @@ void TstStartup::noRunningInstanceRunsNormally()
 
 void TstStartup::realProgramHandsOverAndIgnoreStartsSecond()
 {
+    // The build makes the program before this test (tests/CMakeLists.txt).
     const QString program = QCoreApplication::applicationDirPath() + "/purvexa";
-    if (!QFileInfo::exists(program))
-        QSKIP("the program is not built");
+    QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+    // A user who has started before, with a profile that asks nothing at the
+    // start, so that each program runs on to its start-up load.
+    TestSupport::writeTestProfile(AppPaths::GetAppDataFolder());
+    const QString database = AppPaths::GetDocumentsFolder() + "KavelundPurvexa.mdb";
+    QString error;
+    QVERIFY2(TestDb::createEmpty(database, &error), qPrintable(error));
+
     QProcess first;
     first.start(program, {});
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::otherInstanceRunning(), 20000);
-    // The first start of this HOME copies the initial files; it listens
-    // before that, so the copy may still be under way.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(AppPaths::GetAppDataFolder() + "KavelundPurvexa.ini"), 20000);
 
     QProcess handOver;
     handOver.start(program, {"showkavelund"});
@@ -373,11 +393,14 @@ void TstStartup::realProgramHandsOverAndIgnoreStartsSecond()
     QCOMPARE(handOver.exitCode(), 0);
     QCOMPARE(first.state(), QProcess::Running);
 
+    // With "Ignore" the second does not hand over and end: it runs on to its
+    // own start-up load, which opens the database.
     QProcess second;
     second.start(program, {"Ignore"});
     QVERIFY(second.waitForStarted());
-    QVERIFY(!second.waitForFinished(1500));
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(second.processId(), database) || second.state() != QProcess::Running, 20000);
     QCOMPARE(second.state(), QProcess::Running);
+    QVERIFY(holdsOpen(second.processId(), database));
     second.kill();
     second.waitForFinished();
     first.kill();

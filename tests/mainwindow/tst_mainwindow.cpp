@@ -337,7 +337,10 @@ void TstMainWindow::firstShowingRunsOnceAndStartsTheLoad()
     w.show();
     // Showing again does not run the first showing's work (which disables commands).
     QVERIFY(w.command("tbiAddOrder")->isEnabled());
-    QTest::qWait(50);
+    auto *loadTimer = w.findChild<QTimer *>("tmrLoadOrders");
+    QVERIFY(loadTimer);
+    QVERIFY(!loadTimer->isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(load.count(), 1);
     QVERIFY(w.windowTitle().endsWith(" 4.0.0"));
 }
@@ -351,7 +354,7 @@ void TstMainWindow::positionIsRestored()
         w.show();
         w.setWindowState(Qt::WindowNoState);
         w.setGeometry(40, 50, 900, 700);
-        QTest::qWait(20);
+        QTRY_COMPARE(w.normalGeometry(), QRect(40, 50, 900, 700));
         w.close();
     }
     const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -258,11 +259,9 @@ void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
 {
     select(Drills);
     QCOMPARE(panel_->lblGrossOrderValue->text(), QString("Cancelled, Email not sent"));
-    bool previewShown = false;
-    TestSupport::onNextModal([&](QDialog *) { previewShown = true; }, 300);
+    TestSupport::ShownWindows shown;
     w_->command("tbiCustomerOrderReport")->trigger();
-    QTest::qWait(350);
-    QVERIFY(!previewShown);
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore "
                          "this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu."});

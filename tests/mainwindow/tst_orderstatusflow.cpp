@@ -24,6 +24,7 @@
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/forms/productchoice.h"
+#include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -206,15 +207,11 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
 
     // Basics... of a cancelled order is refused.
     messages_->messages.clear();
-    bool shown = false;
-    TestSupport::onNextModal([&](QDialog *d) {
-        shown = true;
-        d->reject();
-    }, 200);
-    w_->command("tbiEditCustomerOrderBasics1")->trigger();
-    // Long enough for the watch above to give up.
-    QTest::qWait(300);
-    QVERIFY(!shown);
+    {
+        TestSupport::ShownWindows shown;
+        w_->command("tbiEditCustomerOrderBasics1")->trigger();
+        QCOMPARE(shown.names(), QStringList());
+    }
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
                          "selecting 'Restore this Order...' from the Orders menu."});

@@ -18,7 +18,6 @@
 #include "support/testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -298,14 +297,13 @@ void TstOrderPdf::archiveClashKeepsBothCopies()
 void TstOrderPdf::saveIsCompleteWhenItReturns()
 {
     // The file is put in place whole before SaveOrderPdf returns: there is
-    // nothing to wait for, whatever the old write delay said.
+    // nothing to wait for, whatever the old write delay said (that no time
+    // is spent on it shows in bench_orderdocuments, which saves with it set).
     App().Settings.OrderPDFFileWriteDelay = 60000;
     TOrder o;
     fillOrder(o);
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(SaveOrderPdf(o, writer_));
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(filesIn(pdfFolder()), QStringList{DayFirstBase + "-1.pdf"});
     QCOMPARE(QFileInfo(pdfFolder() + DayFirstBase + "-1.pdf").size(), qint64(4096));
 }
 

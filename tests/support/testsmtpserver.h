@@ -25,11 +25,11 @@ public:
             args << "--cert" << certFolder + "/cert.pem" << "--key" << certFolder + "/key.pem";
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), args);
-        for (int i = 0; i < 200 && !QFile::exists(dir_.filePath("port.txt")); ++i) {
-            if (process_.state() == QProcess::NotRunning)
-                break;
-            QTest::qWait(50);
-        }
+        // The server names its port once it listens; a busy machine may take
+        // a while to start Python.
+        (void)QTest::qWaitFor([this] {
+            return QFile::exists(dir_.filePath("port.txt")) || process_.state() == QProcess::NotRunning;
+        }, 60000);
         QFile f(dir_.filePath("port.txt"));
         if (f.open(QIODevice::ReadOnly))
             port_ = f.readAll().trimmed().toInt();

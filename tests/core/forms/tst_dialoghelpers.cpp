@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
+#include "support/forms/autoclosemessages.h"
 #include "support/recordingmessageservice.h"
 
 namespace {
@@ -145,15 +146,9 @@ void TstDialogHelpers::autoCloseMessageClosesItself()
 {
     QElapsedTimer timer;
     timer.start();
-    QString shownText;
-    // Read the text while the window is up.
-    QTimer::singleShot(50, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<TfrmKavelundShow *>(w))
-                shownText = f->lblText->text();
-    });
+    TestSupport::AutoCloseMessages shown;
     ShowAutoCloseMessage("Saved.", 300);
-    QCOMPARE(shownText, QString("Saved."));
+    QCOMPARE(shown.texts(), QStringList{"Saved."});
     QVERIFY(timer.elapsed() >= 250);
     QVERIFY(!ModalDialogOpen());
 }

@@ -14,6 +14,7 @@
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -262,11 +263,11 @@ void TstEmailDatabase::commandAsksForAnAccountFirst()
     // Not configured, and the user does not want to configure it: no window.
     App().Settings.EmailAccounts[0].SMTPServer.clear();
     messages.answers << mrNo;
-    bool opened = false;
-    TestSupport::onNextModal([&](QDialog *) { opened = true; }, 500);
-    host.handlers.value("tbiEmailOrdersDatabase")();
-    QTest::qWait(600);
-    QVERIFY(!opened);
+    {
+        TestSupport::ShownWindows shown;
+        host.handlers.value("tbiEmailOrdersDatabase")();
+        QCOMPARE(shown.names(), QStringList());
+    }
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY(messages.texts().first().startsWith("Your Email Options have not been configured for the default account."));
 

@@ -12,6 +12,7 @@
 #include "support/dbrows.h"
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -100,11 +101,9 @@ void TstEditOrderSupplier::editsTheSupplierAndSavesThePdf()
 void TstEditOrderSupplier::cancelledOrderIsRefused()
 {
     order_->OrderCancelled = true;
-    // A window opened by the command would be seen (and closed) while it runs.
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 0);
+    TestSupport::ShownWindows shown;
     f_->host.handlers.value("tbiCustomer")();
-    QCOMPARE(shown, QString());
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(),
              QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
                          "selecting 'Restore this Order...' from the Orders menu."});

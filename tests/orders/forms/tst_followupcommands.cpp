@@ -19,6 +19,7 @@
 #include "support/dbrows.h"
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/testsupport.h"
 
 #include <QCheckBox>
@@ -266,11 +267,9 @@ void TstFollowUpCommands::commandRefuses()
     order_->OrderCompleted = state == QLatin1String("completed");
     if (state == QLatin1String("none"))
         f_->host.selected = nullptr;
-    bool opened = false;
-    TestSupport::onNextModal([&](QDialog *) { opened = true; }, 300);
+    TestSupport::ShownWindows shown;
     EditReceivedOrderItemsClick(f_->host);
-    QTest::qWait(400);
-    QVERIFY(!opened);
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(), QStringList{message});
     QVERIFY(DbRows::auditDetails().isEmpty());
 }
@@ -390,11 +389,9 @@ void TstFollowUpCommands::cancelledOrderKeepsItsFlags()
 {
     makeOrder();
     order_->OrderCancelled = true;
-    bool opened = false;
-    TestSupport::onNextModal([&](QDialog *) { opened = true; }, 300);
+    TestSupport::ShownWindows shown;
     EditInvoicesClick(f_->host);
-    QTest::qWait(400);
-    QVERIFY(!opened);
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(),
              QStringList{QStringLiteral("You cannot edit orders that have been Cancelled.  Please restore this order "
                                         "first by selecting 'Restore this Order...' from the Orders menu.")});

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -659,21 +660,22 @@ void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
     driver.setStep(3, [&](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<Answering>(answers, step1Shown);
     }, {});
-    // First visit: a line, then Back; second visit: the line is still there, Next.
-    TestSupport::onNextModal([this](QDialog *d) {
+    // First visit: a line, then Back; second visit: the line is still there,
+    // Next. The second visit's driver starts as the first one ends (whatever
+    // its checks found), so it cannot take the page that is closing.
+    bool secondSeen = false;
+    const auto secondVisit = [&](QDialog *d) {
+        auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
+        QVERIFY(dialog);
+        secondSeen = dialog->treePurchaseOrders->topLevelItemCount() == 2;
+        dialog->btnNext->click();
+    };
+    TestSupport::onNextModal([&](QDialog *d) {
+        const auto next = qScopeGuard([&] { TestSupport::onNextModal(secondVisit); });
         auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
         QVERIFY(dialog);
         addLine(*dialog, 2, 1, "5");
         dialog->btnCancel->click();
-    });
-    bool secondSeen = false;
-    QTimer::singleShot(300, [&] {
-        TestSupport::onNextModal([&](QDialog *d) {
-            auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
-            QVERIFY(dialog);
-            secondSeen = dialog->treePurchaseOrders->topLevelItemCount() == 2;
-            dialog->btnNext->click();
-        });
     });
     QVERIFY(driver.run());
     QCOMPARE(step1Shown, 3); // step 1 twice, then step 3

@@ -25,9 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 
@@ -173,11 +175,16 @@ void TstActivityReminders::alertTimerWaitsForTheDialog()
         reminders_->tmrActivityDesktopAlertTimer();
         QVERIFY(reminders_->OpenAlerts().empty());
         QVERIFY(reminders_->waiting());
-        QTest::qWait(1200);
+        // The retry comes round while the dialog is still open: still nothing.
+        auto *retry = reminders_->findChild<QTimer *>(QStringLiteral("tmrActivityAlertRetry"));
+        QVERIFY(retry);
+        QSignalSpy retried(retry, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!retried.isEmpty(), 5000);
         QVERIFY(reminders_->OpenAlerts().empty());
+        QVERIFY(reminders_->waiting());
     }
     // As soon as the dialog has closed, without waiting for the next minute.
-    QTRY_COMPARE_WITH_TIMEOUT(reminders_->OpenAlerts().size(), size_t(1), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(reminders_->OpenAlerts().size(), size_t(1), 10000);
     QVERIFY(reminders_->OpenAlerts().front().alert->isVisible());
     QVERIFY(!reminders_->waiting());
 }

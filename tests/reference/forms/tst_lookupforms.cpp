@@ -11,6 +11,7 @@
 #include "support/dbrows.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
@@ -302,13 +303,15 @@ void TstLookupForms::filterWaitsForTheLastKey()
     QCOMPARE(form->lblVisible->text(), QString("2"));
     QCOMPARE(form->lblTotal->text(), QString("4"));
     QCOMPARE(form->selectedIndex(), 0);
-    QTest::qWait(800);
+    // Nothing is left to come: the timer stopped with its query.
+    QVERIFY(!form->tmrCompleteLookup->isActive());
     QCOMPARE(form->listQueries(), before + 1);
 
     // A key typed and taken back before the timer fires runs no query.
     QTest::keyClicks(form->edCompanyFilter, "d");
     QTest::keyClick(form->edCompanyFilter, Qt::Key_Backspace);
-    QTest::qWait(900);
+    QVERIFY(form->tmrCompleteLookup->isActive());
+    QTRY_VERIFY(!form->tmrCompleteLookup->isActive());
     QCOMPARE(form->listQueries(), before + 1);
     QCOMPARE(form->rows().size(), 2);
 
@@ -317,10 +320,12 @@ void TstLookupForms::filterWaitsForTheLastKey()
     form->edCompanyFilter->clear();
     addRow(LookupTable::Currencies, "EURO");
     QTest::keyClicks(form->edCompanyFilter, "e");
-    QTest::qWait(400);
+    // Part of the wait has passed when the next key comes...
+    QTRY_VERIFY(form->tmrCompleteLookup->isActive() && form->tmrCompleteLookup->remainingTime() < 600);
     QCOMPARE(form->listQueries(), before + 1);
     QTest::keyClicks(form->edCompanyFilter, "u");
-    QVERIFY(form->tmrCompleteLookup->remainingTime() > 500);
+    // ...and it starts the whole wait again.
+    QVERIFY(form->tmrCompleteLookup->remainingTime() > 600);
     QTRY_COMPARE(form->listQueries(), before + 2);
     QCOMPARE(form->filterText(), QString("eu"));
     QCOMPARE(form->rows().size(), 2);
@@ -391,13 +396,11 @@ void TstLookupForms::selectFirstOnAnEmptyList()
     QCOMPARE(form->treeList->topLevelItemCount(), 0);
     QCOMPARE(form->lblTotal->text(), QString("0"));
     QCOMPARE(form->selectedIndex(), -1);
-    // No edit dialog may open: a driver would find and close it.
-    QString opened;
-    TestSupport::onNextModal([&](QDialog *d) { opened = d->objectName(); }, 200);
+    // No edit dialog may open.
+    TestSupport::ShownWindows shown;
     form->btnEdit->click();
     form->btnRemove->click();
-    QTest::qWait(300);
-    QCOMPARE(opened, QString());
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(messages_->texts(), (QStringList{forEdit, forRemove}));
 }
 
@@ -783,7 +786,7 @@ void TstLookupForms::listShowsRowsAsHtmlWithTheirKeys()
 
     // The gradient runs from left to right behind the rows.
     form->resize(865, 487);
-    QTest::qWait(20);
+    QTRY_COMPARE(form->size(), QSize(865, 487));
     const QImage shot = tree->viewport()->grab().toImage();
     const int y = shot.height() - 5;
     QCOMPARE(QColor(shot.pixel(1, y)).name(), QColor(216, 228, 248).name());

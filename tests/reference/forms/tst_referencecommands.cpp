@@ -12,6 +12,7 @@
 #include "support/dbrows.h"
 #include "support/forms/fakereferencehost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -125,11 +126,9 @@ void TstReferenceCommands::refusedPasswordOpensNothing()
 {
     f_->host.administratorPasswordGiven = false;
     for (const QString &command : f_->host.boundCommands) {
-        QString shown;
-        TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
+        TestSupport::ShownWindows shown;
         f_->host.handlers.value(command)();
-        QTest::qWait(300);
-        QVERIFY2(shown.isEmpty(), qPrintable(command));
+        QVERIFY2(shown.names().isEmpty(), qPrintable(command));
     }
     QCOMPARE(f_->host.administratorLogInsShown, 7);
     QVERIFY(DbRows::auditDetails().isEmpty());
@@ -145,11 +144,9 @@ void TstReferenceCommands::lockHeldByAnotherComputerOpensNothing()
     QCOMPARE(CreateLockFile(f_->lockPath(), QStringLiteral("Sam Birch"), 4242, QStringLiteral("Add an Order"),
                             f_->file(QStringLiteral("other.ini"))),
              int(LockCreated));
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
+    TestSupport::ShownWindows shown;
     f_->host.handlers.value(QStringLiteral("tbiManageCurrencies"))();
-    QTest::qWait(300);
-    QCOMPARE(shown, QString());
+    QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->host.inUseShown, QStringList{"Sam Birch: Add an Order"});
     QVERIFY(DbRows::auditDetails().isEmpty());
     QVERIFY(QFile::exists(f_->lockPath()));

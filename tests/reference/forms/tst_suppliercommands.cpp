@@ -13,6 +13,7 @@
 #include "support/dbrows.h"
 #include "support/forms/fakereferencehost.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 
 #include <QAction>
 #include <QFile>
@@ -138,11 +139,9 @@ void TstSupplierCommands::refusedPasswordOpensNothing()
     InstallSupplierCommands(f_->host, nullptr);
     f_->host.administratorPasswordGiven = false;
     for (const char *command : {"tbiManageCustomers", "tbiManageProducts"}) {
-        QString shown;
-        TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
+        TestSupport::ShownWindows shown;
         f_->host.handlers.value(command)();
-        QTest::qWait(300);
-        QVERIFY2(shown.isEmpty(), command);
+        QVERIFY2(shown.names().isEmpty(), command);
     }
     QVERIFY(auditDetails().isEmpty());
     QVERIFY(!QFile::exists(f_->lockPath()));
@@ -157,13 +156,14 @@ void TstSupplierCommands::paneEditsItsSelectedSupplier()
     f_->host.administratorPasswordGiven = true;
 
     // Nothing selected: the lock is taken and given back, nothing shown.
-    QString shown;
-    TestSupport::onNextModal([&](QDialog *d) { shown = d->objectName(); }, 200);
-    f_->host.handlers.value("tbiContactsEditSupplierDetails")();
-    QTest::qWait(300);
-    QCOMPARE(shown, QString());
+    {
+        TestSupport::ShownWindows opened;
+        f_->host.handlers.value("tbiContactsEditSupplierDetails")();
+        QCOMPARE(opened.names(), QStringList());
+    }
     QVERIFY(!QFile::exists(f_->noticePath()));
 
+    QString shown;
     pane.selectSupplier(2);
     TestSupport::onNextModal([&](QDialog *d) {
         auto *edit = static_cast<TfrmEditACustomer *>(d);

@@ -185,7 +185,8 @@ void TstSupplierPane::orderSelectionSelectsItsSupplier()
     // A supplier that is not listed changes nothing.
     pane_->selectSupplier(77);
     QCOMPARE(pane_->selectedSupplierID(), 4);
-    QTest::qWait(20);
+    // Nor does a selection change queued by either call.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(f_->messages.messages.isEmpty());
 }
 

@@ -17,7 +17,7 @@
 #include "reference/defaultrows.h"
 #include "reference/lookuptables.h"
 #include "reference/referencerows.h"
-#include "reference/sampleorders.h"
+#include "orders/sampleorders.h"
 #include "reference/supplierrows.h"
 #include "support/dbrows.h"
 #include "support/recordingmessageservice.h"
