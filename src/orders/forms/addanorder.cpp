@@ -8,6 +8,7 @@
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "reference/forms/referencedialogs.h"
+#include "orders/forms/wizardparts.h"
 #include "orders/ordertreepictures.h"
 #include "platform/clock.h"
 
@@ -26,12 +27,14 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QStandardItemModel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using FormParts::labelFor;
 using FormParts::text;
+using WizardParts::addListEnd;
+using WizardParts::kindOf;
+using WizardParts::lineEdit;
 
 namespace {
 
@@ -39,38 +42,13 @@ namespace {
 constexpr int OrderNameLength = 40;
 constexpr int TextLength = 255;
 
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
+// Adds a drop-down entry of a kind with its key and the text it shows.
+void addEntry(QComboBox *combo, const QString &caption, WizardParts::ChoiceKind kind, int id = -1,
+              const QString &shown = QString())
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-// Adds a drop-down entry of a kind.
-void addChoice(QComboBox *combo, const QString &caption, int kind, int id = -1, const QString &shown = QString())
-{
-    combo->addItem(caption);
-    const int i = combo->count() - 1;
-    combo->setItemData(i, kind, TfrmMainAddAnOrder::KindRole);
+    const int i = WizardParts::addChoice(combo, caption, kind);
     combo->setItemData(i, id, TfrmMainAddAnOrder::IdRole);
     combo->setItemData(i, shown, TfrmMainAddAnOrder::TextRole);
-}
-
-// The separator and "Edit this list.", which is disabled when nobody can
-// open the list.
-void addListEnd(QComboBox *combo, bool canEdit)
-{
-    combo->insertSeparator(combo->count());
-    addChoice(combo, text("Edit this list."), TfrmMainAddAnOrder::ChoiceEditList);
-    if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))
-        model->item(combo->count() - 1)->setEnabled(canEdit);
-}
-
-int kindOf(const QComboBox *combo, int index)
-{
-    const QVariant kind = combo->itemData(index, TfrmMainAddAnOrder::KindRole);
-    return kind.isValid() ? kind.toInt() : -1;
 }
 
 } // namespace
@@ -490,7 +468,7 @@ void TfrmMainAddAnOrder::LoadDeliveryAddresses()
     TOrder &o = wizard_.order();
     int chosen = -1;
     for (const TDeliveryChoice &a : addresses) {
-        addChoice(cboShippingAddress, a.CompanyName, ChoiceValue, a.ShippingID, a.Text);
+        addEntry(cboShippingAddress, a.CompanyName, ChoiceValue, a.ShippingID, a.Text);
         const int i = cboShippingAddress->count() - 1;
         if (a.ShippingID == o.ShippingAddressID) {
             chosen = i;
@@ -500,7 +478,7 @@ void TfrmMainAddAnOrder::LoadDeliveryAddresses()
         }
     }
     if (addresses.isEmpty())
-        addChoice(cboShippingAddress, text("No Delivery Addresses Found."), ChoiceNoneFound);
+        addEntry(cboShippingAddress, text("No Delivery Addresses Found."), ChoiceNoneFound);
     addListEnd(cboShippingAddress, true);
     cboShippingAddress->setCurrentIndex(chosen);
     if (chosen >= 0)
@@ -546,7 +524,7 @@ void TfrmMainAddAnOrder::LoadDepartmentCodes()
     cboDepartmentCode->clear();
     int chosen = -1;
     for (const TDepartmentCodeChoice &c : codes) {
-        addChoice(cboDepartmentCode, c.Code, ChoiceValue, -1, c.Code);
+        addEntry(cboDepartmentCode, c.Code, ChoiceValue, -1, c.Code);
         if (c.IsDefault) {
             chosen = cboDepartmentCode->count() - 1;
             // A new order starts with the default code, each time it is shown.
@@ -555,7 +533,7 @@ void TfrmMainAddAnOrder::LoadDepartmentCodes()
         }
     }
     if (codes.isEmpty())
-        addChoice(cboDepartmentCode, text("No Department/Project Codes Found."), ChoiceNoneFound);
+        addEntry(cboDepartmentCode, text("No Department/Project Codes Found."), ChoiceNoneFound);
     addListEnd(cboDepartmentCode, true);
     cboDepartmentCode->setCurrentIndex(chosen);
     if (!read)

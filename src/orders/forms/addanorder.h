@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/forms/wizardparts.h"
 #include "orders/orderwizard.h"
 #include "reference/forms/referenceformservices.h"
 
@@ -68,11 +69,10 @@ public:
     // The ShippingID of the chosen delivery entry (-1: none).
     int chosenShippingID() const;
 
-    // What kind of entry a drop-down item is (Qt::UserRole). Entries are told
-    // apart by this, never by their text: a delivery address may well be
-    // called "Edit this list.".
-    enum ChoiceKind { ChoiceValue = 0, ChoiceNoneFound = 1, ChoiceEditList = 2 };
-    static constexpr int KindRole = Qt::UserRole;
+    // What kind of entry a drop-down item is (WizardParts::KindRole), its
+    // key and the text it shows.
+    using enum WizardParts::ChoiceKind;
+    static constexpr int KindRole = WizardParts::KindRole;
     static constexpr int IdRole = Qt::UserRole + 1;
     static constexpr int TextRole = Qt::UserRole + 2;
 

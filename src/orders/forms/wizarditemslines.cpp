@@ -1,0 +1,222 @@
+#include "orders/forms/wizarditemslines.h"
+
+#include "core/forms/formparts.h"
+#include "orders/forms/wizardparts.h"
+#include "orders/ordertotals.h"
+#include "orders/ordertreepictures.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using FormParts::labelFor;
+using FormParts::text;
+using WizardParts::taxName;
+
+namespace {
+
+const QColor HeadingColour(0x40, 0x40, 0x40);
+const QColor AmountColour(Qt::darkBlue);
+
+} // namespace
+
+TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &masks, QWidget *parent)
+    : QWidget(parent)
+    , step_(step)
+    , masks_(masks)
+{
+    setObjectName(QStringLiteral("panOrderItems"));
+    edProductQuantity = WizardParts::lineEdit("edProductQuantity", 9, this);
+    lblOrderUnits = WizardParts::label("lblOrderUnits", this);
+    elbtnAddNewSubitem = FormParts::button(text("Add Item"), "elbtnAddNewSubitem", this);
+    elbtnUpdateSubitem = FormParts::button(text("Update Item"), "elbtnUpdateSubitem", this);
+    btnRemoveItem = FormParts::button(text("Remove Item"), "btnRemoveItem", this);
+    btnEditSelectedItemPrice = FormParts::button(text("Edit Selected Item Price"), "btnEditSelectedItemPrice", this);
+    treePurchaseOrders = new QTreeWidget(this);
+    treePurchaseOrders->setObjectName(QStringLiteral("treePurchaseOrders"));
+    treePurchaseOrders->setAccessibleName(text("Order Items"));
+    treePurchaseOrders->setColumnCount(GridColumns);
+    treePurchaseOrders->setHeaderHidden(true);
+    treePurchaseOrders->setRootIsDecorated(false);
+    treePurchaseOrders->setWordWrap(true);
+    treePurchaseOrders->setSelectionMode(QAbstractItemView::SingleSelection);
+    treePurchaseOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treePurchaseOrders->setIconSize(QSize(24, 24));
+    treePurchaseOrders->setColumnWidth(ColItem, 250);
+    for (int c = ColPrice; c < ColPosition; ++c)
+        treePurchaseOrders->setColumnWidth(c, 80);
+    treePurchaseOrders->setColumnHidden(ColPosition, true);
+
+    auto *quantityRow = new QHBoxLayout;
+    quantityRow->addWidget(labelFor(text("Quantity"), edProductQuantity, this));
+    quantityRow->addWidget(edProductQuantity);
+    quantityRow->addWidget(lblOrderUnits);
+    quantityRow->addStretch();
+    for (QPushButton *b : {elbtnAddNewSubitem, elbtnUpdateSubitem, btnRemoveItem, btnEditSelectedItemPrice})
+        quantityRow->addWidget(b);
+    gridRow_ = new QHBoxLayout;
+    gridRow_->addWidget(treePurchaseOrders, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(quantityRow);
+    layout->addLayout(gridRow_, 1);
+
+    connect(edProductQuantity, &QLineEdit::textEdited, this, &TItemsLinesPanel::quantityEdited);
+    connect(edProductQuantity, &QLineEdit::returnPressed, this, [this] {
+        if (!edProductQuantity->text().isEmpty())
+            emit quantityEntered();
+    });
+    connect(treePurchaseOrders, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!FillingGrid)
+            emit gridSelectionChanged();
+    });
+    connect(treePurchaseOrders, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *row, int column) {
+        if (FillingGrid || (column != ColTax1 && column != ColTax2))
+            return;
+        const int position = row->text(ColPosition).toInt();
+        if (treePurchaseOrders->indexOfTopLevelItem(row) <= 0)
+            return;
+        emit lineTaxUsedClicked(position, column == ColTax1 ? 1 : 2, row->checkState(column) == Qt::Checked);
+    });
+}
+
+void TItemsLinesPanel::putBesideGrid(QWidget *panel)
+{
+    gridRow_->addWidget(panel);
+}
+
+void TItemsLinesPanel::FillItemGrid()
+{
+    const QScopedValueRollback filling(FillingGrid, true);
+    TOrder &o = step_.order();
+    const bool quote = step_.modes().QuoteMode;
+    treePurchaseOrders->setUpdatesEnabled(false);
+    treePurchaseOrders->clear();
+    auto *heading = new QTreeWidgetItem;
+    if (step_.modes().MultiQuoteMode)
+        heading->setText(ColItem, o.OrderName + QStringLiteral("\n") + text("Multiple Quote Requests"));
+    else
+        heading->setText(ColItem, o.SalesContact + QStringLiteral("\n") + o.CompanyName);
+    heading->setIcon(ColItem, QIcon(QPixmap::fromImage(OrderTreeRowPicture(o.Quote ? 13 : 6))));
+    if (!quote) {
+        const QString t1 = taxName(1);
+        const QString t2 = taxName(2);
+        heading->setText(ColPrice, text("Price"));
+        heading->setText(ColTax1, t1);
+        heading->setText(ColTax2, t2);
+        if (!t1.isEmpty()) {
+            heading->setText(ColTax1Rate, t1 + QStringLiteral("\n") + text("Rate"));
+            heading->setText(ColTax1Amount, t1 + QStringLiteral("\n") + text("amount"));
+        }
+        if (!t2.isEmpty()) {
+            heading->setText(ColTax2Rate, t2 + QStringLiteral("\n") + text("Rate"));
+            heading->setText(ColTax2Amount, t2 + QStringLiteral("\n") + text("amount"));
+        }
+    }
+    heading->setText(ColPosition, QStringLiteral("0"));
+    for (int c = 0; c < GridColumns; ++c)
+        heading->setForeground(c, HeadingColour);
+    QList<QTreeWidgetItem *> rows{heading};
+    for (std::size_t i = 0; i < o.Items.size(); ++i) {
+        TOrderItem &line = *o.Items[i];
+        auto *row = new QTreeWidgetItem;
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (quote ? Qt::NoItemFlags : Qt::ItemIsUserCheckable));
+        row->setText(ColItem, QuantityEntryText(line.Quantity) + QStringLiteral(" ") + line.OrderUnitsLabel
+                                  + QStringLiteral(" x ") + line.Description);
+        if (!quote) {
+            CalcItemTotals(line, o.OrderDiscount);
+            row->setText(ColPrice, o.OrderCurrency + masks_.price(line.NetAmount));
+            row->setCheckState(ColTax1, line.Tax1Used ? Qt::Checked : Qt::Unchecked);
+            row->setCheckState(ColTax2, line.Tax2Used ? Qt::Checked : Qt::Unchecked);
+            if (!taxName(1).isEmpty())
+                row->setText(ColTax1Amount, o.OrderCurrency + masks_.tax(line.Tax1Amount));
+            if (!taxName(2).isEmpty())
+                row->setText(ColTax2Amount, o.OrderCurrency + masks_.tax(line.Tax2Amount));
+            for (int c : {ColPrice, ColTax1Amount, ColTax2Amount})
+                row->setForeground(c, AmountColour);
+        }
+        row->setText(ColPosition, QString::number(i));
+        rows << row;
+    }
+    treePurchaseOrders->addTopLevelItems(rows);
+    if (!quote) {
+        for (std::size_t i = 0; i < o.Items.size(); ++i) {
+            QTreeWidgetItem *row = rows[qsizetype(i) + 1];
+            const TOrderItem &line = *o.Items[i];
+            for (int tax : {1, 2}) {
+                auto *button = new QPushButton(RateText(tax == 1 ? line.Tax1Rate : line.Tax2Rate));
+                button->setObjectName(tax == 1 ? QStringLiteral("btnTax1Rate") : QStringLiteral("btnTax2Rate"));
+                button->setAccessibleName(
+                    (taxName(tax).isEmpty() ? (tax == 1 ? QStringLiteral("Tax 1") : QStringLiteral("Tax 2"))
+                                            : taxName(tax))
+                    + QStringLiteral(" ") + text("Rate"));
+                const int position = int(i);
+                connect(button, &QPushButton::clicked, this,
+                        [this, position, tax] { emit lineTaxRateClicked(position, tax); });
+                treePurchaseOrders->setItemWidget(row, tax == 1 ? ColTax1Rate : ColTax2Rate, button);
+            }
+        }
+    }
+    treePurchaseOrders->expandAll();
+    treePurchaseOrders->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem *TItemsLinesPanel::gridRowOf(int position) const
+{
+    return treePurchaseOrders->topLevelItem(position + 1);
+}
+
+int TItemsLinesPanel::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = treePurchaseOrders->selectedItems();
+    return selected.isEmpty() ? -1 : treePurchaseOrders->indexOfTopLevelItem(selected.first());
+}
+
+int TItemsLinesPanel::selectedLine() const
+{
+    const int row = selectedRow();
+    return row > 0 ? row - 1 : -1;
+}
+
+void TItemsLinesPanel::selectRow(int row)
+{
+    if (QTreeWidgetItem *item = treePurchaseOrders->topLevelItem(row))
+        treePurchaseOrders->setCurrentItem(item);
+}
+
+void TItemsLinesPanel::selectRowQuietly(int row)
+{
+    const QScopedValueRollback filling(FillingGrid, true);
+    selectRow(row);
+}
+
+void TItemsLinesPanel::lineButtonsEnabled(bool enabled)
+{
+    for (QPushButton *b : {elbtnUpdateSubitem, btnRemoveItem, btnEditSelectedItemPrice})
+        b->setEnabled(enabled);
+}
+
+void TItemsLinesPanel::showLineTaxUsed(int position, int tax, bool used)
+{
+    QTreeWidgetItem *row = gridRowOf(position);
+    if (!row)
+        return;
+    const TOrder &o = step_.order();
+    const TOrderItem &line = *o.Items[std::size_t(position)];
+    const QScopedValueRollback filling(FillingGrid, true);
+    const double amount = tax == 1 ? line.Tax1Amount : line.Tax2Amount;
+    if (!taxName(tax).isEmpty())
+        row->setText(tax == 1 ? ColTax1Amount : ColTax2Amount,
+                     o.OrderCurrency + (used ? masks_.tax(amount) : QStringLiteral("0.00")));
+    row->setCheckState(tax == 1 ? ColTax1 : ColTax2, used ? Qt::Checked : Qt::Unchecked);
+}
+
+void TItemsLinesPanel::clearQuantity()
+{
+    edProductQuantity->clear();
+    lblOrderUnits->clear();
+}
