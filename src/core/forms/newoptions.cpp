@@ -289,11 +289,7 @@ void tbiOptionsClick(WindowCommandHost &host)
         });
         host.buildNumberMasks();
         host.fillFinancialsSummary();
-        try {
-            host.refreshSelectedOrderSummary();
-        } catch (const std::exception &) {
-            // A summary that cannot be drawn leaves the rest of the refresh to run.
-        }
+        host.refreshSelectedOrderSummary();
         host.refreshEmailAccountItems();
         host.applyReportPaperSize();
         host.resetViewCaptions();

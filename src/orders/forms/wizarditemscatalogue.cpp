@@ -135,12 +135,7 @@ void TItemsCataloguePanel::RefreshProductTrees(int productToSelect)
 {
     WaitCursor wait;
     TItemsCatalogue catalogue;
-    bool read = false;
-    try {
-        read = data_.readCatalogue(catalogue);
-    } catch (const std::exception &) {
-        read = false;
-    }
+    const bool read = data_.readCatalogue(catalogue);
     // The products of each supplier, in the catalogue's order.
     QHash<int, QList<int>> productsOf;
     productsOf.reserve(catalogue.suppliers.size());
@@ -376,36 +371,32 @@ bool TItemsCataloguePanel::GetChosenPrice(TChosenPrice &choice)
 
 void TItemsCataloguePanel::showLine(const TOrderItem &line)
 {
-    try {
-        for (int page : {0, 1}) {
-            if (page == 0 && step_.modes().MultiQuoteMode)
-                continue;
-            QTreeWidgetItem *productRow = index_[page].products.value(line.ProductID);
-            if (!productRow)
-                continue;
-            PriceRowsOf(productRow);
-            QTreeWidgetItem *target = productRow;
-            TItemsProduct product;
-            bool found = false;
-            if (data_.readProduct(line.ProductID, product, found) && found) {
-                for (int c = 0; c < productRow->childCount() && target == productRow; ++c) {
-                    QTreeWidgetItem *priceRow = productRow->child(c);
-                    const int level = priceRow->data(0, LevelRole).toInt();
-                    if (level >= 1 && level <= 3 && product.Price[std::size_t(level - 1)] == line.Price)
-                        target = priceRow;
-                }
+    for (int page : {0, 1}) {
+        if (page == 0 && step_.modes().MultiQuoteMode)
+            continue;
+        QTreeWidgetItem *productRow = index_[page].products.value(line.ProductID);
+        if (!productRow)
+            continue;
+        PriceRowsOf(productRow);
+        QTreeWidgetItem *target = productRow;
+        TItemsProduct product;
+        bool found = false;
+        if (data_.readProduct(line.ProductID, product, found) && found) {
+            for (int c = 0; c < productRow->childCount() && target == productRow; ++c) {
+                QTreeWidgetItem *priceRow = productRow->child(c);
+                const int level = priceRow->data(0, LevelRole).toInt();
+                if (level >= 1 && level <= 3 && product.Price[std::size_t(level - 1)] == line.Price)
+                    target = priceRow;
             }
-            pgcProducts->setCurrentIndex(page);
-            QTreeWidget *tree = page == 0 ? treeProductsList : treeAllSuppliersProductsList;
-            if (productRow->parent())
-                productRow->parent()->setExpanded(true);
-            productRow->setExpanded(true);
-            tree->setCurrentItem(target);
-            tree->scrollToItem(target);
-            return;
         }
-    } catch (const std::exception &) {
-        // Showing the line's product is a convenience only.
+        pgcProducts->setCurrentIndex(page);
+        QTreeWidget *tree = page == 0 ? treeProductsList : treeAllSuppliersProductsList;
+        if (productRow->parent())
+            productRow->parent()->setExpanded(true);
+        productRow->setExpanded(true);
+        tree->setCurrentItem(target);
+        tree->scrollToItem(target);
+        return;
     }
 }
 
