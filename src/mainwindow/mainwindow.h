@@ -45,6 +45,8 @@ class TSupplierPane;
 // and the run-time state the commands share. Each subsystem binds its own
 // commands to the table through OrderCommandHost (see the Install...Commands
 // functions of the forms/ folders), so the window holds no command's work.
+// mainwindow.cpp holds the life cycle and the command table, mainpanels.cpp
+// the panels and what they show, mainchart.cpp the progress charts.
 class TfrmMainKavelundPurvexa : public QMainWindow, public OrderCommandHost, public StartupLoadHost
 {
     Q_OBJECT
@@ -191,6 +193,7 @@ private:
     void FormShow();
     void FormClose();
     void buildPanels();
+    void buildTimers();
     void buildCommands();
     void installCommands();
     void restorePosition();
