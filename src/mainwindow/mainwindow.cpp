@@ -470,7 +470,7 @@ QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *pare
     commands_.insert(name, action);
     CommandState state;
     state.action = action;
-    state.group = c.group;
+    state.conditions = c.conditions;
     state.forwardsTo = c.forwardsTo ? QLatin1String(c.forwardsTo) : QString();
     commandStates_.insert(name, state);
     if (c.checkable) {
@@ -516,7 +516,7 @@ void TfrmMainKavelundPurvexa::buildMenu(QWidget *target, const std::vector<MainC
                 commands_.insert(name, m->menuAction());
                 CommandState state;
                 state.action = m->menuAction();
-                state.group = c.group;
+                state.conditions = c.conditions;
                 commandStates_.insert(name, state);
             }
             addTo(m->menuAction());
@@ -668,6 +668,8 @@ void TfrmMainKavelundPurvexa::runCommand(const QString &name)
         runCommand(it->forwardsTo);
         return;
     }
+    if ((it->conditions & MainCommand::NeedsSelectedOrder) && !RequireSelectedOrder(*this))
+        return;
     // A command's own check marks (the one sort item ticked) are no clicks.
     const QScopedValueRollback quiet(programChecks_, programChecks_ + 1);
     RunCommand(it->handler);
@@ -677,10 +679,10 @@ void TfrmMainKavelundPurvexa::refreshCommandStates()
 {
     for (auto it = commandStates_.cbegin(); it != commandStates_.cend(); ++it) {
         bool on = commandAvailable(it.key());
-        if (it->group == MainCommand::GroupA)
+        if (it->conditions & (MainCommand::NeedsLoadedDatabase | MainCommand::ChangesData))
             on = on && commandsEnabled_;
-        else if (it->group == MainCommand::GroupB)
-            on = on && commandsEnabled_ && !ArchiveMode && !ReadOnlyDatabase;
+        if (it->conditions & MainCommand::ChangesData)
+            on = on && !ArchiveMode && !ReadOnlyDatabase;
         it->action->setEnabled(on);
     }
 }

@@ -252,7 +252,9 @@ void TstFollowUpCommands::commandRefuses_data()
                                        "Please Authorise this order first by completing the 'Order Authorisation' stage.";
     QTest::addRow("completed") << "completed"
                                << "You cannot Check-off Received Items for an Order that has been Completed.";
-    QTest::addRow("nothing selected") << "none" << "Please select an Order first.";
+    // The main window's command table gives the refusal; called directly the
+    // command leaves quietly.
+    QTest::addRow("nothing selected") << "none" << "";
 }
 
 void TstFollowUpCommands::commandRefuses()
@@ -271,7 +273,7 @@ void TstFollowUpCommands::commandRefuses()
     EditReceivedOrderItemsClick(f_->host);
     QTest::qWait(400);
     QVERIFY(!opened);
-    QCOMPARE(f_->messages.texts(), QStringList{message});
+    QCOMPARE(f_->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(DbRows::auditDetails().isEmpty());
 }
 
