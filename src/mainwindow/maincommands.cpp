@@ -4,38 +4,38 @@ namespace {
 
 using C = MainCommand;
 
-C item(const char *name, const char *caption, C::Group g = C::None, const char *forwardsTo = nullptr)
+C item(const char *name, const char *caption, C::Conditions needs = 0, const char *forwardsTo = nullptr)
 {
-    return C{name, caption, C::Item, g, false, forwardsTo};
+    return C{name, caption, C::Item, needs, false, forwardsTo};
 }
 
-C check(const char *name, const char *caption, C::Group g = C::None)
+C check(const char *name, const char *caption, C::Conditions needs = 0)
 {
-    return C{name, caption, C::Item, g, true, nullptr};
+    return C{name, caption, C::Item, needs, true, nullptr};
 }
 
-C sub(const char *name, const char *caption, C::Group g = C::None)
+C sub(const char *name, const char *caption, C::Conditions needs = 0)
 {
-    return C{name, caption, C::Submenu, g, false, nullptr};
+    return C{name, caption, C::Submenu, needs, false, nullptr};
 }
 
 C end()
 {
-    return C{"", "", C::EndSubmenu, C::None, false, nullptr};
+    return C{"", "", C::EndSubmenu, 0, false, nullptr};
 }
 
 C sep()
 {
-    return C{"", "", C::Separator, C::None, false, nullptr};
+    return C{"", "", C::Separator, 0, false, nullptr};
 }
 
 std::vector<C> sortAndView()
 {
     return {
-        check("tbiShowCompletedOrders", "Hide Completed", C::GroupA),
-        check("tbiShowCancelledOrders", "Hide Cancelled", C::GroupA),
+        check("tbiShowCompletedOrders", "Hide Completed", C::NeedsLoadedDatabase),
+        check("tbiShowCancelledOrders", "Hide Cancelled", C::NeedsLoadedDatabase),
         sep(),
-        sub("tbsMenuSort", "Sort By...", C::GroupA),
+        sub("tbsMenuSort", "Sort By...", C::NeedsLoadedDatabase),
         check("tbiMostRecentEntryAtTop", "Most Recent Entry at Top"),
         check("tbiMostOverdueOrderAtTop", "Most Overdue at Top"),
         check("tbiSortSupplier", "Sort by Supplier (A-Z)"),
@@ -59,17 +59,17 @@ const std::vector<MainCommand> &MainMenuCommands()
             sub("tbsDatabase", "Database"),
             item("tbiRefreshDatabase", "Refresh Database"),
             sep(),
-            item("tbiArchiveDatabase", "Archive Database...", C::GroupB),
+            item("tbiArchiveDatabase", "Archive Database...", C::ChangesData),
             item("tbiOpenArchivedDatabase", "Open an Archived Database..."),
             item("tbiCloseArchivedDatabase", "Close Archived Database..."),
             sep(),
             item("tbiDatabaseExport", "Export your Database..."),
             sep(),
-            item("tbiDatabaseBackup", "Backup your Database...", C::GroupB),
-            item("tbiDatabaseRestore", "Restore your last Manual Database Backup...", C::GroupB),
-            item("tbiRestoreLastDatabaseBackup", "Restore your last Automatic Database Backup...", C::GroupB),
+            item("tbiDatabaseBackup", "Backup your Database...", C::ChangesData),
+            item("tbiDatabaseRestore", "Restore your last Manual Database Backup...", C::ChangesData),
+            item("tbiRestoreLastDatabaseBackup", "Restore your last Automatic Database Backup...", C::ChangesData),
             end(),
-            item("tbiPrintSetup", "Print Setup...", C::GroupA),
+            item("tbiPrintSetup", "Print Setup...", C::NeedsLoadedDatabase),
             item("tbiPreviewTestPage", "Preview Test Page..."),
             sep(),
             item("TBItem1", "Exit"),
@@ -82,47 +82,47 @@ const std::vector<MainCommand> &MainMenuCommands()
         const std::vector<C> rest = {
             end(),
 
-            sub("tbsOrders", "Quotes/Orders", C::GroupA),
-            item("tbiAddOrder", "New Order...", C::GroupB),
-            item("tbiNewQuoteRequest", "Request a Quote...", C::GroupB, "tbiNewQuote"),
-            // Creates orders like its toolbar twin, so it follows the same group.
-            item("tbiRequestMultipleQuote", "Add Multiple Quote Requests...", C::GroupB),
+            sub("tbsOrders", "Quotes/Orders", C::NeedsLoadedDatabase),
+            item("tbiAddOrder", "New Order...", C::ChangesData),
+            item("tbiNewQuoteRequest", "Request a Quote...", C::ChangesData, "tbiNewQuote"),
+            // Creates orders like its toolbar twin, so it has the same conditions.
+            item("tbiRequestMultipleQuote", "Add Multiple Quote Requests...", C::ChangesData),
             sep(),
-            item("tbiEditOrder", "Edit...", C::GroupB),
-            item("tbiCopyOrder1", "Copy...", C::GroupB, "tbiCopyOrder"),
-            item("tbiConvertQuoteRequestToPurchaseOrder", "Convert Quote Request to Order...", C::GroupB, "tbiConvertQuoteToOrder"),
+            item("tbiEditOrder", "Edit...", C::ChangesData | C::NeedsSelectedOrder),
+            item("tbiCopyOrder1", "Copy...", C::ChangesData, "tbiCopyOrder"),
+            item("tbiConvertQuoteRequestToPurchaseOrder", "Convert Quote Request to Order...", C::ChangesData, "tbiConvertQuoteToOrder"),
             sep(),
-            item("tbiMenuOrderOnHold", "Place On-Hold...", C::GroupB, "tbiOrderOnHold"),
-            item("tbiMenuRemoveOrderOnHold", "Remove from On-Hold...", C::GroupB, "tbiRemoveOrderOnHold"),
-            item("tbiCancelOrder2", "Cancel...", C::GroupB, "tbiCancelOrder"),
-            item("tbiRestoreOrder2", "Restore...", C::GroupB, "tbiRestoreOrder"),
-            item("tbiDeleteOrder", "Delete...", C::GroupB),
+            item("tbiMenuOrderOnHold", "Place On-Hold...", C::ChangesData, "tbiOrderOnHold"),
+            item("tbiMenuRemoveOrderOnHold", "Remove from On-Hold...", C::ChangesData, "tbiRemoveOrderOnHold"),
+            item("tbiCancelOrder2", "Cancel...", C::ChangesData, "tbiCancelOrder"),
+            item("tbiRestoreOrder2", "Restore...", C::ChangesData, "tbiRestoreOrder"),
+            item("tbiDeleteOrder", "Delete...", C::ChangesData | C::NeedsSelectedOrder),
             sep(),
-            item("tbiCustomerOrderReport", "View..."),
+            item("tbiCustomerOrderReport", "View...", C::NeedsSelectedOrder),
             item("tbiPrintOrder", "Print..."),
-            item("tbiOrderStatusEmail", "E-mail an Update Request..."),
-            item("tbiSentEmailLog", "Show Sent E-mail Log..."),
+            item("tbiOrderStatusEmail", "E-mail an Update Request...", C::NeedsSelectedOrder),
+            item("tbiSentEmailLog", "Show Sent E-mail Log...", C::NeedsSelectedOrder),
             item("TBItem2", "Show Sent E-mails Log for all Quotes/Orders..."),
             end(),
 
-            sub("tbsCustomers", "Suppliers", C::GroupA),
+            sub("tbsCustomers", "Suppliers", C::NeedsLoadedDatabase),
             item("tbiManageCustomers", "Manage Suppliers..."),
             sep(),
-            item("tbiImport", "Import Suppliers from .CSV...", C::GroupB),
-            item("tbiImportSuppliersFromACT", "Import Suppliers from ACT!...", C::GroupB),
+            item("tbiImport", "Import Suppliers from .CSV...", C::ChangesData),
+            item("tbiImportSuppliersFromACT", "Import Suppliers from ACT!...", C::ChangesData),
             end(),
 
-            sub("tbsProducts", "Products", C::GroupA),
+            sub("tbsProducts", "Products", C::NeedsLoadedDatabase),
             item("tbiManageProducts", "Manage Products..."),
-            item("tbiImportProducts", "Import Products...", C::GroupB),
+            item("tbiImportProducts", "Import Products...", C::ChangesData),
             end(),
 
-            sub("tbsMenuActivities", "Order Reminders", C::GroupA),
-            item("tbiMenuManageActivities", "Manage Order Reminders...", C::None, "tbiManageActivities"),
-            item("tbiMenuAddActivity", "Add a new Order Reminder...", C::None, "tbiAddActivity"),
+            sub("tbsMenuActivities", "Order Reminders", C::NeedsLoadedDatabase),
+            item("tbiMenuManageActivities", "Manage Order Reminders...", 0, "tbiManageActivities"),
+            item("tbiMenuAddActivity", "Add a new Order Reminder...", 0, "tbiAddActivity"),
             end(),
 
-            sub("tbsReports", "Reports", C::GroupA),
+            sub("tbsReports", "Reports", C::NeedsLoadedDatabase),
             sub("tbsPurchaseOrderReports", "Purchase Orders"),
             item("tbiPurchaseOrderReport", "Full Purchase Order Listing..."),
             item("tbiOpenPurchaseOrderReport", "Open Purchase Order Listing..."),
@@ -132,7 +132,7 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiSupplierPurchaseOrderReport", "Supplier Report..."),
             sep(),
             item("tbiDepartmentCodeReport", "Department Code Report..."),
-            item("tbiSalesReport", "Order Overview Report...", C::GroupA),
+            item("tbiSalesReport", "Order Overview Report...", C::NeedsLoadedDatabase),
             end(),
             sub("tbsQuoteRequestReports", "Quote Requests"),
             item("tbiFullQuoteRequestListing", "Full Quote Request Listing..."),
@@ -148,7 +148,7 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiSupplierList", "Supplier List"),
             end(),
 
-            sub("tbsManage", "Administration", C::GroupA),
+            sub("tbsManage", "Administration", C::NeedsLoadedDatabase),
             item("tbiManageCurrencies", "Manage Currencies..."),
             item("tbiShippingAddresses", "Manage Delivery Addresses..."),
             item("tbiManageDeliveryCharges", "Manage Delivery Charges..."),
@@ -159,16 +159,16 @@ const std::vector<MainCommand> &MainMenuCommands()
             sep(),
             item("tbiManageOrderTemplates", "Manage Progress Chart Templates..."),
             item("tbiManageUsers", "Manage Users..."),
-            item("tbiLogIn", "Log In...", C::GroupB),
-            item("tbiLogOut", "Log Out", C::GroupB),
+            item("tbiLogIn", "Log In...", C::ChangesData),
+            item("tbiLogOut", "Log Out", C::ChangesData),
             sep(),
-            item("tbiAuditLog", "Show Audit Log...", C::GroupA),
+            item("tbiAuditLog", "Show Audit Log...", C::NeedsLoadedDatabase),
             end(),
 
             sub("tbsTools", "&Tools"),
             item("tbiOptions", "Options..."),
             item("tbiSelectLanguage", "Select Language..."),
-            item("tbiTeamWorkingWizard", "Networking and Sharing Wizard...", C::GroupB),
+            item("tbiTeamWorkingWizard", "Networking and Sharing Wizard...", C::ChangesData),
             item("tbiArchiveOrderPDf", "Archive old Quote Request and Purchase Order PDFs..."),
             sep(),
             item("tbiRegAct", "Re-register ACT! Link"),
@@ -201,21 +201,21 @@ const std::vector<MainCommand> &MainMenuCommands()
 const std::vector<MainCommand> &MainToolbarCommands()
 {
     static const std::vector<C> table = {
-        item("tbiMenuNewOrder", "Order", C::GroupB, "tbiAddOrder"),
-        item("tbiNewQuote", "Quote", C::GroupB),
-        item("tbiToolbarRequestMultipleQuote", "MultiQuote", C::GroupB, "tbiRequestMultipleQuote"),
+        item("tbiMenuNewOrder", "Order", C::ChangesData, "tbiAddOrder"),
+        item("tbiNewQuote", "Quote", C::ChangesData),
+        item("tbiToolbarRequestMultipleQuote", "MultiQuote", C::ChangesData, "tbiRequestMultipleQuote"),
         sep(),
-        item("tbsMenuEditOrder", "Edit", C::GroupB),
-        item("tbiMenuViewOrder", "View", C::GroupA),
-        item("tbiToolbarPrintOrder", "Print", C::GroupA, "tbiPrintOrder"),
-        item("tbiOrderUpdateRequest", "Email an Update Request", C::GroupA, "tbiOrderStatusEmail"),
+        item("tbsMenuEditOrder", "Edit", C::ChangesData),
+        item("tbiMenuViewOrder", "View", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
+        item("tbiToolbarPrintOrder", "Print", C::NeedsLoadedDatabase, "tbiPrintOrder"),
+        item("tbiOrderUpdateRequest", "Email an Update Request", C::NeedsLoadedDatabase, "tbiOrderStatusEmail"),
         sep(),
-        item("tbsToolbarReports", "Reports", C::GroupA),
-        item("tbsToolbarManage", "Administration", C::GroupA),
-        item("tbsActivities", "Order Reminders", C::GroupA, "tbiManageActivities"),
+        item("tbsToolbarReports", "Reports", C::NeedsLoadedDatabase),
+        item("tbsToolbarManage", "Administration", C::NeedsLoadedDatabase),
+        item("tbsActivities", "Order Reminders", C::NeedsLoadedDatabase, "tbiManageActivities"),
         sep(),
-        item("tbiMenuWebUpdate", "Update", C::None, "tbiWebUpdate"),
-        item("tbiArchivedDatabaseOpen", "Archived Database", C::None, "tbiCloseArchivedDatabase"),
+        item("tbiMenuWebUpdate", "Update", 0, "tbiWebUpdate"),
+        item("tbiArchivedDatabaseOpen", "Archived Database", 0, "tbiCloseArchivedDatabase"),
     };
     return table;
 }
@@ -223,29 +223,29 @@ const std::vector<MainCommand> &MainToolbarCommands()
 const std::vector<MainCommand> &OrderTreePopupCommands()
 {
     static const std::vector<C> table = {
-        item("tbiCopyOrder", "Copy...", C::GroupB),
-        item("tbiConvertQuoteToOrder", "Convert Quote Request to Order...", C::GroupB),
-        sub("tbsEditOrderPopup", "Edit", C::GroupB),
-        item("tbiEditCustomerOrderBasics2", "Basics...", C::GroupA),
-        item("tbiEditCustomerOrderOrderItems2", "Items...", C::GroupA),
-        item("tbiEditCustomerOrderSelectCustomer2", "Select Supplier...", C::GroupA),
-        item("tbiEditCustomerOrderProgressChart2", "Progress Chart...", C::GroupA),
+        item("tbiCopyOrder", "Copy...", C::ChangesData),
+        item("tbiConvertQuoteToOrder", "Convert Quote Request to Order...", C::ChangesData),
+        sub("tbsEditOrderPopup", "Edit", C::ChangesData),
+        item("tbiEditCustomerOrderBasics2", "Basics...", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
+        item("tbiEditCustomerOrderOrderItems2", "Items...", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
+        item("tbiEditCustomerOrderSelectCustomer2", "Select Supplier...", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
+        item("tbiEditCustomerOrderProgressChart2", "Progress Chart...", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
         sep(),
-        item("tbiCustomer", "Edit Supplier Details..."),
+        item("tbiCustomer", "Edit Supplier Details...", C::NeedsSelectedOrder),
         end(),
         sep(),
-        item("tbiOrderOnHold", "Place On-Hold...", C::GroupB),
-        item("tbiRemoveOrderOnHold", "Remove from On-Hold...", C::GroupB),
-        item("tbiCancelOrder", "Cancel...", C::GroupB),
-        item("tbiRestoreOrder", "Restore...", C::GroupB),
-        item("tbiDeleteOrderPopup", "Delete...", C::GroupB, "tbiDeleteOrder"),
+        item("tbiOrderOnHold", "Place On-Hold...", C::ChangesData | C::NeedsSelectedOrder),
+        item("tbiRemoveOrderOnHold", "Remove from On-Hold...", C::ChangesData | C::NeedsSelectedOrder),
+        item("tbiCancelOrder", "Cancel...", C::ChangesData | C::NeedsSelectedOrder),
+        item("tbiRestoreOrder", "Restore...", C::ChangesData | C::NeedsSelectedOrder),
+        item("tbiDeleteOrderPopup", "Delete...", C::ChangesData, "tbiDeleteOrder"),
         sep(),
-        item("tbiCustomerOrderReportPopup", "View...", C::None, "tbiCustomerOrderReport"),
-        item("tbiPrintOrderPopup", "Print...", C::None, "tbiPrintOrder"),
-        item("tbiEditReceivedOrderItems", "Check-off Received Items..."),
-        item("tbiOrderUpdateRequestPopup", "Email an Update Request...", C::None, "tbiOrderStatusEmail"),
-        item("tbiSentEmailLog2", "Show Sent Email Log...", C::GroupA, "tbiSentEmailLog"),
-        item("TBItem3", "Show Sent Emails Log for all Quotes/Orders...", C::None, "TBItem2"),
+        item("tbiCustomerOrderReportPopup", "View...", 0, "tbiCustomerOrderReport"),
+        item("tbiPrintOrderPopup", "Print...", 0, "tbiPrintOrder"),
+        item("tbiEditReceivedOrderItems", "Check-off Received Items...", C::NeedsSelectedOrder),
+        item("tbiOrderUpdateRequestPopup", "Email an Update Request...", 0, "tbiOrderStatusEmail"),
+        item("tbiSentEmailLog2", "Show Sent Email Log...", C::NeedsLoadedDatabase, "tbiSentEmailLog"),
+        item("TBItem3", "Show Sent Emails Log for all Quotes/Orders...", 0, "TBItem2"),
         sep(),
         item("tbiExportOrderQuickbooks", "Export to QuickBooks..."),
     };
@@ -255,10 +255,10 @@ const std::vector<MainCommand> &OrderTreePopupCommands()
 const std::vector<MainCommand> &EditButtonPopupCommands()
 {
     static const std::vector<C> table = {
-        item("tbiEditCustomerOrderBasics1", "Basics...", C::GroupA, "tbiEditCustomerOrderBasics2"),
-        item("tbiEditCustomerOrderOrderItems1", "Items...", C::GroupA, "tbiEditCustomerOrderOrderItems2"),
-        item("tbiEditCustomerOrderSelectCustomer1", "Select Supplier...", C::GroupA, "tbiEditCustomerOrderSelectCustomer2"),
-        item("tbiEditCustomerOrderProgressChart1", "Progress Chart...", C::GroupA, "tbiEditCustomerOrderProgressChart2"),
+        item("tbiEditCustomerOrderBasics1", "Basics...", C::NeedsLoadedDatabase, "tbiEditCustomerOrderBasics2"),
+        item("tbiEditCustomerOrderOrderItems1", "Items...", C::NeedsLoadedDatabase, "tbiEditCustomerOrderOrderItems2"),
+        item("tbiEditCustomerOrderSelectCustomer1", "Select Supplier...", C::NeedsLoadedDatabase, "tbiEditCustomerOrderSelectCustomer2"),
+        item("tbiEditCustomerOrderProgressChart1", "Progress Chart...", C::NeedsLoadedDatabase, "tbiEditCustomerOrderProgressChart2"),
     };
     return table;
 }
@@ -266,9 +266,9 @@ const std::vector<MainCommand> &EditButtonPopupCommands()
 const std::vector<MainCommand> &SupplierListPopupCommands()
 {
     static const std::vector<C> table = {
-        item("tbiContactsManageSuppliers", "Manage Suppliers...", C::None, "tbiManageCustomers"),
-        item("tbiContactsEmailSupplier", "Email this Supplier...", C::GroupA),
-        item("tbiContactsEditSupplierDetails", "Edit this Supplier's Details...", C::GroupB),
+        item("tbiContactsManageSuppliers", "Manage Suppliers...", 0, "tbiManageCustomers"),
+        item("tbiContactsEmailSupplier", "Email this Supplier...", C::NeedsLoadedDatabase),
+        item("tbiContactsEditSupplierDetails", "Edit this Supplier's Details...", C::ChangesData),
     };
     return table;
 }

@@ -4,15 +4,28 @@
 #include <vector>
 
 // One command of the main window: a menu, toolbar or pop-up item, or a
-// submenu. The table says where each one sits; the window builds its menus
-// from it and enables the commands by their group.
+// submenu. The table says where each one sits and what it needs; the window
+// builds its menus from it and checks the conditions in one place.
 struct MainCommand {
-    enum Group { None, GroupA, GroupB };
+    // What a command needs. The first two decide whether the item is enabled;
+    // the third is checked when it runs.
+    enum Condition : unsigned {
+        // Enabled once the start-up load has opened the database.
+        NeedsLoadedDatabase = 1u << 0,
+        // Changes data: enabled once the database is open, and not while it
+        // can only be read or an archive database is open.
+        ChangesData = 1u << 1,
+        // Refused with "Please select an Order first." while no order is
+        // selected, before its handler asks or locks anything. A twin item
+        // runs under the conditions of the command it stands for.
+        NeedsSelectedOrder = 1u << 2,
+    };
+    using Conditions = unsigned;
     enum Kind { Item, Submenu, Separator, EndSubmenu };
     const char *name;        // "tbiAddOrder"; empty for separators
     const char *caption;     // shown text (translated at run time)
     Kind kind = Item;
-    Group group = None;
+    Conditions conditions = 0;
     bool checkable = false;
     const char *forwardsTo = nullptr; // a twin item that runs another's command
 };

@@ -46,6 +46,8 @@ class TSupplierPane;
 // and the run-time state the commands share. Each subsystem binds its own
 // commands to the table through OrderCommandHost (see the Install...Commands
 // functions of the forms/ folders), so the window holds no command's work.
+// mainwindow.cpp holds the life cycle and the command table, mainpanels.cpp
+// the panels and what they show, mainchart.cpp the progress charts.
 class TfrmMainKavelundPurvexa : public QMainWindow, public OrderCommandHost, public StartupLoadHost
 {
     Q_OBJECT
@@ -58,8 +60,9 @@ public:
     // modal dialog is open.
     int WMCopyData(const QString &word);
 
-    // Enables or disables the commands that change data; with an archive
-    // database open the changing ones stay disabled.
+    // Off from the first showing until the start-up load has opened the
+    // database: the commands that need it follow (those that change data
+    // only while it is writable and no archive is open), and so do the panels.
     void EnableCommands(bool enabled);
     void BuildNumberMasks();
     void ShowTodayDate();
@@ -193,6 +196,7 @@ private:
     void FormShow();
     void FormClose();
     void buildPanels();
+    void buildTimers();
     void buildCommands();
     void installCommands();
     void restorePosition();
@@ -212,17 +216,20 @@ private:
     QStringList arguments_;
     struct CommandState {
         QAction *action = nullptr;
-        int group = 0;
+        unsigned conditions = 0; // MainCommand::Condition bits
         QString forwardsTo;
         std::function<void()> handler;
     };
     QAction *addCommand(const struct MainCommand &c, QWidget *parent);
     void buildMenu(QWidget *target, const std::vector<struct MainCommand> &table, size_t &i);
+    // Runs the command's handler once its row's conditions allow it.
     void runCommand(const QString &name);
+    // Enables each command by its handler and its row's conditions.
     void refreshCommandStates();
 
     QHash<QString, CommandState> commandStates_;
     QHash<QString, QAction *> commands_;
+    // The database is open: NeedsLoadedDatabase is met.
     bool commandsEnabled_ = false;
     // Above zero while the window or a running command sets check marks
     // itself: check items act only on the user's changes.

@@ -7,8 +7,12 @@
 #include "core/startdefaults.h"
 #include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/orderrecords.h"
 #include "platform/inifile.h"
+#include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/recordingmessageservice.h"
+#include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -35,7 +39,11 @@ private slots:
     void init();
     void everyCommandIsInTheWindow();
     void commandsWithoutHandlerStayDisabled();
-    void enableCommandsFollowsGroupsAndArchiveMode();
+    void enablingFollowsConditions_data();
+    void enablingFollowsConditions();
+    void selectedOrderIsCheckedBeforeTheHandler();
+    void orderCommandsRefuseWithoutSelection_data();
+    void orderCommandsRefuseWithoutSelection();
     void failingCommandIsReportedOnce();
     void handOver_data();
     void handOver();
@@ -233,32 +241,109 @@ void TstMainWindow::commandsWithoutHandlerStayDisabled()
     QVERIFY(ran);
 }
 
-void TstMainWindow::enableCommandsFollowsGroupsAndArchiveMode()
+void TstMainWindow::enablingFollowsConditions_data()
 {
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("loadedOn");
+    QTest::addColumn<bool>("changingOn");
+    QTest::addRow("before the load") << false << false << false << false << false;
+    QTest::addRow("read-only before the load") << false << false << true << false << false;
+    QTest::addRow("database open") << true << false << false << true << true;
+    QTest::addRow("archive open") << true << true << false << true << false;
+    QTest::addRow("read-only database") << true << false << true << true << false;
+}
+
+void TstMainWindow::enablingFollowsConditions()
+{
+    QFETCH(bool, loaded);
+    QFETCH(bool, archive);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, loadedOn);
+    QFETCH(bool, changingOn);
     TfrmMainKavelundPurvexa w;
     auto *suppliers = w.findChild<QTreeWidget *>("treeContactList");
     QVERIFY(suppliers);
-    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport", "tbiSalesReport", "tbiAuditLog",
-                             "tbiCustomerOrderReport", "tbiEditCustomerOrderBasics2"})
+    const QStringList changing = {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport", "tbiLogIn",
+                                  "tbiCancelOrder2"};
+    const QStringList needsDatabase = {"tbiSalesReport", "tbiAuditLog", "tbiEditCustomerOrderBasics2", "tbsReports",
+                                       "tbiMenuViewOrder"};
+    const QStringList always = {"tbiCustomerOrderReport", "tbiCustomer", "tbiEditReceivedOrderItems"};
+    for (const QString &name : changing + needsDatabase + always)
         w.bindCommand(name, [] {});
-    w.EnableCommands(false);
-    QVERIFY(!w.command("tbiAddOrder")->isEnabled());
-    QVERIFY(!w.command("tbiSalesReport")->isEnabled());
-    QVERIFY(!suppliers->isEnabled());
-    // Commands in neither group are not touched.
-    QVERIFY(w.command("tbiCustomerOrderReport")->isEnabled());
+    w.bindCommand("tbiCancelOrder", [] {});
+    w.ArchiveMode = archive;
+    w.setDatabaseReadOnly(readOnly);
+    w.EnableCommands(loaded);
+    for (const QString &name : changing)
+        QVERIFY2(w.command(name)->isEnabled() == changingOn, qPrintable(name));
+    for (const QString &name : needsDatabase)
+        QVERIFY2(w.command(name)->isEnabled() == loadedOn, qPrintable(name));
+    // A selected order is asked for when a command runs, never by disabling it.
+    for (const QString &name : always)
+        QVERIFY2(w.command(name)->isEnabled(), qPrintable(name));
+    QCOMPARE(suppliers->isEnabled(), loaded);
+}
 
-    w.ArchiveMode = true;
+void TstMainWindow::selectedOrderIsCheckedBeforeTheHandler()
+{
+    RecordingMessageService messages;
+    TOrder order;
+    TfrmMainKavelundPurvexa w;
+    QStringList ran;
+    for (const char *name : {"tbiCancelOrder", "tbiCustomer", "tbiCopyOrder"})
+        w.bindCommand(name, [&ran, name] { ran << name; });
     w.EnableCommands(true);
-    for (const char *name : {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport"})
-        QVERIFY2(!w.command(name)->isEnabled(), name);
-    for (const char *name : {"tbiSalesReport", "tbiAuditLog", "tbiEditCustomerOrderBasics2", "tbsReports"})
-        QVERIFY2(w.command(name)->isEnabled(), name);
-    QVERIFY(suppliers->isEnabled());
+    // A twin runs under the conditions of the command it stands for.
+    w.command("tbiCancelOrder2")->trigger();
+    w.command("tbiCustomer")->trigger();
+    QCOMPARE(messages.texts(), QStringList({"Please select an Order first.", "Please select an Order first."}));
+    // Copy asks for the right to add first, so its handler checks the selection.
+    w.command("tbiCopyOrder1")->trigger();
+    QCOMPARE(ran, QStringList{"tbiCopyOrder"});
 
-    w.ArchiveMode = false;
-    w.EnableCommands(true);
-    QVERIFY(w.command("tbiAddOrder")->isEnabled());
+    w.SelectedOrder = &order;
+    w.command("tbiCancelOrder2")->trigger();
+    w.command("tbiCustomer")->trigger();
+    QCOMPARE(ran, QStringList({"tbiCopyOrder", "tbiCancelOrder", "tbiCustomer"}));
+    QCOMPARE(messages.messages.size(), 2);
+}
+
+void TstMainWindow::orderCommandsRefuseWithoutSelection_data()
+{
+    QTest::addColumn<QString>("command");
+    // Each command on the selected order once, by its own item or a twin.
+    // Check-off Received Items is hidden while no order is shown.
+    for (const char *name :
+         {"tbiEditOrder", "tbiEditCustomerOrderBasics1", "tbiEditCustomerOrderOrderItems2",
+          "tbiEditCustomerOrderSelectCustomer1", "tbiEditCustomerOrderProgressChart2", "tbiCustomer",
+          "tbiMenuOrderOnHold", "tbiRemoveOrderOnHold", "tbiCancelOrder2", "tbiRestoreOrder", "tbiDeleteOrderPopup",
+          "tbiSentEmailLog2", "tbiOrderUpdateRequest", "tbiCustomerOrderReportPopup", "tbiMenuViewOrder",
+          // These ask for the right to add or for the printer first.
+          "tbiCopyOrder1", "tbiConvertQuoteToOrder", "tbiToolbarPrintOrder"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+void TstMainWindow::orderCommandsRefuseWithoutSelection()
+{
+    QFETCH(QString, command);
+    RecordingMessageService messages;
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    TfrmMainKavelundPurvexa w;
+    QVERIFY(TestSupport::useWindowSettings(db.path()));
+    App().Settings.DisableDefaultPrinterCheck = true;
+    QVERIFY(TestSupport::logInAndLoad(w));
+    QVERIFY(!w.selectedOrder());
+    QAction *item = w.command(command);
+    QVERIFY(item);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QCOMPARE(messages.texts(), QStringList{"Please select an Order first."});
+    // Refused before the lock: the lock of a shared database leaves an audit row.
+    QVERIFY(DbRows::auditDetails().isEmpty());
+    QVERIFY(!QFileInfo::exists(db.folder() + "/KavelundPurvexa.lck"));
 }
 
 void TstMainWindow::failingCommandIsReportedOnce()

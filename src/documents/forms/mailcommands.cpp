@@ -25,10 +25,8 @@ namespace {
 void tbiSentEmailLogClick(OrderCommandHost &host)
 {
     TOrder *order = host.selectedOrder();
-    if (!order) {
-        ShowInfoMessage(TranslateText("Please select an Order first."));
+    if (!order)
         return;
-    }
     TfrmSentEmailLog window(*order, App().Settings, TdmOrders::dbKavelund(), host.hostWindow());
     ModalDialogScope modal;
     window.exec();
@@ -87,10 +85,8 @@ void tbiContactsEmailSupplierClick(OrderCommandHost &host)
 void tbiOrderStatusEmailClick(OrderCommandHost &host)
 {
     const TOrder *selected = host.selectedOrder();
-    if (!selected) {
-        ShowInfoMessage(TranslateText("Please select an Order first."));
+    if (!selected)
         return;
-    }
     const TSettings &s = App().Settings;
     GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
     TOrder *order = host.selectedOrder();

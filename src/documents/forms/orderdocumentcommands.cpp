@@ -43,15 +43,6 @@ void preview(OrderCommandHost &host, const TOrder &order)
     PreviewReport(document->report(), host.hostWindow());
 }
 
-// The order selected when a command begins; null after telling the user.
-TOrder *selectedOrder(OrderCommandHost &host)
-{
-    TOrder *order = host.selectedOrder();
-    if (!order)
-        ShowInfoMessage(TranslateText("Please select an Order first."));
-    return order;
-}
-
 } // namespace
 
 void PreviewOrder(OrderCommandHost &host, bool takeLock)
@@ -62,7 +53,7 @@ void PreviewOrder(OrderCommandHost &host, bool takeLock)
             preview(host, *order);
         return;
     }
-    const TOrder *selected = selectedOrder(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::None,
@@ -79,7 +70,7 @@ void PrintOrder(OrderCommandHost &host)
 {
     if (!DocumentServices::CheckDefaultPrinter())
         return;
-    const TOrder *selected = selectedOrder(host);
+    const TOrder *selected = RequireSelectedOrder(host);
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::None,

@@ -35,14 +35,6 @@ QSqlDatabase db()
     return TdmOrders::dbKavelund();
 }
 
-TOrder *orderSelected(OrderCommandHost &host)
-{
-    TOrder *order = host.selectedOrder();
-    if (!order)
-        ShowInfoMessage(TranslateText("Please select an Order first."));
-    return order;
-}
-
 // Nothing can be received before the authorisation stage is completed. The
 // chart is read from the file when the order's own was not shown yet.
 bool authorised(const TOrder &o)
@@ -82,7 +74,8 @@ QString receivedItemsRefusal(const TOrder &o)
 
 void EditReceivedOrderItemsClick(OrderCommandHost &host)
 {
-    TOrder *order = orderSelected(host);
+    // The command table refused it when no order was selected.
+    TOrder *order = host.selectedOrder();
     if (!order)
         return;
     if (const QString refusal = receivedItemsRefusal(*order); !refusal.isEmpty()) {
@@ -100,7 +93,7 @@ void EditReceivedOrderItemsClick(OrderCommandHost &host)
 
 void EditInvoicesClick(OrderCommandHost &host)
 {
-    TOrder *order = orderSelected(host);
+    TOrder *order = RequireSelectedOrder(host);
     if (!order)
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::UpdateInvoicesAndPayments, OrderDisplayNumber(*order)));
@@ -145,7 +138,7 @@ void EditInvoicesClick(OrderCommandHost &host)
 
 void NotesClick(OrderCommandHost &host)
 {
-    TOrder *order = orderSelected(host);
+    TOrder *order = RequireSelectedOrder(host);
     if (!order)
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::EditOrderNotes, OrderDisplayNumber(*order)));
@@ -262,7 +255,7 @@ void TOrderMemoList::LoadOrderMemos(TOrder *order)
 
 void TOrderMemoList::lblTasksClick()
 {
-    if (!orderSelected(host_))
+    if (!RequireSelectedOrder(host_))
         return;
     lblTasks->hide();
     edTasks->show();
@@ -278,7 +271,7 @@ void TOrderMemoList::addMemo()
     const QString text = edTasks->text().trimmed();
     edTasks->hide();
     lblTasks->show();
-    TOrder *order = orderSelected(host_);
+    TOrder *order = RequireSelectedOrder(host_);
     if (!order || text.isEmpty())
         return;
     GuardedCommand cmd(host_, Right::None, ActionText(Actions::AddMemo, OrderDisplayNumber(*order)));

@@ -14,7 +14,8 @@ class TOrder;
 // user's decisions), then one short transaction, then the screen follows.
 
 // "Check-off Received Items...": the received-items dialog of a purchase
-// order; the orders are reloaded when it was closed with its changes.
+// order; the orders are reloaded when it was closed with its changes. The
+// main window's command table refuses it while no order is selected.
 void EditReceivedOrderItemsClick(OrderCommandHost &host);
 // The invoice and payment flags of the selected order.
 void EditInvoicesClick(OrderCommandHost &host);

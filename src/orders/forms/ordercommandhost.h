@@ -34,3 +34,10 @@ public:
     // How the order commands run the wizard.
     OrderWizardSetup wizardSetup;
 };
+
+// The selected order; when none is, the user is told "Please select an Order
+// first." and null is returned. The main window asks it before every command
+// its table marks as needing a selected order, so those commands only guard
+// against null; a command that asks something else first (the right to add,
+// the printer) and the summary's links ask it themselves.
+TOrder *RequireSelectedOrder(OrderCommandHost &host);

@@ -75,14 +75,6 @@ bool mayAdd(OrderCommandHost &host)
     return host.sharedDatabase().reloadCount() == reloads;
 }
 
-TOrder *orderSelected(OrderCommandHost &host)
-{
-    TOrder *order = host.selectedOrder();
-    if (!order)
-        ShowInfoMessage(text("Please select an Order first."));
-    return order;
-}
-
 WizardStepFactory step1Factory(OrderCommandHost &host)
 {
     ReferenceFormServices *services = &host.referenceServices();
@@ -285,7 +277,7 @@ void CopyOrderClick(OrderCommandHost &host)
     OrderReferenceData *data = host.wizardSetup.referenceData;
     if (!mayAdd(host))
         return;
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = RequireSelectedOrder(host);
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::None,
@@ -338,7 +330,7 @@ void ConvertQuoteToOrderClick(OrderCommandHost &host)
     OrderReferenceData *data = host.wizardSetup.referenceData;
     if (!mayAdd(host))
         return;
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = RequireSelectedOrder(host);
     if (!selected)
         return;
     if (!selected->Quote) {
@@ -393,7 +385,7 @@ void ConvertQuoteToOrderClick(OrderCommandHost &host)
 
 void EditOrderSupplierClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::EditOrderNumbered, OrderDisplayNumber(*selected)));
@@ -428,7 +420,7 @@ void ManageOrderTemplatesClick(OrderCommandHost &host)
 
 void EditOrderProgressChartClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::EditOrderNumbered, OrderDisplayNumber(*selected)));
@@ -495,7 +487,7 @@ enum class EditPart { Whole, Basics, Supplier, Items };
 void editOrder(OrderCommandHost &host, EditPart part)
 {
     OrderReferenceData *data = host.wizardSetup.referenceData;
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit,

@@ -8,6 +8,9 @@ class OrderCommandHost;
 // then the writes. A run that reached the wizard tells the other computers
 // (update notice) however it ended: the reference dialogs of step 1 may have
 // stored suppliers, delivery addresses or department codes on the way.
+// The commands on the selected order are refused by the main window's
+// command table while none is selected; Copy and Convert ask for the right
+// to add first and check the selection after it.
 
 // "New Order..." and "Request a Quote...": the wizard for a new purchase
 // order or quote request; once it is written the list is read again, the new

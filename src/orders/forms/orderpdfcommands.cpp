@@ -51,11 +51,9 @@ void openFound(const QString &path)
 void showOrderPdf(OrderCommandHost &host, OrderPdfKind kind, const std::function<void()> &refillSummary,
                   const PdfTexts &texts)
 {
-    TOrder *order = host.selectedOrder();
-    if (!order) {
-        ShowInfoMessage(TranslateText("Please select an Order first."));
+    TOrder *order = RequireSelectedOrder(host);
+    if (!order)
         return;
-    }
     if (order->OrderCancelled) {
         ShowInfoMessage(TranslateText(texts.cancelled));
         return;

@@ -25,14 +25,6 @@ QSqlDatabase db()
     return TdmOrders::dbKavelund();
 }
 
-TOrder *orderSelected(OrderCommandHost &host)
-{
-    TOrder *order = host.selectedOrder();
-    if (!order)
-        ShowInfoMessage(text("Please select an Order first."));
-    return order;
-}
-
 bool ask(const QString &question)
 {
     return ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo) == mrYes;
@@ -104,7 +96,7 @@ int offerStatusEmail(OrderCommandHost &host, TOrder &order, std::size_t kind, co
 
 void OrderOnHoldClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected || holdRefused(*selected))
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::PlaceOrderOnHold, selected->PurchaseOrderNo));
@@ -130,7 +122,7 @@ void OrderOnHoldClick(OrderCommandHost &host)
 
 void RemoveOrderOnHoldClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected || holdRefused(*selected))
         return;
     GuardedCommand cmd(host, Right::Edit, ActionText(Actions::RemoveOrderFromOnHold, selected->PurchaseOrderNo));
@@ -155,7 +147,7 @@ void RemoveOrderOnHoldClick(OrderCommandHost &host)
 
 void CancelOrderClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::CancelQuoteRequest, Actions::CancelOrder));
@@ -191,7 +183,7 @@ void CancelOrderClick(OrderCommandHost &host)
 
 void RestoreOrderClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::RestoreQuoteRequest, Actions::RestoreOrder));
@@ -221,7 +213,7 @@ void RestoreOrderClick(OrderCommandHost &host)
 
 void DeleteOrderClick(OrderCommandHost &host)
 {
-    const TOrder *selected = orderSelected(host);
+    const TOrder *selected = host.selectedOrder();
     if (!selected)
         return;
     GuardedCommand cmd(host, Right::Edit, actionFor(*selected, Actions::DeleteQuoteRequest, Actions::DeleteOrder));

@@ -8,7 +8,8 @@ class OrderCommandHost;
 // the question, then one short transaction; the screen is read again from
 // what is stored, and the update notice is written only when something was.
 // The supplier e-mail that cancelling, restoring and deleting offer comes
-// after the change is stored (orderstatusseams.h).
+// after the change is stored (orderstatusseams.h). The main window's command
+// table refuses them while no order is selected.
 
 // "Place On-Hold...": a purchase order that is neither completed nor
 // cancelled.

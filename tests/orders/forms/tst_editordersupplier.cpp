@@ -118,9 +118,11 @@ void TstEditOrderSupplier::cancelledOrderIsRefused()
 
 void TstEditOrderSupplier::noOrderSelected()
 {
+    // The main window's command table refuses it with the message; bound
+    // here alone, the command leaves quietly and takes nothing.
     f_->host.selected = nullptr;
     f_->host.handlers.value("tbiCustomer")();
-    QCOMPARE(f_->messages.texts(), QStringList{"Please select an Order first."});
+    QVERIFY(f_->messages.texts().isEmpty());
     QVERIFY(auditDetails().isEmpty());
     QVERIFY(!QFile::exists(f_->lockPath()));
 }

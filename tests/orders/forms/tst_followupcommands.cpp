@@ -253,7 +253,9 @@ void TstFollowUpCommands::commandRefuses_data()
                                        "Please Authorise this order first by completing the 'Order Authorisation' stage.";
     QTest::addRow("completed") << "completed"
                                << "You cannot Check-off Received Items for an Order that has been Completed.";
-    QTest::addRow("nothing selected") << "none" << "Please select an Order first.";
+    // The main window's command table gives the refusal; called directly the
+    // command leaves quietly.
+    QTest::addRow("nothing selected") << "none" << "";
 }
 
 void TstFollowUpCommands::commandRefuses()
@@ -270,7 +272,7 @@ void TstFollowUpCommands::commandRefuses()
     TestSupport::ShownWindows shown;
     EditReceivedOrderItemsClick(f_->host);
     QCOMPARE(shown.names(), QStringList());
-    QCOMPARE(f_->messages.texts(), QStringList{message});
+    QCOMPARE(f_->messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(DbRows::auditDetails().isEmpty());
 }
 

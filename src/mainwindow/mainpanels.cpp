@@ -1,0 +1,346 @@
+// The main window's panels: the header, the order tree with its tabs and
+// search, the summary, sent e-mails and memos of the selected order, the
+// suppliers and financials, and what each of them shows.
+
+#include "mainwindow.h"
+
+#include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/translation.h"
+#include "documents/forms/documentservices.h"
+#include "orders/forms/chartview.h"
+#include "orders/forms/financialspanels.h"
+#include "orders/forms/followupcommands.h"
+#include "orders/forms/ordersummarypanel.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/forms/overduealerts.h"
+#include "orders/orderrecords.h"
+#include "platform/clock.h"
+#include "reference/forms/referenceservices.h"
+#include "reference/forms/supplierpane.h"
+#include "reference/referencerows.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+template <class W>
+W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+void TfrmMainKavelundPurvexa::buildPanels()
+{
+    setWindowTitle(QStringLiteral("PROGRAM_NAME"));
+    resize(1342, 892);
+    setMinimumSize(800, 600);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(8);
+    setFont(f);
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(4, 4, 4, 4);
+
+    // Header: company and user, e-mail account, today and the database.
+    auto *header = new QHBoxLayout;
+    imgTopLeft = label(QStringLiteral("imgTopLeft"), QString(), central);
+    imgTopLeft->setMinimumWidth(220);
+    imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
+    btnEmailSelect = named(new QToolButton(central), QStringLiteral("btnEmailSelect"));
+    btnEmailSelect->setArrowType(Qt::DownArrow);
+    lblCurrentUser = label(QStringLiteral("lblCurrentUser"), QStringLiteral("Not Logged In"), central);
+    lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
+    lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
+    elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
+    elbtnConnect->hide();
+    elbtnConnect->setEnabled(false);
+    header->addWidget(imgTopLeft);
+    header->addWidget(lblCurrentUser);
+    header->addWidget(imgTopEmail);
+    header->addWidget(btnEmailSelect, 0, Qt::AlignBottom);
+    header->addStretch();
+    header->addWidget(lblDatabaseConnection);
+    header->addSpacing(16);
+    header->addWidget(lblCurrentDay);
+    outer->addLayout(header);
+
+    auto *split = named(new QSplitter(Qt::Horizontal, central), QStringLiteral("splMain"));
+    outer->addWidget(split, 1);
+
+    // Left: the order tree with its tabs and search.
+    panPurchaseOrderTree = named(new QWidget(split), QStringLiteral("panPurchaseOrderTree"));
+    auto *left = new QVBoxLayout(panPurchaseOrderTree);
+    left->setContentsMargins(0, 0, 0, 0);
+    OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
+    for (const char *tab : {"All", "Orders", "Quote Requests"})
+        OrderTreeTabs->addTab(QLatin1String(tab));
+    tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
+    tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
+    txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
+    tbSearchOrdersList->addWidget(txtSearchTerm);
+    treePurchaseOrders = named(new TOrderTreeView(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
+    panDatabaseLoading = named(new QWidget(panPurchaseOrderTree), QStringLiteral("panDatabaseLoading"));
+    auto *loading = new QVBoxLayout(panDatabaseLoading);
+    lblOrderLoadingStatus = label(QStringLiteral("lblOrderLoadingStatus"), QString(), panDatabaseLoading);
+    loading->addWidget(lblOrderLoadingStatus);
+    panDatabaseLoading->hide();
+    left->addWidget(OrderTreeTabs);
+    left->addWidget(tbOrdersList);
+    left->addWidget(tbSearchOrdersList);
+    left->addWidget(treePurchaseOrders, 1);
+    left->addWidget(panDatabaseLoading);
+
+    // Middle: summary panels, the selected order's chart and its memos.
+    auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
+    auto *mid = new QVBoxLayout(middle);
+    mid->setContentsMargins(0, 0, 0, 0);
+    pgcOrderSummary = named(new QTabWidget(middle), QStringLiteral("pgcOrderSummary"));
+    tabOrderSummary = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSummary"));
+    auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
+    summaryPanel_ = new TOrderSummaryPanel(*this, tabOrderSummary);
+    summaryLayout->addWidget(summaryPanel_, 1);
+    connect(summaryPanel_, &TOrderSummaryPanel::captionChanged, this,
+            [this](const QString &caption) { pgcOrderSummary->setTabText(pgcOrderSummary->indexOf(tabOrderSummary), caption); });
+    pgcOrderSummary->addTab(tabOrderSummary, QStringLiteral("Summary"));
+    auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
+    auto *mailLayout = new QVBoxLayout(tabOrderEmails);
+    sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
+    mailLayout->addWidget(sgrdOrderSentEmailLog);
+    pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));
+    mid->addWidget(pgcOrderSummary, 2);
+    imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
+    imgOrderProgress->setMinimumHeight(160);
+    imgOrderProgress->setInset(4);
+    mid->addWidget(imgOrderProgress, 3);
+    lblTasks = label(QStringLiteral("lblTasks"), QStringLiteral("Memos"), middle);
+    treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
+    treeTasklist->setHeaderHidden(true);
+    edTasks = named(new QLineEdit(middle), QStringLiteral("edTasks"));
+    mid->addWidget(lblTasks);
+    mid->addWidget(treeTasklist, 1);
+    mid->addWidget(edTasks);
+    memoList_ = new TOrderMemoList(*this, treeTasklist, edTasks, lblTasks, this);
+    connect(summaryPanel_, &TOrderSummaryPanel::memosClicked, treeTasklist, [this] { treeTasklist->setFocus(); });
+
+    // Right: suppliers, all sent e-mails and the chart of no order.
+    auto *right = named(new QWidget(split), QStringLiteral("panRight"));
+    auto *rl = new QVBoxLayout(right);
+    rl->setContentsMargins(0, 0, 0, 0);
+    pgcInfo = named(new QTabWidget(right), QStringLiteral("pgcInfo"));
+    tabCustomerList = named(new QWidget(pgcInfo), QStringLiteral("tabCustomerList"));
+    auto *cl = new QVBoxLayout(tabCustomerList);
+    supplierPane_ = new TSupplierPane(*this, tabCustomerList);
+    treeContactList = supplierPane_->treeContactList;
+    cl->addWidget(supplierPane_);
+    pgcInfo->addTab(tabCustomerList, QStringLiteral("Suppliers"));
+    connect(supplierPane_, &TSupplierPane::captionChanged, this,
+            [this](const QString &caption) { pgcInfo->setTabText(pgcInfo->indexOf(tabCustomerList), caption); });
+    auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
+    auto *al = new QVBoxLayout(tabAllEmails);
+    sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
+    al->addWidget(sgrdAllSentEmailLog);
+    pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
+    rl->addWidget(pgcInfo, 3);
+    imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
+    imgMiddleBottom->setMinimumHeight(200);
+    imgMiddleBottom->setMaximumWidth(375);
+    rl->addWidget(imgMiddleBottom, 2);
+
+    // The grids' panels set their headings when they fill them; until then
+    // Qt's numbered headers ("1 2 3") would stand in for real ones.
+    for (QTableWidget *grid : {sgrdOrderSentEmailLog, sgrdAllSentEmailLog}) {
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+    }
+
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 2);
+    // The panels' own size hints would leave the order list a narrow strip;
+    // start from the same shares the stretch keeps.
+    split->setSizes({300, 300, 200});
+    setCentralWidget(central);
+
+}
+
+void TfrmMainKavelundPurvexa::buildOrderTree()
+{
+    TOrderTreeController::Widgets w;
+    w.window = this;
+    w.panPurchaseOrderTree = panPurchaseOrderTree;
+    w.tree = treePurchaseOrders;
+    w.tabs = OrderTreeTabs;
+    w.searchBar = tbSearchOrdersList;
+    w.txtSearchTerm = txtSearchTerm;
+    w.panDatabaseLoading = panDatabaseLoading;
+    w.lblOrderLoadingStatus = lblOrderLoadingStatus;
+    w.command = [this](const QString &name) { return command(name); };
+    w.rememberedOrder = &RememberedOrder;
+    w.lastTabIndex = &LastTabIndex;
+    w.lastRefreshTime = &LastRefreshTime;
+    w.priceMask = &PriceMask;
+    w.totalsMask = &TotalsMask;
+    TOrderTreeController::Seams seams;
+    seams.orderSelected = [this](TOrder *order) {
+        OrderSelected(order);
+        DocumentServices::FillOrderSentEmailGrid(this, order);
+    };
+    seams.clearOrderSummary = [this] { summaryPanel_->ClearOrderSummary(); };
+    seams.ordersLoaded = [this] {
+        shared_.MarkRefreshed();
+        DocumentServices::FillAllSentEmailGrid(this);
+    };
+    seams.treeFilled = [this] {
+        supplierPane_->FillSupplierList();
+        FillFinancialsSummary();
+    };
+    orderTree_ = new TOrderTreeController(w, std::move(seams), this);
+
+    // The summaries of the loaded orders, beside the suppliers.
+    financials_ = new TFinancialsPanels(
+        orderTree_->LoadedOrders,
+        [] {
+            QString symbol;
+            GetDefaultCurrencySymbol(true, symbol);
+            return symbol;
+        },
+        pgcInfo);
+    financials_->setClock([] { return Clock::now(); });
+    sgrdFinancialsSummary = financials_->sgrdFinancialsSummary;
+    sgrdOrdersSummary = financials_->sgrdOrdersSummary;
+    int at = pgcInfo->indexOf(tabCustomerList);
+    pgcInfo->insertTab(++at, financials_->tabFinancials, QStringLiteral("Financials"));
+    pgcInfo->insertTab(++at, financials_->tabSummary, QStringLiteral("Product Quantities"));
+    pgcInfo->insertTab(++at, financials_->tabMonthlySummary, QStringLiteral("Monthly Spend"));
+
+    TOverdueAlerts::Seams alertSeams;
+    alertSeams.loadedOrders = [this]() -> TOrderList & { return orderTree_->LoadedOrders; };
+    alertSeams.selectOrder = [this](int orderID) { orderTree_->SelectOrderByID(orderID); };
+    alertSeams.mediumDate = [this](const QDateTime &date) { return FormatDateTime(MediumDateFormatText, date); };
+    alertSeams.modalDialogOpen = [] { return ModalDialogOpen(); };
+    alertSeams.now = [] { return Clock::now(); };
+    overdueAlerts_ = new TOverdueAlerts(this, std::move(alertSeams));
+}
+
+void TfrmMainKavelundPurvexa::LoadOrders()
+{
+    orderTree_->LoadOrders();
+}
+
+void TfrmMainKavelundPurvexa::FillOrderTree()
+{
+    orderTree_->FillOrderTree();
+}
+
+void TfrmMainKavelundPurvexa::repaintOrderTree()
+{
+    treePurchaseOrders->viewport()->update();
+}
+
+void TfrmMainKavelundPurvexa::refreshSummaryPanels()
+{
+    // The financial panels join here when they come.
+    summaryPanel_->FillOrderSummary(SelectedOrder);
+}
+
+void TfrmMainKavelundPurvexa::refreshSelectedOrderSummary()
+{
+    if (SelectedOrder && !SelectedOrder->Items.empty() && treePurchaseOrders->currentIndex().isValid())
+        refreshSummaryPanels();
+}
+
+void TfrmMainKavelundPurvexa::reloadOrderMemos()
+{
+    memoList_->LoadOrderMemos(SelectedOrder);
+}
+
+void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)
+{
+    ShowSelectedOrderChart(order);
+    summaryPanel_->FillOrderSummary(order);
+    memoList_->LoadOrderMemos(order);
+    if (order)
+        supplierPane_->selectSupplier(order->SupplierID);
+}
+
+void TfrmMainKavelundPurvexa::LayoutMainPanels()
+{
+    ReferenceServices::LayoutSupplierPane(this);
+    SizeSummaryGridColumns();
+    pgcInfo->show();
+}
+
+void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
+{
+    if (sgrdFinancialsSummary->columnCount() > 0)
+        sgrdFinancialsSummary->setColumnWidth(0, qMax(50, sgrdFinancialsSummary->parentWidget()->width() - 30));
+    if (sgrdOrdersSummary->columnCount() > 2) {
+        const int w = sgrdOrdersSummary->parentWidget()->width() - sgrdOrdersSummary->columnWidth(1) -
+                      sgrdOrdersSummary->columnWidth(2) - 30;
+        sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));
+    }
+}
+
+void TfrmMainKavelundPurvexa::FillFinancialsSummary()
+{
+    financials_->FillFinancialsSummary(OrderTreeTab(orderTree_->currentTab()));
+    financials_->RefreshMonthlySummary();
+    SizeSummaryGridColumns();
+}
+
+void TfrmMainKavelundPurvexa::setOrderSearchEnabled(bool enabled)
+{
+    tbSearchOrdersList->setEnabled(enabled);
+    if (enabled)
+        orderTree_->EnableSearchControls();
+    else
+        orderTree_->DisableSearchControls();
+}
+
+void TfrmMainKavelundPurvexa::showDatabaseConnection(const QString &caption, const QString &hint)
+{
+    lblDatabaseConnection->setText(caption);
+    lblDatabaseConnection->setToolTip(hint);
+}
+
+void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
+{
+    treePurchaseOrders->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
+{
+    if (visible)
+        lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+    panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
+{
+    lblCurrentUser->setText(caption);
+}
