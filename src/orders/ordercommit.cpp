@@ -146,29 +146,7 @@ bool applySupplier(const QSqlDatabase &db, TOrder &order, const TSupplierDecisio
 {
     if (decision.NewSupplier) {
         TNewSupplier n;
-        n.SalesContact = order.SalesContact;
-        n.AccountNumber = order.AccountNumber;
-        n.CompanyName = order.CompanyName;
-        n.EmailAddress = order.EmailAddress;
-        n.Notes = order.Notes;
-        n.FaxNumber = order.FaxNumber;
-        n.MobilePhone = order.MobilePhone;
-        n.HomePhone = order.HomePhone;
-        n.WorkExtension = order.WorkExtension;
-        n.WorkPhone = order.WorkPhone;
-        n.Country = order.Country;
-        n.Region = order.Region;
-        n.PostalCode = order.PostalCode;
-        n.City = order.City;
-        n.Address1 = order.Address1;
-        n.Address2 = order.Address2;
-        n.Address3 = order.Address3;
-        n.LastName = order.LastName;
-        n.FirstName = order.FirstName;
-        n.Title = order.Title;
-        n.WebSite = order.WebSite;
-        n.VATNumber = order.VATNumber;
-        n.SupplierNumber = order.SupplierNumber;
+        static_cast<TSupplierFields &>(n) = order;
         n.Discount = order.OrderDiscount;
         const int id = InsertSupplier(n, db);
         if (id <= 0) {

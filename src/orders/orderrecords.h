@@ -2,6 +2,7 @@
 
 #include "orders/progresschart.h"
 #include "orders/recordpool.h"
+#include "reference/supplierfields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -12,12 +13,13 @@
 class TOrderItem;
 
 // One purchase order or quote request with its supplier's details, as loaded
-// from an order row joined with its supplier row.
+// from an order row joined with its supplier row; the supplier's texts are
+// the inherited TSupplierFields.
 //
 // An order owns its item lines and its progress chart. The chart and every
 // line's chart keep a pointer back to the order, so an order never moves:
 // it is neither copied nor moved, and lists hold it through unique_ptr.
-class TOrder
+class TOrder : public TSupplierFields
 {
 public:
     TOrder();
@@ -36,30 +38,7 @@ public:
     QString PurchaseOrderNo;
     QString SupplierOrderNo;
 
-    // The supplier's columns.
-    QString AccountNumber;
-    QString SalesContact;
-    QString CompanyName;
-    QString EmailAddress;
-    QString FaxNumber;
-    QString MobilePhone;
-    QString HomePhone;
-    QString WorkExtension;
-    QString WorkPhone;
-    QString Country;
-    QString Region;
-    QString PostalCode;
-    QString City;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString LastName;
-    QString FirstName;
-    QString Title;
-    QString VATNumber;
-    QString SupplierNumber;
-    QString WebSite;
-    QString Notes;
+    // The supplier's columns besides its texts.
     int Valid = 0;
     QDateTime CreationDate;
     QDateTime EditDate;

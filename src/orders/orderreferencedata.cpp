@@ -14,29 +14,7 @@ TOrderSupplier orderSupplierFrom(const TSupplier &s)
 {
     TOrderSupplier o;
     o.SupplierID = s.SupplierID;
-    o.SalesContact = s.SalesContact;
-    o.CompanyName = s.CompanyName;
-    o.AccountNumber = s.AccountNumber;
-    o.EmailAddress = s.EmailAddress;
-    o.Title = s.Title;
-    o.FirstName = s.FirstName;
-    o.LastName = s.LastName;
-    o.Address1 = s.Address1;
-    o.Address2 = s.Address2;
-    o.Address3 = s.Address3;
-    o.City = s.City;
-    o.Region = s.Region;
-    o.PostalCode = s.PostalCode;
-    o.Country = s.Country;
-    o.WorkPhone = s.WorkPhone;
-    o.WorkExtension = s.WorkExtension;
-    o.HomePhone = s.HomePhone;
-    o.MobilePhone = s.MobilePhone;
-    o.FaxNumber = s.FaxNumber;
-    o.WebSite = s.WebSite;
-    o.VATNumber = s.VATNumber;
-    o.SupplierNumber = s.SupplierNumber;
-    o.Notes = s.Notes;
+    static_cast<TSupplierFields &>(o) = s;
     return o;
 }
 

@@ -18,44 +18,12 @@ QString joinNonEmpty(std::initializer_list<QString> parts)
     return kept.join(QStringLiteral(", "));
 }
 
-// The supplier columns of the order and of TOrderSupplier, side by side.
-struct SupplierColumn {
-    QString TOrderSupplier::*supplier;
-    QString TOrder::*order;
-};
-constexpr SupplierColumn supplierColumns[] = {
-    {&TOrderSupplier::SalesContact, &TOrder::SalesContact},
-    {&TOrderSupplier::CompanyName, &TOrder::CompanyName},
-    {&TOrderSupplier::AccountNumber, &TOrder::AccountNumber},
-    {&TOrderSupplier::EmailAddress, &TOrder::EmailAddress},
-    {&TOrderSupplier::Title, &TOrder::Title},
-    {&TOrderSupplier::FirstName, &TOrder::FirstName},
-    {&TOrderSupplier::LastName, &TOrder::LastName},
-    {&TOrderSupplier::Address1, &TOrder::Address1},
-    {&TOrderSupplier::Address2, &TOrder::Address2},
-    {&TOrderSupplier::Address3, &TOrder::Address3},
-    {&TOrderSupplier::City, &TOrder::City},
-    {&TOrderSupplier::Region, &TOrder::Region},
-    {&TOrderSupplier::PostalCode, &TOrder::PostalCode},
-    {&TOrderSupplier::Country, &TOrder::Country},
-    {&TOrderSupplier::WorkPhone, &TOrder::WorkPhone},
-    {&TOrderSupplier::WorkExtension, &TOrder::WorkExtension},
-    {&TOrderSupplier::HomePhone, &TOrder::HomePhone},
-    {&TOrderSupplier::MobilePhone, &TOrder::MobilePhone},
-    {&TOrderSupplier::FaxNumber, &TOrder::FaxNumber},
-    {&TOrderSupplier::WebSite, &TOrder::WebSite},
-    {&TOrderSupplier::VATNumber, &TOrder::VATNumber},
-    {&TOrderSupplier::SupplierNumber, &TOrder::SupplierNumber},
-    {&TOrderSupplier::Notes, &TOrder::Notes},
-};
-
 } // namespace
 
 void ApplySupplierToOrder(const TOrderSupplier &supplier, TOrder &order)
 {
     order.SupplierID = supplier.SupplierID;
-    for (const SupplierColumn &c : supplierColumns)
-        order.*c.order = supplier.*c.supplier;
+    static_cast<TSupplierFields &>(order) = supplier;
 }
 
 void ClearOrderSupplier(TOrder &order)
@@ -215,8 +183,7 @@ void TOrderWizard::LoadExistingOrder(const TOrder &source, bool asConversion, co
     o.QuoteNumber = source.QuoteNumber;
     o.QuoteDate = source.QuoteDate;
     o.PurchaseOrderNo = source.PurchaseOrderNo;
-    for (const SupplierColumn &c : supplierColumns)
-        o.*c.order = source.*c.order;
+    static_cast<TSupplierFields &>(o) = source;
     o.OrderDueDate = source.OrderDueDate;
     o.OrderName = source.OrderName;
     o.OrderAuthorised = source.OrderAuthorised;

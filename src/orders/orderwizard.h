@@ -2,6 +2,7 @@
 
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
+#include "reference/supplierfields.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,31 +34,8 @@ struct WizardModes {
 
 // The supplier columns an order carries: what step 1 copies from the
 // supplier's row into the working order.
-struct TOrderSupplier {
+struct TOrderSupplier : TSupplierFields {
     int SupplierID = -1;
-    QString SalesContact;
-    QString CompanyName;
-    QString AccountNumber;
-    QString EmailAddress;
-    QString Title;
-    QString FirstName;
-    QString LastName;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString City;
-    QString Region;
-    QString PostalCode;
-    QString Country;
-    QString WorkPhone;
-    QString WorkExtension;
-    QString HomePhone;
-    QString MobilePhone;
-    QString FaxNumber;
-    QString WebSite;
-    QString VATNumber;
-    QString SupplierNumber;
-    QString Notes;
 };
 
 // Puts the supplier and its columns into the order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/dmorders.h"
+#include "reference/supplierfields.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -12,33 +13,10 @@
 // texts are cut to their column's 255 characters; text look-ups compare
 // without regard to case, also beyond ASCII, as the stored database did.
 
-// A new supplier's texts and discount.
-struct TNewSupplier {
-    QString SalesContact;
-    QString AccountNumber;
-    QString CompanyName;
-    QString EmailAddress;
-    QString Notes; // cut to 255 like the other texts
-    QString FaxNumber;
-    QString MobilePhone;
-    QString HomePhone;
-    QString WorkExtension;
-    QString WorkPhone;
-    QString Country;
-    QString Region;
-    QString PostalCode;
-    QString City;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString LastName;
-    QString FirstName;
-    QString Title;
+// A new supplier's texts (Notes is cut to 255 like the others) and discount.
+struct TNewSupplier : TSupplierFields {
     QString SpouseName;
     QString Hometown;
-    QString WebSite;
-    QString VATNumber;
-    QString SupplierNumber;
     double Discount = 0.0; // a percentage such as 2.5
 };
 

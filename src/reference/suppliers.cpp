@@ -117,29 +117,7 @@ bool ReadSupplierNames(QList<TSupplierName> &names, const QSqlDatabase &db)
 int AddSupplier(const TSupplier &s, const QSqlDatabase &db)
 {
     TNewSupplier n;
-    n.SalesContact = s.SalesContact;
-    n.AccountNumber = s.AccountNumber;
-    n.CompanyName = s.CompanyName;
-    n.EmailAddress = s.EmailAddress;
-    n.Notes = s.Notes;
-    n.FaxNumber = s.FaxNumber;
-    n.MobilePhone = s.MobilePhone;
-    n.HomePhone = s.HomePhone;
-    n.WorkExtension = s.WorkExtension;
-    n.WorkPhone = s.WorkPhone;
-    n.Country = s.Country;
-    n.Region = s.Region;
-    n.PostalCode = s.PostalCode;
-    n.City = s.City;
-    n.Address1 = s.Address1;
-    n.Address2 = s.Address2;
-    n.Address3 = s.Address3;
-    n.LastName = s.LastName;
-    n.FirstName = s.FirstName;
-    n.Title = s.Title;
-    n.WebSite = s.WebSite;
-    n.VATNumber = s.VATNumber;
-    n.SupplierNumber = s.SupplierNumber;
+    static_cast<TSupplierFields &>(n) = s;
     n.Discount = s.Discount;
     return InsertSupplier(n, db);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/dmorders.h"
+#include "reference/supplierfields.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,33 +14,10 @@
 // SupplierID: two suppliers may share a company name and a contact.
 
 // One supplier row.
-struct TSupplier {
+struct TSupplier : TSupplierFields {
     int SupplierID = 0; // 0 until the row is written
-    QString AccountNumber;
-    QString SalesContact;
-    QString CompanyName;
-    QString EmailAddress;
-    QString FaxNumber;
-    QString MobilePhone;
-    QString HomePhone;
-    QString WorkExtension;
-    QString WorkPhone;
-    QString Country;
-    QString Region;
-    QString PostalCode;
-    QString City;
-    QString Address1;
-    QString Address2;
-    QString Address3;
-    QString LastName;
-    QString FirstName;
-    QString Title;
-    QString VATNumber;
-    QString SupplierNumber;
-    QString Notes;
     QDateTime CreationDate;
     QDateTime EditDate;
-    QString WebSite;
     double Discount = 0.0; // a percentage such as 2.5
     int Valid = 0;
 };
