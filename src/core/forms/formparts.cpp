@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,6 +101,15 @@ QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *info
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     return layout;
+}
+
+QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
 }
 
 } // namespace FormParts

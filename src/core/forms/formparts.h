@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -39,5 +40,9 @@ QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *info
 
 // A label bound to its input.
 QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent);
+
+// A line edit of that object name taking at most maxLength characters (0:
+// Qt's own limit).
+QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
 
 } // namespace FormParts

@@ -15,15 +15,6 @@
 
 namespace OptionsParts {
 
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QCheckBox *checkBox(const char *name, const char *caption, QWidget *parent)
 {
     auto *box = new QCheckBox(QLatin1String(caption), parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/forms/formparts.h"
+
 #include <QStringList>
 
 #include <initializer_list>
@@ -18,7 +20,7 @@ class QWidget;
 // given in English: the dialog translates them all once it is built.
 namespace OptionsParts {
 
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
+using FormParts::lineEdit;
 QCheckBox *checkBox(const char *name, const char *caption, QWidget *parent);
 QPushButton *pushButton(const char *name, const char *caption, QWidget *parent);
 QDoubleSpinBox *decimalEdit(const char *name, int decimals, double maximum, QWidget *parent);

@@ -11,14 +11,6 @@
 
 namespace WizardParts {
 
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QLabel *label(const char *name, QWidget *parent, const QString &caption)
 {
     auto *l = new QLabel(caption, parent);

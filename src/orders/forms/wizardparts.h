@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/forms/formparts.h"
+
 #include <QString>
 #include <Qt>
 
@@ -13,7 +15,7 @@ class QWidget;
 namespace WizardParts {
 
 // A line edit of that name holding at most maxLength characters.
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
+using FormParts::lineEdit;
 // A label of that name, mostly for a value the step fills in.
 QLabel *label(const char *name, QWidget *parent, const QString &caption = QString());
 

@@ -23,6 +23,7 @@
 
 using LookupFormParts::labelFor;
 using LookupFormParts::text;
+using LookupFormParts::lineEdit;
 
 namespace {
 
@@ -50,14 +51,6 @@ QLabel *layOutDialog(QDialog *dialog, QWidget *content, std::initializer_list<QP
     layout->addWidget(content, 1);
     layout->addLayout(buttons);
     return header->findChild<QLabel *>(QStringLiteral("lblTitle"));
-}
-
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
 }
 
 void setTitle(QDialog *dialog, QLabel *titleLabel, const QString &title)

@@ -17,20 +17,12 @@
 #include <QVBoxLayout>
 
 using LookupFormParts::labelFor;
+using LookupFormParts::lineEdit;
 using LookupFormParts::text;
 
 namespace {
 
 constexpr int TextLength = 255;
-
-QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QComboBox *dropDown(const char *name, QWidget *parent)
 {

@@ -27,10 +27,7 @@ constexpr int TextLength = 255;
 
 QLineEdit *lineEdit(const char *name, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(TextLength);
-    return edit;
+    return FormParts::lineEdit(name, TextLength, parent);
 }
 
 // Header on top, the content, the buttons at the bottom (help on the left).
