@@ -398,9 +398,13 @@ void TstStartup::realProgramHandsOverAndIgnoreStartsSecond()
     QProcess second;
     second.start(program, {"Ignore"});
     QVERIFY(second.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(holdsOpen(second.processId(), database) || second.state() != QProcess::Running, 20000);
-    QCOMPARE(second.state(), QProcess::Running);
-    QVERIFY(holdsOpen(second.processId(), database));
+    // Seen once is enough: the start-up load may close and reopen the file
+    // (the automatic backups), so a second look could fall in between.
+    bool seenOpen = false;
+    QTRY_VERIFY_WITH_TIMEOUT((seenOpen = holdsOpen(second.processId(), database))
+                                 || second.state() != QProcess::Running,
+                             20000);
+    QVERIFY2(seenOpen, "the second program ended before it opened the database");
     second.kill();
     second.waitForFinished();
     first.kill();

@@ -100,7 +100,7 @@ void TstMailAccounts::startupAccount()
 
     // At start-up the default account becomes current without any check.
     RecordingMessageService messages;
-    EmailAccountSelection selection(s, {});
+    EmailAccountSelection selection(s);
     selection.RefreshEmailAccountItems(true);
     QCOMPARE(selection.current(), 2);
     QVERIFY(messages.texts().isEmpty());
@@ -124,9 +124,10 @@ void TstMailAccounts::choosingAnUnconfiguredAccount()
     RecordingMessageService messages;
     messages.answers << answer;
     int opened = 0;
-    EmailAccountSelection selection(s, [&] { ++opened; });
+    EmailAccountSelection selection(s);
+    QObject::connect(&selection, &EmailAccountSelection::optionsWanted, [&] { ++opened; });
     int announced = 0;
-    selection.onSelection = [&] { ++announced; };
+    QObject::connect(&selection, &EmailAccountSelection::selectionMade, [&] { ++announced; });
     QVERIFY(selection.SelectEmailAccount(1, false));
     QVERIFY(!selection.SelectEmailAccount(2, false));
     QCOMPARE(selection.current(), 1);
@@ -211,7 +212,8 @@ void TstMailAccounts::guard()
     configure(s, 1, configuredAtFirst);
     RecordingMessageService messages;
     messages.answers << answer;
-    EmailAccountSelection selection(s, [&] {
+    EmailAccountSelection selection(s);
+    QObject::connect(&selection, &EmailAccountSelection::optionsWanted, [&] {
         if (optionsConfigure)
             configure(s, 1, true);
     });

@@ -104,14 +104,14 @@ void InstallEmailAccountMenu(QToolButton *button, QLabel *picture)
     QPointer<EmailAccountMenu> items(menu);
     // DrawEmailAccountName on every choice, so a switch made in a mail
     // window shows here too.
-    CurrentEmailAccounts().onSelection = [shown, items, blank] {
+    QObject::connect(&CurrentEmailAccounts(), &EmailAccountSelection::selectionMade, menu, [shown, items, blank] {
         if (items)
             items->sync();
         if (shown) {
             shown->setPixmap(QPixmap::fromImage(DrawEmailAccountName(blank, EmailAccountMenu::currentCaption())));
             shown->setAccessibleName(EmailAccountMenu::currentCaption());
         }
-    };
+    });
     CurrentEmailAccounts().announce();
 }
 

@@ -129,10 +129,13 @@ void InstallMailCommands(OrderCommandHost &host)
     host.bindCommand(QStringLiteral("TBItem2"), [&host] { TBItem2Click(host); });
     host.bindCommand(QStringLiteral("tbiContactsEmailSupplier"), [&host] { tbiContactsEmailSupplierClick(host); });
     host.bindCommand(QStringLiteral("tbiOrderStatusEmail"), [&host] { tbiOrderStatusEmailClick(host); });
-    EmailOptionsOpener() = [&host] {
-        if (QAction *options = host.command(QStringLiteral("tbiOptions")))
-            options->trigger();
-    };
+    // The account guard's "configure now?" opens the options for as long as
+    // the window lives.
+    if (QWidget *window = host.hostWindow())
+        QObject::connect(&CurrentEmailAccounts(), &EmailAccountSelection::optionsWanted, window, [&host] {
+            if (QAction *options = host.command(QStringLiteral("tbiOptions")))
+                options->trigger();
+        });
     if (QWidget *window = host.hostWindow())
         if (auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgrdAllSentEmailLog")))
             QObject::connect(grid, &QTableWidget::cellClicked, grid,

@@ -200,18 +200,9 @@ void MailAccountBar::SyncEmailAccountMenus()
     lblAccountName->setText(EmailAccountMenu::currentCaption());
 }
 
-std::function<void()> &EmailOptionsOpener()
-{
-    static std::function<void()> open;
-    return open;
-}
-
 EmailAccountSelection &CurrentEmailAccounts()
 {
-    static EmailAccountSelection selection(App().Settings, [] {
-        if (EmailOptionsOpener())
-            EmailOptionsOpener()();
-    });
+    static EmailAccountSelection selection(App().Settings);
     return selection;
 }
 

@@ -117,11 +117,10 @@ public:
 };
 
 // The account currently used for sending (1 to 3), kept for the run of the
-// program; the windows take a copy of it when they are prepared.
+// program; the windows take a copy of it when they are prepared. The main
+// window's mail commands open the options when it asks for them.
 class EmailAccountSelection;
 EmailAccountSelection &CurrentEmailAccounts();
-// How the account guard opens the options (set when the commands are installed).
-std::function<void()> &EmailOptionsOpener();
 
 // Sends a prepared mail on a worker thread while the window keeps painting;
 // the label and bar show the progress. Returns the result.

@@ -97,9 +97,8 @@ bool EmailAccountSelection::SelectEmailAccount(int account, bool force)
     if (ShowTaskMessage(TranslateText(QStringLiteral("Your Email Options have not been configured for this account."
                                                      "\r\n\r\nWould you like to configure your Email Options now?")),
                         IconInformation, ButtonYes | ButtonNo)
-            == mrYes
-        && openOptions_)
-        openOptions_();
+        == mrYes)
+        emit optionsWanted();
     announce();
     return false;
 }
@@ -122,8 +121,7 @@ bool EmailAccountSelection::EnsureEmailAccountConfigured()
                         IconInformation, ButtonYes | ButtonNo)
         != mrYes)
         return false;
-    if (openOptions_)
-        openOptions_();
+    emit optionsWanted();
     if (IsEmailAccountConfigured(settings_, current_))
         return true;
     ShowInfoMessage(TranslateText(QStringLiteral("You cannot send email until your Email Options are correctly "

@@ -47,27 +47,23 @@ SmtpServer SmtpServerFor(const TEmailAccountCopy &copy, const QString &caFile = 
 QString LoggedFrom(const TEmailAccountCopy &copy);
 
 // The current account of a running program and the questions around it.
-// The options dialog belongs to the windows: openOptions opens it (modal)
-// and returns when it closed.
-class EmailAccountSelection
+// The options dialog belongs to the windows: a user who wants to configure
+// the account now is announced by optionsWanted, whose receiver opens the
+// options (modal) and returns when they closed.
+class EmailAccountSelection : public QObject
 {
+    Q_OBJECT
 public:
-    using OpenOptions = std::function<void()>;
-    EmailAccountSelection(const TSettings &settings, OpenOptions openOptions)
-        : settings_(settings), openOptions_(std::move(openOptions))
+    explicit EmailAccountSelection(const TSettings &settings)
+        : settings_(settings)
     {
     }
 
     int current() const { return current_; }
 
-    // Runs after every choice of an account, made or refused, so that the
+    // Tells of every choice of an account, made or refused, so that the
     // account menus put their check marks back on the current account.
-    std::function<void()> onSelection;
-    void announce() const
-    {
-        if (onSelection)
-            onSelection();
-    }
+    void announce() { emit selectionMade(); }
 
     // Makes account n current when force is set or it is configured; else
     // asks whether to open the options and leaves the current account as it
@@ -79,9 +75,13 @@ public:
     // The guard of every mail command: true when mailing may go on.
     bool EnsureEmailAccountConfigured();
 
+signals:
+    void selectionMade();
+    // The user asked to configure the e-mail options now.
+    void optionsWanted();
+
 private:
     const TSettings &settings_;
-    OpenOptions openOptions_;
     int current_ = 1;
 };
 
