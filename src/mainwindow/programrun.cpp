@@ -27,9 +27,8 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
         return 0;
     // Messages show as task dialogs; their links open in the desktop's
     // browser or mail program.
-    static TaskDialogService taskDialogs;
+    static TaskDialogService taskDialogs(OpenHyperlink);
     MessageService::install(&taskDialogs);
-    MessageService::setLinkHandler(OpenHyperlink);
 
     App().AppDataFolder = AppPaths::GetAppDataFolder();
     App().DocumentsFolder = AppPaths::GetDocumentsFolder();

@@ -19,11 +19,6 @@ public:
     }
 };
 
-std::function<void(const QString &)> &linkHandler()
-{
-    static std::function<void(const QString &)> handler;
-    return handler;
-}
 }
 
 MessageService &MessageService::instance()
@@ -35,17 +30,6 @@ MessageService &MessageService::instance()
 void MessageService::install(MessageService *service)
 {
     installed = service;
-}
-
-void MessageService::setLinkHandler(std::function<void(const QString &)> handler)
-{
-    linkHandler() = std::move(handler);
-}
-
-void MessageService::openLink(const QString &href)
-{
-    if (linkHandler())
-        linkHandler()(href);
 }
 
 int modalResultOfButton(int button)

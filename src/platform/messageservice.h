@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 // Icon kinds of the task dialog.
 enum TaskIcon {
@@ -61,9 +60,6 @@ public:
     static MessageService &instance();
     // Installs a service (not owned); nullptr goes back to the log.
     static void install(MessageService *service);
-    // Called with the target of a link clicked in a message.
-    static void setLinkHandler(std::function<void(const QString &)> handler);
-    static void openLink(const QString &href);
 };
 
 // The modal result a button flag stands for.

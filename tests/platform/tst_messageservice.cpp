@@ -30,7 +30,6 @@ private slots:
     void installSwitchesServices();
     void buttonsGiveTheirModalResult_data();
     void buttonsGiveTheirModalResult();
-    void linksGoToTheHandler();
 };
 
 void TstMessageService::withoutServiceEveryAnswerIsCancel_data()
@@ -93,17 +92,6 @@ void TstMessageService::buttonsGiveTheirModalResult()
     QFETCH(int, button);
     QFETCH(int, result);
     QCOMPARE(modalResultOfButton(button), result);
-}
-
-void TstMessageService::linksGoToTheHandler()
-{
-    QStringList opened;
-    MessageService::openLink("https://example.com/before");
-    MessageService::setLinkHandler([&opened](const QString &href) { opened << href; });
-    MessageService::openLink("https://example.com/help");
-    MessageService::setLinkHandler(nullptr);
-    MessageService::openLink("https://example.com/after");
-    QCOMPARE(opened, QStringList{"https://example.com/help"});
 }
 
 QTEST_GUILESS_MAIN(TstMessageService)

@@ -38,20 +38,23 @@ QString buttonText(int button)
     return QString();
 }
 
-QLabel *linkLabel(const QString &text, QWidget *parent)
+QLabel *linkLabel(const QString &text, QWidget *parent, const MessageLinkOpener &openLink)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::AutoText);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     label->setOpenExternalLinks(false);
-    QObject::connect(label, &QLabel::linkActivated, [](const QString &href) { MessageService::openLink(href); });
+    QObject::connect(label, &QLabel::linkActivated, label, [openLink](const QString &href) {
+        if (openLink)
+            openLink(href);
+    });
     return label;
 }
 
 } // namespace
 
-TaskDialog::TaskDialog(const TaskMessage &message, QWidget *parent)
+TaskDialog::TaskDialog(const TaskMessage &message, QWidget *parent, MessageLinkOpener openLink)
     : QDialog(parent)
 {
     setWindowTitle(message.title);
@@ -72,7 +75,7 @@ TaskDialog::TaskDialog(const TaskMessage &message, QWidget *parent)
     f.setPointSizeF(f.pointSizeF() * 1.2);
     instruction->setFont(f);
     texts->addWidget(instruction);
-    auto *content = linkLabel(message.text, this);
+    auto *content = linkLabel(message.text, this, openLink);
     content->setObjectName(QStringLiteral("content"));
     texts->addWidget(content);
     row->addLayout(texts, 1);
@@ -94,7 +97,7 @@ TaskDialog::TaskDialog(const TaskMessage &message, QWidget *parent)
     }
     outer->addWidget(buttons);
     if (!message.footer.isEmpty())
-        outer->addWidget(linkLabel(message.footer, this));
+        outer->addWidget(linkLabel(message.footer, this, openLink));
     setMinimumWidth(420);
 }
 
@@ -103,7 +106,7 @@ int TaskDialogService::show(const TaskMessage &message)
     QWidget *owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    TaskDialog dialog(message, owner);
+    TaskDialog dialog(message, owner, openLink_);
     const int result = dialog.exec();
     // Closing with the window's own close box counts as Cancel, as with a task dialog.
     return result == QDialog::Rejected ? mrCancel : result;

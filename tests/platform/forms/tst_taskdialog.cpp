@@ -134,12 +134,10 @@ void TstTaskDialog::linksGoToTheHandler()
 {
     QFETCH(bool, keyboard);
     QStringList opened;
-    MessageService::setLinkHandler([&opened](const QString &href) { opened << href; });
-    auto resetHandler = qScopeGuard([] { MessageService::setLinkHandler(nullptr); });
     TaskMessage message;
     message.text = "See <a href=\"https://example.com/help\">the help pages</a>.";
     message.footer = "<a href=\"mailto:support@example.com\">Write to us</a>";
-    TaskDialog dialog(message, nullptr);
+    TaskDialog dialog(message, nullptr, [&opened](const QString &href) { opened << href; });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList links;
