@@ -134,13 +134,21 @@ void TfrmMainKavelundPurvexa::ShowSelectedOrderChart(TOrder *order)
         drawSelectedChart();
 }
 
+void TfrmMainKavelundPurvexa::repaintOrderChart()
+{
+    // Laid out again for the view: a command may have laid the chart out on
+    // a picture of its own to find a stage.
+    if (ChartsReady && SelectedChart)
+        drawSelectedChart();
+    else
+        imgOrderProgress->bitmapChanged();
+}
+
 void TfrmMainKavelundPurvexa::imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point)
 {
     RunCommand([&] {
         ProgressChartMouseDown(*this, SelectedOrder, button, doubleClick, point.x(), point.y(), chartRulesHost());
     });
-    // The click may have painted the chart again (or the host replaced it).
-    imgOrderProgress->bitmapChanged();
 }
 
 void TfrmMainKavelundPurvexa::imgOrderProgressMouseMove(const QPoint &point)
@@ -177,6 +185,8 @@ ChartRulesHost &TfrmMainKavelundPurvexa::chartRulesHost()
         hooks.showReceivedItems = [this](TOrder &order) { ShowReceivedItemsDialog(this, order.OrderID); };
         hooks.saveOrderPdf = [this](TOrder &order) { orderDocuments().saveOrderPdf(order); };
         hooks.composeStageEmail = [this](TOrder &order, TGraphicalState &stage, bool attachPdf, const QString &title) {
+            // The chart under the mail window already shows the stage completed.
+            imgOrderProgress->bitmapChanged();
             return ComposeOrderEmail(*this, order, stage, attachPdf, title);
         };
         ownChartRules_ = std::make_unique<SessionChartRules>(*this, std::move(hooks));

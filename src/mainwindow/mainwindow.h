@@ -120,6 +120,7 @@ public:
     TOrder *selectedOrder() override { return SelectedOrder; }
     TOrderTreeController &orderTree() override { return *orderTree_; }
     void repaintOrderTree() override;
+    void repaintOrderChart() override;
     void refreshSummaryPanels() override;
     // The window catches up with edited options (WindowCommandHost).
     void buildNumberMasks() override { BuildNumberMasks(); }

@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindow.h"
 #include "orders/chartfixture.h"
 #include "orders/chartpainting.h"
+#include "orders/forms/chartcommands.h"
 #include "orders/forms/chartview.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -59,16 +61,23 @@ private slots:
     void cancelledAndOnHoldOrdersRefuseClicks_data();
     void cancelledAndOnHoldOrdersRefuseClicks();
     void doubleClickCompletesStage();
+    void stageCompletedByACommandIsShown();
     void windowsOwnHostUsesTheSessionAndLock();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
     void showWindow();
     void makeOrder(bool authorised);
+    // The window on a shared database, an authorised order selected, and the
+    // administrator logged in.
+    void showAuthorisedOrderToItsEditor();
     ChartView *chartView() const { return window_->findChild<ChartView *>(QStringLiteral("imgOrderProgress")); }
     ChartView *frameView() const { return window_->findChild<ChartView *>(QStringLiteral("imgMiddleBottom")); }
     QPoint onScreen(const QPoint &bitmapPoint) const { return chartView()->toViewport(bitmapPoint); }
     QWidget *chartViewport() const { return chartView()->viewport(); }
+    // The colour the window shows on the screen at a bitmap point of the
+    // chart: what was last painted there, not what the bitmap holds now.
+    QRgb shownAt(const QPoint &bitmapPoint) const;
     // The window's database as shared, so that its commands leave an audit
     // row and an update notice.
     void shareTheDatabase();
@@ -107,6 +116,13 @@ void TstMainWindowChart::cleanup()
     delete messages_;
     messages_ = nullptr;
     db_.reset();
+}
+
+QRgb TstMainWindowChart::shownAt(const QPoint &bitmapPoint) const
+{
+    const QPoint at = chartViewport()->mapTo(window_.get(), onScreen(bitmapPoint));
+    const QImage shown = window_->screen()->grabWindow(window_->winId(), at.x(), at.y(), 1, 1).toImage();
+    return shown.isNull() ? 0 : shown.pixel(0, 0) | 0xFF000000u;
 }
 
 void TstMainWindowChart::showWindow()
@@ -262,7 +278,7 @@ void TstMainWindowChart::cancelledAndOnHoldOrdersRefuseClicks()
     QVERIFY(!entry(2).Completed);
 }
 
-void TstMainWindowChart::doubleClickCompletesStage()
+void TstMainWindowChart::showAuthorisedOrderToItsEditor()
 {
     showWindow();
     shareTheDatabase();
@@ -273,6 +289,13 @@ void TstMainWindowChart::doubleClickCompletesStage()
     window_->setChartRulesHost(&host_);
     makeOrder(true);
     window_->ShowSelectedOrderChart(order_.get());
+}
+
+void TstMainWindowChart::doubleClickCompletesStage()
+{
+    showAuthorisedOrderToItsEditor();
+    if (QTest::currentTestFailed())
+        return;
     const QPoint box = onScreen(entry(2).BoxRect.center());
 
     // A single click does nothing.
@@ -294,6 +317,24 @@ void TstMainWindowChart::doubleClickCompletesStage()
     QCOMPARE(img.pixel(entry(2).BoxRect.left() + 6, entry(2).BoxRect.center().y()),
              ChartColours::CompletedFillNormal);
     QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstMainWindowChart::stageCompletedByACommandIsShown()
+{
+    showAuthorisedOrderToItsEditor();
+    if (QTest::currentTestFailed())
+        return;
+    const QPoint inBox(entry(2).BoxRect.left() + 6, entry(2).BoxRect.center().y());
+    const QRgb pending = chartView()->image().pixel(inBox);
+    QVERIFY(pending != ChartColours::CompletedFillNormal);
+    QTRY_COMPARE(shownAt(inBox), pending | 0xFF000000u);
+
+    // As the wizard's closing questions complete a stage: no pointer comes
+    // near the chart, yet the screen follows.
+    const QPoint box = entry(2).BoxRect.center();
+    ProgressChartMouseDown(*window_, order_.get(), Qt::LeftButton, true, box.x(), box.y(), window_->chartRulesHost());
+    QVERIFY(entry(2).Completed);
+    QTRY_COMPARE(shownAt(inBox), ChartColours::CompletedFillNormal | 0xFF000000u);
 }
 
 void TstMainWindowChart::windowsOwnHostUsesTheSessionAndLock()

@@ -47,6 +47,7 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
 
     bool saved = false;
     const int result = chart.ClickStage(TdmOrders::dbKavelund(), x, y, rules, &saved);
+    host.repaintOrderChart();
     host.repaintOrderTree();
     host.refreshSummaryPanels();
     // The received-items dialog writes the order's lines itself: the list is

@@ -21,6 +21,10 @@ public:
     virtual TOrderTreeController &orderTree() = 0;
     // Repaints the tree's rows after an order changed in memory.
     virtual void repaintOrderTree() = 0;
+    // Shows the selected order's chart again after it changed in memory: a
+    // change made by a command shows at once, not when the pointer next
+    // passes over the chart.
+    virtual void repaintOrderChart() = 0;
     // Refreshes the summary panels and the financials view.
     virtual void refreshSummaryPanels() = 0;
     // Reads the selected order's memos again (after a mail added some).

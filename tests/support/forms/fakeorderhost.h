@@ -19,6 +19,7 @@ public:
         return *tree;
     }
     void repaintOrderTree() override { ++treeRepaints; }
+    void repaintOrderChart() override { ++chartRepaints; }
     void refreshSummaryPanels() override { ++summaryRefreshes; }
     ChartRulesHost &chartRulesHost() override
     {
@@ -33,5 +34,6 @@ public:
     ChartRulesHost *rules = nullptr;
     FakeOrderDocuments documents;
     int treeRepaints = 0;
+    int chartRepaints = 0;
     int summaryRefreshes = 0;
 };
