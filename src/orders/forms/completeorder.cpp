@@ -66,7 +66,8 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     lblFormCaption->setFont(bold);
 
     grpDetails = new QGroupBox(text("Details"), this);
-    treePurchaseOrder = htmlTree("treePurchaseOrder", 3, grpDetails);
+    // What a row shows and its amount; a line's key rides in Qt::UserRole.
+    treePurchaseOrder = htmlTree("treePurchaseOrder", 2, grpDetails);
     treePurchaseOrder->setAccessibleName(text("Details"));
     (new QVBoxLayout(grpDetails))->addWidget(treePurchaseOrder);
 
@@ -151,11 +152,11 @@ void TfrmCompleteOrder::FormShow()
             : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()
                 + masks.price(line->Price) + QStringLiteral(" = ") + order.OrderCurrency.toHtmlEscaped()
                 + masks.totals(line->LineTotal);
-        new QTreeWidgetItem(treePurchaseOrder, QStringList{name, amount, QString::number(line->OrderItemsID)});
+        auto *item = new QTreeWidgetItem(treePurchaseOrder, QStringList{name, amount});
+        item->setData(0, Qt::UserRole, line->OrderItemsID);
     }
     for (const auto &row : summary_.TotalRows)
-        new QTreeWidgetItem(treePurchaseOrder,
-                            QStringList{displayHtml(row.first), displayHtml(row.second), QStringLiteral("0")});
+        new QTreeWidgetItem(treePurchaseOrder, QStringList{displayHtml(row.first), displayHtml(row.second)});
     treePurchaseOrder->resizeColumnToContents(1);
     fillTree(treeCustomer, summary_.SupplierRows);
     fillTree(treeProducts, summary_.ProductRows);

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -53,6 +54,22 @@ QStringList texts(QTreeWidget *tree, int column = 0)
         out << tree->topLevelItem(i)->text(column);
         for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
             out << QStringLiteral("  ") + tree->topLevelItem(i)->child(c)->text(column);
+    }
+    return out;
+}
+
+// The cells of the visible columns that show nothing but a whole number: a
+// record key, which means nothing to the user.
+QStringList shownKeys(QTreeWidget *tree)
+{
+    static const QRegularExpression bareNumber(QStringLiteral("^\\s*-?\\d+\\s*$"));
+    QStringList out;
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (tree->isColumnHidden(c))
+            continue;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (bareNumber.match(tree->topLevelItem(i)->text(c)).hasMatch())
+                out << QStringLiteral("row %1, column %2: %3").arg(i).arg(c).arg(tree->topLevelItem(i)->text(c));
     }
     return out;
 }
@@ -157,9 +174,10 @@ void TstCompleteOrder::purchaseOrderSummaryAndFinish()
     };
     fillOrder(QStringLiteral("PO-5001"));
     TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
-    QStringList details, amounts, suppliers, products;
+    QStringList details, amounts, suppliers, products, keys;
     QString caption, heading;
     const int result = run(form, [&](TfrmCompleteOrder &f) {
+        keys = shownKeys(f.treePurchaseOrder);
         caption = f.windowTitle();
         heading = f.lblFormCaption->text();
         details = texts(f.treePurchaseOrder);
@@ -173,6 +191,7 @@ void TstCompleteOrder::purchaseOrderSummaryAndFinish()
     QCOMPARE(caption, QStringLiteral("Add a new Order: PO-5001 - Step 4 of 4"));
     QCOMPARE(heading, QStringLiteral("Add a new Order: Summary"));
     QCOMPARE(details.size(), 5);
+    QCOMPARE(keys, QStringList());
     QCOMPARE(details.mid(2), (QStringList{"<html>Net Subtotal:", "<html>Courier", "<html>Net Total:"}));
     QVERIFY2(amounts[4].contains("$50.00"), qPrintable(amounts[4]));
     QVERIFY2(suppliers.first().startsWith("<html>Existing Supplier"), qPrintable(suppliers.join('|')));
