@@ -41,7 +41,11 @@ QFont ReportQFont(const ReportFont &font)
     f.setUnderline(font.underline);
     // Unhinted outlines measure the same at every size and on every screen.
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
+    // No OpenType shaping for scripts that do without it: its ligatures put
+    // one glyph for "fi" or "ff" into a PDF, whose text then reads "Oﬃce" to
+    // a search or a copy. The layout measures with this font, so its widths
+    // are the drawn ones.
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return f;
 }
 

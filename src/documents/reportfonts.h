@@ -45,7 +45,8 @@ struct ReportFont {
 // "Liberation Sans" (metric-compatible), Arial Black "Liberation Sans" at its
 // heaviest weight. Its size is in report units (pixels at 96 per inch),
 // rounded to whole pixels as the layouts' fonts were, so a painter that maps
-// report units onto a device draws it at its size there.
+// report units onto a device draws it at its size there. Latin letters are
+// never joined into ligatures, so a PDF's text reads as typed.
 QFont ReportQFont(const ReportFont &font);
 
 // Measures with fixed 96-per-inch metrics without hinting, so a layout comes

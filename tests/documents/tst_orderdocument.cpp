@@ -3,8 +3,9 @@
 // its lines with quantities and amounts, the tax columns of the taxes in use,
 // the totals and the payment line; a quote request without any amount; the
 // classic layout's delivery row; the sender block switched off; the
-// authoriser line; texts with markup characters printed as they are; and the
-// footer's file name.
+// authoriser line; texts with markup characters printed as they are, and
+// letters that fonts like to join read back one by one; and the footer's file
+// name.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -36,8 +37,8 @@ QString pdfText(const QString &path)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
-    // The fonts' ligatures ("ffi") read back as their letters.
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    // As it is: a search or a copy from the file sees this text.
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A purchase order of two lines and a taxed delivery charge: net 35.00,
@@ -126,6 +127,8 @@ private slots:
     void authoriserLine();
     void textsAreNeverMarkup_data();
     void textsAreNeverMarkup();
+    void textReadsAsTyped_data();
+    void textReadsAsTyped();
     void ownCompanyWithoutDeliveryAddress();
     void footerShowsTheFileNameOnly();
 
@@ -478,6 +481,39 @@ void TstOrderDocument::textsAreNeverMarkup()
     const QString text = written(o);
     QVERIFY2(text.contains("<b>Bold</b> & Sons"), qPrintable(text));
     QVERIFY2(text.contains("<i>Hex</i> &amp;, A-100, <br>"), qPrintable(text));
+}
+
+void TstOrderDocument::textReadsAsTyped_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("quote");
+    QTest::addRow("standard order") << 0 << false;
+    QTest::addRow("standard quote request") << 0 << true;
+    QTest::addRow("classic order") << 1 << false;
+}
+
+void TstOrderDocument::textReadsAsTyped()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, quote);
+    App().Settings.OrderPrintoutTemplate = layout;
+    App().Settings.OrderPrintoutCompanyName = QStringLiteral("Fjord Office Supplies");
+    App().Settings.ClassicReportHeaderMiddle = {QStringLiteral("Fjord Office Supplies")};
+    TOrder o;
+    fillOrder(o);
+    if (quote)
+        makeQuote(o);
+    o.CompanyName = QStringLiteral("Officina Baffle & Fluff");
+    o.OrderNoteEntry = QStringLiteral("Please confirm the affixed flange fit");
+    o.Items[0]->Description = QStringLiteral("Office shelf fillets");
+    o.Items[0]->UserDescription = QStringLiteral("efflorescent finish");
+    const QString text = written(o);
+    for (const char *typed : {"Fjord Office Supplies", "Officina Baffle & Fluff", "Please confirm the affixed flange fit",
+                              "Office shelf fillets", "efflorescent finish"})
+        QVERIFY2(text.contains(QLatin1String(typed)), qPrintable(QLatin1String(typed) + QLatin1Char('\n') + text));
+    // No letters joined into one sign anywhere (U+FB00 to U+FB06: ff, fi, fl, ffi, ffl, ſt, st).
+    static const QRegularExpression joined(QStringLiteral("[\\x{FB00}-\\x{FB06}]"));
+    QVERIFY2(!text.contains(joined), qPrintable(text));
 }
 
 void TstOrderDocument::ownCompanyWithoutDeliveryAddress()
