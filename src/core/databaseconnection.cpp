@@ -38,7 +38,7 @@ DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &pa
             return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
         }
     }
-    return {TranslateText(QStringLiteral("Database on ")) + DatabaseVolumeName(path), path, true};
+    return {TranslateText(QStringLiteral("Database on %1")).arg(DatabaseVolumeName(path)), path, true};
 }
 
 bool GetDatabasePathFromDsn(QString &path)

@@ -43,8 +43,7 @@ QString repair(const QString &text, QChar sep)
 
 void reportNotANumber(const QString &repaired)
 {
-    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while trying to convert the Number")) + QStringLiteral(" \"")
-                        + repaired + QLatin1Char('"'));
+    ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while trying to convert the Number \"%1\"")).arg(repaired));
 }
 
 } // namespace

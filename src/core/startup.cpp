@@ -100,7 +100,7 @@ QString initialFilesFolder(const QString &programFolder)
 void warnCopyFailed(const QString &source, const QString &target)
 {
     ShowTaskMessage(TranslateText(QStringLiteral("An error occurred while preparing PROGRAM_NAME for a new user:")) + QStringLiteral("\n\n")
-                        + TranslateText(QStringLiteral("Copying file ")) + source + TranslateText(QStringLiteral(" to ")) + target
+                        + TranslateText(QStringLiteral("Copying file %1 to %2")).arg(source, target)
                         + QStringLiteral("\n\n")
                         + TranslateText(QStringLiteral("PROGRAM_NAME may encounter errors when initialising.  If errors occur please contact Support for further information.")),
                     IconWarning, ButtonOk);

@@ -602,23 +602,30 @@ TCommitSummary BuildEditedOrderSummary(TOrderWizard &wizard, const WizardModes &
 
 TSummaryCaptions SummaryCaptions(const TOrder &order, const WizardModes &m)
 {
-    auto make = [](const char *kind, const QString &number) {
-        const QString k = TranslateText(kind);
-        return TSummaryCaptions{k + TranslateText(": Summary"),
-                                k + (number.isNull() ? QString() : QStringLiteral(": ") + number) + TranslateText(" - Step 4 of 4")};
+    // Each caption is one text of the dictionary, so that a translation puts
+    // the number where its language wants it.
+    auto make = [](const char *heading, const char *caption, const QString &number) {
+        return TSummaryCaptions{TranslateText(heading), TranslateText(caption).arg(number)};
     };
     if (m.ConvertMode)
-        return make("Convert Quotation Request to Purchase Order", order.PurchaseOrderNo);
+        return make("Convert Quotation Request to Purchase Order: Summary",
+                    "Convert Quotation Request to Purchase Order: %1 - Step 4 of 4", order.PurchaseOrderNo);
     if (m.CopyMode)
-        return m.QuoteMode ? make("Edit a Copied Quote Request", order.QuoteNumber)
-                           : make("Edit a Copied Order", order.PurchaseOrderNo);
+        return m.QuoteMode ? make("Edit a Copied Quote Request: Summary", "Edit a Copied Quote Request: %1 - Step 4 of 4",
+                                  order.QuoteNumber)
+                           : make("Edit a Copied Order: Summary", "Edit a Copied Order: %1 - Step 4 of 4",
+                                  order.PurchaseOrderNo);
     if (m.ExistingOrder)
-        return m.QuoteMode ? make("Edit an existing Quote Request", order.QuoteNumber)
-                           : make("Edit an existing Order", order.PurchaseOrderNo);
+        return m.QuoteMode ? make("Edit an existing Quote Request: Summary",
+                                  "Edit an existing Quote Request: %1 - Step 4 of 4", order.QuoteNumber)
+                           : make("Edit an existing Order: Summary", "Edit an existing Order: %1 - Step 4 of 4",
+                                  order.PurchaseOrderNo);
     if (m.MultiQuoteMode)
-        return make("Add Multiple Quote Requests", QString());
-    return m.QuoteMode ? make("Add a new Quote Request", order.QuoteNumber)
-                       : make("Add a new Order", order.PurchaseOrderNo);
+        return {TranslateText("Add Multiple Quote Requests: Summary"),
+                TranslateText("Add Multiple Quote Requests - Step 4 of 4")};
+    return m.QuoteMode ? make("Add a new Quote Request: Summary", "Add a new Quote Request: %1 - Step 4 of 4",
+                              order.QuoteNumber)
+                       : make("Add a new Order: Summary", "Add a new Order: %1 - Step 4 of 4", order.PurchaseOrderNo);
 }
 
 // -- the writes --------------------------------------------------------------------

@@ -31,7 +31,8 @@ const QString CurrencyMismatchEnd = QStringLiteral(
 
 QString quantityNotANumber()
 {
-    return TranslateText("The Product Quantity must be a number (e.g. 9") + QString(App().DecimalSeparator) + TranslateText("5).");
+    return TranslateText("The Product Quantity must be a number (e.g. %1).")
+        .arg(QStringLiteral("9") + App().DecimalSeparator + QStringLiteral("5"));
 }
 
 } // namespace
@@ -138,7 +139,7 @@ TItemsTotalsTexts ItemsTotalsTexts(TOrder &o, const TItemsMasks &masks)
     TItemsTotalsTexts t;
     t.ItemSubtotal = c + masks.totals(o.NetSubtotal);
     t.Discount = o.OrderDiscount != 0.0
-        ? TranslateText("(Discount of ") + c + masks.totals(o.DiscountAmount) + QStringLiteral(")")
+        ? TranslateText("(Discount of %1)").arg(c + masks.totals(o.DiscountAmount))
         : TranslateText("(No Discount)");
     t.Delivery = c + masks.totals(o.DeliveryCost);
     t.Tax1Subtotal = c + masks.totals(o.Tax1Total);
@@ -405,39 +406,32 @@ bool TOrderItemsStep::SetLineTaxRate(int position, int tax, const QString &answe
     return true;
 }
 
-namespace {
-
-QString taxName(int tax)
+QString TaxNameOrDefault(int tax)
 {
-    return tax == 1 ? App().Settings.TaxRate1Name : App().Settings.TaxRate2Name;
-}
-
-QString taxNameOr(int tax)
-{
-    const QString name = taxName(tax);
+    const QString name = tax == 1 ? App().Settings.TaxRate1Name : App().Settings.TaxRate2Name;
     return name.isEmpty() ? (tax == 1 ? QStringLiteral("Tax 1") : QStringLiteral("Tax 2")) : name;
 }
 
-} // namespace
-
+// Each caption is one text of the dictionary with the tax's name (and the
+// delivery charge's) in its place.
 QString TOrderItemsStep::ItemRateCaption(int tax) const
 {
-    return QStringLiteral("Enter ") + taxNameOr(tax) + QStringLiteral(" Rate");
+    return TranslateText("Enter %1 Rate").arg(TaxNameOrDefault(tax));
 }
 
 QString TOrderItemsStep::ItemRatePrompt(int tax) const
 {
-    return taxNameOr(tax) + QStringLiteral(" Rate:");
+    return TranslateText("%1 Rate:").arg(TaxNameOrDefault(tax));
 }
 
 QString TOrderItemsStep::DeliveryRateCaption(int tax) const
 {
-    return QStringLiteral("Enter ") + taxNameOr(tax) + QStringLiteral(" Rate for ") + order_.DeliveryPriceDescription;
+    return TranslateText("Enter %1 Rate for %2").arg(TaxNameOrDefault(tax), order_.DeliveryPriceDescription);
 }
 
 QString TOrderItemsStep::DeliveryRatePrompt(int tax) const
 {
-    return taxNameOr(tax) + QStringLiteral(" Rate for ") + order_.DeliveryPriceDescription;
+    return TranslateText("%1 Rate for %2").arg(TaxNameOrDefault(tax), order_.DeliveryPriceDescription);
 }
 
 bool TOrderItemsStep::SetDiscount(double percent)
@@ -546,8 +540,9 @@ bool TOrderItemsStep::Finish(const QString &advancePaymentText, const QString &n
     const bool advanceRead = advancePaymentText.trimmed().isEmpty()
         || ParseAmount(advancePaymentText, advance, App().DecimalSeparator);
     if (!advanceRead) {
-        ShowInfoMessage(TranslateText("The Advance Payment must be a valid number (format 4") + QString(App().ThousandSeparator)
-                        + QStringLiteral("500") + QString(App().DecimalSeparator) + QStringLiteral("99)."));
+        ShowInfoMessage(TranslateText("The Advance Payment must be a valid number (format %1).")
+                            .arg(QStringLiteral("4") + App().ThousandSeparator + QStringLiteral("500")
+                                 + App().DecimalSeparator + QStringLiteral("99")));
         return false;
     }
     if (advance < 0) {
@@ -582,9 +577,9 @@ bool TOrderItemsStep::Finish(const QString &advancePaymentText, const QString &n
     CalcOrderTotals(order_);
     if (!modes_.QuoteMode && advance > order_.OrderTotal) {
         const TItemsMasks masks = TItemsMasks::program();
-        if (ShowTaskMessage(TranslateText("The Advance Payment of ") + currency + masks.totals(advance)
-                                + TranslateText(" is more than the Order Total of ") + currency + masks.totals(order_.OrderTotal)
-                                + TranslateText(".  Do you want to keep it?"),
+        if (ShowTaskMessage(TranslateText("The Advance Payment of %1 is more than the Order Total of %2.  Do you want to "
+                                          "keep it?")
+                                .arg(currency + masks.totals(advance), currency + masks.totals(order_.OrderTotal)),
                             IconWarning, ButtonYes | ButtonNo)
             != mrYes)
             return false;

@@ -142,6 +142,9 @@ QString QuantityEntryText(double quantity);
 QString RateText(double rate);
 // A rate in an input box ("17.5", "0.0").
 QString RateValueText(double rate);
+// The name of tax 1 or 2 as the settings give it, "Tax 1" or "Tax 2" when
+// it has none.
+QString TaxNameOrDefault(int tax);
 
 // The texts of the totals panel.
 struct TItemsTotalsTexts {

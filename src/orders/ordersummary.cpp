@@ -52,9 +52,9 @@ SummaryText DueDateSummary(const QDateTime &due, bool completed, const QDateTime
     if (days == 0)
         return value(date + QStringLiteral(", ") + TranslateText("Today"), SummaryColours::DarkRed, true);
     if (days > 0)
-        return value(date + QStringLiteral(", ") + QString::number(days) + QLatin1Char(' ') + TranslateText("days time"),
+        return value(date + QStringLiteral(", ") + TranslateText("%1 days time").arg(days),
                      SummaryColours::Blue, true);
-    return value(date + QStringLiteral(", ") + QString::number(-days) + QLatin1Char(' ') + TranslateText("days ago"),
+    return value(date + QStringLiteral(", ") + TranslateText("%1 days ago").arg(-days),
                  completed ? SummaryColours::Blue : SummaryColours::Red, true);
 }
 
@@ -68,9 +68,9 @@ SummaryText CreatedDateSummary(const QDateTime &created, const QDateTime &now,
     if (days == 0)
         text += TranslateText("Today");
     else if (days > 0)
-        text += QString::number(days) + QLatin1Char(' ') + TranslateText("days into the future");
+        text += TranslateText("%1 days into the future").arg(days);
     else
-        text += QString::number(-days) + QLatin1Char(' ') + TranslateText("days ago");
+        text += TranslateText("%1 days ago").arg(-days);
     return value(text);
 }
 

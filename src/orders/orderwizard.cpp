@@ -94,7 +94,7 @@ QString MissingBasicsMessage(const QStringList &missing)
 QString DueDaysText(const QDateTime &dueDate, const QDateTime &now, bool quote)
 {
     const qint64 days = dueDate.isValid() ? now.date().daysTo(dueDate.date()) : 0;
-    return (quote ? TranslateText("Quotation Due in ") : TranslateText("Order Due in ")) + QString::number(days) + TranslateText(" Days");
+    return (quote ? TranslateText("Quotation Due in %1 Days") : TranslateText("Order Due in %1 Days")).arg(days);
 }
 
 bool RecordConversion(const QSqlDatabase &db, int quoteID, const TOrder &newOrder, const QDateTime &now)

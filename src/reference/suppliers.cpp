@@ -205,7 +205,7 @@ QString SupplierDetailsCell(const TSupplier &s)
 {
     return QStringLiteral("<html>") + valueOr(s.EmailAddress, "No Email Address entered", true)
         + QStringLiteral("<br>") + valueOr(SupplierAddress(s), "No Address entered", true) + QStringLiteral("<br>")
-        + gray((SupplierDiscountText(s.Discount) + TranslateText(QStringLiteral("% Discount"))).toHtmlEscaped())
+        + gray(TranslateText(QStringLiteral("%1% Discount")).arg(SupplierDiscountText(s.Discount)).toHtmlEscaped())
         + QStringLiteral("</html>");
 }
 

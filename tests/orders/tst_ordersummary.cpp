@@ -2,13 +2,15 @@
 // dates with their distance from today and their colours (no date is
 // "None"), the captions of purchase orders and quote requests, values with
 // the cancelled texts, the invoiced and paid states, notes, memos, and the
-// newest PDF names with their buttons.
+// newest PDF names with their buttons; the distances in another language.
 
 #include "core/appglobals.h"
+#include "core/translation.h"
 #include "orders/orderrecords.h"
 #include "orders/ordersummary.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <stdexcept>
 #include <QTest>
@@ -66,6 +68,8 @@ private slots:
     void dueDates();
     void createdDates_data();
     void createdDates();
+    void distancesInGerman_data();
+    void distancesInGerman();
     void purchaseOrder();
     void cancelledOrder_data();
     void cancelledOrder();
@@ -133,6 +137,34 @@ void TstOrderSummary::createdDates()
     QCOMPARE(v.created.text, longDate(Now.date().addDays(days)) + ending);
     QCOMPARE(v.created.colour, QColor(56, 97, 190));
     QCOMPARE(v.createdLabel, QString("Order Created:"));
+}
+
+void TstOrderSummary::distancesInGerman_data()
+{
+    QTest::addColumn<int>("dueDays");
+    QTest::addColumn<int>("createdDays");
+    QTest::addColumn<QString>("dueEnding");
+    QTest::addColumn<QString>("createdEnding");
+    QTest::addRow("due ahead, created before") << 10 << -7 << ", in 10 Tagen" << ", vor 7 Tagen";
+    QTest::addRow("overdue, created ahead") << -2 << 1 << ", vor 2 Tagen" << ", 1 Tage in der Zukunft";
+}
+
+void TstOrderSummary::distancesInGerman()
+{
+    QFETCH(int, dueDays);
+    QFETCH(int, createdDays);
+    QFETCH(QString, dueEnding);
+    QFETCH(QString, createdEnding);
+    const int German = 8;
+    QVERIFY(SetDictionaryLanguage(German));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TOrder o;
+    fillOrder(o);
+    o.OrderDueDate = Now.addDays(dueDays);
+    o.OrderCreationDate = Now.addDays(createdDays);
+    const TOrderSummaryView v = OrderSummaryOf(&o, Now, formats(), finder({}, {}));
+    QCOMPARE(v.dueDate.text, longDate(Now.date().addDays(dueDays)) + dueEnding);
+    QCOMPARE(v.created.text, longDate(Now.date().addDays(createdDays)) + createdEnding);
 }
 
 void TstOrderSummary::purchaseOrder()

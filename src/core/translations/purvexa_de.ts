@@ -247,5 +247,335 @@
         <source>Clear</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Add a new Order: Summary</source>
+        <translation>Neue Bestellung: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 4 of 4</source>
+        <translation>Neue Bestellung: %1 – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Summary</source>
+        <translation>Neue Angebotsanfrage: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 4 of 4</source>
+        <translation>Neue Angebotsanfrage: %1 – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Summary</source>
+        <translation>Mehrere Angebotsanfragen: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 4 of 4</source>
+        <translation>Mehrere Angebotsanfragen – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Summary</source>
+        <translation>Bestehende Bestellung bearbeiten: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1 - Step 4 of 4</source>
+        <translation>Bestellung %1 bearbeiten – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Summary</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1 - Step 4 of 4</source>
+        <translation>Angebotsanfrage %1 bearbeiten – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Summary</source>
+        <translation>Kopierte Bestellung bearbeiten: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1 - Step 4 of 4</source>
+        <translation>Kopierte Bestellung %1 bearbeiten – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Summary</source>
+        <translation>Kopierte Angebotsanfrage bearbeiten: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1 - Step 4 of 4</source>
+        <translation>Kopierte Angebotsanfrage %1 bearbeiten – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Summary</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 4 of 4</source>
+        <translation>Angebotsanfrage in Bestellung %1 umwandeln – Schritt 4 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 2 of 4</source>
+        <translation>Neue Bestellung: %1 – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 2 of 4</source>
+        <translation>Neue Angebotsanfrage: %1 – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1 - Step 1 of 1</source>
+        <translation>Bestellung %1 bearbeiten – Schritt 1 von 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1 - Step 1 of 1</source>
+        <translation>Angebotsanfrage %1 bearbeiten – Schritt 1 von 1</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1 - Step 2 of 4</source>
+        <translation>Kopierte Bestellung %1 bearbeiten – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1 - Step 2 of 4</source>
+        <translation>Kopierte Angebotsanfrage %1 bearbeiten – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 2 of 4</source>
+        <translation>Angebotsanfrage in Bestellung %1 umwandeln – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 3 of 4</source>
+        <translation>Neue Bestellung: %1 – Schritt 3 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 3 of 4</source>
+        <translation>Neue Angebotsanfrage: %1 – Schritt 3 von 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 3 of 4</source>
+        <translation>Angebotsanfrage in Bestellung %1 umwandeln – Schritt 3 von 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1</source>
+        <translation>Bestellung %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1</source>
+        <translation>Angebotsanfrage %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1</source>
+        <translation>Kopierte Bestellung %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1</source>
+        <translation>Kopierte Angebotsanfrage %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enter %1 Rate</source>
+        <translation>Satz für %1 eingeben</translation>
+    </message>
+    <message>
+        <source>%1 Rate:</source>
+        <translation>Satz für %1:</translation>
+    </message>
+    <message>
+        <source>Enter %1 Rate for %2</source>
+        <translation>Satz für %1 auf %2 eingeben</translation>
+    </message>
+    <message>
+        <source>%1 Rate for %2</source>
+        <translation>Satz für %1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1 Rate</source>
+        <translation>Satz für %1</translation>
+    </message>
+    <message>
+        <source>%1
+Rate</source>
+        <translation>Satz für
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+amount</source>
+        <translation>Betrag
+%1</translation>
+    </message>
+    <message>
+        <source>%1 Subtotal</source>
+        <translation>Zwischensumme %1</translation>
+    </message>
+    <message>
+        <source>The Product Quantity must be a number (e.g. %1).</source>
+        <translation>Die Produktmenge muss eine Zahl sein (z. B. %1).</translation>
+    </message>
+    <message>
+        <source>(Discount of %1)</source>
+        <translation>(Rabatt von %1)</translation>
+    </message>
+    <message>
+        <source>The Advance Payment must be a valid number (format %1).</source>
+        <translation>Die Anzahlung muss eine gültige Zahl sein (Format %1).</translation>
+    </message>
+    <message>
+        <source>The Advance Payment of %1 is more than the Order Total of %2.  Do you want to keep it?</source>
+        <translation>Die Anzahlung von %1 ist höher als die Bestellsumme von %2.  Möchten Sie sie beibehalten?</translation>
+    </message>
+    <message>
+        <source>Selecting a new item will cancel your changes which have not &#xd;
+yet been applied.  Do you want to cancel the pending changes?</source>
+        <translation>Wenn Sie eine andere Position auswählen, werden Ihre noch nicht &#xd;
+übernommenen Änderungen verworfen.  Möchten Sie die ausstehenden Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage of your order?</source>
+        <translation>Möchten Sie die Phase „%1“ Ihrer Bestellung automatisch abschließen?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage of your quote request?</source>
+        <translation>Möchten Sie die Phase „%1“ Ihrer Angebotsanfrage automatisch abschließen?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage?</source>
+        <translation>Möchten Sie die Phase „%1“ automatisch abschließen?</translation>
+    </message>
+    <message>
+        <source>This Quote Request has already been converted to Purchase Order %1.  Would you like to make another Purchase Order from it?</source>
+        <translation>Diese Angebotsanfrage wurde bereits in die Bestellung %1 umgewandelt.  Möchten Sie daraus eine weitere Bestellung erstellen?</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Quote Request Number you have entered has been used for another Quote Request.  Please enter a different Quote Request Number, or if &quot;Automatically generate Quote Request Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die eingegebene Angebotsanfragenummer bereits für eine andere Angebotsanfrage verwendet wird.  Bitte geben Sie eine andere Angebotsanfragenummer ein, oder wählen Sie, wenn „Angebotsanfragenummern automatisch erzeugen“ aktiviert ist, unter Extras im Menü Optionen eine andere Startnummer.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Quote Request No. for Supplier: %1</source>
+        <translation>Bitte geben Sie eine gültige Angebotsanfragenummer für den Lieferanten ein: %1</translation>
+    </message>
+    <message>
+        <source>The Quote Request No. %1 is given to more than one Supplier.  Please enter a different Quote Request No. for Supplier: %2</source>
+        <translation>Die Angebotsanfragenummer %1 ist mehr als einem Lieferanten zugeordnet.  Bitte geben Sie eine andere Angebotsanfragenummer für den Lieferanten ein: %2</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Quote Request No. you have entered for Supplier: %1 has been used for another Quote Request.  Please enter a different Quote Request Number, or if &quot;Automatically generate Quote Request Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die für den Lieferanten %1 eingegebene Angebotsanfragenummer bereits für eine andere Angebotsanfrage verwendet wird.  Bitte geben Sie eine andere Angebotsanfragenummer ein, oder wählen Sie, wenn „Angebotsanfragenummern automatisch erzeugen“ aktiviert ist, unter Extras im Menü Optionen eine andere Startnummer.</translation>
+    </message>
+    <message>
+        <source>Order Due in %1 Days</source>
+        <translation>Bestellung fällig in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Quotation Due in %1 Days</source>
+        <translation>Angebot fällig in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place the Order with %1 On-Hold?</source>
+        <translation>Möchten Sie die Bestellung bei %1 wirklich zurückstellen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the On-Hold status for the Order from %1?</source>
+        <translation>Möchten Sie die Zurückstellung der Bestellung bei %1 wirklich aufheben?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Cancel the Quote Request with %1?</source>
+        <translation>Möchten Sie die Angebotsanfrage an %1 wirklich stornieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Cancel the Complete Order with %1?</source>
+        <translation>Möchten Sie die gesamte Bestellung bei %1 wirklich stornieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Restore the Quote Request from %1?</source>
+        <translation>Möchten Sie die Angebotsanfrage an %1 wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Restore the Complete Order from %1?</source>
+        <translation>Möchten Sie die gesamte Bestellung bei %1 wirklich wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the Quote Request with %1?</source>
+        <translation>Möchten Sie die Angebotsanfrage an %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the Complete Order with %1?</source>
+        <translation>Möchten Sie die gesamte Bestellung bei %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>%1 days time</source>
+        <translation>in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 days into the future</source>
+        <translation>%1 Tage in der Zukunft</translation>
+    </message>
+    <message>
+        <source>%1 Total Suppliers</source>
+        <translation>%1 Lieferanten insgesamt</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the %1 selected Suppliers?</source>
+        <translation>Möchten Sie die %1 ausgewählten Lieferanten löschen?</translation>
+    </message>
+    <message>
+        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
+        <translation>Der Lieferant „%1“ wird in einer oder mehreren Bestellungen oder Produkten verwendet und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The new User %1 has been added.</source>
+        <translation>Der neue Benutzer %1 wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Price 1 (format %1) for your Product.</source>
+        <translation>Bitte geben Sie für Ihr Produkt einen gültigen Preis 1 ein (Format %1).</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Price (format %1) for your Product.</source>
+        <translation>Bitte geben Sie für Ihr Produkt einen gültigen Preis ein (Format %1).</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Notes for %1</source>
+        <translation>Notizen zu %1</translation>
+    </message>
+    <message>
+        <source>%1 Overdue Orders.</source>
+        <translation>%1 überfällige Bestellungen.</translation>
+    </message>
+    <message>
+        <source>You have %1 Overdue Orders.</source>
+        <translation>Sie haben %1 überfällige Bestellungen.</translation>
+    </message>
+    <message>
+        <source>Copying file %1 to %2</source>
+        <translation>Kopieren der Datei %1 nach %2</translation>
+    </message>
+    <message>
+        <source>Database on %1</source>
+        <translation>Datenbank auf %1</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to convert the Number &quot;%1&quot;</source>
+        <translation>Beim Umwandeln der Zahl „%1“ ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>%1% Discount</source>
+        <translation>%1 % Rabatt</translation>
+    </message>
+    <message>
+        <source>Monthly PO Total(%1)</source>
+        <translation>Monatliche Bestellsumme (%1)</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Support Orders Database from %1 on %2</source>
+        <translation>PROGRAM_NAME-Support: Bestelldatenbank von %1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 Email - %2</source>
+        <translation>%1-E-Mail – %2</translation>
+    </message>
 </context>
 </TS>

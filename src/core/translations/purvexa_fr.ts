@@ -207,5 +207,335 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>Add a new Order: Summary</source>
+        <translation>Nouvelle commande : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 4 of 4</source>
+        <translation>Nouvelle commande : %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Summary</source>
+        <translation>Nouvelle demande de devis : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 4 of 4</source>
+        <translation>Nouvelle demande de devis : %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Summary</source>
+        <translation>Plusieurs demandes de devis : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 4 of 4</source>
+        <translation>Plusieurs demandes de devis – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Summary</source>
+        <translation>Modifier une commande existante : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1 - Step 4 of 4</source>
+        <translation>Modifier la commande %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Summary</source>
+        <translation>Modifier une demande de devis existante : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1 - Step 4 of 4</source>
+        <translation>Modifier la demande de devis %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Summary</source>
+        <translation>Modifier une commande copiée : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1 - Step 4 of 4</source>
+        <translation>Modifier la commande copiée %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Summary</source>
+        <translation>Modifier une demande de devis copiée : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1 - Step 4 of 4</source>
+        <translation>Modifier la demande de devis copiée %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Summary</source>
+        <translation>Convertir la demande de devis en bon de commande : récapitulatif</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 4 of 4</source>
+        <translation>Convertir la demande de devis en bon de commande %1 – étape 4 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 2 of 4</source>
+        <translation>Nouvelle commande : %1 – étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 2 of 4</source>
+        <translation>Nouvelle demande de devis : %1 – étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1 - Step 1 of 1</source>
+        <translation>Modifier la commande %1 – étape 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1 - Step 1 of 1</source>
+        <translation>Modifier la demande de devis %1 – étape 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1 - Step 2 of 4</source>
+        <translation>Modifier la commande copiée %1 – étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1 - Step 2 of 4</source>
+        <translation>Modifier la demande de devis copiée %1 – étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 2 of 4</source>
+        <translation>Convertir la demande de devis en bon de commande %1 – étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: %1 - Step 3 of 4</source>
+        <translation>Nouvelle commande : %1 – étape 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: %1 - Step 3 of 4</source>
+        <translation>Nouvelle demande de devis : %1 – étape 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: %1 - Step 3 of 4</source>
+        <translation>Convertir la demande de devis en bon de commande %1 – étape 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: %1</source>
+        <translation>Modifier la commande %1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: %1</source>
+        <translation>Modifier la demande de devis %1</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: %1</source>
+        <translation>Modifier la commande copiée %1</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: %1</source>
+        <translation>Modifier la demande de devis copiée %1</translation>
+    </message>
+    <message>
+        <source>Enter %1 Rate</source>
+        <translation>Saisir le taux de %1</translation>
+    </message>
+    <message>
+        <source>%1 Rate:</source>
+        <translation>Taux de %1 :</translation>
+    </message>
+    <message>
+        <source>Enter %1 Rate for %2</source>
+        <translation>Saisir le taux de %1 pour %2</translation>
+    </message>
+    <message>
+        <source>%1 Rate for %2</source>
+        <translation>Taux de %1 pour %2</translation>
+    </message>
+    <message>
+        <source>%1 Rate</source>
+        <translation>Taux de %1</translation>
+    </message>
+    <message>
+        <source>%1
+Rate</source>
+        <translation>Taux de
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+amount</source>
+        <translation>Montant
+%1</translation>
+    </message>
+    <message>
+        <source>%1 Subtotal</source>
+        <translation>Sous-total %1</translation>
+    </message>
+    <message>
+        <source>The Product Quantity must be a number (e.g. %1).</source>
+        <translation>La quantité du produit doit être un nombre (par ex. %1).</translation>
+    </message>
+    <message>
+        <source>(Discount of %1)</source>
+        <translation>(Remise de %1)</translation>
+    </message>
+    <message>
+        <source>The Advance Payment must be a valid number (format %1).</source>
+        <translation>L'acompte doit être un nombre valide (format %1).</translation>
+    </message>
+    <message>
+        <source>The Advance Payment of %1 is more than the Order Total of %2.  Do you want to keep it?</source>
+        <translation>L'acompte de %1 dépasse le total de la commande de %2.  Voulez-vous le conserver ?</translation>
+    </message>
+    <message>
+        <source>Selecting a new item will cancel your changes which have not &#xd;
+yet been applied.  Do you want to cancel the pending changes?</source>
+        <translation>La sélection d'un autre article annulera vos modifications qui n'ont pas &#xd;
+encore été appliquées.  Voulez-vous annuler les modifications en attente ?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage of your order?</source>
+        <translation>Voulez-vous terminer automatiquement l'étape « %1 » de votre commande ?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage of your quote request?</source>
+        <translation>Voulez-vous terminer automatiquement l'étape « %1 » de votre demande de devis ?</translation>
+    </message>
+    <message>
+        <source>Would you like to automatically complete the %1 Stage?</source>
+        <translation>Voulez-vous terminer automatiquement l'étape « %1 » ?</translation>
+    </message>
+    <message>
+        <source>This Quote Request has already been converted to Purchase Order %1.  Would you like to make another Purchase Order from it?</source>
+        <translation>Cette demande de devis a déjà été convertie en bon de commande %1.  Voulez-vous en faire un autre bon de commande ?</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Quote Request Number you have entered has been used for another Quote Request.  Please enter a different Quote Request Number, or if &quot;Automatically generate Quote Request Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME a détecté que le numéro de demande de devis saisi est déjà utilisé pour une autre demande de devis.  Veuillez saisir un autre numéro de demande de devis ou, si « Générer automatiquement les numéros de demande de devis » est activé, choisir un autre numéro de départ dans le menu Outils, Options.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Quote Request No. for Supplier: %1</source>
+        <translation>Veuillez saisir un numéro de demande de devis valide pour le fournisseur : %1</translation>
+    </message>
+    <message>
+        <source>The Quote Request No. %1 is given to more than one Supplier.  Please enter a different Quote Request No. for Supplier: %2</source>
+        <translation>Le numéro de demande de devis %1 est attribué à plus d'un fournisseur.  Veuillez saisir un autre numéro de demande de devis pour le fournisseur : %2</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Quote Request No. you have entered for Supplier: %1 has been used for another Quote Request.  Please enter a different Quote Request Number, or if &quot;Automatically generate Quote Request Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME a détecté que le numéro de demande de devis saisi pour le fournisseur %1 est déjà utilisé pour une autre demande de devis.  Veuillez saisir un autre numéro de demande de devis ou, si « Générer automatiquement les numéros de demande de devis » est activé, choisir un autre numéro de départ dans le menu Outils, Options.</translation>
+    </message>
+    <message>
+        <source>Order Due in %1 Days</source>
+        <translation>Commande due dans %1 jours</translation>
+    </message>
+    <message>
+        <source>Quotation Due in %1 Days</source>
+        <translation>Devis dû dans %1 jours</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to place the Order with %1 On-Hold?</source>
+        <translation>Voulez-vous vraiment mettre en attente la commande passée auprès de %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the On-Hold status for the Order from %1?</source>
+        <translation>Voulez-vous vraiment lever la mise en attente de la commande passée auprès de %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Cancel the Quote Request with %1?</source>
+        <translation>Voulez-vous vraiment annuler la demande de devis adressée à %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Cancel the Complete Order with %1?</source>
+        <translation>Voulez-vous vraiment annuler toute la commande passée auprès de %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Restore the Quote Request from %1?</source>
+        <translation>Voulez-vous vraiment rétablir la demande de devis adressée à %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Restore the Complete Order from %1?</source>
+        <translation>Voulez-vous vraiment rétablir toute la commande passée auprès de %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the Quote Request with %1?</source>
+        <translation>Voulez-vous vraiment supprimer la demande de devis adressée à %1 ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Delete the Complete Order with %1?</source>
+        <translation>Voulez-vous vraiment supprimer toute la commande passée auprès de %1 ?</translation>
+    </message>
+    <message>
+        <source>%1 days time</source>
+        <translation>dans %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>%1 days into the future</source>
+        <translation>%1 jours dans le futur</translation>
+    </message>
+    <message>
+        <source>%1 Total Suppliers</source>
+        <translation>%1 fournisseurs au total</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the %1 selected Suppliers?</source>
+        <translation>Voulez-vous supprimer les %1 fournisseurs sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
+        <translation>Le fournisseur « %1 » est utilisé par une ou plusieurs commandes ou produits et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The new User %1 has been added.</source>
+        <translation>Le nouvel utilisateur %1 a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Price 1 (format %1) for your Product.</source>
+        <translation>Veuillez saisir un prix 1 valide (format %1) pour votre produit.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Price (format %1) for your Product.</source>
+        <translation>Veuillez saisir un prix valide (format %1) pour votre produit.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Notes for %1</source>
+        <translation>Notes pour %1</translation>
+    </message>
+    <message>
+        <source>%1 Overdue Orders.</source>
+        <translation>%1 commandes en retard.</translation>
+    </message>
+    <message>
+        <source>You have %1 Overdue Orders.</source>
+        <translation>Vous avez %1 commandes en retard.</translation>
+    </message>
+    <message>
+        <source>Copying file %1 to %2</source>
+        <translation>Copie du fichier %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Database on %1</source>
+        <translation>Base de données sur %1</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to convert the Number &quot;%1&quot;</source>
+        <translation>Une erreur s'est produite lors de la conversion du nombre « %1 »</translation>
+    </message>
+    <message>
+        <source>%1% Discount</source>
+        <translation>%1 % de remise</translation>
+    </message>
+    <message>
+        <source>Monthly PO Total(%1)</source>
+        <translation>Total mensuel des commandes (%1)</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Support Orders Database from %1 on %2</source>
+        <translation>Support PROGRAM_NAME : base de données des commandes de %1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 Email - %2</source>
+        <translation>E-mail %1 – %2</translation>
+    </message>
 </context>
 </TS>

@@ -148,8 +148,7 @@ TUser *AddNewUserNamed(UserList &list, const QString &typedName)
     if (!list.AddUser(name, false, false, true, QString(), 0, UserLevelViewOnly))
         return nullptr;
     TUser *added = list.findUser(name, Qt::CaseInsensitive);
-    ShowInfoMessage(TranslateText(QStringLiteral("The new User")) + QLatin1Char(' ') + name + QLatin1Char(' ')
-                        + TranslateText(QStringLiteral("has been added.")));
+    ShowInfoMessage(TranslateText(QStringLiteral("The new User %1 has been added.")).arg(name));
     return added;
 }
 

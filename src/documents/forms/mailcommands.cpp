@@ -88,7 +88,8 @@ void tbiOrderStatusEmailClick(OrderCommandHost &host)
     if (!selected)
         return;
     const TSettings &s = App().Settings;
-    GuardedCommand cmd(host, Right::None, s.EmailOrderUpdateRequestLabel + TranslateText(" Email - ") + selected->PurchaseOrderNo);
+    GuardedCommand cmd(host, Right::None,
+                       TranslateText("%1 Email - %2").arg(s.EmailOrderUpdateRequestLabel, selected->PurchaseOrderNo));
     TOrder *order = host.selectedOrder();
     if (!cmd.begun() || !order)
         return;

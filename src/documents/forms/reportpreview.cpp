@@ -342,8 +342,7 @@ void TCustomQRPreview::ShowPreview()
 
 void TCustomQRPreview::UpdatePageStatus()
 {
-    lblPageStatus->setText(translated("Page") + QLatin1Char(' ') + QString::number(page_) + QLatin1Char(' ') + translated("of")
-                           + QLatin1Char(' ') + QString::number(pageCount()));
+    lblPageStatus->setText(translated("Page %1 of %2").arg(page_).arg(pageCount()));
 }
 
 void TCustomQRPreview::goToPage(int page)

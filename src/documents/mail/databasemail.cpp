@@ -85,8 +85,9 @@ QString DatabaseAttachmentMessage(DatabaseAttachmentResult result)
 QString DatabaseMailSubject(const QString &senderAddress, const QDateTime &now)
 {
     const QLocale l = QLocale::system();
-    return TranslateText("PROGRAM_NAME Support Orders Database from ") + senderAddress + QStringLiteral(" on ")
-           + l.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') + l.toString(now.time(), QLocale::LongFormat);
+    return TranslateText("PROGRAM_NAME Support Orders Database from %1 on %2")
+        .arg(senderAddress,
+             l.toString(now.date(), QLocale::LongFormat) + QLatin1Char(' ') + l.toString(now.time(), QLocale::LongFormat));
 }
 
 QString DatabaseMailBody(const QString &additionalInformation, const QString &report)

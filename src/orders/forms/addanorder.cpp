@@ -685,9 +685,8 @@ void TfrmMainAddAnOrder::btnNextClick()
             ShowInfoMessage(
                 quote ? text("PROGRAM_NAME has detected that the Quote Request Number you have entered has been used "
                              "for another Quote Request.  Please enter a different Quote Request Number, or if "
-                             "\"Automatically generate Quote Request Numbers\"")
-                            + text(" is enabled you should select a different starting number in Tools in the Options "
-                                   "menu.")
+                             "\"Automatically generate Quote Request Numbers\" is enabled you should select a "
+                             "different starting number in Tools in the Options menu.")
                       : text("PROGRAM_NAME has detected that the Purchase Order Number you have entered has been used "
                              "for another Order.  Please enter a different Purchase Order Number, or if "
                              "\"Automatically generate Purchase Order Numbers\" is enabled you should select a "

@@ -451,17 +451,16 @@ void TfrmSelectOrderTemplate::FormShow()
             setWindowTitle(text("Add Multiple Quote Requests - Step 3 of 4"));
         } else if (Modes.QuoteMode) {
             lblFormCaption->setText(text("Add a new Quote Request: Select Template"));
-            setWindowTitle(text("Add a new Quote Request: ") + o.QuoteNumber + text(" - Step 3 of 4"));
+            setWindowTitle(text("Add a new Quote Request: %1 - Step 3 of 4").arg(o.QuoteNumber));
         } else {
             lblFormCaption->setText(text("Add a new Order: Select Template"));
-            setWindowTitle(text("Add a new Order: ") + o.PurchaseOrderNo + text(" - Step 3 of 4"));
+            setWindowTitle(text("Add a new Order: %1 - Step 3 of 4").arg(o.PurchaseOrderNo));
         }
         Prepared = true;
     }
     if (Modes.ConvertMode) {
         lblFormCaption->setText(text("Convert Quotation Request to Purchase Order: Select Template"));
-        setWindowTitle(text("Convert Quotation Request to Purchase Order: ") + o.PurchaseOrderNo
-                       + text(" - Step 3 of 4"));
+        setWindowTitle(text("Convert Quotation Request to Purchase Order: %1 - Step 3 of 4").arg(o.PurchaseOrderNo));
     }
 }
 

@@ -288,7 +288,7 @@ void TFinancialsPanels::SetupMonthlyChartAxes()
         delete axis;
     }
     auto *left = new QValueAxis(chart_);
-    left->setTitleText(FormParts::text("Monthly PO Total") + QLatin1Char('(') + currency + QLatin1Char(')'));
+    left->setTitleText(FormParts::text("Monthly PO Total(%1)").arg(currency));
     QString prefix = currency;
     left->setLabelFormat(prefix.replace(QLatin1Char('%'), QStringLiteral("%%")) + QStringLiteral("%.0f"));
     auto *bottom = new QCategoryAxis(chart_);

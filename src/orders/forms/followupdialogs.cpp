@@ -346,7 +346,7 @@ bool TfrmOrdersNotes::LoadOrderNote(int orderID)
     if (!note.found)
         return false;
     txtOrderNoteEntry->setText(note.note);
-    const QString caption = TranslateText("Notes for ") + note.numberText;
+    const QString caption = TranslateText("Notes for %1").arg(note.numberText);
     setWindowTitle(caption);
     lblFormCaption->setText(caption);
     return true;

@@ -189,8 +189,9 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
     const TOrder *order = host.selectedOrder();
     if (order && order->OrderAuthorised && order->ProgressChart.count() > 1) {
         const QString title = order->ProgressChart.stage(1).StageTitle;
-        if (ShowTaskMessage(text("Would you like to automatically complete the ") + title
-                                + (quote ? text(" Stage of your quote request?") : text(" Stage of your order?")),
+        if (ShowTaskMessage((quote ? text("Would you like to automatically complete the %1 Stage of your quote request?")
+                                   : text("Would you like to automatically complete the %1 Stage of your order?"))
+                                .arg(title),
                             IconWarning, ButtonYes | ButtonNo)
             == mrYes)
             clickStage(host, 1);
@@ -316,8 +317,8 @@ void CopyOrderClick(OrderCommandHost &host)
     const TOrder *copy = host.selectedOrder();
     if (!copy || copy->ProgressChart.count() == 0)
         return;
-    if (ShowTaskMessage(text("Would you like to automatically complete the ") + copy->ProgressChart.stage(0).StageTitle
-                            + text(" Stage?"),
+    if (ShowTaskMessage(text("Would you like to automatically complete the %1 Stage?")
+                            .arg(copy->ProgressChart.stage(0).StageTitle),
                         IconWarning, ButtonYes | ButtonNo)
         == mrYes) {
         pause(host.wizardSetup.stageClickDelayMs);
@@ -344,9 +345,9 @@ void ConvertQuoteToOrderClick(OrderCommandHost &host)
     if (!quote || !quote->Quote)
         return;
     if (!quote->PurchaseOrderNo.isEmpty()
-        && ShowTaskMessage(text("This Quote Request has already been converted to Purchase Order ")
-                               + quote->PurchaseOrderNo
-                               + text(".  Would you like to make another Purchase Order from it?"),
+        && ShowTaskMessage(text("This Quote Request has already been converted to Purchase Order %1.  Would you like "
+                                "to make another Purchase Order from it?")
+                               .arg(quote->PurchaseOrderNo),
                            IconQuestion, ButtonYes | ButtonNo)
                != mrYes)
         return;

@@ -110,7 +110,7 @@ void OrderOnHoldClick(OrderCommandHost &host)
         ShowInfoMessage(text("This Order has already been placed On-Hold."));
         return;
     }
-    if (!ask(text("Are you sure you want to place the Order with ") + contactOf(*order) + text(" On-Hold?")
+    if (!ask(text("Are you sure you want to place the Order with %1 On-Hold?").arg(contactOf(*order))
              + QStringLiteral("\r\n")))
         return;
     order->OrderOnHold = true;
@@ -135,8 +135,7 @@ void RemoveOrderOnHoldClick(OrderCommandHost &host)
         ShowInfoMessage(text("This Order is not On-Hold."));
         return;
     }
-    if (!ask(text("Are you sure you want to remove the On-Hold status for the Order from ") + contactOf(*order)
-             + QStringLiteral("?")))
+    if (!ask(text("Are you sure you want to remove the On-Hold status for the Order from %1?").arg(contactOf(*order))))
         return;
     // The date stays: it tells when the order was last held.
     order->OrderOnHold = false;
@@ -162,9 +161,10 @@ void CancelOrderClick(OrderCommandHost &host)
                               : text("This Order has already been Cancelled."));
         return;
     }
-    if (!ask((quote ? text("Are you sure you want to Cancel the Quote Request with ")
-                    : text("Are you sure you want to Cancel the Complete Order with "))
-             + contactOf(*order) + QStringLiteral("?\r\n")))
+    if (!ask((quote ? text("Are you sure you want to Cancel the Quote Request with %1?")
+                    : text("Are you sure you want to Cancel the Complete Order with %1?"))
+                 .arg(contactOf(*order))
+             + QStringLiteral("\r\n")))
         return;
     order->OrderCancelled = true;
     order->OrderCancelledDate = Clock::now();
@@ -198,9 +198,9 @@ void RestoreOrderClick(OrderCommandHost &host)
                               : text("You can only restore Cancelled Orders."));
         return;
     }
-    if (!ask((quote ? text("Are you sure you want to Restore the Quote Request from ")
-                    : text("Are you sure you want to Restore the Complete Order from "))
-             + contactOf(*order) + QStringLiteral("?")))
+    if (!ask((quote ? text("Are you sure you want to Restore the Quote Request from %1?")
+                    : text("Are you sure you want to Restore the Complete Order from %1?"))
+                 .arg(contactOf(*order))))
         return;
     // The cancel date and the cancel e-mail columns keep their values; a
     // hold cleared by the cancel is not put back.
@@ -223,9 +223,9 @@ void DeleteOrderClick(OrderCommandHost &host)
     if (!order)
         return;
     const bool quote = order->Quote;
-    if (!ask((quote ? text("Are you sure you want to Delete the Quote Request with ")
-                    : text("Are you sure you want to Delete the Complete Order with "))
-             + contactOf(*order) + QStringLiteral("?")))
+    if (!ask((quote ? text("Are you sure you want to Delete the Quote Request with %1?")
+                    : text("Are you sure you want to Delete the Complete Order with %1?"))
+                 .arg(contactOf(*order))))
         return;
     if (!DeleteOrder(*order, db())) {
         host.reloadOrders();

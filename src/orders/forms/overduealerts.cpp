@@ -55,10 +55,8 @@ void TOverdueAlerts::raise()
     const std::vector<TOverdueLine> lines = CollectOverdueOrders(seams_.loadedOrders(), seams_.now());
     const int count = int(lines.size());
     if (count > MaxOverdueAlerts) {
-        const QString overdue = TranslateText(QStringLiteral("Overdue Orders."));
-        OverdueOrderAlert->setHeader(QString::number(count) + QLatin1Char(' ') + overdue);
-        OverdueOrderAlert->setMessage(TranslateText(QStringLiteral("You have")) + QLatin1Char(' ') +
-                                      QString::number(count) + QLatin1Char(' ') + overdue);
+        OverdueOrderAlert->setHeader(TranslateText(QStringLiteral("%1 Overdue Orders.")).arg(count));
+        OverdueOrderAlert->setMessage(TranslateText(QStringLiteral("You have %1 Overdue Orders.")).arg(count));
         OverdueOrderAlert->showAlert();
         return;
     }

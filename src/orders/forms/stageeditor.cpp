@@ -341,10 +341,10 @@ void TfrmSetupProcessChartStages::FormShow()
         Prepared = true;
         if (quote) {
             lblFormCaption->setText(text("Edit an existing Quote Request: Setup Chart"));
-            setWindowTitle(text("Edit an existing Quote Request: ") + o.QuoteNumber);
+            setWindowTitle(text("Edit an existing Quote Request: %1").arg(o.QuoteNumber));
         } else {
             lblFormCaption->setText(text("Edit an existing Order: Setup Chart"));
-            setWindowTitle(text("Edit an existing Order: ") + o.PurchaseOrderNo);
+            setWindowTitle(text("Edit an existing Order: %1").arg(o.PurchaseOrderNo));
         }
     } else {
         editor->RedrawPreview();
@@ -352,10 +352,10 @@ void TfrmSetupProcessChartStages::FormShow()
     if (Modes.CopyMode) {
         if (quote) {
             lblFormCaption->setText(text("Edit a Copied Quote Request: Setup Chart"));
-            setWindowTitle(text("Edit a Copied Quote Request: ") + o.QuoteNumber);
+            setWindowTitle(text("Edit a Copied Quote Request: %1").arg(o.QuoteNumber));
         } else {
             lblFormCaption->setText(text("Edit a Copied Order: Setup Chart"));
-            setWindowTitle(text("Edit a Copied Order: ") + o.PurchaseOrderNo);
+            setWindowTitle(text("Edit a Copied Order: %1").arg(o.PurchaseOrderNo));
         }
     }
 }

@@ -166,31 +166,32 @@ void TfrmAddASubItem::showEvent(QShowEvent *event)
 void TfrmAddASubItem::setCaptions()
 {
     const TOrder &o = order();
+    // Each caption is one text of the dictionary with the number in its place.
     QString heading = text("Add a new Order: Add Order Items");
-    QString caption = text("Add a new Order: ") + o.PurchaseOrderNo + text(" - Step 2 of 4");
+    QString caption = text("Add a new Order: %1 - Step 2 of 4").arg(o.PurchaseOrderNo);
     if (modes_.ExistingOrder && modes_.QuoteMode) {
         heading = text("Edit an existing Quote Request: Items");
-        caption = text("Edit an existing Quote Request: ") + o.QuoteNumber + text(" - Step 1 of 1");
+        caption = text("Edit an existing Quote Request: %1 - Step 1 of 1").arg(o.QuoteNumber);
     } else if (modes_.ExistingOrder) {
         heading = text("Edit an existing Order: Order Items");
-        caption = text("Edit an existing Order: ") + o.PurchaseOrderNo + text(" - Step 1 of 1");
+        caption = text("Edit an existing Order: %1 - Step 1 of 1").arg(o.PurchaseOrderNo);
     } else if (modes_.MultiQuoteMode) {
         heading = text("Add Multiple Quote Requests: Add Items");
         caption = text("Add Multiple Quote Requests - Step 2 of 4");
     } else if (modes_.QuoteMode) {
         heading = text("Add a new Quote Request: Add Items");
-        caption = text("Add a new Quote Request: ") + o.QuoteNumber + text(" - Step 2 of 4");
+        caption = text("Add a new Quote Request: %1 - Step 2 of 4").arg(o.QuoteNumber);
     }
     if (modes_.CopyMode && modes_.QuoteMode) {
         heading = text("Edit a Copied Quote Request: Items");
-        caption = text("Edit a Copied Quote Request: ") + o.QuoteNumber + text(" - Step 2 of 4");
+        caption = text("Edit a Copied Quote Request: %1 - Step 2 of 4").arg(o.QuoteNumber);
     } else if (modes_.CopyMode) {
         heading = text("Edit a Copied Order: Order Items");
-        caption = text("Edit a Copied Order: ") + o.PurchaseOrderNo + text(" - Step 2 of 4");
+        caption = text("Edit a Copied Order: %1 - Step 2 of 4").arg(o.PurchaseOrderNo);
     }
     if (modes_.ConvertMode) {
         heading = text("Convert Quotation Request to Purchase Order: Items");
-        caption = text("Convert Quotation Request to Purchase Order: ") + o.PurchaseOrderNo + text(" - Step 2 of 4");
+        caption = text("Convert Quotation Request to Purchase Order: %1 - Step 2 of 4").arg(o.PurchaseOrderNo);
     }
     lblFormCaption->setText(heading);
     setWindowTitle(caption);
@@ -290,8 +291,8 @@ void TfrmAddASubItem::gridSelectionChanged()
     if (PendingChanges && elbtnUpdateSubitem->isEnabled()) {
         if (SuppressPrompt)
             return;
-        if (ShowTaskMessage(text("Selecting a new item will cancel your changes which have not ") + QStringLiteral("\r\n")
-                                + text("yet been applied.  Do you want to cancel the pending changes?"),
+        if (ShowTaskMessage(text("Selecting a new item will cancel your changes which have not \r\nyet been applied.  "
+                                 "Do you want to cancel the pending changes?"),
                             IconWarning, ButtonYes | ButtonNo)
             != mrYes) {
             panOrderItems->selectRowQuietly(LastSelectedRow);

@@ -109,12 +109,12 @@ void TItemsLinesPanel::FillItemGrid()
         heading->setText(ColTax1, t1);
         heading->setText(ColTax2, t2);
         if (!t1.isEmpty()) {
-            heading->setText(ColTax1Rate, t1 + QStringLiteral("\n") + text("Rate"));
-            heading->setText(ColTax1Amount, t1 + QStringLiteral("\n") + text("amount"));
+            heading->setText(ColTax1Rate, text("%1\nRate").arg(t1));
+            heading->setText(ColTax1Amount, text("%1\namount").arg(t1));
         }
         if (!t2.isEmpty()) {
-            heading->setText(ColTax2Rate, t2 + QStringLiteral("\n") + text("Rate"));
-            heading->setText(ColTax2Amount, t2 + QStringLiteral("\n") + text("amount"));
+            heading->setText(ColTax2Rate, text("%1\nRate").arg(t2));
+            heading->setText(ColTax2Amount, text("%1\namount").arg(t2));
         }
     }
     heading->setText(ColPosition, QStringLiteral("0"));
@@ -150,10 +150,7 @@ void TItemsLinesPanel::FillItemGrid()
             for (int tax : {1, 2}) {
                 auto *button = new QPushButton(RateText(tax == 1 ? line.Tax1Rate : line.Tax2Rate));
                 button->setObjectName(tax == 1 ? QStringLiteral("btnTax1Rate") : QStringLiteral("btnTax2Rate"));
-                button->setAccessibleName(
-                    (taxName(tax).isEmpty() ? (tax == 1 ? QStringLiteral("Tax 1") : QStringLiteral("Tax 2"))
-                                            : taxName(tax))
-                    + QStringLiteral(" ") + text("Rate"));
+                button->setAccessibleName(text("%1 Rate").arg(TaxNameOrDefault(tax)));
                 const int position = int(i);
                 connect(button, &QPushButton::clicked, this,
                         [this, position, tax] { emit lineTaxRateClicked(position, tax); });

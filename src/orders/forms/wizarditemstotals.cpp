@@ -41,8 +41,8 @@ TItemsTotalsPanel::TItemsTotalsPanel(const TItemsMasks &masks, QWidget *parent)
 
 void TItemsTotalsPanel::showTaxCaptions()
 {
-    lblTax1SubtotalCaption->setText(WizardParts::taxName(1) + QStringLiteral(" Subtotal"));
-    lblTax2SubtotalCaption->setText(WizardParts::taxName(2) + QStringLiteral(" Subtotal"));
+    lblTax1SubtotalCaption->setText(FormParts::text("%1 Subtotal").arg(WizardParts::taxName(1)));
+    lblTax2SubtotalCaption->setText(FormParts::text("%1 Subtotal").arg(WizardParts::taxName(2)));
 }
 
 void TItemsTotalsPanel::ShowOrderTotals(TOrder &order)

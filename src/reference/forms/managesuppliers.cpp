@@ -162,7 +162,7 @@ void TfrmManageCustomers::FillSupplierGrid()
     if (QTreeWidgetItem *first = sgrdCustomers->topLevelItem(0))
         sgrdCustomers->setCurrentItem(first);
     sgrdCustomers->setUpdatesEnabled(true);
-    tblnkTotalCustomers->setText(QString::number(records_.size()) + QLatin1Char(' ') + text("Total Suppliers"));
+    tblnkTotalCustomers->setText(text("%1 Total Suppliers").arg(records_.size()));
     panCustomers->setCurrentWidget(sgrdCustomers);
 }
 
@@ -290,8 +290,7 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
         }
         return;
     }
-    if (ShowTaskMessage(text("Do you wish to delete the") + QLatin1Char(' ') + QString::number(selected.size())
-                            + QLatin1Char(' ') + text("selected Suppliers?"),
+    if (ShowTaskMessage(text("Do you wish to delete the %1 selected Suppliers?").arg(selected.size()),
                         IconQuestion, ButtonYes | ButtonNo)
         != mrYes)
         return;
@@ -300,10 +299,9 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
             changed_ = true;
             RemoveSupplierRecord(s.SupplierID, false);
         } else {
-            ShowTaskMessage(paragraphs(text("The Supplier") + QStringLiteral(" \"") + s.CompanyName
-                                           + QStringLiteral("\" ")
-                                           + text("is being used for one or more Order(s) or Product(s) and cannot "
-                                                  "be deleted."),
+            ShowTaskMessage(paragraphs(text("The Supplier \"%1\" is being used for one or more Order(s) or Product(s) "
+                                            "and cannot be deleted.")
+                                           .arg(s.CompanyName),
                                        text("To delete this Supplier, please remove any Orders or Product(s) to "
                                             "which the Supplier is allocated first.")),
                             IconWarning, ButtonOk);

@@ -233,8 +233,9 @@ void TProductDialog::btnFinishClick()
     }
     TProduct p;
     if (!priceValue(0, p.Price)) {
-        ShowInfoMessage(text(price1Refusal_) + App().ThousandSeparator + QStringLiteral("500")
-                        + App().DecimalSeparator + QStringLiteral("99") + text(") for your Product."));
+        ShowInfoMessage(text(price1Refusal_)
+                            .arg(QStringLiteral("4") + App().ThousandSeparator + QStringLiteral("500")
+                                 + App().DecimalSeparator + QStringLiteral("99")));
         return;
     }
     QLineEdit *const others[] = {edUnitPrice2, edUnitPrice3};
@@ -275,7 +276,7 @@ void TProductDialog::btnFinishClick()
 }
 
 TfrmAddAProduct::TfrmAddAProduct(QWidget *owner)
-    : TProductDialog(owner, text("Add a new Product"), "Please enter a valid Price 1 (format 4")
+    : TProductDialog(owner, text("Add a new Product"), "Please enter a valid Price 1 (format %1) for your Product.")
 {
     setObjectName(QStringLiteral("TfrmAddAProduct"));
 }
@@ -298,7 +299,7 @@ bool TfrmAddAProduct::save(TProduct &p)
 }
 
 TfrmEditAProduct::TfrmEditAProduct(QWidget *owner)
-    : TProductDialog(owner, text("Edit an existing Product"), "Please enter a valid Price (format 4")
+    : TProductDialog(owner, text("Edit an existing Product"), "Please enter a valid Price (format %1) for your Product.")
 {
     setObjectName(QStringLiteral("TfrmEditAProduct"));
 }

@@ -6,6 +6,7 @@
 
 #include "core/appglobals.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "orders/forms/wizarddriver.h"
 #include "orders/forms/wizarditems.h"
 #include "orders/forms/wizardsteps.h"
@@ -124,6 +125,7 @@ private slots:
     void totalsMatchAnIndependentSum();
     void catalogueReadFailureIsReported();
     void everyInputIsLabelled();
+    void captionsComeOutWholeInGerman();
     void wizardRunsTheStepAndBackKeepsIt();
 
 private:
@@ -629,6 +631,20 @@ void TstWizardItems::everyInputIsLabelled()
     auto dialog = open();
     addLine(*dialog, 2, 1, "1");
     TestSupport::verifyLabelled(dialog.get());
+}
+
+void TstWizardItems::captionsComeOutWholeInGerman()
+{
+    const int German = 8;
+    QVERIFY(SetDictionaryLanguage(German));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "1");
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Neue Bestellung: PO-00042 – Schritt 2 von 4"));
+    QCOMPARE(dialog->lblTax1SubtotalCaption->text(), QStringLiteral("Zwischensumme VAT"));
+    QTreeWidgetItem *heading = dialog->treePurchaseOrders->topLevelItem(0);
+    QCOMPARE(heading->text(TfrmAddASubItem::ColTax1Rate), QStringLiteral("Satz für\nVAT"));
+    QCOMPARE(heading->text(TfrmAddASubItem::ColTax2Amount), QStringLiteral("Betrag\nLevy"));
 }
 
 void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
