@@ -240,6 +240,12 @@ void TstMainWindowMail::accountMenusFollowTheChoice()
     QVERIFY(items.at(0)->isChecked());
     QCOMPARE(picture->accessibleName(), QStringLiteral("Office"));
     QCOMPARE(picture->pixmap().toImage(), office);
+
+    // Checked without a click (a screen reader's toggle): the same choice.
+    items.at(2)->setChecked(true);
+    QCOMPARE(CurrentEmailAccounts().current(), 3);
+    QCOMPARE(picture->accessibleName(), QStringLiteral("On the Road"));
+    QVERIFY(items.at(2)->isChecked() && !items.at(0)->isChecked());
 }
 
 void TstMainWindowMail::cancelSendsTheStatusMail()

@@ -58,13 +58,16 @@ OptionsCompanyLogoPage::OptionsCompanyLogoPage()
     layout->addLayout(form);
     layout->addWidget(frame);
     layout->addStretch();
-    connect(chkUseCustomImage, &QCheckBox::clicked, this, &OptionsCompanyLogoPage::chkUseCustomImageClick);
-    connect(chkStretchCompanyLogo, &QCheckBox::clicked, this, &OptionsCompanyLogoPage::chkStretchCompanyLogoClick);
+    connect(chkUseCustomImage, &QCheckBox::toggled, this, &OptionsCompanyLogoPage::chkUseCustomImageClick);
+    connect(chkStretchCompanyLogo, &QCheckBox::toggled, this, &OptionsCompanyLogoPage::chkStretchCompanyLogoClick);
     connect(btnCustomImagePath, &QPushButton::clicked, this, &OptionsCompanyLogoPage::browseLogoFile);
 }
 
 void OptionsCompanyLogoPage::load(const TSettings &s)
 {
+    // The rules run below in their own order, each once.
+    const QSignalBlocker quietImage(chkUseCustomImage);
+    const QSignalBlocker quietStretch(chkStretchCompanyLogo);
     // As a click would: a box that becomes checked runs its rule.
     chkUseCustomImage->setChecked(s.UseCustomCompanyLogo);
     if (s.UseCustomCompanyLogo)
@@ -154,7 +157,11 @@ void OptionsCompanyLogoPage::txtCustomImagePathDialogExecute(const QString &file
     if (fileName.isEmpty())
         return;
     txtCustomImagePath->setText(fileName);
-    chkUseCustomImage->setChecked(true);
+    {
+        // The chosen file is shown and checked below, once.
+        const QSignalBlocker quiet(chkUseCustomImage);
+        chkUseCustomImage->setChecked(true);
+    }
     if (LoadLogoImage(fileName))
         logoSizeCheck();
     imgCompanyLogo->show();

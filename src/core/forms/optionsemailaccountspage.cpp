@@ -32,7 +32,7 @@ OptionsEmailAccountsPage::OptionsEmailAccountsPage(OptionsSmtpPage *smtp)
     addRow(form, "My Name:", txtUserName);
     formPage(this, form);
     connect(cboEmailAccounts, &QComboBox::currentIndexChanged, this, &OptionsEmailAccountsPage::cboEmailAccountsChange);
-    connect(chkUseEmailAccountAsDefault, &QCheckBox::clicked, this,
+    connect(chkUseEmailAccountAsDefault, &QCheckBox::toggled, this,
             &OptionsEmailAccountsPage::chkUseEmailAccountAsDefaultClick);
     connect(txtAccountName, &QLineEdit::textChanged, smtp_->lblSelectedEmailAccount, &QLabel::setText);
 }

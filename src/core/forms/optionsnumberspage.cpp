@@ -50,8 +50,8 @@ OptionsNumbersPage::OptionsNumbersPage()
     addRow(form, "Quote Request Number Preview:", txtQuoteNumberPreview);
     formPage(this, form);
 
-    connect(chkGeneratePurchaseOrderNo, &QCheckBox::clicked, this, &OptionsNumbersPage::numberingChanged);
-    connect(chkGenerateQuoteNumber, &QCheckBox::clicked, this, &OptionsNumbersPage::numberingChanged);
+    connect(chkGeneratePurchaseOrderNo, &QCheckBox::toggled, this, &OptionsNumbersPage::numberingChanged);
+    connect(chkGenerateQuoteNumber, &QCheckBox::toggled, this, &OptionsNumbersPage::numberingChanged);
     connect(txtPurchaseOrderNoPrefix, &QLineEdit::textChanged, this, [this] {
         numberingChanged();
         UpdatePurchaseOrderNumberPreview();

@@ -134,7 +134,11 @@ EmailAccountMenu::EmailAccountMenu(QToolButton *button, const QString &menuName,
         item->setCheckable(true);
         group->addAction(item);
         items[size_t(n - 1)] = item;
-        connect(item, &QAction::triggered, this, [this, n] { itemClick(n); });
+        // The account whose item becomes checked, however it was checked.
+        connect(item, &QAction::toggled, this, [this, n](bool on) {
+            if (on)
+                itemClick(n);
+        });
     }
     button->setToolTip(hint);
     button->setAccessibleName(hint);
@@ -150,6 +154,8 @@ void EmailAccountMenu::sync()
     for (int n = 1; n <= 3; ++n) {
         QAction *item = items[size_t(n - 1)];
         item->setText(EmailAccountCaption(App().Settings, n));
+        // Showing the current account chooses nothing.
+        const QSignalBlocker quiet(item);
         item->setChecked(n == current);
     }
 }

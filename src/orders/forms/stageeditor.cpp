@@ -122,7 +122,7 @@ TStageEditorPanel::TStageEditorPanel(QWidget *parent)
         pcMain->addTab(tab, text("Stage %1").arg(n));
 
         connect(ed[i], &QLineEdit::textChanged, this, [this, i] { titleChanged(i); });
-        connect(cb[i], &QCheckBox::clicked, this, [this, i] { emailPromptClicked(i); });
+        connect(cb[i], &QCheckBox::toggled, this, [this, i] { emailPromptClicked(i); });
         connect(btnMMCF[i], &QPushButton::clicked, this,
                 [this, i] { popupmenu_CustomerFields->popup(btnMMCF[i]->mapToGlobal(QPoint(0, btnMMCF[i]->height()))); });
         connect(btnMMOF[i], &QPushButton::clicked, this,
@@ -400,10 +400,18 @@ TfrmEditProcessChart::TfrmEditProcessChart(QWidget *owner)
     templateType_->setExclusive(false);
     templateType_->addButton(optPurchaseOrderTemplate);
     templateType_->addButton(optQuotationRequestTemplate);
-    connect(templateType_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton *clicked) {
+    // One kind at a time, however a button became checked (a click, a key, a
+    // screen reader): the template is stored as the checked kind.
+    connect(templateType_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *changed, bool on) {
+        if (!on)
+            return;
         for (QAbstractButton *b : templateType_->buttons())
-            b->setChecked(b == clicked);
+            if (b != changed)
+                b->setChecked(false);
     });
+    // A click on the chosen kind keeps it chosen.
+    connect(templateType_, &QButtonGroup::buttonClicked, this,
+            [](QAbstractButton *clicked) { clicked->setChecked(true); });
     chkUseAsDefault = new QCheckBox(text("Set as Default"), panTemplate);
     chkUseAsDefault->setObjectName(QStringLiteral("chkUseAsDefault"));
     auto *templateLayout = new QGridLayout(panTemplate);

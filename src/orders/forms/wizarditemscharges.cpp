@@ -110,8 +110,9 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     connect(comboDelivery, &QComboBox::activated, this, &TItemsChargesPanel::comboDeliveryChange);
     connect(comboCarrier, &QComboBox::activated, this, &TItemsChargesPanel::comboCarrierChange);
     connect(ComboPaymentMethod, &QComboBox::activated, this, &TItemsChargesPanel::ComboPaymentMethodChange);
-    connect(chkDeliveryUseTax1, &QCheckBox::clicked, this, [this](bool on) { deliveryTaxUsedClick(1, on); });
-    connect(chkDeliveryUseTax2, &QCheckBox::clicked, this, [this](bool on) { deliveryTaxUsedClick(2, on); });
+    // On the tick itself, however it was set (a click, a key, a screen reader).
+    connect(chkDeliveryUseTax1, &QCheckBox::toggled, this, [this](bool on) { deliveryTaxUsedClick(1, on); });
+    connect(chkDeliveryUseTax2, &QCheckBox::toggled, this, [this](bool on) { deliveryTaxUsedClick(2, on); });
     connect(btnDeliveryTax1, &QPushButton::clicked, this, [this] { emit deliveryTaxRateClicked(1); });
     connect(btnDeliveryTax2, &QPushButton::clicked, this, [this] { emit deliveryTaxRateClicked(2); });
 }
@@ -152,10 +153,15 @@ void TItemsChargesPanel::ShowDeliveryCharge()
                                                                            : o.DeliveryPriceDescription);
     lblDeliveryChargeName->clear();
     edDeliveryCharge->setText(o.OrderCurrency + masks_.totals(o.DeliveryCost));
-    chkDeliveryUseTax1->setChecked(o.DeliveryTax1Used);
-    chkDeliveryUseTax2->setChecked(o.DeliveryTax2Used);
-    chkDeliveryUseTax1->setText(taxName(1).isEmpty() ? QStringLiteral("Tax 1") : taxName(1));
-    chkDeliveryUseTax2->setText(taxName(2).isEmpty() ? QStringLiteral("Tax 2") : taxName(2));
+    {
+        // Showing the order's ticks changes nothing.
+        const QSignalBlocker quiet1(chkDeliveryUseTax1);
+        const QSignalBlocker quiet2(chkDeliveryUseTax2);
+        chkDeliveryUseTax1->setChecked(o.DeliveryTax1Used);
+        chkDeliveryUseTax2->setChecked(o.DeliveryTax2Used);
+    }
+    chkDeliveryUseTax1->setText(TaxNameOrDefault(1));
+    chkDeliveryUseTax2->setText(TaxNameOrDefault(2));
     showDeliveryTaxRate(1);
     showDeliveryTaxRate(2);
     if (!step_.modes().QuoteMode) {

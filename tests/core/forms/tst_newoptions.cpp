@@ -105,7 +105,10 @@ private slots:
     void controlsShowAndStoreTheSettings();
     void numbering();
     void unchangedNumberingWritesNoFile();
+    void numberingBoxesActOnTheirState_data();
+    void numberingBoxesActOnTheirState();
     void defaultAccountIsMovedNeverRemoved();
+    void defaultAccountBoxActsOnItsState();
     void refusedSmtpPortAppliesNothing();
     void proxyPortOnSave_data();
     void proxyPortOnSave();
@@ -113,6 +116,7 @@ private slots:
     void removeDatabaseLock_data();
     void removeDatabaseLock();
     void logoRules();
+    void logoBoxesActOnTheirState();
     void textLabelsAndExtraLines();
     void progressChartsManager();
     void cancelStoresNothingButReleasesTheLock();
@@ -307,6 +311,28 @@ void TstNewOptions::unchangedNumberingWritesNoFile()
     QVERIFY(!QFileInfo::exists(LocatePONumberFile(App().Settings, docs_).fileName));
 }
 
+void TstNewOptions::numberingBoxesActOnTheirState_data()
+{
+    QTest::addColumn<bool>("quote");
+    QTest::addRow("purchase order numbers") << false;
+    QTest::addRow("quote request numbers") << true;
+}
+
+void TstNewOptions::numberingBoxesActOnTheirState()
+{
+    QFETCH(bool, quote);
+    auto form = openForm();
+    QCheckBox *box = quote ? form->numbersPage->chkGenerateQuoteNumber : form->numbersPage->chkGeneratePurchaseOrderNo;
+    QVERIFY(box->isChecked());
+    // Unticked as a screen reader or a script would: no click.
+    box->setChecked(false);
+    form->btnClose->click();
+    TSettings read;
+    LoadPONumberSettings(read, docs_);
+    QCOMPARE(read.GeneratePurchaseOrderNo, quote);
+    QCOMPARE(read.GenerateQuoteNo, !quote);
+}
+
 void TstNewOptions::defaultAccountIsMovedNeverRemoved()
 {
     TSettings &s = App().Settings;
@@ -343,6 +369,25 @@ void TstNewOptions::defaultAccountIsMovedNeverRemoved()
     QVERIFY(s.EmailAccounts[1].AccountAsDefault);
     QVERIFY(!s.EmailAccounts[2].AccountAsDefault);
     QCOMPARE(s.EmailAccounts[1].AccountName, QStringLiteral("Home PC"));
+}
+
+void TstNewOptions::defaultAccountBoxActsOnItsState()
+{
+    TSettings &s = App().Settings;
+    s.EmailAccounts[0].AccountName = QStringLiteral("Office");
+    s.EmailAccounts[0].AccountAsDefault = true;
+    s.EmailAccounts[1].AccountName = QStringLiteral("Home");
+    auto form = openForm();
+    form->emailAccountsPage->cboEmailAccounts->setCurrentIndex(1);
+    // Ticked without a click: the mark moves all the same.
+    form->emailAccountsPage->chkUseEmailAccountAsDefault->setChecked(true);
+    QCOMPARE(form->emailAccountsPage->cboEmailAccounts->itemText(1), QStringLiteral("Account 2 - Home (Default)"));
+    // Unticked without a click: undone, as a click is.
+    form->emailAccountsPage->chkUseEmailAccountAsDefault->setChecked(false);
+    QVERIFY(form->emailAccountsPage->chkUseEmailAccountAsDefault->isChecked());
+    form->btnClose->click();
+    QVERIFY(!s.EmailAccounts[0].AccountAsDefault);
+    QVERIFY(s.EmailAccounts[1].AccountAsDefault);
 }
 
 void TstNewOptions::refusedSmtpPortAppliesNothing()
@@ -545,6 +590,28 @@ void TstNewOptions::logoRules()
         form->btnClose->click();
         QVERIFY(!App().Settings.UseCustomCompanyLogo);
     }
+}
+
+void TstNewOptions::logoBoxesActOnTheirState()
+{
+    const QString fits = f_->file(QStringLiteral("fits.bmp"));
+    QImage small(200, 100, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QVERIFY(small.save(fits, "BMP"));
+    App().Settings.CustomCompanyLogoPath = fits;
+    auto form = openForm();
+    OptionsCompanyLogoPage *page = form->companyLogoPage;
+    QVERIFY(page->imgCompanyLogo->isHidden());
+    // Ticked without a click: the chosen file is shown, then stretched.
+    page->chkUseCustomImage->setChecked(true);
+    QVERIFY(!page->imgCompanyLogo->isHidden());
+    QVERIFY(page->lblNoCompanyLogoSelected->isHidden());
+    QCOMPARE(page->logoPicture().size(), QSize(200, 100));
+    page->chkStretchCompanyLogo->setChecked(true);
+    QVERIFY(page->imgCompanyLogo->hasScaledContents());
+    page->chkUseCustomImage->setChecked(false);
+    QVERIFY(page->imgCompanyLogo->isHidden());
+    QVERIFY(f_->messages.texts().isEmpty());
 }
 
 void TstNewOptions::textLabelsAndExtraLines()

@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -95,6 +96,8 @@ private slots:
     void removingTheLastTemplateOfItsKindIsRefused();
     void stageCountUpAndDown();
     void mergeFieldGoesInAtTheCaret();
+    void emailPromptFollowsItsBox();
+    void templateTypeFollowsItsButtons();
     void noGhostStagesAfterMoreStagesAreAdded();
     void retitledCompletedStageKeepsItsCompletionUnlessCleared_data();
     void everyInputHasItsLabel();
@@ -686,6 +689,41 @@ void TstOrderWizardForms::mergeFieldGoesInAtTheCaret()
     QCOMPARE(e->elmemo[0]->toPlainText(), QString());
     form.btnFinish->click();
     QCOMPARE(form.EditChart.stage(1).EmailText, QStringLiteral("Hello [PURCHASE_ORDER_NO]world"));
+}
+
+void TstOrderWizardForms::emailPromptFollowsItsBox()
+{
+    TGraphicalStateChart source;
+    source.AddState(QStringLiteral("One"), false, true, false, false, true, QString(), {}, {});
+    source.AddState(QStringLiteral("Two"), false, false, false, false, false, QString(), {}, {});
+    TfrmEditProcessChart form(nullptr);
+    form.LoadChart(source);
+    TStageEditorPanel *e = form.editor;
+    QVERIFY(e->cb[0]->isChecked());
+    QVERIFY(!e->cb[1]->isChecked());
+    // Changed as a screen reader or a script would: no click.
+    e->cb[0]->setChecked(false);
+    e->cb[1]->setChecked(true);
+    form.btnFinish->click();
+    QVERIFY(!form.EditChart.stage(0).EmailPrompt);
+    QVERIFY(form.EditChart.stage(1).EmailPrompt);
+}
+
+void TstOrderWizardForms::templateTypeFollowsItsButtons()
+{
+    TfrmEditProcessChart form(nullptr);
+    form.showTemplateControls();
+    form.optPurchaseOrderTemplate->setChecked(true);
+    // Chosen as a screen reader or a script would: no click. The kind the
+    // template is stored as and the kind shown stay one.
+    form.optQuotationRequestTemplate->setChecked(true);
+    QVERIFY(!form.optPurchaseOrderTemplate->isChecked());
+    form.optPurchaseOrderTemplate->setChecked(true);
+    QVERIFY(!form.optQuotationRequestTemplate->isChecked());
+    // A click on the chosen kind keeps it chosen.
+    form.optPurchaseOrderTemplate->click();
+    QVERIFY(form.optPurchaseOrderTemplate->isChecked());
+    QVERIFY(!form.optQuotationRequestTemplate->isChecked());
 }
 
 void TstOrderWizardForms::noGhostStagesAfterMoreStagesAreAdded()

@@ -9,6 +9,7 @@
 #include "core/translation.h"
 #include "orders/forms/wizarddriver.h"
 #include "orders/forms/wizarditems.h"
+#include "orders/forms/wizarditemscharges.h"
 #include "orders/forms/wizardsteps.h"
 #include "support/fakeorderreference.h"
 #include "support/forms/labelledinputs.h"
@@ -123,6 +124,8 @@ private slots:
     void convertAsksForThePricesOfUnpricedLines();
     void quoteRequestLinesCarryNoPrice();
     void totalsMatchAnIndependentSum();
+    void deliveryTaxTicksActOnTheirState_data();
+    void deliveryTaxTicksActOnTheirState();
     void catalogueReadFailureIsReported();
     void everyInputIsLabelled();
     void captionsComeOutWholeInGerman();
@@ -610,6 +613,49 @@ void TstWizardItems::totalsMatchAnIndependentSum()
     QCOMPARE(o.OrderNoteEntry, QStringLiteral("Leave at the gate"));
     QCOMPARE(o.DeliveryCourier, QStringLiteral("Slow Boat"));
     QCOMPARE(o.OrderTotal, 98.7);
+}
+
+void TstWizardItems::deliveryTaxTicksActOnTheirState_data()
+{
+    QTest::addColumn<int>("tax");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("deliveryTax");
+    QTest::addColumn<QString>("vatSubtotal");
+    QTest::addColumn<QString>("levySubtotal");
+    QTest::addColumn<QString>("total");
+    // 3 x 20 = 60 with VAT 17.5 % (10.50); delivery 12 with VAT 10 % (1.20)
+    // and, when ticked, levy 5 % (0.60).
+    QTest::addRow("VAT taken off") << 1 << false << "£0.00" << "£10.50" << "£0.00" << "£82.50";
+    QTest::addRow("levy put on") << 2 << true << "£0.60" << "£11.70" << "£0.60" << "£84.30";
+}
+
+void TstWizardItems::deliveryTaxTicksActOnTheirState()
+{
+    QFETCH(int, tax);
+    QFETCH(bool, ticked);
+    QFETCH(QString, deliveryTax);
+    QFETCH(QString, vatSubtotal);
+    QFETCH(QString, levySubtotal);
+    QFETCH(QString, total);
+    TOrder &o = wizard_->order();
+    o.DeliveryTax1 = 10;
+    o.DeliveryTax1Used = true;
+    o.DeliveryTax2 = 5;
+    auto dialog = open();
+    addLine(*dialog, 2, 1, "3");
+    dialog->comboDeliveryChange(0);
+    TItemsChargesPanel *charges = dialog->grpCharges;
+    QCOMPARE(charges->chkDeliveryUseTax1->isChecked(), true);
+    QCOMPARE(charges->chkDeliveryUseTax2->isChecked(), false);
+    // Set as a screen reader or a script would: no click.
+    (tax == 1 ? charges->chkDeliveryUseTax1 : charges->chkDeliveryUseTax2)->setChecked(ticked);
+    QCOMPARE(tax == 1 ? o.DeliveryTax1Used : o.DeliveryTax2Used, ticked);
+    QCOMPARE((tax == 1 ? charges->lblDeliveryChargeTax1Amount : charges->lblDeliveryChargeTax2Amount)->text(),
+             deliveryTax);
+    QCOMPARE(dialog->lblTax1Subtotal->text(), vatSubtotal);
+    QCOMPARE(dialog->lblTax2Subtotal->text(), levySubtotal);
+    QCOMPARE(dialog->lblOrderTotal->text(), total);
+    QCOMPARE(o.OrderTotal, total.mid(1).toDouble());
 }
 
 void TstWizardItems::catalogueReadFailureIsReported()
