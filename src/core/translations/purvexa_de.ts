@@ -247,5 +247,13 @@
         <source>Clear</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Cannot find PROGRAM_NAME Help File</source>
+        <translation>Die Hilfedatei von PROGRAM_NAME wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to start web browser. Please ensure it is correctly setup.</source>
+        <translation>Der Webbrowser konnte nicht gestartet werden. Bitte prüfen Sie, ob er richtig eingerichtet ist.</translation>
+    </message>
 </context>
 </TS>

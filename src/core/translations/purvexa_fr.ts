@@ -207,5 +207,13 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>Cannot find PROGRAM_NAME Help File</source>
+        <translation>Le fichier d&apos;aide de PROGRAM_NAME est introuvable</translation>
+    </message>
+    <message>
+        <source>Unable to start web browser. Please ensure it is correctly setup.</source>
+        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
+    </message>
 </context>
 </TS>
