@@ -12,7 +12,6 @@ inline constexpr const char *Version = "4.0.0";
 inline constexpr const char *Build = "0197";
 inline constexpr const char *SettingsFileName = SettingsFiles::SettingsFileName;
 inline constexpr const char *DatabaseFileName = "KavelundPurvexa.mdb";
-inline constexpr const char *HelpFileName = "KavelundPurvexa.chm";
 inline constexpr const char *FirstRunMarker = "install.tmp";
 }
 

@@ -1,9 +1,10 @@
 #include "core/messages.h"
 
+#include "core/helpbook.h"
 #include "platform/apppaths.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QUrl>
 
 namespace {
@@ -17,6 +18,12 @@ TaskMessage messageFor(const QString &text, int icon, int buttons)
     m.buttons = buttons;
     m.footer = TranslateText(QStringLiteral("PROGRAM_NAME")) + QLatin1Char(' ') + QLatin1String(Product::Version);
     return m;
+}
+
+void tellBrowserDidNotStart()
+{
+    ShowTaskMessage(TranslateText(QStringLiteral("Unable to start web browser. Please ensure it is correctly setup.")),
+                    IconWarning, ButtonOk);
 }
 
 } // namespace
@@ -42,19 +49,23 @@ bool OpenWebOrMailUrl(const QUrl &url)
 void OpenHyperlink(const QString &href)
 {
     if (!OpenWebOrMailUrl(QUrl(href)))
-        ShowTaskMessage(TranslateText(QStringLiteral("Unable to start web browser. Please ensure it is correctly setup.")),
-                        IconWarning, ButtonOk);
+        tellBrowserDidNotStart();
 }
 
-void ShowHelpFile()
+void ShowHelpPage(const QString &helpFolder, const QString &topic)
 {
-    const QString path = AppPaths::findFileNoCase(AppPaths::programFolder(), QLatin1String(Product::HelpFileName));
-    if (!QFileInfo::exists(path)) {
+    const QString file = HelpFileFor(helpFolder, topic);
+    if (file.isEmpty()) {
         ShowInfoMessage(TranslateText(QStringLiteral("Cannot find PROGRAM_NAME Help File")) + QStringLiteral(" - ")
-                            + QLatin1String(Product::HelpFileName));
+                        + QDir::toNativeSeparators(AppPaths::withSlash(helpFolder) + QLatin1String(HelpBook::ContentsPage)));
         return;
     }
-    // The help file is compiled HTML help; the desktop's viewer for it opens it.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowInfoMessage(QStringLiteral("Error opening help file.  Please ensure that you have the HTML Help library installed."));
+    // The pages are plain HTML: the browser shows them, as it would any file.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        tellBrowserDidNotStart();
+}
+
+void ShowHelpFile(const QString &topic)
+{
+    ShowHelpPage(AppPaths::findFileNoCase(AppPaths::programFolder(), QLatin1String(HelpBook::FolderName)), topic);
 }

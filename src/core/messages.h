@@ -25,5 +25,9 @@ void OpenHyperlink(const QString &href);
 // start a program) or when the desktop could not open it.
 bool OpenWebOrMailUrl(const QUrl &url);
 
-// Opens the help file beside the program.
-void ShowHelpFile();
+// Opens the help book beside the program in the desktop's browser, at the
+// page of the window whose object name is topic (a window without a page of
+// its own, or no topic, opens the contents).
+void ShowHelpFile(const QString &topic = QString());
+// The same on a given help folder.
+void ShowHelpPage(const QString &helpFolder, const QString &topic);

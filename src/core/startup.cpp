@@ -78,7 +78,8 @@ bool mergeFolder(const QString &source, const QString &target, bool move, bool o
     bool ok = true;
     const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &e : entries) {
-        const QString to = target + QLatin1Char('/') + e.fileName();
+        // A file the user copied from Windows under another case is the same file.
+        const QString to = AppPaths::findFileNoCase(target, e.fileName());
         if (e.isDir() && !e.isSymLink()) {
             ok = mergeFolder(e.filePath(), to, move, overwrite) && ok;
         } else if (move) {
@@ -163,7 +164,7 @@ void MoveFolderTo(const QString &source1, const QString &source2, const QString 
     if (source.isEmpty())
         return;
     source = stripSlash(source);
-    const QString target = stripSlash(targetFolder) + QLatin1Char('/') + QFileInfo(source).fileName();
+    const QString target = AppPaths::findFileNoCase(stripSlash(targetFolder), QFileInfo(source).fileName());
     if (samePath(source, target))
         return;
     mergeFolder(source, target, true, true);
@@ -176,7 +177,7 @@ bool CopyFolderTo(const QString &sourceFolder, const QString &targetFolder, bool
     if (!QFileInfo(sourceFolder).isDir())
         return true;
     const QString source = stripSlash(sourceFolder);
-    const QString target = stripSlash(targetFolder) + QLatin1Char('/') + QFileInfo(source).fileName();
+    const QString target = AppPaths::findFileNoCase(stripSlash(targetFolder), QFileInfo(source).fileName());
     if (samePath(source, target))
         return true;
     return mergeFolder(source, target, false, overwrite);
@@ -279,13 +280,18 @@ void CopyInitialFiles(const QString &programFolder, const QString &settingsFolde
 
 void PrepareUserFolders(const QString &programFolder, const QString &settingsFolder, const QString &dataFolder)
 {
-    if (!IsFirstStart(settingsFolder))
-        return;
-    DeleteFileIfExists(programFolder + QStringLiteral("test.ini"));
-    if (QFileInfo::exists(AppPaths::findFileNoCase(programFolder, IniName)))
+    if (IsFirstStart(settingsFolder)) {
+        DeleteFileIfExists(programFolder + QStringLiteral("test.ini"));
+        if (!QFileInfo::exists(AppPaths::findFileNoCase(programFolder, IniName))) {
+            CopyInitialFiles(programFolder, settingsFolder, dataFolder);
+            return;
+        }
         MigrateOlderInstallation(programFolder, settingsFolder, dataFolder);
-    else
-        CopyInitialFiles(programFolder, settingsFolder, dataFolder);
+    }
+    // Users from before the e-mail templates were shipped, and older
+    // installations that had none, would have no order e-mail at all.
+    CopyFolderTo(AppPaths::findFileNoCase(initialFilesFolder(programFolder), QStringLiteral("Templates")), dataFolder,
+                 false);
 }
 
 bool HandOverToRunningInstance(const QStringList &arguments)

@@ -40,7 +40,10 @@ void MigrateOlderInstallation(const QString &programFolder, const QString &setti
 // reported with a warning and the next follows.
 void CopyInitialFiles(const QString &programFolder, const QString &settingsFolder, const QString &dataFolder);
 
-// The first-start decision and its migration or initial copy.
+// The first-start decision and its migration or initial copy. On every
+// start the shipped e-mail templates (and their pictures) that the data
+// folder lacks are copied, quietly; a template of the user's, under any case
+// of its name, is never replaced.
 void PrepareUserFolders(const QString &programFolder, const QString &settingsFolder, const QString &dataFolder);
 
 // The single-instance check of a start. Returns true when this start must end

@@ -1,5 +1,5 @@
-// The engine's messages: the product title on every box, the help file and
-// the links a message may hold.
+// The engine's messages: the product title on every box and the links a
+// message may hold.
 
 #include "core/messages.h"
 #include "support/recordingmessageservice.h"
@@ -11,7 +11,6 @@ class TstMessages : public QObject
     Q_OBJECT
 private slots:
     void messagesCarryTheProductTitle();
-    void missingHelpFileIsNamed();
     void onlyWebAndMailLinksOpen_data();
     void onlyWebAndMailLinksOpen();
 };
@@ -30,13 +29,6 @@ void TstMessages::messagesCarryTheProductTitle()
     QCOMPARE(messages.messages[1].title, QString("Purvexa"));
     QCOMPARE(messages.messages[1].text, QString("Done."));
     QCOMPARE(messages.messages[1].buttons, int(ButtonOk));
-}
-
-void TstMessages::missingHelpFileIsNamed()
-{
-    RecordingMessageService messages;
-    ShowHelpFile();
-    QCOMPARE(messages.texts(), QStringList{"Cannot find Purvexa Help File - KavelundPurvexa.chm"});
 }
 
 void TstMessages::onlyWebAndMailLinksOpen_data()

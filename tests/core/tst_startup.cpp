@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -45,6 +46,9 @@ private slots:
     void missingStarterDatabaseWarnsOnceAndGoesOn();
     void existingDatabaseSurvivesFirstStart();
     void secondStartIsNotFirst();
+    void laterStartAddsMissingTemplates_data();
+    void laterStartAddsMissingTemplates();
+    void shippedTemplatesReachANewUser();
     void olderInstallationIsMigrated();
     void migrationKeepsPathsPointingElsewhere();
     void migratedDatabaseHoldsTheCommittedState();
@@ -150,6 +154,68 @@ void TstStartup::secondStartIsNotFirst()
     PrepareUserFolders(prog, settings, data);
     QVERIFY(!QFileInfo::exists(settings + "install.tmp"));
     QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb"));
+}
+
+void TstStartup::laterStartAddsMissingTemplates_data()
+{
+    // The user's templates folder and edited template as named on disk.
+    QTest::addColumn<QString>("userFolder");
+    QTest::addColumn<QString>("userFile");
+    QTest::addRow("same names") << "Templates" << "PODefault.html";
+    QTest::addRow("names of another case, copied from Windows") << "templates" << "podefault.html";
+}
+
+void TstStartup::laterStartAddsMissingTemplates()
+{
+    QFETCH(QString, userFolder);
+    QFETCH(QString, userFile);
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir);
+    writeFile(prog + "Initialisation Files/Templates/PODefault.html", "shipped order mail");
+    writeFile(prog + "Initialisation Files/Templates/QRDefault.html", "shipped quote mail");
+    writeFile(prog + "Initialisation Files/Templates/images/BlankLogo.jpg", "blank logo");
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    // A user from before the templates were shipped, who edited one.
+    writeFile(settings + "KavelundPurvexa.ini", "[Registration]\r\nName=Anna\r\n");
+    writeFile(data + userFolder + "/" + userFile, "edited by the user");
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    const QString templates = data + userFolder + "/";
+    QCOMPARE(readFile(templates + userFile), QByteArray("edited by the user"));
+    QCOMPARE(readFile(templates + "QRDefault.html"), QByteArray("shipped quote mail"));
+    QCOMPARE(readFile(templates + "images/BlankLogo.jpg"), QByteArray("blank logo"));
+    // No second folder or template beside the user's under another case.
+    auto named = [](const QString &folder, const QString &name) {
+        QStringList found;
+        for (const QString &e : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (e.compare(name, Qt::CaseInsensitive) == 0)
+                found << e;
+        return found;
+    };
+    QCOMPARE(named(data, "Templates"), QStringList{userFolder});
+    QCOMPARE(named(templates, "PODefault.html"), QStringList{userFile});
+    QVERIFY(messages.messages.isEmpty());
+    // Still no first start: nothing else was copied.
+    QVERIFY(!QFileInfo::exists(data + "KavelundPurvexa.mdb"));
+}
+
+void TstStartup::shippedTemplatesReachANewUser()
+{
+    // The program folder as the build makes it: the test runs beside the program.
+    const QString prog = QCoreApplication::applicationDirPath() + "/";
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(messages.messages.isEmpty());
+    for (const char *name : {"Templates/PODefault.html", "Templates/QRDefault.html"}) {
+        const QByteArray html = readFile(data + name);
+        QVERIFY2(html.contains("[BODY_TEXT]") && html.contains("[PLAIN_TEXT_START]"), name);
+    }
+    QImageReader logo(data + "Templates/images/BlankLogo.jpg");
+    QCOMPARE(logo.format(), QByteArray("jpeg"));
+    QVERIFY(!logo.read().isNull());
 }
 
 void TstStartup::olderInstallationIsMigrated()

@@ -20,19 +20,18 @@
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
 #include "support/forms/shownwindows.h"
+#include "support/openedurls.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 namespace {
 
@@ -43,16 +42,6 @@ enum { Bolts = 1, CableQuote, Drills };
 const QString BoltsPdf = QStringLiteral("PO-1-05-Jan-2026-Alder Components-1.pdf");
 
 } // namespace
-
-// Takes the files the program asks the desktop to open, instead of a viewer.
-class OpenedFiles : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList paths;
-public slots:
-    void open(const QUrl &url) { paths << url.toLocalFile(); }
-};
 
 class TstMainWindowDocuments : public QObject
 {
@@ -78,7 +67,8 @@ private:
     std::unique_ptr<RecordingMessageService> messages_;
     std::unique_ptr<TfrmMainKavelundPurvexa> w_;
     TOrderSummaryPanel *panel_ = nullptr;
-    OpenedFiles opened_;
+    // Takes the files the program asks the desktop to open, instead of a viewer.
+    std::unique_ptr<OpenedUrls> opened_;
 };
 
 void TstMainWindowDocuments::initTestCase()
@@ -89,7 +79,7 @@ void TstMainWindowDocuments::initTestCase()
     QDir().mkpath(App().DocumentsFolder);
     TestSupport::writeTestProfile(App().AppDataFolder);
     Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened_, "open");
+    opened_ = std::make_unique<OpenedUrls>();
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, Address1, City) values"
@@ -108,7 +98,7 @@ void TstMainWindowDocuments::initTestCase()
 
 void TstMainWindowDocuments::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    opened_.reset();
     Clock::setNow(QDateTime());
 }
 
@@ -116,7 +106,7 @@ void TstMainWindowDocuments::init()
 {
     App().ModalDepth = 0;
     QDir(pdfFolder()).removeRecursively();
-    opened_.paths.clear();
+    opened_->urls.clear();
     messages_ = std::make_unique<RecordingMessageService>();
     // No printer on the machine: the preview and the PDF files need none.
     DocumentServices::SetDefaultPrinterSource([] { return QString(); });
@@ -217,7 +207,7 @@ void TstMainWindowDocuments::viewPdfMakesSavesAndNamesTheMissingPdf()
     QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to locate a PDF for this Order.  \n\n"
                                              "Would you like to create and view a new PDF for this Order?"});
     const QString path = pdfFolder() + BoltsPdf;
-    QCOMPARE(opened_.paths, QStringList{path});
+    QCOMPARE(opened_->files(), QStringList{path});
     QCOMPARE(panel_->lblOrderFilename->text(), BoltsPdf);
     QVERIFY(QFileInfo(path).size() >= 2048);
     QProcess text;
@@ -233,7 +223,7 @@ void TstMainWindowDocuments::viewPdfMakesSavesAndNamesTheMissingPdf()
     messages_->messages.clear();
     QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
     QCOMPARE(messages_->texts(), QStringList{});
-    QCOMPARE(opened_.paths, (QStringList{path, path}));
+    QCOMPARE(opened_->files(), (QStringList{path, path}));
     select(CableQuote);
     select(Bolts);
     QCOMPARE(panel_->lblOrderFilename->text(), BoltsPdf);
@@ -250,7 +240,7 @@ void TstMainWindowDocuments::viewPdfMakesSavesAndNamesTheMissingPdf()
     QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to locate a PDF for this Quote Request.  \n\n"
                                              "Would you like to create and view a new PDF for this Order?"});
     const QString quotePdf = "QR-1-06-Jan-2026-Alder Components-1.pdf";
-    QCOMPARE(opened_.paths.last(), pdfFolder() + quotePdf);
+    QCOMPARE(opened_->files().last(), pdfFolder() + quotePdf);
     QCOMPARE(panel_->lblQuoteFilename->text(), quotePdf);
     QVERIFY(QFileInfo(pdfFolder() + quotePdf).size() >= 2048);
 }
@@ -270,7 +260,7 @@ void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore "
                          "this order first by selecting 'Restore this Order...' from the Orders menu."});
-    QCOMPARE(opened_.paths, QStringList{});
+    QCOMPARE(opened_->files(), QStringList{});
     QVERIFY(!QDir(pdfFolder()).exists() || QDir(pdfFolder()).entryList(QDir::Files).isEmpty());
 }
 

@@ -66,7 +66,7 @@ TfrmDatabaseInUse::TfrmDatabaseInUse(QWidget *owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmDatabaseInUse::showEvent(QShowEvent *event)

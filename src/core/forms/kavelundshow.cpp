@@ -45,7 +45,7 @@ TfrmKavelundShow::TfrmKavelundShow(QWidget *owner)
         tmrAutoClose->stop();
         done(mrYes);
     });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(tmrAutoClose, &QTimer::timeout, this, &TfrmKavelundShow::tmrAutoCloseTimer);
 }
 

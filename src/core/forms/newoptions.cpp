@@ -76,7 +76,7 @@ TfrmNewOptions::TfrmNewOptions(QWidget *owner)
     connect(progressChartsPage->elbtnModify, &QPushButton::clicked, this, &TfrmNewOptions::elbtnModifyClick);
     connect(btnClose, &QPushButton::clicked, this, &TfrmNewOptions::btnCloseClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 
     // Built from the English texts; every caption now passes through the
     // dictionary once.

@@ -34,7 +34,7 @@ UserLoginBase::UserLoginBase(QWidget *owner)
 
     connect(txtPassword, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void UserLoginBase::buildLayout(const QString &heading, const QString &instruction, const QString &nameLabel)

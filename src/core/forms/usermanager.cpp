@@ -120,7 +120,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     connect(tbiAddNewUser, &QAction::triggered, this, &TfrmUserManager::tbiAddNewUserClick);
     connect(tbiDeleteSelectedUser, &QAction::triggered, this, &TfrmUserManager::tbiDeleteSelectedUserClick);
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrClose); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(sgrdUserList, &QTableWidget::itemChanged, this, &TfrmUserManager::cellChanged);
     connect(sgrdUserList, &QTableWidget::cellClicked, this, [this](int row, int column) {
         // Only the names can be sorted, by a click on their heading.

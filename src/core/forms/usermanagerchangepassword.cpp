@@ -61,7 +61,7 @@ TfrmUserManagerChangePassword::TfrmUserManagerChangePassword(QWidget *owner)
 
     connect(btnChangePassword, &QPushButton::clicked, this, &TfrmUserManagerChangePassword::btnChangePasswordClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmUserManagerChangePassword::showEvent(QShowEvent *event)

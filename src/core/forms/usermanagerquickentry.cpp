@@ -64,7 +64,7 @@ TfrmUserManagerQuickEntry::TfrmUserManagerQuickEntry(QWidget *owner)
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmUserManagerQuickEntry::btnOKClick);
     connect(btrnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmUserManagerQuickEntry::showEvent(QShowEvent *event)

@@ -576,6 +576,12 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>%1 Email - %2</source>
         <translation>%1-E-Mail – %2</translation>
+        <source>Cannot find PROGRAM_NAME Help File</source>
+        <translation>Die Hilfedatei von PROGRAM_NAME wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unable to start web browser. Please ensure it is correctly setup.</source>
+        <translation>Der Webbrowser konnte nicht gestartet werden. Bitte prüfen Sie, ob er richtig eingerichtet ist.</translation>
     </message>
 </context>
 </TS>

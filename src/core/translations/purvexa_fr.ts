@@ -536,6 +536,12 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>%1 Email - %2</source>
         <translation>E-mail %1 – %2</translation>
+        <source>Cannot find PROGRAM_NAME Help File</source>
+        <translation>Le fichier d&apos;aide de PROGRAM_NAME est introuvable</translation>
+    </message>
+    <message>
+        <source>Unable to start web browser. Please ensure it is correctly setup.</source>
+        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
     </message>
 </context>
 </TS>

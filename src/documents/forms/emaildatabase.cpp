@@ -108,7 +108,7 @@ TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDataba
 
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &MailSendingDialog::cancel);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmEmailDatabase::PrepareDatabaseEmail()

@@ -196,7 +196,7 @@ MailAccountBar::MailAccountBar(QWidget *parent)
     layout->addWidget(lblAccountName, 1);
     layout->addWidget(btnHelp);
     connect(accountMenu, &EmailAccountMenu::chosen, this, &MailAccountBar::SyncEmailAccountMenus);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(window()->objectName()); });
     SyncEmailAccountMenus();
 }
 

@@ -215,7 +215,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     connect(edPurchaseOrderNumber, &QLineEdit::textChanged, this, basicsChanged);
     connect(txtDepartmentCode, &QLineEdit::textChanged, this, basicsChanged);
     connect(dtpEstimatedCompletionDate, &QDateTimeEdit::dateTimeChanged, this, basicsChanged);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMainAddAnOrder::btnCancelClick);
     connect(btnNext, &QPushButton::clicked, this, &TfrmMainAddAnOrder::btnNextClick);
     for (QWidget *w : std::initializer_list<QWidget *>{cboShippingAddress, edOrderName, edPurchaseOrderNumber,

@@ -141,7 +141,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     layout->addLayout(buttons);
     resize(860, 620);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
     connect(btnAddSupplier, &QPushButton::clicked, this, [this] { btnAddSupplierClick(); });

@@ -137,7 +137,7 @@ TfrmManageOrderTemplates::TfrmManageOrderTemplates(QWidget *owner)
     connect(ElURLLabel1, &QPushButton::clicked, this, &TfrmManageOrderTemplates::ElURLLabel1Click);
     connect(ElURLLabel2, &QPushButton::clicked, this, &TfrmManageOrderTemplates::ElURLLabel2Click);
     connect(ElURLLabel3, &QPushButton::clicked, this, &TfrmManageOrderTemplates::ElURLLabel3Click);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(imgChart, &ChartView::resized, this, [this] { PreviewTemplate(previewed_); });
 }
@@ -384,7 +384,7 @@ TfrmSelectOrderTemplate::TfrmSelectOrderTemplate(QWidget *owner, TOrderWizard &w
 
     connect(lstOrderTemplates, &QListWidget::currentRowChanged, this, [this] { PreviewSelectedTemplate(); });
     connect(ElGraphicButton1, &QPushButton::clicked, this, &TfrmSelectOrderTemplate::ElGraphicButton1Click);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnNext, &QPushButton::clicked, this, &TfrmSelectOrderTemplate::btnNextClick);
     connect(imgProcessChart, &ChartView::resized, this, [this] { PreviewSelectedTemplate(); });

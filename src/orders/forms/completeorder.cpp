@@ -89,7 +89,7 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
     btnFinish = FormParts::button(text("Finish"), "btnFinish", this);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnFinish, &QPushButton::clicked, this, [this] { btnFinishClick(); });
 

@@ -126,7 +126,7 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     connect(btnClose, &QPushButton::clicked, this, &TfrmEditReceivedOrderItems::btnCloseClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmEditReceivedOrderItems::reject);
     connect(btnAllItemsArrived, &QPushButton::clicked, this, &TfrmEditReceivedOrderItems::btnAllItemsArrivedClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 bool TfrmEditReceivedOrderItems::LoadReceivedItems(int orderID)
@@ -292,7 +292,7 @@ TfrmInvoicesAndPayments::TfrmInvoicesAndPayments(QWidget *parent)
     });
     connect(btnNext, &QPushButton::clicked, this, &TfrmInvoicesAndPayments::btnNextClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmInvoicesAndPayments::btnNextClick()
@@ -336,7 +336,7 @@ TfrmOrdersNotes::TfrmOrdersNotes(QWidget *parent)
     layout->addLayout(buttons);
     connect(btnFinish, &QPushButton::clicked, this, &TfrmOrdersNotes::btnFinishClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 bool TfrmOrdersNotes::LoadOrderNote(int orderID)

@@ -306,7 +306,7 @@ TfrmSetupProcessChartStages::TfrmSetupProcessChartStages(QWidget *owner, TOrderW
     layout->addWidget(about);
     layout->addWidget(editor, 1);
     layout->addLayout(buttonRow(btnHelp, {btnCancel, btnNext}));
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnNext, &QPushButton::clicked, this, &TfrmSetupProcessChartStages::btnNextClick);
 }
@@ -433,7 +433,7 @@ TfrmEditProcessChart::TfrmEditProcessChart(QWidget *owner)
     layout->addWidget(panTemplate);
     layout->addWidget(editor, 1);
     layout->addLayout(buttonRow(btnHelp, {btnCancel, btnFinish}));
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(btnFinish, &QPushButton::clicked, this, &TfrmEditProcessChart::btnFinishClick);
     editor->setChart(&EditChart);

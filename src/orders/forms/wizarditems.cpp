@@ -130,7 +130,7 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     connect(grpCharges, &TItemsChargesPanel::totalsChanged, this, &TfrmAddASubItem::ShowOrderTotals);
     connect(grpCharges, &TItemsChargesPanel::deliveryTaxRateClicked, this, &TfrmAddASubItem::EditDeliveryTaxRate);
     connect(txtSupplierDiscount, &QDoubleSpinBox::valueChanged, this, &TfrmAddASubItem::txtSupplierDiscountChange);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnNext, &QPushButton::clicked, this, &TfrmAddASubItem::btnNextClick);
 }

@@ -139,7 +139,7 @@ TfrmEditLookupAddress::TfrmEditLookupAddress(QWidget *owner)
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, pgcPages, {btnClose, btnCancel}, btnHelp);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, &TfrmEditLookupAddress::btnCloseClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
@@ -258,7 +258,7 @@ TfrmEditLookupText::TfrmEditLookupText(QWidget *owner)
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, content, {btnOk, btnCancel}, btnHelp);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmEditLookupText::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(chkSetAsDefault, &QCheckBox::toggled, this, &TfrmEditLookupText::setAsDefaultToggled);
@@ -367,7 +367,7 @@ TfrmEditDeliveryCharge::TfrmEditDeliveryCharge(QWidget *owner)
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, content, {btnOk, btnCancel}, btnHelp);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnOk, &QPushButton::clicked, this, &TfrmEditDeliveryCharge::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 

@@ -127,7 +127,7 @@ TfrmManageLookup::TfrmManageLookup(QWidget *owner)
     connect(btnAdd, &QPushButton::clicked, this, &TfrmManageLookup::AddClick);
     connect(btnEdit, &QPushButton::clicked, this, &TfrmManageLookup::EditClick);
     connect(btnRemove, &QPushButton::clicked, this, &TfrmManageLookup::RemoveClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
 }
 

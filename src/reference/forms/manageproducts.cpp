@@ -96,7 +96,7 @@ TfrmManageProducts::TfrmManageProducts(QWidget *owner)
     connect(btnEdit, &QPushButton::clicked, this, &TfrmManageProducts::btnEditClick);
     connect(lblRemoveThisProduct, &QPushButton::clicked, this, &TfrmManageProducts::lblRemoveThisProductClick);
     connect(btnAddNewProduct, &QPushButton::clicked, this, &TfrmManageProducts::btnAddNewProductClick);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
     selectionChanged();
 }

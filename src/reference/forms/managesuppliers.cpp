@@ -118,7 +118,7 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     // widths, once the resizing is over.
     connect(sgrdCustomers->header(), &QHeaderView::sectionResized, sgrdCustomers, &QTreeWidget::doItemsLayout,
             Qt::QueuedConnection);
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
 }
 

@@ -106,7 +106,7 @@ TProductDialog::TProductDialog(QWidget *owner, const QString &title, const char 
     layout->addLayout(buttons);
     setWindowTitle(title);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnFinish, &QPushButton::clicked, this, &TProductDialog::btnFinishClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 

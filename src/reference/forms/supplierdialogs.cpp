@@ -146,7 +146,7 @@ TfrmExtraCustomerDetails::TfrmExtraCustomerDetails(QWidget *owner)
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
     layOut(this, text("Address & Other Details"), content, btnHelp, {btnClose});
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnClose, &QPushButton::clicked, this, &TfrmExtraCustomerDetails::btnCloseClick);
 }
 
@@ -267,7 +267,7 @@ TSupplierDialog::TSupplierDialog(QWidget *owner, const QString &title, const QSt
     layout->addLayout(buttons);
     setWindowTitle(title);
 
-    connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpFile(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnSupplierDetails, &QPushButton::clicked, this, &TSupplierDialog::btnSupplierDetailsClick);
     connect(btnFinish, &QPushButton::clicked, this, &TSupplierDialog::btnFinishClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -10,8 +10,8 @@
 #include "support/dbrows.h"
 #include "support/forms/fakereferencehost.h"
 #include "support/forms/labelledinputs.h"
+#include "support/openedurls.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,21 +19,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
-#include <QUrl>
 
 namespace {
 
 using namespace DbRows;
-
-// Stands in for the desktop's browser and mail client.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList opened;
-public slots:
-    void open(const QUrl &url) { opened << QString::fromLatin1(url.toEncoded()); }
-};
 
 QStringList listed(const TSupplierPane &pane)
 {
@@ -73,7 +62,8 @@ private slots:
 private:
     std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
     std::unique_ptr<TSupplierPane> pane_;
-    UrlRecorder urls_;
+    // Stands in for the desktop's browser and mail client.
+    std::unique_ptr<OpenedUrls> urls_;
 };
 
 void TstSupplierPane::init()
@@ -91,15 +81,12 @@ void TstSupplierPane::init()
     pane_ = std::make_unique<TSupplierPane>(f_->host, nullptr);
     pane_->resize(300, 600);
     pane_->show();
-    urls_.opened.clear();
-    for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls_, "open");
+    urls_ = std::make_unique<OpenedUrls>(QStringList{"http", "https", "mailto", "file", "javascript"});
 }
 
 void TstSupplierPane::cleanup()
 {
-    for (const char *scheme : {"http", "https", "mailto", "file", "javascript"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    urls_.reset();
     pane_.reset();
     f_.reset();
 }
@@ -298,7 +285,7 @@ void TstSupplierPane::emailAndWebSiteFields()
     pane_->FillSupplierList();
     pane_->selectSupplier(supplierID);
     (field == "mail" ? pane_->txtListEmailAddress : pane_->txtListWebsite)->click();
-    QCOMPARE(urls_.opened, opened);
+    QCOMPARE(urls_->encoded(), opened);
     QCOMPARE(f_->messages.texts(), messages);
     if (!messages.isEmpty() && messages.first().startsWith("Unable"))
         QCOMPARE(f_->messages.messages.first().icon, int(IconWarning));

@@ -1,0 +1,85 @@
+#include "helpbook.h"
+
+#include "platform/apppaths.h"
+
+#include <QFileInfo>
+
+const std::vector<HelpTopic> &HelpTopics()
+{
+    static const std::vector<HelpTopic> topics = {
+        // Creating orders: the wizard's steps and the multiple quote request.
+        {"TfrmMainAddAnOrder", "neworder.html"},
+        {"TfrmAddASubItem", "neworder.html"},
+        {"TfrmSelectOrderTemplate", "neworder.html"},
+        {"TfrmCompleteOrder", "neworder.html"},
+        {"TfrmAddMultiRFQ", "neworder.html"},
+        // Progress charts and their templates.
+        {"TfrmSetupProcessChartStages", "charts.html"},
+        {"TfrmEditProcessChart", "charts.html"},
+        {"TfrmManageOrderTemplates", "charts.html"},
+        // After the order is placed.
+        {"frmEditReceivedOrderItems", "orderlife.html"},
+        {"frmInvoicesAndPayments", "orderlife.html"},
+        {"frmOrdersNotes", "orderlife.html"},
+        // Suppliers and products.
+        {"TfrmManageCustomers", "suppliers.html"},
+        {"TfrmAddACustomer", "suppliers.html"},
+        {"TfrmEditACustomer", "suppliers.html"},
+        {"TfrmExtraCustomerDetails", "suppliers.html"},
+        {"TfrmManageProducts", "suppliers.html"},
+        {"TfrmAddAProduct", "suppliers.html"},
+        {"TfrmEditAProduct", "suppliers.html"},
+        // The lookup lists of the Administration menu, each with its edit window.
+        {"TfrmManageCurrencies", "lists.html"},
+        {"TfrmEditCurrencies", "lists.html"},
+        {"TfrmManageShippingAddresses", "lists.html"},
+        {"TfrmEditShippingAddresses", "lists.html"},
+        {"TfrmManageDeliveryPrices", "lists.html"},
+        {"TfrmEditDeliveryPrices", "lists.html"},
+        {"TfrmManageCarriers", "lists.html"},
+        {"TfrmEditCarriers", "lists.html"},
+        {"TfrmManageDepartmentCode", "lists.html"},
+        {"TfrmEditDepartmentCode", "lists.html"},
+        {"TfrmManageOrderUnits", "lists.html"},
+        {"TfrmEditOrderUnits", "lists.html"},
+        {"TfrmManagePaymentMethods", "lists.html"},
+        {"TfrmEditPaymentMethod", "lists.html"},
+        // E-mail.
+        {"TfrmEmailDisplay", "email.html"},
+        {"TfrmSendMail", "email.html"},
+        {"frmSentEmailLog", "email.html"},
+        {"frmAllSentEmails", "email.html"},
+        {"TfrmEmailDatabase", "email.html"},
+        // Options, users and sharing.
+        {"TfrmNewOptions", "options.html"},
+        {"TfrmUserLogin", "users.html"},
+        {"TfrmUserAdminLogin", "users.html"},
+        {"TfrmUserManager", "users.html"},
+        {"TfrmUserManagerQuickEntry", "users.html"},
+        {"TfrmUserManagerChangePassword", "users.html"},
+        {"TfrmDatabaseInUse", "sharing.html"},
+    };
+    return topics;
+}
+
+QString HelpPageFor(const QString &topic)
+{
+    for (const HelpTopic &t : HelpTopics())
+        if (topic == QLatin1String(t.window))
+            return QLatin1String(t.page);
+    return QLatin1String(HelpBook::ContentsPage);
+}
+
+QString HelpFileFor(const QString &helpFolder, const QString &topic)
+{
+    if (!QFileInfo(helpFolder).isDir())
+        return QString();
+    // A page missing from an older or partly copied help folder is no dead
+    // end: the contents lead on from there.
+    for (const QString &page : {HelpPageFor(topic), QString::fromLatin1(HelpBook::ContentsPage)}) {
+        const QString file = AppPaths::findFileNoCase(helpFolder, page);
+        if (QFileInfo(file).isFile())
+            return file;
+    }
+    return QString();
+}

@@ -1,0 +1,137 @@
+// Help from the program: Help > Contents of the main window and the Help
+// buttons of windows of each subsystem open their page of the help book
+// beside the program in the browser; a window without a page of its own
+// opens the contents.
+
+#include "core/appglobals.h"
+#include "core/forms/databaseinuse.h"
+#include "core/forms/kavelundshow.h"
+#include "core/forms/newoptions.h"
+#include "documents/forms/mailwindowparts.h"
+#include "documents/forms/sendmail.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/charttemplateforms.h"
+#include "orders/forms/followupdialogs.h"
+#include "reference/forms/managelookup.h"
+#include "reference/forms/managesuppliers.h"
+#include "support/openedurls.h"
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString helpPage(const QString &page)
+{
+    return QCoreApplication::applicationDirPath() + "/help/" + page;
+}
+
+// A window and its Help button.
+struct HelpWindow {
+    std::unique_ptr<QWidget> window;
+    QPushButton *help = nullptr;
+};
+
+HelpWindow withButton(QWidget *window, QPushButton *help)
+{
+    return {std::unique_ptr<QWidget>(window), help};
+}
+
+const std::map<QString, std::function<HelpWindow()>> &windows()
+{
+    static const std::map<QString, std::function<HelpWindow()>> made = {
+        {"options", [] { auto *w = new TfrmNewOptions(nullptr); return withButton(w, w->btnHelp); }},
+        {"suppliers", [] { auto *w = new TfrmManageCustomers(nullptr); return withButton(w, w->btnHelp); }},
+        {"delivery addresses",
+         [] {
+             auto *w = new TfrmManageLookup(nullptr);
+             w->setTable(LookupTable::DeliveryAddresses);
+             return withButton(w, w->btnHelp);
+         }},
+        {"chart templates", [] { auto *w = new TfrmManageOrderTemplates(nullptr); return withButton(w, w->btnHelp); }},
+        {"invoices and payments", [] { auto *w = new TfrmInvoicesAndPayments; return withButton(w, w->btnHelp); }},
+        {"plain e-mail",
+         [] {
+             auto *w = new TfrmSendMail(App().Settings, QSqlDatabase());
+             return withButton(w, w->accountBar->btnHelp);
+         }},
+        {"database in use", [] { auto *w = new TfrmDatabaseInUse(nullptr); return withButton(w, w->btnHelp); }},
+        {"notice", [] { auto *w = new TfrmKavelundShow(nullptr); return withButton(w, w->btnHelp); }},
+    };
+    return made;
+}
+
+} // namespace
+
+class TstHelpButtons : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void contentsOfTheHelpMenu();
+    void helpButtonOpensTheWindowsPage_data();
+    void helpButtonOpensTheWindowsPage();
+};
+
+void TstHelpButtons::init()
+{
+    // A user whose settings ask no first-run questions.
+    TestSupport::useFolders(QDir::homePath() + "/.config/Purvexa", QDir::homePath() + "/Documents/Purvexa");
+    QVERIFY(QDir().mkpath(App().DocumentsFolder));
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    App().ModalDepth = 0;
+}
+
+void TstHelpButtons::contentsOfTheHelpMenu()
+{
+    RecordingMessageService messages;
+    OpenedUrls browser;
+    TfrmMainKavelundPurvexa w;
+    QAction *contents = w.command("tbiHelpContents");
+    QVERIFY(contents);
+    // Help needs no database: it works before the orders are loaded.
+    QVERIFY(contents->isEnabled());
+    contents->trigger();
+    QCOMPARE(browser.files(), QStringList{helpPage("index.html")});
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
+void TstHelpButtons::helpButtonOpensTheWindowsPage_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    QTest::addRow("Options") << "options" << "options.html";
+    QTest::addRow("Suppliers") << "suppliers" << "suppliers.html";
+    QTest::addRow("a lookup list") << "delivery addresses" << "lists.html";
+    QTest::addRow("chart templates") << "chart templates" << "charts.html";
+    QTest::addRow("Invoices & Payments") << "invoices and payments" << "orderlife.html";
+    QTest::addRow("plain e-mail, button of its account bar") << "plain e-mail" << "email.html";
+    QTest::addRow("database in use") << "database in use" << "sharing.html";
+    QTest::addRow("window without a page of its own") << "notice" << "index.html";
+}
+
+void TstHelpButtons::helpButtonOpensTheWindowsPage()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    RecordingMessageService messages;
+    OpenedUrls browser;
+    HelpWindow made = windows().at(window)();
+    QVERIFY(made.help);
+    made.help->click();
+    QCOMPARE(browser.files(), QStringList{helpPage(page)});
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
+QTEST_MAIN(TstHelpButtons)
+#include "tst_helpbuttons.moc"
