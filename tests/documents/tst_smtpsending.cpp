@@ -420,7 +420,7 @@ void TstSmtpSending::plainMailSequenceSendsAndLogs()
     fields.To = QStringLiteral("sales@supplier.test; Sales@Supplier.test");
     fields.CC = QStringLiteral("boss@buyer.test");
     fields.Subject = QStringLiteral("Purchase Order: PO-1001 - Order Update Request");
-    fields.Text = QStringLiteral("Please send me an update.") + SenderBlock(settings);
+    fields.Text = WithSenderBlock(QStringLiteral("Please send me an update."), settings);
     fields.RequestReadReceipt = true;
     QStringList attached;
     {

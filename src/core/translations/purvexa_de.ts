@@ -247,5 +247,9 @@
         <source>Clear</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
+        <translation>Die E-Mail-Adresse „%1“ enthält einen Zeilenumbruch.  Bitte korrigieren Sie die Adresse und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
+        <translation>L'adresse e-mail « %1 » contient un saut de ligne.  Veuillez corriger l'adresse et réessayer.</translation>
+    </message>
 </context>
 </TS>

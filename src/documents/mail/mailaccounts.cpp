@@ -177,6 +177,20 @@ QString SenderBlock(const TSettings &s)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QString WithSenderBlock(const QString &text, const TSettings &settings)
+{
+    if (text.isEmpty())
+        return SenderBlock(settings);
+    // The block starts on a line of its own: the text's last line end, if it
+    // has one, is that line's end.
+    QString body = text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    else if (body.endsWith(u'\n') || body.endsWith(u'\r'))
+        body.chop(1);
+    return body + QStringLiteral("\r\n") + SenderBlock(settings);
+}
+
 QString MailAgentText(Mailer mailer)
 {
     const QString version = QString::fromLatin1(Product::Version);

@@ -97,6 +97,10 @@ QImage DrawEmailAccountName(const QImage &picture, const QString &name);
 // The lines plain mails end with: two empty lines, name and company (always),
 // then each filled address, telephone, fax, e-mail and web line; CR LF ends.
 QString SenderBlock(const TSettings &settings);
+// A mail text with the sender block after its last line, as a text area holds
+// them: two empty lines stand between the text and the name. An empty text
+// gives the block alone.
+QString WithSenderBlock(const QString &text, const TSettings &settings);
 
 // The five mailers and what differs between them.
 enum class Mailer { OrderEmail, PlainEmail, Database, Ideas, ProblemReport };
