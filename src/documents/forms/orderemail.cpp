@@ -282,7 +282,7 @@ int TfrmEmailDisplay::SendOrderEmail()
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {
-        ShowInfoMessage(SmtpFailureMessage(Mailer::OrderEmail, result.failedStep));
+        ShowInfoMessage(SmtpFailureMessage(Mailer::OrderEmail, result));
         return 0;
     }
 

@@ -111,7 +111,7 @@ int TfrmSendMail::SendPlainEmail()
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {
-        ShowInfoMessage(SmtpFailureMessage(Mailer::PlainEmail, result.failedStep));
+        ShowInfoMessage(SmtpFailureMessage(Mailer::PlainEmail, result));
         return -1;
     }
     QStringList names;

@@ -248,6 +248,29 @@ QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
     return QString();
 }
 
+QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
+{
+    QString reason;
+    switch (result.reason) {
+    case SmtpReason::None:
+        break;
+    case SmtpReason::CertificateNotTrusted:
+        reason = TranslateText("The server's certificate is not trusted.");
+        break;
+    case SmtpReason::NoEncryption:
+        reason = TranslateText("The server offers no encryption, so the password was not sent.");
+        break;
+    case SmtpReason::NoLogin:
+        reason = TranslateText("The server offers no log-in, so the email was not sent.");
+        break;
+    case SmtpReason::LibrarySetup:
+        reason = TranslateText("The mail library refused a setting of this account, so nothing was sent.");
+        break;
+    }
+    const QString message = SmtpFailureMessage(mailer, result.failedStep);
+    return reason.isEmpty() || message.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
+}
+
 bool FindSystemEmailAccounts(QList<TEmailAccount> &)
 {
     // Mail programs of this platform leave no accounts in a registry; the

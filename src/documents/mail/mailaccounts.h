@@ -111,6 +111,8 @@ QString MailAgentText(Mailer mailer);
 qint64 MailProgressStep(Mailer mailer);
 // The message for a failed step of the sequence (translated).
 QString SmtpFailureMessage(Mailer mailer, SmtpStep step);
+// The same for a failed send, followed by its reason where one is known.
+QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result);
 
 // An account left by another mail program, offered by the start-up wizard.
 struct TEmailAccount {
