@@ -1,10 +1,13 @@
 #include "singleinstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cctype>
 #include <unistd.h>
 
 SingleInstance::SingleInstance(QObject *parent)
@@ -14,13 +17,57 @@ SingleInstance::SingleInstance(QObject *parent)
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::serverName()
+namespace {
+
+// The display as part of a socket file name: letters, digits and "-" kept,
+// every other byte written as "_" and two hex digits, so that two displays
+// never share a name; a long one (a Wayland socket path) as a hash, to stay
+// within the length of a socket path.
+QString displayPart(const QString &display)
 {
-    // The runtime folder is per login session, which is what "per desktop" means here.
+    if (display.isEmpty())
+        return QStringLiteral("nodisplay");
+    QString d = display;
+    // ":0" and ":0.0" are one display: the screen number is no part of it.
+    static const QRegularExpression screen(QStringLiteral("^(.*:\\d+)\\.\\d+$"));
+    const QRegularExpressionMatch m = screen.match(d);
+    if (m.hasMatch())
+        d = m.captured(1);
+    QString out;
+    for (const char c : d.toUtf8()) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-')
+            out += QLatin1Char(c);
+        else
+            out += QStringLiteral("_") + QString::number(static_cast<unsigned char>(c), 16).rightJustified(2, u'0');
+    }
+    if (out.size() > 40)
+        out = QStringLiteral("h")
+              + QString::fromLatin1(QCryptographicHash::hash(d.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return out;
+}
+
+} // namespace
+
+QString SingleInstance::sessionDisplay()
+{
+    // The runtime folder is shared by all sessions of a user; the display
+    // tells one session from another.
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return wayland.isEmpty() ? qEnvironmentVariable("DISPLAY") : wayland;
+}
+
+QString SingleInstance::serverNameFor(const QString &display)
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return folder + QStringLiteral("/TfrmMainKavelundPurvexa-") + QString::number(getuid());
+    return folder + QStringLiteral("/TfrmMainKavelundPurvexa-") + QString::number(getuid()) + u'-'
+           + displayPart(display);
+}
+
+QString SingleInstance::serverName()
+{
+    return serverNameFor(sessionDisplay());
 }
 
 bool SingleInstance::otherInstanceRunning()

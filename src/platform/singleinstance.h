@@ -8,8 +8,10 @@
 class QLocalServer;
 
 // One running instance per desktop session. The first instance listens on a
-// local socket named after the main window class and the user; a later start
-// finds it there and hands over its command-line word.
+// local socket named after the main window class, the user and the session's
+// display; a later start on the same display finds it there and hands over
+// its command-line word. A start of the same user on another display (a
+// remote desktop beside the local one) runs an instance of its own.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,11 @@ public:
 
     // The socket's full name for this desktop session.
     static QString serverName();
+    // The name for a given display (empty: none).
+    static QString serverNameFor(const QString &display);
+    // The display this start shows its windows on: $WAYLAND_DISPLAY, else
+    // $DISPLAY; empty when there is neither.
+    static QString sessionDisplay();
 
     // True when another instance is listening.
     static bool otherInstanceRunning();

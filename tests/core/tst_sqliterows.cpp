@@ -1,5 +1,7 @@
 // The direct reader gives every value as the Qt driver and the database
-// value helpers give it, whatever a column holds.
+// value helpers give it, whatever a column holds; so does its way through the
+// driver, taken when the driver runs on another SQLite than the one linked.
+// Every case runs both ways.
 
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
@@ -18,13 +20,29 @@ class TstSqliteRows : public QObject
 private slots:
     void init();
     void cleanup();
+    void checkFindsTheLinkedLibrary();
     void readsAsTheQtDriver_data();
     void readsAsTheQtDriver();
+    void columnsByName_data() { bothWays(); }
     void columnsByName();
+    void boundParameters_data() { bothWays(); }
     void boundParameters();
+    void failuresAreReported_data() { bothWays(); }
     void failuresAreReported();
 
 private:
+    static void bothWays()
+    {
+        QTest::addColumn<bool>("throughQt");
+        QTest::addRow("direct") << false;
+        QTest::addRow("through the Qt driver") << true;
+    }
+    // The driver taken to run on another SQLite, or asked again.
+    static void driverOnOtherSqlite(bool other)
+    {
+        SqliteRows::setDriverSourceIdForTesting(other ? QStringLiteral("2001-01-01 00:00:00 another build") : QString());
+    }
+
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
     std::unique_ptr<TestDb::TempDatabase> db_;
 };
@@ -37,36 +55,58 @@ void TstSqliteRows::init()
 
 void TstSqliteRows::cleanup()
 {
+    driverOnOtherSqlite(false);
     db_.reset();
+}
+
+void TstSqliteRows::checkFindsTheLinkedLibrary()
+{
+    // The program and Qt's driver share the system's SQLite here: a check
+    // that failed on it would send every long list the slow way.
+    QVERIFY(SqliteRows::readsDirectly(db()));
+    driverOnOtherSqlite(true);
+    QVERIFY(!SqliteRows::readsDirectly(db()));
+    driverOnOtherSqlite(false);
+    QVERIFY(SqliteRows::readsDirectly(db()));
+    QVERIFY(!SqliteRows::readsDirectly(QSqlDatabase()));
 }
 
 void TstSqliteRows::readsAsTheQtDriver_data()
 {
+    QTest::addColumn<bool>("throughQt");
     QTest::addColumn<QString>("expression");
-    QTest::addRow("null") << "null";
-    QTest::addRow("integer") << "42";
-    QTest::addRow("negative integer") << "-7";
-    QTest::addRow("wide integer") << "8589934597";
-    QTest::addRow("zero") << "0";
-    QTest::addRow("number") << "2.75";
-    QTest::addRow("text number") << "'12.5'";
-    QTest::addRow("text") << "'Bolts & Nuts'";
-    QTest::addRow("accents") << "'Müller Größe ŝ €'";
-    QTest::addRow("empty text") << "''";
-    QTest::addRow("our date") << "'2024-03-31 14:05:09'";
-    QTest::addRow("date in a DST change") << "'2024-03-31 02:30:00'";
-    QTest::addRow("ISO date") << "'2024-03-31T14:05:09'";
-    QTest::addRow("date with fraction") << "'2024-03-31 14:05:09.250'";
-    QTest::addRow("date alone") << "'2024-03-31'";
-    QTest::addRow("padded date") << "' 2024-03-31 14:05:09 '";
-    QTest::addRow("impossible date") << "'2024-02-30 10:00:00'";
-    QTest::addRow("word true") << "'true'";
-    QTest::addRow("blob") << "x'414243'";
+    const std::pair<const char *, const char *> values[] = {
+        {"null", "null"},
+        {"integer", "42"},
+        {"negative integer", "-7"},
+        {"wide integer", "8589934597"},
+        {"zero", "0"},
+        {"number", "2.75"},
+        {"text number", "'12.5'"},
+        {"text", "'Bolts & Nuts'"},
+        {"accents", "'Müller Größe ŝ €'"},
+        {"empty text", "''"},
+        {"our date", "'2024-03-31 14:05:09'"},
+        {"date in a DST change", "'2024-03-31 02:30:00'"},
+        {"ISO date", "'2024-03-31T14:05:09'"},
+        {"date with fraction", "'2024-03-31 14:05:09.250'"},
+        {"date alone", "'2024-03-31'"},
+        {"padded date", "' 2024-03-31 14:05:09 '"},
+        {"impossible date", "'2024-02-30 10:00:00'"},
+        {"word true", "'true'"},
+        {"blob", "x'414243'"},
+    };
+    for (bool throughQt : {false, true})
+        for (const auto &[name, expression] : values)
+            QTest::addRow("%s, %s", throughQt ? "through the Qt driver" : "direct", name)
+                << throughQt << QString::fromUtf8(expression);
 }
 
 void TstSqliteRows::readsAsTheQtDriver()
 {
+    QFETCH(bool, throughQt);
     QFETCH(QString, expression);
+    driverOnOtherSqlite(throughQt);
     const QString sql = QStringLiteral("select %1 as V").arg(expression);
     Query q(db(), sql);
     QVERIFY(q.first());
@@ -88,6 +128,8 @@ void TstSqliteRows::readsAsTheQtDriver()
 
 void TstSqliteRows::columnsByName()
 {
+    QFETCH(bool, throughQt);
+    driverOnOtherSqlite(throughQt);
     SqliteRows rows(db(), QStringLiteral("select SupplierOrders.OrderID, Customers.CompanyName, \"To\" as \"To\","
                                          " 1 as Later from SupplierOrders left join Customers"
                                          " on Customers.SupplierID = SupplierOrders.SupplierID"
@@ -103,6 +145,8 @@ void TstSqliteRows::columnsByName()
 
 void TstSqliteRows::boundParameters()
 {
+    QFETCH(bool, throughQt);
+    driverOnOtherSqlite(throughQt);
     Query insert(db(), QStringLiteral("insert into Customers (CompanyName, City) values (:name, :city)"));
     for (const char *name : {"Alder", "O'Brien; drop table Customers", "Birch"}) {
         insert.bind(QStringLiteral(":name"), QString::fromUtf8(name)).bind(QStringLiteral(":city"), QStringLiteral("Leeds"));
@@ -122,6 +166,8 @@ void TstSqliteRows::boundParameters()
 
 void TstSqliteRows::failuresAreReported()
 {
+    QFETCH(bool, throughQt);
+    driverOnOtherSqlite(throughQt);
     SqliteRows broken(db(), QStringLiteral("select NoSuchColumn from Customers"));
     QVERIFY(!broken.ok());
     QVERIFY(broken.errorText().contains(QStringLiteral("NoSuchColumn")));

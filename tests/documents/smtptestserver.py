@@ -5,6 +5,8 @@ and mailN.json (as Python's e-mail parser reads it). commands.log lists the
 commands that matter, each with whether the connection was encrypted then.
 The chosen port is written to port.txt once the server listens.
 
+A recipient whose address starts with "refused" is refused with 550.
+
 Modes:
   plain            no TLS, no log-in
   starttls         STARTTLS required; AUTH offered only after it
@@ -69,6 +71,13 @@ class Handler:
     def __init__(self):
         self.count = 0
 
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        # A mailbox the server does not take, for the refused-recipient case.
+        if address.startswith("refused"):
+            return "550 5.1.1 Mailbox unavailable"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
         base = os.path.join(args.folder, "mail%d" % self.count)
@@ -85,7 +94,8 @@ def authenticator(server, session, envelope, mechanism, auth_data):
     ok = (isinstance(auth_data, LoginPassword)
           and auth_data.login.decode() == args.user
           and auth_data.password.decode() == args.password)
-    return AuthResult(success=ok)
+    # Not handled here: the server answers a refusal with 535 itself.
+    return AuthResult(success=ok, handled=False)
 
 
 class Server(SMTP):

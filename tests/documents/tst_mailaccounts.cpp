@@ -266,6 +266,12 @@ void TstMailAccounts::senderBlock()
     s.CompanyFax = "0113";
     s.CompanyWeb = "buyer.test";
     QCOMPARE(SenderBlock(s), QStringLiteral("\r\n\r\nJo\r\nBuyer Ltd\r\nUnit 4\r\nLeeds\r\nFax: 0113\r\nWeb: buyer.test"));
+    // After a text, the two empty lines stand between its last line and the name.
+    const QString block = SenderBlock(s);
+    QCOMPARE(WithSenderBlock(QString(), s), block);
+    QCOMPARE(WithSenderBlock("Please cancel.", s), "Please cancel.\r\n" + block);
+    QCOMPARE(WithSenderBlock("Please cancel.\r\n", s), "Please cancel.\r\n" + block);
+    QCOMPARE(WithSenderBlock("Line one\nline two\n", s), "Line one\nline two\r\n" + block);
 }
 
 void TstMailAccounts::sequenceTexts()

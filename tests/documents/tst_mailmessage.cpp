@@ -126,13 +126,22 @@ void TstMailMessage::addressLists_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("addresses");
-    QTest::addRow("one") << " a@b.test " << QStringList{""} << QStringList{"a@b.test"};
-    QTest::addRow("semicolons and commas") << "a@b.test; c@d.test,e@f.test;"
-                                           << QStringList{"", "", ""} << QStringList{"a@b.test", "c@d.test", "e@f.test"};
+    QTest::addColumn<QString>("lineBreakIn");   // the entry refused for its line break; empty: none
+    QTest::addRow("one") << " a@b.test " << QStringList{""} << QStringList{"a@b.test"} << QString();
+    QTest::addRow("semicolons and commas") << "a@b.test; c@d.test,e@f.test;" << QStringList{"", "", ""}
+                                           << QStringList{"a@b.test", "c@d.test", "e@f.test"} << QString();
     QTest::addRow("names") << "\"Smith, Jo\" <jo@b.test>; Ann <ann@b.test>" << QStringList{"Smith, Jo", "Ann"}
-                           << QStringList{"jo@b.test", "ann@b.test"};
-    QTest::addRow("one a line") << "a@b.test\r\nc@d.test" << QStringList{"", ""} << QStringList{"a@b.test", "c@d.test"};
-    QTest::addRow("empty") << " ; , " << QStringList{} << QStringList{};
+                           << QStringList{"jo@b.test", "ann@b.test"} << QString();
+    // A line break separates nothing: the sequence refuses such an entry;
+    // parsed anyway it stays one harmless address.
+    QTest::addRow("line break within an entry") << "x@y.test; a@b.test\r\nBcc: c@d.test" << QStringList{"", ""}
+                                                << QStringList{"x@y.test", "a@b.testBcc:c@d.test"}
+                                                << "a@b.test\r\nBcc: c@d.test";
+    QTest::addRow("line break within a quoted name") << "\"Jo\nSmith; Ltd\" <jo@b.test>" << QStringList{"Jo Smith; Ltd"}
+                                                     << QStringList{"jo@b.test"} << "\"Jo\nSmith; Ltd\" <jo@b.test>";
+    QTest::addRow("line ends around entries") << "\r\na@b.test\r\n;\nc@d.test\n" << QStringList{"", ""}
+                                              << QStringList{"a@b.test", "c@d.test"} << QString();
+    QTest::addRow("empty") << " ; , " << QStringList{} << QStringList{} << QString();
 }
 
 void TstMailMessage::addressLists()
@@ -140,6 +149,7 @@ void TstMailMessage::addressLists()
     QFETCH(QString, text);
     QFETCH(QStringList, names);
     QFETCH(QStringList, addresses);
+    QFETCH(QString, lineBreakIn);
     QStringList gotNames, gotAddresses;
     for (const MailAddress &a : ParseAddressList(text)) {
         gotNames << a.name;
@@ -147,6 +157,7 @@ void TstMailMessage::addressLists()
     }
     QCOMPARE(gotNames, names);
     QCOMPARE(gotAddresses, addresses);
+    QCOMPARE(AddressWithLineBreak(text), lineBreakIn);
     // The envelope takes nothing that could end its command.
     QCOMPARE(EnvelopeAddress("a@b.test\r\nRCPT TO:<x@y.test>"), QStringLiteral("a@b.testRCPTTO:x@y.test"));
 }

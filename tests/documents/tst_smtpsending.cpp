@@ -87,6 +87,7 @@ private slots:
     void loginTravelsOnlyOverTls();
     void failuresAreToldApart_data();
     void failuresAreToldApart();
+    void refusedOptionIsReported();
     void workerReportsProgressAndResult();
     void plainMailSequenceSendsAndLogs();
 
@@ -105,6 +106,7 @@ private:
     }
 
     QTemporaryDir certs_;
+    QTemporaryDir otherCerts_;   // an authority the client is not told to trust
 };
 
 void TstSmtpSending::initTestCase()
@@ -113,6 +115,7 @@ void TstSmtpSending::initTestCase()
     // A certificate for 127.0.0.1 made for this run; the client trusts only it.
     QVERIFY(MakeTestCertificate(certs_.path()));
     QVERIFY(QFile::exists(certs_.filePath("cert.pem")));
+    QVERIFY(MakeTestCertificate(otherCerts_.path()));
 }
 
 void TstSmtpSending::orderMailArrivesWhole()
@@ -293,42 +296,65 @@ void TstSmtpSending::loginTravelsOnlyOverTls()
     const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
     QCOMPARE(int(r.failedStep), failedStep);
     QCOMPARE(!smtp.mail(1).isEmpty(), sent);
-    QStringList seen = smtp.commands();
-    // Whether a refused attempt's MAIL command reached the server before the
-    // client gave up is a matter of timing; no mail data follows it.
-    if (!sent)
-        seen.removeIf([](const QString &c) { return c.startsWith("MAIL"); });
-    QCOMPARE(seen, commands);
+    // A refused attempt stops before MAIL FROM: the server never hears of the mail.
+    QCOMPARE(smtp.commands(), commands);
     QVERIFY(!r.detail.contains(Password));
 }
 
 void TstSmtpSending::failuresAreToldApart_data()
 {
     QTest::addColumn<QString>("mode");      // empty: no server at all
+    QTest::addColumn<bool>("implicitTls");
     QTest::addColumn<bool>("authenticate");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("trustCertificate");
+    QTest::addColumn<QString>("trust");     // "ours", "other authority", "no certificate"
+    QTest::addColumn<QString>("recipient");
     QTest::addColumn<int>("failedStep");
+    QTest::addColumn<int>("responseCode");
     QTest::addColumn<QString>("message");
     const QString hint = "\r\rPlease also ensure that you do not have any Firewall software (e.g. Windows Firewall, "
                          "Zone Alarm) that is blocking the sending of email.";
     const QString check = "  Please check your Email options and ensure that your Server details are still correct.";
-    QTest::addRow("server down") << QString() << false << Password << true << int(SmtpStep::Connect)
-                                 << "Error connecting to SMTP Server." + check + hint;
-    QTest::addRow("wrong password") << "starttls" << true << "wrong" << true << int(SmtpStep::Authenticate)
-                                    << "Error occurred while authenticating Account Name/Password with the SMTP "
-                                       "Server." + check + hint;
-    QTest::addRow("certificate not trusted") << "starttls" << true << Password << false << int(SmtpStep::Connect)
-                                             << "Error connecting to SMTP Server." + check + hint;
+    const QString connect = "Error connecting to SMTP Server." + check + hint;
+    const QString authenticate = "Error occurred while authenticating Account Name/Password with the SMTP Server." + check
+                                 + hint;
+    const QString send = "Error occurred while Emailing Data File." + check + hint;
+    const QString to = QStringLiteral("supplier@supplier.test");
+    QTest::addRow("connection refused") << QString() << false << false << Password << "ours" << to
+                                        << int(SmtpStep::Connect) << 0 << connect;
+    QTest::addRow("wrong password (535)") << "starttls" << false << true << "wrong" << "ours" << to
+                                          << int(SmtpStep::Authenticate) << 535 << authenticate;
+    QTest::addRow("recipient refused (550)") << "starttls" << false << true << Password << "ours"
+                                             << "refused@supplier.test" << int(SmtpStep::Send) << 550 << send;
+    QTest::addRow("certificate of an authority not trusted")
+        << "starttls" << false << true << Password << "other authority" << to << int(SmtpStep::Connect) << 220
+        << connect + "\r\rThe server's certificate is not trusted.";
+    QTest::addRow("certificate not trusted, TLS from the start")
+        << "smtps" << true << true << Password << "other authority" << to << int(SmtpStep::Connect) << 0
+        << connect + "\r\rThe server's certificate is not trusted.";
+    QTest::addRow("certificates to trust unreadable") << "starttls" << false << true << Password << "no certificate"
+                                                      << to << int(SmtpStep::Connect) << 220 << connect;
+    QTest::addRow("log-in without TLS offered")
+        << "cleartext-auth" << false << true << Password << "ours" << to << int(SmtpStep::Authenticate) << 250
+        << authenticate + "\r\rThe server offers no encryption, so the password was not sent.";
+    QTest::addRow("STARTTLS refused before the log-in")
+        << "refuse-starttls" << false << true << Password << "ours" << to << int(SmtpStep::Authenticate) << 454
+        << authenticate + "\r\rThe server offers no encryption, so the password was not sent.";
+    QTest::addRow("no log-in offered") << "tls-no-auth" << false << true << Password << "ours" << to
+                                       << int(SmtpStep::Authenticate) << 250
+                                       << authenticate + "\r\rThe server offers no log-in, so the email was not sent.";
 }
 
 void TstSmtpSending::failuresAreToldApart()
 {
     QFETCH(QString, mode);
+    QFETCH(bool, implicitTls);
     QFETCH(bool, authenticate);
     QFETCH(QString, password);
-    QFETCH(bool, trustCertificate);
+    QFETCH(QString, trust);
+    QFETCH(QString, recipient);
     QFETCH(int, failedStep);
+    QFETCH(int, responseCode);
     QFETCH(QString, message);
     std::unique_ptr<TestSmtpServer> smtp;
     SmtpServer server;
@@ -340,22 +366,47 @@ void TstSmtpSending::failuresAreToldApart()
         server.host = QStringLiteral("127.0.0.1");
         server.connectTimeoutSeconds = 5;
     } else {
-        smtp = std::make_unique<TestSmtpServer>(mode, certs_.path());
+        smtp = std::make_unique<TestSmtpServer>(mode, certs_.path(), User, Password);
         QVERIFY(smtp->port() > 0);
         server = serverFor(*smtp, authenticate, password);
     }
-    if (!trustCertificate)
-        server.caFile = QFINDTESTDATA("tst_smtpsending.cpp");   // a file that holds no certificate of ours
+    server.implicitTls = implicitTls;
+    if (trust == QLatin1String("other authority"))
+        server.caFile = otherCerts_.filePath("cert.pem");   // a certificate, but not the server's
+    else if (trust == QLatin1String("no certificate"))
+        server.caFile = otherCerts_.filePath("key.pem");   // a file that holds no certificate at all
     MailMessage m;
     m.from.address = QStringLiteral("buyer@buyer.test");
     m.subject = QStringLiteral("x");
     m.plainText = QStringLiteral("y");
-    const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
+    const SmtpResult r = SendSmtpMail(server, m.from.address, {recipient}, ComposeMail(m));
     QCOMPARE(int(r.failedStep), failedStep);
-    QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r.failedStep), message);
+    QCOMPARE(r.responseCode, responseCode);
+    QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r), message);
     QVERIFY(!r.detail.contains(Password));
     if (smtp)
         QVERIFY(smtp->mail(1).isEmpty());
+}
+
+void TstSmtpSending::refusedOptionIsReported()
+{
+    // libcurl refuses a text option longer than it takes; that is told as
+    // such, and the server hears nothing.
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
+    QVERIFY(smtp.port() > 0);
+    SmtpServer server = serverFor(smtp, true);
+    server.userName = QString(8'000'001, u'u');
+    MailMessage m;
+    m.from.address = QStringLiteral("buyer@buyer.test");
+    m.plainText = QStringLiteral("y");
+    const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, ComposeMail(m));
+    QCOMPARE(int(r.failedStep), int(SmtpStep::Connect));
+    QCOMPARE(int(r.reason), int(SmtpReason::LibrarySetup));
+    QVERIFY2(r.detail.contains("USERNAME"), qPrintable(r.detail));
+    QVERIFY(SmtpFailureMessage(Mailer::PlainEmail, r)
+                .endsWith("\r\rThe mail library refused a setting of this account, so nothing was sent."));
+    QVERIFY(smtp.commands().isEmpty());
+    QVERIFY(smtp.mail(1).isEmpty());
 }
 
 void TstSmtpSending::workerReportsProgressAndResult()
@@ -420,7 +471,7 @@ void TstSmtpSending::plainMailSequenceSendsAndLogs()
     fields.To = QStringLiteral("sales@supplier.test; Sales@Supplier.test");
     fields.CC = QStringLiteral("boss@buyer.test");
     fields.Subject = QStringLiteral("Purchase Order: PO-1001 - Order Update Request");
-    fields.Text = QStringLiteral("Please send me an update.") + SenderBlock(settings);
+    fields.Text = WithSenderBlock(QStringLiteral("Please send me an update."), settings);
     fields.RequestReadReceipt = true;
     QStringList attached;
     {

@@ -3,6 +3,7 @@
 
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "orders/orderloader.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
@@ -52,6 +53,33 @@ const OrderRow Orders[] = {
 };
 enum { Zinc = 1, Bolts, Cable, Drills, Envelopes };
 
+// What the list shows of an order and its lines, one line of text each.
+QStringList fingerprint(const TOrder &o)
+{
+    auto number = [](double v) { return QString::number(v, 'g', 17); };
+    QStringList out{QStringList{QString::number(o.OrderID), o.OrderName, o.PurchaseOrderNo, o.QuoteNumber,
+                                o.CompanyName, o.SalesContact, o.City, o.OrderCreationDate.toString(Qt::ISODate),
+                                o.OrderDueDate.toString(Qt::ISODate), QString::number(o.Quote),
+                                QString::number(o.OrderCompleted), QString::number(o.OrderCancelled),
+                                QString::number(o.OrderPaid), QString::number(o.HasOpenMemos),
+                                QString::number(o.OrderAuthorisedBy), number(o.NetTotal)}
+                        .join(u'|')};
+    for (const auto &line : o.Items)
+        out << QStringList{QString::number(line->OrderItemsID), line->OrderCode, line->Description,
+                           line->OrderUnitsLabel, number(line->Quantity), number(line->ItemQuantityReceived),
+                           QString::number(line->ItemReceived)}
+                   .join(u'|');
+    return out;
+}
+
+QStringList fingerprint(const TOrderList &list)
+{
+    QStringList out;
+    for (const auto &o : list)
+        out << fingerprint(*o);
+    return out;
+}
+
 QStringList names(const TOrderList &list)
 {
     QStringList out;
@@ -85,6 +113,8 @@ private slots:
     void reportOrders();
     void loadOrderByID();
     void loadOrderByIDAfterItsRowsWent();
+    void sameOrdersThroughTheQtDriver_data();
+    void sameOrdersThroughTheQtDriver();
 
 private:
     void buildFixture();
@@ -450,6 +480,44 @@ void TstOrderLoader::loadOrderByIDAfterItsRowsWent()
     QCOMPARE(order.Items[0]->ProductID, productID);
     QCOMPARE(order.Items[1]->Description, otherDescription);
     QCOMPARE(order.NetTotal, 35.0);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::sameOrdersThroughTheQtDriver_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QString>("search");   // empty: no full search
+    QTest::addRow("most recent") << 0 << QString();
+    QTest::addRow("order then quote, read apart") << 4 << QString();
+    QTest::addRow("most overdue") << 1 << QString();
+    QTest::addRow("full search") << 0 << "steel";
+}
+
+// A Qt driver on another SQLite than the one linked: the order list comes
+// through the driver, with the same orders, lines and values.
+void TstOrderLoader::sameOrdersThroughTheQtDriver()
+{
+    QFETCH(int, sort);
+    QFETCH(QString, search);
+    TOrderLoadOptions options;
+    options.Sort = OrderSortFromSetting(sort);
+    options.Search.Active = !search.isEmpty();
+    options.Search.Term = search;
+    TOrderList direct;
+    QVERIFY(TOrderLoader(db()).LoadOrders(direct, options));
+    TOrder bolts;
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, bolts));
+    QVERIFY(!direct.empty());
+
+    SqliteRows::setDriverSourceIdForTesting(QStringLiteral("2001-01-01 00:00:00 another build"));
+    const auto restore = qScopeGuard([] { SqliteRows::setDriverSourceIdForTesting(QString()); });
+    QVERIFY(!SqliteRows::readsDirectly(db()));
+    TOrderList throughQt;
+    QVERIFY(TOrderLoader(db()).LoadOrders(throughQt, options));
+    QCOMPARE(fingerprint(throughQt), fingerprint(direct));
+    TOrder boltsThroughQt;
+    QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, boltsThroughQt));
+    QCOMPARE(fingerprint(boltsThroughQt), fingerprint(bolts));
     QVERIFY(messages_->messages.isEmpty());
 }
 

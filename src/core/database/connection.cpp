@@ -1,5 +1,7 @@
 #include "core/database/connection.h"
 
+#include "core/database/sqliterows.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -99,6 +101,9 @@ bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error
     QSqlQuery check(db);
     if (!check.exec(QStringLiteral("select count(*) from sqlite_master")))
         return fail(check.lastError().text());
+    // Settled here, on the first connection of the run, rather than in the
+    // middle of the first list read.
+    SqliteRows::readsDirectly(db);
     if (error)
         error->clear();
     return true;

@@ -1,11 +1,21 @@
 #include "core/database/sqliterows.h"
 
 #include "core/database/dbvalues.h"
+#include "core/database/query.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
+
+#include <mutex>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcSqliteRows, "purvexa.database.rows")
 
 namespace {
 
@@ -26,13 +36,103 @@ QStringView text16(sqlite3_stmt *stmt, int i)
     return data ? QStringView(data, bytes / 2) : QStringView();
 }
 
+struct DriverCheck {
+    std::mutex mutex;
+    std::optional<bool> direct;
+    QString sourceIdForTesting;
+};
+
+DriverCheck &driverCheck()
+{
+    static DriverCheck check;
+    return check;
+}
+
+// Whether the driver's SQLite functions are the ones linked here: looked up
+// from the driver's own library (where its code lives, with what that loads),
+// sqlite3_sourceid must be ours. A driver with a copy of SQLite built in has
+// another one there, or none to be seen.
+bool driverUsesOurFunctions(const QSqlDriver *driver)
+{
+    Dl_info info{};
+    // The driver's library is the one that holds its virtual table, whose
+    // address an object starts with.
+    if (!dladdr(*reinterpret_cast<void *const *>(driver), &info) || !info.dli_fname)
+        return false;
+    void *library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return false;
+    void *theirs = dlsym(library, "sqlite3_sourceid");
+    dlclose(library);
+    return theirs == reinterpret_cast<void *>(&sqlite3_sourceid);
+}
+
+bool checkDriver(const QSqlDatabase &db, const QString &sourceIdForTesting)
+{
+    QString reported = sourceIdForTesting;
+    if (reported.isEmpty()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("select sqlite_source_id()")) && q.next())
+            reported = q.value(0).toString();
+    }
+    const QString ours = QString::fromLatin1(sqlite3_sourceid());
+    if (reported != ours) {
+        qCWarning(lcSqliteRows) << "Qt's SQLite driver runs on SQLite" << reported << "but" << ours
+                                << "is linked: long lists are read through the driver";
+        return false;
+    }
+    if (!driverUsesOurFunctions(db.driver())) {
+        qCWarning(lcSqliteRows) << "Qt's SQLite driver has its own copy of SQLite" << ours
+                                << ": long lists are read through the driver";
+        return false;
+    }
+    return true;
+}
+
+// Where a parameter name stands in the text as a whole name.
+bool namesParameter(const QString &sql, const QString &name)
+{
+    for (qsizetype at = sql.indexOf(name); at >= 0; at = sql.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        if (end == sql.size() || !(sql.at(end).isLetterOrNumber() || sql.at(end) == u'_'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
+bool SqliteRows::readsDirectly(const QSqlDatabase &db)
+{
+    if (!handleOf(db))
+        return false;
+    DriverCheck &check = driverCheck();
+    const std::lock_guard lock(check.mutex);
+    if (!check.direct)
+        check.direct = checkDriver(db, check.sourceIdForTesting);
+    return *check.direct;
+}
+
+void SqliteRows::setDriverSourceIdForTesting(const QString &sourceId)
+{
+    DriverCheck &check = driverCheck();
+    const std::lock_guard lock(check.mutex);
+    check.sourceIdForTesting = sourceId;
+    check.direct.reset();
+}
+
 SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
+    : sql_(sql)
 {
     sqlite3 *handle = handleOf(db);
     if (!handle) {
         error_ = QStringLiteral("The database is not open.");
+        return;
+    }
+    if (!readsDirectly(db)) {
+        query_ = std::make_unique<Query>(db, sql);
+        if (!query_->isPrepared())
+            error_ = query_->errorText();
         return;
     }
     const QByteArray utf8 = sql.toUtf8();
@@ -43,6 +143,18 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
     }
 }
 
+bool SqliteRows::executed() const
+{
+    if (!query_ || !error_.isEmpty())
+        return false;
+    if (!executed_) {
+        executed_ = true;
+        if (!query_->exec())
+            error_ = query_->errorText();
+    }
+    return error_.isEmpty();
+}
+
 SqliteRows::~SqliteRows()
 {
     sqlite3_finalize(stmt_);
@@ -50,6 +162,13 @@ SqliteRows::~SqliteRows()
 
 void SqliteRows::bind(const QString &name, const QVariant &value)
 {
+    if (query_ && error_.isEmpty()) {
+        if (!namesParameter(sql_, name))
+            error_ = QStringLiteral("No parameter %1.").arg(name);
+        else
+            query_->bind(name, value);
+        return;
+    }
     if (!stmt_ || !error_.isEmpty())
         return;
     const int i = sqlite3_bind_parameter_index(stmt_, name.toUtf8().constData());
@@ -84,6 +203,16 @@ void SqliteRows::bind(const QString &name, const QVariant &value)
 
 bool SqliteRows::next()
 {
+    if (query_) {
+        if (done_ || !executed())
+            return false;
+        if (query_->next())
+            return true;
+        done_ = true;
+        if (query_->lastError().type() != QSqlError::NoError)
+            error_ = query_->errorText();
+        return false;
+    }
     if (!stmt_ || done_ || !error_.isEmpty())
         return false;
     const int rc = sqlite3_step(stmt_);
@@ -100,6 +229,8 @@ bool SqliteRows::next()
 
 int SqliteRows::columnCount() const
 {
+    if (query_)
+        return executed() ? query_->raw().record().count() : 0;
     return stmt_ ? sqlite3_column_count(stmt_) : 0;
 }
 
@@ -108,7 +239,8 @@ int SqliteRows::column(const QString &name) const
     for (int i = 0; i < columnCount(); ++i) {
         // Named as the Qt driver names its fields: quotes removed, the part
         // after the last dot.
-        QString own = QString::fromUtf8(sqlite3_column_name(stmt_, i)).remove(QLatin1Char('"'));
+        QString own = query_ ? query_->raw().record().fieldName(i)
+                             : QString::fromUtf8(sqlite3_column_name(stmt_, i)).remove(QLatin1Char('"'));
         const qsizetype dot = own.lastIndexOf(QLatin1Char('.'));
         if (dot >= 0)
             own = own.mid(dot + 1);
@@ -120,11 +252,15 @@ int SqliteRows::column(const QString &name) const
 
 bool SqliteRows::isNull(int i) const
 {
+    if (query_)
+        return query_->raw().isNull(i);
     return sqlite3_column_type(stmt_, i) == SQLITE_NULL;
 }
 
 QVariant SqliteRows::value(int i) const
 {
+    if (query_)
+        return query_->raw().value(i);
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
@@ -141,6 +277,8 @@ QVariant SqliteRows::value(int i) const
 
 int SqliteRows::integer(int i) const
 {
+    if (query_)
+        return value(i).toInt();
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return 0;
@@ -154,6 +292,8 @@ int SqliteRows::integer(int i) const
 
 double SqliteRows::real(int i) const
 {
+    if (query_)
+        return value(i).toDouble();
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return 0.0;
@@ -168,6 +308,10 @@ double SqliteRows::real(int i) const
 
 QString SqliteRows::text(int i) const
 {
+    if (query_) {
+        const QVariant v = value(i);
+        return v.isNull() ? QString() : v.toString();
+    }
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return QString();
@@ -182,6 +326,8 @@ QString SqliteRows::text(int i) const
 
 QDateTime SqliteRows::date(int i) const
 {
+    if (query_)
+        return fromDbDate(value(i));
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return {};
@@ -199,6 +345,8 @@ QDateTime SqliteRows::date(int i) const
 
 bool SqliteRows::flag(int i) const
 {
+    if (query_)
+        return fromDbFlag(value(i));
     switch (sqlite3_column_type(stmt_, i)) {
     case SQLITE_NULL:
         return false;

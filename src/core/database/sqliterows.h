@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class Query;
 struct sqlite3_stmt;
 
 // Reads the rows of one select straight from SQLite, on the handle of an open
@@ -13,6 +16,12 @@ struct sqlite3_stmt;
 // Each value comes out as the Qt driver would give it (text, numbers, dates
 // and flags read as Query and the database value helpers read them), so a
 // list read here holds the same as one read through Query.
+//
+// This works only when Qt's SQLite driver runs on the very SQLite library
+// this program links: the handle belongs to the library that made it. That
+// is checked once, on the first open connection (readsDirectly); a driver on
+// another SQLite (Qt's own copy, another version) gets the same rows and
+// values through Query instead, only more slowly.
 //
 // Parameters are bound by name (":p_Name") before the first row; writing
 // statements go through Query.
@@ -48,8 +57,24 @@ public:
     // The value as the Qt driver would hand it over.
     QVariant value(int i) const;
 
+    // Whether the rows of db are read straight from SQLite: Qt's driver
+    // reports the source id of the library linked here (asked through the
+    // driver), and its SQLite functions are the ones linked here. Found out
+    // once and kept; false for a connection that is not open.
+    static bool readsDirectly(const QSqlDatabase &db);
+    // Test seam: the source id the check takes the driver to report (empty:
+    // ask the driver). Makes the check run again.
+    static void setDriverSourceIdForTesting(const QString &sourceId);
+
 private:
+    bool executed() const;
+
     sqlite3_stmt *stmt_ = nullptr;
-    QString error_;
+    // The way through Qt's driver, when it runs on another SQLite; executed
+    // once the parameters are bound.
+    std::unique_ptr<Query> query_;
+    mutable bool executed_ = false;
+    QString sql_;
+    mutable QString error_;
     bool done_ = false;
 };

@@ -582,6 +582,24 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>Unable to start web browser. Please ensure it is correctly setup.</source>
         <translation>Der Webbrowser konnte nicht gestartet werden. Bitte prüfen Sie, ob er richtig eingerichtet ist.</translation>
+        <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
+        <translation>Die E-Mail-Adresse „%1“ enthält einen Zeilenumbruch.  Bitte korrigieren Sie die Adresse und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>The server offers no encryption, so the password was not sent.</source>
+        <translation>Der Server bietet keine Verschlüsselung an, daher wurde das Kennwort nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The server offers no log-in, so the email was not sent.</source>
+        <translation>Der Server bietet keine Anmeldung an, daher wurde die E-Mail nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>The mail library refused a setting of this account, so nothing was sent.</source>
+        <translation>Die Mail-Bibliothek hat eine Einstellung dieses Kontos abgelehnt, daher wurde nichts gesendet.</translation>
     </message>
 </context>
 </TS>

@@ -542,6 +542,24 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>Unable to start web browser. Please ensure it is correctly setup.</source>
         <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
+        <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
+        <translation>L'adresse e-mail « %1 » contient un saut de ligne.  Veuillez corriger l'adresse et réessayer.</translation>
+    </message>
+    <message>
+        <source>The server's certificate is not trusted.</source>
+        <translation>Le certificat du serveur n'est pas approuvé.</translation>
+    </message>
+    <message>
+        <source>The server offers no encryption, so the password was not sent.</source>
+        <translation>Le serveur ne propose aucun chiffrement, le mot de passe n'a donc pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server offers no log-in, so the email was not sent.</source>
+        <translation>Le serveur ne propose aucune connexion, l'e-mail n'a donc pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The mail library refused a setting of this account, so nothing was sent.</source>
+        <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
     </message>
 </context>
 </TS>

@@ -191,7 +191,7 @@ int TfrmEmailDatabase::SendDatabaseToSupport()
     sending_ = false;
     btnSend->setEnabled(true);
     if (!result.ok()) {
-        ShowInfoMessage(SmtpFailureMessage(Mailer::Database, result.failedStep));
+        ShowInfoMessage(SmtpFailureMessage(Mailer::Database, result));
         return 0;
     }
 

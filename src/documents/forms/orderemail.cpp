@@ -243,6 +243,8 @@ int TfrmEmailDisplay::SendOrderEmail()
         ShowInfoMessage(TranslateText("You must enter a To: Email address before sending an Email."));
         return 0;
     }
+    if (!CheckMailAddresses(fields))
+        return 0;
     // The account may have been switched while the window was open.
     const TEmailAccountCopy current = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
 
@@ -280,7 +282,7 @@ int TfrmEmailDisplay::SendOrderEmail()
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {
-        ShowInfoMessage(SmtpFailureMessage(Mailer::OrderEmail, result.failedStep));
+        ShowInfoMessage(SmtpFailureMessage(Mailer::OrderEmail, result));
         return 0;
     }
 

@@ -97,6 +97,8 @@ int TfrmSendMail::SendPlainEmail()
     fields.CC = txtEmailCC->text();
     fields.Text = memEmail->toPlainText();
     fields.RequestReadReceipt = chkRequestReadReceipt->isChecked();
+    if (!CheckMailAddresses(fields))
+        return -1;
     MailPart part;
     for (const QString &path : attachments->paths())
         if (ReadMailPart(path, part))
@@ -109,7 +111,7 @@ int TfrmSendMail::SendPlainEmail()
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {
-        ShowInfoMessage(SmtpFailureMessage(Mailer::PlainEmail, result.failedStep));
+        ShowInfoMessage(SmtpFailureMessage(Mailer::PlainEmail, result));
         return -1;
     }
     QStringList names;
@@ -136,7 +138,7 @@ void PrepareSupplierEmail(TfrmSendMail &window, const QSqlDatabase &db, const QS
     } else {
         ShowInfoMessage(TranslateText("PROGRAM_NAME was unable to retrieve the Supplier information from the Database."));
     }
-    window.memEmail->setPlainText(text + SenderBlock(App().Settings));
+    window.memEmail->setPlainText(WithSenderBlock(text, App().Settings));
     window.SupplierID = supplierId;
     window.OrderID = 0;
 }
@@ -153,7 +155,7 @@ void PrepareOrderStatusEmail(TfrmSendMail &window, const TOrder &order, const QS
                                               + s.EmailAccountNumberLabel + QLatin1Char(' ') + order.AccountNumber;
     window.txtEmailSubject->setText(subject.left(255));
     window.txtEmailTo->setText(order.EmailAddress.left(255));
-    window.memEmail->setPlainText(text + SenderBlock(s));
+    window.memEmail->setPlainText(WithSenderBlock(text, s));
     window.SupplierID = order.SupplierID;
     window.OrderID = order.OrderID;
 }

@@ -177,6 +177,20 @@ QString SenderBlock(const TSettings &s)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+QString WithSenderBlock(const QString &text, const TSettings &settings)
+{
+    if (text.isEmpty())
+        return SenderBlock(settings);
+    // The block starts on a line of its own: the text's last line end, if it
+    // has one, is that line's end.
+    QString body = text;
+    if (body.endsWith(QLatin1String("\r\n")))
+        body.chop(2);
+    else if (body.endsWith(u'\n') || body.endsWith(u'\r'))
+        body.chop(1);
+    return body + QStringLiteral("\r\n") + SenderBlock(settings);
+}
+
 QString MailAgentText(Mailer mailer)
 {
     const QString version = QString::fromLatin1(Product::Version);
@@ -232,6 +246,29 @@ QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
         return TranslateText(QStringLiteral("Error occurred disconnecting from SMTP Server."));
     }
     return QString();
+}
+
+QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
+{
+    QString reason;
+    switch (result.reason) {
+    case SmtpReason::None:
+        break;
+    case SmtpReason::CertificateNotTrusted:
+        reason = TranslateText("The server's certificate is not trusted.");
+        break;
+    case SmtpReason::NoEncryption:
+        reason = TranslateText("The server offers no encryption, so the password was not sent.");
+        break;
+    case SmtpReason::NoLogin:
+        reason = TranslateText("The server offers no log-in, so the email was not sent.");
+        break;
+    case SmtpReason::LibrarySetup:
+        reason = TranslateText("The mail library refused a setting of this account, so nothing was sent.");
+        break;
+    }
+    const QString message = SmtpFailureMessage(mailer, result.failedStep);
+    return reason.isEmpty() || message.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
 }
 
 bool FindSystemEmailAccounts(QList<TEmailAccount> &)

@@ -97,6 +97,10 @@ QImage DrawEmailAccountName(const QImage &picture, const QString &name);
 // The lines plain mails end with: two empty lines, name and company (always),
 // then each filled address, telephone, fax, e-mail and web line; CR LF ends.
 QString SenderBlock(const TSettings &settings);
+// A mail text with the sender block after its last line, as a text area holds
+// them: two empty lines stand between the text and the name. An empty text
+// gives the block alone.
+QString WithSenderBlock(const QString &text, const TSettings &settings);
 
 // The five mailers and what differs between them.
 enum class Mailer { OrderEmail, PlainEmail, Database, Ideas, ProblemReport };
@@ -107,6 +111,8 @@ QString MailAgentText(Mailer mailer);
 qint64 MailProgressStep(Mailer mailer);
 // The message for a failed step of the sequence (translated).
 QString SmtpFailureMessage(Mailer mailer, SmtpStep step);
+// The same for a failed send, followed by its reason where one is known.
+QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result);
 
 // An account left by another mail program, offered by the start-up wizard.
 struct TEmailAccount {

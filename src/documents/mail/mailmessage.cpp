@@ -161,6 +161,32 @@ QByteArray rfc2822Date(const QDateTime &date)
            + QByteArray::number(minutes).rightJustified(2, '0');
 }
 
+// The entries of a To or CC field: separated by ";" or "," outside quotes and
+// angle brackets. A line break separates nothing: within an entry it is an
+// error the sending sequence refuses.
+QStringList addressEntries(const QString &text)
+{
+    QStringList entries;
+    QString current;
+    bool inQuotes = false, inAngle = false;
+    for (QChar c : text) {
+        if (c == u'"' && !inAngle)
+            inQuotes = !inQuotes;
+        else if (c == u'<' && !inQuotes)
+            inAngle = true;
+        else if (c == u'>' && !inQuotes)
+            inAngle = false;
+        if ((c == u',' || c == u';') && !inQuotes && !inAngle) {
+            entries << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    entries << current;
+    return entries;
+}
+
 } // namespace
 
 namespace MailEncoding {
@@ -297,28 +323,19 @@ QString EnvelopeAddress(const QString &address)
     return out;
 }
 
+QString AddressWithLineBreak(const QString &text)
+{
+    for (const QString &entry : addressEntries(text)) {
+        const QString trimmed = entry.trimmed();
+        if (trimmed.contains(u'\r') || trimmed.contains(u'\n'))
+            return trimmed;
+    }
+    return QString();
+}
+
 QList<MailAddress> ParseAddressList(const QString &text)
 {
-    QStringList entries;
-    QString current;
-    bool inQuotes = false, inAngle = false;
-    for (QChar c : text) {
-        if (c == u'"' && !inAngle)
-            inQuotes = !inQuotes;
-        else if (c == u'<' && !inQuotes)
-            inAngle = true;
-        else if (c == u'>' && !inQuotes)
-            inAngle = false;
-        // A line break separates too: lists are pasted one address a line.
-        if ((c == u',' || c == u';' || c == u'\r' || c == u'\n') && !inQuotes && !inAngle) {
-            entries << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    entries << current;
-
+    const QStringList entries = addressEntries(text);
     QList<MailAddress> out;
     for (const QString &raw : entries) {
         const QString entry = MailEncoding::headerSafe(raw).trimmed();

@@ -62,8 +62,14 @@ QByteArray ComposeMail(const MailMessage &message, const MailComposeOptions &opt
 
 // The addresses typed into a To or CC field: separated by ";" or "," outside
 // quotes and angle brackets, each "Name <address>" or a bare address; blanks
-// and line breaks around them dropped, empty entries skipped.
+// and line breaks around them dropped, empty entries skipped. A line break
+// within an entry becomes a blank (see AddressWithLineBreak).
 QList<MailAddress> ParseAddressList(const QString &text);
+
+// The first entry of a To or CC field that holds a line break within it
+// (blanks and line breaks around it removed), or empty when none does. Such
+// an entry would end its header or its SMTP command early and start another.
+QString AddressWithLineBreak(const QString &text);
 
 // An address as the SMTP envelope takes it: without line breaks, control
 // characters, blanks or angle brackets, which could otherwise end the command.

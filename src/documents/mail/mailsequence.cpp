@@ -1,5 +1,24 @@
 #include "mailsequence.h"
 
+#include "core/messages.h"
+#include "core/translation.h"
+
+bool CheckMailAddresses(const TMailFields &fields)
+{
+    for (const QString &list : {fields.To, fields.CC}) {
+        QString address = AddressWithLineBreak(list);
+        if (address.isEmpty())
+            continue;
+        // Named on one line, as the field shows it.
+        address.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+        ShowInfoMessage(TranslateText("The Email address \"%1\" contains a line break.  Please correct the address "
+                                      "and try again.")
+                            .arg(address));
+        return false;
+    }
+    return true;
+}
+
 TPreparedMail PrepareMail(const TEmailAccountCopy &current, const TMailFields &fields, Mailer mailer,
                           const QString &caFile)
 {

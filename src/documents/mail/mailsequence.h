@@ -30,6 +30,10 @@ struct TPreparedMail {
     QByteArray Message;
 };
 
+// The check before anything is sent: an address of To or CC that holds a
+// line break is refused with a message naming it. False when refused.
+bool CheckMailAddresses(const TMailFields &fields);
+
 // Steps 2 to 5 of the sequence: the sender, server and log-in of the account
 // that is current now (the user may have switched in the window), the
 // recipients, the mail agent and, when asked, the read receipt to the sender.

@@ -17,57 +17,36 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// What the protocol dialogue showed so far, from libcurl's trace of the
-// commands and answers. Only the command words are kept: the AUTH line
-// carries the log-in.
-struct Dialogue {
-    bool mustAuthenticate = false;
-    bool answered = false;        // the server spoke at all
-    bool authSent = false;
-    bool authAccepted = false;
-    bool loginMissing = false;    // MAIL FROM about to go without the log-in
-    bool inAuth = false;
-};
-
 struct Transfer {
+    CURL *handle = nullptr;
     const QByteArray *message = nullptr;
     qint64 offset = 0;
     const SmtpProgress *progress = nullptr;
-    Dialogue dialogue;
+    bool mustAuthenticate = false;
+    bool loginMissing = false;    // stopped before MAIL FROM: no log-in took place
     bool cancelled = false;
 };
 
-int traceCallback(CURL *, curl_infotype type, char *data, size_t size, void *user)
+// Runs once the connection stands: greeting, EHLO, STARTTLS and the log-in
+// are done, MAIL FROM is next. libcurl goes on without a log-in when the
+// server offers none; an account that needs one stops here, before anything
+// of the mail is handed over. A log-in that took place was answered 235.
+int prereqCallback(void *user, char *, char *, int, int)
 {
     auto *t = static_cast<Transfer *>(user);
-    Dialogue &d = t->dialogue;
-    const QByteArray line = QByteArray::fromRawData(data, qsizetype(size));
-    if (type == CURLINFO_HEADER_IN) {
-        d.answered = true;
-        if (d.inAuth) {
-            if (line.startsWith("235"))
-                d.authAccepted = true;
-            if (!line.startsWith("334"))
-                d.inAuth = false;
-        }
-    } else if (type == CURLINFO_HEADER_OUT) {
-        if (line.startsWith("AUTH")) {
-            d.authSent = true;
-            d.inAuth = true;
-        } else if (line.startsWith("MAIL FROM") && d.mustAuthenticate && !d.authAccepted) {
-            d.loginMissing = true;
-        }
+    if (!t->mustAuthenticate)
+        return CURL_PREREQFUNC_OK;
+    long code = 0;
+    if (curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK || code != 235) {
+        t->loginMissing = true;
+        return CURL_PREREQFUNC_ABORT;
     }
-    return 0;
+    return CURL_PREREQFUNC_OK;
 }
 
 size_t readCallback(char *buffer, size_t size, size_t count, void *user)
 {
     auto *t = static_cast<Transfer *>(user);
-    // The server offered no log-in although the account needs one: nothing
-    // of the mail is handed over.
-    if (t->dialogue.loginMissing)
-        return CURL_READFUNC_ABORT;
     const qint64 room = qint64(size * count);
     const qint64 left = t->message->size() - t->offset;
     const qint64 n = std::min(room, left);
@@ -79,8 +58,6 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *user)
 int progressCallback(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *t = static_cast<Transfer *>(user);
-    if (t->dialogue.loginMissing)
-        return 1;
     if (t->progress && *t->progress && !(*t->progress)(qint64(uploaded), t->message->size())) {
         t->cancelled = true;
         return 1;
@@ -118,35 +95,84 @@ struct CurlHandle {
     }
 };
 
-SmtpStep classify(CURLcode code, const Transfer &t, bool authenticate)
+// Sets the options one by one; the first one libcurl refuses is kept and
+// the rest are skipped, so that a refused option is reported, not ignored.
+class Options
 {
-    const Dialogue &d = t.dialogue;
-    if (d.loginMissing)
-        return SmtpStep::Authenticate;
+public:
+    explicit Options(CURL *handle)
+        : handle_(handle)
+    {
+    }
+    template<typename T>
+    void set(CURLoption option, T value)
+    {
+        if (failed_ != CURLE_OK)
+            return;
+        failed_ = curl_easy_setopt(handle_, option, value);
+        if (failed_ != CURLE_OK)
+            option_ = option;
+    }
+    bool ok() const { return failed_ == CURLE_OK; }
+    QString detail() const
+    {
+        const curl_easyoption *known = curl_easy_option_by_id(option_);
+        return QStringLiteral("The mail library refused the option %1: %2")
+            .arg(known ? QString::fromLatin1(known->name) : QString::number(int(option_)),
+                 QString::fromUtf8(curl_easy_strerror(failed_)));
+    }
+
+private:
+    CURL *handle_;
+    CURLcode failed_ = CURLE_OK;
+    CURLoption option_ = CURLOPT_URL;
+};
+
+// Which step failed, from libcurl's result and the server's last reply code
+// (0 when it never answered).
+void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &result)
+{
+    result.responseCode = int(responseCode);
+    if (t.loginMissing) {
+        result.failedStep = SmtpStep::Authenticate;
+        result.reason = SmtpReason::NoLogin;
+        return;
+    }
+    // A cancelled transfer ends as aborted by its callback: it failed where
+    // it stood, like any other break.
+    result.cancelled = t.cancelled;
     switch (code) {
-    case CURLE_LOGIN_DENIED:
+    case CURLE_LOGIN_DENIED:   // the server refused the log-in (535)
     case CURLE_AUTH_ERROR:
-        return SmtpStep::Authenticate;
+        result.failedStep = SmtpStep::Authenticate;
+        return;
     case CURLE_USE_SSL_FAILED:
-        // TLS was required because a log-in was to follow.
-        return authenticate ? SmtpStep::Authenticate : SmtpStep::Connect;
+        // TLS is required only when a log-in is to follow: the server offered
+        // no STARTTLS, or refused it when asked.
+        result.failedStep = t.mustAuthenticate ? SmtpStep::Authenticate : SmtpStep::Connect;
+        if (t.mustAuthenticate)
+            result.reason = SmtpReason::NoEncryption;
+        return;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        result.failedStep = SmtpStep::Connect;
+        result.reason = SmtpReason::CertificateNotTrusted;
+        return;
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_URL_MALFORMAT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CERTPROBLEM:
-        return SmtpStep::Connect;
+        result.failedStep = SmtpStep::Connect;
+        return;
     default:
-        break;
+        // A server that never answered was not reached; one that answered
+        // refused the sender, a recipient (550) or the mail, or broke off.
+        // (Timeouts and cancels land here too.)
+        result.failedStep = responseCode == 0 ? SmtpStep::Connect : SmtpStep::Send;
+        return;
     }
-    if (!d.answered)
-        return SmtpStep::Connect;
-    if (d.authSent && !d.authAccepted)
-        return SmtpStep::Authenticate;
-    return SmtpStep::Send;
 }
 
 } // namespace
@@ -170,9 +196,10 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     }
     CURL *h = curl.handle;
     Transfer t;
+    t.handle = h;
     t.message = &message;
     t.progress = &progress;
-    t.dialogue.mustAuthenticate = server.authenticate;
+    t.mustAuthenticate = server.authenticate;
 
     const QString hostPart = host.contains(u':') ? u'[' + host + u']' : host;
     const QByteArray url = (server.implicitTls ? QByteArray("smtps://") : QByteArray("smtp://"))
@@ -180,8 +207,17 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     const QByteArray from = '<' + EnvelopeAddress(envelopeFrom).toUtf8() + '>';
     for (const QString &r : recipients) {
         const QString address = EnvelopeAddress(r);
-        if (!address.isEmpty())
-            curl.recipients = curl_slist_append(curl.recipients, ('<' + address.toUtf8() + '>').constData());
+        if (address.isEmpty())
+            continue;
+        // A failed append leaves the list as it was: it is kept, to be freed.
+        curl_slist *grown = curl_slist_append(curl.recipients, ('<' + address.toUtf8() + '>').constData());
+        if (!grown) {
+            result.failedStep = SmtpStep::Connect;
+            result.reason = SmtpReason::LibrarySetup;
+            result.detail = QStringLiteral("The mail library could not take the recipients.");
+            return result;
+        }
+        curl.recipients = grown;
     }
     if (!curl.recipients) {
         result.failedStep = SmtpStep::Send;
@@ -193,45 +229,51 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     const QByteArray caFile = server.caFile.toLocal8Bit();
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(std::max(1, server.connectTimeoutSeconds)));
+    Options o(h);
+    o.set(CURLOPT_URL, url.constData());
+    o.set(CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    o.set(CURLOPT_NOSIGNAL, 1L);
+    o.set(CURLOPT_ERRORBUFFER, errorBuffer);
+    o.set(CURLOPT_CONNECTTIMEOUT, long(std::max(1, server.connectTimeoutSeconds)));
     // A server that stops answering ends the attempt instead of hanging it.
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    o.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    o.set(CURLOPT_LOW_SPEED_TIME, 60L);
     // STARTTLS when offered; with a log-in to send, TLS or nothing. (Trying
     // alone would log in unencrypted after a refused STARTTLS.)
-    curl_easy_setopt(h, CURLOPT_USE_SSL, long(server.authenticate ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    o.set(CURLOPT_USE_SSL, long(server.authenticate ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    o.set(CURLOPT_SSL_VERIFYPEER, 1L);
+    o.set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+        o.set(CURLOPT_CAINFO, caFile.constData());
     if (server.authenticate) {
-        curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+        o.set(CURLOPT_USERNAME, user.constData());
+        o.set(CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, curl.recipients);
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, readCallback);
-    curl_easy_setopt(h, CURLOPT_READDATA, &t);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progressCallback);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
-    // The trace only feeds the dialogue state above; nothing is printed.
-    curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, traceCallback);
-    curl_easy_setopt(h, CURLOPT_DEBUGDATA, &t);
+    o.set(CURLOPT_MAIL_FROM, from.constData());
+    o.set(CURLOPT_MAIL_RCPT, curl.recipients);
+    o.set(CURLOPT_UPLOAD, 1L);
+    o.set(CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+    o.set(CURLOPT_READFUNCTION, readCallback);
+    o.set(CURLOPT_READDATA, &t);
+    o.set(CURLOPT_NOPROGRESS, 0L);
+    o.set(CURLOPT_XFERINFOFUNCTION, progressCallback);
+    o.set(CURLOPT_XFERINFODATA, &t);
+    o.set(CURLOPT_PREREQFUNCTION, prereqCallback);
+    o.set(CURLOPT_PREREQDATA, &t);
+    if (!o.ok()) {
+        result.failedStep = SmtpStep::Connect;
+        result.reason = SmtpReason::LibrarySetup;
+        result.detail = o.detail();
+        return result;
+    }
 
     const CURLcode code = curl_easy_perform(h);
-    if (code == CURLE_OK && !t.dialogue.loginMissing)
+    if (code == CURLE_OK)
         return result;
-    result.failedStep = classify(code, t, server.authenticate);
-    result.cancelled = t.cancelled;
-    if (t.dialogue.loginMissing)
+    long responseCode = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &responseCode);
+    classify(code, responseCode, t, result);
+    if (t.loginMissing)
         result.detail = QStringLiteral("The server offers no log-in.");
     else
         result.detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));

@@ -27,8 +27,21 @@ struct SmtpServer {
 // The step of the sending sequence that failed; None when the mail went out.
 enum class SmtpStep { None, Connect, Authenticate, Send, Disconnect };
 
+// What made a step fail, where the program knows it well enough to tell the
+// user in plain words; None for the failures the step's message covers.
+enum class SmtpReason {
+    None,
+    CertificateNotTrusted,   // the server's certificate failed the check
+    NoEncryption,            // a log-in was due, but the server gave no TLS
+    NoLogin,                 // a log-in was due, but the server offers none
+    LibrarySetup,            // the mail library refused one of its settings
+};
+
 struct SmtpResult {
     SmtpStep failedStep = SmtpStep::None;
+    SmtpReason reason = SmtpReason::None;
+    // The server's last reply code (e.g. 535, 550); 0 when it never answered.
+    int responseCode = 0;
     bool cancelled = false;
     // What went wrong, for a log or a test; holds no credential.
     QString detail;

@@ -59,6 +59,7 @@ private slots:
     void sendsPartsInOrderAndLogs();
     void attachedFileLimits();
     void refusedLoginKeepsWindowOpen();
+    void addressWithLineBreakIsRefused();
 
 private:
     void pointAccountAt(int port, bool authenticate, const QString &password);
@@ -240,6 +241,27 @@ void TstOrderEmail::refusedLoginKeepsWindowOpen()
     // The PDF made for the failed attempt is gone as well.
     QCOMPARE(pdfs_.paths.size(), 1);
     QVERIFY(!QFileInfo::exists(pdfs_.paths.first()));
+    QTest::mouseClick(window->elbtnCancelEmail, Qt::LeftButton);
+    QCOMPARE(window->result(), 7);
+}
+
+void TstOrderEmail::addressWithLineBreakIsRefused()
+{
+    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
+    QVERIFY(smtp.port() > 0);
+    pointAccountAt(smtp.port(), true, Password);
+    order_->EmailAddress = QStringLiteral("sales@supplier.test\r\nBcc: spy@evil.test");
+    RecordingMessageService messages;
+
+    auto window = openWindow();
+    QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{"The Email address \"sales@supplier.test Bcc: spy@evil.test\" contains a "
+                                           "line break.  Please correct the address and try again."});
+    // Refused before the document was made or the server reached.
+    QVERIFY(pdfs_.paths.isEmpty());
+    QVERIFY(smtp.commands().isEmpty());
+    QVERIFY(smtp.mail(1).isEmpty());
+    QVERIFY(window->isVisible());
     QTest::mouseClick(window->elbtnCancelEmail, Qt::LeftButton);
     QCOMPARE(window->result(), 7);
 }
