@@ -96,6 +96,7 @@ public:
         NoDatabase,          // no database file: tree and loading panel hidden
         LinkFailed,          // the connection could not be opened: loading panel shown
         IncompatibleVersion, // the version is still not the current one after the upgrades
+        DamagedLayout,       // a table or column of the current layout is missing or of another type
         NotADatabase,        // the file is no database of this program: loading panel shown
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
@@ -114,6 +115,7 @@ private:
     void showDatabaseErrorMessage(const QString &firstText);
     void showCannotLocateDatabase();
     void showReadOnlyDatabase(const QString &path);
+    void showDamagedLayout(const QStringList &faults);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

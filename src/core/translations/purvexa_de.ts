@@ -247,5 +247,9 @@
         <source>Clear</source>
         <translation>Zurücksetzen</translation>
     </message>
+    <message>
+        <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass Tabellen oder Spalten seiner Datenbank fehlen oder einen falschen Typ haben:</translation>
+    </message>
 </context>
 </TS>

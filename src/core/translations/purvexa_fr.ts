@@ -207,5 +207,9 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
+        <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d&apos;un type incorrect :</translation>
+    </message>
 </context>
 </TS>
