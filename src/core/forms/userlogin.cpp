@@ -80,10 +80,10 @@ void UserLoginBase::reject()
     done(mrCancel);
 }
 
-bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText)
+bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText, bool administrator)
 {
     TUser *user = nullptr;
-    switch (CheckUserPassword(users, cboUsername->currentText(), txtPassword->text(), &user)) {
+    switch (CheckUserPassword(users, cboUsername->currentText(), txtPassword->text(), &user, administrator)) {
     case LogInCheck::NotFound:
         ShowInfoMessage(TranslateText(QLatin1String(notFoundText)));
         return false;

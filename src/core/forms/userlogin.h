@@ -32,7 +32,7 @@ protected:
     void reject() override;
     // Checks the chosen name and password; on success an administrator
     // without a password sets one first. True when the log-in holds.
-    bool checkLogIn(UserList &users, const char *notFoundText);
+    bool checkLogIn(UserList &users, const char *notFoundText, bool administrator = false);
     virtual void btnOKClick() = 0;
 };
 
