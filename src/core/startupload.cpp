@@ -143,7 +143,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     host_.enableCommands(true);
     if (!readOnly)
         addOneTimeDefaults();
-    services_.loadUsers();
+    services_.loadUsers(!readOnly);
 
     if (!readOnly && host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {
         host_.setFirstRunFlag(false);

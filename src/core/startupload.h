@@ -80,8 +80,10 @@ public:
     virtual bool addOwnCompanyShippingAddress() = 0;
     virtual bool addDefaultOrderUnits() = 0;
 
-    // Reads the users of the database.
-    virtual void loadUsers() = 0;
+    // Reads the users of the database. When it may not be written (opened
+    // for reading only), the users are read without any repair being stored,
+    // also at later reloads.
+    virtual void loadUsers(bool databaseWritable) = 0;
     // Starts the shared-database poll every DatabaseUpdateTime minutes, or
     // stops it when AutoRefreshSharedDB is off.
     virtual void startUpdatePoll() = 0;

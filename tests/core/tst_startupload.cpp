@@ -511,7 +511,9 @@ void TstStartupLoad::readOnlyDatabaseLoadsWithoutWriting()
     // Told before the commands come on, so the changing ones never do.
     QVERIFY(f_->log.indexOf("read-only") < f_->log.indexOf("commands on"));
     QVERIFY(f_->log.contains("load orders"));
-    QVERIFY(f_->log.contains("load users"));
+    // The users are read, told that nothing may be stored.
+    QVERIFY(f_->log.contains("read users"));
+    QVERIFY(!f_->log.contains("load users"));
     QVERIFY(f_->log.contains("search on"));
     // No write is tried: no default rows, no samples, no memo repair; each
     // stays due for a start that may write.

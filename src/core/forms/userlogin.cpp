@@ -94,7 +94,9 @@ bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText, bool a
     case LogInCheck::Accepted:
         break;
     }
-    if (user->Administrator && user->UserPassword.isEmpty())
+    // A database that can only be read could not store the password: asking
+    // for one would only end in a failed write.
+    if (user->Administrator && user->UserPassword.isEmpty() && users.databaseWritable())
         return Host && RequireAdministratorPassword(*Host, users, user->UserName, this);
     return true;
 }

@@ -32,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -108,6 +109,7 @@ private slots:
     void wrongPasswordKeepsTheWindowOpen();
     void logInPreselectsTheLastNameOrAnAdministrator();
     void administratorWithoutPasswordSetsOneFirst();
+    void administratorWithoutPasswordOnADatabaseThatCanOnlyBeRead();
     void administratorLogInListsAdministratorsOnly();
     void administratorLogInWithoutAdministrators();
     void administratorLogInRefusesTheCloseBox();
@@ -275,6 +277,31 @@ void TstUserForms::administratorWithoutPasswordSetsOneFirst()
     QSqlQuery q(TdmOrders::dbKavelund());
     QVERIFY(q.exec(QStringLiteral("select UserPassword from Users where UserName = 'Anna'")) && q.next());
     QVERIFY(PasswordMatches(q.value(0).toString(), QStringLiteral("tulip")));
+}
+
+void TstUserForms::administratorWithoutPasswordOnADatabaseThatCanOnlyBeRead()
+{
+    addRows({{"Anna", "", true, 3}});
+    host_->session.Users().setDatabaseWritable(false);
+    const QString before = storedPassword(QStringLiteral("Anna"));
+    bool askedForAPassword = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *login = modalAs<TfrmUserLogin>(d);
+        QVERIFY(login);
+        login->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        // A password window would be open when this runs; it ends with the login.
+        QTimer::singleShot(0, login, [&] {
+            if (auto *change = qobject_cast<TfrmUserManagerChangePassword *>(QApplication::activeModalWidget())) {
+                askedForAPassword = true;
+                change->reject();
+            }
+        });
+        login->btnOK->click();
+    });
+    QCOMPARE(host_->session.LogIn(), QStringLiteral("Anna"));
+    QVERIFY(!askedForAPassword);
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join('|')));
+    QCOMPARE(storedPassword(QStringLiteral("Anna")), before);
 }
 
 void TstUserForms::administratorLogInListsAdministratorsOnly()
