@@ -1,6 +1,7 @@
 #include "ponumbers.h"
 
 #include "appglobals.h"
+#include "core/database/query.h"
 #include "core/messages.h"
 #include "settings.h"
 #include "translation.h"
@@ -8,6 +9,7 @@
 #include "platform/inifile.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <iterator>
@@ -112,4 +114,46 @@ bool SavePONumberSettings(bool askOverwrite)
 QString FormatOrderNumber(const QString &prefix, int counter)
 {
     return prefix + QStringLiteral("%1").arg(counter, 5, 10, QLatin1Char('0'));
+}
+
+int OrderNumberCounter(const QString &prefix, const QString &number)
+{
+    if (!number.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    const QString digits = number.mid(prefix.size());
+    bool ok = false;
+    const int counter = digits.toInt(&ok);
+    // Only the form the numbering writes: "P-7" is no automatic number.
+    if (!ok || counter < 0 || FormatOrderNumber(QString(), counter) != digits)
+        return -1;
+    return counter;
+}
+
+int NextUnusedOrderCounter(const QSqlDatabase &db, bool quote, const QString &prefix, int counter)
+{
+    // One read of the kind's numbers that begin with the prefix.
+    Query q(db, quote ? QStringLiteral("select QuoteNumber as Number from SupplierOrders where Quote <> 0 and "
+                                       "substr(QuoteNumber, 1, :length) = :prefix collate nocase")
+                      : QStringLiteral("select PurchaseOrderNo as Number from SupplierOrders where Quote = 0 and "
+                                       "substr(PurchaseOrderNo, 1, :length) = :prefix collate nocase"));
+    q.bind(QStringLiteral(":length"), prefix.size()).bind(QStringLiteral(":prefix"), prefix);
+    if (!q.exec())
+        return counter;
+    QSet<int> used;
+    while (q.next()) {
+        const QString number = q.text(QStringLiteral("Number"));
+        int taken = OrderNumberCounter(prefix, number);
+        const qsizetype dash = number.lastIndexOf(QLatin1Char('-'));
+        if (taken < 0 && quote && dash > prefix.size()) {
+            bool place = false;
+            number.mid(dash + 1).toInt(&place);
+            if (place)
+                taken = OrderNumberCounter(prefix, number.left(dash));
+        }
+        if (taken >= counter)
+            used.insert(taken);
+    }
+    while (used.contains(counter))
+        ++counter;
+    return counter;
 }

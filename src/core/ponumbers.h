@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 class IniFile;
@@ -43,3 +44,18 @@ bool SavePONumberSettings(bool askOverwrite);
 // An order or quote-request number: the prefix and the counter with at least
 // five digits ("P-" and 42 give "P-00042", 123456 gives "P-123456").
 QString FormatOrderNumber(const QString &prefix, int counter);
+
+// The counter of an automatic number: "P-" and "P-00042" give 42. -1 when
+// number is not prefix and a counter written as FormatOrderNumber writes it
+// (the prefix compared without regard to case, as the database compares).
+int OrderNumberCounter(const QString &prefix, const QString &number);
+
+// The first counter from counter on whose automatic number no stored order of
+// the kind has: a purchase order's number no purchase order, a quote
+// request's no quote request, also not as the base of a multiple-quote run's
+// numbers ("QR-00012-1"). The number file may lag behind the orders (a
+// program stopped between an order's commit and the file's advance, a new
+// user joining a database with orders), so the offer moves past the numbers
+// taken. counter itself when the orders cannot be read: the check of a number
+// in use before the order is written still refuses a duplicate.
+int NextUnusedOrderCounter(const QSqlDatabase &db, bool quote, const QString &prefix, int counter);

@@ -4,6 +4,7 @@
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/schema.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -109,6 +110,15 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return stop(IncompatibleVersion);
     }
 
+    // A file of the right version may still have lost a table or column (an
+    // interrupted copy, a hand repair): every reader would fail on its own.
+    // It is named once, before anything reads or writes it.
+    const QStringList layoutFaults = CheckDatabaseLayout(TdmOrders::dbKavelund());
+    if (!layoutFaults.isEmpty()) {
+        showDamagedLayout(layoutFaults);
+        return stop(DamagedLayout);
+    }
+
     if (!dm_.isOpen() && !dm_.open(s.DatabaseLocation)) {
         showCannotLocateDatabase();
         host_.setOrderTreeVisible(false);
@@ -133,7 +143,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     host_.enableCommands(true);
     if (!readOnly)
         addOneTimeDefaults();
-    services_.loadUsers();
+    services_.loadUsers(!readOnly);
 
     if (!readOnly && host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {
         host_.setFirstRunFlag(false);
@@ -199,6 +209,19 @@ void StartupLoad::showReadOnlyDatabase(const QString &path)
                                                        "may write to the file and its folder, then start "
                                                        "PROGRAM_NAME again.")),
                     IconWarning, ButtonOk);
+}
+
+void StartupLoad::showDamagedLayout(const QStringList &faults)
+{
+    // A file of an older layout may lack dozens of columns: the first ones
+    // show what is wrong, and the count says how much more there is.
+    constexpr int shown = 25;
+    QString list = QStringList(faults.mid(0, shown)).join(QLatin1Char('\n'));
+    if (faults.size() > shown)
+        list += QStringLiteral("\n\u2026 (+%1)").arg(faults.size() - shown);
+    showDatabaseErrorMessage(TranslateText(QStringLiteral("PROGRAM_NAME has found that tables or columns of its "
+                                                          "Database are missing or of the wrong type:"))
+                             + QStringLiteral("\n\n") + list);
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)

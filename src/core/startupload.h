@@ -80,8 +80,10 @@ public:
     virtual bool addOwnCompanyShippingAddress() = 0;
     virtual bool addDefaultOrderUnits() = 0;
 
-    // Reads the users of the database.
-    virtual void loadUsers() = 0;
+    // Reads the users of the database. When it may not be written (opened
+    // for reading only), the users are read without any repair being stored,
+    // also at later reloads.
+    virtual void loadUsers(bool databaseWritable) = 0;
     // Starts the shared-database poll every DatabaseUpdateTime minutes, or
     // stops it when AutoRefreshSharedDB is off.
     virtual void startUpdatePoll() = 0;
@@ -96,6 +98,7 @@ public:
         NoDatabase,          // no database file: tree and loading panel hidden
         LinkFailed,          // the connection could not be opened: loading panel shown
         IncompatibleVersion, // the version is still not the current one after the upgrades
+        DamagedLayout,       // a table or column of the current layout is missing or of another type
         NotADatabase,        // the file is no database of this program: loading panel shown
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
@@ -114,6 +117,7 @@ private:
     void showDatabaseErrorMessage(const QString &firstText);
     void showCannotLocateDatabase();
     void showReadOnlyDatabase(const QString &path);
+    void showDamagedLayout(const QStringList &faults);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

@@ -68,8 +68,9 @@ bool SubsystemStartupServices::addDefaultOrderUnits()
     return AddDefaultOrderUnits(TdmOrders::dbKavelund());
 }
 
-void SubsystemStartupServices::loadUsers()
+void SubsystemStartupServices::loadUsers(bool databaseWritable)
 {
+    host_.userSession().Users().setDatabaseWritable(databaseWritable);
     host_.userSession().LoadUsers();
 }
 

@@ -23,7 +23,7 @@ public:
     bool addOwnCompanyShippingAddress() override;
     bool addDefaultOrderUnits() override;
 
-    void loadUsers() override;
+    void loadUsers(bool databaseWritable) override;
     void startUpdatePoll() override;
 
 private:

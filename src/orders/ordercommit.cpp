@@ -797,11 +797,15 @@ bool AdvanceOrderNumber(TSettings &settings, const QString &dataFolder, bool quo
     LoadPONumberSettings(settings, dataFolder);
     int &counter = quote ? settings.NextQuoteNo : settings.NextPurchaseOrderNo;
     const QString &prefix = quote ? settings.QuotePrefix : settings.PurchaseOrderPrefix;
-    if (FormatOrderNumber(prefix, counter) != number)
+    // The offer may have passed over numbers already taken: the file follows
+    // it, but never goes back.
+    const int used = OrderNumberCounter(prefix, number);
+    if (used < 0 || used < counter || FormatOrderNumber(prefix, used) != number)
         return false;
-    ++counter;
+    const int before = counter;
+    counter = used + 1;
     if (!SavePONumberSettings(settings, dataFolder, false)) {
-        --counter;
+        counter = before;
         return false;
     }
     return true;

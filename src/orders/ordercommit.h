@@ -117,9 +117,10 @@ struct TCommitOptions {
 bool CommitOrder(const QSqlDatabase &db, TOrderWizard &wizard, const TSupplierDecision &supplier,
                  const TCommitOptions &options, QString *error);
 
-// Advances the number file's counter of the kind by one when, read again
-// under the file's lock now, it still stands at number (the number that was
-// offered). True when it advanced.
+// Advances the number file's counter of the kind past number (the number
+// that was offered, which may lie past numbers already taken) when, read
+// again under the file's lock now, the counter has not gone beyond it. True
+// when it advanced.
 bool AdvanceOrderNumber(TSettings &settings, const QString &dataFolder, bool quote, const QString &number);
 
 // One quote request per entry of wizard.QuoteRequests, each in its own

@@ -56,13 +56,16 @@ QString DeliveryAddressText(const QString &contactName, const QString &address1,
     return joinNonEmpty({contactName, address1, address2, city, region, postalCode, country});
 }
 
-TNumberOffer OfferOrderNumber(const TSettings &settings, bool quote)
+TNumberOffer OfferOrderNumber(const QSqlDatabase &db, const TSettings &settings, bool quote)
 {
     TNumberOffer offer;
     offer.Automatic = quote ? settings.GenerateQuoteNo : settings.GeneratePurchaseOrderNo;
-    if (offer.Automatic)
-        offer.Text = quote ? FormatOrderNumber(settings.QuotePrefix, settings.NextQuoteNo)
-                           : FormatOrderNumber(settings.PurchaseOrderPrefix, settings.NextPurchaseOrderNo);
+    if (offer.Automatic) {
+        const QString &prefix = quote ? settings.QuotePrefix : settings.PurchaseOrderPrefix;
+        offer.Counter = NextUnusedOrderCounter(db, quote, prefix,
+                                               quote ? settings.NextQuoteNo : settings.NextPurchaseOrderNo);
+        offer.Text = FormatOrderNumber(prefix, offer.Counter);
+    }
     return offer;
 }
 

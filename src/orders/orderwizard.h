@@ -141,12 +141,16 @@ struct TNumberOffer {
     // Numbering is automatic for this kind: the box shows Text, read-only.
     bool Automatic = false;
     QString Text;
+    // The counter in Text.
+    int Counter = 0;
 };
 
 // The number step 1 offers a new purchase order or quote request from the
 // number file's values: the prefix and the next number with at least five
-// digits when numbering is automatic for the kind, else nothing.
-TNumberOffer OfferOrderNumber(const TSettings &settings, bool quote);
+// digits when numbering is automatic for the kind, else nothing. A number
+// that an order of the kind in db has already is passed over (see
+// NextUnusedOrderCounter); the number file follows when the order is written.
+TNumberOffer OfferOrderNumber(const QSqlDatabase &db, const TSettings &settings, bool quote);
 
 // What Next of step 1 finds missing, in the order the user is told:
 // supplier, description, delivery address, number.

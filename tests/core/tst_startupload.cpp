@@ -12,6 +12,8 @@
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -61,6 +63,13 @@ QString incompatible(const QString &version)
                          "computer.");
 }
 
+QString damagedLayout(const QStringList &faults)
+{
+    return QStringLiteral("Purvexa has found that tables or columns of its Database are missing or of the wrong "
+                          "type:\n\n")
+        + faults.join('\n') + ErrorTail;
+}
+
 QStringList jobNames()
 {
     QStringList names;
@@ -101,6 +110,8 @@ private slots:
     void versionChain_data();
     void versionChain();
     void emptyVersionTable();
+    void damagedLayoutIsNamedAndNotOpened_data();
+    void damagedLayoutIsNamedAndNotOpened();
     void readOnlyDatabaseLoadsWithoutWriting_data();
     void readOnlyDatabaseLoadsWithoutWriting();
     void attachmentMemosCompletedOnce();
@@ -392,6 +403,84 @@ void TstStartupLoad::emptyVersionTable()
     QCOMPARE(f_->messages.texts(), expected);
 }
 
+void TstStartupLoad::damagedLayoutIsNamedAndNotOpened_data()
+{
+    // shipped: the starter database the build places beside the program
+    // (made by the sqlite3 tool), else one made by the program's own code.
+    QTest::addColumn<bool>("shipped");
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addRow("a new database") << false << QStringList{} << QStringList{};
+    QTest::addRow("the shipped starter database") << true << QStringList{} << QStringList{};
+    QTest::addRow("a table dropped") << false << QStringList{"drop table Users"} << QStringList{"Users"};
+    QTest::addRow("a column dropped") << true << QStringList{"alter table SupplierOrders drop column QuoteNumber"}
+                                      << QStringList{"SupplierOrders.QuoteNumber"};
+    QTest::addRow("a column of another type")
+        << false
+        << QStringList{"alter table OrderItems rename column Quantity to OldQuantity",
+                       "alter table OrderItems add column Quantity TEXT"}
+        << QStringList{"OrderItems.Quantity: TEXT instead of REAL"};
+    QTest::addRow("a column without a type")
+        << false
+        << QStringList{"alter table Tasks rename column Completed to OldCompleted",
+                       "alter table Tasks add column Completed"}
+        << QStringList{"Tasks.Completed: BLOB instead of INTEGER"};
+    QTest::addRow("names in other letter case")
+        << false
+        << QStringList{"alter table Tasks rename to OldTasks", "alter table OldTasks rename to TASKS",
+                       "alter table TASKS rename column OrderID to ORDERID"}
+        << QStringList{};
+    QTest::addRow("faults in several tables")
+        << false << QStringList{"drop table Audit", "alter table Customers drop column Discount"}
+        << QStringList{"Customers.Discount", "Audit"};
+    // A table left with a few of its columns: the first 25 are named, and how
+    // many more there are.
+    QStringList states;
+    for (int n = 1; n <= 7; ++n)
+        for (const char *column : {"Text", "EmailText", "EmailPrompt", "Completed", "CompletedDate", "Emailed",
+                                   "EmailedDate"})
+            states << QStringLiteral("States.State%1%2").arg(n).arg(QLatin1String(column));
+    QTest::addRow("a table of an older layout")
+        << false << QStringList{"drop table States", "create table States (StateID INTEGER PRIMARY KEY, EntryKey TEXT)"}
+        << (states.mid(0, 25) << QStringLiteral("\u2026 (+24)"));
+}
+
+void TstStartupLoad::damagedLayoutIsNamedAndNotOpened()
+{
+    QFETCH(bool, shipped);
+    QFETCH(QStringList, damage);
+    QFETCH(QStringList, faults);
+    if (shipped) {
+        const QString starter = QCoreApplication::applicationDirPath() + "/Initialisation Files/KavelundPurvexa.mdb";
+        QVERIFY2(QFile::copy(starter, f_->dataPath()), qPrintable(starter));
+    } else {
+        f_->makeDatabase(f_->dataPath());
+    }
+    if (!damage.isEmpty())
+        f_->execOn(f_->dataPath(), damage);
+    const QByteArray before = TestSupport::readFile(f_->dataPath());
+
+    if (faults.isEmpty()) {
+        QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+        QVERIFY2(f_->messages.messages.isEmpty(), qPrintable(f_->messages.texts().join('|')));
+        return;
+    }
+    QCOMPARE(f_->runLoad(), StartupLoad::DamagedLayout);
+    QCOMPARE(f_->messages.texts(), QStringList{damagedLayout(faults)});
+    // As with an incompatible version: nothing is loaded, the commands stay
+    // off, and the file is neither repaired nor written.
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.commandsEnabled);
+    QVERIFY(!f_->log.contains("load orders"));
+    QVERIFY(!f_->log.contains("load users"));
+    QCOMPARE(jobsIn(f_->log), QStringList{});
+    QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
+    QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
+    f_->dm.close();
+    QCOMPARE(TestSupport::readFile(f_->dataPath()), before);
+    QVERIFY(!QFileInfo::exists(f_->dataPath() + "-journal"));
+}
+
 void TstStartupLoad::readOnlyDatabaseLoadsWithoutWriting_data()
 {
     QTest::addColumn<bool>("firstRun");
@@ -422,7 +511,9 @@ void TstStartupLoad::readOnlyDatabaseLoadsWithoutWriting()
     // Told before the commands come on, so the changing ones never do.
     QVERIFY(f_->log.indexOf("read-only") < f_->log.indexOf("commands on"));
     QVERIFY(f_->log.contains("load orders"));
-    QVERIFY(f_->log.contains("load users"));
+    // The users are read, told that nothing may be stored.
+    QVERIFY(f_->log.contains("read users"));
+    QVERIFY(!f_->log.contains("load users"));
     QVERIFY(f_->log.contains("search on"));
     // No write is tried: no default rows, no samples, no memo repair; each
     // stays due for a start that may write.
@@ -483,7 +574,10 @@ void TstStartupLoad::attachmentMemosCompletedOnce()
 void TstStartupLoad::failedMemoRepairIsTriedAgain()
 {
     f_->makeDatabase(f_->dataPath());
-    f_->execOn(f_->dataPath(), {"drop table Tasks"});
+    // The memos cannot be written: the update of a due memo is refused.
+    f_->execOn(f_->dataPath(),
+               {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'File Attachment - a.pdf', 0)",
+                "create trigger RefuseTaskUpdates before update on Tasks begin select raise(abort, 'refused'); end"});
     QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
     QVERIFY(f_->messages.messages.isEmpty());
     QVERIFY(!App().Settings.SetAttachmentMemosToComplete);

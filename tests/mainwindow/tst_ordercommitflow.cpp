@@ -48,6 +48,24 @@ using DbRows::execOk;
 
 using TestSupport::chooseProduct;
 
+// Orders stored before the number file caught up with them (a program
+// stopped between the commit and the file's advance, or a new user on a
+// database in use).
+bool storeEarlierOrders(const QStringList &numbers, bool quote)
+{
+    Query q(TdmOrders::dbKavelund(),
+            QStringLiteral("insert into SupplierOrders (SupplierID, OrderName, PurchaseOrderNo, QuoteNumber, Quote) "
+                           "values (1, 'Earlier', :po, :quoteNo, :quote)"));
+    for (const QString &number : numbers) {
+        q.bind(QStringLiteral(":po"), quote ? QString() : number)
+            .bind(QStringLiteral(":quoteNo"), quote ? number : QString())
+            .bind(QStringLiteral(":quote"), quote);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TstOrderCommitFlow : public QObject
@@ -58,7 +76,9 @@ private slots:
     void init();
     void cleanup();
 
+    void newOrderFromStartToFinish_data();
     void newOrderFromStartToFinish();
+    void multipleQuoteRequestsFromStartToFinish_data();
     void multipleQuoteRequestsFromStartToFinish();
 
 private:
@@ -95,8 +115,24 @@ void TstOrderCommitFlow::cleanup()
     Clock::setNow(QDateTime());
 }
 
+void TstOrderCommitFlow::newOrderFromStartToFinish_data()
+{
+    // The number file says 7; taken: numbers earlier orders have already.
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("nextAfter");
+    QTest::addRow("number file in step") << QStringList{} << "PO-00007" << 8;
+    QTest::addRow("number file one behind") << QStringList{"PO-00007"} << "PO-00008" << 9;
+    QTest::addRow("number file several behind") << QStringList{"PO-00007", "PO-00008", "PO-00009"} << "PO-00010"
+                                                << 11;
+}
+
 void TstOrderCommitFlow::newOrderFromStartToFinish()
 {
+    QFETCH(QStringList, taken);
+    QFETCH(QString, number);
+    QFETCH(int, nextAfter);
+    QVERIFY(storeEarlierOrders(taken, false));
     QStringList seen;
     QStringList details;
     QStringList changes;
@@ -155,7 +191,7 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     QVERIFY(productsFound);
     QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
                                 "TfrmCompleteOrder"}));
-    QCOMPARE(caption, QStringLiteral("Add a new Order: PO-00007 - Step 4 of 4"));
+    QCOMPARE(caption, "Add a new Order: " + number + " - Step 4 of 4");
     // Two lines, then subtotal, delivery and total: 3 x 20 + 2 x 10 + 12.
     QCOMPARE(details.size(), 5);
     QVERIFY2(details[4].contains("92.00"), qPrintable(details.join('|')));
@@ -163,16 +199,17 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     QCOMPARE(messages_->texts(), QStringList{"Would you like to Authorise the order?"});
 
     // Stored with its lines and chart rows, every reference a real key.
-    QCOMPARE(DbRows::count("SupplierOrders"), 1);
+    QCOMPARE(DbRows::count("SupplierOrders"), 1 + taken.size());
     QCOMPARE(DbRows::count("OrderItems"), 2);
     QCOMPARE(DbRows::count("OrderItems where CustomerOrdersID <= 0 or ProductID <= 0 or StatesID <= 0"), 0);
-    QCOMPARE(DbRows::count("SupplierOrders where SupplierID = 2 and PurchaseOrderNo = 'PO-00007' and DeliveryCost = 12"),
+    QCOMPARE(DbRows::count("SupplierOrders where SupplierID = 2 and PurchaseOrderNo = '" + number
+                           + "' and DeliveryCost = 12"),
              1);
     QCOMPARE(DbRows::count("Products"), 2);
     // Selected in the tree, its totals in the summary panel.
     const TOrder *selected = w_->orderTree().SelectedOrder;
     QVERIFY(selected);
-    QCOMPARE(selected->PurchaseOrderNo, QStringLiteral("PO-00007"));
+    QCOMPARE(selected->PurchaseOrderNo, number);
     const int orderID = selected->OrderID;
     auto *panel = w_->findChild<TOrderSummaryPanel *>();
     QVERIFY(panel);
@@ -188,7 +225,7 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     // The number file moved on.
     TSettings reread;
     LoadPONumberSettings(reread, App().DocumentsFolder);
-    QCOMPARE(reread.NextPurchaseOrderNo, 8);
+    QCOMPARE(reread.NextPurchaseOrderNo, nextAfter);
     QVERIFY(!QFileInfo::exists(QFileInfo(db_->path()).path() + "/KavelundPurvexa.lck"));
 
     // A second start lists it again.
@@ -197,11 +234,27 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     w_->LoadOrders();
     w_->FillOrderTree();
     QVERIFY(w_->orderTree().SelectOrderByID(orderID));
-    QCOMPARE(w_->orderTree().SelectedOrder->PurchaseOrderNo, QStringLiteral("PO-00007"));
+    QCOMPARE(w_->orderTree().SelectedOrder->PurchaseOrderNo, number);
+}
+
+void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish_data()
+{
+    // The number file says 12; taken: numbers earlier quote requests have.
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("nextAfter");
+    QTest::addRow("number file in step") << QStringList{} << "Q-00012" << 13;
+    QTest::addRow("number file one behind") << QStringList{"Q-00012"} << "Q-00013" << 14;
+    QTest::addRow("number file several behind")
+        << QStringList{"Q-00012-1", "Q-00012-2", "Q-00013", "Q-00014"} << "Q-00015" << 16;
 }
 
 void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish()
 {
+    QFETCH(QStringList, taken);
+    QFETCH(QString, base);
+    QFETCH(int, nextAfter);
+    QVERIFY(storeEarlierOrders(taken, true));
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, SalesContact) values (3, 'Cedar Tools', 'Cy')"));
     TSettings &s = App().Settings;
     s.GenerateQuoteNo = true;
@@ -253,10 +306,12 @@ void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish()
     QVERIFY(productFound);
     QCOMPARE(seen, (QStringList{"TfrmAddMultiRFQ", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
                                 "TfrmCompleteOrder"}));
-    QCOMPARE(numbers, (QStringList{"Q-00012-1", "Q-00012-2", "Q-00012-3"}));
+    QCOMPARE(numbers, (QStringList{base + "-1", base + "-2", base + "-3"}));
     QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join('|')));
-    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0"), 3);
-    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0 and QuoteNumber like 'Q-00012-_'"), 3);
+    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0"), 3 + taken.size());
+    QCOMPARE(DbRows::count("SupplierOrders where Quote <> 0 and QuoteNumber like '" + base + "-_' and OrderName = "
+                           "'Fixings'"),
+             3);
     QCOMPARE(DbRows::count("OrderItems"), 3);
     // Each request's line is a product of its own supplier.
     QCOMPARE(DbRows::count("OrderItems i join SupplierOrders o on o.OrderID = i.CustomerOrdersID join Products p on "
@@ -264,11 +319,11 @@ void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish()
              0);
     TSettings reread;
     LoadPONumberSettings(reread, App().DocumentsFolder);
-    QCOMPARE(reread.NextQuoteNo, 13);
+    QCOMPARE(reread.NextQuoteNo, nextAfter);
     // The last request written is selected.
     QVERIFY(w_->orderTree().SelectedOrder);
-    QCOMPARE(w_->orderTree().SelectedOrder->QuoteNumber, QStringLiteral("Q-00012-3"));
-    QCOMPARE(QDir(OrderPdfFolder()).entryList({"Q-00012-*.pdf"}, QDir::Files).size(), 3);
+    QCOMPARE(w_->orderTree().SelectedOrder->QuoteNumber, base + "-3");
+    QCOMPARE(QDir(OrderPdfFolder()).entryList({base + "-*.pdf"}, QDir::Files).size(), 3);
 }
 
 QTEST_MAIN(TstOrderCommitFlow)

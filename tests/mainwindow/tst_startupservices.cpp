@@ -52,6 +52,7 @@ private slots:
     void updatePoll_data();
     void updatePoll();
     void realDefaultRowsWrittenOnce();
+    void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
 
 private:
@@ -179,11 +180,32 @@ void TstStartupServices::realDefaultRowsWrittenOnce()
         QVERIFY2(App().Settings.*j.done, j.key);
 }
 
+void TstStartupServices::readOnlyDatabaseInTheWindow_data()
+{
+    // What the Users table holds; each but the first would be repaired on a
+    // database that may be written.
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<int>("usersInTheList");
+    QTest::addRow("an administrator") << QStringList{"insert into Users (UserName, Administrator, UserLevel) "
+                                                     "values ('Robin Quill', 1, 0)"}
+                                      << 1;
+    QTest::addRow("no users yet") << QStringList{} << 0;
+    QTest::addRow("an older password kept as typed")
+        << QStringList{"insert into Users (UserName, UserPassword, Administrator, UserLevel) "
+                       "values ('Robin Quill', 'Secret', 1, 3)"}
+        << 1;
+    QTest::addRow("no administrator left") << QStringList{"insert into Users (UserName, Administrator, UserLevel) "
+                                                          "values ('Robin Quill', 0, 1)"}
+                                           << 1;
+}
+
 void TstStartupServices::readOnlyDatabaseInTheWindow()
 {
-    // A database in use: it has its administrator.
+    QFETCH(QStringList, users);
+    QFETCH(int, usersInTheList);
     f_->makeDatabase(f_->dataPath());
-    f_->execOn(f_->dataPath(), {"insert into Users (UserName, Administrator, UserLevel) values ('Robin Quill', 1, 0)"});
+    if (!users.isEmpty())
+        f_->execOn(f_->dataPath(), users);
     // Tests run as root: SQLite is made to open the file for reading only, as
     // it does a write-protected one.
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
@@ -202,13 +224,17 @@ void TstStartupServices::readOnlyDatabaseInTheWindow()
     for (const StartupJobFlag &j : StartupJobFlags)
         App().Settings.*j.done = false;
     SubsystemStartupServices services(window);
+    const QByteArray before = TestSupport::readFile(path);
 
     QCOMPARE(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
-    // One word about it, none from the default rows that could not be written.
+    // One word about it, none from the default rows or users that could not
+    // be written: nothing was tried.
     QCOMPARE(f_->messages.messages.size(), 1);
     QVERIFY2(f_->messages.messages[0].text.startsWith("Purvexa can only read its Database:\n\n" + path),
              qPrintable(f_->messages.messages[0].text));
     QCOMPARE(f_->count(path, "select count(*) as n from Currencies"), 0);
+    QCOMPARE(TestSupport::readFile(path), before);
+    QCOMPARE(int(window.userSession().Users().users().size()), usersInTheList);
     // As with an archive database: the commands that change data stay off,
     // the ones that only read come on.
     for (const char *name : changing)

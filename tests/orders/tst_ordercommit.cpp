@@ -312,6 +312,10 @@ void TstOrderCommit::numberAdvancesOnlyForTheOfferedNumber_data()
     QTest::addRow("a typed number") << "PO-00007" << "PO-7777" << 0 << 7;
     QTest::addRow("nothing offered") << "" << "PO-00007" << 0 << 7;
     QTest::addRow("the file moved on meanwhile") << "PO-00007" << "PO-00007" << 9 << 9;
+    // The offer passed over numbers that stored orders have: the file follows it.
+    QTest::addRow("an offer past numbers taken") << "PO-00009" << "PO-00009" << 0 << 10;
+    QTest::addRow("an offer past numbers taken, the file moved on a little")
+        << "PO-00009" << "PO-00009" << 8 << 10;
 }
 
 void TstOrderCommit::numberAdvancesOnlyForTheOfferedNumber()

@@ -95,12 +95,32 @@ void TstOrderWizard::numberOffer_data()
     QTest::addColumn<bool>("generatePO");
     QTest::addColumn<bool>("generateQuote");
     QTest::addColumn<int>("next");
+    // Stored orders: "P:" a purchase order, "Q:" a quote request, and its number.
+    QTest::addColumn<QStringList>("stored");
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<QString>("text");
-    QTest::addRow("quote, next 7") << true << false << true << 7 << true << "QR-00007";
-    QTest::addRow("quote, six digits in full") << true << false << true << 123456 << true << "QR-123456";
-    QTest::addRow("purchase order, next 7") << false << true << false << 7 << true << "PO-00007";
-    QTest::addRow("quote not numbered while orders are") << true << true << false << 7 << false << "";
+    const QStringList none;
+    QTest::addRow("quote, next 7") << true << false << true << 7 << none << true << "QR-00007";
+    QTest::addRow("quote, six digits in full") << true << false << true << 123456 << none << true << "QR-123456";
+    QTest::addRow("purchase order, next 7") << false << true << false << 7 << none << true << "PO-00007";
+    QTest::addRow("quote not numbered while orders are") << true << true << false << 7 << none << false << "";
+    QTest::addRow("number file one behind") << false << true << true << 7 << QStringList{"P:PO-00007"} << true
+                                            << "PO-00008";
+    QTest::addRow("number file several behind")
+        << false << true << true << 7 << QStringList{"P:PO-00008", "P:PO-00007", "P:PO-00009", "P:PO-00011"} << true
+        << "PO-00010";
+    QTest::addRow("taken in other letter case") << false << true << true << 7 << QStringList{"P:po-00007"} << true
+                                                << "PO-00008";
+    QTest::addRow("a quote request's number is no order's")
+        << false << true << true << 7 << QStringList{"Q:PO-00007"} << true << "PO-00007";
+    QTest::addRow("older and typed numbers do not count")
+        << false << true << true << 7 << QStringList{"P:PO-00006", "P:PO-7", "P:PO-00007A", "P:XPO-00007"} << true
+        << "PO-00007";
+    QTest::addRow("quote number file behind, also as a run's base")
+        << true << true << true << 7 << QStringList{"Q:QR-00007", "Q:QR-00008-1", "Q:QR-00008-2"} << true
+        << "QR-00009";
+    QTest::addRow("an order's number is no quote request's")
+        << true << true << true << 7 << QStringList{"P:QR-00007"} << true << "QR-00007";
 }
 
 void TstOrderWizard::numberOffer()
@@ -109,8 +129,18 @@ void TstOrderWizard::numberOffer()
     QFETCH(bool, generatePO);
     QFETCH(bool, generateQuote);
     QFETCH(int, next);
+    QFETCH(QStringList, stored);
     QFETCH(bool, automatic);
     QFETCH(QString, text);
+    Query insert(db(), QStringLiteral("insert into SupplierOrders (PurchaseOrderNo, QuoteNumber, Quote) "
+                                      "values (:po, :quoteNo, :quote)"));
+    for (const QString &row : stored) {
+        const bool storedQuote = row.startsWith("Q:");
+        insert.bind(":po", storedQuote ? QString() : row.mid(2))
+            .bind(":quoteNo", storedQuote ? row.mid(2) : QString())
+            .bind(":quote", storedQuote);
+        QVERIFY2(insert.exec(), qPrintable(insert.errorText()));
+    }
     TSettings s;
     s.GeneratePurchaseOrderNo = generatePO;
     s.GenerateQuoteNo = generateQuote;
@@ -118,7 +148,7 @@ void TstOrderWizard::numberOffer()
     s.QuotePrefix = QStringLiteral("QR-");
     s.NextPurchaseOrderNo = next;
     s.NextQuoteNo = next;
-    const TNumberOffer offer = OfferOrderNumber(s, quote);
+    const TNumberOffer offer = OfferOrderNumber(db(), s, quote);
     QCOMPARE(offer.Automatic, automatic);
     QCOMPARE(offer.Text, text);
 }

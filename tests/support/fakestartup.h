@@ -94,7 +94,7 @@ public:
     bool addDefaultPurchasersAndPaymentMethods() override { return job("purchasers"); }
     bool addOwnCompanyShippingAddress() override { return job("shipping address"); }
     bool addDefaultOrderUnits() override { return job("order units"); }
-    void loadUsers() override { log_ << "load users"; }
+    void loadUsers(bool databaseWritable) override { log_ << (databaseWritable ? "load users" : "read users"); }
     void startUpdatePoll() override { log_ << "poll"; }
 
     static QString upgradeName(DatabaseUpgrade upgrade)

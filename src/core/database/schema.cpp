@@ -1,6 +1,7 @@
 #include "core/database/schema.h"
 
 #include "core/database/connection.h"
+#include "core/database/query.h"
 #include "core/database/transactionscope.h"
 
 #include <QAtomicInt>
@@ -9,6 +10,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
 
 // A resource in a static library is only linked when something refers to it.
 static void initSchemaResource()
@@ -100,6 +104,105 @@ bool runSqlScript(QSqlDatabase &db, const QString &script, QString *error)
         return false;
     }
     return true;
+}
+
+namespace {
+
+struct LayoutColumn {
+    QString name;
+    QString kind;
+};
+struct LayoutTable {
+    QString name;
+    std::vector<LayoutColumn> columns;
+};
+
+// How SQLite takes a declared type (its rules of type affinity): two
+// declarations of the same kind store and compare values alike.
+QString typeKind(const QString &declared)
+{
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return QStringLiteral("INTEGER");
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB"))
+        || type.contains(QLatin1String("TEXT")))
+        return QStringLiteral("TEXT");
+    if (type.isEmpty() || type.contains(QLatin1String("BLOB")))
+        return QStringLiteral("BLOB");
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA"))
+        || type.contains(QLatin1String("DOUB")))
+        return QStringLiteral("REAL");
+    return QStringLiteral("NUMERIC");
+}
+
+// The columns of one table, empty when there is no such table (or it cannot
+// be read). The table's name is bound, never spliced into the text.
+std::vector<LayoutColumn> tableColumns(const QSqlDatabase &db, const QString &table)
+{
+    std::vector<LayoutColumn> columns;
+    Query q(db, QStringLiteral("select name, type from pragma_table_info(:table)"));
+    q.bind(QStringLiteral(":table"), table);
+    if (!q.exec())
+        return columns;
+    while (q.next())
+        columns.push_back({q.text(QStringLiteral("name")), typeKind(q.text(QStringLiteral("type")))});
+    return columns;
+}
+
+// The current layout as schema.sql makes it, read once from a database built
+// in memory by the same script that builds every new database.
+const std::vector<LayoutTable> &currentLayout()
+{
+    static const std::vector<LayoutTable> layout = [] {
+        std::vector<LayoutTable> tables;
+        const QString connection = QStringLiteral("purvexaCurrentLayout");
+        {
+            QSqlDatabase db = addSqliteConnection(connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (db.open() && runSqlScript(db, schemaSql())) {
+                QStringList names;
+                {
+                    Query q(db, QStringLiteral("select name from sqlite_master where type = 'table' and "
+                                               "name not like 'sqlite%' order by rowid"));
+                    if (q.exec())
+                        while (q.next())
+                            names << q.text(QStringLiteral("name"));
+                }
+                for (const QString &name : names)
+                    tables.push_back({name, tableColumns(db, name)});
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return tables;
+    }();
+    return layout;
+}
+
+} // namespace
+
+QStringList CheckDatabaseLayout(const QSqlDatabase &db)
+{
+    QStringList faults;
+    for (const LayoutTable &table : currentLayout()) {
+        const std::vector<LayoutColumn> found = tableColumns(db, table.name);
+        if (found.empty()) {
+            faults << table.name;
+            continue;
+        }
+        for (const LayoutColumn &column : table.columns) {
+            // SQLite knows its names without regard to case.
+            const auto it = std::find_if(found.begin(), found.end(), [&](const LayoutColumn &c) {
+                return c.name.compare(column.name, Qt::CaseInsensitive) == 0;
+            });
+            const QString where = table.name + QLatin1Char('.') + column.name;
+            if (it == found.end())
+                faults << where;
+            else if (it->kind != column.kind)
+                faults << where + QStringLiteral(": ") + it->kind + QStringLiteral(" instead of ") + column.kind;
+        }
+    }
+    return faults;
 }
 
 bool createEmptyDatabase(const QString &path, QString *error)

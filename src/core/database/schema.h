@@ -21,6 +21,15 @@ QStringList splitSqlStatements(const QString &script);
 // transaction: on failure nothing of it remains and error names the statement.
 bool runSqlScript(QSqlDatabase &db, const QString &script, QString *error = nullptr);
 
+// What an open database lacks of the current layout, one line per fault: a
+// missing table by its name ("Users"), a missing column as "Table.Column", a
+// column whose declared type SQLite reads as another kind of value as
+// "Table.Column: TEXT instead of REAL" (INTEGER, REAL, TEXT, NUMERIC or
+// BLOB, as SQLite sorts declared types). A table that cannot be read counts
+// as missing. Tables and columns the layout does not have are allowed. Empty
+// when every table and column of schema.sql is there. Reads only.
+QStringList CheckDatabaseLayout(const QSqlDatabase &db);
+
 // Makes a new, empty database of the current layout at path. The file is
 // built under a temporary name beside it and renamed into place when
 // complete; an existing file at path is never replaced (false instead).

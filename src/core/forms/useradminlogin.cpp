@@ -76,8 +76,10 @@ void TfrmUserAdminLogin::btnOKClick()
     }
     if (!Users)
         return;
-    if (!checkLogIn(*Users, "PROGRAM_NAME was unable to locate your User Administrator Information.  Please contact "
-                            "Support for more information."))
+    if (!checkLogIn(*Users,
+                    "PROGRAM_NAME was unable to locate your User Administrator Information.  Please contact Support "
+                    "for more information.",
+                    true))
         return;
     closingByButton_ = true;
     done(mrOk);

@@ -80,10 +80,10 @@ void UserLoginBase::reject()
     done(mrCancel);
 }
 
-bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText)
+bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText, bool administrator)
 {
     TUser *user = nullptr;
-    switch (CheckUserPassword(users, cboUsername->currentText(), txtPassword->text(), &user)) {
+    switch (CheckUserPassword(users, cboUsername->currentText(), txtPassword->text(), &user, administrator)) {
     case LogInCheck::NotFound:
         ShowInfoMessage(TranslateText(QLatin1String(notFoundText)));
         return false;
@@ -94,7 +94,9 @@ bool UserLoginBase::checkLogIn(UserList &users, const char *notFoundText)
     case LogInCheck::Accepted:
         break;
     }
-    if (user->Administrator && user->UserPassword.isEmpty())
+    // A database that can only be read could not store the password: asking
+    // for one would only end in a failed write.
+    if (user->Administrator && user->UserPassword.isEmpty() && users.databaseWritable())
         return Host && RequireAdministratorPassword(*Host, users, user->UserName, this);
     return true;
 }

@@ -31,8 +31,9 @@ protected:
     // Escape and the window's close box count as Cancel.
     void reject() override;
     // Checks the chosen name and password; on success an administrator
-    // without a password sets one first. True when the log-in holds.
-    bool checkLogIn(UserList &users, const char *notFoundText);
+    // without a password sets one first, unless the database can only be
+    // read. True when the log-in holds.
+    bool checkLogIn(UserList &users, const char *notFoundText, bool administrator = false);
     virtual void btnOKClick() = 0;
 };
 

@@ -600,6 +600,8 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>The mail library refused a setting of this account, so nothing was sent.</source>
         <translation>Die Mail-Bibliothek hat eine Einstellung dieses Kontos abgelehnt, daher wurde nichts gesendet.</translation>
+        <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass Tabellen oder Spalten seiner Datenbank fehlen oder einen falschen Typ haben:</translation>
     </message>
 </context>
 </TS>

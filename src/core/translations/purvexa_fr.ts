@@ -560,6 +560,8 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>The mail library refused a setting of this account, so nothing was sent.</source>
         <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
+        <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
+        <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d&apos;un type incorrect :</translation>
     </message>
 </context>
 </TS>

@@ -35,17 +35,20 @@ QSqlDatabase UserList::database() const
 bool UserList::LoadUsers(const QString &defaultAdministrator)
 {
     defaultAdministrator_ = defaultAdministrator;
-    list_.clear();
     const QSqlDatabase db = database();
     {
         Query q(db, QStringLiteral("select UserID, UserName, UserPassword, Administrator, UserLevel, "
                                    "AuthorisationLevel, UserHidden from Users order by UserName, UserID"));
         if (!q.exec())
             return false;
+        std::vector<std::unique_ptr<TUser>> read;
         while (q.next())
-            list_.push_back(userFromRow(q));
+            read.push_back(userFromRow(q));
+        list_ = std::move(read);
     }
 
+    if (list_.empty() && !writable_)
+        return true;
     if (list_.empty()) {
         // Someone must be able to run the user manager. A name is needed to
         // pick the user at log-in, so an unnamed installation gets a generic one.
@@ -80,7 +83,7 @@ bool UserList::LoadUsers(const QString &defaultAdministrator)
         if (std::find(toSave.begin(), toSave.end(), first) == toSave.end())
             toSave.push_back(first);
     }
-    if (toSave.empty())
+    if (toSave.empty() || !writable_)
         return true;
     TransactionScope tx(db);
     bool saved = tx.begun();

@@ -49,7 +49,10 @@ public:
 
     // Reads all users. An empty table gets one administrator named after
     // defaultAdministrator (the settings' user name); a table without a
-    // visible administrator gets one. False when the table cannot be read.
+    // visible administrator gets one. False when the table cannot be read
+    // (the list then stays as it was). On a database that can only be read
+    // nothing is written: the repairs hold in memory only, and an empty table
+    // gives an empty list.
     bool LoadUsers(const QString &defaultAdministrator);
     // Reads them again (with the name given last).
     bool ReloadUsers() { return LoadUsers(defaultAdministrator_); }
@@ -70,6 +73,9 @@ public:
     QStringList visibleAdministratorNames() const;
 
     QSqlDatabase database() const;
+    // Whether the database may be written (false: opened for reading only).
+    void setDatabaseWritable(bool writable) { writable_ = writable; }
+    bool databaseWritable() const { return writable_; }
 
     // Each user's key with its columns as last read or written, by key. A
     // command compares them before and after to tell whether it stored anything.
@@ -78,6 +84,7 @@ public:
 private:
     std::vector<std::unique_ptr<TUser>> list_;
     QString defaultAdministrator_;
+    bool writable_ = true;
 };
 
 // Whether a user may add orders and quote requests, and edit them.

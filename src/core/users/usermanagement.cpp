@@ -249,9 +249,14 @@ PasswordChange ChangeUserPassword(TUser &user, const QString &current, const QSt
     return PasswordChange::Accepted;
 }
 
-LogInCheck CheckUserPassword(const UserList &list, const QString &name, const QString &password, TUser **user)
+LogInCheck CheckUserPassword(UserList &list, const QString &name, const QString &password, TUser **user,
+                             bool administrator)
 {
+    // A list that cannot be read again is checked as it stands.
+    list.ReloadUsers();
     TUser *found = list.findUser(name, Qt::CaseSensitive);
+    if (found && (found->UserHidden || (administrator && !found->Administrator)))
+        found = nullptr;
     if (user)
         *user = found;
     if (!found)

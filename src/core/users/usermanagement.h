@@ -47,7 +47,11 @@ PasswordChange ChangeUserPassword(TUser &user, const QString &current, const QSt
                                   bool mustSet = false);
 inline constexpr int MaxPasswordLength = 20;
 
-// The log-in check of both log-in windows: the user by exact name, then the
+// The log-in check of both log-in windows: the users are read again first
+// (another computer may have set a password, deleted the user or taken the
+// role since this list was read), then the user by exact name (a deleted one,
+// or with administrator a user who is none, counts as not found), then the
 // password. The windows tell the user why a check failed.
 enum class LogInCheck { Accepted, NotFound, WrongPassword };
-LogInCheck CheckUserPassword(const UserList &list, const QString &name, const QString &password, TUser **user);
+LogInCheck CheckUserPassword(UserList &list, const QString &name, const QString &password, TUser **user,
+                             bool administrator = false);

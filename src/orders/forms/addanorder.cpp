@@ -375,7 +375,7 @@ void TfrmMainAddAnOrder::offerNumber()
     LoadPONumberSettings();
     lblOrderNumber->setText(quote ? text("Quote Request No") : text("Purchase Order No"));
     lblOrderDescription->setText(quote ? text("Description") : text("Order Description"));
-    const TNumberOffer offer = OfferOrderNumber(s, quote);
+    const TNumberOffer offer = OfferOrderNumber(wizard_.db(), s, quote);
     if (offer.Automatic) {
         edPurchaseOrderNumber->setReadOnly(true);
         edPurchaseOrderNumber->setEnabled(false);

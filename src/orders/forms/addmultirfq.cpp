@@ -230,8 +230,10 @@ void TfrmAddMultiRFQ::showEvent(QShowEvent *event)
     LoadDeliveryAddresses();
     LoadDepartmentCodes();
     LoadPONumberSettings();
-    if (App().Settings.GenerateQuoteNo) {
-        wizard_.OfferedNumber = FormatOrderNumber(App().Settings.QuotePrefix, App().Settings.NextQuoteNo);
+    const TNumberOffer offer = OfferOrderNumber(wizard_.db(), App().Settings, true);
+    if (offer.Automatic) {
+        wizard_.OfferedNumber = offer.Text;
+        offeredCounter_ = offer.Counter;
         NumberRows();
     } else {
         wizard_.OfferedNumber.clear();
@@ -337,7 +339,7 @@ void TfrmAddMultiRFQ::NumberRows()
     if (!App().Settings.GenerateQuoteNo || treeQuoteList->topLevelItemCount() == 0)
         return;
     QList<TQuoteRequestTarget> rows = chosen();
-    NumberQuoteRequests(rows, App().Settings.QuotePrefix, App().Settings.NextQuoteNo);
+    NumberQuoteRequests(rows, App().Settings.QuotePrefix, offeredCounter_);
     for (int i = 0; i < rows.size(); ++i)
         treeQuoteList->topLevelItem(i)->setText(ColNumber, rows[i].QuoteNumber);
 }

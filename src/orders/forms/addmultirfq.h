@@ -77,6 +77,8 @@ private:
     QTreeWidgetItem *supplierRow(int supplierID, const QString &text, const QString &hint);
 
     TOrderWizard &wizard_;
+    // The counter of the number offered when the step was shown.
+    int offeredCounter_ = 0;
     bool loading_ = true;
     bool nextAvailable_ = true;
     bool closing_ = false;

@@ -1,3 +1,4 @@
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/forms/dialoghelpers.h"
@@ -31,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -68,6 +70,26 @@ void setTulip(QDialog *d)
     change->btnChangePassword->click();
 }
 
+// Another computer sharing the file changes a user through a connection of
+// its own, without telling this one.
+bool changeFromAnotherComputer(const QString &path, const QString &sql, const QVariantMap &values)
+{
+    const QString name = QStringLiteral("anotherComputer");
+    bool ok = false;
+    {
+        QSqlDatabase other = addSqliteConnection(name);
+        if (openDatabaseFile(other, path)) {
+            Query q(other, sql);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                q.bind(it.key(), it.value());
+            ok = q.exec();
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 QString storedPassword(const QString &name)
 {
     Query q(TdmOrders::dbKavelund(), QStringLiteral("select UserPassword from Users where UserName = :n"));
@@ -87,9 +109,12 @@ private slots:
     void wrongPasswordKeepsTheWindowOpen();
     void logInPreselectsTheLastNameOrAnAdministrator();
     void administratorWithoutPasswordSetsOneFirst();
+    void administratorWithoutPasswordOnADatabaseThatCanOnlyBeRead();
     void administratorLogInListsAdministratorsOnly();
     void administratorLogInWithoutAdministrators();
     void administratorLogInRefusesTheCloseBox();
+    void logInChecksWhatAnotherComputerStored_data();
+    void logInChecksWhatAnotherComputerStored();
     void logOut();
     void gridShowsLevelsAndTakesClicks();
     void gridKeepsTheLastAdministrator();
@@ -254,6 +279,31 @@ void TstUserForms::administratorWithoutPasswordSetsOneFirst()
     QVERIFY(PasswordMatches(q.value(0).toString(), QStringLiteral("tulip")));
 }
 
+void TstUserForms::administratorWithoutPasswordOnADatabaseThatCanOnlyBeRead()
+{
+    addRows({{"Anna", "", true, 3}});
+    host_->session.Users().setDatabaseWritable(false);
+    const QString before = storedPassword(QStringLiteral("Anna"));
+    bool askedForAPassword = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *login = modalAs<TfrmUserLogin>(d);
+        QVERIFY(login);
+        login->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        // A password window would be open when this runs; it ends with the login.
+        QTimer::singleShot(0, login, [&] {
+            if (auto *change = qobject_cast<TfrmUserManagerChangePassword *>(QApplication::activeModalWidget())) {
+                askedForAPassword = true;
+                change->reject();
+            }
+        });
+        login->btnOK->click();
+    });
+    QCOMPARE(host_->session.LogIn(), QStringLiteral("Anna"));
+    QVERIFY(!askedForAPassword);
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join('|')));
+    QCOMPARE(storedPassword(QStringLiteral("Anna")), before);
+}
+
 void TstUserForms::administratorLogInListsAdministratorsOnly()
 {
     addRows({{"Anna", "rose", true, 3}, {"Ben", "", false, 3}, {"Cara", "lily", true, 3}});
@@ -297,6 +347,63 @@ void TstUserForms::administratorLogInRefusesTheCloseBox()
     QVERIFY(!host_->session.AdministratorLogin());
     QVERIFY(stayedOpen);
     QCOMPARE(messages_->texts(), QStringList{"Please select an Administrator User's Password or Cancel to continue."});
+}
+
+void TstUserForms::logInChecksWhatAnotherComputerStored_data()
+{
+    QTest::addColumn<bool>("administratorWindow");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString setBens = QStringLiteral("update Users set UserPassword = :p where UserName = 'Ben'");
+    const QString setAnnas = QStringLiteral("update Users set UserPassword = :p where UserName = 'Anna'");
+    const QString wrong = QStringLiteral("An error occurred while validating your Password.  Please try again.");
+    QTest::addRow("log-in: the password set there") << false << setBens << "Tulip" << "Ben" << "tulip" << "";
+    QTest::addRow("log-in: the empty one it replaced") << false << setBens << "Tulip" << "Ben" << "" << wrong;
+    QTest::addRow("administrator: the password set there") << true << setAnnas << "lily" << "Anna" << "lily" << "";
+    QTest::addRow("administrator: the one it replaced") << true << setAnnas << "lily" << "Anna" << "rose" << wrong;
+    QTest::addRow("log-in: deleted there")
+        << false << "update Users set UserHidden = 1 where UserName = 'Ben'" << "" << "Ben" << ""
+        << "Purvexa was unable to locate your User Information.  Please contact Support for more information.";
+    QTest::addRow("administrator: the role taken away there")
+        << true << "update Users set Administrator = 0 where UserName = 'Cara'" << "" << "Cara" << "iris"
+        << "Purvexa was unable to locate your User Administrator Information.  Please contact Support for more "
+           "information.";
+}
+
+void TstUserForms::logInChecksWhatAnotherComputerStored()
+{
+    QFETCH(bool, administratorWindow);
+    QFETCH(QString, change);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    addRows({{"Anna", "rose", true, 3}, {"Ben", "", false, 2}, {"Cara", "iris", true, 3}});
+    // This computer read the users before the other one changed them.
+    QVariantMap values;
+    if (!newPassword.isEmpty())
+        values.insert(QStringLiteral(":p"), HashPassword(newPassword, 1000));
+    QVERIFY(changeFromAnotherComputer(f_->db.path(), change, values));
+    bool stayedOpen = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *form = qobject_cast<UserLoginBase *>(d);
+        QVERIFY(form);
+        form->cboUsername->setCurrentText(name);
+        QCOMPARE(form->cboUsername->currentText(), name);
+        form->txtPassword->setText(typed);
+        form->btnOK->click();
+        stayedOpen = form->isVisible();
+        if (stayedOpen)
+            form->btnCancel->click();
+    });
+    const bool accepted =
+        administratorWindow ? host_->session.AdministratorLogin() : host_->session.LogIn() == name;
+    QCOMPARE(accepted, refusal.isEmpty());
+    QCOMPARE(stayedOpen, !refusal.isEmpty());
+    QCOMPARE(messages_->texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
 }
 
 void TstUserForms::logOut()
