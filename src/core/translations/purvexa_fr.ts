@@ -207,5 +207,13 @@
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
+    <message>
+        <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
+        <translation>La liste des rappels de commande a été créée avec une version plus récente de PROGRAM_NAME ; cette version ne peut donc pas la modifier.  Veuillez passer à une version plus récente pour modifier la liste des rappels de commande.</translation>
+    </message>
+    <message>
+        <source>The Order Reminders List could not be read in full, so it cannot be changed: saving it would lose the reminders that could not be read.  Please make sure that the file below can be read, then start PROGRAM_NAME again.</source>
+        <translation>La liste des rappels de commande n'a pas pu être lue entièrement et ne peut donc pas être modifiée : l'enregistrer ferait perdre les rappels qui n'ont pas pu être lus.  Veuillez vous assurer que le fichier ci-dessous peut être lu, puis redémarrez PROGRAM_NAME.</translation>
+    </message>
 </context>
 </TS>
