@@ -255,5 +255,13 @@
         <source>The Order Reminders List could not be read in full, so it cannot be changed: saving it would lose the reminders that could not be read.  Please make sure that the file below can be read, then start PROGRAM_NAME again.</source>
         <translation>Die Liste der Bestellerinnerungen konnte nicht vollständig gelesen werden und kann daher nicht geändert werden: Beim Speichern gingen die Erinnerungen verloren, die nicht gelesen werden konnten.  Bitte stellen Sie sicher, dass die unten genannte Datei gelesen werden kann, und starten Sie PROGRAM_NAME dann erneut.</translation>
     </message>
+    <message>
+        <source>PROGRAM_NAME could not save its settings:</source>
+        <translation>PROGRAM_NAME konnte seine Einstellungen nicht speichern:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
+        <translation>PROGRAM_NAME versucht es beim nächsten Speichern erneut, doch bis ein Speichern gelingt, gehen Änderungen an den Einstellungen beim Beenden von PROGRAM_NAME verloren.  Bitte stellen Sie sicher, dass auf dem Datenträger Platz ist und dass Sie die Datei ändern dürfen.</translation>
+    </message>
 </context>
 </TS>
