@@ -400,6 +400,49 @@ bool settingsFileUsable(const IniFile &ini)
     return false;
 }
 
+// The files of the settings whose save failed and was told: a failure goes
+// untold while the saves keep failing, and is told again once one has worked.
+QSet<QString> &failingSettingsFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// One file's save: empty reason when it was saved.
+struct SaveOutcome {
+    QString path;
+    QString reason;
+};
+
+QString failureReason(const QString &reason)
+{
+    return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+}
+
+// Tells the files whose save has just begun to fail, with the reasons: the
+// changes in memory are lost at the end of the run unless a save works.
+void tellFailedSaves(const std::vector<SaveOutcome> &outcomes)
+{
+    QString failed;
+    for (const SaveOutcome &o : outcomes) {
+        const QString path = QFileInfo(o.path).absoluteFilePath();
+        if (o.reason.isEmpty())
+            failingSettingsFiles().remove(path);
+        else if (!failingSettingsFiles().contains(path)) {
+            failingSettingsFiles().insert(path);
+            failed += QStringLiteral("\n\n") + QDir::toNativeSeparators(path) + QLatin1Char('\n') + o.reason;
+        }
+    }
+    if (failed.isEmpty())
+        return;
+    ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME could not save its settings:")) + failed + QStringLiteral("\n\n")
+                        + TranslateText(QStringLiteral("PROGRAM_NAME will try again at the next save, but until a save "
+                                                       "works, changes to the settings will be lost when PROGRAM_NAME "
+                                                       "closes.  Please make sure that there is space on the disk and "
+                                                       "that you may change the file.")),
+                    IconWarning, ButtonOk);
+}
+
 // Older Windows files are in the ANSI code page; text of ours is UTF-8.
 QString decodeText(const QByteArray &raw)
 {
@@ -527,12 +570,12 @@ bool ReadReportText(const QString &fileName, QStringList &lines)
     return true;
 }
 
-bool WriteReportText(const QString &fileName, const QStringList &lines)
+bool WriteReportText(const QString &fileName, const QStringList &lines, QString *error)
 {
     QString text;
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
-    return WriteWholeFile(fileName, text.toUtf8());
+    return WriteWholeFile(fileName, text.toUtf8(), error);
 }
 
 void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &dataFolder)
@@ -606,14 +649,23 @@ bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &da
     }
 
     // A report text that cannot be written does not keep the others or the
-    // settings from being saved.
-    for (const ReportTextFile &r : ReportTextFiles)
-        WriteReportText(AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName)), s.*(r.lines));
-
-    if (!usable)
-        return false;
-    // The file holds log-ins: only its owner may read it.
-    return ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // settings from being saved, nor they it.
+    std::vector<SaveOutcome> outcomes;
+    // An unreadable settings file was told when it was met and is not written.
+    bool saved = false;
+    if (usable) {
+        // The file holds log-ins: only its owner may read it.
+        saved = ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        outcomes.push_back({ini.fileName(), saved ? QString() : failureReason(ini.errorString())});
+    }
+    for (const ReportTextFile &r : ReportTextFiles) {
+        const QString path = AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName));
+        QString reason;
+        const bool written = WriteReportText(path, s.*(r.lines), &reason);
+        outcomes.push_back({path, written ? QString() : failureReason(reason)});
+    }
+    tellFailedSaves(outcomes);
+    return saved;
 }
 
 void LoadSettings()

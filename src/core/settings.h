@@ -213,7 +213,9 @@ void LoadSettings(TSettings &settings, const QString &settingsFolder, const QStr
 // Writes every setting to the settings file (created when missing, owner-only
 // permissions) and the five report text files. Sections and keys the program
 // does not own are kept. False when the settings file could not be written; a
-// report text file that cannot be written is skipped.
+// report text file that cannot be written is skipped. A file that could not be
+// written is told once, naming it and the reason, and told again only after a
+// save of it has worked.
 bool SaveSettings(TSettings &settings, const QString &settingsFolder, const QString &dataFolder);
 // The same on App().Settings with the program's folders.
 void LoadSettings();
@@ -239,7 +241,7 @@ void ReportProfileNotWritable(const QString &settingsFolder);
 // back (CR LF after every line). Reading fails (false) on an unreadable file;
 // a missing file is an empty list.
 bool ReadReportText(const QString &fileName, QStringList &lines);
-bool WriteReportText(const QString &fileName, const QStringList &lines);
+bool WriteReportText(const QString &fileName, const QStringList &lines, QString *error = nullptr);
 
 // The View menu's items that mirror the sort and show settings.
 namespace ViewMenu {

@@ -30,13 +30,15 @@ bool samePath(const QString &a, const QString &b)
 }
 
 // Copies through a temporary name so that no half-copied file ever carries the
-// target's name.
+// target's name. The copy takes the mode the target should have, not the
+// source's: a shipped file is readable by all, the user's copy is not.
 bool copyFileAtomically(const QString &source, const QString &target)
 {
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(source, part))
         return false;
+    AppPaths::setReplacementMode(part, target);
     if (QFile::exists(target) && !QFile::remove(target)) {
         QFile::remove(part);
         return false;
@@ -73,7 +75,7 @@ QString stripSlash(const QString &folder)
 
 bool mergeFolder(const QString &source, const QString &target, bool move, bool overwrite)
 {
-    if (!QDir().mkpath(target))
+    if (!AppPaths::makeFolder(target))
         return false;
     bool ok = true;
     const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -154,7 +156,7 @@ void DeleteFileIfExists(const QString &file)
 
 void MoveFolderTo(const QString &source1, const QString &source2, const QString &targetFolder)
 {
-    if (!QDir().mkpath(targetFolder))
+    if (!AppPaths::makeFolder(targetFolder))
         return;
     QString source;
     if (!source1.isEmpty() && QFileInfo(source1).isDir())
@@ -172,7 +174,7 @@ void MoveFolderTo(const QString &source1, const QString &source2, const QString 
 
 bool CopyFolderTo(const QString &sourceFolder, const QString &targetFolder, bool overwrite)
 {
-    if (!QDir().mkpath(targetFolder))
+    if (!AppPaths::makeFolder(targetFolder))
         return false;
     if (!QFileInfo(sourceFolder).isDir())
         return true;

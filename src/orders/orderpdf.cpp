@@ -41,9 +41,9 @@ QString missingPartMessage(const TOrder &order, const OrderPdfNameParts &parts)
     return {};
 }
 
-bool makeFolder(const QString &folder, const char *firstLine, const QString &named, const QString &lastLine)
+bool makeFolderOrTell(const QString &folder, const char *firstLine, const QString &named, const QString &lastLine)
 {
-    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+    if (QFileInfo(folder).isDir() || AppPaths::makeFolder(folder))
         return true;
     ShowTaskMessage(TranslateText(firstLine) + QStringLiteral("\n\n") + named + QStringLiteral("\n\n") + TranslateText(lastLine),
                     IconError, ButtonOk);
@@ -56,9 +56,9 @@ QString savingErrorText(const QString &where)
         + QStringLiteral("\n\n");
 }
 
-QString exportErrorMessage(const QString &target, QChar code)
+QString exportErrorMessage(const QString &target, const QString &reason, QChar code)
 {
-    return savingErrorText(target)
+    return savingErrorText(target) + (reason.isEmpty() ? QString() : reason + QStringLiteral("\n\n"))
         + TranslateText("Please check that your Purchase Order PDF Folder has been set correctly in Options in the Tools menu.")
         + QStringLiteral("\n\n") + TranslateText("Error Code:") + QLatin1Char(' ') + code;
 }
@@ -86,31 +86,38 @@ bool SaveOrderPdf(const TOrder &order, OrderPdfWriter &writer)
     const QString folder = OrderPdfFolder();
     const QString archive = OrderPdfArchiveFolder();
     const char *cannotCreate = "PROGRAM_NAME was unable to create the folder below while saving an Acrobat PDF:";
-    if (!makeFolder(folder, cannotCreate, folder, Aborted)
-        || !makeFolder(archive, cannotCreate, folder + QStringLiteral("Archive/"), Aborted))
+    if (!makeFolderOrTell(folder, cannotCreate, folder, Aborted)
+        || !makeFolderOrTell(archive, cannotCreate, folder + QStringLiteral("Archive/"), Aborted))
         return false;
 
-    // The folder keeps only the copy about to be written.
-    const PdfFileListing current(folder);
+    // The new copy is written before the older ones move: a copy that cannot
+    // be written leaves them where they are. Its number follows the archive
+    // as it will be once they have moved.
+    const PdfFileListing current(folder, base);
+    QStringList older;
     for (int copy = 1; copy <= 1000; ++copy) {
         const QString stored = current.storedName(OrderPdfFileName(base, copy));
         if (!stored.isEmpty())
-            MoveFileIfDifferentFolder(folder + stored, archive);
+            older << stored;
     }
-    const int copy = NextOrderPdfCopy(PdfFileListing(archive), base);
+    const int copy = NextOrderPdfCopy(PdfFileListing(archive, base).with(older), base);
     const QString target = folder + OrderPdfFileName(base, copy);
 
     const QChar layoutCode = settings.OrderPrintoutTemplate != 0 ? QLatin1Char('F') : QLatin1Char('E');
     QString error;
     if (!writer.writeOrderPdf(order, target, &error)) {
-        ShowInfoMessage(exportErrorMessage(target, layoutCode));
+        ShowInfoMessage(exportErrorMessage(target, error, layoutCode));
         return false;
     }
     // The writer puts the file in place whole, so it is either there in full
     // now or not at all: no waiting for it to appear.
     const QFileInfo written(target);
-    if (written.exists() && written.size() >= MinimumOrderPdfSize)
+    if (written.exists() && written.size() >= MinimumOrderPdfSize) {
+        // The folder keeps only the copy just written.
+        for (const QString &name : std::as_const(older))
+            MoveFileIfDifferentFolder(folder + name, archive);
         return true;
+    }
     ShowInfoMessage(savingErrorText(written.fileName())
                     + TranslateText("If your PDF Folder is on a shared network location, please ensure that your network is "
                          "operating correctly.")
@@ -183,7 +190,12 @@ PdfFileListing::PdfFileListing(const QString &folder, const QString &prefix)
 
 PdfFileListing PdfFileListing::ofNames(const QStringList &fileNames)
 {
-    PdfFileListing listing;
+    return PdfFileListing().with(fileNames);
+}
+
+PdfFileListing PdfFileListing::with(const QStringList &fileNames) const
+{
+    PdfFileListing listing = *this;
     for (const QString &name : fileNames)
         if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
             listing.stored_.insert(name.toLower(), name);
@@ -317,8 +329,8 @@ bool ArchiveOrderPdfs(const QSqlDatabase &db)
     const QString folder = OrderPdfFolder();
     const char *cannotCreate = "PROGRAM_NAME was unable to create the folder below while archiving:";
     const QString aborted = QStringLiteral("Archiving has been aborted.");
-    if (!makeFolder(folder, cannotCreate, folder, aborted)
-        || !makeFolder(OrderPdfArchiveFolder(), cannotCreate, folder + QStringLiteral("Archive/"), aborted))
+    if (!makeFolderOrTell(folder, cannotCreate, folder, aborted)
+        || !makeFolderOrTell(OrderPdfArchiveFolder(), cannotCreate, folder + QStringLiteral("Archive/"), aborted))
         return false;
 
     // Every order of the database, not just the ones listed: a hidden or

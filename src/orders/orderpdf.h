@@ -68,6 +68,8 @@ public:
     explicit PdfFileListing(const QString &folder, const QString &prefix = QString());
     // From names alone (as a folder would list them).
     static PdfFileListing ofNames(const QStringList &fileNames);
+    // This listing and the names besides.
+    PdfFileListing with(const QStringList &fileNames) const;
 
     bool contains(const QString &fileName) const { return stored_.contains(fileName.toLower()); }
     // The name as stored; empty when there is none.
@@ -120,10 +122,12 @@ public:
 // A PDF shorter than this was not written whole.
 inline constexpr qint64 MinimumOrderPdfSize = 2048;
 
-// Saves the order's document as its next PDF copy: earlier copies in the PDF
-// folder move to the archive, the new one is numbered after the archived
-// copies. True when it was saved, or when saving PDFs is switched off
-// (AutoSaveOrderPDF); false after telling the user why not. The file is
+// Saves the order's document as its next PDF copy, numbered after the copies
+// in the archive and those about to join them: once the new copy is written
+// whole, the earlier copies in the PDF folder move to the archive. A copy
+// that cannot be written leaves them in place, and the message gives the
+// writer's reason. True when it was saved, or when saving PDFs is switched
+// off (AutoSaveOrderPDF); false after telling the user why not. The file is
 // complete when this returns.
 bool SaveOrderPdf(const TOrder &order, OrderPdfWriter &writer);
 

@@ -4,11 +4,27 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <functional>
+
 // Writes data as the whole new content of a file, or leaves the file as it
 // was: the bytes go to a temporary file beside it, which replaces the file
 // only once every byte has been written. QSaveFile alone is not enough: a
 // short write (a full disk, a quota) while its buffer goes out is no error to
 // its commit, which would put the cut-off text in place of the old file.
-// error, when given, receives the reason of a failure.
+// error, when given, receives the reason of a failure. Without permissions a
+// file written over keeps its mode, and a new one gets the mode of a new file
+// there (private in the user's own folders, AppPaths::newFileMode).
 bool WriteWholeFile(const QString &path, const QByteArray &data, QString *error = nullptr,
                     QFileDevice::Permissions permissions = {});
+
+// Reads the whole of an existing file. False, with the reason in error, when
+// it could not be opened or read to its end.
+bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullptr);
+
+// Test seams: tests run as root, who may read and write every file, so a file
+// without read or write permission (or a full disk) is made here. A fault
+// that gives a reason for a path makes reading or writing that path fail with
+// it; an empty function (or an empty reason) removes the fault.
+using FileFault = std::function<QString(const QString &path)>;
+void SetReadFaultForTesting(FileFault fault);
+void SetWriteFaultForTesting(FileFault fault);

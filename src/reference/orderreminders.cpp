@@ -10,7 +10,8 @@
 #include "platform/clock.h"
 #include "platform/wholefile.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -112,17 +113,17 @@ QString decoded(const QByteArray &bytes)
     return QString::fromLatin1(bytes);
 }
 
-// "Version X.Y" of a newer format than 1.0. A line that is no version line
-// is let through (the older versions skipped the test as well).
-bool newerVersion(const QString &line)
+// The version of a "Version X.Y" line (X alone is X.0); false for a line of
+// another shape.
+bool versionOf(const QString &line, int &major, int &minor)
 {
-    static const QRegularExpression shape(QStringLiteral("^Version\\s+(\\d+)\\.(\\d+)"));
+    static const QRegularExpression shape(QStringLiteral("^Version\\s+(\\d+)(?:\\.(\\d+))?"));
     const QRegularExpressionMatch m = shape.match(line.trimmed());
     if (!m.hasMatch())
         return false;
-    const int major = m.captured(1).toInt();
-    const int minor = m.captured(2).toInt();
-    return major > 1 || (major == 1 && minor > 0);
+    major = m.captured(1).toInt();
+    minor = m.captured(2).toInt();
+    return true;
 }
 
 void setField(TActivity &a, Field field, const QString &value, QChar sep)
@@ -323,19 +324,29 @@ ActivityFileRead ReadActivitiesText(const QByteArray &bytes, QChar sep)
         lines.removeLast();
     if (lines.isEmpty())
         return result;
-    if (newerVersion(lines.takeFirst())) {
+    int major = 0;
+    int minor = 0;
+    if (!versionOf(lines.takeFirst(), major, minor)) {
+        // Every file of this format begins with its version: this is another
+        // file, or one whose beginning is lost.
+        result.damaged = true;
+    } else if (major > 1 || (major == 1 && minor > 0)) {
         result.newerVersion = true;
         return result;
     }
     bool escapes = false;
     TActivityPtr current;
     for (const QString &line : std::as_const(lines)) {
+        if (line.isEmpty())
+            continue;
         if (line == EscapedMarker) {
             escapes = true;
             continue;
         }
         if (line == StartMarker) {
-            // A record that never ended is left out.
+            // The record before never ended: it is left out.
+            if (current)
+                result.damaged = true;
             current = std::make_shared<TActivity>();
             continue;
         }
@@ -346,24 +357,23 @@ ActivityFileRead ReadActivitiesText(const QByteArray &bytes, QChar sep)
             current.reset();
             continue;
         }
-        // Key lines outside a record are ignored.
-        if (!current)
-            continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
         // The key is the text before "=": a subject holding
         // "ActivityCompleted=" stays the subject.
-        const QStringView key = QStringView(line).left(eq);
-        for (int f = FCompleted; f <= FDuration; ++f) {
-            if (key != QLatin1String(Keys[f]))
-                continue;
-            const Field field = Field(f);
-            const QString value = line.mid(eq + 1);
-            setField(*current, field, escapes && isTextField(field) ? unescaped(value) : value, sep);
-            break;
+        const QStringView key = QStringView(line).left(qMax<qsizetype>(eq, 0));
+        int field = eq < 0 ? -1 : FCompleted;
+        while (field >= 0 && field <= FDuration && key != QLatin1String(Keys[field]))
+            ++field;
+        if (!current || field < 0 || field > FDuration) {
+            result.damaged = true;
+            continue;
         }
+        const QString value = line.mid(eq + 1);
+        setField(*current, Field(field), escapes && isTextField(Field(field)) ? unescaped(value) : value, sep);
     }
+    // The file ends inside a record: it was cut off.
+    if (current)
+        result.damaged = true;
     return result;
 }
 
@@ -372,37 +382,72 @@ TOrderReminders::TOrderReminders(QString path) : path_(path.isEmpty() ? defaultP
 void TOrderReminders::LoadActivities()
 {
     list.clear();
-    refused_ = false;
-    QFile file(path_);
-    if (!file.exists()) {
+    refusal_ = Refusal::None;
+    unsaved_ = false;
+    if (!QFileInfo::exists(path_)) {
         list << StarterActivity(Clock::now(), App().Settings.Name);
+        unsaved_ = true;
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowInfoMessage(TranslateText("An error occurred while loading the Order Reminders List."));
-        return;
-    }
-    ActivityFileRead read = ReadActivitiesText(file.readAll(), App().DecimalSeparator);
-    if (file.error() != QFileDevice::NoError)
-        ShowInfoMessage(TranslateText("An error occurred while loading the Order Reminders List."));
+    QByteArray bytes;
+    QString reason;
+    const bool readWhole = ReadWholeFile(path_, bytes, &reason);
+    const ActivityFileRead read = ReadActivitiesText(bytes, App().DecimalSeparator);
     if (read.newerVersion) {
-        refused_ = true;
+        refusal_ = Refusal::NewerVersion;
         ShowInfoMessage(SubstituteTerms(QStringLiteral(
             "The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a "
             "newer version to open the Order Reminders List.")));
         return;
     }
-    list = std::move(read.list);
+    list = read.list;
+    if (readWhole && !read.damaged)
+        return;
+    refusal_ = Refusal::Unreadable;
+    QString text = TranslateText("An error occurred while loading the Order Reminders List.") + QStringLiteral("\n\n")
+                   + QDir::toNativeSeparators(path_);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    ShowInfoMessage(text);
+}
+
+void TOrderReminders::tellRefusal() const
+{
+    if (refusal_ == Refusal::NewerVersion) {
+        ShowInfoMessage(TranslateText("The Order Reminders List was created with a newer version of PROGRAM_NAME, so this "
+                                      "version cannot change it.  Please upgrade to a newer version to change the Order "
+                                      "Reminders List."));
+        return;
+    }
+    ShowInfoMessage(TranslateText("The Order Reminders List could not be read in full, so it cannot be changed: saving it "
+                                  "would lose the reminders that could not be read.  Please make sure that the file below "
+                                  "can be read, then start PROGRAM_NAME again.")
+                    + QStringLiteral("\n\n") + QDir::toNativeSeparators(path_));
+}
+
+bool TOrderReminders::AllowChange() const
+{
+    if (refusal_ == Refusal::None)
+        return true;
+    tellRefusal();
+    return false;
 }
 
 bool TOrderReminders::SaveActivities()
 {
-    // The newer file stays for the newer version that wrote it.
-    if (refused_)
+    // The file keeps what this run could not read.
+    if (!AllowChange())
         return false;
     if (!WriteWholeFile(path_, ActivitiesFileText(list, App().DecimalSeparator))) {
+        unsaved_ = true;
         ShowInfoMessage(TranslateText("Error occurred while saving the Order Reminders List."));
         return false;
     }
+    unsaved_ = false;
     return true;
+}
+
+bool TOrderReminders::SaveChangedActivities()
+{
+    return !unsaved_ || SaveActivities();
 }

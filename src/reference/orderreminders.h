@@ -119,6 +119,11 @@ struct ActivityFileRead {
     TActivityList list;
     // The version line names a newer format: nothing was read.
     bool newerVersion = false;
+    // Not all of it was reminders of this format: no version line first,
+    // lines the format does not know, key lines outside a record, a record
+    // that never ended (a file cut off). The list holds the whole records
+    // read; writing it would lose the rest.
+    bool damaged = false;
 };
 
 // The file's bytes for a list: "Version 1.0", the values marker, then one
@@ -144,17 +149,31 @@ public:
     QString fileName() const { return path_; }
 
     // Reads the file into the list (emptied first). A missing file gives one
-    // starter reminder and writes nothing; a file of a newer version is
-    // refused with a message and stays as it is, even through later saves.
+    // starter reminder, written at the next save. A file that could not be
+    // read whole -- of a newer version, unreadable, or damaged -- is told once;
+    // the list keeps the whole reminders that were read, and the file is
+    // never written over in this run: changes are refused (AllowChange).
     void LoadActivities();
     // Writes the whole list in place of the file, all or nothing. False with
-    // a message when that failed; false without one when the file was refused
-    // as a newer version (it is never written over).
+    // a message when that failed, or when the file could not be read whole
+    // (the message says why).
     bool SaveActivities();
+    // Writes the list only when it holds what the file does not: the starter
+    // reminder of a missing file, or changes whose save failed. A window that
+    // changed nothing writes nothing.
+    bool SaveChangedActivities();
+    // The list may be changed: false, telling the user why, when the file
+    // could not be read whole.
+    bool AllowChange() const;
 
-    bool refusedFile() const { return refused_; }
+    bool refusedFile() const { return refusal_ != Refusal::None; }
 
 private:
+    enum class Refusal { None, NewerVersion, Unreadable };
+
+    void tellRefusal() const;
+
     QString path_;
-    bool refused_ = false;
+    Refusal refusal_ = Refusal::None;
+    bool unsaved_ = false;
 };

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,6 +92,8 @@ private slots:
     void sampleOrdersKeepCompletedAndCancelledShown_data();
     void sampleOrdersKeepCompletedAndCancelledShown();
     void fullDiskKeepsTheOldFiles();
+    void failedSaveIsToldOnce_data();
+    void failedSaveIsToldOnce();
 };
 
 void TstSettings::init()
@@ -101,6 +104,7 @@ void TstSettings::init()
 void TstSettings::cleanup()
 {
     IniFile::setReadFaultForTesting({});
+    SetWriteFaultForTesting({});
     Clock::setNow(QDateTime());
     QLocale::setDefault(QLocale::c());
 }
@@ -788,6 +792,65 @@ void TstSettings::fullDiskKeepsTheOldFiles()
     QCOMPARE(f.iniText(), oldIni);
     for (const QString &name : QDir(f.data).entryList(QDir::Files))
         QVERIFY2(!name.contains(".dat."), qPrintable(name + " left behind"));
+}
+
+void TstSettings::failedSaveIsToldOnce_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason"); // empty: the system's own words
+    QTest::addRow("full disk") << true << QString();
+    QTest::addRow("read-only file") << false << "Permission denied";
+}
+
+void TstSettings::failedSaveIsToldOnce()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    Folders f;
+    TSettings s;
+    RecordingMessageService messages;
+    QVERIFY(SaveSettings(s, f.settings, f.data));
+    QVERIFY(messages.messages.isEmpty());
+    const QByteArray before = f.iniText();
+
+    s.Company = QStringLiteral("Alder Components Ltd");
+    const QString ini = f.iniPath();
+    auto failingSave = [&] {
+        if (fullDisk) {
+            FileSizeLimit limit(8);
+            return SaveSettings(s, f.settings, f.data);
+        }
+        SetWriteFaultForTesting([ini](const QString &path) {
+            return path == ini ? QStringLiteral("Permission denied") : QString();
+        });
+        const bool saved = SaveSettings(s, f.settings, f.data);
+        SetWriteFaultForTesting({});
+        return saved;
+    };
+    QVERIFY(!failingSave());
+    QCOMPARE(messages.messages.size(), 1);
+    const QString text = messages.messages[0].text;
+    const QString head = "Purvexa could not save its settings:\n\n" + ini + "\n";
+    QVERIFY2(text.startsWith(head), qPrintable(text));
+    const QString told = text.mid(head.size()).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(reason.isEmpty() ? !told.isEmpty() : told == reason, qPrintable(told));
+    QVERIFY2(text.endsWith("\n\nPurvexa will try again at the next save, but until a save works, changes to the "
+                           "settings will be lost when Purvexa closes.  Please make sure that there is space on the "
+                           "disk and that you may change the file."),
+             qPrintable(text));
+    QCOMPARE(messages.messages[0].icon, int(IconWarning));
+    QCOMPARE(f.iniText(), before);
+
+    // Not again while the saves keep failing.
+    QVERIFY(!failingSave());
+    QCOMPARE(messages.messages.size(), 1);
+    // A save that works says nothing and keeps the changes ...
+    QVERIFY(SaveSettings(s, f.settings, f.data));
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(f.iniText().contains("Company=Alder Components Ltd"));
+    // ... and a new run of failures is told again.
+    QVERIFY(!failingSave());
+    QCOMPARE(messages.messages.size(), 2);
 }
 
 QTEST_MAIN(TstSettings)

@@ -1,4 +1,7 @@
 #include "core/database/connection.h"
+#include "core/database/databasecopy.h"
+#include "core/lock/lockfiles.h"
+#include "core/settings.h"
 #include "core/startup.h"
 #include "platform/apppaths.h"
 #include "platform/inifile.h"
@@ -43,6 +46,7 @@ private slots:
     void init();
     void foldersComeFromTheUsersHome();
     void freshInstallationGetsInitialFiles();
+    void newProfileIsForTheUserAlone();
     void missingStarterDatabaseWarnsOnceAndGoesOn();
     void existingDatabaseSurvivesFirstStart();
     void secondStartIsNotFirst();
@@ -107,6 +111,51 @@ void TstStartup::freshInstallationGetsInitialFiles()
     QCOMPARE(readFile(data + "Templates/Order.htm"), QByteArray("<html>order</html>"));
     QVERIFY(!QFileInfo::exists(prog + "test.ini"));
     QVERIFY(!IsFirstStart(settings));
+}
+
+void TstStartup::newProfileIsForTheUserAlone()
+{
+    QTemporaryDir dir;
+    const QString prog = makeProgramFolder(dir, false);
+    QString error;
+    QVERIFY2(TestDb::createEmpty(prog + "Initialisation Files/KavelundPurvexa.mdb", &error), qPrintable(error));
+    // Shipped files are readable by all.
+    QVERIFY(QFile::setPermissions(prog + "Initialisation Files/KavelundPurvexa.mdb", QFileDevice::Permissions(0x6644)));
+    const QString settings = AppPaths::GetAppDataFolder();
+    const QString data = AppPaths::GetDocumentsFolder();
+    RecordingMessageService messages;
+    PrepareUserFolders(prog, settings, data);
+    QVERIFY(messages.messages.isEmpty());
+    TSettings s;
+    LoadSettings(s, settings, data);
+    QVERIFY(SaveSettings(s, settings, data));
+    const QString lock = GetLockFileName(data + "KavelundPurvexa.mdb");
+    QCOMPARE(CreateLockFile(lock, "Ann", 7, "Adding an Order", settings + "KavelundPurvexa.ini"), int(LockCreated));
+    const QList<std::pair<QString, int>> expected{
+        {settings, 0700},
+        {settings + "KavelundPurvexa.ini", 0600},
+        {settings + "install.tmp", 0600},
+        {data, 0700},
+        {data + "KavelundPurvexa.mdb", 0600},
+        {data + "Templates", 0700},
+        {data + "Templates/Order.htm", 0600},
+        {data + "ReportFooter.dat", 0600},
+        {data + "ClassicReportHeaderLeft.dat", 0600},
+        {lock, 0600},
+    };
+    for (const auto &[path, mode] : expected)
+        QVERIFY2(TestSupport::fileMode(path) == mode, qPrintable(QStringLiteral("%1: %2").arg(path).arg(TestSupport::fileMode(path), 0, 8)));
+
+    // A copy into a shared folder takes the folder's defaults, and one that
+    // replaces a file there keeps that file's mode.
+    QTemporaryDir shared;
+    const QString replaced = shared.filePath("KavelundPurvexa.mdb");
+    writeFile(replaced, "the old copy");
+    QVERIFY(QFile::setPermissions(replaced, QFileDevice::Permissions(0x6664)));
+    QVERIFY2(copyDatabaseFile(data + "KavelundPurvexa.mdb", replaced, &error), qPrintable(error));
+    QCOMPARE(TestSupport::fileMode(replaced), 0664);
+    QVERIFY2(copyDatabaseFile(data + "KavelundPurvexa.mdb", shared.filePath("new.mdb"), &error), qPrintable(error));
+    QCOMPARE(TestSupport::fileMode(shared.filePath("new.mdb")) & 0044, 0044 & ~TestSupport::creationMask());
 }
 
 void TstStartup::missingStarterDatabaseWarnsOnceAndGoesOn()

@@ -10,6 +10,11 @@
 
 #include <zip.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray decodeQuotedPrintable(const QByteArray &in)
@@ -63,6 +68,7 @@ private slots:
     void layouts_data();
     void layouts();
     void zipForMail();
+    void zipOfAFileLargerThanTheMemoryAllowed();
 };
 
 void TstMailMessage::encodedWords_data()
@@ -239,6 +245,61 @@ void TstMailMessage::zipForMail()
     QVERIFY(ReadMailPart(pdf, part, "image/jpeg", "kpchart"));
     QCOMPARE(part.contentId, QStringLiteral("kpchart"));
     QVERIFY(!ReadMailPart(dir.filePath("missing.pdf"), part));
+}
+
+void TstMailMessage::zipOfAFileLargerThanTheMemoryAllowed()
+{
+    // A database larger than the memory the program may still take: the zip
+    // is made in a child process whose data may grow by less than the file.
+    constexpr qint64 fileSize = 256LL << 20;
+    constexpr rlim_t headroom = 64 << 20;
+    QTemporaryDir dir;
+    const QString database = dir.filePath("KavelundPurvexa.mdb");
+    {
+        QFile f(database);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(fileSize)); // sparse: the disk holds next to nothing
+        QVERIFY(f.seek(fileSize - 4));
+        QCOMPARE(f.write("last"), qint64(4));
+    }
+    const QString zip = dir.filePath("PurvexaDatabase.zip");
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Running out of memory ends the child, not the test's own handlers.
+        for (int sig : {SIGABRT, SIGSEGV, SIGBUS})
+            signal(sig, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_DATA, &limit);
+        QFile status(QStringLiteral("/proc/self/status"));
+        rlim_t used = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmData:"))
+                    used = rlim_t(line.mid(7).trimmed().split(' ').first().toLongLong()) << 10;
+        limit.rlim_cur = used + headroom;
+        if (used == 0 || setrlimit(RLIMIT_DATA, &limit) != 0)
+            _exit(2);
+        try {
+            _exit(ZipSingleFile(database, zip) ? 0 : 1);
+        } catch (...) {
+            _exit(3);
+        }
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) != 3, "the zip ran out of memory");
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    int error = 0;
+    zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error);
+    QVERIFY(z);
+    zip_stat_t st;
+    const bool found = zip_stat(z, "KavelundPurvexa.mdb", 0, &st) == 0;
+    zip_close(z);
+    QVERIFY(found);
+    QCOMPARE(qint64(st.size), fileSize);
+    QVERIFY(qint64(st.comp_size) < fileSize / 100);
 }
 
 QTEST_GUILESS_MAIN(TstMailMessage)

@@ -380,19 +380,32 @@ void TstOrderPdf::writerFailuresAndShortFiles()
     nextContents_ = QByteArray(size, 'p');
     TOrder o;
     fillOrder(o);
+    // The copy saved before.
+    const QString previous = DayFirstBase + "-1.pdf";
+    put(pdfFolder() + previous, "previous copy");
+    const QString target = DayFirstBase + "-2.pdf";
     const bool saved = SaveOrderPdf(o, writer_);
     QCOMPARE(saved, ending.isEmpty());
+    QCOMPARE(written_, QStringList{target});
     if (saved) {
         QCOMPARE(messages_->texts(), QStringList{});
+        QCOMPARE(filesIn(pdfFolder()), QStringList{target});
+        QCOMPARE(TestSupport::readFile(archiveFolder() + previous), QByteArray("previous copy"));
         return;
     }
+    // The order keeps the copy it had, where it was.
+    QCOMPARE(TestSupport::readFile(pdfFolder() + previous), QByteArray("previous copy"));
+    QCOMPARE(filesIn(archiveFolder()), QStringList{});
+    QCOMPARE(FindLatestOrderPdf(o, OrderPdfKind::PurchaseOrder), pdfFolder() + (fails ? previous : target));
     QCOMPARE(messages_->texts().size(), 1);
     const QString text = messages_->texts().first();
-    QVERIFY2(text.startsWith("An error occurred while saving an Acrobat PDF to:\n\n"), qPrintable(text));
+    // The export names the whole path and the writer's reason, the check of
+    // the file its name.
+    const QString expectedStart = fails ? "An error occurred while saving an Acrobat PDF to:\n\n" + pdfFolder() + target
+                                              + "\n\ndisk full\n\n"
+                                        : "An error occurred while saving an Acrobat PDF to:\n\n" + target + "\n\n";
+    QVERIFY2(text.startsWith(expectedStart), qPrintable(text));
     QVERIFY2(text.endsWith(ending), qPrintable(text));
-    // The export names the whole path, the check of the file its name.
-    QVERIFY2(text.contains(fails ? pdfFolder() + DayFirstBase + "-1.pdf" : "\n\n" + DayFirstBase + "-1.pdf\n\n"),
-             qPrintable(text));
 }
 
 void TstOrderPdf::folderThatCannotBeMade()

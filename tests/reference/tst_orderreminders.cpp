@@ -1,15 +1,18 @@
 // The order reminders and their file: every stored field through a save and
 // a load, files of either decimal separator and of the older unescaped
-// format, what a newer version's file, a missing file and odd lines do, and
+// format, what a newer version's file, a missing file, odd lines and a file
+// that cannot be read whole do (never written over), and
 // the rules of completing, snoozing, alerting and the due-before-reminder
 // question.
 
 #include "core/appglobals.h"
 #include "core/lock/lockfiles.h"
 #include "platform/clock.h"
+#include "platform/wholefile.h"
 #include "reference/orderreminders.h"
 #include "support/recordingmessageservice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +82,10 @@ private slots:
     void linesAndKeys();
     void newerVersionIsRefusedAndKept_data();
     void newerVersionIsRefusedAndKept();
+    void fileNotReadWholeIsKept_data();
+    void fileNotReadWholeIsKept();
     void missingFileGivesStarterAndWritesNothing();
+    void onlyChangesAreWritten();
     void failedSaveIsReported();
     void snoozeRules_data();
     void snoozeRules();
@@ -110,6 +116,7 @@ void TstOrderReminders::init()
 
 void TstOrderReminders::cleanup()
 {
+    SetReadFaultForTesting({});
     Clock::setNow(QDateTime());
     App().DecimalSeparator = QLatin1Char('.');
     messages_.reset();
@@ -232,32 +239,38 @@ void TstOrderReminders::linesAndKeys_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("subjects");
     QTest::addColumn<bool>("alarm");
+    // Not all of the file was reminders: writing the list would lose the rest.
+    QTest::addColumn<bool>("damaged");
     QTest::addRow("alarm date is not the alarm")
         << QStringList{"[StartActivity]", "ActivityAlarmDate=45272.5", "ActivitySubject=A", "[EndActivity]"}
-        << QStringList{"A"} << false;
+        << QStringList{"A"} << false << false;
     QTest::addRow("completed date is not completed")
         << QStringList{"[StartActivity]", "ActivityCompletedDate=45272.5", "ActivityAlarm=1", "ActivitySubject=A",
                        "[EndActivity]"}
-        << QStringList{"A"} << true;
+        << QStringList{"A"} << true << false;
     QTest::addRow("keys inside the subject")
         << QStringList{"[StartActivity]", "ActivitySubject=Buy ActivityCompleted=1 ActivityType=Call",
                        "[EndActivity]"}
-        << QStringList{"Buy ActivityCompleted=1 ActivityType=Call"} << false;
+        << QStringList{"Buy ActivityCompleted=1 ActivityType=Call"} << false << false;
+    QTest::addRow("second end marker and empty lines")
+        << QStringList{"[StartActivity]", "ActivitySubject=A", "[EndActivity]", "[EndActivity]", "",
+                       "[StartActivity]", "ActivitySubject=B", "[EndActivity]", ""}
+        << QStringList{"A", "B"} << false << false;
     QTest::addRow("key lines before the first record")
         << QStringList{"ActivitySubject=stray", "ActivityAlarm=1", "[StartActivity]", "ActivitySubject=A",
                        "[EndActivity]"}
-        << QStringList{"A"} << false;
-    QTest::addRow("second end marker")
-        << QStringList{"[StartActivity]", "ActivitySubject=A", "[EndActivity]", "[EndActivity]",
-                       "[StartActivity]", "ActivitySubject=B", "[EndActivity]"}
-        << QStringList{"A", "B"} << false;
+        << QStringList{"A"} << false << true;
     QTest::addRow("record without its end")
         << QStringList{"[StartActivity]", "ActivitySubject=A", "[StartActivity]", "ActivitySubject=B",
-                       "[EndActivity]", "[StartActivity]", "ActivitySubject=C"}
-        << QStringList{"B"} << false;
-    QTest::addRow("unknown lines") << QStringList{"[StartActivity]", "Colour=red", "no key", "ActivitySubject=A",
-                                                  "[EndActivity]", "", "trailing"}
-                                   << QStringList{"A"} << false;
+                       "[EndActivity]"}
+        << QStringList{"B"} << false << true;
+    QTest::addRow("last record cut off")
+        << QStringList{"[StartActivity]", "ActivitySubject=B", "[EndActivity]", "[StartActivity]", "ActivitySubject=C"}
+        << QStringList{"B"} << false << true;
+    QTest::addRow("unknown key") << QStringList{"[StartActivity]", "Colour=red", "ActivitySubject=A", "[EndActivity]"}
+                                 << QStringList{"A"} << false << true;
+    QTest::addRow("line without a key") << QStringList{"[StartActivity]", "ActivitySubject=A", "[EndActivity]", "trailing"}
+                                        << QStringList{"A"} << false << true;
 }
 
 void TstOrderReminders::linesAndKeys()
@@ -265,6 +278,7 @@ void TstOrderReminders::linesAndKeys()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, subjects);
     QFETCH(bool, alarm);
+    QFETCH(bool, damaged);
     lines.prepend(QStringLiteral("Version 1.0"));
     const ActivityFileRead read = ReadActivitiesText(crlf(lines), QLatin1Char('.'));
     QStringList got;
@@ -272,6 +286,8 @@ void TstOrderReminders::linesAndKeys()
         got << a->Subject;
     QCOMPARE(got, subjects);
     QCOMPARE(read.list.at(0)->Alarm, alarm);
+    QCOMPARE(read.damaged, damaged);
+    QVERIFY(!read.newerVersion);
     QVERIFY(messages_->messages.isEmpty());
 }
 
@@ -281,10 +297,11 @@ void TstOrderReminders::newerVersionIsRefusedAndKept_data()
     QTest::addColumn<bool>("refused");
     QTest::addRow("1.0") << "Version 1.0" << false;
     QTest::addRow("0.9") << "Version 0.9" << false;
-    QTest::addRow("no version line") << "Reminders" << false;
+    QTest::addRow("1 alone") << "Version 1" << false;
     QTest::addRow("1.5") << "Version 1.5" << true;
     QTest::addRow("2.0") << "Version 2.0" << true;
     QTest::addRow("10.0") << "Version 10.0" << true;
+    QTest::addRow("99 without a minor number") << "Version 99" << true;
 }
 
 void TstOrderReminders::newerVersionIsRefusedAndKept()
@@ -305,11 +322,73 @@ void TstOrderReminders::newerVersionIsRefusedAndKept()
     QCOMPARE(messages_->texts(),
              QStringList{"The Order Reminders List was created with an different version of Purvexa.  Please "
                          "upgrade to a newer version to open the Order Reminders List."});
-    // A reminder added meanwhile does not replace the newer file.
+    // A reminder added meanwhile does not replace the newer file, and the
+    // user learns why.
+    QVERIFY(!r.AllowChange());
     r.list << filled(QStringLiteral("New"));
     QVERIFY(!r.SaveActivities());
     QCOMPARE(readFile(path_), bytes);
+    const QString why = "The Order Reminders List was created with a newer version of Purvexa, so this version "
+                        "cannot change it.  Please upgrade to a newer version to change the Order Reminders List.";
+    QCOMPARE(messages_->texts().mid(1), (QStringList{why, why}));
+}
+
+void TstOrderReminders::fileNotReadWholeIsKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QStringList>("subjects");
+    QTest::addColumn<QString>("reason");
+    QByteArray junk;
+    for (int i = 0; i < 600; ++i)
+        junk += char((i * 37 + 11) % 256);
+    const QByteArray whole = crlf({"Version 1.0", "[StartActivity]", "ActivitySubject=A", "ActivityAlarm=1",
+                                   "[EndActivity]", "[StartActivity]", "ActivitySubject=B", "ActivityAlarm=0",
+                                   "[EndActivity]"});
+    QTest::addRow("binary junk") << junk << false << QStringList{} << QString();
+    QTest::addRow("last record cut off") << whole.left(whole.indexOf("ActivityAlarm=0") + 10) << false
+                                         << QStringList{"A"} << QString();
+    QTest::addRow("no version line") << crlf({"Reminders", "[StartActivity]", "ActivitySubject=A", "[EndActivity]"})
+                                     << false << QStringList{"A"} << QString();
+    QTest::addRow("cannot be read") << whole << true << QStringList{} << "Permission denied";
+}
+
+void TstOrderReminders::fileNotReadWholeIsKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, unreadable);
+    QFETCH(QStringList, subjects);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(path_, bytes));
+    if (unreadable)
+        SetReadFaultForTesting([this](const QString &path) {
+            return path == path_ ? QStringLiteral("Permission denied") : QString();
+        });
+    TOrderReminders r(path_);
+    r.LoadActivities();
+    QVERIFY(r.refusedFile());
+    QStringList got;
+    for (const TActivityPtr &a : r.list)
+        got << a->Subject;
+    QCOMPARE(got, subjects);
+    // Told once, naming the file.
+    QCOMPARE(messages_->texts(), QStringList{"An error occurred while loading the Order Reminders List.\n\n" + path_
+                                             + (reason.isEmpty() ? QString() : "\n\n" + reason)});
+
+    // Nothing changed: nothing is written, and nothing is said.
+    QVERIFY(r.SaveChangedActivities());
     QCOMPARE(messages_->messages.size(), 1);
+    // A change is refused, and so is a save.
+    const QString why = "The Order Reminders List could not be read in full, so it cannot be changed: saving it "
+                        "would lose the reminders that could not be read.  Please make sure that the file below can "
+                        "be read, then start Purvexa again.\n\n"
+                        + path_;
+    QVERIFY(!r.AllowChange());
+    r.list.prepend(filled(QStringLiteral("New")));
+    QVERIFY(!r.SaveActivities());
+    QCOMPARE(messages_->texts().mid(1), (QStringList{why, why}));
+    SetReadFaultForTesting({});
+    QCOMPARE(readFile(path_), bytes);
 }
 
 void TstOrderReminders::missingFileGivesStarterAndWritesNothing()
@@ -333,6 +412,38 @@ void TstOrderReminders::missingFileGivesStarterAndWritesNothing()
     QCOMPARE(a.Priority, QStringLiteral("Normal"));
     QCOMPARE(a.Duration, 7);
     QVERIFY(!QFile::exists(path_));
+}
+
+void TstOrderReminders::onlyChangesAreWritten()
+{
+    // The starter reminder is not in the file yet: the first save writes it.
+    TOrderReminders starter(path_);
+    starter.LoadActivities();
+    QVERIFY(!QFile::exists(path_));
+    QVERIFY(starter.SaveChangedActivities());
+    TOrderReminders again(path_);
+    again.LoadActivities();
+    QCOMPARE(again.list.size(), 1);
+
+    // A file read whole and left alone is not written again, even in a form
+    // of its own (an older version's, without escapes).
+    const QByteArray older = crlf({"Version 1.0", "[StartActivity]", "ActivitySubject=C:\\new", "[EndActivity]"});
+    QVERIFY(writeFile(path_, older));
+    TOrderReminders r(path_);
+    r.LoadActivities();
+    QVERIFY(!r.refusedFile());
+    QVERIFY(r.SaveChangedActivities());
+    QCOMPARE(readFile(path_), older);
+
+    // A save that failed is made good by the next one.
+    const QString blocked = dir_->filePath(QStringLiteral("blocked"));
+    TOrderReminders failing(blocked + QStringLiteral("/ActivitiesList.tal"));
+    failing.list << filled(QStringLiteral("A"));
+    QVERIFY(!failing.SaveActivities());
+    QVERIFY(QDir().mkpath(blocked));
+    QVERIFY(failing.SaveChangedActivities());
+    QVERIFY(QFile::exists(failing.fileName()));
+    QCOMPARE(messages_->texts(), QStringList{"Error occurred while saving the Order Reminders List."});
 }
 
 void TstOrderReminders::failedSaveIsReported()

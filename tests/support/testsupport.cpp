@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace TestSupport {
 
 void writeFile(const QString &path, const QByteArray &contents)
@@ -26,6 +28,21 @@ QByteArray readFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+int fileMode(const QString &path)
+{
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+int creationMask()
+{
+    const mode_t mask = umask(0);
+    umask(mask);
+    return int(mask);
 }
 
 bool writeQuietProfile(const QString &folder, const QString &name)

@@ -6,6 +6,10 @@ namespace TestSupport {
 // Writes text to a file, creating its folder; fails the test on error.
 void writeFile(const QString &path, const QByteArray &contents);
 QByteArray readFile(const QString &path);
+// The permission bits of a file or folder (0600, 0755 ...); -1 when it is missing.
+int fileMode(const QString &path);
+// The process's file creation mask.
+int creationMask();
 
 // Writes a settings file into folder for a start without first-run dialogs:
 // English chosen, no tutorial, tips, web update or PDF archiving, a user name

@@ -2,6 +2,7 @@
 
 #include "core/database/connection.h"
 #include "core/database/query.h"
+#include "platform/apppaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,10 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
         removeWithJournal(part);
         return fail(reason);
     }
+
+    // A file written over keeps its mode; a new one in the user's own folders
+    // is the user's alone (SQLite made the copy readable by all).
+    AppPaths::setReplacementMode(part, target);
 
     // rename() replaces the target in one step: no moment without a file.
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "platform/apppaths.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -235,6 +236,8 @@ bool createEmptyDatabase(const QString &path, QString *error)
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
+    if (ok)
+        AppPaths::setReplacementMode(work, path);
     if (ok && !QFile::rename(work, path)) {
         ok = false;
         reason = QStringLiteral("The new database could not be moved to %1.").arg(path);

@@ -10,7 +10,6 @@
 #include "platform/apppaths.h"
 #include "platform/wholefile.h"
 
-#include <QDir>
 #include <QLocale>
 #include <vector>
 
@@ -89,7 +88,7 @@ int ArchiveAuditRows(const QSqlDatabase &db, const QString &folder, int rowCount
     const int n = rowCount - AuditTrail::KeepRows;
     if (n <= 0)
         return 0;
-    if (!QDir().mkpath(folder)) {
+    if (!AppPaths::makeFolder(folder)) {
         ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to create the folder below for the Audit Log Archive:"))
                             + QStringLiteral("\n\n") + folder + QStringLiteral("\n\n")
                             + TranslateText(QStringLiteral("The Audit Log Archive has been aborted.")),

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
+#include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 
@@ -178,7 +179,9 @@ int CreateLockFile(const QString &lockPath, const QString &userName, int lockId,
     QFile lock(lockPath);
     // Exclusive create: when another computer made the file first, this one
     // has lost the race and must not touch that file.
-    if (!lock.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly;
+    const QFileDevice::Permissions permissions = AppPaths::newFileMode(lockPath);
+    if (!(permissions ? lock.open(mode, permissions) : lock.open(mode))) {
         if (QFileInfo::exists(lockPath))
             return LockLost;
         reportLockError(lock.errorString());

@@ -602,6 +602,20 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Die Mail-Bibliothek hat eine Einstellung dieses Kontos abgelehnt, daher wurde nichts gesendet.</translation>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
         <translation>PROGRAM_NAME hat festgestellt, dass Tabellen oder Spalten seiner Datenbank fehlen oder einen falschen Typ haben:</translation>
+        <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
+        <translation>Die Liste der Bestellerinnerungen wurde mit einer neueren Version von PROGRAM_NAME erstellt, daher kann diese Version sie nicht ändern.  Bitte aktualisieren Sie auf eine neuere Version, um die Liste der Bestellerinnerungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>The Order Reminders List could not be read in full, so it cannot be changed: saving it would lose the reminders that could not be read.  Please make sure that the file below can be read, then start PROGRAM_NAME again.</source>
+        <translation>Die Liste der Bestellerinnerungen konnte nicht vollständig gelesen werden und kann daher nicht geändert werden: Beim Speichern gingen die Erinnerungen verloren, die nicht gelesen werden konnten.  Bitte stellen Sie sicher, dass die unten genannte Datei gelesen werden kann, und starten Sie PROGRAM_NAME dann erneut.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not save its settings:</source>
+        <translation>PROGRAM_NAME konnte seine Einstellungen nicht speichern:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
+        <translation>PROGRAM_NAME versucht es beim nächsten Speichern erneut, doch bis ein Speichern gelingt, gehen Änderungen an den Einstellungen beim Beenden von PROGRAM_NAME verloren.  Bitte stellen Sie sicher, dass auf dem Datenträger Platz ist und dass Sie die Datei ändern dürfen.</translation>
     </message>
 </context>
 </TS>

@@ -562,6 +562,20 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
         <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d&apos;un type incorrect :</translation>
+        <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
+        <translation>La liste des rappels de commande a été créée avec une version plus récente de PROGRAM_NAME ; cette version ne peut donc pas la modifier.  Veuillez passer à une version plus récente pour modifier la liste des rappels de commande.</translation>
+    </message>
+    <message>
+        <source>The Order Reminders List could not be read in full, so it cannot be changed: saving it would lose the reminders that could not be read.  Please make sure that the file below can be read, then start PROGRAM_NAME again.</source>
+        <translation>La liste des rappels de commande n'a pas pu être lue entièrement et ne peut donc pas être modifiée : l'enregistrer ferait perdre les rappels qui n'ont pas pu être lus.  Veuillez vous assurer que le fichier ci-dessous peut être lu, puis redémarrez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not save its settings:</source>
+        <translation>PROGRAM_NAME n'a pas pu enregistrer ses paramètres :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
+        <translation>PROGRAM_NAME réessaiera lors du prochain enregistrement, mais tant qu'un enregistrement n'aura pas réussi, les modifications des paramètres seront perdues à la fermeture de PROGRAM_NAME.  Veuillez vous assurer qu'il reste de la place sur le disque et que vous pouvez modifier le fichier.</translation>
     </message>
 </context>
 </TS>

@@ -14,18 +14,16 @@ bool ZipSingleFile(const QString &source, const QString &zipPath, QString *error
         QFile::remove(zipPath);
         return false;
     };
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
-    const QByteArray data = in.readAll();
     QFile::remove(zipPath);
 
     int code = 0;
     zip_t *archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive)
         return fail(QStringLiteral("The zip file could not be created (%1).").arg(code));
-    // libzip reads the buffer when the archive is closed; data outlives that.
-    zip_source_t *src = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+    // The file is streamed from the disk while the archive is closed, never
+    // held in memory whole: a database may be larger than the memory free.
+    // A length of 0 reads on to the end of the file.
+    zip_source_t *src = zip_source_file(archive, QFile::encodeName(source).constData(), 0, 0);
     const QByteArray name = QFileInfo(source).fileName().toUtf8();
     if (!src || zip_file_add(archive, name.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
         const QString why = QString::fromUtf8(zip_strerror(archive));

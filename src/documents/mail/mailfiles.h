@@ -8,7 +8,8 @@
 // QTemporaryDir of the sender, so they are gone on every way out.
 
 // Writes a zip at zipPath holding the one file source under its name without
-// folder. An older file at zipPath is replaced; a failure leaves none.
+// folder, read from its file as it is compressed (never whole in memory). An
+// older file at zipPath is replaced; a failure leaves none.
 bool ZipSingleFile(const QString &source, const QString &zipPath, QString *error = nullptr);
 
 // A file as a mail part: its bytes, its name without folder, the content type

@@ -152,6 +152,9 @@ void TActivityReminders::DesktopAlertMessageClick(TDesktopAlert *alert)
 
 void TActivityReminders::DesktopAlertCompleteClick(TDesktopAlert *alert)
 {
+    // Refused: the alert stays, its close box still snoozes in memory.
+    if (!reminders_.AllowChange())
+        return;
     if (TActivityPtr a = activityOf(alert)) {
         CompleteActivity(*a, now());
         a->AlertShown = false;
@@ -162,6 +165,9 @@ void TActivityReminders::DesktopAlertCompleteClick(TDesktopAlert *alert)
 
 void TActivityReminders::DesktopAlertSnoozeHourClick(TDesktopAlert *alert)
 {
+    // Refused: the alert stays, its close box still snoozes in memory.
+    if (!reminders_.AllowChange())
+        return;
     if (TActivityPtr a = activityOf(alert)) {
         SnoozeFromAlert(*a, SnoozeHour, now());
         reminders_.SaveActivities();
@@ -171,6 +177,9 @@ void TActivityReminders::DesktopAlertSnoozeHourClick(TDesktopAlert *alert)
 
 void TActivityReminders::DesktopAlertSnoozeDayClick(TDesktopAlert *alert)
 {
+    // Refused: the alert stays, its close box still snoozes in memory.
+    if (!reminders_.AllowChange())
+        return;
     if (TActivityPtr a = activityOf(alert)) {
         SnoozeFromAlert(*a, SnoozeDay, now());
         reminders_.SaveActivities();
@@ -189,6 +198,8 @@ void TActivityReminders::DesktopAlertCloseButtonClick(TDesktopAlert *alert)
 
 bool TActivityReminders::AddActivity(QWidget *owner)
 {
+    if (!reminders_.AllowChange())
+        return false;
     GuardedCommand cmd(host_, Right::None, QLatin1String(Actions::AddingOrderReminder));
     if (!cmd.begun())
         return false;
@@ -206,6 +217,8 @@ bool TActivityReminders::AddActivity(QWidget *owner)
 
 bool TActivityReminders::EditActivity(QWidget *owner, const TActivityPtr &activity)
 {
+    if (!reminders_.AllowChange())
+        return false;
     GuardedCommand cmd(host_, Right::None, QLatin1String(Actions::EditingOrderReminder));
     if (!cmd.begun())
         return false;

@@ -24,7 +24,9 @@ class TfrmManageActivities;
 //
 // Every change made in the windows (add, edit, delete, tick, snooze) and by
 // an alert's complete and snooze buttons is written to the file at once; an
-// alert's close button snoozes for an hour without writing.
+// alert's close button snoozes for an hour without writing. While the file
+// could not be read whole, every change is refused with a message saying
+// why, and closing the Manage window writes nothing.
 class TActivityReminders : public QObject
 {
     Q_OBJECT

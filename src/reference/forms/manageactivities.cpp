@@ -144,7 +144,7 @@ void TfrmManageActivities::done(int result)
         closed_ = true;
         tmrUpdateStringGrid->stop();
         tmrInactivityTimer->stop();
-        reminders_.SaveActivities();
+        reminders_.reminders().SaveChangedActivities();
     }
     QDialog::done(result);
 }
@@ -269,6 +269,10 @@ void TfrmManageActivities::itemChanged(QTableWidgetItem *item)
     if (!a || ticked == a->Completed)
         return;
     const QScopedValueRollback quiet(suppress_, true);
+    if (!reminders_.reminders().AllowChange()) {
+        item->setCheckState(a->Completed ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
     SetActivityCompleted(*a, ticked, now());
     item->setData(Qt::AccessibleTextRole, ticked ? QStringLiteral("1") : QStringLiteral("0"));
     setRowText(item->row(), ColCompletedDate, ActivityDateText(a->CompletedDate, ticked));
@@ -315,6 +319,8 @@ void TfrmManageActivities::tbiDeleteActivityClick()
         ShowInfoMessage(TranslateText("Please select an Order Reminder to Delete."));
         return;
     }
+    if (!reminders_.reminders().AllowChange())
+        return;
     watched([&] {
         if (ShowTaskMessage(TranslateText("Are you sure you wish to Delete the selected Order Reminder?"), IconQuestion,
                             ButtonYes | ButtonNo) != mrYes)
@@ -335,6 +341,8 @@ void TfrmManageActivities::tbiSnoozeClick(qint64 seconds)
         ShowInfoMessage(TranslateText("Please select an Order Reminder to Snooze."));
         return;
     }
+    if (!reminders_.reminders().AllowChange())
+        return;
     if (!SnoozeFromWindow(*a, seconds, now())) {
         ShowInfoMessage(TranslateText("This Order Reminder does not currently have an outstanding Reminder and does not need to "
                            "be Snoozed."));

@@ -3,10 +3,12 @@
 // (raising as soon as it closes); the alerts' texts and buttons and what each
 // writes; the Manage window's add, edit, delete, tick, snooze and report,
 // each written to the file at once; the Add dialog's checks; the lock around
-// add and edit; and the close after half an hour of no mouse movement.
+// add and edit; the close after half an hour of no mouse movement; and a
+// file that could not be read whole, which no window writes over.
 
 #include "core/appglobals.h"
 #include "platform/clock.h"
+#include "platform/wholefile.h"
 #include "reference/forms/activityreminders.h"
 #include "reference/forms/addactivity.h"
 #include "reference/forms/manageactivities.h"
@@ -15,6 +17,7 @@
 #include "support/forms/fakereferencehost.h"
 #include "support/forms/labelledinputs.h"
 #include "support/forms/modaldriver.h"
+#include "support/testsupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,6 +86,9 @@ private slots:
     void reportNeedsReminders();
     void dialogChecks();
     void closesAfterHalfAnHourIdle();
+    void fileNotReadWholeIsNeverWritten_data();
+    void fileNotReadWholeIsNeverWritten();
+    void windowThatChangedNothingWritesNothing();
 
 private:
     // A file of reminders, then the reminders of the window read from it.
@@ -116,6 +122,7 @@ void TstActivityReminders::init()
 
 void TstActivityReminders::cleanup()
 {
+    SetReadFaultForTesting({});
     reminders_.reset();
     owner_.reset();
     Clock::setNow(QDateTime());
@@ -526,6 +533,118 @@ void TstActivityReminders::closesAfterHalfAnHourIdle()
     QVERIFY(!w.isVisible());
     QVERIFY(!w.tmrInactivityTimer->isActive());
     QVERIFY(!w.tmrUpdateStringGrid->isActive());
+}
+
+void TstActivityReminders::fileNotReadWholeIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QStringList>("subjects");
+    QTest::addColumn<QString>("loadMessage");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray whole = "Version 1.0\r\n[StartActivity]\r\nActivitySubject=Bolts\r\nActivityAlarm=0\r\n"
+                             "[EndActivity]\r\n[StartActivity]\r\nActivitySubject=Toner\r\nActivityAlarm=0\r\n"
+                             "[EndActivity]\r\n";
+    QByteArray junk;
+    for (int i = 0; i < 600; ++i)
+        junk += char((i * 37 + 11) % 256);
+    const QString newer = "The Order Reminders List was created with a newer version of Purvexa, so this version "
+                          "cannot change it.  Please upgrade to a newer version to change the Order Reminders List.";
+    const QString notWhole = "The Order Reminders List could not be read in full, so it cannot be changed: saving it "
+                             "would lose the reminders that could not be read.  Please make sure that the file below "
+                             "can be read, then start Purvexa again.\n\n%1";
+    const QString loading = "An error occurred while loading the Order Reminders List.\n\n%1";
+    QTest::addRow("newer version") << QByteArray(whole).replace("Version 1.0", "Version 99") << false << QStringList{}
+                                   << "The Order Reminders List was created with an different version of Purvexa.  "
+                                      "Please upgrade to a newer version to open the Order Reminders List."
+                                   << newer;
+    QTest::addRow("binary junk") << junk << false << QStringList{} << loading << notWhole;
+    QTest::addRow("last record cut off") << whole.left(whole.lastIndexOf("ActivityAlarm")) << false
+                                         << QStringList{"Bolts"} << loading << notWhole;
+    QTest::addRow("cannot be read") << whole << true << QStringList{} << loading + "\n\nPermission denied" << notWhole;
+}
+
+void TstActivityReminders::fileNotReadWholeIsNeverWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, unreadable);
+    QFETCH(QStringList, subjects);
+    QFETCH(QString, loadMessage);
+    QFETCH(QString, refusal);
+    loadMessage = loadMessage.arg(path_);
+    refusal = refusal.arg(path_);
+    TestSupport::writeFile(path_, bytes);
+    if (unreadable)
+        SetReadFaultForTesting([this](const QString &path) {
+            return path == path_ ? QStringLiteral("Permission denied") : QString();
+        });
+    reminders_ = std::make_unique<TActivityReminders>(owner_.get(), f_->host, f_->host.services,
+                                                      TActivityReminders::Seams(), path_);
+    QStringList listed;
+    for (const TActivityPtr &a : reminders_->list())
+        listed << a->Subject;
+    QCOMPARE(listed, subjects);
+    QCOMPARE(f_->messages.texts(), QStringList{loadMessage});
+
+    // Opened and closed: nothing changed, nothing written, nothing said.
+    TestSupport::onNextModal([](QDialog *d) { d->close(); });
+    reminders_->tbiManageActivitiesClick();
+    QCOMPARE(readFile(path_), bytes);
+    QCOMPARE(f_->messages.texts(), QStringList{loadMessage});
+
+    // Every change is refused, with the reason, before any dialog opens.
+    int dialogs = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (d && d->objectName() != QLatin1String("frmManageActivities")) {
+            ++dialogs;
+            d->reject();
+        }
+    });
+    watch.start();
+    QStringList told{loadMessage};
+    reminders_->tbiAddActivityClick();
+    told << refusal;
+    QCOMPARE(f_->messages.texts(), told);
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *w = qobject_cast<TfrmManageActivities *>(d);
+        QVERIFY(w);
+        w->tbiAddActivity->trigger();
+        told << refusal;
+        if (w->sgrdActivities->rowCount() > 0) {
+            w->sgrdActivities->selectRow(0);
+            w->sgrdActivities->item(0, TfrmManageActivities::ColComplete)->setCheckState(Qt::Checked);
+            QCOMPARE(w->sgrdActivities->item(0, TfrmManageActivities::ColComplete)->checkState(), Qt::Unchecked);
+            w->tbiDeleteActivity->trigger();
+            told << refusal << refusal;
+        }
+        d->close();
+    });
+    reminders_->tbiManageActivitiesClick();
+    QCOMPARE(f_->messages.texts(), told);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(reminders_->list().size(), subjects.size());
+    SetReadFaultForTesting({});
+    QCOMPARE(readFile(path_), bytes);
+    QVERIFY(!QFile::exists(f_->lockPath()));
+}
+
+void TstActivityReminders::windowThatChangedNothingWritesNothing()
+{
+    // An older version's file, read whole: writing it again would change its
+    // bytes (this version escapes its texts).
+    const QByteArray older = "Version 1.0\r\n[StartActivity]\r\nActivitySubject=C:\\orders\r\nActivityAlarm=0\r\n"
+                             "[EndActivity]\r\n";
+    TestSupport::writeFile(path_, older);
+    reminders_ = std::make_unique<TActivityReminders>(owner_.get(), f_->host, f_->host.services,
+                                                      TActivityReminders::Seams(), path_);
+    QCOMPARE(reminders_->list().size(), 1);
+    TestSupport::onNextModal([](QDialog *d) { d->close(); });
+    reminders_->tbiManageActivitiesClick();
+    QCOMPARE(readFile(path_), older);
+    QVERIFY(f_->messages.messages.isEmpty());
 }
 
 QTEST_MAIN(TstActivityReminders)
