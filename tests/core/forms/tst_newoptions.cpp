@@ -120,8 +120,8 @@ QByteArray holderLock(const QString &user, const QString &action, const QString 
     } else if (process == QLatin1String("ended")) {
         QProcess p;
         p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+        pid = p.waitForStarted() ? p.processId() : -1;
         p.waitForFinished();
-        pid = p.processId() > 0 ? p.processId() : -1;
     }
     if (process != QLatin1String("none"))
         text += QStringLiteral("ProcessID=%1\r\n").arg(pid)
