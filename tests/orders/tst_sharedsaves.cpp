@@ -3,7 +3,8 @@
 // the first computer stores nothing, says so once and has the orders read
 // again when, while it worked, the second computer broke its lock, or
 // cancelled or deleted the order between the read and the save. An edit
-// over a deleted order leaves no line behind.
+// over a deleted order leaves no line behind. With nothing in between, each
+// save is stored and told to the others as before.
 
 #include "core/appglobals.h"
 #include "core/database/transactionscope.h"
@@ -42,13 +43,16 @@ QSqlDatabase db()
     return TdmOrders::dbKavelund();
 }
 
-// What the second computer does to order 1 meanwhile.
+// What the second computer does to order 1 meanwhile: the statements of a
+// change by name.
 QStringList changeOf(const QString &change)
 {
     if (change == QLatin1String("cancel"))
         return {QStringLiteral("update SupplierOrders set OrderCancelled = 1 where OrderID = 1")};
     if (change == QLatin1String("note"))
         return {QStringLiteral("update SupplierOrders set OrderNoteEntry = 'Call Ben first' where OrderID = 1")};
+    if (change != QLatin1String("delete"))
+        return {};
     // As its delete command does: the chart rows, the lines, the order.
     return {QStringLiteral("delete from States where StateID in (select MasterStatesID from SupplierOrders where "
                            "OrderID = 1)"),
@@ -146,12 +150,8 @@ private slots:
     void init();
     void cleanup();
 
-    void saveAfterTheLockWasBroken_data();
-    void saveAfterTheLockWasBroken();
-    void saveOverAnOrderChangedMeanwhile_data();
-    void saveOverAnOrderChangedMeanwhile();
-    void saveWithTheLockStillHeldIsStored_data();
-    void saveWithTheLockStillHeldIsStored();
+    void saveAfterTheOtherComputerIntervened_data();
+    void saveAfterTheOtherComputerIntervened();
 
 private:
     std::unique_ptr<CommandFixture> f_;
@@ -188,104 +188,64 @@ void TstSharedSaves::cleanup()
     Clock::setNow(QDateTime());
 }
 
-void TstSharedSaves::saveAfterTheLockWasBroken_data()
+void TstSharedSaves::saveAfterTheOtherComputerIntervened_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("otherHoldsIt");
+    // What the other computer does between the read and the write: "lock
+    // broken", "lock taken" (broken and held by the other), or a change
+    // of order 1 made without waiting for the lock (an older version, or one
+    // whose user broke the lock and took it back since): "cancel", "delete",
+    // "note"; or "nothing".
+    QTest::addColumn<QString>("meanwhile");
+    // The one message of a refused save; none: the save is stored.
+    QTest::addColumn<QString>("message");
     for (const QString &kind : SaveKinds) {
-        QTest::addRow("%s, lock left free", qPrintable(kind)) << kind << false;
-        QTest::addRow("%s, lock taken by the other", qPrintable(kind)) << kind << true;
-    }
-}
-
-void TstSharedSaves::saveAfterTheLockWasBroken()
-{
-    QFETCH(QString, kind);
-    QFETCH(bool, otherHoldsIt);
-    {
-        GuardedCommand cmd(f_->host, Right::None, QStringLiteral("Edit an Order - PO-1"));
-        QVERIFY(cmd.begun());
-        OrderSave save(kind);
-        save.read();
-        // While the user decides, the other computer breaks the lock (and
-        // may take one of its own), changing nothing.
-        QVERIFY(other_->breakLockAndWrite(QString()));
-        if (otherHoldsIt)
-            QVERIFY(other_->host.shared.LockDatabase(true, QStringLiteral("Manage Suppliers"), true, false));
-        const QStringList before = DbRows::everyRow(Tables);
-        QVERIFY(!save.write());
-        QCOMPARE(DbRows::everyRow(Tables), before);
-        QCOMPARE(f_->messages.texts(), QStringList{LockLost});
-    }
-    // The screen shows what is stored; nobody is told of a change.
-    QCOMPARE(f_->host.reloads, 1);
-    QVERIFY(!QFile::exists(f_->noticePath()));
-    // The other computer's lock stays.
-    QCOMPARE(QFile::exists(f_->lockPath()), otherHoldsIt);
-    if (otherHoldsIt)
-        other_->host.shared.UnlockDatabase(false);
-}
-
-void TstSharedSaves::saveOverAnOrderChangedMeanwhile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("change");
-    for (const QString &kind : SaveKinds) {
-        QTest::addRow("%s, order deleted", qPrintable(kind)) << kind << "delete";
+        QTest::addRow("%s, nothing meanwhile", qPrintable(kind)) << kind << "nothing" << QString();
+        QTest::addRow("%s, lock broken", qPrintable(kind)) << kind << "lock broken" << LockLost;
+        QTest::addRow("%s, lock taken by the other", qPrintable(kind)) << kind << "lock taken" << LockLost;
+        QTest::addRow("%s, order deleted", qPrintable(kind)) << kind << "delete" << ChangedMeanwhile;
         // Notes and memos may be kept on cancelled orders, and a cancelled
         // order may be deleted.
         if (kind != QLatin1String("note") && kind != QLatin1String("memo") && kind != QLatin1String("deleted order"))
-            QTest::addRow("%s, order cancelled", qPrintable(kind)) << kind << "cancel";
+            QTest::addRow("%s, order cancelled", qPrintable(kind)) << kind << "cancel" << ChangedMeanwhile;
     }
-    QTest::addRow("note, note changed") << "note" << "note";
+    QTest::addRow("note, note changed") << "note" << "note" << ChangedMeanwhile;
 }
 
-void TstSharedSaves::saveOverAnOrderChangedMeanwhile()
+void TstSharedSaves::saveAfterTheOtherComputerIntervened()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, change);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, message);
+    const bool otherHoldsTheLock = meanwhile == QLatin1String("lock taken");
     {
         GuardedCommand cmd(f_->host, Right::None, QStringLiteral("Edit an Order - PO-1"));
         QVERIFY(cmd.begun());
         OrderSave save(kind);
         save.read();
-        // Another computer that did not wait for the lock (an older version,
-        // or one whose user broke the lock and took it back since).
-        for (const QString &sql : changeOf(change))
-            QVERIFY2(OtherComputer::exec(sql), qPrintable(sql));
+        // While the user decides, the other computer may step in.
+        if (meanwhile.startsWith(QLatin1String("lock")))
+            QVERIFY(other_->breakLockAndWrite(QString()));
+        else
+            for (const QString &sql : changeOf(meanwhile))
+                QVERIFY2(OtherComputer::exec(sql), qPrintable(sql));
+        if (otherHoldsTheLock)
+            QVERIFY(other_->host.shared.LockDatabase(true, QStringLiteral("Manage Suppliers"), true, false));
         const QStringList before = DbRows::everyRow(Tables);
-        QVERIFY(!save.write());
-        QCOMPARE(DbRows::everyRow(Tables), before);
-        QCOMPARE(f_->messages.texts(), QStringList{ChangedMeanwhile});
+        const bool stored = save.write();
+        QCOMPARE(stored, message.isEmpty());
+        QCOMPARE(DbRows::everyRow(Tables) != before, stored);
+        QCOMPARE(f_->messages.texts(), stored ? QStringList() : QStringList{message});
+        if (stored)
+            cmd.changed();
     }
+    // The screen shows what is stored; only a stored change is told.
     QCOMPARE(f_->host.reloads, 1);
-    QVERIFY(!QFile::exists(f_->noticePath()));
-    QVERIFY(!QFile::exists(f_->lockPath()));
-}
-
-void TstSharedSaves::saveWithTheLockStillHeldIsStored_data()
-{
-    QTest::addColumn<QString>("kind");
-    for (const QString &kind : SaveKinds)
-        QTest::addRow("%s", qPrintable(kind)) << kind;
-}
-
-void TstSharedSaves::saveWithTheLockStillHeldIsStored()
-{
-    // The checks refuse nothing while the lock and the rows are as read.
-    QFETCH(QString, kind);
-    {
-        GuardedCommand cmd(f_->host, Right::None, QStringLiteral("Edit an Order - PO-1"));
-        QVERIFY(cmd.begun());
-        OrderSave save(kind);
-        save.read();
-        const QStringList before = DbRows::everyRow(Tables);
-        QVERIFY(save.write());
-        QVERIFY(DbRows::everyRow(Tables) != before);
-        QCOMPARE(f_->messages.texts(), QStringList());
-        cmd.changed();
-    }
-    QVERIFY(!QFile::exists(f_->lockPath()));
+    QCOMPARE(QFile::exists(f_->noticePath()), message.isEmpty());
+    // Another computer's lock stays.
+    QCOMPARE(QFile::exists(f_->lockPath()), otherHoldsTheLock);
+    if (otherHoldsTheLock)
+        other_->host.shared.UnlockDatabase(false);
 }
 
 QTEST_GUILESS_MAIN(TstSharedSaves)
