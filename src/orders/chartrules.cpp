@@ -165,8 +165,13 @@ TGraphicalStateChart::ClickOutcome TGraphicalStateChart::ApplyClick(const QSqlDa
 
             TOrder &order = *OwnerOrder;
             if (i == count() - 1 && !order.Quote && ReceivedStatus(db) != 0) {
+                const RefusedWrites refused(db);
                 host.showReceivedItems(order);
                 out.result = 1;
+                // Another computer changed the order: the user has been told, and
+                // the stage stays as it is.
+                if (refused.any())
+                    return out;
                 if (ReceivedStatus(db) != 0) {
                     tell("You have not specified if all the Order Items have been fully received.  Please enter "
                          "this information before attempting to Complete the Order again.");
@@ -253,7 +258,7 @@ bool TGraphicalStateChart::SaveClick(const QSqlDatabase &db)
     if (!SaveProgress(db))
         return false;
     UpdateOrderCompletion(db);
-    if (!SaveOrderStatus(*OwnerOrder, db))
+    if (!SaveOrderStatus(*OwnerOrder, db, OwnerOrder->OrderCancelled))
         return false;
     if (!tx.commit()) {
         ShowAfterTransaction(db, TranslateText(QStringLiteral("An error occurred while saving the Progress Chart.")));

@@ -111,7 +111,8 @@ bool TGraphicalStateChart::SaveStageProgress(const QSqlDatabase &db, const TGrap
         .bind(QStringLiteral(":emailed"), stage.Emailed)
         .bind(QStringLiteral(":emailedDate"), stage.EmailedDate)
         .bind(QStringLiteral(":P_StateID"), StateID);
-    return q.exec();
+    // The row is gone when another computer deleted the order meanwhile.
+    return q.execOne();
 }
 
 bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
@@ -132,7 +133,7 @@ bool TGraphicalStateChart::SaveProgress(const QSqlDatabase &db)
             .bind(QStringLiteral(":p_OrderAuthorisedBy"), o.OrderAuthorisedBy)
             .bind(QStringLiteral(":p_OrderAuthorisedDate"), o.OrderAuthorisedDate)
             .bind(QStringLiteral(":p_oid"), o.OrderID);
-        if (!q.exec()) {
+        if (!q.execOne()) {
             report(db, "Unable to update Authorisation details.");
             return false;
         }
@@ -184,7 +185,7 @@ bool TGraphicalStateChart::SaveStageDefinitions(const QSqlDatabase &db, const TG
             .bind(QStringLiteral(":p%1").arg(n), s && s->EmailPrompt);
     }
     q.bind(QStringLiteral(":p_sid"), stateID);
-    return q.exec();
+    return q.execOne();
 }
 
 bool TGraphicalStateChart::SaveAsTemplate(const QSqlDatabase &db, int templateID, bool setDefault,

@@ -335,11 +335,14 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
                     ":p_OrderNoteEntry, OrderDiscount = :p_OrderDiscount, PurchaserName = :p_PurchaserName, "
                     "PurchaserID = :p_PurchaserID, PaymentMethod = :p_PaymentMethod, DepartmentCode = "
                     ":p_DepartmentCode, ShippingAddressID = :p_ShippingAddressID, Quote = :p_Quote, QuoteNumber = "
-                    ":p_QuoteNumber, QuoteDate = :p_QuoteDate where OrderID = :p_oid"));
+                    ":p_QuoteNumber, QuoteDate = :p_QuoteDate where OrderID = :p_oid and "
+                    "coalesce(OrderCancelled, 0) = 0"));
     bindOrderColumns(q, order);
     q.bind(QStringLiteral(":p_OrderCurrency"), order.OrderCurrency.left(50))
         .bind(QStringLiteral(":p_oid"), order.OrderID);
-    if (!q.exec())
+    // A cancelled order is never edited: one cancelled or deleted by another
+    // computer while the wizard was open takes no lines either.
+    if (!q.execOne())
         return fail(q);
 
     QSet<int> kept;
@@ -357,7 +360,7 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
         Query d2(db, QStringLiteral("delete from OrderItems where OrderItemsID = :p_oiid and CustomerOrdersID = "
                                     ":p_oid"));
         d2.bind(QStringLiteral(":p_oiid"), removed).bind(QStringLiteral(":p_oid"), order.OrderID);
-        if (!d2.exec())
+        if (!d2.execOne())
             return fail(d2);
     }
     for (auto &line : order.Items) {
@@ -369,7 +372,7 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
         Query u(db, QStringLiteral("update OrderItems set ProductID = :p_pid, Price = :p_price, Quantity = :p_q, "
                                    "Tax1Rate = :p_Tax1Rate, Tax1Used = :p_Tax1Used, Tax2Rate = :p_Tax2Rate, "
                                    "Tax2Used = :p_Tax2Used, ItemCompoundTax = :p_ItemCompoundTax where "
-                                   "OrderItemsID = :p_oiid"));
+                                   "OrderItemsID = :p_oiid and CustomerOrdersID = :p_oid"));
         u.bind(QStringLiteral(":p_pid"), line->ProductID)
             .bind(QStringLiteral(":p_price"), line->Price)
             .bind(QStringLiteral(":p_q"), line->Quantity)
@@ -378,8 +381,9 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
             .bind(QStringLiteral(":p_Tax2Rate"), line->Tax2Rate)
             .bind(QStringLiteral(":p_Tax2Used"), line->Tax2Used)
             .bind(QStringLiteral(":p_ItemCompoundTax"), line->ItemCompoundTax)
-            .bind(QStringLiteral(":p_oiid"), line->OrderItemsID);
-        if (!u.exec())
+            .bind(QStringLiteral(":p_oiid"), line->OrderItemsID)
+            .bind(QStringLiteral(":p_oid"), order.OrderID);
+        if (!u.execOne())
             return fail(u);
     }
     if (loaded.MasterStatesID > 0
@@ -843,7 +847,14 @@ TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizar
             order.Items[i]->ProductID = productIDs[i];
         }
         QString error;
+        const RefusedWrites refused(db);
         if (!CommitOrder(db, wizard, TSupplierDecision(), options, &error)) {
+            // The lock was taken away: the others cannot be written either,
+            // and the user has been told why.
+            if (refused.any()) {
+                outcome.Refused = true;
+                break;
+            }
             outcome.Failed << name + QStringLiteral(": ") + error;
             continue;
         }
@@ -863,7 +874,7 @@ bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const Wizar
         written = outcome.Written;
         if (!outcome.Written.isEmpty() && settings.GenerateQuoteNo)
             AdvanceOrderNumber(settings, dataFolder, true, wizard.OfferedNumber);
-        if (!outcome.Failed.isEmpty())
+        if (!outcome.Failed.isEmpty() && !outcome.Refused)
             ShowInfoMessage(TranslateText("These Quote Requests could not be written:") + QStringLiteral("\n\n")
                             + outcome.Failed.join(QLatin1Char('\n')));
         // A written request must not be written again by a second Finish.
@@ -872,7 +883,11 @@ bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const Wizar
     TCommitOptions options;
     options.Modes = modes;
     QString error;
+    const RefusedWrites refused(db);
     if (!CommitOrder(db, wizard, supplier, options, &error)) {
+        // A refusal has been told on its own.
+        if (refused.any())
+            return false;
         ShowInfoMessage((modes.QuoteMode ? TranslateText("Your Quote Request could not be written, and nothing was stored.")
                                          : TranslateText("Your Order could not be written, and nothing was stored."))
                         + QStringLiteral("\n\n") + error);

@@ -111,9 +111,11 @@ struct TCommitOptions {
 };
 
 // Writes the wizard's order in one transaction: a new row (new order, copy,
-// conversion) or, with Modes.ExistingOrder, over its stored row. On success
-// the order carries its new keys; on failure nothing is stored and error
-// says why.
+// conversion) or, with Modes.ExistingOrder, over its stored row, which must
+// still be there and not cancelled, as must each stored line it changes or
+// removes. On success the order carries its new keys; on failure nothing is
+// stored and error says why. Data changed by another computer meanwhile
+// refuses the transaction (see RefuseTransaction).
 bool CommitOrder(const QSqlDatabase &db, TOrderWizard &wizard, const TSupplierDecision &supplier,
                  const TCommitOptions &options, QString *error);
 
@@ -129,6 +131,8 @@ bool AdvanceOrderNumber(TSettings &settings, const QString &dataFolder, bool quo
 struct TQuoteRunOutcome {
     QList<int> Written;  // the OrderIDs, in run order
     QStringList Failed;  // "<supplier>: <reason>" per request not written
+    // A request was refused (see RefuseTransaction): the run stopped there.
+    bool Refused = false;
 };
 TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizard);
 
@@ -136,7 +140,8 @@ TQuoteRunOutcome CommitQuoteRequests(const QSqlDatabase &db, TOrderWizard &wizar
 // keys of the orders written go to written, in run order (the working order
 // carries the last), for the caller to save their PDFs. False, after telling
 // the user, when nothing was written; the step then stays open. A
-// multiple-quote run names the requests it could not write.
+// multiple-quote run names the requests it could not write. A refused
+// transaction has told the user why; nothing more is said.
 bool FinishOrderWizard(const QSqlDatabase &db, TOrderWizard &wizard, const WizardModes &modes,
                        const TSupplierDecision &supplier, TSettings &settings, const QString &dataFolder,
                        QList<int> &written);

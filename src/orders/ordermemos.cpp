@@ -37,14 +37,18 @@ namespace {
 
 int insertTask(const QSqlDatabase &db, const QString &text, bool completed, int orderID, const QDateTime &now)
 {
+    // Only for an order that is still there: another computer may have
+    // deleted it meanwhile.
     Query q(db, QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, Completed, CreatedDate) "
-                               "values (:P_OrderID, :P_TaskShort, :P_TaskLong, :P_Completed, :P_CreatedDate)"));
+                               "select :P_OrderID, :P_TaskShort, :P_TaskLong, :P_Completed, :P_CreatedDate "
+                               "where exists (select 1 from SupplierOrders where OrderID = :P_ExistingOrderID)"));
     q.bind(QStringLiteral(":P_OrderID"), orderID)
         .bind(QStringLiteral(":P_TaskShort"), text)
         .bind(QStringLiteral(":P_TaskLong"), QString())
         .bind(QStringLiteral(":P_Completed"), completed)
-        .bind(QStringLiteral(":P_CreatedDate"), now);
-    if (!q.exec())
+        .bind(QStringLiteral(":P_CreatedDate"), now)
+        .bind(QStringLiteral(":P_ExistingOrderID"), orderID);
+    if (!q.execOne())
         return 0;
     const qint64 id = q.lastInsertId();
     return id > 0 ? int(id) : 0;
@@ -70,7 +74,7 @@ bool SetMemoCompleted(const QSqlDatabase &db, int taskID, bool completed, const 
         return false;
     Query q(db, QStringLiteral("update Tasks set Completed = :p_c, CompletedDate = :p_d where TaskID = :p_tid"));
     q.bind(QStringLiteral(":p_c"), completed).bind(QStringLiteral(":p_d"), now).bind(QStringLiteral(":p_tid"), taskID);
-    if (!q.exec() || q.rowsAffected() != 1)
+    if (!q.execOne())
         return false;
     return tx.commit();
 }
@@ -79,6 +83,6 @@ int InsertMemo(const QSqlDatabase &db, const QString &text, bool completed, int 
 {
     const int id = insertTask(db, text, completed, orderID, now);
     if (id == 0)
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while adding the New Task.")));
+        ShowAfterTransaction(db, TranslateText(QStringLiteral("An Error occurred while adding the New Task.")));
     return id;
 }

@@ -23,7 +23,9 @@ bool LoadOrderMemos(const QSqlDatabase &db, int orderID, std::vector<TOrderMemo>
 bool AnyOpenMemo(const std::vector<TOrderMemo> &memos);
 
 // Adds an open memo typed by the user (cut to 255 characters) in one
-// transaction; returns its key, 0 when it could not be stored.
+// transaction; returns its key, 0 when it could not be stored. An order
+// deleted meanwhile refuses the transaction (see RefuseTransaction), as does
+// a memo gone when it is ticked.
 int AddOrderMemo(const QSqlDatabase &db, int orderID, const QString &text, const QDateTime &now);
 
 // Ticks or unticks a memo; the completion date is written either way.

@@ -19,14 +19,16 @@ TOrderNote LoadOrderNote(const QSqlDatabase &db, int orderID)
     return out;
 }
 
-bool SaveOrderNote(const QSqlDatabase &db, int orderID, const QString &note)
+bool SaveOrderNote(const QSqlDatabase &db, int orderID, const QString &noteAsRead, const QString &note)
 {
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
-    Query q(db, QStringLiteral("update SupplierOrders set OrderNoteEntry = :note where OrderID = :p_oid"));
-    q.bind(QStringLiteral(":note"), note).bind(QStringLiteral(":p_oid"), orderID);
-    if (!q.exec() || q.rowsAffected() != 1)
+    // Compared exactly: the column itself ignores case.
+    Query q(db, QStringLiteral("update SupplierOrders set OrderNoteEntry = :note where OrderID = :p_oid and "
+                               "coalesce(OrderNoteEntry, '') = :p_read collate binary"));
+    q.bind(QStringLiteral(":note"), note).bind(QStringLiteral(":p_oid"), orderID).bindLong(QStringLiteral(":p_read"), noteAsRead);
+    if (!q.execOne())
         return false;
     return tx.commit();
 }

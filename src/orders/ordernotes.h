@@ -16,8 +16,11 @@ struct TOrderNote {
 TOrderNote LoadOrderNote(const QSqlDatabase &db, int orderID);
 
 // Stores the note exactly as typed (cut to the column's 255 characters) in
-// one transaction. False when it could not be stored; nothing changed then.
-bool SaveOrderNote(const QSqlDatabase &db, int orderID, const QString &note);
+// one transaction, over the note as it was read (noteAsRead). False when it
+// could not be stored; nothing changed then. An order deleted, or a note
+// changed by another computer meanwhile, refuses the transaction (see
+// RefuseTransaction).
+bool SaveOrderNote(const QSqlDatabase &db, int orderID, const QString &noteAsRead, const QString &note);
 
 // The invoice and payment boxes applied to the order in memory: a flag
 // switched on takes now as its date; a flag switched off or unchanged keeps

@@ -5,7 +5,7 @@
 #include "core/messages.h"
 #include "orderrecords.h"
 
-bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
+bool SaveOrderStatus(const TOrder &order, QSqlDatabase db, bool cancelledAsRead)
 {
     Query q(db, QStringLiteral(
                     "update SupplierOrders set OrderCreationDate = :created, OrderCompletionDate = :completedDate, "
@@ -13,7 +13,7 @@ bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
                     "OrderPaidDate = :paidDate, OrderCompleted = :completed, OrderCancelled = :cancelled, "
                     "OrderCancelledDate = :cancelledDate, OrderCancelEmailSent = :cancelMailSent, "
                     "OrderCancelEmailDate = :cancelMailDate, OrderOnHold = :onHold, OrderOnHoldDate = :onHoldDate "
-                    "where OrderID = :id"));
+                    "where OrderID = :id and (coalesce(OrderCancelled, 0) <> 0) = :wasCancelled"));
     q.bind(QStringLiteral(":created"), order.OrderCreationDate)
         .bind(QStringLiteral(":completedDate"), order.OrderCompletionDate)
         .bind(QStringLiteral(":invoiced"), order.OrderInvoiced)
@@ -27,9 +27,11 @@ bool SaveOrderStatus(const TOrder &order, QSqlDatabase db)
         .bind(QStringLiteral(":cancelMailDate"), order.OrderCancelEmailDate)
         .bind(QStringLiteral(":onHold"), order.OrderOnHold)
         .bind(QStringLiteral(":onHoldDate"), order.OrderOnHoldDate)
-        .bind(QStringLiteral(":id"), order.OrderID);
-    if (!q.exec()) {
-        // Called inside the command's transaction: told once that has ended.
+        .bind(QStringLiteral(":id"), order.OrderID)
+        .bind(QStringLiteral(":wasCancelled"), cancelledAsRead);
+    if (!q.execOne()) {
+        // Called inside the command's transaction: told once that has ended
+        // (not at all when another computer changed the order meanwhile).
         ShowAfterTransaction(db, TranslateText(QStringLiteral("Error updating Order Information")));
         return false;
     }
@@ -56,7 +58,8 @@ bool deleteOrderRows(int orderID, QSqlDatabase db)
     state.bind(QStringLiteral(":P_StateID"), masterID);
     Query row(db, QStringLiteral("delete from SupplierOrders where OrderID = :P_OrderID"));
     row.bind(QStringLiteral(":P_OrderID"), orderID);
-    return lineStates.exec() && lines.exec() && (masterID <= 0 || state.exec()) && row.exec();
+    // An order that another computer deleted first is not deleted here.
+    return lineStates.exec() && lines.exec() && (masterID <= 0 || state.exec()) && row.execOne();
 }
 
 } // namespace

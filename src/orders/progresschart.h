@@ -196,7 +196,8 @@ public:
 
     // Writes the order's authorisation columns and every stored stage's
     // progress in one transaction. On failure nothing is written and the user
-    // is told; returns false.
+    // is told; returns false. An order or chart row that another computer
+    // deleted meanwhile refuses the transaction (see RefuseTransaction).
     bool SaveProgress(const QSqlDatabase &db);
     // Writes stored stage n's progress columns of this chart's row.
     bool SaveStageProgress(const QSqlDatabase &db, const TGraphicalState &stage, int n);
@@ -208,7 +209,7 @@ public:
     // stored stage numbers in resetProgress (stages the user retitled and
     // chose to start afresh). One statement, so it is all or nothing; false
     // when it failed (the calling command reports and rolls back its own
-    // transaction).
+    // transaction). A row deleted meanwhile refuses the transaction.
     static bool SaveStageDefinitions(const QSqlDatabase &db, const TGraphicalStateChart &chart, int stateID,
                                      const QList<int> &resetProgress = {});
     // Writes the chart as an OrderTemplates row (a new one when insert), all

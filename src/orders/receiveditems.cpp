@@ -104,15 +104,19 @@ bool SaveReceivedItems(const QSqlDatabase &db, const std::vector<TReceivedItemRo
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
+    // A line of an order that another computer cancelled or deleted
+    // meanwhile is no longer the line that was checked off.
     Query q(db, QStringLiteral("update OrderItems set ItemReceived = :P_ItemReceived, "
-                               "ItemQuantityReceived = :P_ItemQuantityReceived where OrderItemsID = :P_OrderItemsID"));
+                               "ItemQuantityReceived = :P_ItemQuantityReceived where OrderItemsID = :P_OrderItemsID "
+                               "and CustomerOrdersID in (select OrderID from SupplierOrders where "
+                               "coalesce(OrderCancelled, 0) = 0)"));
     for (const TReceivedItemRow &row : rows) {
         if (!row.Updated)
             continue;
         q.bind(QStringLiteral(":P_ItemReceived"), row.FullyReceived)
             .bind(QStringLiteral(":P_ItemQuantityReceived"), row.Received)
             .bind(QStringLiteral(":P_OrderItemsID"), row.OrderItemsID);
-        if (!q.exec() || q.rowsAffected() != 1) {
+        if (!q.execOne()) {
             if (failedRow)
                 *failedRow = row.Description;
             return false;

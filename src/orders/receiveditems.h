@@ -54,5 +54,7 @@ QString QuantityText(double value, const QLocale &locale = QLocale());
 
 // Writes the updated rows (flag and quantity together) in one transaction.
 // False when any row could not be written: nothing is stored then, and
-// failedRow names the first row that failed (its description).
+// failedRow names the first row that failed (its description). A line gone,
+// or of an order cancelled or deleted meanwhile, refuses the transaction
+// (see RefuseTransaction).
 bool SaveReceivedItems(const QSqlDatabase &db, const std::vector<TReceivedItemRow> &rows, QString *failedRow = nullptr);

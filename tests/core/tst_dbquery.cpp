@@ -47,6 +47,9 @@ private slots:
     void scopeOnClosedConnectionDoesNotBegin();
     void messagesWaitUntilTheTransactionHasEnded_data();
     void messagesWaitUntilTheTransactionHasEnded();
+    void refusedTransactionStoresNothingAndTellsWhyOnce_data();
+    void refusedTransactionStoresNothingAndTellsWhyOnce();
+    void writeOfOneRowOutsideATransaction();
 
 private:
     qint64 insertTask(const QString &text);
@@ -431,6 +434,122 @@ void TstDbQuery::messagesWaitUntilTheTransactionHasEnded()
     // With no transaction open, the message is shown at once.
     ShowAfterTransaction(db, QStringLiteral("told at once"));
     QCOMPARE(messages.texts().size(), 3);
+}
+
+namespace {
+
+// The shared-database lock's side of a commit, answered by the test.
+class ScriptedLockCheck : public WriteLockCheck
+{
+public:
+    bool stillHeld() override
+    {
+        ++asked;
+        return held;
+    }
+    bool held = true;
+    int asked = 0;
+};
+
+} // namespace
+
+void TstDbQuery::refusedTransactionStoresNothingAndTellsWhyOnce_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("message");
+    const QString changed =
+        QStringLiteral("Another computer changed this order while you were working on it. Nothing was stored.");
+    QTest::addRow("row gone") << "row gone" << changed;
+    QTest::addRow("row no longer as read") << "row changed" << changed;
+    QTest::addRow("lock lost") << "lock lost"
+                               << "The Database Lock was removed by another user while you were working. Nothing was "
+                                  "stored.";
+}
+
+void TstDbQuery::refusedTransactionStoresNothingAndTellsWhyOnce()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, message);
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    RecordingMessageService messages;
+    QList<bool> othersWrote;
+    messages.onShow = [&](const TaskMessage &) { othersWrote << TestDb::writeFromAnotherConnection(db_->path()); };
+    ScriptedLockCheck lock;
+    SetWriteLockCheck(db, &lock);
+    const qint64 memo = insertTask(QStringLiteral("open"));
+    // Ticked by another computer after the command read it.
+    if (cause == QLatin1String("row changed"))
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("update Tasks set Completed = 1")));
+    const qint64 before = taskCount();
+    const RefusedWrites refused(db);
+    {
+        TransactionScope outer(db);
+        QVERIFY(outer.begun());
+        QVERIFY(insertTask(QStringLiteral("written first")) > 0);
+        {
+            // A helper's own scope meets the change.
+            TransactionScope inner(db);
+            QVERIFY(inner.begun());
+            Query tick(db, QStringLiteral("update Tasks set Completed = 1 where TaskID = :id and Completed = 0"));
+            tick.bind(QStringLiteral(":id"), cause == QLatin1String("row gone") ? memo + 100 : memo);
+            if (cause == QLatin1String("lock lost")) {
+                QVERIFY(tick.execOne());
+                QVERIFY(inner.commit());
+                lock.held = false;
+            } else {
+                QVERIFY(!tick.execOne());
+                QVERIFY(!inner.commit());
+            }
+            ShowAfterTransaction(db, QStringLiteral("inner failed"), IconError);
+        }
+        QVERIFY(!refused.any());
+        QVERIFY(!outer.commit());
+        QVERIFY(messages.messages.isEmpty());
+    }
+    // Only why: what the helpers held back speaks of what was not stored.
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.messages.at(0).icon, int(IconWarning));
+    QCOMPARE(othersWrote, QList<bool>{true});
+    QCOMPARE(taskCount(), before);
+    QVERIFY(refused.any());
+    // Asked once, by the outermost commit alone.
+    QCOMPARE(lock.asked, cause == QLatin1String("lock lost") ? 1 : 0);
+
+    // The next transaction begins afresh.
+    lock.held = true;
+    const RefusedWrites next(db);
+    {
+        TransactionScope tx(db);
+        QVERIFY(insertTask(QStringLiteral("written later")) > 0);
+        QVERIFY(tx.commit());
+    }
+    QVERIFY(!next.any());
+    SetWriteLockCheck(db, nullptr);
+    lock.held = false;
+    {
+        TransactionScope tx(db);
+        QVERIFY(tx.commit());
+    }
+    QCOMPARE(messages.texts().size(), 1);
+}
+
+void TstDbQuery::writeOfOneRowOutsideATransaction()
+{
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    RecordingMessageService messages;
+    const RefusedWrites refused(db);
+    Query q(db, QStringLiteral("delete from Tasks where TaskID = :id"));
+    QVERIFY(q.bind(QStringLiteral(":id"), insertTask(QStringLiteral("memo"))).execOne());
+    QVERIFY(!refused.any());
+    // Gone already: told at once.
+    QVERIFY(!q.execOne());
+    QVERIFY(refused.any());
+    QCOMPARE(messages.texts(),
+             QStringList{"Another computer changed this order while you were working on it. Nothing was stored."});
+    // A failed statement is no refusal.
+    Query broken(db, QStringLiteral("update Tasks set NoSuchColumn = 1"));
+    QVERIFY(!broken.execOne());
+    QCOMPARE(messages.texts().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstDbQuery)

@@ -83,15 +83,27 @@ int holdLock(const QString &lockPath, const QString &settingsFile, const QString
 }
 
 // A lock file of the settings file's lock id 77 as a program wrote it; a
-// null process id: as an older version wrote it.
-QByteArray profileLock(const QString &processId, const QString &machine, const QString &boot)
+// null process id: as an older version wrote it; a null start: as a version
+// that did not yet record when its process started.
+QByteArray profileLock(const QString &processId, const QString &machine, const QString &boot,
+                       const QString &start = QString())
 {
     QString text = QStringLiteral("[Lock]\r\nSignature=Purvexa Database Lock\r\nVersion=180904/27\r\nUsername=Anna\r\n"
                                   "LockID=77\r\nAction=Options\r\n");
     if (!processId.isNull())
         text += QStringLiteral("ProcessID=") + processId + QStringLiteral("\r\nMachine=") + machine
             + QStringLiteral("\r\nBootID=") + boot + QStringLiteral("\r\n");
+    if (!start.isNull())
+        text += QStringLiteral("ProcessStart=") + start + QStringLiteral("\r\n");
     return text.toUtf8();
+}
+
+// When a running process started, as /proc tells it (clock ticks after boot).
+QString processStart(qint64 pid)
+{
+    const QByteArray stat = TestSupport::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? QString::fromLatin1(fields.at(19)) : QString();
 }
 
 // The id of a process that has ended.
@@ -169,8 +181,12 @@ void TstLockFiles::firstComerTakesTheLock()
              int(LockAcquired));
     const IniFile lock(lockPath_);
     QCOMPARE(lock.keys(QStringLiteral("Lock")),
-             QStringList({"Signature", "Version", "Username", "LockID", "Action", "ProcessID", "Machine", "BootID"}));
+             QStringList({"Signature", "Version", "Username", "LockID", "Action", "ProcessID", "ProcessStart", "Machine",
+                          "BootID"}));
     QCOMPARE(lock.readInteger(QStringLiteral("Lock"), QStringLiteral("ProcessID"), -1), int(QCoreApplication::applicationPid()));
+    const QString start = processStart(QCoreApplication::applicationPid());
+    QVERIFY(!start.isEmpty());
+    QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("ProcessStart")), start);
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Machine")), QSysInfo::machineHostName());
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("BootID")), QString::fromLatin1(QSysInfo::bootUniqueId()));
     QCOMPARE(lock.readString(QStringLiteral("Lock"), QStringLiteral("Signature")), QStringLiteral("Purvexa Database Lock"));
@@ -278,7 +294,9 @@ void TstLockFiles::exactlyOneOfManyProcessesWins()
 
 void TstLockFiles::recordedProcessDecidesTheHolder_data()
 {
-    QTest::addColumn<QString>("process"); // "none", "this", "parent" (alive) or "ended"
+    // "none", "this", "parent" (alive), "ended", or "reused": the parent's id
+    // recorded with another start, as another program had that id before.
+    QTest::addColumn<QString>("process");
     QTest::addColumn<bool>("otherMachine");
     QTest::addColumn<bool>("otherBoot");
     QTest::addColumn<int>("acquired");
@@ -288,6 +306,10 @@ void TstLockFiles::recordedProcessDecidesTheHolder_data()
     QTest::addRow("this process") << "this" << false << false << int(LockAlreadyOwn) << false << int(LockReleased);
     QTest::addRow("another running program") << "parent" << false << false << int(LockHeldByOther) << false << int(LockNotOwn);
     QTest::addRow("program has ended") << "ended" << false << false << int(LockAlreadyOwn) << true << int(LockReleased);
+    QTest::addRow("its process id now another program's") << "reused" << false << false << int(LockAlreadyOwn) << true
+                                                          << int(LockReleased);
+    QTest::addRow("this process, start recorded") << "this+start" << false << false << int(LockAlreadyOwn) << false
+                                                  << int(LockReleased);
     QTest::addRow("taken before a restart") << "parent" << false << true << int(LockAlreadyOwn) << true << int(LockReleased);
     QTest::addRow("another machine") << "ended" << true << false << int(LockHeldByOther) << false << int(LockNotOwn);
 }
@@ -301,9 +323,10 @@ void TstLockFiles::recordedProcessDecidesTheHolder()
     QFETCH(bool, replaced);
     QFETCH(int, released);
     QString pid;
-    if (process == QLatin1String("this"))
+    QString start;
+    if (process.startsWith(QLatin1String("this")))
         pid = QString::number(QCoreApplication::applicationPid());
-    else if (process == QLatin1String("parent"))
+    else if (process == QLatin1String("parent") || process == QLatin1String("reused"))
         pid = QString::number(::getppid());
     else if (process == QLatin1String("ended"))
         pid = QString::number(endedProcessId());
@@ -311,7 +334,11 @@ void TstLockFiles::recordedProcessDecidesTheHolder()
     const QString machine = otherMachine ? QStringLiteral("far-away-host") : QSysInfo::machineHostName();
     const QString boot = otherBoot ? QStringLiteral("00000000-0000-0000-0000-000000000000")
                                    : QString::fromLatin1(QSysInfo::bootUniqueId());
-    const QByteArray contents = profileLock(pid, machine, boot);
+    if (process == QLatin1String("reused"))
+        start = QString::number(processStart(::getppid()).toLongLong() + 1);
+    else if (process == QLatin1String("this+start"))
+        start = processStart(QCoreApplication::applicationPid());
+    const QByteArray contents = profileLock(pid, machine, boot, start);
     TestSupport::writeFile(lockPath_, contents);
     IniFile settings(settingsA_);
     settings.writeInteger(QStringLiteral("Lock"), QStringLiteral("LockID"), 77);

@@ -260,7 +260,7 @@ void TstOrderFollowUps::noteKeepsQuotes()
 {
     QFETCH(QString, note);
     const int order = makeOrder();
-    QVERIFY(SaveOrderNote(db(), order, note));
+    QVERIFY(SaveOrderNote(db(), order, LoadOrderNote(db(), order).note, note));
     const TOrderNote read = LoadOrderNote(db(), order);
     QVERIFY(read.found);
     QCOMPARE(read.note, note);
@@ -275,7 +275,7 @@ void TstOrderFollowUps::noteOfQuoteRequestGoesByQuoteNumber()
 
 void TstOrderFollowUps::noteOfMissingOrderFails()
 {
-    QVERIFY(!SaveOrderNote(db(), 4711, QStringLiteral("lost")));
+    QVERIFY(!SaveOrderNote(db(), 4711, QString(), QStringLiteral("lost")));
     QVERIFY(!LoadOrderNote(db(), 4711).found);
 }
 

@@ -26,7 +26,7 @@ void TstOrderStatus::statusColumnsAreWritten()
     order.OrderCompletionDate = QDateTime(QDate(2026, 12, 1), QTime(9, 30));
     order.OrderOnHold = true;
     order.OrderOnHoldDate = QDateTime(QDate(2026, 11, 30), QTime(8, 0));
-    QVERIFY(SaveOrderStatus(order, TdmOrders::dbKavelund()));
+    QVERIFY(SaveOrderStatus(order, TdmOrders::dbKavelund(), false));
     Query q(DbRows::db(), "select OrderCompleted, OrderCompletionDate, OrderOnHold, OrderCancelled, OrderPaidDate "
                           "from SupplierOrders where OrderID = 1");
     QVERIFY(q.first());
@@ -52,7 +52,7 @@ void TstOrderStatus::failureIsReported()
     TOrder order;
     order.OrderID = 1;
     order.OrderCompleted = true;
-    QVERIFY(!SaveOrderStatus(order, TdmOrders::dbKavelund()));
+    QVERIFY(!SaveOrderStatus(order, TdmOrders::dbKavelund(), false));
     QCOMPARE(messages.texts(), QStringList{"Error updating Order Information"});
     QVERIFY(order.OrderCompleted);
 }

@@ -299,6 +299,7 @@ void TstProgressChart::loadSetsCurrentAndOverdue()
 void TstProgressChart::missingRowLeavesAuthorisationStage()
 {
     TOrder order;
+    addOrder(db(), {QStringLiteral("PO-9"), false, false, 0, {}, 999}, order);
     QVERIFY(order.ProgressChart.LoadFromStates(db(), 999, QDateTime()));
     QCOMPARE(order.ProgressChart.count(), 1);
     QVERIFY(order.ProgressChart.stage(0).IsLast);

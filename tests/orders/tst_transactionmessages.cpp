@@ -159,7 +159,7 @@ void TstTransactionMessages::othersWriteWhileAFailureIsTold_data()
         loadFirstOrder(order);
         TransactionScope tx(db());
         QVERIFY(tx.begun());
-        QVERIFY(!SaveOrderStatus(order, db()));
+        QVERIFY(!SaveOrderStatus(order, db(), false));
     }) << QStringList{"Error updating Order Information"};
     QTest::addRow("deleting a template") << "before delete on OrderTemplates" << Place([] {
         DbRows::exec(QStringLiteral("insert into OrderTemplates (OrderTemplateName, QuoteTemplate) values ('A', 0), "

@@ -3,6 +3,8 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTest>
 
@@ -59,6 +61,25 @@ inline QStringList texts(const QString &table, const QString &column, const QStr
 inline QStringList auditDetails()
 {
     return texts(QStringLiteral("Audit"), QStringLiteral("Detail"), QStringLiteral("AuditID"));
+}
+
+// Every row of the tables, a line each ("Table: value|value|..."), in key
+// order: what a test compares to tell that nothing was stored.
+inline QStringList everyRow(const QStringList &tables)
+{
+    QStringList out;
+    for (const QString &table : tables) {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("select * from %1 order by 1").arg(table)))
+            return {QStringLiteral("error: ") + table};
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < q.record().count(); ++i)
+                values << q.value(i).toString();
+            out << table + QStringLiteral(": ") + values.join(QLatin1Char('|'));
+        }
+    }
+    return out;
 }
 
 inline int count(const QString &table)

@@ -17,8 +17,10 @@ template <class Host>
 class FakeCommandHostOf : public Host
 {
 public:
-    FakeCommandHostOf()
-        : shared(*this)
+    // connectionName: the connection the shared database writes through
+    // (another computer's); empty for the data module's.
+    explicit FakeCommandHostOf(const QString &connectionName = QString())
+        : shared(*this, connectionName)
         , session(*this)
     {
     }

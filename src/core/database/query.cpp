@@ -1,6 +1,7 @@
 #include "core/database/query.h"
 
 #include "core/database/dbvalues.h"
+#include "core/database/transactionscope.h"
 
 #include <QLoggingCategory>
 
@@ -8,6 +9,7 @@ Q_LOGGING_CATEGORY(lcQuery, "purvexa.database")
 
 Query::Query(const QSqlDatabase &db, const QString &sql)
     : query_(db)
+    , connection_(db.connectionName())
     , sql_(sql)
 {
     query_.setForwardOnly(true);
@@ -55,6 +57,18 @@ bool Query::exec()
     if (!ok)
         qCWarning(lcQuery) << "failed" << sql_ << ":" << query_.lastError().text();
     return ok;
+}
+
+bool Query::execOne()
+{
+    if (!exec())
+        return false;
+    if (query_.numRowsAffected() == 1)
+        return true;
+    qCWarning(lcQuery) << "changed" << query_.numRowsAffected() << "rows instead of one:" << sql_;
+    if (query_.numRowsAffected() == 0)
+        RefuseTransaction(QSqlDatabase::database(connection_, false), Refusal::RowChanged);
+    return false;
 }
 
 QString Query::text(const QString &column) const

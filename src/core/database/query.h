@@ -53,6 +53,13 @@ public:
     // Runs the statement with the values bound so far. May be called again
     // after binding new values.
     bool exec();
+    // Runs a write of one row as the command read it (an update or delete
+    // whose conditions say what the row must still be, an insert whose select
+    // requires its order): true when it changed exactly that row. Changing
+    // none means another computer changed or deleted the row meanwhile: the
+    // open transaction is refused (RefuseTransaction, Refusal::RowChanged).
+    // False as well when the statement failed, which refuses nothing.
+    bool execOne();
     // Steps through the rows of a select.
     bool next() { return query_.next(); }
     // Runs a select and moves to its first row: true when there is one.
@@ -83,6 +90,7 @@ private:
     Query &bindValue(const QString &name, const QVariant &value);
 
     QSqlQuery query_;
+    QString connection_;
     QString sql_;
     bool prepared_ = false;
 };

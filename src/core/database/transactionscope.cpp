@@ -8,26 +8,51 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+#include <utility>
+
 Q_DECLARE_LOGGING_CATEGORY(lcQuery)
 
 namespace {
-// Open scopes per connection name.
-QHash<QString, int> &depths()
-{
-    static QHash<QString, int> map;
-    return map;
-}
 
 struct DeferredMessage {
     QString text;
     int icon;
 };
 
-// Messages told while a transaction was open, per connection name.
-QHash<QString, QList<DeferredMessage>> &deferred()
+// What the scopes keep per connection name.
+struct ConnectionState {
+    int depth = 0; // open scopes
+    // Messages told while a transaction was open.
+    QList<DeferredMessage> deferred;
+    // Set once the open transaction has been refused.
+    std::optional<Refusal> refusal;
+    // Transactions refused so far.
+    int refusals = 0;
+    WriteLockCheck *lockCheck = nullptr;
+};
+
+QHash<QString, ConnectionState> &states()
 {
-    static QHash<QString, QList<DeferredMessage>> map;
+    static QHash<QString, ConnectionState> map;
     return map;
+}
+
+ConnectionState &state(const QString &connection)
+{
+    return states()[connection];
+}
+
+QString refusalText(Refusal why)
+{
+    switch (why) {
+    case Refusal::LockLost:
+        return TranslateText("The Database Lock was removed by another user while you were working. Nothing was "
+                             "stored.");
+    case Refusal::RowChanged:
+        break;
+    }
+    return TranslateText("Another computer changed this order while you were working on it. Nothing was stored.");
 }
 
 // Called once the connection's last scope has ended.
@@ -35,7 +60,7 @@ void showDeferred(const QString &connection)
 {
     // Taken first: a message box runs events, and a transaction begun and
     // ended meanwhile shows its own messages.
-    const QList<DeferredMessage> messages = deferred().take(connection);
+    const QList<DeferredMessage> messages = std::exchange(state(connection).deferred, {});
     for (const DeferredMessage &m : messages)
         ShowTaskMessage(m.text, m.icon, ButtonOk);
 }
@@ -43,11 +68,39 @@ void showDeferred(const QString &connection)
 
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind)
 {
-    const QString connection = db.connectionName();
-    if (depths().value(connection) > 0)
-        deferred()[connection].append({message, iconKind});
+    ConnectionState &s = state(db.connectionName());
+    if (s.depth > 0)
+        s.deferred.append({message, iconKind});
     else
         ShowTaskMessage(message, iconKind, ButtonOk);
+}
+
+void RefuseTransaction(const QSqlDatabase &db, Refusal why)
+{
+    ConnectionState &s = state(db.connectionName());
+    if (s.depth > 0) {
+        if (!s.refusal)
+            s.refusal = why;
+        return;
+    }
+    ++s.refusals;
+    ShowTaskMessage(refusalText(why), IconWarning, ButtonOk);
+}
+
+void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check)
+{
+    state(db.connectionName()).lockCheck = check;
+}
+
+RefusedWrites::RefusedWrites(const QSqlDatabase &db)
+    : connection_(db.connectionName())
+    , before_(state(connection_).refusals)
+{
+}
+
+bool RefusedWrites::any() const
+{
+    return state(connection_).refusals != before_;
 }
 
 TransactionScope::TransactionScope(const QSqlDatabase &db)
@@ -57,7 +110,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db)
         error_ = QStringLiteral("The database is not open.");
         return;
     }
-    int &depth = depths()[db_.connectionName()];
+    int &depth = state(db_.connectionName()).depth;
     if (depth == 0) {
         // Take the write lock at once: a deferred transaction that later
         // needs to write can fail with "busy" without the busy wait helping.
@@ -89,6 +142,15 @@ bool TransactionScope::commit()
 {
     if (!active_)
         return false;
+    ConnectionState &s = state(db_.connectionName());
+    // Asked under SQLite's write lock, so nothing changes between the
+    // answer and the commit.
+    if (savepoint_.isEmpty() && !s.refusal && s.lockCheck && !s.lockCheck->stillHeld())
+        s.refusal = Refusal::LockLost;
+    if (s.refusal) {
+        error_ = refusalText(*s.refusal);
+        return false;
+    }
     const bool ok = savepoint_.isEmpty() ? run(QStringLiteral("COMMIT"))
                                          : run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
     if (ok)
@@ -114,6 +176,14 @@ void TransactionScope::rollback()
 void TransactionScope::end()
 {
     active_ = false;
-    if (--depths()[db_.connectionName()] == 0)
-        showDeferred(db_.connectionName());
+    const QString connection = db_.connectionName();
+    ConnectionState &s = state(connection);
+    if (--s.depth > 0)
+        return;
+    if (const std::optional<Refusal> why = std::exchange(s.refusal, std::nullopt)) {
+        ++s.refusals;
+        // What the transaction's reports speak of was not stored either.
+        s.deferred = {{refusalText(*why), IconWarning}};
+    }
+    showDeferred(connection);
 }

@@ -17,6 +17,13 @@
 // Reports inside the scope go through ShowAfterTransaction (below), so that
 // no message box stays open while the file is locked.
 //
+// A transaction can be refused although every statement ran: a write found
+// its row no longer as the command read it (RefuseTransaction, usually
+// through Query::execOne), or this computer lost the shared-database lock
+// (the connection's WriteLockCheck). Its commit then fails and stores
+// nothing, and once it has ended the user reads why, instead of the reports
+// told about it meanwhile.
+//
 // Scopes nest: an inner scope on the same connection becomes a savepoint, so
 // a helper that guards its own writes can be called inside a larger command.
 // All transactions on a connection must go through this class, since it keeps
@@ -32,8 +39,8 @@ public:
 
     // False when the transaction could not be started (file busy, closed).
     bool begun() const { return active_; }
-    // Makes the writes permanent; false when that failed, in which case the
-    // scope still rolls them back when it ends.
+    // Makes the writes permanent; false when that failed or the transaction
+    // was refused, in which case the scope still rolls them back when it ends.
     bool commit();
     // Undoes the writes now instead of at the end of the scope.
     void rollback();
@@ -57,3 +64,46 @@ private:
 // rolled back, in the order told. OK is its only button: a question needs its
 // answer before the transaction begins.
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind = IconNone);
+
+// Why a transaction stores nothing although its statements ran.
+enum class Refusal {
+    // A row the command read was changed or deleted by another computer.
+    RowChanged,
+    // Another computer removed this computer's shared-database lock.
+    LockLost,
+};
+
+// Refuses the transaction open on db's connection: every scope's commit on
+// it fails until the outermost one has ended, and then the user is told why
+// (the first reason only; the reports held by ShowAfterTransaction for that
+// transaction are dropped, as nothing they speak of was stored). Outside a
+// transaction the user is told at once.
+void RefuseTransaction(const QSqlDatabase &db, Refusal why);
+
+// Whether this computer may still commit on a connection. The shared-database
+// lock sets one while a command holds it; the outermost commit asks it and
+// refuses the transaction (Refusal::LockLost) when it says no.
+class WriteLockCheck
+{
+public:
+    virtual ~WriteLockCheck() = default;
+    virtual bool stillHeld() = 0;
+};
+// nullptr removes the check. The check must outlive its setting.
+void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check);
+
+// Tells whether a transaction on a connection was refused since it was made,
+// so that a caller neither reports a refusal a second time as an error nor
+// offers to try again what another computer has changed:
+//   RefusedWrites refused(db);
+//   if (!SaveSomething(db)) { if (!refused.any()) report(); close(); }
+class RefusedWrites
+{
+public:
+    explicit RefusedWrites(const QSqlDatabase &db);
+    bool any() const;
+
+private:
+    QString connection_;
+    int before_ = 0;
+};

@@ -1,5 +1,6 @@
 #include "usermanager.h"
 
+#include "core/database/transactionscope.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/usermanagerchangepassword.h"
@@ -268,9 +269,12 @@ void TfrmUserManager::setPasswordClick(int row)
     const QString before = user->UserPassword;
     const int result = ShowModalAndFree(form);
     delete form; // left behind only when showing failed
+    const RefusedWrites refused(Users->database());
     if (result == mrOk && !Users->SaveUser(*user)) {
         user->UserPassword = before;
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
+        // A refusal has told the user why.
+        if (!refused.any())
+            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while saving the User.")));
     }
 }
 

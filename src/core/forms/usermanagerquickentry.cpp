@@ -1,5 +1,6 @@
 #include "usermanagerquickentry.h"
 
+#include "core/database/transactionscope.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/users/usermanagement.h"
 
@@ -94,7 +95,14 @@ void TfrmUserManagerQuickEntry::btnOKClick()
     lblImportProgress->setText(TranslateText(QStringLiteral("Importing Users...")));
     prgImport->setRange(0, int(lines.size()));
     prgImport->setValue(0);
+    const RefusedWrites refused(Users->database());
     if (!ImportUserLines(*Users, lines, [this](int done) { prgImport->setValue(done); })) {
+        // The lock was taken away, and the user has been told: another try
+        // would meet the same.
+        if (refused.any()) {
+            done(mrCancel);
+            return;
+        }
         // Nothing was stored: the lines stay for another try.
         prgImport->setValue(0);
         lblImportProgress->clear();

@@ -10,6 +10,7 @@
 GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &action)
     : host_(host)
     , uncaught_(std::uncaught_exceptions())
+    , refused_(host.sharedDatabase().database())
 {
     UserSession &users = host.userSession();
     SharedDatabase &shared = host.sharedDatabase();
@@ -62,9 +63,10 @@ void GuardedCommand::end()
         begun_ = false;
         const bool failed = std::uncaught_exceptions() > uncaught_;
         // Left by an exception, the loaded orders may hold changes that were
-        // rolled back: the screen must show what is stored. The outermost
-        // command reloads once for all.
-        if ((changed_ && reload_) || (failed && outermost_)) {
+        // rolled back, and a refused write met data that another computer
+        // changed: the screen must show what is stored. The outermost command
+        // reloads once for all.
+        if ((changed_ && reload_) || ((failed || refused_.any()) && outermost_)) {
             try {
                 host_.reloadOrders();
                 shared.MarkRefreshed();

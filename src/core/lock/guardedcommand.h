@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/transactionscope.h"
+
 #include <QString>
 
 class CommandHost;
@@ -33,6 +35,8 @@ enum class Right {
 // by an exception reloads the orders, so the screen shows what is stored,
 // and writes no notice unless it had already called changed(); the
 // exception goes on to the command's caller (RunCommand), which reports it.
+// So does a command one of whose transactions was refused because another
+// computer changed the data or took the lock (see RefuseTransaction).
 class GuardedCommand
 {
 public:
@@ -56,6 +60,7 @@ private:
     // Exceptions in flight when the command began: more at the end means it
     // is being left by one.
     int uncaught_ = 0;
+    RefusedWrites refused_;
     bool begun_ = false;
     // Not run inside another command: this one stopped the poll and starts
     // it again, and reloads after an exception.

@@ -62,6 +62,8 @@ struct LockFileContents {
     int lockId = -1;
     // The process that took the lock; older versions record none (0).
     qint64 processId = 0;
+    // When it started, which tells it from a later process given the same id.
+    QString processStart;
     QString machine;
     QString bootId;
 
@@ -88,6 +90,7 @@ LockFileContents readLockFile(const QString &lockPath)
     out.action = ini.readString(s, QStringLiteral("Action"));
     out.lockId = ini.readInteger(s, QStringLiteral("LockID"), -1);
     out.processId = ini.readInteger(s, QStringLiteral("ProcessID"), 0);
+    out.processStart = ini.readString(s, QStringLiteral("ProcessStart"));
     out.machine = ini.readString(s, QStringLiteral("Machine"));
     out.bootId = ini.readString(s, QStringLiteral("BootID"));
     return out;
@@ -114,6 +117,49 @@ bool processAlive(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
+// The start of a running process in clock ticks after boot (the 22nd field
+// of /proc/<pid>/stat); empty when it cannot be read.
+QString processStartOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    // The name in brackets may hold spaces; the fields after it are plain.
+    const int nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return {};
+    const QList<QByteArray> fields = line.mid(nameEnd + 1).simplified().split(' ');
+    // Counted from the state, the third field of the line.
+    constexpr int StartField = 22 - 3;
+    return fields.size() > StartField ? QString::fromLatin1(fields.at(StartField)) : QString();
+}
+
+QString thisProcessStart()
+{
+    static const QString start = processStartOf(QCoreApplication::applicationPid());
+    return start;
+}
+
+LockHolderProcess holderProcess(const LockFileContents &c)
+{
+    if (c.processId <= 0)
+        return LockHolderProcess::NotRecorded;
+    if (c.machine.compare(thisMachine(), Qt::CaseInsensitive) != 0)
+        return LockHolderProcess::OtherMachine;
+    // Process ids start again after a restart.
+    if (!c.bootId.isEmpty() && c.bootId != thisBoot())
+        return LockHolderProcess::Ended;
+    if (!processAlive(c.processId))
+        return LockHolderProcess::Ended;
+    // A process id is handed out again once its process has ended.
+    const QString start = processStartOf(c.processId);
+    if (!c.processStart.isEmpty() && !start.isEmpty() && start != c.processStart)
+        return LockHolderProcess::Ended;
+    return c.processId == QCoreApplication::applicationPid() ? LockHolderProcess::ThisProgram
+                                                             : LockHolderProcess::Running;
+}
+
 // Who holds a lock that carries this profile's lock id: two programs started
 // on one profile share that id, so the recorded process tells them apart.
 enum class ProfileHolder {
@@ -125,16 +171,18 @@ enum class ProfileHolder {
 
 ProfileHolder profileHolder(const LockFileContents &c)
 {
-    if (c.processId <= 0)
+    switch (holderProcess(c)) {
+    case LockHolderProcess::NotRecorded:
         return ProfileHolder::NotRecorded;
-    if (c.machine.compare(thisMachine(), Qt::CaseInsensitive) != 0)
-        return ProfileHolder::OtherProcess;
-    // Process ids start again after a restart.
-    if (!c.bootId.isEmpty() && c.bootId != thisBoot())
-        return ProfileHolder::Leftover;
-    if (c.processId == QCoreApplication::applicationPid())
+    case LockHolderProcess::ThisProgram:
         return ProfileHolder::ThisProcess;
-    return processAlive(c.processId) ? ProfileHolder::OtherProcess : ProfileHolder::Leftover;
+    case LockHolderProcess::Ended:
+        return ProfileHolder::Leftover;
+    case LockHolderProcess::Running:
+    case LockHolderProcess::OtherMachine:
+        break;
+    }
+    return ProfileHolder::OtherProcess;
 }
 
 bool isOwn(const LockFileContents &c, const QString &settingsFile)
@@ -195,6 +243,7 @@ int CreateLockFile(const QString &lockPath, const QString &userName, int lockId,
         + QStringLiteral("LockID=") + QString::number(lockId) + eol
         + QStringLiteral("Action=") + oneLine(action) + eol
         + QStringLiteral("ProcessID=") + QString::number(QCoreApplication::applicationPid()) + eol
+        + QStringLiteral("ProcessStart=") + thisProcessStart() + eol
         + QStringLiteral("Machine=") + oneLine(thisMachine()) + eol
         + QStringLiteral("BootID=") + oneLine(thisBoot()) + eol;
     const QByteArray bytes = text.toUtf8();
@@ -249,6 +298,28 @@ bool IsOwnLock(const QString &lockPath, const QString &settingsFile)
         return false;
     }
     return isOwn(c, settingsFile);
+}
+
+bool ReadLockHolder(const QString &lockPath, LockHolder &holder)
+{
+    if (!QFileInfo::exists(lockPath))
+        return false;
+    const LockFileContents c = readLockFile(lockPath);
+    if (!c.valid())
+        return false;
+    holder.userName = c.userName;
+    holder.action = c.action;
+    holder.machine = c.machine;
+    holder.process = holderProcess(c);
+    return true;
+}
+
+bool HoldsDatabaseLock(const QString &lockPath, const QString &settingsFile)
+{
+    if (!QFileInfo::exists(lockPath))
+        return false;
+    const LockFileContents c = readLockFile(lockPath);
+    return c.valid() && isOwn(c, settingsFile);
 }
 
 void ReadLockInfo(const QString &lockPath, QString &action, QString &userName)

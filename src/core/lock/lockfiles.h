@@ -14,8 +14,8 @@
 // of the lock taken last ([Lock] LockID) and an id of this installation
 // ([Lock] WriterID) that tells two writers of the same user name apart. Two
 // programs started on one settings file share that lock id, so the lock file
-// also names the process that took it (ProcessID, Machine, BootID; older
-// versions write none of these).
+// also names the process that took it (ProcessID and ProcessStart, Machine,
+// BootID; older versions write none of these).
 //
 // Every function reports its own file errors to the user and returns a code.
 
@@ -82,6 +82,29 @@ bool IsLockFileValid(const QString &lockPath);
 bool IsOwnLock(const QString &lockPath, const QString &settingsFile);
 // The holder's action and user name; empty when missing.
 void ReadLockInfo(const QString &lockPath, QString &action, QString &userName);
+
+// What can be told from here of the program that holds a lock.
+enum class LockHolderProcess {
+    NotRecorded, // an older version's lock: it names no process
+    ThisProgram,
+    Running,      // on this computer
+    Ended,        // on this computer, or the computer has restarted since
+    OtherMachine, // its process cannot be asked from here
+};
+struct LockHolder {
+    QString userName;
+    QString action;
+    QString machine;
+    LockHolderProcess process = LockHolderProcess::NotRecorded;
+};
+// The holder of a valid lock file, without telling the user anything; false
+// when there is no lock file or it is corrupt or unreadable.
+bool ReadLockHolder(const QString &lockPath, LockHolder &holder);
+
+// True when the lock file is still there and this computer's own (as
+// IsOwnLock), without telling the user anything: a missing, unreadable or
+// foreign file means the lock was taken away.
+bool HoldsDatabaseLock(const QString &lockPath, const QString &settingsFile);
 
 // Takes the lock: LockAcquired for a new lock file, LockAlreadyOwn for this
 // process's own lock (or an older version's of this settings file), used as

@@ -4,6 +4,7 @@
 #include "core/commandhost.h"
 #include "core/users/usersession.h"
 #include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/audittrail.h"
@@ -24,9 +25,47 @@ QString lockPathFor(const SharedDatabaseSettings &settings)
 
 } // namespace
 
-SharedDatabase::SharedDatabase(CommandHost &host)
-    : host_(host)
+class SharedDatabase::HeldLockCheck : public WriteLockCheck
 {
+public:
+    bool stillHeld() override { return HoldsDatabaseLock(lockPath, settingsFile); }
+
+    QString lockPath;
+    QString settingsFile;
+};
+
+SharedDatabase::SharedDatabase(CommandHost &host, const QString &connectionName)
+    : host_(host)
+    , connection_(connectionName)
+    , lockCheck_(std::make_unique<HeldLockCheck>())
+{
+}
+
+SharedDatabase::~SharedDatabase()
+{
+    forgetLock();
+}
+
+QSqlDatabase SharedDatabase::database() const
+{
+    return connection_.isEmpty() ? TdmOrders::dbKavelund() : QSqlDatabase::database(connection_, false);
+}
+
+void SharedDatabase::holdLock(const QString &lockPath, const QString &settingsFile)
+{
+    heldLockPath_ = lockPath;
+    heldSettingsFile_ = settingsFile;
+    lockCheck_->lockPath = lockPath;
+    lockCheck_->settingsFile = settingsFile;
+    SetWriteLockCheck(database(), lockCheck_.get());
+}
+
+void SharedDatabase::forgetLock()
+{
+    if (heldLockPath_.isEmpty())
+        return;
+    heldLockPath_.clear();
+    SetWriteLockCheck(database(), nullptr);
 }
 
 bool SharedDatabase::sharingActive(const SharedDatabaseSettings &settings) const
@@ -101,8 +140,7 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
     case LockAlreadyOwn:
         depth_ = 1;
         noticePending_ = false;
-        heldLockPath_ = lockPath;
-        heldSettingsFile_ = s.SettingsFile;
+        holdLock(lockPath, s.SettingsFile);
         if (audit)
             AddAuditEntry(action);
         return true;
@@ -138,7 +176,7 @@ int SharedDatabase::UnlockDatabase(bool writeNotice)
     const bool notice = writeNotice || noticePending_;
     noticePending_ = false;
     const QString lockPath = heldLockPath_;
-    heldLockPath_.clear();
+    forgetLock();
 
     int result = LockReleased;
     if (!lockPath.isEmpty()) {
@@ -170,6 +208,11 @@ int SharedDatabase::RemoveDatabaseLock()
     ReadLockInfo(lockPath, holderAction, holderName);
     const int result = ReleaseDatabaseLock(lockPath);
     if (result == LockReleased) {
+        // Removed by this computer's own user: its command goes on unlocked,
+        // as one opened under another's lock would, and its writes are not
+        // refused for it.
+        if (heldLockPath_ == lockPath)
+            SetWriteLockCheck(database(), nullptr);
         if (holderName.isEmpty())
             holderName = QStringLiteral("Another User");
         AddAuditEntry(QLatin1String(Actions::RemoveDatabaseLock) + QStringLiteral(" (held by ") + holderName
@@ -178,10 +221,16 @@ int SharedDatabase::RemoveDatabaseLock()
     return result;
 }
 
+bool SharedDatabase::CurrentLockHolder(LockHolder &holder) const
+{
+    const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
+    return sharingActive(s) && ReadLockHolder(lockPathFor(s), holder);
+}
+
 void SharedDatabase::AddAuditEntry(const QString &action)
 {
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
-    const QSqlDatabase db = TdmOrders::dbKavelund();
+    const QSqlDatabase db = database();
     if (!InsertAuditRow(db, Clock::now(), s.UserName, action))
         return;
     const int count = CountAuditRows(db);
@@ -191,7 +240,7 @@ void SharedDatabase::AddAuditEntry(const QString &action)
 
 void SharedDatabase::ArchiveAuditLog(int rowCount)
 {
-    ArchiveAuditRows(TdmOrders::dbKavelund(), AuditArchiveFolder(host_.sharedDatabaseSettings()), rowCount);
+    ArchiveAuditRows(database(), AuditArchiveFolder(host_.sharedDatabaseSettings()), rowCount);
 }
 
 void SharedDatabase::tmrDBUpdateCheckTimer()

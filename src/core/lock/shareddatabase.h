@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class CommandHost;
+struct LockHolder;
 struct SharedDatabaseSettings;
 
 // The main window's side of the shared-database lock: who holds the lock
 // this computer took, when this computer last saw the data fresh, and the
 // steps every guarded command runs (see GuardedCommand). Does nothing while
 // sharing is off or an archive database is open.
+//
+// While it holds the lock, every transaction committed on its connection
+// first makes sure the lock file is still this computer's own: a lock
+// removed by another computer stores nothing (see WriteLockCheck).
 class SharedDatabase
 {
 public:
-    explicit SharedDatabase(CommandHost &host);
+    // The connection its commands write through; empty: the data module's.
+    explicit SharedDatabase(CommandHost &host, const QString &connectionName = QString());
+    ~SharedDatabase();
 
     SharedDatabase(const SharedDatabase &) = delete;
     SharedDatabase &operator=(const SharedDatabase &) = delete;
@@ -38,8 +48,12 @@ public:
     // Breaks whatever lock lies beside the database (the options' "Remove
     // Database Lock"), leaving an audit row that names who did it and whose
     // lock it was. Returns a ReleaseLockResult code; LockReleased without
-    // touching anything while sharing is off or an archive is open.
+    // touching anything while sharing is off or an archive is open. A lock
+    // this computer held itself is gone: its command goes on without one.
     int RemoveDatabaseLock();
+    // Who holds the lock beside the database, as far as can be told; false
+    // when there is none to remove (not shared, archive, no valid lock file).
+    bool CurrentLockHolder(LockHolder &holder) const;
 
     // One audit row for the action; archives the oldest rows when the table
     // has grown too long.
@@ -57,6 +71,8 @@ public:
 
     // The lock file beside the configured database.
     QString lockFileName() const;
+    // The connection the commands write through.
+    QSqlDatabase database() const;
     // True while a command holds the lock (or runs, when sharing is off).
     bool commandRunning() const { return depth_ > 0; }
     // How often another computer's change was read in: a command compares it
@@ -68,11 +84,18 @@ public:
     QDateTime LastRefresh;
 
 private:
+    class HeldLockCheck;
+
     bool sharingActive(const SharedDatabaseSettings &settings) const;
     QString writerId(const SharedDatabaseSettings &settings);
     void reload();
+    // From now on this computer holds the lock, or no longer does.
+    void holdLock(const QString &lockPath, const QString &settingsFile);
+    void forgetLock();
 
     CommandHost &host_;
+    QString connection_;
+    std::unique_ptr<HeldLockCheck> lockCheck_;
     int depth_ = 0;
     int reloads_ = 0;
     bool noticePending_ = false;

@@ -616,6 +616,44 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
         <translation>PROGRAM_NAME versucht es beim nächsten Speichern erneut, doch bis ein Speichern gelingt, gehen Änderungen an den Einstellungen beim Beenden von PROGRAM_NAME verloren.  Bitte stellen Sie sicher, dass auf dem Datenträger Platz ist und dass Sie die Datei ändern dürfen.</translation>
+        <source>The Database Lock was removed by another user while you were working. Nothing was stored.</source>
+        <translation>Die Datenbanksperre wurde von einem anderen Benutzer aufgehoben, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another computer changed this order while you were working on it. Nothing was stored.</source>
+        <translation>Ein anderer Computer hat diese Bestellung geändert, während Sie daran gearbeitet haben. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another User</source>
+        <translation>Ein anderer Benutzer</translation>
+    </message>
+    <message>
+        <source>The Database Lock is held by %1.</source>
+        <translation>Die Datenbanksperre wird von %1 gehalten.</translation>
+    </message>
+    <message>
+        <source>The Database Lock is held by %1 for &quot;%2&quot;.</source>
+        <translation>Die Datenbanksperre wird von %1 für „%2“ gehalten.</translation>
+    </message>
+    <message>
+        <source>It was taken by this program itself.</source>
+        <translation>Sie wurde von diesem Programm selbst gesetzt.</translation>
+    </message>
+    <message>
+        <source>Its program is still running on this computer.</source>
+        <translation>Das Programm, das sie gesetzt hat, läuft auf diesem Computer noch.</translation>
+    </message>
+    <message>
+        <source>Its program is no longer running, so the lock was left behind.</source>
+        <translation>Das Programm, das sie gesetzt hat, läuft nicht mehr; die Sperre ist zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>It was taken on the computer &quot;%1&quot;: whether its program is still running cannot be told from here.</source>
+        <translation>Sie wurde auf dem Computer „%1“ gesetzt: Ob das Programm dort noch läuft, lässt sich von hier aus nicht feststellen.</translation>
+    </message>
+    <message>
+        <source>Whether its program is still running cannot be told.</source>
+        <translation>Ob das Programm, das sie gesetzt hat, noch läuft, lässt sich nicht feststellen.</translation>
     </message>
 </context>
 </TS>

@@ -576,6 +576,44 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
         <translation>PROGRAM_NAME réessaiera lors du prochain enregistrement, mais tant qu'un enregistrement n'aura pas réussi, les modifications des paramètres seront perdues à la fermeture de PROGRAM_NAME.  Veuillez vous assurer qu'il reste de la place sur le disque et que vous pouvez modifier le fichier.</translation>
+        <source>The Database Lock was removed by another user while you were working. Nothing was stored.</source>
+        <translation>Le verrou de la base de données a été retiré par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Another computer changed this order while you were working on it. Nothing was stored.</source>
+        <translation>Un autre ordinateur a modifié cette commande pendant que vous y travailliez. Rien n'a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Another User</source>
+        <translation>Un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>The Database Lock is held by %1.</source>
+        <translation>Le verrou de la base de données est détenu par %1.</translation>
+    </message>
+    <message>
+        <source>The Database Lock is held by %1 for &quot;%2&quot;.</source>
+        <translation>Le verrou de la base de données est détenu par %1 pour « %2 ».</translation>
+    </message>
+    <message>
+        <source>It was taken by this program itself.</source>
+        <translation>Il a été posé par ce programme lui-même.</translation>
+    </message>
+    <message>
+        <source>Its program is still running on this computer.</source>
+        <translation>Son programme est toujours en cours d'exécution sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Its program is no longer running, so the lock was left behind.</source>
+        <translation>Son programme n'est plus en cours d'exécution : le verrou est resté en place.</translation>
+    </message>
+    <message>
+        <source>It was taken on the computer &quot;%1&quot;: whether its program is still running cannot be told from here.</source>
+        <translation>Il a été posé sur l'ordinateur « %1 » : il est impossible de savoir d'ici si son programme est toujours en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>Whether its program is still running cannot be told.</source>
+        <translation>Il est impossible de savoir si son programme est toujours en cours d'exécution.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,23 @@ bool UserList::LoadUsers(const QString &defaultAdministrator)
 
 bool UserList::SaveUser(TUser &user)
 {
+    // Nothing to write: nothing to refuse either.
+    if (user.UserID != -1 && static_cast<const TUserColumns &>(user) == user.Stored)
+        return true;
+    // A transaction of its own (a savepoint inside a caller's), so that a
+    // lock taken away by another computer meanwhile stores nothing.
+    TransactionScope tx(database());
+    const int id = user.UserID;
+    if (tx.begun() && writeUser(user) && tx.commit()) {
+        user.Stored = user;
+        return true;
+    }
+    user.UserID = id;
+    return false;
+}
+
+bool UserList::writeUser(TUser &user)
+{
     if (user.UserID == -1) {
         Query q(database(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
                                            "AuthorisationLevel, UserHidden) values (:P_UserName, :P_UserPassword, "
@@ -109,7 +126,6 @@ bool UserList::SaveUser(TUser &user)
         if (!q.exec())
             return false;
         user.UserID = int(q.lastInsertId());
-        user.Stored = user;
         return true;
     }
 
@@ -146,10 +162,7 @@ bool UserList::SaveUser(TUser &user)
     if (hidden)
         q.bind(QStringLiteral(":P_UserHidden"), user.UserHidden);
     q.bind(QStringLiteral(":P_UserID"), user.UserID);
-    if (!q.exec())
-        return false;
-    user.Stored = user;
-    return true;
+    return q.exec();
 }
 
 bool UserList::AddUser(const QString &name, bool administrator, bool hidden, bool reload, const QString &password,
@@ -164,8 +177,11 @@ bool UserList::AddUser(const QString &name, bool administrator, bool hidden, boo
     user->UserLevel = administrator ? int(UserLevelUnrestricted) : userLevel;
     user->AuthorisationLevel = authorisationLevel;
     user->UserHidden = hidden;
+    const RefusedWrites refused(database());
     if (!SaveUser(*user)) {
-        ShowAfterTransaction(database(), TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")));
+        // A refusal has told the user why.
+        if (!refused.any())
+            ShowAfterTransaction(database(), TranslateText(QStringLiteral("Error occurred while adding a User to the User List.")));
         return false;
     }
     list_.push_back(std::move(user));

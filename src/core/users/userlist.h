@@ -56,8 +56,10 @@ public:
     bool LoadUsers(const QString &defaultAdministrator);
     // Reads them again (with the name given last).
     bool ReloadUsers() { return LoadUsers(defaultAdministrator_); }
-    // Writes one user: a new one whole (it receives its key), a stored one
-    // only in the columns changed since it was read or last written.
+    // Writes one user in a transaction of its own: a new one whole (it
+    // receives its key), a stored one only in the columns changed since it
+    // was read or last written. A refused transaction (see
+    // RefuseTransaction) has told the user why; see RefusedWrites.
     bool SaveUser(TUser &user);
     // Creates and writes a user unless one of the name exists (any case).
     // With reload, the list is read again afterwards. False after telling the
@@ -82,6 +84,9 @@ public:
     std::vector<std::pair<int, TUserColumns>> storedRows() const;
 
 private:
+    // The statement of SaveUser, inside its transaction.
+    bool writeUser(TUser &user);
+
     std::vector<std::unique_ptr<TUser>> list_;
     QString defaultAdministrator_;
     bool writable_ = true;

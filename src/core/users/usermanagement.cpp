@@ -18,10 +18,13 @@ void tell(const char *text)
 
 bool save(UserList &list, TUser &user)
 {
+    const RefusedWrites refused(list.database());
     if (list.SaveUser(user))
         return true;
-    // The import saves inside its transaction: told once that has ended.
-    ShowAfterTransaction(list.database(), TranslateText(QStringLiteral("An error occurred while saving the User.")));
+    // The import saves inside its transaction: told once that has ended. A
+    // refusal has told the user why.
+    if (!refused.any())
+        ShowAfterTransaction(list.database(), TranslateText(QStringLiteral("An error occurred while saving the User.")));
     return false;
 }
 
@@ -174,9 +177,11 @@ bool DeleteUser(UserList &list, TUser *user)
         return false;
     }
     user->UserHidden = true;
+    const RefusedWrites refused(list.database());
     if (!list.SaveUser(*user)) {
         user->UserHidden = false;
-        tell("An error occurred while deleting the User.");
+        if (!refused.any())
+            tell("An error occurred while deleting the User.");
         return false;
     }
     list.ReloadUsers();
@@ -185,6 +190,7 @@ bool DeleteUser(UserList &list, TUser *user)
 
 bool ImportUserLines(UserList &list, const QStringList &lines, const std::function<void(int)> &progress)
 {
+    const RefusedWrites refused(list.database());
     TransactionScope tx(list.database());
     // Each failing step has told the user; a failed begin or commit is told below.
     bool told = false;
@@ -220,7 +226,7 @@ bool ImportUserLines(UserList &list, const QStringList &lines, const std::functi
     tx.rollback();
     // Nothing of the list was stored: show the table as it is.
     list.ReloadUsers();
-    if (!told)
+    if (!told && !refused.any())
         tell("An error occurred while saving the User.");
     return false;
 }

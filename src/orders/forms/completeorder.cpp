@@ -1,6 +1,7 @@
 #include "orders/forms/completeorder.h"
 
 #include "core/appglobals.h"
+#include "core/database/transactionscope.h"
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/messages.h"
@@ -176,9 +177,15 @@ void TfrmCompleteOrder::btnFinishClick()
     btnFinish->setEnabled(false);
     auto again = qScopeGuard([this] { btnFinish->setEnabled(true); });
     QList<int> written;
+    const RefusedWrites refused(wizard_.db());
     if (!FinishOrderWizard(wizard_.db(), wizard_, modes_, summary_.Supplier, App().Settings, App().DocumentsFolder,
-                           written))
+                           written)) {
+        // Another computer changed the order or took the lock: the user has
+        // been told, and Finish again would meet the same.
+        if (refused.any())
+            done(mrCancel);
         return;
+    }
     saveWrittenPdfs(written);
     // One document to look at: not after several quote requests.
     const bool offer = App().Settings.PreviewOrderPrintout

@@ -125,7 +125,7 @@ void EditInvoicesClick(OrderCommandHost &host)
     if (!ApplyInvoicesAndPayments(*order, invoiced, paid, Clock::now()))
         return;
     TransactionScope tx(db());
-    if (!tx.begun() || !SaveOrderStatus(*order, db()) || !tx.commit()) {
+    if (!tx.begun() || !SaveOrderStatus(*order, db(), order->OrderCancelled) || !tx.commit()) {
         // Nothing was stored: the screen shows the stored flags again.
         order->OrderInvoiced = wasInvoiced;
         order->OrderInvoicedDate = invoicedDate;
@@ -277,9 +277,11 @@ void TOrderMemoList::addMemo()
     GuardedCommand cmd(host_, Right::None, ActionText(Actions::AddMemo, OrderDisplayNumber(*order)));
     if (!cmd.begun())
         return;
+    const RefusedWrites refused(db());
     const int taskID = AddOrderMemo(db(), order->OrderID, text, Clock::now());
     if (taskID == 0) {
-        ShowInfoMessage(TranslateText("An Error occurred while adding the New Task."));
+        if (!refused.any())
+            ShowInfoMessage(TranslateText("An Error occurred while adding the New Task."));
         return;
     }
     edTasks->clear();
@@ -309,10 +311,11 @@ void TOrderMemoList::tick(int taskID, bool completed)
         {
             GuardedCommand cmd(host_, Right::None, ActionText(Actions::UpdateMemo, OrderDisplayNumber(*order)));
             if (cmd.begun()) {
+                const RefusedWrites refused(db());
                 stored = SetMemoCompleted(db(), taskID, completed, Clock::now());
                 if (stored)
                     cmd.changed(false);
-                else
+                else if (!refused.any())
                     ShowInfoMessage(TranslateText("An error occurred while updating the Memo"));
             }
         }

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "orders/ordernotes.h"
 
@@ -232,7 +233,14 @@ void TfrmEditReceivedOrderItems::btnCloseClick()
     // Taking the focus ends a pending cell edit, which validates it.
     btnClose->setFocus();
     QString failed;
+    const RefusedWrites refused(TdmOrders::dbKavelund());
     if (!SaveReceivedItems(TdmOrders::dbKavelund(), rows_, &failed)) {
+        // Another computer changed the order, and the user has been told:
+        // trying again cannot store these lines.
+        if (refused.any()) {
+            QDialog::reject();
+            return;
+        }
         QString text = TranslateText("An error occurred while updating the Order Items Received information.");
         if (!failed.isEmpty())
             text += QStringLiteral("\n\n") + failed;
@@ -345,6 +353,7 @@ bool TfrmOrdersNotes::LoadOrderNote(int orderID)
     const TOrderNote note = ::LoadOrderNote(TdmOrders::dbKavelund(), orderID);
     if (!note.found)
         return false;
+    loadedNote_ = note.note;
     txtOrderNoteEntry->setText(note.note);
     const QString caption = TranslateText("Notes for %1").arg(note.numberText);
     setWindowTitle(caption);
@@ -359,7 +368,12 @@ QString TfrmOrdersNotes::noteText() const
 
 void TfrmOrdersNotes::btnFinishClick()
 {
-    if (!SaveOrderNote(TdmOrders::dbKavelund(), orderID_, noteText())) {
+    const RefusedWrites refused(TdmOrders::dbKavelund());
+    if (!SaveOrderNote(TdmOrders::dbKavelund(), orderID_, loadedNote_, noteText())) {
+        if (refused.any()) {
+            reject();
+            return;
+        }
         ShowInfoMessage(TranslateText("An error occurred while saving the Order Notes."));
         return;
     }

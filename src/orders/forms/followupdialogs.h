@@ -14,8 +14,9 @@ class QTableWidget;
 
 // "Check-off Received Items": the order's lines with their ordered and
 // received quantities and a "Fully Received" box. Close writes the changed
-// rows in one transaction (and stays open with a message when that failed);
-// Cancel asks before it throws the edits away.
+// rows in one transaction (and stays open with a message when that failed,
+// but closes once the user was told that another computer changed the
+// order); Cancel asks before it throws the edits away.
 class TfrmEditReceivedOrderItems : public QDialog
 {
     Q_OBJECT
@@ -68,7 +69,9 @@ private:
 };
 
 // "Notes": the order's one-line note. Finish stores it; a failed store
-// keeps the dialog open with a message.
+// keeps the dialog open with a message. A note that another computer changed
+// since it was read, or an order it deleted, is not overwritten: the dialog
+// closes once the user has been told.
 class TfrmOrdersNotes : public QDialog
 {
     Q_OBJECT
@@ -89,6 +92,7 @@ private:
     void btnFinishClick();
 
     int orderID_ = 0;
+    QString loadedNote_;
 };
 
 // Opens the received-items dialog of an order modally; true when it was

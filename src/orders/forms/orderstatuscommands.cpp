@@ -50,22 +50,22 @@ bool holdRefused(const TOrder &order)
     return true;
 }
 
-// Writes the order's status columns in one transaction. On failure the
-// user is told and the orders are read again, so the screen shows what is
-// stored rather than what the record was changed to.
-bool storeStatus(OrderCommandHost &host, const TOrder &order)
+// Writes the order's status columns in one transaction over the row as the
+// command read it (cancelled or not). On failure the user is told and the
+// orders are read again, so the screen shows what is stored rather than what
+// the record was changed to.
+bool storeStatus(OrderCommandHost &host, const TOrder &order, bool cancelledAsRead)
 {
-    bool told = false;
     {
         TransactionScope tx(db());
-        if (tx.begun()) {
-            told = !SaveOrderStatus(order, db());
-            if (!told && tx.commit())
-                return true;
-        }
+        const bool saved = tx.begun() && SaveOrderStatus(order, db(), cancelledAsRead);
+        if (saved && tx.commit())
+            return true;
+        // SaveOrderStatus has told of its own failure; a refused commit is
+        // told why once the transaction has ended, and this is dropped.
+        if (saved || !tx.begun())
+            ShowAfterTransaction(db(), text("Error updating Order Information"));
     }
-    if (!told)
-        ShowInfoMessage(text("Error updating Order Information"));
     host.reloadOrders();
     return false;
 }
@@ -115,7 +115,7 @@ void OrderOnHoldClick(OrderCommandHost &host)
         return;
     order->OrderOnHold = true;
     order->OrderOnHoldDate = Clock::now();
-    if (!storeStatus(host, *order))
+    if (!storeStatus(host, *order, false))
         return;
     cmd.changed();
 }
@@ -139,7 +139,7 @@ void RemoveOrderOnHoldClick(OrderCommandHost &host)
         return;
     // The date stays: it tells when the order was last held.
     order->OrderOnHold = false;
-    if (!storeStatus(host, *order))
+    if (!storeStatus(host, *order, false))
         return;
     cmd.changed();
 }
@@ -169,7 +169,7 @@ void CancelOrderClick(OrderCommandHost &host)
     order->OrderCancelled = true;
     order->OrderCancelledDate = Clock::now();
     order->OrderOnHold = false;
-    if (!storeStatus(host, *order))
+    if (!storeStatus(host, *order, false))
         return;
     cmd.changed();
 
@@ -178,7 +178,7 @@ void CancelOrderClick(OrderCommandHost &host)
         return;
     order->OrderCancelEmailSent = true;
     order->OrderCancelEmailDate = Clock::now();
-    storeStatus(host, *order);
+    storeStatus(host, *order, true);
 }
 
 void RestoreOrderClick(OrderCommandHost &host)
@@ -205,7 +205,7 @@ void RestoreOrderClick(OrderCommandHost &host)
     // The cancel date and the cancel e-mail columns keep their values; a
     // hold cleared by the cancel is not put back.
     order->OrderCancelled = false;
-    if (!storeStatus(host, *order))
+    if (!storeStatus(host, *order, true))
         return;
     cmd.changed();
     offerStatusEmail(host, *order, 2, "Reinstate Quote Request Order", "Reinstate Purchase Order");

@@ -22,7 +22,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 // A value of the current data row, inside an expression.
 #define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
@@ -86,6 +90,47 @@ QTreeWidgetItem *node(QTreeWidget *tree, const QString &path)
 const QByteArray ForeignLock = "[Lock]\r\nSignature=Purvexa Database Lock\r\nVersion=180904/27\r\nUsername=Ben\r\n"
                                "LockID=1234567\r\nAction=Manage Products\r\n";
 
+// The question of the Remove Database Lock button around what it tells of
+// the holder (nothing when there is no lock to tell of).
+QString removalQuestion(const QString &facts)
+{
+    return QStringLiteral("Do you wish to remove the Database Lock?\r\n\r\n")
+        + (facts.isEmpty() ? QString() : facts + QStringLiteral("\r\n\r\n"))
+        + QStringLiteral("\r\nPlease note that you may encounter errors if you remove the Database Lock while another "
+                         "user is using Purvexa.");
+}
+
+// Another computer's lock file naming the process that took it: "this"
+// process, "alive" (this test's parent), "ended" (a process that has run),
+// "reused" (a living process id that another program had when it took the
+// lock), or "none" (an older version's, naming no process).
+QByteArray holderLock(const QString &user, const QString &action, const QString &process, const QString &machine)
+{
+    QString text = QStringLiteral("[Lock]\r\nSignature=Purvexa Database Lock\r\nVersion=180904/27\r\nUsername=") + user
+        + QStringLiteral("\r\nLockID=1234567\r\nAction=") + action + QStringLiteral("\r\n");
+    qint64 pid = 0;
+    QString start;
+    if (process == QLatin1String("this")) {
+        pid = QCoreApplication::applicationPid();
+    } else if (process == QLatin1String("alive")) {
+        pid = ::getppid();
+    } else if (process == QLatin1String("reused")) {
+        pid = ::getppid();
+        start = QStringLiteral("1");
+    } else if (process == QLatin1String("ended")) {
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+        pid = p.waitForStarted() ? p.processId() : -1;
+        p.waitForFinished();
+    }
+    if (process != QLatin1String("none"))
+        text += QStringLiteral("ProcessID=%1\r\n").arg(pid)
+            + (start.isEmpty() ? QString() : QStringLiteral("ProcessStart=") + start + QStringLiteral("\r\n"))
+            + QStringLiteral("Machine=") + machine + QStringLiteral("\r\nBootID=")
+            + QString::fromLatin1(QSysInfo::bootUniqueId()) + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
 const QString LogoTooLarge = QStringLiteral(
     "The Company Logo you have selected is larger than 200 pixels wide or 100 pixels high.  This may cause problems "
     "when viewing Purvexa Reports and Orders and with saving Order PDFs.\n\nPlease resize your Company Logo with a "
@@ -115,6 +160,9 @@ private slots:
     void disablingWebUpdateUnchecksWeeklyCheck();
     void removeDatabaseLock_data();
     void removeDatabaseLock();
+    void removalQuestionTellsWhoHoldsTheLock_data();
+    void removalQuestionTellsWhoHoldsTheLock();
+    void removingItsOwnLockWhileTheOptionsAreOpen();
     void logoRules();
     void logoBoxesActOnTheirState();
     void textLabelsAndExtraLines();
@@ -504,12 +552,16 @@ void TstNewOptions::removeDatabaseLock_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("fileAfter");
+    QTest::addColumn<QString>("facts");
+    const QString ben = QStringLiteral("The Database Lock is held by Ben for \"Manage Products\".\r\nWhether its program "
+                                       "is still running cannot be told.");
     QTest::addRow("not shared: nothing touched") << false << true << int(mrYes)
-                                                 << "Database Lock released successfully." << true;
+                                                 << "Database Lock released successfully." << true << QString();
     QTest::addRow("shared, another's lock") << true << true << int(mrYes) << "Database Lock released successfully."
-                                            << false;
-    QTest::addRow("shared, no lock") << true << false << int(mrYes) << "The Database Lock could not be found." << false;
-    QTest::addRow("answered No") << true << true << int(mrNo) << "" << true;
+                                            << false << ben;
+    QTest::addRow("shared, no lock") << true << false << int(mrYes) << "The Database Lock could not be found." << false
+                                     << QString();
+    QTest::addRow("answered No") << true << true << int(mrNo) << "" << true << ben;
 }
 
 void TstNewOptions::removeDatabaseLock()
@@ -523,9 +575,7 @@ void TstNewOptions::removeDatabaseLock()
     form->databaseLockPage->btnRemoveDatabaseLock->click();
     const QStringList texts = f_->messages.texts();
     QVERIFY(!texts.isEmpty());
-    QCOMPARE(texts.first(), QStringLiteral("Do you wish to remove the Database Lock?\r\n\r\n\r\nPlease note that you may "
-                                           "encounter errors if you remove the Database Lock while another user is "
-                                           "using Purvexa."));
+    QCOMPARE(texts.first(), removalQuestion(FETCHED(QString, facts)));
     const QString result = FETCHED(QString, result);
     QCOMPARE(texts.size(), result.isEmpty() ? 1 : 2);
     if (!result.isEmpty())
@@ -533,6 +583,71 @@ void TstNewOptions::removeDatabaseLock()
     QCOMPARE(QFileInfo::exists(f_->lockPath()), FETCHED(bool, fileAfter));
     if (QFileInfo::exists(f_->lockPath()))
         QCOMPARE(TestSupport::readFile(f_->lockPath()), lock);
+}
+
+void TstNewOptions::removalQuestionTellsWhoHoldsTheLock_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("facts");
+    const QString here = QSysInfo::machineHostName();
+    const QString held = QStringLiteral("The Database Lock is held by Ben for \"Check-off Received Items - PO-1\".\r\n");
+    const QString action = QStringLiteral("Check-off Received Items - PO-1");
+    QTest::addRow("its program still running") << holderLock("Ben", action, "alive", here)
+                                               << held + "Its program is still running on this computer.";
+    QTest::addRow("its program has ended") << holderLock("Ben", action, "ended", here)
+                                           << held + "Its program is no longer running, so the lock was left behind.";
+    QTest::addRow("its process id now another program's")
+        << holderLock("Ben", action, "reused", here)
+        << held + "Its program is no longer running, so the lock was left behind.";
+    QTest::addRow("another machine") << holderLock("Ben", action, "alive", "far-away-host")
+                                     << held + "It was taken on the computer \"far-away-host\": whether its program is "
+                                               "still running cannot be told from here.";
+    QTest::addRow("this program") << holderLock("Ben", action, "this", here)
+                                  << held + "It was taken by this program itself.";
+    QTest::addRow("an older version's") << holderLock("Ben", action, "none", here)
+                                        << held + "Whether its program is still running cannot be told.";
+    QTest::addRow("no name, no action") << holderLock("", "", "alive", here)
+                                        << "The Database Lock is held by Another User.\r\nIts program is still "
+                                           "running on this computer.";
+    QTest::addRow("corrupt: nothing to tell") << QByteArray("[Lock]\r\nSignature=Something else\r\n") << QString();
+}
+
+void TstNewOptions::removalQuestionTellsWhoHoldsTheLock()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, facts);
+    QVERIFY(!lock.contains("ProcessID=-1"));
+    f_->host.settings.SharedDatabase = true;
+    TestSupport::writeFile(f_->lockPath(), lock);
+    auto form = openForm();
+    f_->messages.answers << int(mrNo);
+    form->databaseLockPage->btnRemoveDatabaseLock->click();
+    QCOMPARE(f_->messages.texts(), QStringList{removalQuestion(facts)});
+    QCOMPARE(TestSupport::readFile(f_->lockPath()), lock);
+}
+
+void TstNewOptions::removingItsOwnLockWhileTheOptionsAreOpen()
+{
+    // The options hold the lock themselves; removing it leaves them working
+    // on without one, as when they opened under another computer's lock.
+    f_->host.settings.SharedDatabase = true;
+    bool opened = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmNewOptions *>(d);
+        QVERIFY(form);
+        opened = true;
+        f_->messages.answers << int(mrYes);
+        form->databaseLockPage->btnRemoveDatabaseLock->click();
+        QVERIFY(!QFileInfo::exists(f_->lockPath()));
+        form->btnClose->click();
+    });
+    tbiOptionsClick(f_->host);
+    QVERIFY(opened);
+    QCOMPARE(f_->messages.texts(),
+             (QStringList{removalQuestion(QStringLiteral("The Database Lock is held by Anna for \"Options\".\r\nIt was "
+                                                         "taken by this program itself.")),
+                          QStringLiteral("Database Lock released successfully.")}));
+    QVERIFY(!QFileInfo::exists(f_->lockPath()));
 }
 
 void TstNewOptions::logoRules()

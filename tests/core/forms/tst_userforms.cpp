@@ -59,6 +59,8 @@ using WindowFixture = CommandFixtureOf<DialogWindowHost>;
 
 const QDateTime Start(QDate(2026, 3, 10), QTime(9, 0));
 const QString SetPasswordAction = QStringLiteral("Set an Administrator Password");
+const QString LockLostText =
+    QStringLiteral("The Database Lock was removed by another user while you were working. Nothing was stored.");
 
 // The change-password window of a first administrator log-in: "Tulip" is set.
 void setTulip(QDialog *d)
@@ -595,24 +597,27 @@ void TstUserForms::reloadWhileSettingThePasswordStopsTheCommand()
 void TstUserForms::managerChangesTellTheOthers_data()
 {
     QTest::addColumn<QString>("edit");
+    // Ben removes the manager's lock in his options before the edit.
+    QTest::addColumn<bool>("lockBroken");
     QTest::addColumn<bool>("stored");
     QTest::addColumn<bool>("benLoggedOut");
-    QTest::addRow("nothing changed") << "none" << false << false;
-    QTest::addRow("level") << "level" << true << false;
-    QTest::addRow("administrator") << "administrator" << true << false;
-    QTest::addRow("spending limit") << "limit" << true << false;
-    QTest::addRow("rename") << "rename" << true << false;
-    QTest::addRow("delete") << "delete" << true << true;
-    QTest::addRow("reinstate") << "reinstate" << true << false;
-    QTest::addRow("add") << "add" << true << false;
-    QTest::addRow("reset password") << "reset" << true << false;
-    QTest::addRow("set password") << "password" << true << false;
-    QTest::addRow("quick entry") << "quick" << true << false;
+    QTest::addRow("nothing changed") << "none" << false << false << false;
+    const QList<std::pair<const char *, const char *>> edits{
+        {"level", "level"},         {"administrator", "administrator"}, {"spending limit", "limit"},
+        {"rename", "rename"},       {"delete", "delete"},               {"reinstate", "reinstate"},
+        {"add", "add"},             {"reset password", "reset"},        {"set password", "password"},
+        {"quick entry", "quick"}};
+    for (const auto &[name, edit] : edits) {
+        const bool deleted = QLatin1String(edit) == QLatin1String("delete");
+        QTest::addRow("%s", name) << edit << false << true << deleted;
+        QTest::addRow("%s, lock broken", name) << edit << true << false << false;
+    }
 }
 
 void TstUserForms::managerChangesTellTheOthers()
 {
     QFETCH(QString, edit);
+    QFETCH(bool, lockBroken);
     QFETCH(bool, stored);
     QFETCH(bool, benLoggedOut);
     Clock::setNow(Start);
@@ -632,6 +637,8 @@ void TstUserForms::managerChangesTellTheOthers()
     other.shared.LastRefresh = Start.addSecs(-60);
 
     manageUsers([&](TfrmUserManager &manager) {
+        if (lockBroken)
+            QCOMPARE(other.shared.RemoveDatabaseLock(), int(LockReleased));
         QTableWidget *grid = manager.sgrdUserList;
         const int ben = manager.rowOfUser(manager.Users->findUser(QStringLiteral("Ben")));
         QVERIFY(ben >= TfrmUserManager::HeaderRows);
@@ -687,7 +694,12 @@ void TstUserForms::managerChangesTellTheOthers()
     UserList now;
     QVERIFY(now.LoadUsers(QStringLiteral("Anna")));
     QCOMPARE(now.storedRows() != before, stored);
-    QCOMPARE(DbRows::auditDetails(), QStringList{QStringLiteral("Manage Users")});
+    QCOMPARE(DbRows::auditDetails().size(), lockBroken ? 2 : 1);
+    QCOMPARE(DbRows::auditDetails().first(), QStringLiteral("Manage Users"));
+    // A refused write is told once, and no error besides.
+    const QStringList told = messages_->texts();
+    QCOMPARE(told.count(LockLostText), lockBroken ? 1 : 0);
+    QVERIFY2(told.filter(QStringLiteral("error"), Qt::CaseInsensitive).isEmpty(), qPrintable(told.join('|')));
     QVERIFY(!QFile::exists(f_->lockPath()));
     QCOMPARE(QFile::exists(f_->noticePath()), stored);
 

@@ -1,6 +1,7 @@
 // The follow-up dialogs and commands on a real database file: checking off
 // received items (the grid's rules, Close writing in one transaction, Cancel's
-// question, a failed row reported), the command's refusals, the chart's last
+// question, a failed row reported, nothing stored once another computer broke
+// the lock or cancelled the order), the command's refusals, the chart's last
 // stage completing through the real dialog, the invoice and payment dialog
 // with its question, notes stored as typed, and the memo list with its
 // open-memo mark, the adding of one memo per entry and a refused lock.
@@ -15,11 +16,13 @@
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
+#include "platform/inifile.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
 #include "support/forms/fakeorderhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/forms/shownwindows.h"
+#include "support/othercomputer.h"
 #include "support/testsupport.h"
 
 #include <QCheckBox>
@@ -58,6 +61,8 @@ private slots:
     void commandRefuses_data();
     void commandRefuses();
     void commandReloadsAfterClose();
+    void checkOffUnderABrokenLockStoresNothing_data();
+    void checkOffUnderABrokenLockStoresNothing();
     void lastStageCompletesThroughTheDialog();
 
     void paidButNotInvoiced();
@@ -291,6 +296,51 @@ void TstFollowUpCommands::commandReloadsAfterClose()
     QCOMPARE(DbRows::auditDetails(), QStringList{QStringLiteral("Check-off Received Items - PO-1")});
     QCOMPARE(f_->host.reloads, 1);
     QVERIFY(QFile::exists(f_->noticePath()));
+    QVERIFY(!QFile::exists(f_->lockPath()));
+}
+
+void TstFollowUpCommands::checkOffUnderABrokenLockStoresNothing_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("lock broken") << false
+                                 << "The Database Lock was removed by another user while you were working. Nothing "
+                                    "was stored.";
+    QTest::addRow("lock broken, order cancelled")
+        << true << "Another computer changed this order while you were working on it. Nothing was stored.";
+}
+
+void TstFollowUpCommands::checkOffUnderABrokenLockStoresNothing()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(QString, message);
+    makeOrder();
+    const int a = line(10, 4, false, QStringLiteral("Bolts"));
+    OtherComputer ben(f_->db.path(), f_->file(QStringLiteral("Ben.ini")), QStringLiteral("Ben"));
+    QVERIFY(ben.ready);
+    const QString cancel = QStringLiteral("update SupplierOrders set OrderCancelled = 1 where OrderID = %1")
+                               .arg(order_->OrderID);
+    bool closed = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TfrmEditReceivedOrderItems *>(d);
+        QVERIFY(dialog);
+        dialog->btnAllItemsArrived->click();
+        // Meanwhile Ben removes the lock in his options, and may cancel the order.
+        QVERIFY(ben.breakLockAndWrite(cancelled ? cancel : QString()));
+        dialog->btnClose->click();
+        closed = !dialog->isVisible();
+    });
+    EditReceivedOrderItemsClick(f_->host);
+    QVERIFY(closed);
+    QCOMPARE(itemRow(a).value("ItemQuantityReceived").toDouble(), 4.0);
+    QCOMPARE(itemRow(a).value("ItemReceived").toInt(), 0);
+    QCOMPARE(f_->messages.texts(), QStringList{message});
+    // The screen shows what is stored; the others are told nothing.
+    QCOMPARE(f_->host.reloads, 1);
+    QCOMPARE(QFile::exists(f_->noticePath()), cancelled);
+    if (cancelled)
+        QCOMPARE(IniFile(f_->noticePath()).readString(QStringLiteral("Update"), QStringLiteral("Username")),
+                 QStringLiteral("Ben"));
     QVERIFY(!QFile::exists(f_->lockPath()));
 }
 
