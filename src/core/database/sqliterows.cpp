@@ -55,9 +55,8 @@ DriverCheck &driverCheck()
 bool driverUsesOurFunctions(const QSqlDriver *driver)
 {
     Dl_info info{};
-    // The driver's library is the one that holds its virtual table, whose
-    // address an object starts with.
-    if (!dladdr(*reinterpret_cast<void *const *>(driver), &info) || !info.dli_fname)
+    // The driver's library is the one that holds its class's meta object.
+    if (!driver || !dladdr(driver->metaObject(), &info) || !info.dli_fname)
         return false;
     void *library = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
     if (!library)
