@@ -26,6 +26,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
+#include "orders/ordertreerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +36,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTextStream>
 
@@ -440,6 +443,77 @@ int main(int argc, char **argv)
         out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
     if (!sortChange.empty())
         out << "median sort change (menu)         " << median(sortChange) << " ms" << Qt::endl;
+
+    // FindFast as a user types a term into its box, key by key: each key's
+    // filter with the tree repainted, the user pausing after each until the
+    // orders below the screen have opened (timed apart). As the floor, the
+    // same visible texts, case-folded beforehand, each looked through for
+    // the same terms by QString::contains.
+    {
+        auto &c = w.orderTree();
+        const QString typed = QStringLiteral("supplier 12");
+        std::vector<double> keys, painted, opening, plain;
+        double worstKey = 0, worstPainted = 0, worstPlain = 0;
+        QStringList texts;
+        TOrderRowFormat format;
+        format.Locale.decimalSeparator = App().DecimalSeparator;
+        format.Locale.thousandSeparator = App().ThousandSeparator;
+        for (const auto &order : c.LoadedOrders) {
+            texts << OrderRowVisibleText(*order).toCaseFolded();
+            for (const auto &line : order->Items)
+                texts << ItemRowVisibleText(*line, format).toCaseFolded();
+        }
+        qint64 shownRows = 0;
+        std::vector<double> preparing;
+        for (int r = 0; r < rounds; ++r) {
+            w.FillOrderTree();
+            // The user looks at the list before typing.
+            t.restart();
+            while (c.FindFastPending())
+                app.processEvents();
+            preparing.push_back(double(t.nsecsElapsed()) / 1e6);
+            c.txtOrderTreeFindFast->setFocus();
+            for (int k = 1; k <= typed.size(); ++k) {
+                t.restart();
+                QTest::keyClick(c.txtOrderTreeFindFast, typed.at(k - 1).toLatin1());
+                const double keyMs = double(t.nsecsElapsed()) / 1e6;
+                tree->viewport()->repaint();
+                const double paintedMs = double(t.nsecsElapsed()) / 1e6;
+                keys.push_back(keyMs);
+                painted.push_back(paintedMs);
+                worstKey = std::max(worstKey, keyMs);
+                worstPainted = std::max(worstPainted, paintedMs);
+                t.restart();
+                while (c.FindFastPending())
+                    app.processEvents();
+                opening.push_back(double(t.nsecsElapsed()) / 1e6);
+
+                const QString term = typed.left(k).trimmed().toCaseFolded();
+                t.restart();
+                qint64 found = 0;
+                for (const QString &text : std::as_const(texts))
+                    found += text.contains(term) ? 1 : 0;
+                const double plainMs = double(t.nsecsElapsed()) / 1e6;
+                plain.push_back(plainMs);
+                worstPlain = std::max(worstPlain, plainMs);
+                shownRows = found;
+            }
+        }
+        out << "FindFast, typing \"" << typed << "\" (" << texts.size() << " texts, " << shownRows
+            << " matching the whole term)" << Qt::endl;
+        out << "  median key (the key's command)  " << median(keys) << " ms, slowest " << worstKey
+            << " ms (target 100 ms)" << Qt::endl;
+        out << "  median key, tree repainted      " << median(painted) << " ms, slowest " << worstPainted << " ms"
+            << Qt::endl;
+        out << "  plain filter, same texts        " << median(plain) << " ms, slowest " << worstPlain << " ms (key / plain "
+            << (median(plain) > 0 ? median(keys) / median(plain) : 0) << ", slowest "
+            << (worstPlain > 0 ? worstKey / worstPlain : 0) << "; repainted / plain " << median(painted) / median(plain)
+            << "; target 1.5)" << Qt::endl;
+        out << "  median opening below the screen " << median(opening) << " ms (in the background)" << Qt::endl;
+        out << "  texts prepared after the fill   " << median(preparing) << " ms (in the background)" << Qt::endl;
+        c.txtOrderTreeFindFast->clear();
+        c.btnOrderTreeSearchClick();
+    }
 
     // The Financials and Product Quantities tabs, and the Monthly Spend chart,
     // refilled over the whole loaded list.
