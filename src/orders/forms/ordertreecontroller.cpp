@@ -228,6 +228,12 @@ void TOrderTreeController::SizeOrderTreeColumns()
 
 void TOrderTreeController::LoadOrders()
 {
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    loadOrders(loader);
+}
+
+void TOrderTreeController::loadOrders(TOrderLoader &loader)
+{
     WaitCursor wait;
     DisableSearchControls();
     // Hiding the tree moves the focus away; the refilled tree takes it back.
@@ -250,7 +256,7 @@ void TOrderTreeController::LoadOrders()
     w_.panDatabaseLoading->show();
     paintPending();
 
-    TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(LoadedOrders, loadOptions());
+    loader.LoadOrders(LoadedOrders, loadOptions());
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -564,6 +570,22 @@ void TOrderTreeController::tbiSearchNowClick()
     }
     if (w_.tabs->currentIndex() != TabAll)
         w_.tabs->setCurrentIndex(TabAll); // runs OrderTreeTabsClick
+    // The search is tried before the list is emptied: one that finds nothing
+    // leaves the list shown as it is.
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    TOrderLoadOptions options = loadOptions();
+    options.Search.Active = true;
+    bool found = false;
+    {
+        WaitCursor wait;
+        found = loader.FindsOrders(options);
+    }
+    if (!found) {
+        ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
+                            + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")));
+        showSearchBox();
+        return;
+    }
     lblSearchTerm->setText(term);
     for (QAction *a : w_.searchBar->actions()) {
         if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
@@ -573,14 +595,8 @@ void TOrderTreeController::tbiSearchNowClick()
     }
     SearchActive = true;
     tbiCancelSearch->setVisible(true);
-    LoadOrders();
-    if (!LoadedOrders.empty()) {
-        FillOrderTree();
-        return;
-    }
-    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
-                        + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")));
-    tbiCancelSearchClick();
+    loadOrders(loader);
+    FillOrderTree();
 }
 
 void TOrderTreeController::SearchIncludeClick()
@@ -593,6 +609,14 @@ void TOrderTreeController::SearchIncludeClick()
 
 void TOrderTreeController::tbiCancelSearchClick()
 {
+    showSearchBox();
+    SearchActive = false;
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::showSearchBox()
+{
     for (QAction *a : w_.searchBar->actions()) {
         if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
             a->setVisible(false);
@@ -602,9 +626,6 @@ void TOrderTreeController::tbiCancelSearchClick()
     tbiCancelSearch->setVisible(false);
     w_.txtSearchTerm->clear();
     w_.txtSearchTerm->setFocus();
-    SearchActive = false;
-    LoadOrders();
-    FillOrderTree();
 }
 
 void TOrderTreeController::btnOrderTreeSearchClick()

@@ -132,6 +132,9 @@ public:
 
 private:
     void buildControls();
+    void loadOrders(TOrderLoader &loader);
+    // The search box back in place of the active term, empty, with the focus.
+    void showSearchBox();
     void setHideItemsTicked(bool completed, bool cancelled);
     void treePurchaseOrdersItemSelectedChange(const QModelIndex &index);
     void treePurchaseOrdersAfterSelectionChange();
