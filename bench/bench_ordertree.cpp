@@ -2,10 +2,12 @@
 // of many orders and quote requests with their lines, memos and sent e-mails,
 // then times a start of the program on it (in a process of its own, to the
 // filled order list, with its peak memory), loading the order list and
-// filling the order tree in the main window, a full search and selecting
-// another order, several rounds each. As floors, the same rows are read by the
-// sqlite3 command-line tool, and the columns the list shows by a plain reader
-// on SQLite's C interface.
+// filling the order tree in the main window, FindFast typed key by key, full
+// searches and selecting another order, several rounds each. As floors, the
+// same rows are read by the sqlite3 command-line tool, and the columns the
+// list shows by a plain reader on SQLite's C interface; FindFast against a
+// plain filter over the same texts, a full search against SQLite's own scan
+// of the texts it covers.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
@@ -26,6 +28,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
+#include "orders/ordertreerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +38,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTextStream>
 
@@ -122,6 +127,16 @@ bool generate(int orders, int linesPerOrder)
     return tx.commit();
 }
 
+// A connection of its own to the database file; null when it cannot open.
+sqlite3 *openReadOnly(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
 // The same rows as the list (orders with their suppliers, the lines with their
 // products and units, the orders with open memos) read by the sqlite3 tool.
 double sqliteFloor(const QString &path)
@@ -158,11 +173,9 @@ double plainReaderFloor(const QString &path)
     };
     QElapsedTimer t;
     t.start();
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
+    sqlite3 *db = openReadOnly(path);
+    if (!db)
         return -1;
-    }
     auto text = [](sqlite3_stmt *s, int i) {
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
         return p ? std::string(p, std::size_t(sqlite3_column_bytes(s, i))) : std::string();
@@ -201,6 +214,51 @@ double plainReaderFloor(const QString &path)
     if (orders.empty())
         return -1;
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A full search's texts scanned by SQLite itself on a connection of its own:
+// the order and supplier columns, the product texts of every line, the memos
+// and the e-mails, each compared with LIKE (case-blind for ASCII). Returns
+// the milliseconds, -1 on failure.
+double searchScanFloor(const QString &path, const QString &term)
+{
+    QElapsedTimer t;
+    t.start();
+    sqlite3 *db = openReadOnly(path);
+    if (!db)
+        return -1;
+    auto like = [](std::initializer_list<const char *> columns) {
+        std::string out;
+        for (const char *c : columns)
+            out += std::string(out.empty() ? "" : " or ") + c + " like ?1";
+        return out;
+    };
+    const std::string statements[] = {
+        "select count(*) from SupplierOrders o left join Customers c on c.SupplierID = o.SupplierID where "
+            + like({"o.PurchaseOrderNo", "o.SupplierOrderNo", "o.DeliveryCourier", "o.TrackingNumber",
+                    "o.OrderNoteEntry", "o.OrderName", "o.PaymentMethod", "o.DeliveryPriceDescription",
+                    "o.PurchaserName", "o.QuoteNumber", "c.AccountNumber", "c.SalesContact", "c.CompanyName",
+                    "c.EmailAddress", "c.FaxNumber", "c.MobilePhone", "c.HomePhone", "c.WorkExtension",
+                    "c.WorkPhone", "c.Country", "c.Region", "c.PostalCode", "c.City", "c.Address1", "c.Address2",
+                    "c.Address3", "c.LastName", "c.FirstName", "c.Title", "c.VATNumber", "c.Notes", "c.WebSite"}),
+        "select count(*) from OrderItems i join Products p on p.ProductID = i.ProductID where "
+            + like({"p.OrderCode", "p.Description"}),
+        "select count(*) from Tasks where " + like({"TaskShort"}),
+        "select count(*) from EmailStore where "
+            + like({"\"To\"", "\"From\"", "CC", "BCC", "Title", "Body", "HTMLBody", "FileAttachments"}),
+    };
+    const QByteArray pattern = ("%" + term + "%").toUtf8();
+    bool ok = true;
+    for (const std::string &sql : statements) {
+        sqlite3_stmt *s = nullptr;
+        ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && ok;
+        sqlite3_bind_text(s, 1, pattern.constData(), int(pattern.size()), SQLITE_TRANSIENT);
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return ok ? double(t.nsecsElapsed()) / 1e6 : -1;
 }
 
 // The peak resident memory of this process, in MiB.
@@ -441,6 +499,77 @@ int main(int argc, char **argv)
     if (!sortChange.empty())
         out << "median sort change (menu)         " << median(sortChange) << " ms" << Qt::endl;
 
+    // FindFast as a user types a term into its box, key by key: each key's
+    // filter with the tree repainted, the user pausing after each until the
+    // orders below the screen have opened (timed apart). As the floor, the
+    // same visible texts, case-folded beforehand, each looked through for
+    // the same terms by QString::contains.
+    {
+        auto &c = w.orderTree();
+        const QString typed = QStringLiteral("supplier 12");
+        std::vector<double> keys, painted, opening, plain;
+        double worstKey = 0, worstPainted = 0, worstPlain = 0;
+        QStringList texts;
+        TOrderRowFormat format;
+        format.Locale.decimalSeparator = App().DecimalSeparator;
+        format.Locale.thousandSeparator = App().ThousandSeparator;
+        for (const auto &order : c.LoadedOrders) {
+            texts << OrderRowVisibleText(*order).toCaseFolded();
+            for (const auto &line : order->Items)
+                texts << ItemRowVisibleText(*line, format).toCaseFolded();
+        }
+        qint64 shownRows = 0;
+        std::vector<double> preparing;
+        for (int r = 0; r < rounds; ++r) {
+            w.FillOrderTree();
+            // The user looks at the list before typing.
+            t.restart();
+            while (c.FindFastPending())
+                app.processEvents();
+            preparing.push_back(double(t.nsecsElapsed()) / 1e6);
+            c.txtOrderTreeFindFast->setFocus();
+            for (int k = 1; k <= typed.size(); ++k) {
+                t.restart();
+                QTest::keyClick(c.txtOrderTreeFindFast, typed.at(k - 1).toLatin1());
+                const double keyMs = double(t.nsecsElapsed()) / 1e6;
+                tree->viewport()->repaint();
+                const double paintedMs = double(t.nsecsElapsed()) / 1e6;
+                keys.push_back(keyMs);
+                painted.push_back(paintedMs);
+                worstKey = std::max(worstKey, keyMs);
+                worstPainted = std::max(worstPainted, paintedMs);
+                t.restart();
+                while (c.FindFastPending())
+                    app.processEvents();
+                opening.push_back(double(t.nsecsElapsed()) / 1e6);
+
+                const QString term = typed.left(k).trimmed().toCaseFolded();
+                t.restart();
+                qint64 found = 0;
+                for (const QString &text : std::as_const(texts))
+                    found += text.contains(term) ? 1 : 0;
+                const double plainMs = double(t.nsecsElapsed()) / 1e6;
+                plain.push_back(plainMs);
+                worstPlain = std::max(worstPlain, plainMs);
+                shownRows = found;
+            }
+        }
+        out << "FindFast, typing \"" << typed << "\" (" << texts.size() << " texts, " << shownRows
+            << " matching the whole term)" << Qt::endl;
+        out << "  median key (the key's command)  " << median(keys) << " ms, slowest " << worstKey
+            << " ms (target 100 ms)" << Qt::endl;
+        out << "  median key, tree repainted      " << median(painted) << " ms, slowest " << worstPainted << " ms"
+            << Qt::endl;
+        out << "  plain filter, same texts        " << median(plain) << " ms, slowest " << worstPlain << " ms (key / plain "
+            << (median(plain) > 0 ? median(keys) / median(plain) : 0) << ", slowest "
+            << (worstPlain > 0 ? worstKey / worstPlain : 0) << "; repainted / plain " << median(painted) / median(plain)
+            << "; target 1.5)" << Qt::endl;
+        out << "  median opening below the screen " << median(opening) << " ms (in the background)" << Qt::endl;
+        out << "  texts prepared after the fill   " << median(preparing) << " ms (in the background)" << Qt::endl;
+        c.txtOrderTreeFindFast->clear();
+        c.btnOrderTreeSearchClick();
+    }
+
     // The Financials and Product Quantities tabs, and the Monthly Spend chart,
     // refilled over the whole loaded list.
     if (auto *panels = w.findChild<TFinancialsPanels *>()) {
@@ -457,14 +586,43 @@ int main(int argc, char **argv)
         out << "median monthly chart refresh      " << median(monthly) << " ms (target 50 ms)" << Qt::endl;
     }
 
-    // A full search reads per order; time one over the whole history.
-    TOrderLoadOptions search;
-    search.Search.Active = true;
-    search.Search.Term = QStringLiteral("no such text");
-    TOrderList found;
-    t.restart();
-    TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(found, search);
-    out << "full search, all groups, no match " << t.elapsed() << " ms" << Qt::endl;
+    // A full search as a user starts it: the term typed into the search box
+    // and "Search Now", to the list filled with what it found (or the
+    // message that nothing was found, when the list stays as it is); each
+    // against SQLite's own scan of the same texts in the same run.
+    {
+        auto &c = w.orderTree();
+        auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtSearchTerm"));
+        struct Term {
+            const char *what;
+            QString text;
+        };
+        const Term terms[] = {
+            {"no match", QStringLiteral("no such text")},
+            {"a supplier", QStringLiteral("Supplier 123 Ltd")},
+            {"a product's code, lines only", QStringLiteral("P-4711")},
+        };
+        for (const Term &term : terms) {
+            std::vector<double> search, scan;
+            for (int r = 0; r < rounds && box; ++r) {
+                box->setText(term.text);
+                t.restart();
+                c.tbiSearchNow->trigger();
+                app.processEvents();
+                search.push_back(double(t.nsecsElapsed()) / 1e6);
+                const qint64 found = c.SearchActive ? qint64(c.LoadedOrders.size()) : 0;
+                if (c.SearchActive)
+                    c.tbiCancelSearch->trigger();
+                scan.push_back(searchScanFloor(path, term.text));
+                if (r == 0)
+                    out << "full search, " << term.what << " (\"" << term.text << "\", " << found << " orders)" << Qt::endl;
+            }
+            const double searchMs = median(search), scanMs = median(scan);
+            out << "  median search (command)         " << searchMs << " ms" << Qt::endl;
+            out << "  median SQLite scan, same texts  " << scanMs << " ms (search / scan "
+                << (scanMs > 0 ? searchMs / scanMs : 0) << "; target 3)" << Qt::endl;
+        }
+    }
 
     if (qEnvironmentVariableIsSet("BENCH_SHOT")) {
         tree->expand(tree->currentIndex());

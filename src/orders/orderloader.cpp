@@ -442,6 +442,92 @@ QStringList OrderListStatements(const TOrderLoadOptions &o)
     return {statement(tabFilter, QStringLiteral("SupplierOrders.OrderName asc"))};
 }
 
+namespace {
+
+// The statement that finds the OrderIDs a full search matches: the order's
+// and its supplier's columns, the product texts of its lines, its memos and
+// its sent e-mails, each group only when ticked. contains_text is
+// ContainsSearchTerm on SQLite's side; :p_Term is the term.
+QString searchHitsStatement(const TOrderSearch &s)
+{
+    auto any = [](std::initializer_list<const char *> columns) {
+        QStringList tests;
+        for (const char *c : columns)
+            tests << QStringLiteral("contains_text(%1, :p_Term)").arg(QLatin1String(c));
+        return QLatin1Char('(') + tests.join(QLatin1String(" or ")) + QLatin1Char(')');
+    };
+    QStringList orderTests;
+    if (s.OrderDetails)
+        orderTests << any({"SupplierOrders.PurchaseOrderNo", "SupplierOrders.SupplierOrderNo",
+                           "SupplierOrders.DeliveryCourier", "SupplierOrders.TrackingNumber",
+                           "SupplierOrders.OrderNoteEntry", "SupplierOrders.OrderName",
+                           // An order without a known authoriser has no authoriser
+                           // text to match; a stand-in such as "User Not Found"
+                           // would match every one.
+                           "(select Users.UserName from Users where Users.UserID = SupplierOrders.OrderAuthorisedBy)",
+                           "SupplierOrders.PaymentMethod", "SupplierOrders.DeliveryPriceDescription",
+                           "SupplierOrders.PurchaserName", "SupplierOrders.QuoteNumber"});
+    if (s.SupplierDetails)
+        orderTests << any({"Customers.AccountNumber", "Customers.SalesContact",
+                           // The list names an order whose supplier is gone so.
+                           "case when Customers.SupplierID is null then :p_MissingSupplier else Customers.CompanyName end",
+                           "Customers.EmailAddress", "Customers.FaxNumber", "Customers.MobilePhone",
+                           "Customers.HomePhone", "Customers.WorkExtension", "Customers.WorkPhone", "Customers.Country",
+                           "Customers.Region", "Customers.PostalCode", "Customers.City", "Customers.Address1",
+                           "Customers.Address2", "Customers.Address3", "Customers.LastName", "Customers.FirstName",
+                           "Customers.Title", "Customers.VATNumber", "Customers.Notes", "Customers.WebSite"});
+    QStringList parts;
+    if (!orderTests.isEmpty())
+        parts << QStringLiteral("select SupplierOrders.OrderID from SupplierOrders"
+                                " left join Customers on Customers.SupplierID = SupplierOrders.SupplierID where ")
+                + orderTests.join(QLatin1String(" or "));
+    // A line counts through its product's texts: the products are looked
+    // through, not the lines.
+    if (s.OrderItemDetails)
+        parts << QStringLiteral("select OrderItems.CustomerOrdersID from OrderItems where OrderItems.ProductID in"
+                                " (select Products.ProductID from Products where ")
+                + any({"Products.OrderCode", "Products.Description"}) + QLatin1Char(')');
+    if (s.OrderMemos)
+        parts << QStringLiteral("select Tasks.OrderID from Tasks where contains_text(Tasks.TaskShort, :p_Term)");
+    if (s.OrderEmails)
+        parts << QStringLiteral("select EmailStore.OrderID from EmailStore where ")
+                + any({"EmailStore.\"To\"", "EmailStore.\"From\"", "EmailStore.CC", "EmailStore.BCC",
+                       "EmailStore.Title", "EmailStore.Body", "EmailStore.HTMLBody", "EmailStore.FileAttachments"});
+    return parts.join(QLatin1String("\nunion all "));
+}
+
+bool sameSearch(const TOrderSearch &a, const TOrderSearch &b)
+{
+    return a.Term == b.Term && a.OrderDetails == b.OrderDetails && a.SupplierDetails == b.SupplierDetails
+        && a.OrderItemDetails == b.OrderItemDetails && a.OrderMemos == b.OrderMemos && a.OrderEmails == b.OrderEmails;
+}
+
+// OrderIDs as a JSON array, for "in (select value from json_each(...))": a
+// set of keys bound as one value.
+QString jsonKeys(const QList<int> &ids)
+{
+    QString out;
+    out.reserve(ids.size() * 8 + 2);
+    out += QLatin1Char('[');
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += QString::number(ids[i]);
+    }
+    out += QLatin1Char(']');
+    return out;
+}
+
+// A statement's conditions (from its "from" on, without its order by) kept
+// to the OrderIDs bound as :p_OrderIDs.
+QString onlyOrderIDs(const QString &fromAndWhere)
+{
+    return fromAndWhere + (fromAndWhere.contains(QLatin1String("\nwhere ")) ? QStringLiteral("\nand ") : QStringLiteral("\nwhere "))
+        + QStringLiteral("SupplierOrders.OrderID in (select value from json_each(:p_OrderIDs))");
+}
+
+} // namespace
+
 bool ContainsSearchTerm(const QString &term, const QString &text)
 {
     if (term.isEmpty())
@@ -466,18 +552,6 @@ QSet<int> TOrderLoader::OrdersWithOpenMemos()
     return out;
 }
 
-QHash<int, QString> TOrderLoader::UserNames()
-{
-    if (!userNamesRead_) {
-        userNamesRead_ = true;
-        Query q(db_, QStringLiteral("select UserID, UserName from Users"));
-        if (q.exec())
-            while (q.next())
-                userNames_.insert(int(q.raw().value(0).toLongLong()), q.raw().value(1).toString());
-    }
-    return userNames_;
-}
-
 bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,
                                      const std::function<void(std::unique_ptr<TOrder>)> &take,
                                      const QString &errorText)
@@ -500,7 +574,7 @@ bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QV
 }
 
 bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out,
-                                    const QString &errorText)
+                                    const QString &errorText, const QSet<int> *only)
 {
     // SQLite would sort the whole rows, over ninety columns each; it sorts
     // only the keys here, and the rows are read in table order and put in
@@ -508,22 +582,46 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
     const qsizetype orderBy = sql.lastIndexOf(QLatin1String("\norder by "));
     const qsizetype from = sql.indexOf(QLatin1String(" from SupplierOrders"));
     if (orderBy < 0 || from < 0 || from > orderBy)
-        return RunOrderStatement(sql, {}, [&out](std::unique_ptr<TOrder> o) { out.push_back(std::move(o)); }, errorText);
-    SqliteRows keys(db_, QStringLiteral("select SupplierOrders.OrderID") + sql.mid(from));
+        return RunOrderStatement(
+            sql, {},
+            [&out, only](std::unique_ptr<TOrder> o) {
+                if (!only || only->contains(o->OrderID))
+                    out.push_back(std::move(o));
+            },
+            errorText);
+    // A search sorts the keys of its own orders alone.
+    SqliteRows keys(db_, QStringLiteral("select SupplierOrders.OrderID")
+                             + (only ? onlyOrderIDs(sql.mid(from, orderBy - from)) + sql.mid(orderBy) : sql.mid(from)));
+    if (only)
+        keys.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(only->values()));
     QHash<int, int> slot;
-    while (keys.next())
-        slot.insert(keys.integer(0), int(slot.size()));
+    QList<int> wanted;
+    while (keys.next()) {
+        const int id = keys.integer(0);
+        if (only && !only->contains(id))
+            continue;
+        slot.insert(id, int(slot.size()));
+        wanted << id;
+    }
     if (!keys.ok()) {
         ShowInfoMessage(TranslateText(errorText));
         return false;
     }
     out.resize(std::size_t(slot.size()));
+    if (only && slot.isEmpty())
+        return true;
     // The rows themselves: the order columns under the same conditions (they
     // name only the order's own columns), the supplier's read once apart.
     const qsizetype where = sql.indexOf(QLatin1String("\nwhere "), from);
-    const QString condition = where >= 0 && where < orderBy ? sql.mid(where, orderBy - where) : QString();
+    QString condition = where >= 0 && where < orderBy ? sql.mid(where, orderBy - where) : QString();
+    QHash<QString, QVariant> binds;
+    if (only) {
+        // A search reads its orders alone.
+        condition = onlyOrderIDs(condition);
+        binds.insert(QStringLiteral(":p_OrderIDs"), jsonKeys(wanted));
+    }
     return RunOrderStatement(
-        TdmOrders::supplierOrdersSelect() + condition, {},
+        TdmOrders::supplierOrdersSelect() + condition, binds,
         [&](std::unique_ptr<TOrder> o) {
             // A row added since the keys were read waits for the next load.
             const auto it = slot.constFind(o->OrderID);
@@ -533,7 +631,7 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
         errorText);
 }
 
-bool TOrderLoader::AttachItems(TOrderList &list)
+bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
 {
     QHash<int, TOrder *> byID;
     byID.reserve(qsizetype(list.size()));
@@ -544,7 +642,13 @@ bool TOrderLoader::AttachItems(TOrderList &list)
             byID.insert(order->OrderID, order.get());
     }
     const ProductParts products = readProducts(db_);
-    SqliteRows q(db_, TdmOrders::orderItemsSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
+    SqliteRows q(db_, TdmOrders::orderItemsSelect()
+                          + (listedOnly ? QStringLiteral(" where OrderItems.CustomerOrdersID in"
+                                                         " (select value from json_each(:p_OrderIDs))")
+                                        : QString())
+                          + QStringLiteral(" order by OrderItems.OrderItemsID"));
+    if (listedOnly)
+        q.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(byID.keys()));
     // An order's lines are mostly written together, so they mostly come one
     // after the other: the last order found answers without the hash.
     int lastID = 0;
@@ -567,17 +671,19 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     openMemosRead_ = true;
     bool ok = true;
     const QString failed = QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Information.");
+    // A search finds its orders first and reads those alone.
+    const QSet<int> *hits = options.Search.Active ? &SearchHits(options.Search) : nullptr;
     for (const QString &sql : OrderListStatements(options)) {
         std::vector<std::unique_ptr<TOrder>> sorted;
-        ok = ReadSortedOrders(sql, sorted, failed) && ok;
+        ok = ReadSortedOrders(sql, sorted, failed, hits) && ok;
         for (auto &order : sorted) {
-            if (!order || (options.Search.Active && !MatchesSearchTerm(*order, options.Search)))
+            if (!order)
                 continue;
             order->TreeIndex = int(list.size());
             list.push_back(std::move(order));
         }
     }
-    if (!AttachItems(list)) {
+    if (!AttachItems(list, hits != nullptr)) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         ok = false;
     }
@@ -696,70 +802,50 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
     return true;
 }
 
-const TOrderLoader::TextMatches &TOrderLoader::textMatches(const TOrderSearch &search)
+const QSet<int> &TOrderLoader::SearchHits(const TOrderSearch &search)
 {
-    if (matches_.valid && matches_.term == search.Term)
-        return matches_;
-    matches_ = TextMatches();
-    matches_.valid = true;
-    matches_.term = search.Term;
-    // Each table is read once for the whole search, not once per order. A
-    // failing statement counts as no match in its group.
-    auto scan = [this, &search](const QString &sql, QSet<int> &into) {
-        SqliteRows r(db_, sql);
-        const int columns = r.columnCount();
-        while (r.next()) {
-            const int orderID = r.integer(0);
-            if (into.contains(orderID))
-                continue;
-            for (int c = 1; c < columns; ++c)
-                if (ContainsSearchTerm(search.Term, r.text(c))) {
-                    into.insert(orderID);
-                    break;
-                }
-        }
-    };
-    scan(QStringLiteral("select OrderItems.CustomerOrdersID, Products.OrderCode, Products.Description"
-                        " from OrderItems join Products on Products.ProductID = OrderItems.ProductID"),
-         matches_.items);
-    scan(QStringLiteral("select OrderID, TaskShort from Tasks"), matches_.memos);
-    scan(QStringLiteral("select OrderID, \"To\", \"From\", CC, BCC, Title, Body, HTMLBody, FileAttachments"
-                        " from EmailStore"),
-         matches_.emails);
-    return matches_;
+    if (hits_.valid && sameSearch(hits_.search, search))
+        return hits_.ids;
+    hits_ = SearchHitsKept();
+    hits_.valid = true;
+    hits_.search = search;
+    const QString sql = searchHitsStatement(search);
+    if (search.Term.isEmpty() || sql.isEmpty() || !RegisterContainsText(db_))
+        return hits_.ids;
+    SqliteRows r(db_, sql);
+    r.bind(QStringLiteral(":p_Term"), search.Term);
+    if (search.SupplierDetails)
+        r.bind(QStringLiteral(":p_MissingSupplier"), TranslateText(QLatin1String(MissingSupplierText)));
+    while (r.next())
+        hits_.ids.insert(r.integer(0));
+    if (!r.ok())
+        hits_.ids.clear();
+    return hits_.ids;
+}
+
+bool TOrderLoader::FindsOrders(const TOrderLoadOptions &options)
+{
+    if (!options.Search.Active)
+        return true;
+    const QSet<int> &hits = SearchHits(options.Search);
+    if (hits.isEmpty())
+        return false;
+    // The tab and the hide settings may leave out every order found.
+    for (const QString &sql : OrderListStatements(options)) {
+        const qsizetype from = sql.indexOf(QLatin1String(" from SupplierOrders"));
+        const qsizetype orderBy = sql.lastIndexOf(QLatin1String("\norder by "));
+        if (from < 0 || orderBy < from)
+            return true; // no keys to look at: the load itself tells
+        SqliteRows keys(db_, QStringLiteral("select SupplierOrders.OrderID")
+                                 + onlyOrderIDs(sql.mid(from, orderBy - from)) + QStringLiteral(" limit 1"));
+        keys.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(hits.values()));
+        if (keys.next())
+            return true;
+    }
+    return false;
 }
 
 bool TOrderLoader::MatchesSearchTerm(const TOrder &o, const TOrderSearch &search)
 {
-    if (!search.Active)
-        return true;
-    const QString &term = search.Term;
-    auto any = [&term](std::initializer_list<const QString *> texts) {
-        for (const QString *t : texts)
-            if (ContainsSearchTerm(term, *t))
-                return true;
-        return false;
-    };
-    if (search.OrderDetails) {
-        // An order without a known authoriser has no authoriser text to
-        // match; a stand-in such as "User Not Found" would match every one.
-        const QString authoriser = UserNames().value(o.OrderAuthorisedBy);
-        if (any({&o.PurchaseOrderNo, &o.SupplierOrderNo, &o.DeliveryCourier, &o.TrackingNumber, &o.OrderNoteEntry,
-                 &o.OrderName, &authoriser, &o.PaymentMethod, &o.DeliveryPriceDescription, &o.PurchaserName,
-                 &o.QuoteNumber}))
-            return true;
-    }
-    if (search.SupplierDetails
-        && any({&o.AccountNumber, &o.SalesContact, &o.CompanyName, &o.EmailAddress, &o.FaxNumber, &o.MobilePhone,
-                &o.HomePhone, &o.WorkExtension, &o.WorkPhone, &o.Country, &o.Region, &o.PostalCode, &o.City,
-                &o.Address1, &o.Address2, &o.Address3, &o.LastName, &o.FirstName, &o.Title, &o.VATNumber, &o.Notes,
-                &o.WebSite}))
-        return true;
-    if (search.OrderItemDetails || search.OrderMemos || search.OrderEmails) {
-        const TextMatches &m = textMatches(search);
-        if ((search.OrderItemDetails && m.items.contains(o.OrderID)) || (search.OrderMemos && m.memos.contains(o.OrderID))
-            || (search.OrderEmails && m.emails.contains(o.OrderID)))
-            return true;
-    }
-    return false;
+    return !search.Active || SearchHits(search).contains(o.OrderID);
 }

@@ -68,7 +68,8 @@ bool ContainsSearchTerm(const QString &term, const QString &text);
 
 // Reads orders and their lines into records. Each loader reads every table it
 // needs once: lines are attached to their orders through a hash on OrderID,
-// and a full search reads the lines, memos and e-mails once per term.
+// and a full search finds its OrderIDs inside SQLite first, then reads those
+// orders and their lines alone.
 //
 // Failures are told to the user with the fixed sentences of the order list
 // and leave what was read so far in place.
@@ -101,35 +102,39 @@ public:
     // one of the ticked groups.
     bool MatchesSearchTerm(const TOrder &order, const TOrderSearch &search);
 
-    // The names of the users by UserID, for the authoriser in the search.
-    QHash<int, QString> UserNames();
+    // The OrderIDs of the orders whose texts in the ticked groups contain
+    // the term (ContainsSearchTerm), found by SQLite without reading the
+    // orders. A failing statement finds nothing.
+    const QSet<int> &SearchHits(const TOrderSearch &search);
+    // Whether LoadOrders would list any order for these options: a full
+    // search that finds nothing is told before the list is emptied.
+    bool FindsOrders(const TOrderLoadOptions &options);
 
     // OrderIDs with at least one open memo.
     QSet<int> OrdersWithOpenMemos();
 
 private:
     // Attaches every line of the database to its order of the list; lines of
-    // orders not in the list are skipped. False when the statement failed.
-    bool AttachItems(TOrderList &list);
-    // Runs a list statement (ending in its order by), the records in its order.
-    bool ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out, const QString &errorText);
+    // orders not in the list are skipped. With listedOnly the lines of the
+    // listed orders alone are read (a list found by a search). False when
+    // the statement failed.
+    bool AttachItems(TOrderList &list, bool listedOnly = false);
+    // Runs a list statement (ending in its order by), the records in its
+    // order; with only, just the orders of those OrderIDs are read.
+    bool ReadSortedOrders(const QString &sql, std::vector<std::unique_ptr<TOrder>> &out, const QString &errorText,
+                          const QSet<int> *only = nullptr);
     bool RunOrderStatement(const QString &sql, const QHash<QString, QVariant> &binds,
                            const std::function<void(std::unique_ptr<TOrder>)> &take, const QString &errorText);
 
-    // OrderIDs whose lines, memos or e-mails contain the search term.
-    struct TextMatches {
+    // The last search's hits, kept for the search they answer.
+    struct SearchHitsKept {
         bool valid = false;
-        QString term;
-        QSet<int> items;
-        QSet<int> memos;
-        QSet<int> emails;
+        TOrderSearch search;
+        QSet<int> ids;
     };
-    const TextMatches &textMatches(const TOrderSearch &search);
 
     QSqlDatabase db_;
-    TextMatches matches_;
+    SearchHitsKept hits_;
     QSet<int> openMemos_;
     bool openMemosRead_ = false;
-    QHash<int, QString> userNames_;
-    bool userNamesRead_ = false;
 };

@@ -23,6 +23,7 @@ void TOrderTreeModel::clear()
 {
     beginResetModel();
     orderColumnTextsBuilt_ = false;
+    findFastTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
     findFast_.clear();
@@ -34,6 +35,7 @@ void TOrderTreeModel::beginFill()
     beginResetModel();
     filling_ = true;
     orderColumnTextsBuilt_ = false;
+    findFastTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
     findFast_.clear();
@@ -50,6 +52,7 @@ void TOrderTreeModel::resetTexts(OrderRow &row)
 {
     row.texts.reset();
     orderColumnTextsBuilt_ = false;
+    findFastTextsBuilt_ = false;
 }
 
 const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const OrderRow &row) const
@@ -68,23 +71,48 @@ const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const Orde
     return t.items;
 }
 
-const QString &TOrderTreeModel::foldedTextOf(const OrderRow &row) const
+bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
 {
-    RowTexts &t = textsOf(row);
-    if (!t.foldedTextBuilt) {
-        t.foldedText = OrderRowVisibleText(*row.order).toCaseFolded();
-        t.foldedTextBuilt = true;
+    if (!findFastTextsBuilt_) {
+        findFastTexts_.clear();
+        findFastCompanies_.clear();
+        findFastLines_.clear();
+        findFastPrepared_ = 0;
+        findFastFirstText_.assign(rows_.size(), 0);
+        findFastLineTexts_.assign(rows_.size(), 0);
+        std::size_t texts = rows_.size();
+        for (const OrderRow &row : rows_)
+            texts += std::size_t(row.itemCount);
+        findFastTexts_.reserve(texts);
+        findFastTextsBuilt_ = true;
     }
-    return t.foldedText;
-}
-
-const QString &TOrderTreeModel::foldedTextOf(const ItemRow &item) const
-{
-    if (!item.foldedTextBuilt) {
-        item.foldedText = ItemRowVisibleText(*item.line, format_).toCaseFolded();
-        item.foldedTextBuilt = true;
+    auto keyOf = [](const QString &s) { return TextKey(s.constData(), s.size()); };
+    const std::size_t end = rows_.size() - findFastPrepared_ > orders ? findFastPrepared_ + orders : rows_.size();
+    for (std::size_t p = findFastPrepared_; p < end; ++p) {
+        const OrderRow &row = rows_[p];
+        const TOrder &o = *row.order;
+        // OrderRowVisibleText: the name, a line break, the supplier.
+        int company = findFastCompanies_.value(keyOf(o.CompanyName), -1);
+        if (company < 0) {
+            company = findFastTexts_.addTail((QLatin1Char('\n') + o.CompanyName).toCaseFolded());
+            findFastCompanies_.insert(keyOf(o.CompanyName), company);
+        }
+        findFastFirstText_[p] = findFastTexts_.addText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
+        const int lines = qMin(row.itemCount, int(o.Items.size()));
+        findFastLineTexts_[p] = lines;
+        for (int j = 0; j < lines; ++j) {
+            // ItemRowVisibleText: the quantity and unit, then the description.
+            const TOrderItem &line = *o.Items[std::size_t(j)];
+            const LineKey key{keyOf(line.Description), keyOf(line.OrderUnitsLabel), line.Quantity};
+            auto it = findFastLines_.find(key);
+            if (it == findFastLines_.end())
+                it = findFastLines_.insert(key, {findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
+                                                 findFastTexts_.addTail(line.Description.toCaseFolded())});
+            findFastTexts_.addText(it->first, it->second);
+        }
     }
-    return item.foldedText;
+    findFastPrepared_ = end;
+    return findFastPrepared_ == rows_.size();
 }
 
 int TOrderTreeModel::shownItemCount(const OrderRow &row) const
@@ -111,6 +139,7 @@ void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
     row.memoLit = order.HasOpenMemos;
     order.TreeIndex = rowIndex;
     orderColumnTextsBuilt_ = false;
+    findFastTextsBuilt_ = false;
     if (!findFast_.isEmpty())
         applyFilter(row);
     const bool inBracket = filling_;
@@ -196,33 +225,67 @@ void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
     }
 }
 
-bool TOrderTreeModel::rowMatches(const OrderRow &row) const
-{
-    return findFast_.isEmpty() || !row.shownItems.empty() || foldedTextOf(row).contains(findFast_);
-}
-
 void TOrderTreeModel::applyFilter(OrderRow &row) const
 {
+    // One row alone (added or refreshed): its texts are folded here.
     row.shownItems.clear();
     if (findFast_.isEmpty())
         return;
-    const std::vector<ItemRow> &items = itemsOf(row);
-    for (std::size_t j = 0; j < items.size() && int(j) < row.itemCount; ++j)
-        if (foldedTextOf(items[j]).contains(findFast_))
+    const TOrder &o = *row.order;
+    for (std::size_t j = 0; j < o.Items.size() && int(j) < row.itemCount; ++j)
+        if (ItemRowVisibleText(*o.Items[j], format_).toCaseFolded().contains(findFast_))
             row.shownItems.push_back(int(j));
 }
 
 void TOrderTreeModel::setFindFastTerm(const QString &term)
 {
-    beginResetModel();
     // Folded, not lowered: every letter compares without regard to case
     // (final sigma, for one, has no capital of its own).
-    findFast_ = term.trimmed().toCaseFolded();
+    const QString folded = term.trimmed().toCaseFolded();
+    // A text that holds the longer term holds the shorter one too.
+    const bool narrowing = !findFast_.isEmpty() && folded.contains(findFast_);
+    beginResetModel();
+    findFast_ = folded;
+    std::vector<int> candidates;
+    if (narrowing)
+        candidates.swap(shown_);
     shown_.clear();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        applyFilter(rows_[i]);
-        if (rowMatches(rows_[i]))
-            shown_.push_back(int(i));
+    if (findFast_.isEmpty()) {
+        for (std::size_t p = 0; p < rows_.size(); ++p) {
+            rows_[p].shownItems.clear();
+            shown_.push_back(int(p));
+        }
+        endResetModel();
+        return;
+    }
+    prepareFindFastTexts(rows_.size());
+    // Most rows asked about: every part at once; a few: their parts alone.
+    const FindFastTexts::Search search(findFastTexts_, findFast_, !narrowing || candidates.size() * 4 > rows_.size());
+    auto filter = [&](std::size_t p) {
+        OrderRow &row = rows_[p];
+        const int first = findFastFirstText_[p];
+        if (narrowing) {
+            // Only the lines the shorter term showed can hold the longer one.
+            std::erase_if(row.shownItems, [&](int j) { return !search.contains(first + 1 + j); });
+        } else {
+            row.shownItems.clear();
+            const int lines = findFastLineTexts_[p];
+            for (int j = 0; j < lines; ++j)
+                if (search.contains(first + 1 + j)) {
+                    if (row.shownItems.empty())
+                        row.shownItems.reserve(std::size_t(lines - j));
+                    row.shownItems.push_back(j);
+                }
+        }
+        if (!row.shownItems.empty() || search.contains(first))
+            shown_.push_back(int(p));
+    };
+    if (narrowing) {
+        for (int p : candidates)
+            filter(std::size_t(p));
+    } else {
+        for (std::size_t p = 0; p < rows_.size(); ++p)
+            filter(p);
     }
     endResetModel();
 }
@@ -333,6 +396,9 @@ Qt::ItemFlags TOrderTreeModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    // A line never opens: the view keeps no open state for it.
+    if (index.internalId() != RootId)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 

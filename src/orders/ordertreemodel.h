@@ -1,9 +1,11 @@
 #pragma once
 
+#include "orders/findfasttexts.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,7 @@ public:
     {
         format_ = format;
         orderColumnTextsBuilt_ = false;
+        findFastTextsBuilt_ = false;
     }
     const TOrderRowFormat &format() const { return format_; }
 
@@ -55,7 +58,8 @@ public:
 
     // Hides the rows whose visible text does not contain the term (trimmed,
     // without regard to the case of any letter); an order row stays when one
-    // of its lines matches. An empty term shows every row.
+    // of its lines matches. An empty term shows every row. A term that
+    // extends the one before looks only at the rows it left shown.
     void setFindFastTerm(const QString &term);
     QString findFastTerm() const { return findFast_; }
 
@@ -81,17 +85,15 @@ public:
 private:
     // Nothing is formatted at a fill: a cell's text is made when the cell is
     // first asked for, and the line rows of an order when the order is first
-    // opened or searched, so a fill of a long history costs a row record per
-    // order. FindFast compares the case-folded visible texts, folded on the
-    // first search.
+    // opened, so a fill of a long history costs a row record per order.
+    // FindFast compares the case-folded visible texts, folded on the first
+    // search of a fill (findFastTexts_).
     struct ItemRow {
         const TOrderItem *line = nullptr;
         int position = 0;
         mutable QString mainText;
-        mutable QString foldedText;
         mutable QString orderText;
         mutable bool mainTextBuilt = false;
-        mutable bool foldedTextBuilt = false;
         mutable bool orderTextBuilt = false;
     };
     // What an order's row has made so far; none until a cell of the order
@@ -99,10 +101,8 @@ private:
     struct RowTexts {
         QString mainText;
         QString orderText;
-        QString foldedText;
         bool mainTextBuilt = false;
         bool orderTextBuilt = false;
-        bool foldedTextBuilt = false;
         bool itemsBuilt = false;
         std::vector<ItemRow> items;
     };
@@ -123,18 +123,44 @@ private:
     RowTexts &textsOf(const OrderRow &row) const;
     void resetTexts(OrderRow &row);
     const std::vector<ItemRow> &itemsOf(const OrderRow &row) const;
-    const QString &foldedTextOf(const OrderRow &row) const;
-    const QString &foldedTextOf(const ItemRow &item) const;
+public:
+    // Prepares the FindFast texts of up to this many more orders (the next
+    // search prepares the rest); true once all are prepared. Run a slice at
+    // a time after a fill, the first key finds them ready.
+    bool prepareFindFastTexts(std::size_t orders) const;
+
+private:
     int shownItemCount(const OrderRow &row) const;
     const ItemRow *shownItem(const OrderRow &row, int shownRow) const;
     void applyFilter(OrderRow &row) const;
-    bool rowMatches(const OrderRow &row) const;
     int shownRowOf(int rowPosition) const;
 
     TOrderRowFormat format_;
     std::vector<OrderRow> rows_;
     std::vector<int> shown_; // positions in rows_
     QString findFast_;
+    // The visible texts of every row for FindFast: per row position the
+    // number of its order's text, its lines' texts following it. Prepared
+    // up to findFastPrepared_; false in findFastTextsBuilt_ starts over.
+    // Parts are told apart by their data, which the records share.
+    using TextKey = std::pair<const QChar *, qsizetype>;
+    struct LineKey {
+        TextKey description;
+        TextKey unit;
+        double quantity;
+        bool operator==(const LineKey &o) const
+        {
+            return description == o.description && unit == o.unit && quantity == o.quantity;
+        }
+        friend size_t qHash(const LineKey &k, size_t seed = 0) { return qHashMulti(seed, k.description, k.unit, k.quantity); }
+    };
+    mutable FindFastTexts findFastTexts_;
+    mutable std::vector<int> findFastFirstText_;
+    mutable std::vector<int> findFastLineTexts_; // per row position
+    mutable QHash<TextKey, int> findFastCompanies_;
+    mutable QHash<LineKey, std::pair<int, int>> findFastLines_;
+    mutable std::size_t findFastPrepared_ = 0;
+    mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;
     mutable QStringList orderColumnTexts_;
     mutable bool orderColumnTextsBuilt_ = false;

@@ -97,8 +97,13 @@ QString OrderRowVisibleText(const TOrder &order)
 
 QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format)
 {
+    return ItemRowVisiblePrefix(line, format) + line.Description;
+}
+
+QString ItemRowVisiblePrefix(const TOrderItem &line, const TOrderRowFormat &format)
+{
     return GeneralNumberText(line.Quantity, format.Locale.decimalSeparator) + QLatin1Char(' ') + line.OrderUnitsLabel
-        + QStringLiteral(" x ") + line.Description;
+        + QStringLiteral(" x ");
 }
 
 QString OrderRowOrderVisibleText(const TOrder &order, const TOrderRowFormat &format)

@@ -61,6 +61,9 @@ QString GeneralNumberText(double value, QChar decimalSeparator);
 // two lines of an order row are joined by a line break).
 QString OrderRowVisibleText(const TOrder &order);
 QString ItemRowVisibleText(const TOrderItem &line, const TOrderRowFormat &format);
+// What a line's visible text shows before the description: the quantity and
+// the unit.
+QString ItemRowVisiblePrefix(const TOrderItem &line, const TOrderRowFormat &format);
 // The same for the "Order" cell: the number, then the amount.
 QString OrderRowOrderVisibleText(const TOrder &order, const TOrderRowFormat &format);
 QString ItemRowOrderVisibleText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format);

@@ -479,13 +479,37 @@ void TstOrderTree::searchFromOrdersTabSwitchesToAll()
 
 void TstOrderTree::searchThatFindsNothingIsAborted()
 {
+    w_->RememberedOrder = Paper;
     reload();
+    // The list shown is kept as it is: the same records, the same rows, the
+    // same selection, nothing read again.
+    const TOrder *first = w_->orderTree().LoadedOrders.front().get();
+    const TOrder *selected = w_->orderTree().SelectedOrder;
+    QCOMPARE(selected->OrderID, int(Paper));
+    QTest::keyClicks(w_->orderTree().txtOrderTreeFindFast, "bolt");
     searchTerm_->setText("zzz");
     w_->orderTree().tbiSearchNowClick();
     QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to find any Orders that match your Search Term.\n\n"
                                              "The Search will be aborted."});
     QVERIFY(!w_->orderTree().SearchActive);
     QVERIFY(searchTerm_->text().isEmpty());
+    QVERIFY(!w_->orderTree().lblSearchTerm->isVisible());
+    QCOMPARE(w_->orderTree().LoadedOrders.front().get(), first);
+    QCOMPARE(w_->orderTree().txtOrderTreeFindFast->text(), QString("bolt"));
+    QCOMPARE(shownNames(), (QStringList{"Drills", "Bolts"}));
+
+    // Hidden by the hide settings counts as not found as well.
+    w_->orderTree().txtOrderTreeFindFast->clear();
+    w_->orderTree().btnOrderTreeSearchClick();
+    tree_->setCurrentIndex(tree_->orderModel()->indexOfOrder(Paper));
+    App().Settings.ShowCompletedOrders = false;
+    messages_->messages.clear();
+    searchTerm_->setText("paper"); // a completed order
+    w_->orderTree().tbiSearchNowClick();
+    QCOMPARE(messages_->texts().size(), 1);
+    QVERIFY(!w_->orderTree().SearchActive);
+    QCOMPARE(w_->orderTree().LoadedOrders.front().get(), first);
+    QCOMPARE(w_->orderTree().SelectedOrder, selected);
     QCOMPARE(shownNames().size(), 4);
 }
 

@@ -107,6 +107,8 @@ private slots:
     void containsSearchTerm();
     void fullSearch_data();
     void fullSearch();
+    void searchLeftOutByTheHideSettingsFindsNothing();
+    void searchWhileAnotherStatementReads();
     void failingOrderStatementIsReported();
     void loadAllOrdersOldestFirstWithoutTotals();
     void reportOrders_data();
@@ -166,7 +168,7 @@ void TstOrderLoader::buildFixture()
                  " (14, 3, 2, 0, 0, 0, 0),"    // Cable quote: nothing ordered counts as received
                  " (15, 4, 1, 1, 1, 0, 0)"));  // Drills (completed)
     QVERIFY(exec("insert into Tasks (OrderID, TaskShort, Completed) values (2, 'Chase the invoice', 0),"
-                 " (1, 'Ask for the certificate', 1)"));
+                 " (1, 'Ask for the certificate', 1), (3, 'Prüfbericht ÄNDERN', 1)"));
     QVERIFY(exec("insert into EmailStore (\"To\", Title, Body, OrderID) values ('orders@birch.example',"
                  " 'Envelopes', 'Please confirm the colour', 5)"));
 }
@@ -320,6 +322,9 @@ void TstOrderLoader::containsSearchTerm_data()
         << QString::fromUtf8("MÜLLER") << QString::fromUtf8("Jo Müller") << true;
     QTest::addRow("Greek, final sigma") << QString::fromUtf8("ΟΔΟΣ") << QString::fromUtf8("μια οδος") << true;
     QTest::addRow("Cyrillic") << QString::fromUtf8("болт") << QString::fromUtf8("БОЛТЫ М6") << true;
+    QTest::addRow("ASCII term, Kelvin sign in the text") << "kg" << QString::fromUtf8("5 \u212AG") << true;
+    QTest::addRow("ASCII, only A to Z change case") << "a[b" << "A{B" << false;
+    QTest::addRow("term longer than the text") << "bolts" << "bolt" << false;
 }
 
 void TstOrderLoader::containsSearchTerm()
@@ -328,6 +333,13 @@ void TstOrderLoader::containsSearchTerm()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(ContainsSearchTerm(term, text), found);
+    // SQLite's side of the same rule, which the full search filters with.
+    QVERIFY(RegisterContainsText(db()));
+    SqliteRows r(db(), "select contains_text(:text, :term)");
+    r.bind(":text", text);
+    r.bind(":term", term);
+    QVERIFY(r.next());
+    QCOMPARE(r.integer(0) != 0, found);
 }
 
 void TstOrderLoader::fullSearch_data()
@@ -348,6 +360,14 @@ void TstOrderLoader::fullSearch_data()
     QTest::addRow("open or completed memo") << "certificate" << "M" << QStringList{"Zinc sheets"};
     QTest::addRow("e-mail body") << "colour" << "E" << QStringList{"Envelopes quote"};
     QTest::addRow("e-mail address") << "birch.example" << "E" << QStringList{"Envelopes quote"};
+    QTest::addRow("memo only, capitals beyond A to Z") << QString::fromUtf8("ändern") << "M" << QStringList{"Cable quote"};
+    QTest::addRow("memo only, the term in capitals") << QString::fromUtf8("PRÜFBERICHT Ä") << "DSIME"
+                                                     << QStringList{"Cable quote"};
+    QTest::addRow("memo group unticked") << QString::fromUtf8("ändern") << "DSIE" << QStringList{};
+    QTest::addRow("line only, in capitals") << "HEX BOLTS M" << "DSIME" << QStringList{"Drills", "Bolts"};
+    QTest::addRow("supplier notes") << "PAYS LATE" << "S" << QStringList{"Zinc sheets", "Envelopes quote"};
+    QTest::addRow("name of a supplier that is gone") << "supplier NOT found" << "S" << QStringList{"Drills"};
+    QTest::addRow("not across two columns") << "leedsjo" << "DSIME" << QStringList{};
     QTest::addRow("nothing") << "zzz" << "DSIME" << QStringList{};
 }
 
@@ -365,9 +385,51 @@ void TstOrderLoader::fullSearch()
     o.Search.OrderMemos = groups.contains('M');
     o.Search.OrderEmails = groups.contains('E');
     TOrderList list;
-    QVERIFY(TOrderLoader(db()).LoadOrders(list, o));
+    TOrderLoader loader(db());
+    QCOMPARE(loader.FindsOrders(o), !expected.isEmpty());
+    QVERIFY(loader.LoadOrders(list, o));
     QCOMPARE(names(list), expected);
     QVERIFY(messages_->messages.isEmpty());
+    // A found order comes with all its lines and its totals, not only the
+    // line that matched.
+    for (const auto &order : list) {
+        TOrder whole;
+        QVERIFY(TOrderLoader(db()).LoadOrderByID(order->OrderID, whole));
+        QCOMPARE(order->Items.size(), whole.Items.size());
+        QCOMPARE(order->NetTotal, whole.NetTotal);
+        QCOMPARE(order->CompanyName, whole.CompanyName);
+    }
+}
+
+void TstOrderLoader::searchLeftOutByTheHideSettingsFindsNothing()
+{
+    TOrderLoadOptions o;
+    o.Search.Active = true;
+    o.Search.Term = "drills"; // a completed order
+    QVERIFY(TOrderLoader(db()).FindsOrders(o));
+    o.ShowCompletedOrders = false;
+    TOrderLoader loader(db());
+    QVERIFY(!loader.FindsOrders(o));
+    TOrderList list;
+    QVERIFY(loader.LoadOrders(list, o));
+    QVERIFY(list.empty());
+}
+
+void TstOrderLoader::searchWhileAnotherStatementReads()
+{
+    TOrderLoadOptions o;
+    o.Search.Active = true;
+    o.Search.Term = "bolts";
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, o));
+    QCOMPARE(names(list), (QStringList{"Drills", "Bolts"}));
+    // Another reader of the connection left in the middle of its rows.
+    Query reading(db(), "select OrderID from SupplierOrders");
+    QVERIFY(reading.exec());
+    QVERIFY(reading.next());
+    list.clear();
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, o));
+    QCOMPARE(names(list), (QStringList{"Drills", "Bolts"}));
 }
 
 void TstOrderLoader::failingOrderStatementIsReported()

@@ -59,6 +59,7 @@ private slots:
     void quantityInGeneralFormat();
     void findFastMatchesVisibleText_data();
     void findFastMatchesVisibleText();
+    void findFastTermsTypedOneAfterAnother();
     void rowsCarryTheirOrder();
     void refreshRewritesOneOrder();
 };
@@ -234,6 +235,10 @@ void TstOrderTreeRows::findFastMatchesVisibleText_data()
     QTest::addRow("escaped characters match as shown") << "& co" << QStringList{"Paper"};
     QTest::addRow("capitals beyond A to Z") << QString::fromUtf8("MÜLLER") << QStringList{"Paper"};
     QTest::addRow("final sigma matches its capital") << QString::fromUtf8("ΟΔΟΣ") << QStringList{"Bolts"};
+    QTest::addRow("across quantity, unit and description") << "10 BOX x hex" << QStringList{"Bolts", "  Hex bolts"};
+    QTest::addRow("across unit and description") << "metres x s" << QStringList{"Bolts", "  Steel cable"};
+    QTest::addRow("across name and supplier") << "bolts\nalder" << QStringList{"Bolts"};
+    QTest::addRow("not across two lines") << "bolts 5" << QStringList{};
 }
 
 void TstOrderTreeRows::findFastMatchesVisibleText()
@@ -265,6 +270,57 @@ void TstOrderTreeRows::findFastMatchesVisibleText()
             shown << "  " + model.orderAt(order)->Items[std::size_t(model.index(c, ColOrderList, order).data().toInt())]->Description;
     }
     QCOMPARE(shown, rows);
+}
+
+void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
+{
+    // As the loader gives them: every line of a product shares its texts,
+    // every order of a supplier the supplier's name.
+    const QStringList companies{"Alder Ltd", "birch & co", QString::fromUtf8("MÜLLER GmbH")};
+    const QStringList descriptions{"Hex bolts", "Steel cable 12 m", QString::fromUtf8("Ärmel"), "x"};
+    const QStringList units{"box", "Metres", ""};
+    TOrderList list;
+    for (int n = 0; n < 60; ++n) {
+        list.push_back(makeOrder(""));
+        list.back()->OrderName = QString("Order %1%2").arg(n).arg(n % 5 == 0 ? " bolts" : "");
+        list.back()->CompanyName = companies[n % companies.size()];
+        for (int j = 0; j < n % 4; ++j) {
+            TOrderItem &line = addLine(*list.back(), 1 + (n + j) % 3 * 0.5, 0, descriptions[(n + j) % descriptions.size()]);
+            line.OrderUnitsLabel = units[(n * j) % units.size()];
+        }
+    }
+    TOrderTreeModel model;
+    TOrderRowFormat format;
+    format.Locale.decimalSeparator = ',';
+    model.setFormat(format);
+    model.beginFill();
+    for (int i = 0; i < int(list.size()); ++i)
+        model.AddOrderRow(*list[std::size_t(i)], i);
+    model.endFill();
+    // Each longer term looks only at what the one before left; shorter and
+    // other terms at every row again.
+    const QStringList terms{"b", "bo", "bol", "bolts", "bol", "", "1", "1,5", "1,5 box x h", "s x", "x",
+                            QString::fromUtf8("müller"), QString::fromUtf8("ÄRM"), "order 1", "order 12", "zz", "e"};
+    for (const QString &term : terms) {
+        QStringList expected;
+        for (const auto &order : list) {
+            QStringList lines;
+            for (const auto &line : order->Items)
+                if (term.isEmpty() || ItemRowVisibleText(*line, format).contains(term, Qt::CaseInsensitive))
+                    lines << ItemRowVisibleText(*line, format);
+            if (term.isEmpty() || !lines.isEmpty() || OrderRowVisibleText(*order).contains(term, Qt::CaseInsensitive))
+                expected << OrderRowVisibleText(*order) << lines;
+        }
+        model.setFindFastTerm(term);
+        QStringList shown;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QModelIndex order = model.index(r, 0);
+            shown << order.data(TOrderTreeModel::PlainTextRole).toString();
+            for (int c = 0; c < model.rowCount(order); ++c)
+                shown << model.index(c, 0, order).data(TOrderTreeModel::PlainTextRole).toString();
+        }
+        QCOMPARE(shown, expected);
+    }
 }
 
 void TstOrderTreeRows::rowsCarryTheirOrder()

@@ -357,3 +357,90 @@ bool SqliteRows::flag(int i) const
         return fromDbFlag(value(i));
     }
 }
+
+namespace {
+
+// The term of contains_text, prepared once per statement: SQLite keeps it
+// with the statement while the term's argument stays the same.
+struct ContainsTerm {
+    QString text;
+    // The term in lower case when it is all ASCII; empty otherwise.
+    QByteArray asciiLower;
+};
+
+bool isAscii(const unsigned char *s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 0x80)
+            return false;
+    return true;
+}
+
+unsigned char asciiLower(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
+bool asciiContains(const unsigned char *s, int n, const QByteArray &lowerTerm)
+{
+    const auto *t = reinterpret_cast<const unsigned char *>(lowerTerm.constData());
+    const int m = int(lowerTerm.size());
+    for (int i = 0; i + m <= n; ++i) {
+        int k = 0;
+        while (k < m && asciiLower(s[i + k]) == t[k])
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
+void containsText(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto *term = static_cast<ContainsTerm *>(sqlite3_get_auxdata(context, 1));
+    const bool kept = term != nullptr;
+    if (!kept) {
+        term = new ContainsTerm;
+        const auto *t = sqlite3_value_text(argv[1]);
+        const int n = sqlite3_value_bytes(argv[1]);
+        term->text = QString::fromUtf8(reinterpret_cast<const char *>(t), n);
+        if (t && isAscii(t, n)) {
+            term->asciiLower.resize(n);
+            for (int i = 0; i < n; ++i)
+                term->asciiLower[i] = char(asciiLower(t[i]));
+        }
+    }
+    bool found = false;
+    if (!term->text.isEmpty() && sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        const auto *s = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        // Only A to Z change case in ASCII; any other text goes the whole
+        // way, where letters beyond ASCII may fold onto ASCII ones.
+        if (!term->asciiLower.isEmpty() && isAscii(s, n))
+            found = asciiContains(s, n, term->asciiLower);
+        else
+            found = QString::fromUtf8(reinterpret_cast<const char *>(s), n).contains(term->text, Qt::CaseInsensitive);
+    }
+    sqlite3_result_int(context, found ? 1 : 0);
+    // Handed over last: SQLite may free it at once.
+    if (!kept)
+        sqlite3_set_auxdata(context, 1, term, [](void *p) { delete static_cast<ContainsTerm *>(p); });
+}
+
+} // namespace
+
+bool RegisterContainsText(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        return false;
+    // Known already: defined again while another statement of the
+    // connection is running, SQLite would refuse it.
+    sqlite3_stmt *probe = nullptr;
+    const bool known = sqlite3_prepare_v2(handle, "select contains_text('', '')", -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return known
+        || sqlite3_create_function_v2(handle, "contains_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      containsText, nullptr, nullptr, nullptr)
+        == SQLITE_OK;
+}

@@ -78,3 +78,10 @@ private:
     mutable QString error_;
     bool done_ = false;
 };
+
+// Makes the SQL function contains_text(text, term) known to the connection:
+// 1 when the term occurs in the text without regard to the case of any
+// letter, as QString::contains with Qt::CaseInsensitive finds it; 0 for an
+// empty term or a NULL text. So a search filters its rows inside SQLite by
+// the program's own rule. False when the connection is not open.
+bool RegisterContainsText(const QSqlDatabase &db);

@@ -19,9 +19,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -43,6 +46,9 @@ QString twoBreaks()
     return QStringLiteral("\n\n");
 }
 
+// Matching orders FindFast opens per turn of the event loop.
+constexpr int FindFastSlice = 5000;
+
 } // namespace
 
 TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent)
@@ -57,6 +63,19 @@ TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, 
             [this] { selectionChanged(); });
     connect(tree, &QTreeView::collapsed, this, [this](const QModelIndex &i) { treePurchaseOrdersItemCollapse(i); });
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
+    findFastOpening_ = new QTimer(this);
+    findFastOpening_->setInterval(0);
+    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastRows(findFastOpened_ + FindFastSlice - 1); });
+    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { openFindFastNearView(); });
+    // After a fill the texts FindFast looks in are prepared while the user
+    // looks at the list, so that the first key finds them ready.
+    findFastPreparing_ = new QTimer(this);
+    findFastPreparing_->setInterval(0);
+    connect(findFastPreparing_, &QTimer::timeout, this, [this] {
+        if (w_.tree->orderModel()->prepareFindFastTexts(FindFastSlice))
+            findFastPreparing_->stop();
+    });
+    tree->installEventFilter(this);
 }
 
 TOrderTreeController::~TOrderTreeController()
@@ -209,12 +228,20 @@ void TOrderTreeController::SizeOrderTreeColumns()
 
 void TOrderTreeController::LoadOrders()
 {
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    loadOrders(loader);
+}
+
+void TOrderTreeController::loadOrders(TOrderLoader &loader)
+{
     WaitCursor wait;
     DisableSearchControls();
     // Hiding the tree moves the focus away; the refilled tree takes it back.
     treeHadFocus_ = treeHadFocus_ || w_.tree->hasFocus();
     // The rows point into the list: empty them before the records go.
     treeBusy_ = true;
+    stopFindFastOpening();
+    findFastPreparing_->stop();
     w_.tree->orderModel()->clear();
     treeBusy_ = false;
     // Nothing may keep pointing at the records about to be freed.
@@ -229,7 +256,7 @@ void TOrderTreeController::LoadOrders()
     w_.panDatabaseLoading->show();
     paintPending();
 
-    TOrderLoader(TdmOrders::dbKavelund()).LoadOrders(LoadedOrders, loadOptions());
+    loader.LoadOrders(LoadedOrders, loadOptions());
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -270,6 +297,7 @@ void TOrderTreeController::FillOrderTree()
 
     SelectedOrder = nullptr;
     expandedByAuto_ = QPersistentModelIndex();
+    stopFindFastOpening();
     TOrderRowFormat format;
     if (w_.totalsMask && !w_.totalsMask->isEmpty())
         format.TotalsMask = *w_.totalsMask;
@@ -315,6 +343,7 @@ void TOrderTreeController::FillOrderTree()
     EnableSearchControls();
     if (refocus)
         tree->setFocus();
+    findFastPreparing_->start();
 }
 
 void TOrderTreeController::RefreshOrderRow(TOrder &order)
@@ -332,6 +361,7 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     if (tree->currentIndex().isValid())
         tree->scrollTo(tree->currentIndex());
     treeBusy_ = false;
+    findFastPreparing_->start();
     // The order was read again: so is its chart.
     order.ChartLoaded = true;
     order.ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
@@ -540,6 +570,22 @@ void TOrderTreeController::tbiSearchNowClick()
     }
     if (w_.tabs->currentIndex() != TabAll)
         w_.tabs->setCurrentIndex(TabAll); // runs OrderTreeTabsClick
+    // The search is tried before the list is emptied: one that finds nothing
+    // leaves the list shown as it is.
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    TOrderLoadOptions options = loadOptions();
+    options.Search.Active = true;
+    bool found = false;
+    {
+        WaitCursor wait;
+        found = loader.FindsOrders(options);
+    }
+    if (!found) {
+        ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
+                            + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")));
+        showSearchBox();
+        return;
+    }
     lblSearchTerm->setText(term);
     for (QAction *a : w_.searchBar->actions()) {
         if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
@@ -549,14 +595,8 @@ void TOrderTreeController::tbiSearchNowClick()
     }
     SearchActive = true;
     tbiCancelSearch->setVisible(true);
-    LoadOrders();
-    if (!LoadedOrders.empty()) {
-        FillOrderTree();
-        return;
-    }
-    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to find any Orders that match your Search Term."))
-                        + twoBreaks() + TranslateText(QStringLiteral("The Search will be aborted.")));
-    tbiCancelSearchClick();
+    loadOrders(loader);
+    FillOrderTree();
 }
 
 void TOrderTreeController::SearchIncludeClick()
@@ -569,6 +609,14 @@ void TOrderTreeController::SearchIncludeClick()
 
 void TOrderTreeController::tbiCancelSearchClick()
 {
+    showSearchBox();
+    SearchActive = false;
+    LoadOrders();
+    FillOrderTree();
+}
+
+void TOrderTreeController::showSearchBox()
+{
     for (QAction *a : w_.searchBar->actions()) {
         if (w_.searchBar->widgetForAction(a) == lblSearchTerm)
             a->setVisible(false);
@@ -578,9 +626,6 @@ void TOrderTreeController::tbiCancelSearchClick()
     tbiCancelSearch->setVisible(false);
     w_.txtSearchTerm->clear();
     w_.txtSearchTerm->setFocus();
-    SearchActive = false;
-    LoadOrders();
-    FillOrderTree();
 }
 
 void TOrderTreeController::btnOrderTreeSearchClick()
@@ -592,18 +637,27 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     auto *model = tree->orderModel();
     const int selectedID = SelectedOrder ? SelectedOrder->OrderID : -1;
     treeBusy_ = true;
+    stopFindFastOpening();
     model->setFindFastTerm(txtOrderTreeFindFast->text());
     const QString term = model->findFastTerm();
-    if (term.isEmpty())
-        tree->collapseAll();
-    else
-        tree->expandAll();
-    expandedByAuto_ = QPersistentModelIndex();
     const QModelIndex row = selectedID >= 0 ? model->indexOfOrder(selectedID) : QModelIndex();
+    if (term.isEmpty()) {
+        tree->collapseAll();
+    } else {
+        findFastPreparing_->stop(); // the search prepared them all
+        // Every matching order with lines to show opens, as they come into
+        // view; those above the selection first, so that the rows on the
+        // screen do not move when the rest opens.
+        openFindFastRows((row.isValid() ? row.row() : 0) + tree->rowsOnScreen());
+        if (findFastOpened_ < model->rowCount())
+            findFastOpening_->start();
+    }
+    expandedByAuto_ = QPersistentModelIndex();
     if (row.isValid()) {
         tree->setCurrentIndex(row);
         tree->scrollTo(row);
     }
+    openFindFastNearView();
     treeBusy_ = false;
     tree->viewport()->update();
     // The selected order's row is hidden now: nothing is selected.
@@ -612,4 +666,53 @@ void TOrderTreeController::btnOrderTreeSearchClick()
             *w_.rememberedOrder = -1;
         noOrderSelected();
     }
+}
+
+bool TOrderTreeController::FindFastPending() const
+{
+    return findFastOpening_->isActive() || findFastPreparing_->isActive();
+}
+
+void TOrderTreeController::openFindFastRows(int through)
+{
+    auto *tree = w_.tree;
+    const int rows = tree->orderModel()->rowCount();
+    through = qMin(through, rows - 1);
+    if (through >= findFastOpened_) {
+        // Opening a row selects nothing.
+        const bool busy = treeBusy_;
+        treeBusy_ = true;
+        tree->expandOrderRows(findFastOpened_, through);
+        treeBusy_ = busy;
+        findFastOpened_ = through + 1;
+    }
+    if (findFastOpened_ >= rows)
+        findFastOpening_->stop();
+}
+
+void TOrderTreeController::openFindFastNearView()
+{
+    if (!findFastOpening_->isActive())
+        return;
+    auto *tree = w_.tree;
+    const QModelIndex bottom = tree->indexAt(QPoint(0, tree->viewport()->height() - 1));
+    const int last = !bottom.isValid()         ? tree->orderModel()->rowCount()
+                     : bottom.parent().isValid() ? bottom.parent().row()
+                                                 : bottom.row();
+    openFindFastRows(last + tree->rowsOnScreen());
+}
+
+void TOrderTreeController::stopFindFastOpening()
+{
+    findFastOpening_->stop();
+    findFastOpened_ = 0;
+}
+
+bool TOrderTreeController::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key may move anywhere (End, Page Down): the rows it moves over are
+    // all open first.
+    if (watched == w_.tree && event->type() == QEvent::KeyPress && findFastOpening_->isActive())
+        openFindFastRows(w_.tree->orderModel()->rowCount());
+    return QObject::eventFilter(watched, event);
 }

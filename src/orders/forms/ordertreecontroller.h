@@ -19,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class QWidget;
 class TOrderTreeView;
@@ -110,6 +111,9 @@ public:
     void tbiCancelSearchClick();
     void SearchIncludeClick();
     void btnOrderTreeSearchClick();
+    // Whether FindFast still has work waiting for the event loop: its texts
+    // to prepare after a fill, or matching orders to open below the screen.
+    bool FindFastPending() const;
 
     // Controls made here, reachable by name for the window and tests.
     QToolButton *tbsSearch = nullptr;
@@ -128,6 +132,9 @@ public:
 
 private:
     void buildControls();
+    void loadOrders(TOrderLoader &loader);
+    // The search box back in place of the active term, empty, with the focus.
+    void showSearchBox();
     void setHideItemsTicked(bool completed, bool cancelled);
     void treePurchaseOrdersItemSelectedChange(const QModelIndex &index);
     void treePurchaseOrdersAfterSelectionChange();
@@ -137,13 +144,27 @@ private:
     static bool sampleOrdersShown();
     void hideRefused(const QString &firstSentence);
     void noOrderSelected();
+    // FindFast opens the matching orders from the top to a screen below the
+    // selection at once and the rest a slice at a time from the event loop;
+    // scrolling opens what comes into view first, a key in the tree all that
+    // is left, and the next term or fill drops it.
+    void openFindFastRows(int through);
+    void openFindFastNearView();
+    void stopFindFastOpening();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     Widgets w_;
     Seams seams_;
     bool treeBusy_ = false;
     bool treeHadFocus_ = false;
     bool autoExpand_ = true;
     QPersistentModelIndex expandedByAuto_;
+    QTimer *findFastOpening_ = nullptr;
+    QTimer *findFastPreparing_ = nullptr;
+    int findFastOpened_ = 0; // top-level rows above this one are opened
     // The window may destroy the tree before this object.
     QPointer<TOrderTreeView> treeAlive_;
 };

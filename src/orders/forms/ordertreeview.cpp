@@ -15,7 +15,7 @@ TOrderTreeView::TOrderTreeView(QWidget *parent)
     , delegate_(new HtmlItemDelegate(this))
 {
     delegate_->setImageSource([](const QString &name) { return OrderTreeColumnPicture(name); });
-    delegate_->setMinimumRowHeight(30);
+    delegate_->setMinimumRowHeight(MinimumRowHeight);
     setItemDelegate(delegate_);
     setModel(model_);
     setHeaderHidden(true);
@@ -57,6 +57,24 @@ void TOrderTreeView::SizeOrderTreeColumns()
     if (w <= 99)
         w = 100;
     setColumnWidth(ColName, w);
+}
+
+int TOrderTreeView::rowsOnScreen() const
+{
+    return viewport()->height() / MinimumRowHeight + 1;
+}
+
+void TOrderTreeView::expandOrderRows(int first, int last)
+{
+    // With a layout pending, expand() only notes the row; otherwise each
+    // call would insert the row's lines into the laid-out rows at once.
+    scheduleDelayedItemsLayout();
+    last = qMin(last, model_->rowCount() - 1);
+    for (int r = qMax(first, 0); r <= last; ++r) {
+        const QModelIndex order = model_->index(r, 0);
+        if (model_->rowCount(order) > 0)
+            expand(order);
+    }
 }
 
 void TOrderTreeView::resizeEvent(QResizeEvent *event)

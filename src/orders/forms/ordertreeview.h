@@ -13,12 +13,21 @@ class TOrderTreeView : public QTreeView
 public:
     explicit TOrderTreeView(QWidget *parent = nullptr);
 
+    // Rows are never lower than this many pixels.
+    static constexpr int MinimumRowHeight = 30;
+    // The most top-level rows the viewport can show at once.
+    int rowsOnScreen() const;
+
     TOrderTreeModel *orderModel() const { return model_; }
 
     // Makes the "Order" column as wide as its widest amount (80 pixels at
     // least), then gives the "Name" column the width the other visible
     // columns leave.
     void SizeOrderTreeColumns();
+
+    // Opens the order rows first to last (top-level rows) that have lines
+    // to show. The view lays its rows out once afterwards, not once per row.
+    void expandOrderRows(int first, int last);
 
 signals:
     void resized();
