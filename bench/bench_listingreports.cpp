@@ -1,24 +1,39 @@
-// Times a year of orders through the Reports menu's path without the
-// windows: loading the report orders of the period from a generated database,
-// preparing the full listing with its item lines, writing it as a PDF, and
-// preparing the order overview.
+// Times a year of orders through the Reports menu's path: the set-up
+// wizard's Next (loading the report orders of the period from a generated
+// database, preparing the full listing with its item lines and opening the
+// preview on its first page), paging in the preview, and the preview's Save
+// as PDF; with the peak memory of the process over each command. Floors from
+// the same run: reading the report orders alone, a bare PDF writer putting the
+// same texts on the same number of pages, and the memory before the command.
+// Then the inner steps alone: preparing the listing, preparing and writing its
+// PDF, and preparing the overview.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_listingreports [orders in the year] [lines per order] [runs] [folder]
 //
-// With a folder, the listing and the overview are left there as PDF files.
+// With a folder, the listing and the overview are left there as PDF files;
+// BENCH_COMMAND_ONLY=1 leaves out the inner steps.
 
 #include "benchsupport.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "documents/forms/reportpreview.h"
+#include "documents/forms/setupreport.h"
 #include "documents/reportexport.h"
 #include "documents/reportinvoicingsummary.h"
 #include "documents/reportpurchaseorders.h"
 #include "orders/orderloader.h"
 #include "platform/clock.h"
+#include "support/forms/modaldriver.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
 #include <QTextStream>
 
 #include <functional>
@@ -78,11 +93,147 @@ QString ms(const std::vector<double> &runs)
         + QString::number(*std::max_element(runs.begin(), runs.end()), 'f', 1) + QStringLiteral(")");
 }
 
+// Resident memory of this process in MiB: now, or the peak (VmHWM) since the
+// last resetPeakMemory.
+double memoryMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The floor of a PDF of these pages: their texts in one font at their places,
+// written by Qt's PDF writer with nothing else drawn.
+double barePdf(const ReportPages &pages, const QString &path)
+{
+    std::vector<QStringList> texts;
+    std::vector<QList<QRectF>> boxes;
+    for (int i = 0; i < pages.count(); ++i) {
+        const ReportPage page = pages.page(i);
+        texts.emplace_back();
+        boxes.emplace_back();
+        for (const PageItem &item : page.items) {
+            if (item.kind == PageItem::Text) {
+                texts.back() << item.text;
+                boxes.back() << item.rect;
+            }
+        }
+    }
+    return timeOf([&] {
+        QPdfWriter writer(path);
+        writer.setPageLayout(pages.pageLayout());
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(13);
+        painter.setFont(font);
+        for (std::size_t p = 0; p < texts.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            painter.save();
+            UseReportUnits(painter, writer);
+            for (int t = 0; t < texts[p].size(); ++t)
+                painter.drawText(boxes[p][t], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texts[p][t]);
+            painter.restore();
+        }
+    });
+}
+
+// What one run of the command measured.
+struct CommandFigures {
+    double next = 0;        // Next pressed to the preview on its first page
+    double pageStep = 0;    // one page forward or back, median
+    double lastPage = 0;    // to the last page
+    double savePdf = 0;     // Save as PDF, the file chosen to the file written
+    double barePdf = 0;     // floor: bare PDF writer, same texts and pages
+    double before = 0;      // MiB resident before the command
+    double peakPreview = 0; // MiB peak up to the preview on its first page
+    double peak = 0;        // MiB peak of the whole command
+    int pages = 0;
+    QStringList seen;       // the texts of the first, middle and last page, paging
+};
+
+// The wizard of the Reports menu's order listing for the criteria's period,
+// Next pressed, the preview driven as a user does.
+CommandFigures runCommand(const TReportCriteria &criteria, const QString &pdf)
+{
+    CommandFigures f;
+    TOrderList orders;
+    TfrmSetupReport wizard(nullptr);
+    wizard.Criteria = TReportCriteria();
+    wizard.reportOrders = &orders;
+    wizard.loadReportOrders = [&orders](const TReportCriteria &c) {
+        return TOrderLoader(TdmOrders::dbKavelund())
+            .LoadReportOrders(orders, c.supplierForLoad(), c.OpenOrdersOnly, QDateTime(c.StartDate, QTime(0, 0)),
+                              QDateTime(c.EndDate, QTime(0, 0)), c.OverdueOrdersOnly, c.DepartmentReport,
+                              c.DepartmentCode, c.QuoteRequests, c.CancelledOrdersOnly);
+    };
+    wizard.show();
+    QApplication::processEvents();
+    wizard.dtpStartDate->setDate(criteria.StartDate);
+    wizard.dtpEndDate->setDate(criteria.EndDate);
+    wizard.chkDisplayOrderItemInformation->setChecked(true);
+    QApplication::processEvents();
+    f.before = memoryMiB("VmRSS:");
+    resetPeakMemory();
+    QElapsedTimer clock;
+    TestSupport::onNextModal(
+        [&](QDialog *d) {
+            auto *preview = qobject_cast<TCustomQRPreview *>(d);
+            if (!preview)
+                return;
+            f.next = double(clock.nsecsElapsed()) / 1e6;
+            f.peakPreview = memoryMiB("VmHWM:");
+            f.pages = preview->pageCount();
+            std::vector<double> steps;
+            for (int i = 0; i < 5; ++i) {
+                steps.push_back(timeOf([&] { preview->tbiGoNextPage->trigger(); }));
+                steps.push_back(timeOf([&] { preview->tbiGoPreviousPage->trigger(); }));
+            }
+            f.pageStep = median(steps);
+            for (const int page : {0, f.pages / 2, f.pages - 1})
+                f.seen << preview->pages().texts(page).join(QLatin1Char('|'));
+            f.lastPage = timeOf([&] { preview->tbiGoLastPage->trigger(); });
+            TestSupport::onNextModal(
+                [&](QDialog *save) {
+                    auto *dialog = qobject_cast<QFileDialog *>(save);
+                    if (!dialog)
+                        return;
+                    if (QWidget *focus = dialog->focusWidget())
+                        focus->clearFocus();
+                    dialog->selectFile(pdf);
+                    clock.restart();
+                    static_cast<QDialog *>(dialog)->accept();
+                },
+                60000);
+            preview->tbiSaveToPDF->trigger();
+            f.savePdf = double(clock.nsecsElapsed()) / 1e6;
+            f.peak = memoryMiB("VmHWM:");
+            f.barePdf = barePdf(preview->pages(), pdf + QStringLiteral(".floor.pdf"));
+            QFile::remove(pdf + QStringLiteral(".floor.pdf"));
+            preview->tbiClose->trigger();
+        },
+        600000);
+    clock.start();
+    wizard.btnDatesOK->click();
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
     const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
@@ -103,12 +254,55 @@ int main(int argc, char **argv)
     criteria.StartDate = QDate(2026, 1, 1);
     criteria.EndDate = QDate(2026, 12, 31);
 
+    const QString folder = argc > 4 ? QString::fromLocal8Bit(argv[4]) : bench.dir.path();
+    const QString path = folder + QStringLiteral("/listing.pdf");
+    BenchDatabase::writeQuietProfile();
+
+    std::vector<double> next, step, last, save, bare, before, peakPreview, peak;
+    CommandFigures f;
+    for (int run = 0; run < runs; ++run) {
+        f = runCommand(criteria, path);
+        next.push_back(f.next);
+        step.push_back(f.pageStep);
+        last.push_back(f.lastPage);
+        save.push_back(f.savePdf);
+        bare.push_back(f.barePdf);
+        before.push_back(f.before);
+        peakPreview.push_back(f.peakPreview);
+        peak.push_back(f.peak);
+    }
+    std::vector<double> loadFloor;
+    for (int run = 0; run < runs; ++run) {
+        TOrderList list;
+        loadFloor.push_back(timeOf([&] {
+            TOrderLoader(TdmOrders::dbKavelund())
+                .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
+                                  QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
+        }));
+    }
+    const auto mib = [](const std::vector<double> &v) { return QString::number(median(v), 'f', 0) + QStringLiteral(" MiB"); };
+    out << "The listing command, " << f.pages << " pages, " << QFile(path).size() / 1024 << " KiB PDF; median of "
+        << runs << " runs, in ms\n";
+    out << "  Next to the preview's first page  " << ms(next) << "\n";
+    out << "    floor: reading the orders alone " << ms(loadFloor) << "\n";
+    out << "  a page forward or back            " << ms(step) << "\n";
+    out << "  to the last page                  " << ms(last) << "\n";
+    out << "  Save as PDF                       " << ms(save) << "\n";
+    out << "    floor: bare PDF of the texts    " << ms(bare) << "\n";
+    out << "  memory before the command         " << mib(before) << "\n";
+    out << "  peak to the first page            " << mib(peakPreview) << "\n";
+    out << "  peak of the whole command         " << mib(peak) << "\n";
+    out << "  texts of the first, middle and last page " << QString::number(qHash(f.seen.join(QLatin1Char('\n'))), 16)
+        << "\n";
+    out.flush();
+    if (qEnvironmentVariableIsSet("BENCH_COMMAND_ONLY"))
+        return 0;
+
     TOrderList list;
     std::vector<double> load, listing, pdf, overview;
     int pages = 0, overviewPages = 0;
-    const QString folder = argc > 4 ? QString::fromLocal8Bit(argv[4]) : bench.dir.path();
-    const QString path = folder + QStringLiteral("/listing.pdf");
-    for (int run = 0; run <= runs; ++run) {
+    // One run after a warming one; a single run is timed cold.
+    for (int run = runs > 1 ? 0 : 1; run <= runs; ++run) {
         const double l = timeOf([&] {
             TOrderLoader(TdmOrders::dbKavelund())
                 .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),

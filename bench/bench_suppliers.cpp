@@ -172,7 +172,7 @@ int main(int argc, char **argv)
         page.fill(Qt::white);
         QPainter painter(&page);
         UseReportUnits(painter, page);
-        PaintReportPage(painter, pages.pages.value(0));
+        PaintReportPage(painter, pages.page(0));
         painter.end();
         page.save(qEnvironmentVariable("BENCH_SHOT").replace(".png", "-report.png"));
     }

@@ -114,6 +114,7 @@ public:
         }
         place(report_.summaryBand);
         finishPage(true);
+        pages_.append(page_);
         return std::move(pages_);
     }
 
@@ -146,11 +147,14 @@ private:
         return *measures_.back().second;
     }
 
-    int pageNumber() const { return pages_.count(); }
+    // The page being filled is packed once the next one starts.
+    int pageNumber() const { return pages_.count() + 1; }
 
     void startPage()
     {
-        pages_.pages.append(ReportPage());
+        if (started_)
+            pages_.append(std::exchange(page_, ReportPage()));
+        started_ = true;
         y_ = top_;
         pageHasBands_ = false;
         placeUnbroken(report_.pageHeaderBand);
@@ -230,7 +234,7 @@ private:
 
     void put(const LaidBand &laid, double bandTop)
     {
-        QList<PageItem> &items = pages_.pages.last().items;
+        QList<PageItem> &items = page_.items;
         for (PageItem item : laid.items) {
             item.rect.translate(left_, bandTop);
             items.append(std::move(item));
@@ -359,6 +363,8 @@ private:
 
     BandReport &report_;
     ReportPages pages_;
+    ReportPage page_;
+    bool started_ = false;
     std::vector<std::pair<ReportFont, std::unique_ptr<ReportTextMeasure>>> measures_;
     double left_ = 0;
     double top_ = 0;

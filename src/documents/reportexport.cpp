@@ -44,7 +44,7 @@ bool pdfData(const ReportPages &pages, QByteArray &data, QString *error)
             if (i < pages.count()) {
                 painter.save();
                 UseReportUnits(painter, writer);
-                PaintReportPage(painter, pages.pages[i]);
+                PaintReportPage(painter, pages.page(i));
                 painter.restore();
             }
         }
@@ -150,7 +150,8 @@ QString htmlDocument(const ReportPages &pages)
     // Each picture once, as a class; pages refer to it.
     QHash<qint64, QString> pictureClasses;
     QString pictureStyles;
-    for (const ReportPage &page : pages.pages) {
+    for (int p = 0; p < pages.count(); ++p) {
+        const ReportPage page = pages.page(p);
         body += QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2\">\n").arg(px(size.width()), px(size.height()));
         for (const PageItem &item : page.items) {
             const QRectF r = item.rect;
@@ -215,7 +216,7 @@ QImage pageImage(const ReportPages &pages, int index, double dpi)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(dpi / 96.0, dpi / 96.0);
-    PaintReportPage(painter, pages.pages[index]);
+    PaintReportPage(painter, pages.page(index));
     return image;
 }
 
@@ -242,8 +243,8 @@ bool ExportReportToHtml(const QString &path, const ReportPages &pages, QString *
 bool ExportReportToCsv(const QString &path, const ReportPages &pages, QString *error)
 {
     QString out;
-    for (const ReportPage &page : pages.pages) {
-        for (const QList<Cell> &row : textRows(page)) {
+    for (int p = 0; p < pages.count(); ++p) {
+        for (const QList<Cell> &row : textRows(pages.page(p))) {
             QStringList fields;
             for (const Cell &cell : row)
                 fields << csvField(cell.text);
@@ -261,7 +262,7 @@ bool ExportReportToText(const QString &path, const ReportPages &pages, QString *
     for (int p = 0; p < pages.count(); ++p) {
         if (p > 0)
             out += QLatin1Char('\f');
-        for (const QList<Cell> &row : textRows(pages.pages[p])) {
+        for (const QList<Cell> &row : textRows(pages.page(p))) {
             QString line;
             for (const Cell &cell : row) {
                 const int column = qMax(0, qRound(cell.x / unitsPerColumn) - 5);

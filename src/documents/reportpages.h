@@ -38,6 +38,10 @@ struct ReportPage {
 
 // A report laid out into pages: what the preview shows, the printer prints
 // and the exports write.
+//
+// A listing of a year can run to thousands of pages, so the pages are kept
+// packed (the fonts, colours and pictures once, each item in a few bytes) and
+// a page's items are unpacked only while it is drawn. Copies share the pages.
 struct ReportPages {
     QString reportTitle;
     QPageSize::PageSizeId paper = QPageSize::A4;
@@ -45,12 +49,24 @@ struct ReportPages {
     bool previewMaximised = false;
     // The paper in report units, turned for landscape.
     QSizeF pageSize;
-    QList<ReportPage> pages;
 
-    int count() const { return int(pages.size()); }
+    int count() const { return int(packed_.size()); }
+    // The items of a page as they were added; an empty page out of range.
+    ReportPage page(int index) const;
+    void append(const ReportPage &page);
     QPageLayout pageLayout() const;
     // The texts of a page in drawing order, one a line item.
     QStringList texts(int page) const;
+
+private:
+    quint16 fontIndex(const QFont &font);
+    quint16 colourIndex(const QColor &colour);
+    quint32 imageIndex(const QImage &image);
+
+    QList<QByteArray> packed_;
+    QList<QFont> fonts_;
+    QList<QColor> colours_;
+    QList<QImage> images_;
 };
 
 // Draws a page with painter, which must map report units onto its device

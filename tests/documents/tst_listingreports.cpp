@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,10 +99,14 @@ QStringList totalsLines(const ReportPages &pages)
     return lines;
 }
 
-QString pdfText(const QString &path)
+// The text of the whole file, or of one page (1-based) of it.
+QString pdfText(const QString &path, int page = 0)
 {
+    QStringList args{QStringLiteral("-layout")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"));
     if (!p.waitForFinished(30000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -125,6 +130,7 @@ private slots:
     void itemLinesFollowTheCheckBox();
     void quoteRequestsHaveNoAmounts();
     void listingAsAPdfReaderSeesIt();
+    void manyPagesAsAPdfReaderSeesThem();
     void logoBox_data();
     void logoBox();
 
@@ -236,7 +242,7 @@ void TstListingReports::threeCurrenciesGiveThreeTotalLines()
                                               "$8.80", "£4.40", "¥0.00"}));
     // The lines of the three columns sit on the same heights (the last
     // items drawn: the rows above show the same amounts).
-    const QList<PageItem> &items = pages.pages.last().items;
+    const QList<PageItem> items = pages.page(pages.count() - 1).items;
     auto topOf = [&](const QString &text) {
         for (auto it = items.crbegin(); it != items.crend(); ++it)
             if (it->text == text)
@@ -312,6 +318,48 @@ void TstListingReports::listingAsAPdfReaderSeesIt()
     QVERIFY2(dollar >= 0 && euro > dollar, qPrintable(text));
 }
 
+void TstListingReports::manyPagesAsAPdfReaderSeesThem()
+{
+    TOrderList orders;
+    for (int i = 1; i <= 400; ++i) {
+        const QByteArray number = "PO-" + QByteArray::number(i);
+        orders.push_back(makeOrder({number.constData(), "$", double(i), i % 7 == 0 ? "c" : ""}));
+    }
+    TfrmReportPurchaseOrders report(orders, period());
+    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
+    QCOMPARE(pages.count(), 45);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("listing.pdf");
+    QString error;
+    QVERIFY2(ExportReportToPdf(path, pages, &error), qPrintable(error));
+    const QRegularExpression number(QStringLiteral("\\bPO-(\\d+)\\b"));
+    // Each order on the page it had before, in order, its every text where
+    // the prepared page has it.
+    const struct {
+        int page;
+        int firstOrder;
+        int lastOrder;
+    } expected[] = {{1, 1, 9}, {22, 190, 198}, {45, 397, 400}};
+    for (const auto &e : expected) {
+        const QString text = pdfText(path, e.page);
+        QList<int> seen;
+        // A row names its order twice: number and description.
+        for (const QRegularExpressionMatch &m : number.globalMatch(text))
+            if (seen.isEmpty() || seen.last() != m.captured(1).toInt())
+                seen << m.captured(1).toInt();
+        QList<int> wanted;
+        for (int i = e.firstOrder; i <= e.lastOrder; ++i)
+            wanted << i;
+        QCOMPARE(seen, wanted);
+        const QString simplified = text.simplified();
+        for (const QString &t : pages.texts(e.page - 1))
+            QVERIFY2(simplified.contains(t.simplified()), qPrintable(QStringLiteral("page %1: %2").arg(e.page).arg(t)));
+        QVERIFY(simplified.contains(QStringLiteral("Page %1").arg(e.page)));
+    }
+    QVERIFY(pdfText(path, 45).contains(QStringLiteral("Customer Order Totals:")));
+    QVERIFY(pdfText(path, 46).isEmpty());
+}
+
 void TstListingReports::logoBox_data()
 {
     QTest::addColumn<QSize>("picture"); // empty: a file that is no picture
@@ -349,7 +397,7 @@ void TstListingReports::logoBox()
     for (BandReport *report : {&listing.qrptReportPurchaseOrders, &overview.qrptReportInvoicingSummary}) {
         const ReportPages pages = report->prepare();
         QSizeF drawn;
-        for (const PageItem &item : pages.pages[0].items)
+        for (const PageItem &item : pages.page(0).items)
             if (item.kind == PageItem::Image)
                 drawn = item.rect.size();
         QCOMPARE(drawn, shown);

@@ -24,7 +24,7 @@ QList<PageItem> textItems(const ReportPage &page, const QString &text)
 // The one text item of a page that reads text; fails the test otherwise.
 PageItem textItem(const ReportPages &pages, int page, const QString &text)
 {
-    const QList<PageItem> found = textItems(pages.pages.value(page), text);
+    const QList<PageItem> found = textItems(pages.page(page), text);
     if (found.size() != 1)
         qWarning("\"%s\" is on page %d %d times", qPrintable(text), page + 1, int(found.size()));
     return found.value(0);
@@ -87,6 +87,7 @@ private slots:
     void emptyReportHasOnePage();
     void bandTallerThanAPageDoesNotLoop();
     void picturesStretchOrKeepTheirSize();
+    void pagesKeepEveryItemAsAdded();
 };
 
 void TstReportEngine::bandWidthFollowsPaper_data()
@@ -228,7 +229,7 @@ void TstReportEngine::wrappedCellGrowsItsBand()
     // The second row's description comes out in lines of the cell's width,
     // one under the other.
     QList<PageItem> lines;
-    for (const PageItem &item : pages.pages[0].items)
+    for (const PageItem &item : pages.page(0).items)
         if (item.kind == PageItem::Text && item.rect.left() == Margin + 80 && item.text != "Short" && item.text != "After")
             lines << item;
     QCOMPARE(lines.size(), 3);
@@ -246,7 +247,7 @@ void TstReportEngine::wrappedCellGrowsItsBand()
     QCOMPARE(textItem(pages, 0, "After").rect.top(), Margin + 24 + grown + 4);
     // The rule between the cells follows the grown band.
     QList<QRectF> rules;
-    for (const PageItem &item : pages.pages[0].items)
+    for (const PageItem &item : pages.page(0).items)
         if (item.kind == PageItem::Line)
             rules << item.rect;
     QCOMPARE(rules.size(), 3);
@@ -303,8 +304,8 @@ void TstReportEngine::pagesBreakAboveTheFooter()
     QCOMPARE(pages.count(), 3);
     int row = 1;
     for (int p = 0; p < pages.count(); ++p) {
-        QCOMPARE(textItems(pages.pages[p], "Header").size(), 1);
-        QCOMPARE(textItems(pages.pages[p], "Title").size(), p == 0 ? 1 : 0);
+        QCOMPARE(textItems(pages.page(p), "Header").size(), 1);
+        QCOMPARE(textItems(pages.page(p), "Title").size(), p == 0 ? 1 : 0);
         const int rows = p == 0 ? firstPageRows : p == 1 ? laterPageRows : 100 - firstPageRows - laterPageRows;
         // Each page's first row right under its header (and the title).
         QCOMPARE(textItem(pages, p, QStringLiteral("Row %1").arg(row)).rect.top(), Margin + (p == 0 ? 72 : 40) + 4);
@@ -327,7 +328,7 @@ void TstReportEngine::pageNumberOnEveryPage()
     const double footerTop = pages.pageSize.height() - Margin - 40;
     for (int p = 0; p < pages.count(); ++p) {
         for (int other = 1; other <= pages.count(); ++other)
-            QCOMPARE(textItems(pages.pages[p], QStringLiteral("Page %1").arg(other)).size(), other == p + 1 ? 1 : 0);
+            QCOMPARE(textItems(pages.page(p), QStringLiteral("Page %1").arg(other)).size(), other == p + 1 ? 1 : 0);
         const PageItem number = textItem(pages, p, QStringLiteral("Page %1").arg(p + 1));
         QCOMPARE(number.rect, QRectF(Margin + 400, footerTop + 7, 305, 13));
         QCOMPARE(number.font.pixelSize(), 11);
@@ -340,9 +341,9 @@ void TstReportEngine::footerCanStayOffTheLastPage()
     listing.report.footerOnLastPage = false;
     const ReportPages pages = listing.report.prepare();
     QCOMPARE(pages.count(), 3);
-    QCOMPARE(textItems(pages.pages[0], "Page 1").size(), 1);
-    QCOMPARE(textItems(pages.pages[1], "Page 2").size(), 1);
-    QCOMPARE(textItems(pages.pages[2], "Page 3").size(), 0);
+    QCOMPARE(textItems(pages.page(0), "Page 1").size(), 1);
+    QCOMPARE(textItems(pages.page(1), "Page 2").size(), 1);
+    QCOMPARE(textItems(pages.page(2), "Page 3").size(), 0);
 }
 
 void TstReportEngine::hooksRunOncePerPreparation()
@@ -456,7 +457,7 @@ void TstReportEngine::picturesStretchOrKeepTheirSize()
     title.addImage(QRectF(10, 5, 200, 100), QImage(), ReportElement::Unscaled);
     const ReportPages pages = report.prepare();
     QList<PageItem> images;
-    for (const PageItem &item : pages.pages[0].items)
+    for (const PageItem &item : pages.page(0).items)
         if (item.kind == PageItem::Image)
             images << item;
     QCOMPARE(images.size(), 2);
@@ -465,6 +466,73 @@ void TstReportEngine::picturesStretchOrKeepTheirSize()
     // Unscaled: a pixel a unit, cut at the box.
     QCOMPARE(images[1].rect, QRectF(Margin + 10, Margin + 5, 200, 80));
     QCOMPARE(images[1].source, QRectF(0, 0, 200, 80));
+}
+
+
+void TstReportEngine::pagesKeepEveryItemAsAdded()
+{
+    QImage picture(8, 4, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30, 40));
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setPixelSize(17);
+    bold.setBold(true);
+    ReportPage first;
+    PageItem text;
+    text.rect = QRectF(1.25, 2.5, 300.125, 15.0625);
+    text.text = QStringLiteral("Gross Cost: \u20ac1,234.50");
+    text.font = bold;
+    text.alignment = Qt::AlignRight;
+    text.colour = QColor(0, 0, 200);
+    PageItem line;
+    line.kind = PageItem::Line;
+    line.rect = QRectF(QPointF(10, 40.5), QPointF(700.75, 40.5));
+    line.colour = Qt::gray;
+    line.penWidth = 0.5;
+    PageItem box;
+    box.kind = PageItem::Rectangle;
+    box.rect = QRectF(20, 50, 60, 24.75);
+    box.penWidth = 0;
+    box.fillColour = QColor(240, 240, 200);
+    PageItem image;
+    image.kind = PageItem::Image;
+    image.rect = QRectF(0, 0, 80, 30);
+    image.image = picture;
+    image.source = QRectF(0, 0, 4, 4);
+    first.items = {text, line, box, image};
+    ReportPage second;
+    second.items = {image, text};
+
+    ReportPages pages;
+    pages.append(first);
+    pages.append(ReportPage());
+    pages.append(second);
+    QCOMPARE(pages.count(), 3);
+    const ReportPages copy = pages;
+    pages.append(first);
+    QCOMPARE(copy.count(), 3);
+    QCOMPARE(pages.count(), 4);
+    QVERIFY(copy.page(1).items.isEmpty());
+    QVERIFY(copy.page(3).items.isEmpty());
+    QVERIFY(copy.page(-1).items.isEmpty());
+    for (const auto &[index, wanted] : {std::pair{0, first}, std::pair{2, second}, std::pair{3, first}}) {
+        const QList<PageItem> items = pages.page(index).items;
+        QCOMPARE(items.size(), wanted.items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            const PageItem &got = items[i];
+            const PageItem &want = wanted.items[i];
+            QCOMPARE(got.kind, want.kind);
+            QCOMPARE(got.rect, want.rect);
+            QCOMPARE(got.text, want.text);
+            QCOMPARE(got.font, want.font);
+            QCOMPARE(got.alignment, want.alignment);
+            QCOMPARE(got.colour, want.colour);
+            QCOMPARE(got.penWidth, want.penWidth);
+            QCOMPARE(got.fillColour, want.fillColour);
+            QCOMPARE(got.image, want.image);
+            QCOMPARE(got.source, want.source);
+        }
+    }
+    QCOMPARE(pages.texts(2), QStringList{text.text});
 }
 
 QTEST_MAIN(TstReportEngine)

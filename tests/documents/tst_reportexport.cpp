@@ -188,12 +188,12 @@ void TstReportExport::testPageSavesAsPdf()
     QVERIFY(!pages.previewMaximised);
     // The title centred in its 482-unit box at 116, 24 of the title band.
     const double margin = 10 * ReportUnitsPerMm;
-    const PageItem title = pages.pages[0].items[0];
+    const PageItem title = pages.page(0).items[0];
     QCOMPARE(title.rect.topLeft(), QPointF(margin + 116, margin + 24));
     QCOMPARE(title.alignment, Qt::AlignHCenter);
     QCOMPARE(title.font.pixelSize(), 32);
     // The picture, 275 x 51 at 221, 112.
-    const PageItem picture = pages.pages[0].items[1];
+    const PageItem picture = pages.page(0).items[1];
     QCOMPARE(picture.kind, PageItem::Image);
     QCOMPARE(picture.rect, QRectF(margin + 221, margin + 112, 275, 51));
     QCOMPARE(picture.image.size(), QSize(275, 51));

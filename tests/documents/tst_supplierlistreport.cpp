@@ -136,14 +136,14 @@ void TstSupplierListReport::settingsShapeEachRun()
 {
     TfrmCustomerReport report({supplier("Alder")});
     ReportPages pages = report.qrptCustomerReport.prepare();
-    QCOMPARE(rectangles(pages.pages[0]), 2);
-    const double top = topOf(pages.pages[0], "Supplier List");
+    QCOMPARE(rectangles(pages.page(0)), 2);
+    const double top = topOf(pages.page(0), "Supplier List");
 
     // Separators: as set when the report runs; each run starts with the
     // first supplier again.
     App().Settings.DisplayBlueLineSeparator = false;
     pages = report.qrptCustomerReport.prepare();
-    QCOMPARE(rectangles(pages.pages[0]), 0);
+    QCOMPARE(rectangles(pages.page(0)), 0);
     QCOMPARE(pages.texts(0).count("Alder"), 2);
 
     // Paper and margins: as set when the report is made.
@@ -152,7 +152,7 @@ void TstSupplierListReport::settingsShapeEachRun()
     TfrmCustomerReport letter({supplier("Alder")});
     pages = letter.qrptCustomerReport.prepare();
     QCOMPARE(pages.paper, QPageSize::Letter);
-    QCOMPARE(topOf(pages.pages[0], "Supplier List"), top + 20 * ReportUnitsPerMm);
+    QCOMPARE(topOf(pages.page(0), "Supplier List"), top + 20 * ReportUnitsPerMm);
 }
 
 void TstSupplierListReport::longListTakesPages()

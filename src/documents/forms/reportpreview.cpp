@@ -81,7 +81,7 @@ bool PrintReportPages(const ReportPages &pages, QPrinter &printer, QString *erro
             first = false;
             painter.save();
             UseReportUnits(painter, printer);
-            PaintReportPage(painter, pages.pages[page - 1]);
+            PaintReportPage(painter, pages.page(page - 1));
             painter.restore();
         }
     }
@@ -197,7 +197,7 @@ void ReportPageView::render()
     {
         QPainter painter(&image);
         painter.scale(scale_, scale_);
-        PaintReportPage(painter, pages_->pages[qBound(0, page_, pages_->count() - 1)]);
+        PaintReportPage(painter, pages_->page(qBound(0, page_, pages_->count() - 1)));
     }
     pageLabel_->setPixmap(QPixmap::fromImage(image));
     pageLabel_->resize(shown);

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <QtMath>
 
 #include <stdexcept>
 
@@ -52,6 +54,55 @@ struct ThreePages {
         };
     }
 };
+
+// A report of many pages that draws every kind of item: a picture and a
+// heading in the page header, rows of two fonts and colours between rules, a
+// shaded box, a wrapped note, and the page number.
+struct ManyPages {
+    BandReport report;
+    int next = 0;
+    ManyPages()
+    {
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(QColor(30, 90, 160));
+        ReportBand &header = report.use(report.pageHeaderBand, 40);
+        header.addImage(QRectF(0, 0, 80, 30), logo);
+        header.addText(100, 4, 400, QStringLiteral("Order listing"), ReportFont::of(QStringLiteral("Arial Black"), 14));
+        ReportBand &row = report.use(report.detailBand, 36);
+        ReportElement *number = &row.addText(8, 4, 120, QString(), ReportFont());
+        ReportFont blue = ReportFont::of(QStringLiteral("Arial"), 9);
+        blue.colour = QColor(0, 0, 200);
+        ReportElement *note = &row.addText(140, 4, 260, QString(), blue).wrap();
+        row.addLine(0, 0, 700, 0, 0.5, Qt::gray);
+        row.addRectangle(QRectF(420, 4, 60, 20), 1, Qt::black, QColor(240, 240, 200)).followsBandHeight = true;
+        report.use(report.pageFooterBand, 24).addPageNumber(400, 4, 305, QStringLiteral("Page "), ReportFont()).align(Qt::AlignRight);
+        report.beforePrint = [this] { next = 0; };
+        report.onNeedData = [this, number, note] {
+            if (next == 700)
+                return false;
+            ++next;
+            number->text = QStringLiteral("Row %1").arg(next);
+            note->text = next % 4 == 0 ? QStringLiteral("A longer note on row %1 that wraps onto a second line of "
+                                                         "its box and makes the row taller").arg(next)
+                                       : QStringLiteral("Note %1").arg(next);
+            return true;
+        };
+    }
+};
+
+// The picture of a page as the preview draws it at scale, from pages of a
+// preparation of its own.
+QImage freshPicture(const ReportPages &pages, int index, double scale, qreal ratio)
+{
+    const QSize shown(qCeil(pages.pageSize.width() * scale), qCeil(pages.pageSize.height() * scale));
+    QImage image(shown * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    PaintReportPage(painter, pages.page(index));
+    return image;
+}
 
 QString pdfText(const QString &path)
 {
@@ -110,6 +161,7 @@ private slots:
     void captionIsTheReportTitle();
     void showPreviewFreesItselfWhenClosed();
     void buttonsTurnPagesWithinTheReport();
+    void pagingShowsEachPageAsAFreshRender();
     void goToPage_data();
     void goToPage();
     void keysTurnPages_data();
@@ -210,6 +262,31 @@ void TstReportPreview::buttonsTurnPagesWithinTheReport()
     QCOMPARE(preview.lblPageStatus->text(), QString("Page 3 of 3"));
     preview.tbiGoFirstPage->trigger();
     QCOMPARE(preview.currentPage(), 1);
+}
+
+void TstReportPreview::pagingShowsEachPageAsAFreshRender()
+{
+    ManyPages shown;
+    TCustomQRPreview preview(nullptr, shown.report.prepare());
+    preview.resize(690, 579);
+    preview.show();
+    ManyPages fresh;
+    const ReportPages pages = fresh.report.prepare();
+    QVERIFY(pages.count() > 20);
+    QCOMPARE(preview.pageCount(), pages.count());
+    const QList<QAction *> steps{preview.tbiGoNextPage,     preview.tbiGoNextPage, preview.tbiGoPreviousPage,
+                                 preview.tbiGoLastPage,     preview.tbiGoPreviousPage, preview.tbiGoNextPage,
+                                 preview.tbiGoFirstPage,    preview.tbiGoNextPage};
+    const QList<int> expected{2, 3, 2, pages.count(), pages.count() - 1, pages.count(), 1, 2};
+    for (int i = 0; i < steps.size(); ++i) {
+        steps[i]->trigger();
+        QCOMPARE(preview.currentPage(), expected[i]);
+        const QImage seen = preview.QRPreview->pageLabel()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage wanted = freshPicture(pages, expected[i] - 1, preview.QRPreview->scale(),
+                                           preview.QRPreview->devicePixelRatioF());
+        QCOMPARE(seen.size(), wanted.size());
+        QVERIFY2(seen == wanted, qPrintable(QStringLiteral("page %1").arg(expected[i])));
+    }
 }
 
 void TstReportPreview::goToPage_data()
