@@ -1,13 +1,13 @@
 // Loading and showing a business's whole order history: generates a database
 // of many orders and quote requests with their lines, memos and sent e-mails,
 // then times a start of the program on it (in a process of its own, to the
-// filled order list, with its peak memory), loading the order list and
-// filling the order tree in the main window, FindFast typed key by key, full
-// searches and selecting another order, several rounds each. As floors, the
-// same rows are read by the sqlite3 command-line tool, and the columns the
-// list shows by a plain reader on SQLite's C interface; FindFast against a
-// plain filter over the same texts, a full search against SQLite's own scan
-// of the texts it covers.
+// filled order list and to rest, with its peak memory), loading the order
+// list and filling the order tree in the main window, a sort change and Hide
+// Completed, FindFast typed key by key, full searches and selecting another
+// order, several rounds each. As floors, the same rows are read by the
+// sqlite3 command-line tool, and the columns the list shows by a plain reader
+// on SQLite's C interface; FindFast against a plain filter over the same
+// texts, a full search against SQLite's own scan of the texts it covers.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
@@ -39,6 +39,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -273,6 +274,15 @@ double peakMemoryMiB()
     return -1;
 }
 
+// Runs the events the last step left (posted events, paints, zero timers).
+void settle(QEventLoop &loop)
+{
+    for (int i = 0; i < 3; ++i) {
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
 // A start of the program on a copy of the database at path, as a user starts
 // it: a new user's folders (not timed), then the main window to the end of
 // the start-up load, which fills the order list. Prints the setup time, the
@@ -326,10 +336,26 @@ int startChild(const QString &path)
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     loop.exec();
     const double filled = double(t.nsecsElapsed()) / 1e6;
+    settle(loop);
+    const double rest = double(t.nsecsElapsed()) / 1e6;
+    const double peakAtRest = peakMemoryMiB();
+    // Then the user looks at every tab beside the suppliers once.
+    QElapsedTimer tabs;
+    tabs.start();
+    auto *pager = forms.main->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary", "tabCustomerList"}) {
+        if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr)
+            pager->setCurrentWidget(page);
+        settle(loop);
+    }
+    const double tabsShown = double(tabs.nsecsElapsed()) / 1e6;
     out << "setup " << setupMs << Qt::endl;
     out << "window to filled list " << filled << Qt::endl;
+    out << "window to rest " << rest << Qt::endl;
+    out << "every tab shown " << tabsShown << Qt::endl;
     out << "main to filled list " << double(sinceMain.nsecsElapsed()) / 1e6 - setupMs << Qt::endl;
     out << "orders listed " << forms.main->orderTree().LoadedOrders.size() << Qt::endl;
+    out << "peak memory at rest " << peakAtRest << Qt::endl;
     out << "peak memory " << peakMemoryMiB() << Qt::endl;
     out.flush();
     // The figures are out; the teardown is not part of a start.
@@ -339,7 +365,10 @@ int startChild(const QString &path)
 struct StartFigures {
     double total = -1;   // process start to the filled list
     double window = -1;  // window created to the filled list
-    double peak = -1;    // MiB
+    double rest = -1;    // process start to rest (no events left)
+    double tabs = -1;    // showing the summary tabs once, after the rest
+    double peakAtRest = -1;
+    double peak = -1;    // MiB, after every tab was shown
     qint64 orders = 0;
 };
 
@@ -353,7 +382,7 @@ StartFigures startOnce(const QString &self, const QString &path)
     if (!p.waitForFinished(900000) || p.exitCode() != 0)
         return f;
     const double wall = double(t.nsecsElapsed()) / 1e6;
-    double setup = 0;
+    double setup = 0, windowToRest = -1;
     for (const QByteArray &raw : p.readAllStandardOutput().split('\n')) {
         const QString line = QString::fromUtf8(raw);
         const QString value = line.section(QLatin1Char(' '), -1);
@@ -361,13 +390,22 @@ StartFigures startOnce(const QString &self, const QString &path)
             setup = value.toDouble();
         else if (line.startsWith(QLatin1String("window to filled list ")))
             f.window = value.toDouble();
+        else if (line.startsWith(QLatin1String("window to rest ")))
+            windowToRest = value.toDouble();
+        else if (line.startsWith(QLatin1String("every tab shown ")))
+            f.tabs = value.toDouble();
+        else if (line.startsWith(QLatin1String("peak memory at rest ")))
+            f.peakAtRest = value.toDouble();
         else if (line.startsWith(QLatin1String("orders listed ")))
             f.orders = value.toLongLong();
         else if (line.startsWith(QLatin1String("peak memory ")))
             f.peak = value.toDouble();
     }
     // The process's own end (after the figures) is a few milliseconds.
-    f.total = wall - setup;
+    // The process's coming up (and its end) around the window's own figures.
+    const double around = wall - setup - windowToRest - f.tabs;
+    f.total = around + f.window;
+    f.rest = around + windowToRest;
     return f;
 }
 
@@ -407,12 +445,15 @@ int main(int argc, char **argv)
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
     {
-        std::vector<double> total, window, peak, tool, plain;
+        std::vector<double> total, window, rest, tabs, peakAtRest, peak, tool, plain;
         qint64 listed = 0;
         for (int r = 0; r < rounds; ++r) {
             const StartFigures f = startOnce(QCoreApplication::applicationFilePath(), path);
             total.push_back(f.total);
             window.push_back(f.window);
+            rest.push_back(f.rest);
+            tabs.push_back(f.tabs);
+            peakAtRest.push_back(f.peakAtRest);
             peak.push_back(f.peak);
             listed = f.orders;
             tool.push_back(sqliteFloor(path));
@@ -421,7 +462,14 @@ int main(int argc, char **argv)
         const double toolMs = median(tool), plainMs = median(plain), totalMs = median(total);
         out << "start to filled list (" << listed << " orders)  " << totalMs << " ms" << Qt::endl;
         out << "  window created to filled list   " << median(window) << " ms" << Qt::endl;
-        out << "  peak memory of the start        " << median(peak) << " MiB" << Qt::endl;
+        const double restMs = median(rest), allTabsMs = median(rest) + median(tabs);
+        out << "  start to rest                   " << restMs << " ms (rest / reader "
+            << (plainMs > 0 ? restMs / plainMs : 0) << ")" << Qt::endl;
+        out << "  then every summary tab shown    " << median(tabs) << " ms (start to rest with every tab filled "
+            << allTabsMs << " ms, / reader " << (plainMs > 0 ? allTabsMs / plainMs : 0) << ")"
+            << Qt::endl;
+        out << "  peak memory at rest             " << median(peakAtRest) << " MiB" << Qt::endl;
+        out << "  peak memory, every tab filled   " << median(peak) << " MiB" << Qt::endl;
         out << "  sqlite3 tool, same rows         " << toolMs << " ms (start / tool "
             << (toolMs > 0 ? totalMs / toolMs : 0) << ")" << Qt::endl;
         out << "  plain C reader, list columns    " << plainMs << " ms (start / reader "
@@ -444,6 +492,8 @@ int main(int argc, char **argv)
     // Measure the list alone: the start-up load (which looks for the
     // configured database) does not run.
     loadTimer->stop();
+    // The start-up load would enable the commands that need the database.
+    w.EnableCommands(true);
     app.processEvents();
 
     std::vector<double> loadOnly, load, fill, paint, floor, select;
@@ -475,18 +525,24 @@ int main(int argc, char **argv)
         select.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     // A sort change from the menu: the list read again in the new order and
-    // the tree refilled.
-    std::vector<double> sortChange;
+    // the tree refilled; Hide Completed on and off the same. Each against the
+    // plain reader of the list's columns in the same round.
+    std::vector<double> sortChange, hideCompleted, commandFloor;
+    auto timeCommand = [&](const char *name, std::vector<double> &into) {
+        QAction *command = w.command(QLatin1String(name));
+        if (!command)
+            return;
+        t.restart();
+        command->trigger();
+        app.processEvents();
+        into.push_back(double(t.nsecsElapsed()) / 1e6);
+    };
     for (int r = 0; r < rounds; ++r) {
-        for (const char *sort : {"tbiSortSupplier", "tbiMostRecentEntryAtTop"}) {
-            QAction *command = w.command(QLatin1String(sort));
-            if (!command)
-                break;
-            t.restart();
-            command->trigger();
-            app.processEvents();
-            sortChange.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
+        for (const char *sort : {"tbiSortSupplier", "tbiMostRecentEntryAtTop"})
+            timeCommand(sort, sortChange);
+        for (int i = 0; i < 2; ++i)
+            timeCommand("tbiShowCompletedOrders", hideCompleted);
+        commandFloor.push_back(plainReaderFloor(path));
     }
     out << "loaded orders: " << w.orderTree().LoadedOrders.size() << ", rounds: " << rounds << Qt::endl;
     out << "median TOrderLoader::LoadOrders   " << median(loadOnly) << " ms" << Qt::endl;
@@ -496,8 +552,35 @@ int main(int argc, char **argv)
     out << "median sqlite3 tool, same rows    " << median(floor) << " ms" << Qt::endl;
     if (!select.empty())
         out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
+    const double readerMs = median(commandFloor);
+    out << "median plain C reader, list cols  " << readerMs << " ms" << Qt::endl;
     if (!sortChange.empty())
-        out << "median sort change (menu)         " << median(sortChange) << " ms" << Qt::endl;
+        out << "median sort change (menu)         " << median(sortChange) << " ms (/ reader "
+            << (readerMs > 0 ? median(sortChange) / readerMs : 0) << ")" << Qt::endl;
+    if (!hideCompleted.empty())
+        out << "median Hide Completed on or off   " << median(hideCompleted) << " ms (/ reader "
+            << (readerMs > 0 ? median(hideCompleted) / readerMs : 0) << ")" << Qt::endl;
+
+    // A summary tab shown by the user after a sort change refilled the list
+    // while the suppliers were shown.
+    if (auto *pager = w.findChild<QTabWidget *>(QStringLiteral("pgcInfo"))) {
+        QWidget *suppliers = pager->findChild<QWidget *>(QStringLiteral("tabCustomerList"));
+        for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
+            QWidget *page = pager->findChild<QWidget *>(QLatin1String(tab));
+            std::vector<double> shown;
+            for (int r = 0; r < rounds && page && suppliers; ++r) {
+                pager->setCurrentWidget(suppliers);
+                std::vector<double> ignored;
+                timeCommand(r % 2 ? "tbiMostRecentEntryAtTop" : "tbiSortSupplier", ignored);
+                t.restart();
+                pager->setCurrentWidget(page);
+                app.processEvents();
+                shown.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+            out << "median showing " << tab << " after a refill " << median(shown) << " ms" << Qt::endl;
+        }
+        pager->setCurrentWidget(suppliers);
+    }
 
     // FindFast as a user types a term into its box, key by key: each key's
     // filter with the tree repainted, the user pausing after each until the

@@ -308,8 +308,7 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
 
 void TfrmMainKavelundPurvexa::FillFinancialsSummary()
 {
-    financials_->FillFinancialsSummary(OrderTreeTab(orderTree_->currentTab()));
-    financials_->RefreshMonthlySummary();
+    financials_->Refresh(OrderTreeTab(orderTree_->currentTab()));
     SizeSummaryGridColumns();
 }
 

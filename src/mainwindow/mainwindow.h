@@ -68,8 +68,8 @@ public:
     void ShowTodayDate();
     void LayoutMainPanels();
     void SizeSummaryGridColumns();
-    // Refills the Financials, Product Quantities and Monthly Spend tabs from
-    // the loaded orders.
+    // Brings the Financials, Product Quantities and Monthly Spend tabs up to
+    // the loaded orders: the one on screen at once, the others when shown.
     void FillFinancialsSummary();
     void ResizeProgressCharts(bool redrawSelected);
     // Colours the panels that follow the selected order.

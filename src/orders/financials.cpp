@@ -19,10 +19,13 @@ QStringList DistinctTexts(const TOrderList &orders, QString TOrder::*field)
 {
     QStringList texts;
     QSet<QString> seen;
+    // Most orders repeat a spelling already met; only a new spelling is folded.
+    QSet<QString> spellings;
     for (const auto &o : orders) {
         const QString &text = (*o).*field;
-        if (text.isEmpty())
+        if (text.isEmpty() || spellings.contains(text))
             continue;
+        spellings.insert(text);
         const QString key = text.toCaseFolded();
         if (seen.contains(key))
             continue;
@@ -34,10 +37,29 @@ QStringList DistinctTexts(const TOrderList &orders, QString TOrder::*field)
 
 namespace {
 
-bool caseBlindLess(const QString &a, const QString &b)
+// Sorts the values by their texts without regard to case (equal folded
+// texts by their spelling), keeping the order of equal texts. Each text is
+// folded once, not on every comparison.
+template <typename Container, typename TextOf>
+void sortCaseBlind(Container &values, TextOf textOf)
 {
-    const int folded = QString::compare(a.toCaseFolded(), b.toCaseFolded());
-    return folded != 0 ? folded < 0 : a < b;
+    struct Key {
+        QString folded;
+        qsizetype at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(std::size_t(values.size()));
+    for (qsizetype i = 0; i < qsizetype(values.size()); ++i)
+        keys.push_back({textOf(values[i]).toCaseFolded(), i});
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        const int folded = QString::compare(a.folded, b.folded);
+        return folded != 0 ? folded < 0 : textOf(values[a.at]) < textOf(values[b.at]);
+    });
+    Container sorted;
+    sorted.reserve(values.size());
+    for (const Key &k : keys)
+        sorted.push_back(std::move(values[k.at]));
+    values = std::move(sorted);
 }
 
 int indexOfText(const QStringList &texts, const QString &text)
@@ -77,7 +99,7 @@ void count(TFinancialsGroup &group, const TOrder &o, const QDateTime &now)
 QStringList DistinctTextsSorted(const TOrderList &orders, QString TOrder::*field)
 {
     QStringList texts = DistinctTexts(orders, field);
-    std::stable_sort(texts.begin(), texts.end(), caseBlindLess);
+    sortCaseBlind(texts, [](const QString &text) -> const QString & { return text; });
     return texts;
 }
 
@@ -185,6 +207,13 @@ QString FinancialsHtml(const TCurrencyFinancials &currency, const QStringList &d
 
 std::vector<TOrderItemSummary> BuildProductSummary(const TOrderList &orders, OrderTreeTab tab)
 {
+    std::vector<TOrderItemSummary> rows = CollectProductSummary(orders, tab);
+    sortCaseBlind(rows, [](const TOrderItemSummary &row) -> const QString & { return row.Description; });
+    return rows;
+}
+
+std::vector<TOrderItemSummary> CollectProductSummary(const TOrderList &orders, OrderTreeTab tab)
+{
     const bool quotes = tab == TabQuoteRequests;
     std::vector<TOrderItemSummary> rows;
     QHash<int, std::size_t> byProduct;
@@ -202,9 +231,6 @@ std::vector<TOrderItemSummary> BuildProductSummary(const TOrderList &orders, Ord
                             line->UserDescription});
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const TOrderItemSummary &a, const TOrderItemSummary &b) {
-        return caseBlindLess(a.Description, b.Description);
-    });
     return rows;
 }
 

@@ -63,6 +63,8 @@ QString FinancialsHtml(const TCurrencyFinancials &currency, const QStringList &d
 // Quantities per product of the purchase orders (tabs All and Orders) or of
 // the quote requests (tab Quote Requests), sorted by description.
 std::vector<TOrderItemSummary> BuildProductSummary(const TOrderList &orders, OrderTreeTab tab);
+// The same rows unsorted, each product where its first line was met.
+std::vector<TOrderItemSummary> CollectProductSummary(const TOrderList &orders, OrderTreeTab tab);
 // A quantity as the grid shows it: up to 15 significant digits, no trailing zeros.
 QString QuantityText(double quantity);
 

@@ -1,6 +1,7 @@
 // The summaries and overdue alerts in the real main window: the Financials,
 // Product Quantities and Monthly Spend tabs follow every fill of the order
-// tree, and an overdue order's alert selects it.
+// tree (a hidden one when it is shown), and an overdue order's alert selects
+// it.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -25,10 +26,61 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
 using DbRows::execOk;
+
+QTabWidget *pager(TfrmMainKavelundPurvexa &w)
+{
+    return w.findChild<QTabWidget *>("pgcInfo");
+}
+
+// Shows the window as the user sees it, without its start-up load.
+void showWindow(TfrmMainKavelundPurvexa &w)
+{
+    w.resize(1342, 892);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (auto *loadTimer = w.findChild<QTimer *>("tmrLoadOrders"))
+        loadTimer->stop();
+    w.EnableCommands(true);
+}
+
+// What one summary tab shows, line by line.
+QStringList shownOn(TFinancialsPanels &panels, QWidget *tab)
+{
+    QStringList lines;
+    auto cells = [&lines](QTableWidget *grid) {
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+            lines << row.join('|');
+        }
+    };
+    if (tab == panels.tabFinancials)
+        cells(panels.sgrdFinancialsSummary);
+    if (tab == panels.tabSummary)
+        cells(panels.sgrdOrdersSummary);
+    if (tab != panels.tabMonthlySummary)
+        return lines;
+    for (QComboBox *list : {panels.cboPOMonthlySummaryCurrency, panels.cboPOMonthlySummaryDateType,
+                            panels.cboPOMonthlySummaryDepartment, panels.cboPOMonthlySummarySupplier}) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        lines << list->objectName() + ": " + items.join(',') + " @" + QString::number(list->currentIndex());
+    }
+    if (panels.lblPOMonthlySummaryGraphNotFound->isVisibleTo(tab))
+        lines << "refused: " + panels.lblPOMonthlySummaryGraphNotFound->text();
+    else if (QBarSeries *series = panels.serPOMonthlySummary())
+        for (QBarSet *set : series->barSets())
+            for (int i = 0; i < set->count(); ++i)
+                lines << set->label() + ' ' + QString::number(set->at(i));
+    return lines;
+}
 
 } // namespace
 
@@ -43,8 +95,12 @@ private slots:
     void cleanup();
     void tabsFollowTheLoadedOrders();
     void overdueAlertSelectsItsOrder();
+    void hiddenTabShowsWhatItWouldHaveFollowed_data();
+    void hiddenTabShowsWhatItWouldHaveFollowed();
 
 private:
+    QStringList shownAfter(const QStringList &commands, const char *tabName, bool hiddenMeanwhile);
+
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
     std::unique_ptr<TfrmMainKavelundPurvexa> w_;
@@ -106,7 +162,9 @@ void TstMainWindowFinancials::cleanup()
 
 void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
 {
-    auto *tabs = w_->findChild<QTabWidget *>("pgcInfo");
+    showWindow(*w_);
+    auto *tabs = pager(*w_);
+    auto *panels = w_->findChild<TFinancialsPanels *>();
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
@@ -115,6 +173,7 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
     // Both purchase orders count under one EUR block, the quote request
     // (open till March) in its lines.
     auto *financials = w_->findChild<QTableWidget *>("sgrdFinancialsSummary");
+    tabs->setCurrentWidget(panels->tabFinancials);
     QCOMPARE(financials->rowCount(), 1);
     const QString block = financials->item(0, 0)->text();
     QVERIFY2(block.contains("Currency: EUR"), qPrintable(block));
@@ -122,15 +181,17 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
     QVERIFY2(block.contains("Department/Project Code: Works"), qPrintable(block));
 
     auto *products = w_->findChild<QTableWidget *>("sgrdOrdersSummary");
+    tabs->setCurrentWidget(panels->tabSummary);
     QCOMPARE(products->rowCount(), 2);
     QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Hex bolts"));
     QCOMPARE(products->item(0, 2)->text(), QStringLiteral("11"));
 
-    auto *panels = w_->findChild<TFinancialsPanels *>();
+    tabs->setCurrentWidget(panels->tabMonthlySummary);
     QVERIFY(panels->serPOMonthlySummary());
     QCOMPARE(panels->cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR"));
 
     // The Quote Requests tab of the tree sums the quote request's lines.
+    tabs->setCurrentWidget(panels->tabSummary);
     w_->orderTree().showTab(TabQuoteRequests);
     QCOMPARE(products->rowCount(), 1);
     QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Steel cable"));
@@ -152,6 +213,64 @@ void TstMainWindowFinancials::overdueAlertSelectsItsOrder()
     QVERIFY(w_->orderTree().SelectedOrder);
     QCOMPARE(w_->orderTree().SelectedOrder->OrderID, 1);
     QVERIFY(!alert->isVisible());
+}
+
+// A window of its own: the order list filled, a supplier chosen on the
+// chart, then the commands run with the tab on screen or behind the
+// suppliers; what the tab shows in the end.
+QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, const char *tabName, bool hiddenMeanwhile)
+{
+    TSettings &s = App().Settings;
+    s.ShowCompletedOrders = true;
+    s.SortOrder = 0;
+    TfrmMainKavelundPurvexa w;
+    showWindow(w);
+    auto *panels = w.findChild<TFinancialsPanels *>();
+    QWidget *tab = w.findChild<QWidget *>(tabName);
+    pager(w)->setCurrentWidget(hiddenMeanwhile ? w.findChild<QWidget *>("tabCustomerList") : tab);
+    w.reloadOrders();
+    panels->cboPOMonthlySummarySupplier->setCurrentText("Birch Tools");
+    for (const QString &name : commands)
+        w.command(name)->trigger();
+    pager(w)->setCurrentWidget(tab);
+    return shownOn(*panels, tab);
+}
+
+void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addRow("by supplier") << QStringList{"tbiSortSupplier"};
+    QTest::addRow("by description, most overdue")
+        << QStringList{"tbiSortOrderDescription", "tbiMostOverdueOrderAtTop"};
+    QTest::addRow("hide completed") << QStringList{"tbiShowCompletedOrders"};
+    QTest::addRow("hide completed and show again")
+        << QStringList{"tbiShowCompletedOrders", "tbiSortSupplier", "tbiShowCompletedOrders"};
+}
+
+void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed()
+{
+    QFETCH(QStringList, commands);
+    // A completed order of a second supplier in another currency and
+    // department, with products whose names differ in case only.
+    QVERIFY(execOk("insert into Customers (SupplierID, CompanyName) values (2, 'Birch Tools')"));
+    QVERIFY(execOk(QString::fromUtf8("insert into Products (ProductID, SupplierID, OrderCode, Description) values"
+                                     " (3, 2, 'B-1', 'hex bolts'), (4, 2, 'B-2', 'Zinc plates'),"
+                                     " (5, 2, 'B-3', 'Ätzmittel')")));
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                   " OrderCreationDate, OrderDueDate, OrderCancelled, OrderCompleted, OrderOnHold, OrderCurrency,"
+                   " DepartmentCode, MasterStatesID) values (4, 2, 'PO-4', '', 'Anchors', 0, '2025-10-01 09:00:00',"
+                   " '2025-11-10 00:00:00', 0, 1, 0, 'CHF', 'Stores', 0)"));
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                   " (4, 3, 2, 5), (4, 4, 1, 2), (4, 5, 3, 1), (4, 1, 2, 7)"));
+    for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
+        const QStringList followed = shownAfter(commands, tab, false);
+        QVERIFY(!followed.isEmpty());
+        QCOMPARE(shownAfter(commands, tab, true), followed);
+    }
+    QVERIFY(execOk("delete from OrderItems where CustomerOrdersID = 4"));
+    QVERIFY(execOk("delete from SupplierOrders where OrderID = 4"));
+    QVERIFY(execOk("delete from Products where SupplierID = 2"));
+    QVERIFY(execOk("delete from Customers where SupplierID = 2"));
 }
 
 QTEST_MAIN(TstMainWindowFinancials)

@@ -78,6 +78,7 @@ private slots:
     void blockShowsFiguresAndEscapesNames();
 
     void productQuantitiesFollowTheTab();
+    void namesSortedWithoutRegardToCase();
 
     void monthsBetweenTheOrdersWithGapsAtZero();
     void withoutPurchaseOrdersTheRangeIsLastYearToNow();
@@ -223,6 +224,36 @@ void TstFinancials::productQuantitiesFollowTheTab()
     QCOMPARE(quotes[0].ProductID, 9);
     QCOMPARE(QuantityText(5.5).remove(QLocale::system().decimalPoint()), QStringLiteral("55"));
     QCOMPARE(QuantityText(3), QStringLiteral("3"));
+}
+
+void TstFinancials::namesSortedWithoutRegardToCase()
+{
+    const QStringList met = {QStringLiteral("washers"), QStringLiteral("Washers"), QString::fromUtf8("Äpfel"),
+                             QStringLiteral("apple"), QStringLiteral("Zebra"), QString::fromUtf8("éclair"),
+                             QStringLiteral("Anchor"), QStringLiteral("anchor"), QString::fromUtf8("Ølfilter"),
+                             QString::fromUtf8("ß-Stahl"), QStringLiteral("Anchor"), QString::fromUtf8("ÄPFEL")};
+    TOrderList list;
+    TOrder &o = *Order(list).supplier(met.at(0)).order;
+    for (int i = 0; i < met.size(); ++i) {
+        addLine(o, i + 1, 1, met.at(i));
+        Order(list).supplier(met.at(i));
+    }
+    // Equal but for case: by their spelling, capitals first; equal names as
+    // they were met.
+    QStringList products;
+    for (const TOrderItemSummary &row : BuildProductSummary(list, TabOrders))
+        products << row.Description + '/' + row.OrderCode;
+    QCOMPARE(products, (QStringList{QStringLiteral("Anchor/C7"), QStringLiteral("Anchor/C11"),
+                                    QStringLiteral("anchor/C8"), QStringLiteral("apple/C4"),
+                                    QStringLiteral("Washers/C2"), QStringLiteral("washers/C1"),
+                                    QStringLiteral("Zebra/C5"), QString::fromUtf8("ß-Stahl/C10"),
+                                    QString::fromUtf8("ÄPFEL/C12"), QString::fromUtf8("Äpfel/C3"),
+                                    QString::fromUtf8("éclair/C6"), QString::fromUtf8("Ølfilter/C9")}));
+    // One name for each, the first spelling met.
+    QCOMPARE(DistinctTextsSorted(list, &TOrder::CompanyName),
+             (QStringList{QStringLiteral("Anchor"), QStringLiteral("apple"), QStringLiteral("washers"),
+                          QStringLiteral("Zebra"), QString::fromUtf8("ß-Stahl"), QString::fromUtf8("Äpfel"),
+                          QString::fromUtf8("éclair"), QString::fromUtf8("Ølfilter")}));
 }
 
 void TstFinancials::monthsBetweenTheOrdersWithGapsAtZero()

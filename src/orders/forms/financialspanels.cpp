@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +52,40 @@ TFinancialsPanels::TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurr
     buildFinancials(parent);
     buildProducts(parent);
     buildMonthly(parent);
+    for (QWidget *tab : {tabFinancials, tabSummary, tabMonthlySummary})
+        tab->installEventFilter(this);
+}
+
+void TFinancialsPanels::Refresh(OrderTreeTab tab)
+{
+    staleTab_ = tab;
+    staleAt_ = clock_();
+    staleCurrency_ = orders_.empty() ? QString() : defaultCurrency_();
+    financialsStale_ = productsStale_ = chartStale_ = true;
+    // The chart's lists carry the user's choices from one list of orders to
+    // the next (a choice no longer listed falls back to the first entry), so
+    // they follow every refresh; only the drawing waits for the tab.
+    fillMonthlyLists(staleCurrency_);
+    for (QWidget *page : {tabFinancials, tabSummary, tabMonthlySummary})
+        if (page->isVisible())
+            fillStale(page);
+}
+
+bool TFinancialsPanels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        fillStale(watched);
+    return QObject::eventFilter(watched, event);
+}
+
+void TFinancialsPanels::fillStale(QObject *tab)
+{
+    if (tab == tabFinancials && financialsStale_)
+        fillFinancials(staleAt_, staleCurrency_);
+    else if (tab == tabSummary && productsStale_)
+        FillProductSummary(staleTab_);
+    else if (tab == tabMonthlySummary && chartStale_)
+        fillMonthlyChart(staleAt_.date());
 }
 
 void TFinancialsPanels::buildFinancials(QWidget *parent)
@@ -85,6 +120,14 @@ void TFinancialsPanels::buildProducts(QWidget *parent)
     sgrdOrdersSummary->setColumnWidth(2, 66);
     sgrdOrdersSummary->horizontalHeader()->setSortIndicatorShown(true);
     sgrdOrdersSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // A click on a heading sorts by its column. The rows come sorted by
+    // description, so a fill does not sort them again as a sorting grid
+    // would.
+    QTableWidget *grid = sgrdOrdersSummary;
+    connect(grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, grid, [grid](int column, Qt::SortOrder order) {
+        if (grid->horizontalHeader()->isSortIndicatorShown())
+            grid->sortItems(column, order);
+    });
     sgrdOrdersSummary->verticalHeader()->hide();
     sgrdOrdersSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgrdOrdersSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -156,11 +199,16 @@ void TFinancialsPanels::buildMonthly(QWidget *parent)
 void TFinancialsPanels::FillFinancialsSummary(OrderTreeTab tab)
 {
     FillProductSummary(tab);
+    fillFinancials(clock_(), orders_.empty() ? QString() : defaultCurrency_());
+}
+
+void TFinancialsPanels::fillFinancials(const QDateTime &now, const QString &defaultCurrency)
+{
+    financialsStale_ = false;
     QTableWidget *grid = sgrdFinancialsSummary;
     grid->hide();
     grid->clearContents();
-    const TFinancialsSummary summary =
-        BuildFinancialsSummary(orders_, orders_.empty() ? QString() : defaultCurrency_(), clock_());
+    const TFinancialsSummary summary = BuildFinancialsSummary(orders_, defaultCurrency, now);
     if (!summary.Message.isEmpty()) {
         showMessage(grid, summary.Message);
     } else {
@@ -174,11 +222,17 @@ void TFinancialsPanels::FillFinancialsSummary(OrderTreeTab tab)
 
 void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
 {
+    productsStale_ = false;
     QTableWidget *grid = sgrdOrdersSummary;
+    QHeaderView *header = grid->horizontalHeader();
     grid->hide();
-    grid->setSortingEnabled(false);
+    header->setSortIndicatorShown(false);
     grid->clearContents();
-    const std::vector<TOrderItemSummary> rows = BuildProductSummary(orders_, tab);
+    std::vector<TOrderItemSummary> rows = CollectProductSummary(orders_, tab);
+    // The order a click on the description's heading gives.
+    std::stable_sort(rows.begin(), rows.end(), [](const TOrderItemSummary &a, const TOrderItemSummary &b) {
+        return a.Description < b.Description;
+    });
     if (rows.empty()) {
         showMessage(grid, FormParts::text("Unable to find any valid Order Items."));
     } else {
@@ -191,8 +245,9 @@ void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
             quantity->setData(Qt::UserRole, s.Quantity);
             grid->setItem(r, 2, quantity);
         }
-        grid->setSortingEnabled(true);
-        grid->sortItems(0, Qt::AscendingOrder);
+        const QSignalBlocker quiet(header);
+        header->setSortIndicator(0, Qt::AscendingOrder);
+        header->setSortIndicatorShown(true);
     }
     // Product rows are one line of plain text and keep the header's default
     // height, which fits it; measuring thousands of rows is what took long.
@@ -209,14 +264,24 @@ void TFinancialsPanels::refuse(const QString &reason)
 
 void TFinancialsPanels::RefreshMonthlySummary()
 {
-    FillMonthlyCurrencyList();
-    DefaultMonthlyDateType();
-    FillMonthlyDepartmentList();
-    FillMonthlySupplierList();
+    fillMonthlyLists(orders_.empty() ? QString() : defaultCurrency_());
     FillMonthlyChart();
 }
 
+void TFinancialsPanels::fillMonthlyLists(const QString &defaultCurrency)
+{
+    fillCurrencyList(defaultCurrency);
+    DefaultMonthlyDateType();
+    FillMonthlyDepartmentList();
+    FillMonthlySupplierList();
+}
+
 void TFinancialsPanels::FillMonthlyCurrencyList()
+{
+    fillCurrencyList(orders_.empty() ? QString() : defaultCurrency_());
+}
+
+void TFinancialsPanels::fillCurrencyList(const QString &fallback)
 {
     if (orders_.empty()) {
         refuse(FormParts::text("Unable to find any Orders or Quotations."));
@@ -224,7 +289,6 @@ void TFinancialsPanels::FillMonthlyCurrencyList()
     }
     const QSignalBlocker quiet(cboPOMonthlySummaryCurrency);
     const QString current = cboPOMonthlySummaryCurrency->currentText();
-    const QString fallback = defaultCurrency_();
     QStringList currencies = DistinctTexts(orders_, &TOrder::OrderCurrency);
     const bool none = currencies.isEmpty();
     if (none && !fallback.isEmpty())
@@ -306,6 +370,12 @@ void TFinancialsPanels::SetupMonthlyChartAxes()
 
 void TFinancialsPanels::FillMonthlyChart()
 {
+    fillMonthlyChart(clock_().date());
+}
+
+void TFinancialsPanels::fillMonthlyChart(const QDate &today)
+{
+    chartStale_ = false;
     if (orders_.empty())
         return refuse(FormParts::text("Unable to find any Orders or Quotations."));
     if (cboPOMonthlySummaryCurrency->currentIndex() < 0)
@@ -328,7 +398,7 @@ void TFinancialsPanels::FillMonthlyChart()
     chart_->removeAllSeries();
     series_ = nullptr;
     SetupMonthlyChartAxes();
-    const std::vector<TMonthBar> bars = BuildMonthlySpend(orders_, filter, clock_().date());
+    const std::vector<TMonthBar> bars = BuildMonthlySpend(orders_, filter, today);
     auto *set = new QBarSet(filter.Currency);
     QStringList months;
     double top = 0;

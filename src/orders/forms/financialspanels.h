@@ -21,7 +21,7 @@ class QWidget;
 // (counts and net values per currency and department), Product Quantities and
 // Monthly Spend (a bar chart with its currency, date, department and supplier
 // lists). They show the loaded orders, the list the order tree shows; the
-// window names that list once and refills the tabs after each fill.
+// window names that list once and calls Refresh after each fill.
 class TFinancialsPanels : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,12 @@ public:
     QChartView *chartMonthlySummary = nullptr;
     QLabel *lblPOMonthlySummaryGraphNotFound = nullptr;
 
-    // The order tree's tab decides which orders the product quantities sum.
+    // The tabs now show the loaded orders as they are, the order tree's tab
+    // deciding which orders the product quantities sum. A tab on screen is
+    // refilled at once, a hidden one when it is next shown, as of this call.
+    void Refresh(OrderTreeTab tab);
+
+    // Refill at once, on screen or not.
     void FillFinancialsSummary(OrderTreeTab tab);
     void FillProductSummary(OrderTreeTab tab);
 
@@ -64,12 +69,20 @@ public:
     // The bars last drawn, for the window's tests.
     QBarSeries *serPOMonthlySummary() const { return series_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fillStale(QObject *tab);
+    void fillFinancials(const QDateTime &now, const QString &defaultCurrency);
+    void fillMonthlyLists(const QString &defaultCurrency);
+    void fillMonthlyChart(const QDate &today);
     void buildFinancials(QWidget *parent);
     void buildProducts(QWidget *parent);
     void buildMonthly(QWidget *parent);
     void refuse(const QString &reason);
     void fillNamedList(QComboBox *list, QString TOrder::*field, const char *allEntry, const char *emptyText);
+    void fillCurrencyList(const QString &defaultCurrency);
     void SetupMonthlyChartAxes();
 
     const TOrderList &orders_;
@@ -79,4 +92,12 @@ private:
     QWidget *monthlyChartPage_ = nullptr;
     QChart *chart_ = nullptr;
     QBarSeries *series_ = nullptr;
+
+    // What the last Refresh asked for, kept for the tabs that were hidden.
+    OrderTreeTab staleTab_ = TabAll;
+    QDateTime staleAt_;
+    QString staleCurrency_;
+    bool financialsStale_ = false;
+    bool productsStale_ = false;
+    bool chartStale_ = false;
 };

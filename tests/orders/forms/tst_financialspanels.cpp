@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -66,6 +67,8 @@ class TstFinancialsPanels : public QObject
 private slots:
     void financialsOneRowPerCurrency();
     void productGridSortedWithMessageWhenEmpty();
+    void productGridOrderOfMixedNames();
+    void hiddenTabsFilledWhenShown();
     void chartDrawsTheMonthsOfTheOrders();
     void refusalGivesWayWhenACurrencyIsChosen();
     void listsKeepTheirChoiceAcrossRefreshes();
@@ -109,6 +112,91 @@ void TstFinancialsPanels::productGridSortedWithMessageWhenEmpty()
     f.panels.FillProductSummary(TabQuoteRequests);
     QCOMPARE(grid->rowCount(), 1);
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Unable to find any valid Order Items."));
+}
+
+void TstFinancialsPanels::productGridOrderOfMixedNames()
+{
+    Fixture f;
+    TOrder &o = f.add(QStringLiteral("EUR"), 10, QDate(2026, 7, 1));
+    const QStringList met = {QStringLiteral("washers"), QStringLiteral("Washers"), QString::fromUtf8("Äpfel"),
+                             QStringLiteral("apple"), QStringLiteral("Zebra"), QString::fromUtf8("éclair"),
+                             QStringLiteral("Anchor"), QStringLiteral("anchor"), QString::fromUtf8("Ølfilter"),
+                             QString::fromUtf8("ß-Stahl"), QStringLiteral("Anchor"), QString()};
+    for (int i = 0; i < met.size(); ++i) {
+        TOrderItem &line = o.addItem();
+        line.ProductID = i + 1;
+        line.Quantity = 1;
+        line.Description = met.at(i);
+        line.OrderCode = QStringLiteral("C%1").arg(i + 1);
+    }
+    f.panels.FillProductSummary(TabOrders);
+    QTableWidget *grid = f.panels.sgrdOrdersSummary;
+    QStringList shown;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        shown << grid->item(r, 0)->text() + '/' + grid->item(r, 1)->text();
+    // By their characters' codes, capitals first; equal names as met.
+    QCOMPARE(shown, (QStringList{QStringLiteral("/C12"), QStringLiteral("Anchor/C7"), QStringLiteral("Anchor/C11"),
+                                 QStringLiteral("Washers/C2"), QStringLiteral("Zebra/C5"), QStringLiteral("anchor/C8"),
+                                 QStringLiteral("apple/C4"), QStringLiteral("washers/C1"),
+                                 QString::fromUtf8("Äpfel/C3"), QString::fromUtf8("Ølfilter/C9"),
+                                 QString::fromUtf8("ß-Stahl/C10"), QString::fromUtf8("éclair/C6")}));
+    QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    // A click on the quantity's heading sorts by it.
+    grid->item(4, 2)->setText(QStringLiteral("0"));
+    grid->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Zebra"));
+}
+
+void TstFinancialsPanels::hiddenTabsFilledWhenShown()
+{
+    Fixture f;
+    QDateTime now = Now;
+    f.panels.setClock([&now] { return now; });
+    TOrder &quote = f.add(QStringLiteral("EUR"), 10, QDate(2026, 6, 15));
+    quote.Quote = true;
+    quote.OrderDueDate = Now.addSecs(3600);
+    TOrderItem &line = quote.addItem();
+    line.ProductID = 1;
+    line.Quantity = 2;
+    line.Description = QStringLiteral("Washers");
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const std::vector<QWidget *> tabs{f.panels.tabFinancials, f.panels.tabSummary, f.panels.tabMonthlySummary};
+    for (QWidget *tab : tabs)
+        tab->hide();
+
+    f.panels.Refresh(TabQuoteRequests);
+    QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 0);
+    QCOMPARE(f.panels.sgrdOrdersSummary->rowCount(), 0);
+    QVERIFY(!f.panels.serPOMonthlySummary());
+    // The chart's lists follow at once: they carry the choices along.
+    QCOMPARE(f.panels.cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR"));
+
+    // Shown after its due date, the quote request counts as open as it was
+    // when the list was filled.
+    now = Now.addDays(1);
+    f.panels.tabFinancials->show();
+    QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 1);
+    const QString block = f.panels.sgrdFinancialsSummary->item(0, 0)->text();
+    QVERIFY2(block.contains(QStringLiteral("In Progress</font></td><td><font size=\"2\" color=\"gray\">1, EUR10")),
+             qPrintable(block));
+    f.panels.tabSummary->show();
+    QCOMPARE(f.panels.sgrdOrdersSummary->rowCount(), 1);
+    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("2"));
+    f.panels.tabMonthlySummary->show();
+    QVERIFY(f.panels.serPOMonthlySummary());
+
+    // A tab on screen follows at once; one hidden since keeps what it showed
+    // until it is shown again.
+    f.panels.tabSummary->hide();
+    line.Quantity = 5;
+    f.panels.Refresh(TabQuoteRequests);
+    QVERIFY2(f.panels.sgrdFinancialsSummary->item(0, 0)->text().contains(QStringLiteral(">0, EUR0")),
+             qPrintable(f.panels.sgrdFinancialsSummary->item(0, 0)->text()));
+    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("2"));
+    f.panels.tabSummary->show();
+    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("5"));
 }
 
 void TstFinancialsPanels::chartDrawsTheMonthsOfTheOrders()
