@@ -15,6 +15,7 @@
 #include "orders/ordertreerows.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -78,12 +79,7 @@ private:
 
 void TstOrderFindFast::initTestCase()
 {
-    App().AppDataFolder = QDir::homePath() + "/.config/Purvexa/";
-    App().DocumentsFolder = QDir::homePath() + "/Documents/Purvexa/";
-    QDir().mkpath(App().AppDataFolder);
-    QDir().mkpath(App().DocumentsFolder);
-    TestSupport::writeTestProfile(App().AppDataFolder);
-    Clock::setNow(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
+    TestSupport::useHomeFolders(QDateTime(QDate(2026, 2, 1), QTime(12, 0)));
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     QVERIFY(execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box'), (2, 'Metres')"));
