@@ -56,6 +56,7 @@ private slots:
     void tabsReloadOnlyOnChange();
     void sortCommandsTickOneAndStoreTheChoice();
     void hideCommands();
+    void sortAndHideShowWhatIsStored();
     void hideRefusedWhileSampleOrdersAreShown();
     void hideAllowedWithoutSampleOrdersShown_data();
     void hideAllowedWithoutSampleOrdersShown();
@@ -245,6 +246,28 @@ void TstOrderTree::hideCommands()
     w_->command("tbiShowCompletedOrders")->trigger();
     QVERIFY(App().Settings.ShowCompletedOrders);
     QCOMPARE(shownNames(), (QStringList{"Cable quote", "Paper", "Bolts"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+// A sort or hide change puts the orders it read in their new order only
+// while nothing was written since: what another computer or this one wrote
+// meanwhile shows.
+void TstOrderTree::sortAndHideShowWhatIsStored()
+{
+    reload();
+    auto restore = qScopeGuard([] {
+        execOk("update SupplierOrders set OrderName = 'Bolts' where OrderID = 1");
+        execOk("update SupplierOrders set OrderName = 'Drills' where OrderID = 4");
+    });
+    QVERIFY(TestDb::writeFromAnotherConnection(
+        db_->path(), QStringLiteral("update SupplierOrders set OrderName = 'Bolts M6' where OrderID = 1")));
+    w_->command("tbiSortOrderDescription")->trigger();
+    QCOMPARE(shownNames(), (QStringList{"Bolts M6", "Cable quote", "Drills", "Paper"}));
+    QVERIFY(execOk("update SupplierOrders set OrderName = 'Anchors' where OrderID = 4"));
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QCOMPARE(shownNames(), (QStringList{"Anchors", "Bolts M6", "Cable quote"}));
+    w_->command("tbiShowCompletedOrders")->trigger();
+    QCOMPARE(shownNames(), (QStringList{"Anchors", "Bolts M6", "Cable quote", "Paper"}));
     QVERIFY(messages_->messages.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "core/database/query.h"
 #include "core/database/sqliterows.h"
 #include "orders/orderloader.h"
+#include "orders/orderrelist.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -80,6 +81,16 @@ QStringList fingerprint(const TOrderList &list)
     return out;
 }
 
+TOrderLoadOptions listOptions(int sort, int tab, bool showCompleted, bool showCancelled)
+{
+    TOrderLoadOptions options;
+    options.Sort = OrderSortFromSetting(sort);
+    options.Tab = tab;
+    options.ShowCompletedOrders = showCompleted;
+    options.ShowCancelledOrders = showCancelled;
+    return options;
+}
+
 QStringList names(const TOrderList &list)
 {
     QStringList out;
@@ -117,6 +128,10 @@ private slots:
     void loadOrderByIDAfterItsRowsWent();
     void sameOrdersThroughTheQtDriver_data();
     void sameOrdersThroughTheQtDriver();
+    void relistedAsReadAgain_data();
+    void relistedAsReadAgain();
+    void relistLeavesWhatItCannotList();
+    void stampMovesWithEveryWrite();
 
 private:
     void buildFixture();
@@ -216,11 +231,7 @@ void TstOrderLoader::sortsAndTabs()
     QFETCH(bool, showCompleted);
     QFETCH(bool, showCancelled);
     QFETCH(QStringList, expected);
-    TOrderLoadOptions options;
-    options.Sort = OrderSortFromSetting(sort);
-    options.Tab = tab;
-    options.ShowCompletedOrders = showCompleted;
-    options.ShowCancelledOrders = showCancelled;
+    const TOrderLoadOptions options = listOptions(sort, tab, showCompleted, showCancelled);
     TOrderList list;
     QVERIFY(TOrderLoader(db()).LoadOrders(list, options));
     QCOMPARE(names(list), expected);
@@ -581,6 +592,109 @@ void TstOrderLoader::sameOrdersThroughTheQtDriver()
     QVERIFY(TOrderLoader(db()).LoadOrderByID(Bolts, boltsThroughQt));
     QCOMPARE(fingerprint(boltsThroughQt), fingerprint(bolts));
     QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::relistedAsReadAgain_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("showCompleted");
+    QTest::addColumn<bool>("showCancelled");
+    for (int sort = 0; sort <= 6; ++sort)
+        for (int tab : {TabAll, TabOrders, TabQuoteRequests})
+            for (int hide = 0; hide < 4; ++hide)
+                QTest::addRow("sort %d, tab %d, completed %s, cancelled %s", sort, tab, hide & 1 ? "hidden" : "shown",
+                              hide & 2 ? "hidden" : "shown")
+                    << sort << tab << !(hide & 1) << !(hide & 2);
+}
+
+// Records read once and listed again for a sort, tab or hide setting hold
+// the same orders, in the same order (ties included), with the same lines
+// and totals as a read for that setting; listed back, the records left out
+// come back too.
+void TstOrderLoader::relistedAsReadAgain()
+{
+    QFETCH(int, sort);
+    QFETCH(int, tab);
+    QFETCH(bool, showCompleted);
+    QFETCH(bool, showCancelled);
+    // A tie on every sort but the description's: the key decides.
+    QVERIFY(exec("insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                 " OrderCreationDate, OrderDueDate, OrderPaid, OrderCurrency, MasterStatesID)"
+                 " values (1, 'PO-1', '', 'Bolts again', 0, '2026-01-01 09:00:00', '2026-03-01 00:00:00', 0, '$', 0)"));
+    auto removeRow = qScopeGuard([] { exec("delete from SupplierOrders where OrderName = 'Bolts again'"); });
+    TOrderLoadOptions everything;
+    TOrderList list, spare;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, everything));
+    const QStringList all = fingerprint(list);
+    QCOMPARE(list.size(), std::size_t(6));
+
+    const TOrderLoadOptions options = listOptions(sort, tab, showCompleted, showCancelled);
+    TOrderList read;
+    QVERIFY(TOrderLoader(db()).LoadOrders(read, options));
+    QVERIFY(RelistOrders(db(), list, spare, options));
+    QCOMPARE(fingerprint(list), fingerprint(read));
+    QCOMPARE(list.size() + spare.size(), std::size_t(6));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        QCOMPARE(list[i]->TreeIndex, int(i));
+
+    QVERIFY(RelistOrders(db(), list, spare, everything));
+    QCOMPARE(fingerprint(list), all);
+    QVERIFY(spare.empty());
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::relistLeavesWhatItCannotList()
+{
+    TOrderLoadOptions hidden;
+    hidden.ShowCompletedOrders = false;
+    TOrderList list, spare;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, hidden));
+    const QStringList before = fingerprint(list);
+    // Drills is completed: never read, so it must be read now.
+    QVERIFY(!RelistOrders(db(), list, spare, TOrderLoadOptions()));
+    QCOMPARE(fingerprint(list), before);
+    QVERIFY(spare.empty());
+
+    // A full search finds its orders by reading them.
+    TOrderLoadOptions search;
+    search.Search.Active = true;
+    search.Search.Term = QStringLiteral("bolts");
+    QVERIFY(!RelistOrders(db(), list, spare, search));
+    QCOMPARE(fingerprint(list), before);
+
+    // A chart shown before is read again on selection, as after a read.
+    TOrder &first = *list.front();
+    first.ChartLoaded = true;
+    first.ProgressChart.AddState(QStringLiteral("Order Placed"), true, false, false, false, false, QString(),
+                                 QDateTime(), QDateTime());
+    TOrderLoadOptions bySupplier = hidden;
+    bySupplier.Sort = OrderSort::SortSupplier;
+    QVERIFY(RelistOrders(db(), list, spare, bySupplier));
+    QVERIFY(!first.ChartLoaded);
+    QCOMPARE(first.ProgressChart.count(), 0);
+}
+
+void TstOrderLoader::stampMovesWithEveryWrite()
+{
+    const TOrderListStamp first = OrderListStamp(db());
+    QVERIFY(first.valid);
+    QVERIFY(!first.file.isEmpty());
+    QCOMPARE(OrderListStamp(db()), first);
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    QCOMPARE(OrderListStamp(db()), first);
+
+    // A write on this connection.
+    QVERIFY(exec("update SupplierOrders set OrderName = OrderName where OrderID = 1"));
+    const TOrderListStamp second = OrderListStamp(db());
+    QVERIFY(second != first);
+
+    // A commit of another connection to the same file.
+    broken_ = true;
+    QVERIFY(TestDb::writeFromAnotherConnection(
+        second.file, QStringLiteral("update SupplierOrders set SupplierOrderNo = 'changed elsewhere' where OrderID = 2")));
+    QVERIFY(OrderListStamp(db()) != second);
 }
 
 QTEST_MAIN(TstOrderLoader)

@@ -192,7 +192,7 @@ bool createSample(const QString &path, QString *error)
     return ok;
 }
 
-bool writeFromAnotherConnection(const QString &path)
+bool writeFromAnotherConnection(const QString &path, const QString &statement)
 {
     static int serial = 0;
     const QString name = QStringLiteral("testdbOther%1").arg(++serial);
@@ -201,10 +201,13 @@ bool writeFromAnotherConnection(const QString &path)
         QSqlDatabase db = addSqliteConnection(name);
         if (openDatabaseFile(db, path)) {
             QSqlQuery noWait(db);
-            Query q(db, QStringLiteral("insert into Audit (AuditDate, Name, Detail) values (:date, :name, :detail)"));
-            q.bind(QStringLiteral(":date"), QDateTime::currentDateTime())
-                .bind(QStringLiteral(":name"), QStringLiteral("Another computer"))
-                .bind(QStringLiteral(":detail"), QStringLiteral("Writes meanwhile"));
+            Query q(db, statement.isEmpty()
+                            ? QStringLiteral("insert into Audit (AuditDate, Name, Detail) values (:date, :name, :detail)")
+                            : statement);
+            if (statement.isEmpty())
+                q.bind(QStringLiteral(":date"), QDateTime::currentDateTime())
+                    .bind(QStringLiteral(":name"), QStringLiteral("Another computer"))
+                    .bind(QStringLiteral(":detail"), QStringLiteral("Writes meanwhile"));
             written = noWait.exec(QStringLiteral("PRAGMA busy_timeout = 0")) && q.exec();
         }
         db.close();

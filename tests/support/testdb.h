@@ -20,7 +20,8 @@ bool createSample(const QString &path, QString *error = nullptr);
 // Writes a row as another computer sharing the file would: through a
 // connection of its own that does not wait for a lock. False while the
 // program's connection keeps others from writing (an open transaction).
-bool writeFromAnotherConnection(const QString &path);
+// Without a statement it adds an audit row.
+bool writeFromAnotherConnection(const QString &path, const QString &statement = QString());
 
 // A database file in a temporary folder, opened as the data module's
 // connection dbKavelund for as long as the object lives. The typical test

@@ -244,8 +244,10 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     findFastPreparing_->stop();
     w_.tree->orderModel()->clear();
     treeBusy_ = false;
-    // Nothing may keep pointing at the records about to be freed.
+    // Nothing may keep pointing at the records: they are freed or put in a
+    // new order.
     noOrderSelected();
+    TOrderList previous = std::move(LoadedOrders);
     LoadedOrders.clear();
     if (seams_.clearOrderSummary)
         seams_.clearOrderSummary();
@@ -256,7 +258,18 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     w_.panDatabaseLoading->show();
     paintPending();
 
-    loader.LoadOrders(LoadedOrders, loadOptions());
+    // Nothing written since the records were read: a sort, tab or hide
+    // change puts them in their new order instead of reading them again.
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    const TOrderLoadOptions options = loadOptions();
+    const TOrderListStamp stamp = OrderListStamp(db);
+    if (stamp.valid && stamp == readStamp_ && RelistOrders(db, previous, spareOrders_, options)) {
+        LoadedOrders = std::move(previous);
+    } else {
+        previous.clear();
+        spareOrders_.clear();
+        readStamp_ = loader.LoadOrders(LoadedOrders, options) ? stamp : TOrderListStamp();
+    }
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/orderloader.h"
+#include "orders/orderrelist.h"
 #include "orders/orderrecords.h"
 
 #include <QDateTime>
@@ -167,4 +168,8 @@ private:
     int findFastOpened_ = 0; // top-level rows above this one are opened
     // The window may destroy the tree before this object.
     QPointer<TOrderTreeView> treeAlive_;
+    // What LoadedOrders were read under, and the records of that read the
+    // list leaves out (hidden, on another tab): a later listing takes them.
+    TOrderListStamp readStamp_;
+    TOrderList spareOrders_;
 };
