@@ -337,8 +337,7 @@ void TOrderTreeController::FillOrderTree()
         target = model->index(0, 0);
     }
     if (target.isValid()) {
-        tree->setCurrentIndex(target);
-        tree->scrollTo(target);
+        tree->selectRow(target);
     }
     EnableSearchControls();
     if (refocus)
@@ -535,8 +534,7 @@ bool TOrderTreeController::SelectOrderByID(int orderID)
     const QModelIndex target = tree->orderModel()->indexOfOrder(orderID);
     if (!target.isValid())
         return false;
-    tree->setCurrentIndex(target);
-    tree->scrollTo(target);
+    tree->selectRow(target);
     return SelectedOrder && SelectedOrder->OrderID == orderID;
 }
 
@@ -654,8 +652,7 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     }
     expandedByAuto_ = QPersistentModelIndex();
     if (row.isValid()) {
-        tree->setCurrentIndex(row);
-        tree->scrollTo(row);
+        tree->selectRow(row);
     }
     openFindFastNearView();
     treeBusy_ = false;
