@@ -646,6 +646,19 @@ int main(int argc, char **argv)
         out << "window FillOrderTree, the first row selected " << median(fillFirst)
             << " ms; an order three quarters down remembered " << median(fillFar) << " ms (far / first "
             << median(fillFar) / median(fillFirst) << "; target 1)" << Qt::endl;
+        // Selecting either order in the filled list, the panels following,
+        // apart from the fill: what the two orders themselves cost.
+        const int firstID = model->index(0, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+        std::vector<double> selectFirst, selectFar;
+        for (int r = 0; r < 2 * rounds + 1; ++r) {
+            for (const bool far : {false, true}) {
+                t.restart();
+                c.SelectOrderByID(far ? farID : firstID);
+                (far ? selectFar : selectFirst).push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        out << "  selecting either, the panels following: the first " << median(selectFirst)
+            << " ms, the one far down " << median(selectFar) << " ms" << Qt::endl;
         for (const bool far : {false, true}) {
             std::vector<double> keys, painted, opening, plain, preparing;
             double worstKey = 0, worstPainted = 0, worstPlain = 0;
