@@ -28,6 +28,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
+#include "orders/ordertreemodel.h"
 #include "orders/ordertreerows.h"
 
 #include <QAction>
@@ -424,27 +425,39 @@ int main(int argc, char **argv)
     PrintedMessages messages;
     MessageService::install(&messages);
 
+    // BENCH_DATABASE=file works on a copy of a database kept before
+    // (BENCH_KEEP_DATABASE) instead of generating one; the counts are then
+    // the file's.
+    const QString kept = qEnvironmentVariable("BENCH_DATABASE");
     BenchDatabase db;
-    if (!db.open()) {
+    if (!db.open(kept)) {
         out << "cannot make the database: " << db.error << Qt::endl;
         return 1;
     }
     const QString path = db.path;
     QElapsedTimer t;
     t.start();
-    if (!generate(orders, lines)) {
+    if (kept.isEmpty() && !generate(orders, lines)) {
         out << "cannot fill the database" << Qt::endl;
         return 1;
     }
-    out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms" << Qt::endl;
+    if (kept.isEmpty())
+        out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms"
+            << Qt::endl;
+    else
+        out << "a copy of " << kept << Qt::endl;
 
     // For profiling a start by hand: bench_ordertree --start <copy>.
     if (qEnvironmentVariableIsSet("BENCH_KEEP_DATABASE"))
         QFile::copy(path, qEnvironmentVariable("BENCH_KEEP_DATABASE"));
 
+    // BENCH_FINDFAST_ONLY=1 leaves out the starts, the sort and hide
+    // commands, the summary tabs and the full searches.
+    const bool findFastOnly = qEnvironmentVariableIsSet("BENCH_FINDFAST_ONLY");
+
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
-    {
+    if (!findFastOnly) {
         std::vector<double> total, window, rest, tabs, peakAtRest, peak, tool, plain;
         qint64 listed = 0;
         for (int r = 0; r < rounds; ++r) {
@@ -537,7 +550,7 @@ int main(int argc, char **argv)
         app.processEvents();
         into.push_back(double(t.nsecsElapsed()) / 1e6);
     };
-    for (int r = 0; r < rounds; ++r) {
+    for (int r = 0; r < rounds && !findFastOnly; ++r) {
         for (const char *sort : {"tbiSortSupplier", "tbiMostRecentEntryAtTop"})
             timeCommand(sort, sortChange);
         for (int i = 0; i < 2; ++i)
@@ -553,7 +566,8 @@ int main(int argc, char **argv)
     if (!select.empty())
         out << "median selecting another order    " << median(select) << " ms" << Qt::endl;
     const double readerMs = median(commandFloor);
-    out << "median plain C reader, list cols  " << readerMs << " ms" << Qt::endl;
+    if (!findFastOnly)
+        out << "median plain C reader, list cols  " << readerMs << " ms" << Qt::endl;
     if (!sortChange.empty())
         out << "median sort change (menu)         " << median(sortChange) << " ms (/ reader "
             << (readerMs > 0 ? median(sortChange) / readerMs : 0) << ")" << Qt::endl;
@@ -563,7 +577,7 @@ int main(int argc, char **argv)
 
     // A summary tab shown by the user after a sort change refilled the list
     // while the suppliers were shown.
-    if (auto *pager = w.findChild<QTabWidget *>(QStringLiteral("pgcInfo"))) {
+    if (auto *pager = findFastOnly ? nullptr : w.findChild<QTabWidget *>(QStringLiteral("pgcInfo"))) {
         QWidget *suppliers = pager->findChild<QWidget *>(QStringLiteral("tabCustomerList"));
         for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
             QWidget *page = pager->findChild<QWidget *>(QLatin1String(tab));
@@ -586,12 +600,14 @@ int main(int argc, char **argv)
     // filter with the tree repainted, the user pausing after each until the
     // orders below the screen have opened (timed apart). As the floor, the
     // same visible texts, case-folded beforehand, each looked through for
-    // the same terms by QString::contains.
+    // the same terms by QString::contains. Typed twice: with the first row
+    // selected, and with an order three quarters down the list selected
+    // (where the view's top row is far from the rows the filter leaves
+    // above it). Each round starts with a fill from the top of the list,
+    // which selects the first row or the remembered order far down.
     {
         auto &c = w.orderTree();
         const QString typed = QStringLiteral("supplier 12");
-        std::vector<double> keys, painted, opening, plain;
-        double worstKey = 0, worstPainted = 0, worstPlain = 0;
         QStringList texts;
         TOrderRowFormat format;
         format.Locale.decimalSeparator = App().DecimalSeparator;
@@ -601,61 +617,111 @@ int main(int argc, char **argv)
             for (const auto &line : order->Items)
                 texts << ItemRowVisibleText(*line, format).toCaseFolded();
         }
-        qint64 shownRows = 0;
-        std::vector<double> preparing;
-        for (int r = 0; r < rounds; ++r) {
-            w.FillOrderTree();
-            // The user looks at the list before typing.
-            t.restart();
+        w.FillOrderTree();
+        const int farID = model->index(model->rowCount() * 3 / 4, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+        // Before typing: the fill that selects the first row or the order
+        // far down, back to back in each round, from the top of the list.
+        auto fillFromTheTop = [&](bool far) {
+            if (far)
+                c.SelectOrderByID(farID);
+            else
+                c.ForgetSelection();
+            tree->scrollToTop();
+            // The texts of the fill before are ready, as after a user's look.
             while (c.FindFastPending())
                 app.processEvents();
-            preparing.push_back(double(t.nsecsElapsed()) / 1e6);
-            c.txtOrderTreeFindFast->setFocus();
-            for (int k = 1; k <= typed.size(); ++k) {
+            t.restart();
+            w.FillOrderTree();
+            const double ms = double(t.nsecsElapsed()) / 1e6;
+            const int expected = far ? farID : model->index(0, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+            if (!c.SelectedOrder || c.SelectedOrder->OrderID != expected)
+                out << "the fill did NOT select the expected order" << Qt::endl;
+            return ms;
+        };
+        std::vector<double> fillFirst, fillFar;
+        for (int r = 0; r < 2 * rounds + 1; ++r) {
+            fillFirst.push_back(fillFromTheTop(false));
+            fillFar.push_back(fillFromTheTop(true));
+        }
+        out << "window FillOrderTree, the first row selected " << median(fillFirst)
+            << " ms; an order three quarters down remembered " << median(fillFar) << " ms (far / first "
+            << median(fillFar) / median(fillFirst) << "; target 1)" << Qt::endl;
+        // Selecting either order in the filled list, the panels following,
+        // apart from the fill: what the two orders themselves cost.
+        const int firstID = model->index(0, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+        std::vector<double> selectFirst, selectFar;
+        for (int r = 0; r < 2 * rounds + 1; ++r) {
+            for (const bool far : {false, true}) {
                 t.restart();
-                QTest::keyClick(c.txtOrderTreeFindFast, typed.at(k - 1).toLatin1());
-                const double keyMs = double(t.nsecsElapsed()) / 1e6;
-                tree->viewport()->repaint();
-                const double paintedMs = double(t.nsecsElapsed()) / 1e6;
-                keys.push_back(keyMs);
-                painted.push_back(paintedMs);
-                worstKey = std::max(worstKey, keyMs);
-                worstPainted = std::max(worstPainted, paintedMs);
+                c.SelectOrderByID(far ? farID : firstID);
+                (far ? selectFar : selectFirst).push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        out << "  selecting either, the panels following: the first " << median(selectFirst)
+            << " ms, the one far down " << median(selectFar) << " ms" << Qt::endl;
+        for (const bool far : {false, true}) {
+            std::vector<double> keys, painted, opening, plain, preparing;
+            double worstKey = 0, worstPainted = 0, worstPlain = 0;
+            int worstKeyAt = 0;
+            qint64 shownRows = 0;
+            for (int r = 0; r < rounds; ++r) {
+                fillFromTheTop(far);
+                // The user looks at the list before typing.
                 t.restart();
                 while (c.FindFastPending())
                     app.processEvents();
-                opening.push_back(double(t.nsecsElapsed()) / 1e6);
+                preparing.push_back(double(t.nsecsElapsed()) / 1e6);
+                c.txtOrderTreeFindFast->setFocus();
+                for (int k = 1; k <= typed.size(); ++k) {
+                    t.restart();
+                    QTest::keyClick(c.txtOrderTreeFindFast, typed.at(k - 1).toLatin1());
+                    const double keyMs = double(t.nsecsElapsed()) / 1e6;
+                    tree->viewport()->repaint();
+                    const double paintedMs = double(t.nsecsElapsed()) / 1e6;
+                    keys.push_back(keyMs);
+                    painted.push_back(paintedMs);
+                    if (keyMs > worstKey) {
+                        worstKey = keyMs;
+                        worstKeyAt = k;
+                    }
+                    worstPainted = std::max(worstPainted, paintedMs);
+                    t.restart();
+                    while (c.FindFastPending())
+                        app.processEvents();
+                    opening.push_back(double(t.nsecsElapsed()) / 1e6);
 
-                const QString term = typed.left(k).trimmed().toCaseFolded();
-                t.restart();
-                qint64 found = 0;
-                for (const QString &text : std::as_const(texts))
-                    found += text.contains(term) ? 1 : 0;
-                const double plainMs = double(t.nsecsElapsed()) / 1e6;
-                plain.push_back(plainMs);
-                worstPlain = std::max(worstPlain, plainMs);
-                shownRows = found;
+                    const QString term = typed.left(k).trimmed().toCaseFolded();
+                    t.restart();
+                    qint64 found = 0;
+                    for (const QString &text : std::as_const(texts))
+                        found += text.contains(term) ? 1 : 0;
+                    const double plainMs = double(t.nsecsElapsed()) / 1e6;
+                    plain.push_back(plainMs);
+                    worstPlain = std::max(worstPlain, plainMs);
+                    shownRows = found;
+                }
+                c.txtOrderTreeFindFast->clear();
+                c.btnOrderTreeSearchClick();
             }
+            out << "FindFast, typing \"" << typed << "\" (" << texts.size() << " texts, " << shownRows
+                << " matching the whole term), "
+                << (far ? "an order three quarters down selected" : "the first row selected") << Qt::endl;
+            out << "  median key (the key's command)  " << median(keys) << " ms, slowest " << worstKey << " ms (\""
+                << typed.left(worstKeyAt) << "\"; target 100 ms)" << Qt::endl;
+            out << "  median key, tree repainted      " << median(painted) << " ms, slowest " << worstPainted << " ms"
+                << Qt::endl;
+            out << "  plain filter, same texts        " << median(plain) << " ms, slowest " << worstPlain
+                << " ms (key / plain " << (median(plain) > 0 ? median(keys) / median(plain) : 0) << ", slowest "
+                << (worstPlain > 0 ? worstKey / worstPlain : 0) << "; repainted / plain "
+                << median(painted) / median(plain) << "; target 1.5)" << Qt::endl;
+            out << "  median opening below the screen " << median(opening) << " ms (in the background)" << Qt::endl;
+            out << "  texts prepared after the fill   " << median(preparing) << " ms (in the background)" << Qt::endl;
         }
-        out << "FindFast, typing \"" << typed << "\" (" << texts.size() << " texts, " << shownRows
-            << " matching the whole term)" << Qt::endl;
-        out << "  median key (the key's command)  " << median(keys) << " ms, slowest " << worstKey
-            << " ms (target 100 ms)" << Qt::endl;
-        out << "  median key, tree repainted      " << median(painted) << " ms, slowest " << worstPainted << " ms"
-            << Qt::endl;
-        out << "  plain filter, same texts        " << median(plain) << " ms, slowest " << worstPlain << " ms (key / plain "
-            << (median(plain) > 0 ? median(keys) / median(plain) : 0) << ", slowest "
-            << (worstPlain > 0 ? worstKey / worstPlain : 0) << "; repainted / plain " << median(painted) / median(plain)
-            << "; target 1.5)" << Qt::endl;
-        out << "  median opening below the screen " << median(opening) << " ms (in the background)" << Qt::endl;
-        out << "  texts prepared after the fill   " << median(preparing) << " ms (in the background)" << Qt::endl;
-        c.txtOrderTreeFindFast->clear();
-        c.btnOrderTreeSearchClick();
     }
 
     // The Financials and Product Quantities tabs, and the Monthly Spend chart,
     // refilled over the whole loaded list.
-    if (auto *panels = w.findChild<TFinancialsPanels *>()) {
+    if (auto *panels = findFastOnly ? nullptr : w.findChild<TFinancialsPanels *>()) {
         std::vector<double> financials, monthly;
         for (int r = 0; r < rounds; ++r) {
             t.restart();
@@ -673,7 +739,7 @@ int main(int argc, char **argv)
     // and "Search Now", to the list filled with what it found (or the
     // message that nothing was found, when the list stays as it is); each
     // against SQLite's own scan of the same texts in the same run.
-    {
+    if (!findFastOnly) {
         auto &c = w.orderTree();
         auto *box = w.findChild<QLineEdit *>(QStringLiteral("txtSearchTerm"));
         struct Term {

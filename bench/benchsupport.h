@@ -11,6 +11,7 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -45,12 +46,17 @@ struct BenchDatabase {
     QString error;
 
     // False, with error set, when the database could not be made or opened.
-    bool open()
+    // With a file given, a copy of it (which the benchmark may change)
+    // instead of a new one.
+    bool open(const QString &copyOf = QString())
     {
         App().AppDataFolder = dir.path() + QStringLiteral("/config/");
         App().DocumentsFolder = dir.path() + QStringLiteral("/data/");
-        if (!createEmptyDatabase(path, &error))
+        if (copyOf.isEmpty() ? !createEmptyDatabase(path, &error) : !QFile::copy(copyOf, path)) {
+            if (!copyOf.isEmpty())
+                error = QStringLiteral("cannot copy ") + copyOf;
             return false;
+        }
         return dm.open(path, &error);
     }
 

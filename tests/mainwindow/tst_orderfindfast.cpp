@@ -2,7 +2,8 @@
 // rows the tree shows (order rows and the lines under them, in order), with
 // more matching orders than fit on the screen, so that the orders below it
 // open while the user waits; and what a key in the tree, the next term and
-// the next fill do to the orders still waiting to open.
+// the next fill do to the orders still waiting to open; where the selected
+// order shows after a key and after a fill.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -60,6 +61,8 @@ private slots:
     void nextKeyDropsTheOpeningOfTheTermBefore();
     void keyInTheTreeOpensTheRestFirst();
     void nextFillDropsTheOpening();
+    void selectedRowIsCurrentAndOnScreen_data();
+    void selectedRowIsCurrentAndOnScreen();
 
 private:
     // The rows the tree shows from top to bottom, once every matching order
@@ -262,6 +265,53 @@ void TstOrderFindFast::nextFillDropsTheOpening()
     QCOMPARE(tree_->model()->rowCount(), Orders);
     // Only the selected order is open.
     QCOMPARE(shownRows().size(), Orders + tree_->model()->rowCount(tree_->currentIndex()));
+}
+
+void TstOrderFindFast::selectedRowIsCurrentAndOnScreen_data()
+{
+    QTest::addColumn<double>("at");      // where the selected order is, as a part of the list
+    QTest::addColumn<QString>("keys");   // typed after the fill; none: the fill alone
+    QTest::addRow("fill, the first order") << 0.0 << "";
+    QTest::addRow("fill, an order far down remembered") << 0.9 << "";
+    QTest::addRow("key, the first order selected") << 0.0 << "e";
+    // Every order matches: the lines of the orders above it open.
+    QTest::addRow("key, an order far down selected") << 0.9 << "e";
+    QTest::addRow("keys, an order far down selected") << 0.9 << "order 1";
+    QTest::addRow("key, an order in the middle selected") << 0.5 << "e";
+}
+
+void TstOrderFindFast::selectedRowIsCurrentAndOnScreen()
+{
+    QFETCH(double, at);
+    QFETCH(QString, keys);
+    auto &c = w_->orderTree();
+    const int orderID = tree_->model()->index(int(at * (Orders - 1)), 0).data(TOrderTreeModel::OrderIDRole).toInt();
+    QVERIFY(c.SelectOrderByID(orderID));
+    // The user scrolls back to the top before the list is filled again.
+    tree_->scrollToTop();
+    w_->FillOrderTree();
+    QVERIFY(QTest::qWaitFor([&c] { return !c.FindFastPending(); }));
+    if (!keys.isEmpty())
+        type(keys);
+
+    const QModelIndex current = tree_->currentIndex();
+    QVERIFY(current.isValid());
+    QVERIFY(!current.parent().isValid());
+    QCOMPARE(current.data(TOrderTreeModel::OrderIDRole).toInt(), orderID);
+    QVERIFY(c.SelectedOrder);
+    QCOMPARE(c.SelectedOrder->OrderID, orderID);
+    const QModelIndexList selected = tree_->selectionModel()->selectedRows(0);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first(), current);
+    // The whole row is on the screen, and so it stays when the rows below
+    // the screen have opened.
+    const QRect row = tree_->visualRect(current);
+    QVERIFY2(tree_->viewport()->rect().contains(row), qPrintable(QString("row at %1, %2 high; screen %3 high")
+                                                                    .arg(row.top())
+                                                                    .arg(row.height())
+                                                                    .arg(tree_->viewport()->height())));
+    QVERIFY(QTest::qWaitFor([&c] { return !c.FindFastPending(); }));
+    QCOMPARE(tree_->visualRect(current), row);
 }
 
 QTEST_MAIN(TstOrderFindFast)

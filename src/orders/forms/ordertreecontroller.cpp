@@ -350,8 +350,7 @@ void TOrderTreeController::FillOrderTree()
         target = model->index(0, 0);
     }
     if (target.isValid()) {
-        tree->setCurrentIndex(target);
-        tree->scrollTo(target);
+        tree->selectRow(target);
     }
     EnableSearchControls();
     if (refocus)
@@ -548,8 +547,7 @@ bool TOrderTreeController::SelectOrderByID(int orderID)
     const QModelIndex target = tree->orderModel()->indexOfOrder(orderID);
     if (!target.isValid())
         return false;
-    tree->setCurrentIndex(target);
-    tree->scrollTo(target);
+    tree->selectRow(target);
     return SelectedOrder && SelectedOrder->OrderID == orderID;
 }
 
@@ -667,8 +665,7 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     }
     expandedByAuto_ = QPersistentModelIndex();
     if (row.isValid()) {
-        tree->setCurrentIndex(row);
-        tree->scrollTo(row);
+        tree->selectRow(row);
     }
     openFindFastNearView();
     treeBusy_ = false;

@@ -26,6 +26,9 @@ TOrderTreeView::TOrderTreeView(QWidget *parent)
     setWordWrap(true);
     setAllColumnsShowFocus(true);
     setExpandsOnDoubleClick(true);
+    // Per row, whatever the style prefers: a row's place is then measured
+    // from the top row shown, not from the first of the list (selectRow).
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     setColumnWidth(ColName, 200);
@@ -62,6 +65,17 @@ void TOrderTreeView::SizeOrderTreeColumns()
 int TOrderTreeView::rowsOnScreen() const
 {
     return viewport()->height() / MinimumRowHeight + 1;
+}
+
+void TOrderTreeView::selectRow(const QModelIndex &index)
+{
+    // Rows differ in height, so the view finds a row's place by adding up
+    // the heights of the rows between its top row and that one, and after a
+    // fill or a filter the top row may be far from the row. Scrolled there
+    // first, selecting and showing it measures a screen of rows.
+    scrollTo(index);
+    setCurrentIndex(index);
+    scrollTo(index);
 }
 
 void TOrderTreeView::expandOrderRows(int first, int last)

@@ -25,6 +25,9 @@ public:
     // columns leave.
     void SizeOrderTreeColumns();
 
+    // Selects the row and makes it current, on screen as scrollTo puts it.
+    void selectRow(const QModelIndex &index);
+
     // Opens the order rows first to last (top-level rows) that have lines
     // to show. The view lays its rows out once afterwards, not once per row.
     void expandOrderRows(int first, int last);
