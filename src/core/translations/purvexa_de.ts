@@ -576,12 +576,16 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>%1 Email - %2</source>
         <translation>%1-E-Mail – %2</translation>
+    </message>
+    <message>
         <source>Cannot find PROGRAM_NAME Help File</source>
         <translation>Die Hilfedatei von PROGRAM_NAME wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Unable to start web browser. Please ensure it is correctly setup.</source>
         <translation>Der Webbrowser konnte nicht gestartet werden. Bitte prüfen Sie, ob er richtig eingerichtet ist.</translation>
+    </message>
+    <message>
         <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
         <translation>Die E-Mail-Adresse „%1“ enthält einen Zeilenumbruch.  Bitte korrigieren Sie die Adresse und versuchen Sie es erneut.</translation>
     </message>
@@ -600,8 +604,12 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>The mail library refused a setting of this account, so nothing was sent.</source>
         <translation>Die Mail-Bibliothek hat eine Einstellung dieses Kontos abgelehnt, daher wurde nichts gesendet.</translation>
+    </message>
+    <message>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
         <translation>PROGRAM_NAME hat festgestellt, dass Tabellen oder Spalten seiner Datenbank fehlen oder einen falschen Typ haben:</translation>
+    </message>
+    <message>
         <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
         <translation>Die Liste der Bestellerinnerungen wurde mit einer neueren Version von PROGRAM_NAME erstellt, daher kann diese Version sie nicht ändern.  Bitte aktualisieren Sie auf eine neuere Version, um die Liste der Bestellerinnerungen zu ändern.</translation>
     </message>
@@ -616,6 +624,8 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
         <translation>PROGRAM_NAME versucht es beim nächsten Speichern erneut, doch bis ein Speichern gelingt, gehen Änderungen an den Einstellungen beim Beenden von PROGRAM_NAME verloren.  Bitte stellen Sie sicher, dass auf dem Datenträger Platz ist und dass Sie die Datei ändern dürfen.</translation>
+    </message>
+    <message>
         <source>The Database Lock was removed by another user while you were working. Nothing was stored.</source>
         <translation>Die Datenbanksperre wurde von einem anderen Benutzer aufgehoben, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
     </message>
@@ -654,6 +664,5254 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     <message>
         <source>Whether its program is still running cannot be told.</source>
         <translation>Ob das Programm, das sie gesetzt hat, noch läuft, lässt sich nicht feststellen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the ADO Database Connection.</source>
+        <translation>Beim Aktualisieren der ADO-Datenbankverbindung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Database not Connected</source>
+        <translation>Datenbank nicht verbunden</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the PROGRAM_NAME Database Version.</source>
+        <translation>Beim Prüfen der PROGRAM_NAME-Datenbankversion ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred in PROGRAM_NAME:</source>
+        <translation>In PROGRAM_NAME ist ein unerwarteter Fehler aufgetreten:</translation>
+    </message>
+    <message>
+        <source>Orders Database currently in use</source>
+        <translation>Bestelldatenbank wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Sorry, the PROGRAM_NAME Orders Database is currently being accessed by another PROGRAM_NAME user!</source>
+        <translation>Die PROGRAM_NAME-Bestelldatenbank wird leider gerade von einem anderen PROGRAM_NAME-Benutzer verwendet!</translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation>Aktion:</translation>
+    </message>
+    <message>
+        <source>You will not be able to make changes to the PROGRAM_NAME database until that user has finished their task.</source>
+        <translation>Sie können erst dann Änderungen an der PROGRAM_NAME-Datenbank vornehmen, wenn dieser Benutzer seine Aufgabe beendet hat.</translation>
+    </message>
+    <message>
+        <source>If you are sure that nobody else is using PROGRAM_NAME, you can use the 'Remove Database Lock' function in the Networking and Sharing section of the Tools-&gt;Options window to remove the Lock on the PROGRAM_NAME Database. </source>
+        <translation>Wenn Sie sicher sind, dass niemand sonst PROGRAM_NAME verwendet, können Sie die Sperre der PROGRAM_NAME-Datenbank mit der Funktion „Datenbanksperre aufheben“ im Bereich „Netzwerk und Freigabe“ des Fensters Extras-&gt;Optionen aufheben. </translation>
+    </message>
+    <message>
+        <source>An error occurred while displaying the Form.</source>
+        <translation>Beim Anzeigen des Formulars ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Configure your Email and Reports and change advanced settings</source>
+        <translation>E-Mail und Berichte einrichten und erweiterte Einstellungen ändern</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Anzeigeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Order/Quote Request Numbers</source>
+        <translation>Bestell-/Angebotsanfragenummern</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Steuern</translation>
+    </message>
+    <message>
+        <source>My Company Details</source>
+        <translation>Meine Firmendaten</translation>
+    </message>
+    <message>
+        <source>My Company Logo</source>
+        <translation>Mein Firmenlogo</translation>
+    </message>
+    <message>
+        <source>Progress Charts</source>
+        <translation>Fortschrittsdiagramme</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing</source>
+        <translation>Netzwerk und Freigabe</translation>
+    </message>
+    <message>
+        <source>Database Lock</source>
+        <translation>Datenbanksperre</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Settings</source>
+        <translation>Netzwerk- und Freigabeeinstellungen</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>E-Mail-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Email Accounts</source>
+        <translation>E-Mail-Konten</translation>
+    </message>
+    <message>
+        <source>SMTP Server Settings</source>
+        <translation>SMTP-Servereinstellungen</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Update Email Subjects</source>
+        <translation>E-Mail-Betreffs für Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Report Layout</source>
+        <translation>Berichtslayout</translation>
+    </message>
+    <message>
+        <source>Report Titles</source>
+        <translation>Berichtstitel</translation>
+    </message>
+    <message>
+        <source>Report Printout Settings</source>
+        <translation>Druckeinstellungen für Berichte</translation>
+    </message>
+    <message>
+        <source>Modern Layout</source>
+        <translation>Modernes Layout</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Quote Request</source>
+        <translation>Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Text Labels</source>
+        <translation>Textbeschriftungen</translation>
+    </message>
+    <message>
+        <source>Text Labels 2</source>
+        <translation>Textbeschriftungen 2</translation>
+    </message>
+    <message>
+        <source>Classic Layout</source>
+        <translation>Klassisches Layout</translation>
+    </message>
+    <message>
+        <source>Left-hand side Header (5 lines only):</source>
+        <translation>Kopfzeile links (nur 5 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Middle Header (3 lines only):</source>
+        <translation>Kopfzeile Mitte (nur 3 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Right-hand side Header (5 lines only):</source>
+        <translation>Kopfzeile rechts (nur 5 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Your Tax Numbers can be entered in the Taxes section.</source>
+        <translation>Ihre Steuernummern können Sie im Bereich „Steuern“ eingeben.</translation>
+    </message>
+    <message>
+        <source>Use Custom Company Logo</source>
+        <translation>Eigenes Firmenlogo verwenden</translation>
+    </message>
+    <message>
+        <source>Logo File:</source>
+        <translation>Logodatei:</translation>
+    </message>
+    <message>
+        <source>Stretch Company Logo to Fit</source>
+        <translation>Firmenlogo passend strecken</translation>
+    </message>
+    <message>
+        <source>No Company Logo Selected</source>
+        <translation>Kein Firmenlogo ausgewählt</translation>
+    </message>
+    <message>
+        <source>Cannot find image file - </source>
+        <translation>Bilddatei nicht gefunden - </translation>
+    </message>
+    <message>
+        <source>Resetting to default.</source>
+        <translation>Es wird auf den Standard zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>The Company Logo you have selected is larger than 200 pixels wide or 100 pixels high.  This may cause problems when viewing PROGRAM_NAME Reports and Orders and with saving Order PDFs.</source>
+        <translation>Das ausgewählte Firmenlogo ist breiter als 200 Pixel oder höher als 100 Pixel.  Dies kann Probleme beim Anzeigen von PROGRAM_NAME-Berichten und -Bestellungen sowie beim Speichern von Bestell-PDFs verursachen.</translation>
+    </message>
+    <message>
+        <source>Please resize your Company Logo with a graphics editing program.</source>
+        <translation>Bitte passen Sie die Größe Ihres Firmenlogos mit einem Bildbearbeitungsprogramm an.</translation>
+    </message>
+    <message>
+        <source>Select Company Logo</source>
+        <translation>Firmenlogo auswählen</translation>
+    </message>
+    <message>
+        <source>Remove Database Lock</source>
+        <translation>Datenbanksperre aufheben</translation>
+    </message>
+    <message>
+        <source>Please note that you may encounter errors if you remove the Database Lock while another user is using PROGRAM_NAME.</source>
+        <translation>Bitte beachten Sie, dass Fehler auftreten können, wenn Sie die Datenbanksperre aufheben, während ein anderer Benutzer PROGRAM_NAME verwendet.</translation>
+    </message>
+    <message>
+        <source>Database Lock released successfully.</source>
+        <translation>Die Datenbanksperre wurde erfolgreich aufgehoben.</translation>
+    </message>
+    <message>
+        <source>The Database Lock could not be found.</source>
+        <translation>Die Datenbanksperre wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Database Lock could not be released.  Please restart PROGRAM_NAME and try again.  If the problem continues please contact Support.</source>
+        <translation>Die Datenbanksperre konnte nicht aufgehoben werden.  Bitte starten Sie PROGRAM_NAME neu und versuchen Sie es erneut.  Wenn das Problem weiterhin besteht, wenden Sie sich bitte an den Support.</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Product Prices</source>
+        <translation>Anzahl Dezimalstellen für Produktpreise</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Total Prices</source>
+        <translation>Anzahl Dezimalstellen für Gesamtpreise</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Tax Item Subtotals</source>
+        <translation>Anzahl Dezimalstellen für Steuer-Zwischensummen</translation>
+    </message>
+    <message>
+        <source>Selected Mail Account:</source>
+        <translation>Ausgewähltes E-Mail-Konto:</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Kontoname:</translation>
+    </message>
+    <message>
+        <source>Use this as Default Account</source>
+        <translation>Als Standardkonto verwenden</translation>
+    </message>
+    <message>
+        <source>My E-mail Address:</source>
+        <translation>Meine E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>My Name:</source>
+        <translation>Mein Name:</translation>
+    </message>
+    <message>
+        <source>CC E-mail Addresses:</source>
+        <translation>CC-E-Mail-Adressen:</translation>
+    </message>
+    <message>
+        <source>Separate multiple e-mail addresses with the ; symbol.</source>
+        <translation>Trennen Sie mehrere E-Mail-Adressen mit dem Zeichen ;.</translation>
+    </message>
+    <message>
+        <source>Automatically save an Acrobat PDF after creating or editing a Purchase Order or Quote Request</source>
+        <translation>Nach dem Erstellen oder Bearbeiten einer Bestellung oder Angebotsanfrage automatisch ein Acrobat-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Default Delivery Label:</source>
+        <translation>Standard-Lieferbezeichnung:</translation>
+    </message>
+    <message>
+        <source>Automatically preview the Order Printout after creating or editing a Purchase Order or Quote Request</source>
+        <translation>Nach dem Erstellen oder Bearbeiten einer Bestellung oder Angebotsanfrage automatisch die Druckvorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>View Sample Orders and Quote Requests</source>
+        <translation>Beispielbestellungen und -angebotsanfragen anzeigen</translation>
+    </message>
+    <message>
+        <source>Delivery Date Lead Time:</source>
+        <translation>Vorlaufzeit für Liefertermin:</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Select Purchase Order PDF Folder</source>
+        <translation>Ordner für Bestell-PDFs auswählen</translation>
+    </message>
+    <message>
+        <source>Main Email Subjects</source>
+        <translation>Haupt-E-Mail-Betreffs</translation>
+    </message>
+    <message>
+        <source>Purchase Order - Default Email Subject Text</source>
+        <translation>Bestellung – Standardtext für den E-Mail-Betreff</translation>
+    </message>
+    <message>
+        <source>Purchase Order:</source>
+        <translation>Bestellung:</translation>
+    </message>
+    <message>
+        <source>Quote Request - Default Email Subject Text</source>
+        <translation>Angebotsanfrage – Standardtext für den E-Mail-Betreff</translation>
+    </message>
+    <message>
+        <source>Quote Request:</source>
+        <translation>Angebotsanfrage:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Footer Text:</source>
+        <translation>Fußzeilentext:</translation>
+    </message>
+    <message>
+        <source>Automatically Refresh the Orders View after another user has accessed the Database</source>
+        <translation>Bestellansicht automatisch aktualisieren, nachdem ein anderer Benutzer auf die Datenbank zugegriffen hat</translation>
+    </message>
+    <message>
+        <source>Check for a Database Update every</source>
+        <translation>Auf Datenbankänderungen prüfen alle</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>Minute(n)</translation>
+    </message>
+    <message>
+        <source>Database Location:</source>
+        <translation>Speicherort der Datenbank:</translation>
+    </message>
+    <message>
+        <source>PDF Folder:</source>
+        <translation>PDF-Ordner:</translation>
+    </message>
+    <message>
+        <source>PO/Quote Number Folder:</source>
+        <translation>Ordner für Bestell-/Angebotsnummern:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Database Backup Location:</source>
+        <translation>Speicherort der Datenbanksicherung:</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Nicht freigegeben</translation>
+    </message>
+    <message>
+        <source>Select Database Backup Folder</source>
+        <translation>Ordner für Datenbanksicherung auswählen</translation>
+    </message>
+    <message>
+        <source>Automatically generate Purchase Order Numbers</source>
+        <translation>Bestellnummern automatisch erzeugen</translation>
+    </message>
+    <message>
+        <source>Purchase Order Number Prefix:</source>
+        <translation>Präfix der Bestellnummer:</translation>
+    </message>
+    <message>
+        <source>Next Purchase Order Number:</source>
+        <translation>Nächste Bestellnummer:</translation>
+    </message>
+    <message>
+        <source>Purchase Order Number Preview:</source>
+        <translation>Vorschau der Bestellnummer:</translation>
+    </message>
+    <message>
+        <source>Automatically generate Quote Request Numbers</source>
+        <translation>Angebotsanfragenummern automatisch erzeugen</translation>
+    </message>
+    <message>
+        <source>Quote Request Number Prefix:</source>
+        <translation>Präfix der Angebotsanfragenummer:</translation>
+    </message>
+    <message>
+        <source>Next Quote Request Number:</source>
+        <translation>Nächste Angebotsanfragenummer:</translation>
+    </message>
+    <message>
+        <source>Quote Request Number Preview:</source>
+        <translation>Vorschau der Angebotsanfragenummer:</translation>
+    </message>
+    <message>
+        <source>Printout Company Name:</source>
+        <translation>Firmenname auf Ausdrucken:</translation>
+    </message>
+    <message>
+        <source>Top Printout Margin:</source>
+        <translation>Oberer Druckrand:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Bottom Printout Margin:</source>
+        <translation>Unterer Druckrand:</translation>
+    </message>
+    <message>
+        <source>Page Size:</source>
+        <translation>Seitenformat:</translation>
+    </message>
+    <message>
+        <source>Print my Company Details on the Quote Request/Purchase Order Printouts</source>
+        <translation>Meine Firmendaten auf den Ausdrucken von Angebotsanfragen/Bestellungen drucken</translation>
+    </message>
+    <message>
+        <source>Display 'Blue Line' separator on Reports and Printouts.</source>
+        <translation>Blaue Trennlinie auf Berichten und Ausdrucken anzeigen.</translation>
+    </message>
+    <message>
+        <source>Manage Progress Charts</source>
+        <translation>Fortschrittsdiagramme verwalten</translation>
+    </message>
+    <message>
+        <source>Default Activity Duration</source>
+        <translation>Standarddauer von Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Enable Activity Desktop Alerts</source>
+        <translation>Desktop-Benachrichtigungen für Aktivitäten aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable Quotation/Order Reminder Desktop Alerts</source>
+        <translation>Desktop-Benachrichtigungen für Angebots-/Bestellerinnerungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Purchase Order Printout Title:</source>
+        <translation>Titel des Bestellausdrucks:</translation>
+    </message>
+    <message>
+        <source>Quote Request Title:</source>
+        <translation>Titel der Angebotsanfrage:</translation>
+    </message>
+    <message>
+        <source>Print Order Prices and Totals</source>
+        <translation>Bestellpreise und Summen drucken</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>SMTP-Server:</translation>
+    </message>
+    <message>
+        <source>My Server requires authentication</source>
+        <translation>Mein Server erfordert eine Authentifizierung</translation>
+    </message>
+    <message>
+        <source>Use Tax Rate 1</source>
+        <translation>Steuersatz 1 verwenden</translation>
+    </message>
+    <message>
+        <source>Tax Rate 1 Name:</source>
+        <translation>Name des Steuersatzes 1:</translation>
+    </message>
+    <message>
+        <source>Tax Rate 1 (%):</source>
+        <translation>Steuersatz 1 (%):</translation>
+    </message>
+    <message>
+        <source>Use Tax Rate 2</source>
+        <translation>Steuersatz 2 verwenden</translation>
+    </message>
+    <message>
+        <source>Tax Rate 2 Name:</source>
+        <translation>Name des Steuersatzes 2:</translation>
+    </message>
+    <message>
+        <source>Tax Rate 2 (%):</source>
+        <translation>Steuersatz 2 (%):</translation>
+    </message>
+    <message>
+        <source>Use Compound Tax (Tax 2 will be applied to the sum of the Order Value and Tax 1)</source>
+        <translation>Kumulierte Steuer verwenden (Steuer 2 wird auf die Summe aus Bestellwert und Steuer 1 angewendet)</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number 1:</source>
+        <translation>USt-/Steuernummer 1:</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number 2:</source>
+        <translation>USt-/Steuernummer 2:</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Text Labels</source>
+        <translation>Modernes Layout – Textbeschriftungen</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Text Labels 2</source>
+        <translation>Modernes Layout – Textbeschriftungen 2</translation>
+    </message>
+    <message>
+        <source>Reset Labels to Default</source>
+        <translation>Beschriftungen auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Please check the Modern Template Printout to ensure that custom text fits within the available area.</source>
+        <translation>Bitte prüfen Sie im Ausdruck der modernen Vorlage, ob eigene Texte in den verfügbaren Bereich passen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the labels to the Default text?</source>
+        <translation>Möchten Sie die Beschriftungen wirklich auf den Standardtext zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Disable Default Printer check before Print, Email and Export PDF's and Report Generation</source>
+        <translation>Prüfung des Standarddruckers vor Drucken, E-Mail, PDF-Export und Berichtserstellung deaktivieren</translation>
+    </message>
+    <message>
+        <source>Please note that these options should not be changed unless asked to by Support.</source>
+        <translation>Bitte beachten Sie, dass diese Optionen nur auf Anweisung des Supports geändert werden sollten.</translation>
+    </message>
+    <message>
+        <source>Purchase Order - Default Email Text</source>
+        <translation>Bestellung – Standard-E-Mail-Text</translation>
+    </message>
+    <message>
+        <source>Cancel your Order:</source>
+        <translation>Bestellung stornieren:</translation>
+    </message>
+    <message>
+        <source>Order Update Request:</source>
+        <translation>Anfrage zum Bestellstatus:</translation>
+    </message>
+    <message>
+        <source>Restore your Order:</source>
+        <translation>Bestellung wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Quote Requests - Default Email Text</source>
+        <translation>Angebotsanfragen – Standard-E-Mail-Text</translation>
+    </message>
+    <message>
+        <source>Cancel your Quote Request:</source>
+        <translation>Angebotsanfrage stornieren:</translation>
+    </message>
+    <message>
+        <source>Quote Request Update:</source>
+        <translation>Aktualisierung der Angebotsanfrage:</translation>
+    </message>
+    <message>
+        <source>Restore the Quote Request:</source>
+        <translation>Angebotsanfrage wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>Web Update</source>
+        <translation>Web-Update</translation>
+    </message>
+    <message>
+        <source>Check for an Update once every week</source>
+        <translation>Einmal pro Woche nach einem Update suchen</translation>
+    </message>
+    <message>
+        <source>Use a Proxy Server to download Web Updates</source>
+        <translation>Proxyserver zum Herunterladen von Web-Updates verwenden</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Account name:</source>
+        <translation>Kontoname:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Kennwort:</translation>
+    </message>
+    <message>
+        <source>Please note that only Basic Authentication HTTP Proxy Servers are supported.</source>
+        <translation>Bitte beachten Sie, dass nur HTTP-Proxyserver mit Basic-Authentifizierung unterstützt werden.</translation>
+    </message>
+    <message>
+        <source>Disable Web Update</source>
+        <translation>Web-Update deaktivieren</translation>
+    </message>
+    <message>
+        <source>User Administrator Login</source>
+        <translation>Anmeldung als Benutzeradministrator</translation>
+    </message>
+    <message>
+        <source>To continue, please log in as an Administrator.</source>
+        <translation>Bitte melden Sie sich als Administrator an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a User Administrator and enter their Password to continue.</source>
+        <translation>Bitte wählen Sie einen Benutzeradministrator aus und geben Sie dessen Kennwort ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Administrator:</source>
+        <translation>Administrator:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a User Administrator.  Please contact Support for further information.</source>
+        <translation>PROGRAM_NAME konnte keinen Benutzeradministrator finden.  Bitte wenden Sie sich für weitere Informationen an den Support.</translation>
+    </message>
+    <message>
+        <source>Please select an Administrator User's Password or Cancel to continue.</source>
+        <translation>Bitte geben Sie das Kennwort eines Administrators ein oder wählen Sie „Abbrechen“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a User Administrator before continuing.</source>
+        <translation>Bitte wählen Sie zuerst einen Benutzeradministrator aus.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate your User Administrator Information.  Please contact Support for more information.</source>
+        <translation>PROGRAM_NAME konnte Ihre Benutzeradministrator-Informationen nicht finden.  Bitte wenden Sie sich für weitere Informationen an den Support.</translation>
+    </message>
+    <message>
+        <source>If you have not set a Password, leave it blank and press OK.</source>
+        <translation>Wenn Sie kein Kennwort festgelegt haben, lassen Sie das Feld leer und klicken Sie auf OK.</translation>
+    </message>
+    <message>
+        <source>An error occurred while validating your Password.  Please try again.</source>
+        <translation>Beim Überprüfen Ihres Kennworts ist ein Fehler aufgetreten.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>Benutzeranmeldung</translation>
+    </message>
+    <message>
+        <source>To continue, please log in.</source>
+        <translation>Bitte melden Sie sich an, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select your Name and enter your Password to continue.</source>
+        <translation>Bitte wählen Sie Ihren Namen aus und geben Sie Ihr Kennwort ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a User before continuing.</source>
+        <translation>Bitte wählen Sie zuerst einen Benutzer aus.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate your User Information.  Please contact Support for more information.</source>
+        <translation>PROGRAM_NAME konnte Ihre Benutzerinformationen nicht finden.  Bitte wenden Sie sich für weitere Informationen an den Support.</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>Manage your Users and Settings</source>
+        <translation>Benutzer und Einstellungen verwalten</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>Schnelleingabe</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Neuen Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Selected User</source>
+        <translation>Ausgewählten Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User Access</source>
+        <translation>Benutzerzugriff</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Set/Change Password</source>
+        <translation>Kennwort festlegen/ändern</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Kennwort zurücksetzen</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Nur ansehen</translation>
+    </message>
+    <message>
+        <source>Add Only</source>
+        <translation>Nur hinzufügen</translation>
+    </message>
+    <message>
+        <source>Restricted Spend Level</source>
+        <translation>Eingeschränktes Ausgabelimit</translation>
+    </message>
+    <message>
+        <source>Unrestricted</source>
+        <translation>Unbeschränkt</translation>
+    </message>
+    <message>
+        <source>Set/Change Password...</source>
+        <translation>Kennwort festlegen/ändern...</translation>
+    </message>
+    <message>
+        <source>Reset Password...</source>
+        <translation>Kennwort zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Please enter your new User name:</source>
+        <translation>Bitte geben Sie den neuen Benutzernamen ein:</translation>
+    </message>
+    <message>
+        <source>Change User Password</source>
+        <translation>Benutzerkennwort ändern</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Kennwort ändern</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Aktuelles Kennwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Kennwort:</translation>
+    </message>
+    <message>
+        <source>Confirm New Password:</source>
+        <translation>Neues Kennwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>If you have not set a Password before, leave this blank.</source>
+        <translation>Wenn Sie noch kein Kennwort festgelegt haben, lassen Sie dieses Feld leer.</translation>
+    </message>
+    <message>
+        <source>Unable to access User information.</source>
+        <translation>Auf die Benutzerinformationen kann nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>User Manager Quick Entry</source>
+        <translation>Schnelleingabe der Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>Enter a number of new Users quickly.</source>
+        <translation>Mehrere neue Benutzer schnell eingeben.</translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation>Benutzerliste</translation>
+    </message>
+    <message>
+        <source>Please copy and paste or type in the Users that you would like to add above.</source>
+        <translation>Bitte fügen Sie oben die Benutzer ein, die Sie hinzufügen möchten, oder geben Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>Any duplicate Users that have already been entered will be automatically ignored.</source>
+        <translation>Bereits vorhandene Benutzer werden automatisch übersprungen.</translation>
+    </message>
+    <message>
+        <source>Import Progress</source>
+        <translation>Importfortschritt</translation>
+    </message>
+    <message>
+        <source>Please enter Users to Import first.</source>
+        <translation>Bitte geben Sie zuerst die zu importierenden Benutzer ein.</translation>
+    </message>
+    <message>
+        <source>Importing Users...</source>
+        <translation>Benutzer werden importiert...</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>Import abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Your Users have been Imported.</source>
+        <translation>Ihre Benutzer wurden importiert.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Audit Log Archive:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner für das Archiv des Prüfprotokolls nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>The Audit Log Archive has been aborted.</source>
+        <translation>Die Archivierung des Prüfprotokolls wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding an entry to the Audit Log.</source>
+        <translation>Beim Hinzufügen eines Eintrags zum Prüfprotokoll ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Database Update File Error has occurred.  Please ensure that all PC's that are using PROGRAM_NAME to access the Shared Database have their Date and Time set correctly and that they are the same as each other.</source>
+        <translation>Fehler in der Datenbank-Aktualisierungsdatei.  Bitte stellen Sie sicher, dass auf allen PCs, die mit PROGRAM_NAME auf die gemeinsame Datenbank zugreifen, Datum und Uhrzeit richtig und übereinstimmend eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that your Database has been updated by another User.  It will now automatically update its database and you will then be able to try your action again.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass Ihre Datenbank von einem anderen Benutzer geändert wurde.  Die Datenbank wird jetzt automatisch aktualisiert; danach können Sie Ihre Aktion erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid Server Port.</source>
+        <translation>Sie haben einen ungültigen Serverport eingegeben.</translation>
+    </message>
+    <message>
+        <source>Do you wish to accept the default Port of 3128?</source>
+        <translation>Möchten Sie den Standardport 3128 übernehmen?</translation>
+    </message>
+    <message>
+        <source>The folder you selected already contains Quote Request and Purchase Order Number settings.  Do you wish to overwrite those?</source>
+        <translation>Der ausgewählte Ordner enthält bereits Einstellungen für Angebotsanfrage- und Bestellnummern.  Möchten Sie diese überschreiben?</translation>
+    </message>
+    <message>
+        <source>If you would like to use Quote Request and Purchase Order Number settings that have been previously shared to this location, select 'No'.</source>
+        <translation>Wenn Sie die Einstellungen für Angebotsanfrage- und Bestellnummern verwenden möchten, die bereits an diesem Ort freigegeben wurden, wählen Sie „Nein“.</translation>
+    </message>
+    <message>
+        <source>Email Account:</source>
+        <translation>E-Mail-Konto:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not read its settings file:</source>
+        <translation>PROGRAM_NAME konnte seine Einstellungsdatei nicht lesen:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will use its default settings until it is started again and will not save any settings meanwhile, so that the settings in the file are kept.  Please make sure that you may read and change the file.</source>
+        <translation>PROGRAM_NAME verwendet bis zum nächsten Start die Standardeinstellungen und speichert in der Zwischenzeit keine Einstellungen, damit die Einstellungen in der Datei erhalten bleiben.  Bitte stellen Sie sicher, dass Sie die Datei lesen und ändern dürfen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected it may not be able to run correctly due to being unable to save information to your User Profile at the location below.</source>
+        <translation>PROGRAM_NAME funktioniert möglicherweise nicht richtig, da keine Daten in Ihrem Benutzerprofil am folgenden Ort gespeichert werden können.</translation>
+    </message>
+    <message>
+        <source>Please contact Technical Support for more information on this issue.</source>
+        <translation>Bitte wenden Sie sich für weitere Informationen zu diesem Problem an den technischen Support.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will now automatically shut down.  Please ensure that your User Profile is accessible and attempt to run PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME wird jetzt automatisch beendet.  Bitte stellen Sie sicher, dass Ihr Benutzerprofil zugänglich ist, und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>An error occurred while preparing PROGRAM_NAME for a new user:</source>
+        <translation>Beim Vorbereiten von PROGRAM_NAME für einen neuen Benutzer ist ein Fehler aufgetreten:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME may encounter errors when initialising.  If errors occur please contact Support for further information.</source>
+        <translation>Beim Initialisieren von PROGRAM_NAME können Fehler auftreten.  Wenden Sie sich in diesem Fall bitte an den Support.</translation>
+    </message>
+    <message>
+        <source>The file below is not a PROGRAM_NAME Database.  It may be empty or damaged, or belong to another program.</source>
+        <translation>Die folgende Datei ist keine PROGRAM_NAME-Datenbank.  Sie ist möglicherweise leer, beschädigt oder gehört zu einem anderen Programm.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a problem with the Installation, an Upgrade or with your computer.</source>
+        <translation>Beim Initialisieren der Datenbankverbindung durch PROGRAM_NAME ist ein Fehler aufgetreten.  Die Ursache kann ein Problem mit der Installation, einem Upgrade oder Ihrem Computer sein.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass es mit einer inkompatiblen Datenbankversion verwendet wird (</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate or could not access its Database.  Would you like PROGRAM_NAME to attempt to use the Default Database in its Program Folder to correct this problem?</source>
+        <translation>PROGRAM_NAME konnte seine Datenbank nicht finden oder nicht darauf zugreifen.  Soll PROGRAM_NAME versuchen, zur Behebung des Problems die Standarddatenbank im Programmordner zu verwenden?</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME is unable to locate or could not access its Database.  This error may have occurred due to a problem with the Installation, an Upgrade or with your computer or network.</source>
+        <translation>PROGRAM_NAME kann seine Datenbank nicht finden oder nicht darauf zugreifen.  Die Ursache kann ein Problem mit der Installation, einem Upgrade, Ihrem Computer oder dem Netzwerk sein.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME can only read its Database:</source>
+        <translation>PROGRAM_NAME kann seine Datenbank nur lesen:</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only, so your Orders are shown but cannot be changed.  To change them, make sure that you may write to the file and its folder, then start PROGRAM_NAME again.</source>
+        <translation>Die Datei oder ihr Ordner ist schreibgeschützt; Ihre Bestellungen werden daher angezeigt, können aber nicht geändert werden.  Um sie zu ändern, stellen Sie sicher, dass Sie in die Datei und ihren Ordner schreiben dürfen, und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>To prevent problems occurring, your Order Information will not be loaded.  Please note that PROGRAM_NAME may encounter other errors if you continue to use it.</source>
+        <translation>Um Probleme zu vermeiden, werden Ihre Bestelldaten nicht geladen.  Bitte beachten Sie, dass bei weiterer Verwendung von PROGRAM_NAME andere Fehler auftreten können.</translation>
+    </message>
+    <message>
+        <source>To repair your Database, please see the PROGRAM_NAME Help File for information on contacting our Support team.</source>
+        <translation>Informationen zur Reparatur Ihrer Datenbank und zur Kontaktaufnahme mit unserem Support finden Sie in der PROGRAM_NAME-Hilfe.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estnisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Lettisch</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Litauisch</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Isländisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Serbo-Croatian (Latin)</source>
+        <translation>Serbokroatisch (lateinisch)</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Error occurred while adding a User to the User List.</source>
+        <translation>Beim Hinzufügen eines Benutzers zur Benutzerliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the User.</source>
+        <translation>Beim Speichern des Benutzers ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>There must always be at least one user with Administrator rights.  To remove them from this User, please assign another user as an Administrator first.</source>
+        <translation>Es muss immer mindestens ein Benutzer mit Administratorrechten vorhanden sein.  Um diesem Benutzer die Rechte zu entziehen, ernennen Sie bitte zuerst einen anderen Benutzer zum Administrator.</translation>
+    </message>
+    <message>
+        <source>Please enter a User name.</source>
+        <translation>Bitte geben Sie einen Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>There is already another User with this name.</source>
+        <translation>Es gibt bereits einen anderen Benutzer mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the current user's password to blank?</source>
+        <translation>Möchten Sie das Kennwort des aktuellen Benutzers wirklich auf leer zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The User's Password has been reset to blank.</source>
+        <translation>Das Kennwort des Benutzers wurde auf leer zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>A User already exists with the same Name.  Please enter a different Name when adding a new User.</source>
+        <translation>Es gibt bereits einen Benutzer mit diesem Namen.  Bitte geben Sie beim Hinzufügen eines neuen Benutzers einen anderen Namen ein.</translation>
+    </message>
+    <message>
+        <source>A previously deleted User has the same Name as the one you have entered.  Would you like to reinstate the User?</source>
+        <translation>Ein früher gelöschter Benutzer hat denselben Namen wie der eingegebene.  Möchten Sie diesen Benutzer wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Please select a User to delete.</source>
+        <translation>Bitte wählen Sie den zu löschenden Benutzer aus.</translation>
+    </message>
+    <message>
+        <source>There must always be at least 1 User.  Please enter additional Users before attempting to delete this one.</source>
+        <translation>Es muss immer mindestens 1 Benutzer vorhanden sein.  Bitte legen Sie weitere Benutzer an, bevor Sie diesen löschen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the currently selected User?</source>
+        <translation>Möchten Sie den ausgewählten Benutzer wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Please note that deleting a User does not remove their Orders or Quotes.</source>
+        <translation>Bitte beachten Sie, dass beim Löschen eines Benutzers seine Bestellungen und Angebote nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The currently selected User is an Administrator and cannot be deleted.  Please remove Administrator status, before attempting to delete this User.</source>
+        <translation>Der ausgewählte Benutzer ist Administrator und kann nicht gelöscht werden.  Bitte entziehen Sie ihm zuerst die Administratorrechte, bevor Sie ihn löschen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the User.</source>
+        <translation>Beim Löschen des Benutzers ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while validating your Current Password.  Please try again.</source>
+        <translation>Beim Überprüfen Ihres aktuellen Kennworts ist ein Fehler aufgetreten.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your New Passwords do not match.  Please try entering the New Passwords again.</source>
+        <translation>Die neuen Kennwörter stimmen nicht überein.  Bitte geben Sie die neuen Kennwörter erneut ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a New Password that is between 0 and 20 characters long.</source>
+        <translation>Bitte geben Sie ein neues Kennwort mit 0 bis 20 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>As an Administrator you must set a Password before continuing.</source>
+        <translation>Als Administrator müssen Sie ein Kennwort festlegen, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Your New Password has been accepted.</source>
+        <translation>Ihr neues Kennwort wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>Order Reminders Report</source>
+        <translation>Bericht Bestellerinnerungen</translation>
+    </message>
+    <message>
+        <source>Completed:</source>
+        <translation>Erledigt:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Betreff:</translation>
+    </message>
+    <message>
+        <source>Completed Date:</source>
+        <translation>Erledigt am:</translation>
+    </message>
+    <message>
+        <source>Order Reminders Summary:</source>
+        <translation>Übersicht Bestellerinnerungen:</translation>
+    </message>
+    <message>
+        <source>Total Order Reminders:</source>
+        <translation>Bestellerinnerungen insgesamt:</translation>
+    </message>
+    <message>
+        <source>Completed Order Reminders:</source>
+        <translation>Erledigte Bestellerinnerungen:</translation>
+    </message>
+    <message>
+        <source>Incomplete Order Reminders:</source>
+        <translation>Offene Bestellerinnerungen:</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminders:</source>
+        <translation>Überfällige Bestellerinnerungen:</translation>
+    </message>
+    <message>
+        <source>Vendor Number:</source>
+        <translation>Lieferantennummer:</translation>
+    </message>
+    <message>
+        <source>Dept./Proj. Code:</source>
+        <translation>Abt.-/Projektcode:</translation>
+    </message>
+    <message>
+        <source>Quote Request No:</source>
+        <translation>Angebotsanfrage-Nr.:</translation>
+    </message>
+    <message>
+        <source>Vendor:</source>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <source>Delivery Address:</source>
+        <translation>Lieferadresse:</translation>
+    </message>
+    <message>
+        <source>Please ship the following as specified:</source>
+        <translation>Bitte liefern Sie Folgendes wie angegeben:</translation>
+    </message>
+    <message>
+        <source>Quantity Ordered</source>
+        <translation>Bestellte Menge</translation>
+    </message>
+    <message>
+        <source>Quantity Received</source>
+        <translation>Erhaltene Menge</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Gesamtbetrag</translation>
+    </message>
+    <message>
+        <source>Explanation for use:</source>
+        <translation>Verwendungszweck:</translation>
+    </message>
+    <message>
+        <source>Order by:</source>
+        <translation>Bestellung bis:</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Salesman</source>
+        <translation>Verkäufer</translation>
+    </message>
+    <message>
+        <source>Ordered by:</source>
+        <translation>Bestellt von:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Authorised By:</source>
+        <translation>Genehmigt von:</translation>
+    </message>
+    <message>
+        <source>Received By:</source>
+        <translation>Erhalten von:</translation>
+    </message>
+    <message>
+        <source>Invoice correspondence, Shipping Papers and all Packages must reference Purchase Order No.</source>
+        <translation>Rechnungsschriftverkehr, Versandpapiere und alle Pakete müssen die Bestellnummer angeben.</translation>
+    </message>
+    <message>
+        <source>FAO: </source>
+        <translation>z. Hd.: </translation>
+    </message>
+    <message>
+        <source>Net Item(s) Subtotal:</source>
+        <translation>Netto-Zwischensumme der Positionen:</translation>
+    </message>
+    <message>
+        <source>Order Total:</source>
+        <translation>Bestellsumme:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has been unable to detect a Default Printer on your PC.</source>
+        <translation>PROGRAM_NAME konnte auf Ihrem PC keinen Standarddrucker finden.</translation>
+    </message>
+    <message>
+        <source>Please select a Default Printer before trying to Print or Email PDF's, or generate Purchase Orders and Reports.</source>
+        <translation>Bitte wählen Sie einen Standarddrucker aus, bevor Sie PDFs drucken oder per E-Mail senden oder Bestellungen und Berichte erstellen.</translation>
+    </message>
+    <message>
+        <source>To disable the Default Printer Check, please go to the Troubleshooting Tab in the Tools-&gt;Options menu.</source>
+        <translation>Um die Prüfung des Standarddruckers abzuschalten, öffnen Sie die Registerkarte „Fehlerbehebung“ im Menü Extras-&gt;Optionen.</translation>
+    </message>
+    <message>
+        <source>Select your Email Account</source>
+        <translation>E-Mail-Konto auswählen</translation>
+    </message>
+    <message>
+        <source>Send Database to Support</source>
+        <translation>Datenbank an den Support senden</translation>
+    </message>
+    <message>
+        <source>This allows you to email your Orders Database to our Support Department.  Please only email your Database if you have been requested to by our Support Department.  All information will be treated as strictly confidential.&#xd;
+&#xd;
+You can use the Support Information option in the Help menu to email Support about any issues you may be encountering, without having to email your Orders Database.  Please note that your Database may be very large, so it may take a while to complete sending the email.  Please ensure that all other copies that might use the Orders Database are shut down before sending.</source>
+        <translation>Hiermit können Sie Ihre Bestelldatenbank per E-Mail an unseren Support senden.  Bitte senden Sie Ihre Datenbank nur, wenn unser Support Sie darum gebeten hat.  Alle Informationen werden streng vertraulich behandelt.&#xd;
+&#xd;
+Mit der Option „Support-Informationen“ im Menü „Hilfe“ können Sie dem Support Probleme per E-Mail melden, ohne Ihre Bestelldatenbank zu senden.  Bitte beachten Sie, dass Ihre Datenbank sehr groß sein kann und das Senden der E-Mail daher eine Weile dauern kann.  Bitte stellen Sie sicher, dass alle anderen Programmkopien, die die Bestelldatenbank verwenden könnten, vor dem Senden beendet sind.</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+    <message>
+        <source>CC to myself</source>
+        <translation>Kopie an mich</translation>
+    </message>
+    <message>
+        <source>Send a copy of this Feature Request E-mail to myself</source>
+        <translation>Eine Kopie dieser E-Mail mit dem Funktionswunsch an mich senden</translation>
+    </message>
+    <message>
+        <source>Support Information</source>
+        <translation>Support-Informationen</translation>
+    </message>
+    <message>
+        <source>Zipping the Orders Database</source>
+        <translation>Bestelldatenbank wird gepackt</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The Orders Database has been sent.</source>
+        <translation>Die Bestelldatenbank wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Email Supplier</source>
+        <translation>E-Mail an Lieferanten</translation>
+    </message>
+    <message>
+        <source>Attached Files</source>
+        <translation>Angehängte Dateien</translation>
+    </message>
+    <message>
+        <source>Attach a File</source>
+        <translation>Datei anhängen</translation>
+    </message>
+    <message>
+        <source>Remove an Attached File</source>
+        <translation>Angehängte Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Attach a File to E-mail</source>
+        <translation>Datei an E-Mail anhängen</translation>
+    </message>
+    <message>
+        <source>There are no attached files to remove.</source>
+        <translation>Es gibt keine angehängten Dateien, die entfernt werden können.</translation>
+    </message>
+    <message>
+        <source>Please select an attached file to remove.</source>
+        <translation>Bitte wählen Sie die angehängte Datei aus, die entfernt werden soll.</translation>
+    </message>
+    <message>
+        <source>E-mail Account</source>
+        <translation>E-Mail-Konto</translation>
+    </message>
+    <message>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
+        <translation>Stornierte Bestellungen/Angebotsanfragen können nicht gedruckt werden.  Bitte stellen Sie diese Bestellung/Angebotsanfrage zuerst über „Wiederherstellen...“ im Menü wieder her.</translation>
+    </message>
+    <message>
+        <source>Email Preview</source>
+        <translation>E-Mail-Vorschau</translation>
+    </message>
+    <message>
+        <source>Print Preview Purchase Order</source>
+        <translation>Druckvorschau Bestellung</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>CC:</source>
+        <translation>CC:</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Vorschau aktualisieren</translation>
+    </message>
+    <message>
+        <source>Additional Text:</source>
+        <translation>Zusätzlicher Text:</translation>
+    </message>
+    <message>
+        <source>Request Read Receipt</source>
+        <translation>Lesebestätigung anfordern</translation>
+    </message>
+    <message>
+        <source>Include Process Chart</source>
+        <translation>Fortschrittsdiagramm einfügen</translation>
+    </message>
+    <message>
+        <source>Include Purchase Order as PDF Attachment</source>
+        <translation>Bestellung als PDF-Anhang beifügen</translation>
+    </message>
+    <message>
+        <source>Zip the PDF Attachment</source>
+        <translation>PDF-Anhang zippen</translation>
+    </message>
+    <message>
+        <source>Emailing...</source>
+        <translation>E-Mail wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Don't Send Email</source>
+        <translation>E-Mail nicht senden</translation>
+    </message>
+    <message>
+        <source>Include Quote Request as PDF Attachment</source>
+        <translation>Angebotsanfrage als PDF-Anhang beifügen</translation>
+    </message>
+    <message>
+        <source>Print Preview Quote Request</source>
+        <translation>Druckvorschau Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Error loading HTML Template - </source>
+        <translation>Fehler beim Laden der HTML-Vorlage - </translation>
+    </message>
+    <message>
+        <source>Your Email options have not been configured for this account.  Please choose another Account.</source>
+        <translation>Ihre E-Mail-Optionen für dieses Konto sind nicht eingerichtet.  Bitte wählen Sie ein anderes Konto.</translation>
+    </message>
+    <message>
+        <source>You must enter a To: Email address before sending an Email.</source>
+        <translation>Sie müssen eine E-Mail-Adresse unter „An:“ eingeben, bevor Sie eine E-Mail senden.</translation>
+    </message>
+    <message>
+        <source>The Quotation Request Email has been sent.</source>
+        <translation>Die E-Mail mit der Angebotsanfrage wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order Email has been sent.</source>
+        <translation>Die E-Mail mit der Bestellung wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while printing your Report.</source>
+        <translation>Beim Drucken Ihres Berichts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Report page</source>
+        <translation>Berichtsseite</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Select a page from 1 to %d</source>
+        <translation>Wählen Sie eine Seite von 1 bis %d</translation>
+    </message>
+    <message>
+        <source>Go to page &gt;&gt;</source>
+        <translation>Gehe zu Seite &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving your Report to:</source>
+        <translation>Beim Speichern Ihres Berichts ist ein Fehler aufgetreten:</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Your Report has been saved.</source>
+        <translation>Ihr Bericht wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the PDF Export Filter.</source>
+        <translation>PROGRAM_NAME konnte den PDF-Exportfilter nicht finden.</translation>
+    </message>
+    <message>
+        <source>Save Report to PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Your Report has been saved to PDF.</source>
+        <translation>Ihr Bericht wurde als PDF gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Report is now being Printed.</source>
+        <translation>Der Bericht wird jetzt gedruckt.</translation>
+    </message>
+    <message>
+        <source>Email Text</source>
+        <translation>E-Mail-Text</translation>
+    </message>
+    <message>
+        <source>The Email has been sent.</source>
+        <translation>Die E-Mail wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to retrieve the Supplier information from the Database.</source>
+        <translation>PROGRAM_NAME konnte die Lieferantendaten nicht aus der Datenbank abrufen.</translation>
+    </message>
+    <message>
+        <source>Sent Email Log</source>
+        <translation>Protokoll gesendeter E-Mails</translation>
+    </message>
+    <message>
+        <source>Sent Email Log for:</source>
+        <translation>Protokoll gesendeter E-Mails für:</translation>
+    </message>
+    <message>
+        <source>All Sent Emails Log</source>
+        <translation>Protokoll aller gesendeten E-Mails</translation>
+    </message>
+    <message>
+        <source>Setup Report</source>
+        <translation>Bericht einrichten</translation>
+    </message>
+    <message>
+        <source>Display Order Item Information for each Order on the Report</source>
+        <translation>Positionsdaten jeder Bestellung im Bericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Inclusive Date Range:</source>
+        <translation>Zeitraum (einschließlich):</translation>
+    </message>
+    <message>
+        <source>Report Start Date</source>
+        <translation>Startdatum des Berichts</translation>
+    </message>
+    <message>
+        <source>Report End Date</source>
+        <translation>Enddatum des Berichts</translation>
+    </message>
+    <message>
+        <source>Please select the Reporting Period.</source>
+        <translation>Bitte wählen Sie den Berichtszeitraum aus.</translation>
+    </message>
+    <message>
+        <source>Please wait while your Report is prepared...</source>
+        <translation>Bitte warten Sie, während Ihr Bericht erstellt wird...</translation>
+    </message>
+    <message>
+        <source>Your report will now be displayed.</source>
+        <translation>Ihr Bericht wird jetzt angezeigt.</translation>
+    </message>
+    <message>
+        <source>Please select which Supplier you would like to report on.</source>
+        <translation>Bitte wählen Sie den Lieferanten aus, für den der Bericht erstellt werden soll.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Suppliers List.  Please contact support for assistance.</source>
+        <translation>Beim Erstellen der Lieferantenliste ist ein Fehler aufgetreten.  Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Please select which Department Code you would like to report on.</source>
+        <translation>Bitte wählen Sie die Kostenstelle aus, für die der Bericht erstellt werden soll.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Department Code List.  Please contact support for assistance.</source>
+        <translation>Beim Erstellen der Kostenstellenliste ist ein Fehler aufgetreten.  Bitte wenden Sie sich an den Support.</translation>
+    </message>
+    <message>
+        <source>Please choose a Supplier before continuing.</source>
+        <translation>Bitte wählen Sie zuerst einen Lieferanten aus.</translation>
+    </message>
+    <message>
+        <source>An error occurred while generating your Report.</source>
+        <translation>Beim Erstellen Ihres Berichts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to locate the Orders Database.</source>
+        <translation>Die Bestelldatenbank wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while achiving the Orders Database before emailing.</source>
+        <translation>Beim Archivieren der Bestelldatenbank vor dem E-Mail-Versand ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please also ensure that you do not have any Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.</source>
+        <translation>Bitte stellen Sie außerdem sicher, dass keine Firewall-Software (z. B. Windows-Firewall, ZoneAlarm) das Senden von E-Mails blockiert.</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for this account.&#xd;
+&#xd;
+Would you like to configure your Email Options now?</source>
+        <translation>Ihre E-Mail-Optionen für dieses Konto sind nicht eingerichtet.&#xd;
+&#xd;
+Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for the default account.&#xd;
+&#xd;
+Would you like to configure your Email Options now?</source>
+        <translation>Ihre E-Mail-Optionen für das Standardkonto sind nicht eingerichtet.&#xd;
+&#xd;
+Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
+    </message>
+    <message>
+        <source>You cannot send email until your Email Options are correctly configured.  Please review your options and try again.</source>
+        <translation>Sie können erst E-Mails senden, wenn Ihre E-Mail-Optionen richtig eingerichtet sind.  Bitte prüfen Sie Ihre Optionen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>I'm At Work</source>
+        <translation>Im Büro</translation>
+    </message>
+    <message>
+        <source>I'm at Home</source>
+        <translation>Zu Hause</translation>
+    </message>
+    <message>
+        <source>I'm in Transit</source>
+        <translation>Unterwegs</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME </source>
+        <translation>PROGRAM_NAME </translation>
+    </message>
+    <message>
+        <source>Error connecting to SMTP Server.  Please check your Email options.</source>
+        <translation>Fehler beim Verbinden mit dem SMTP-Server.  Bitte prüfen Sie Ihre E-Mail-Optionen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing Support Information.  Please check your Email options.</source>
+        <translation>Beim Senden der Support-Informationen per E-Mail ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre E-Mail-Optionen.</translation>
+    </message>
+    <message>
+        <source>Error occurred disconnecting from SMTP Server.</source>
+        <translation>Beim Trennen der Verbindung zum SMTP-Server ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You have already attached the maximum number of files.  Please remove an attached file first.</source>
+        <translation>Sie haben bereits die maximale Anzahl an Dateien angehängt.  Bitte entfernen Sie zuerst eine angehängte Datei.</translation>
+    </message>
+    <message>
+        <source>A file with the same name has already been attached.</source>
+        <translation>Eine Datei mit demselben Namen ist bereits angehängt.</translation>
+    </message>
+    <message>
+        <source>File Size = </source>
+        <translation>Dateigröße = </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Bytes</translation>
+    </message>
+    <message>
+        <source>File not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving an Acrobat PDF to:&#xd;
+&#xd;
+</source>
+        <translation>Beim Speichern eines Acrobat-PDFs ist ein Fehler aufgetreten:&#xd;
+&#xd;
+</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Zip archive for the attached PDF.  The PDF will be sent uncompressed instead.</source>
+        <translation>Beim Erstellen des Zip-Archivs für das angehängte PDF ist ein Fehler aufgetreten.  Das PDF wird stattdessen unkomprimiert gesendet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Zip archive for the attached PDF.  The PDF will be sent uncompressed instead.</source>
+        <translation>Beim Speichern des Zip-Archivs für das angehängte PDF ist ein Fehler aufgetreten.  Das PDF wird stattdessen unkomprimiert gesendet.</translation>
+    </message>
+    <message>
+        <source>File Attachment - </source>
+        <translation>Dateianhang - </translation>
+    </message>
+    <message>
+        <source>Error updating Email Table</source>
+        <translation>Fehler beim Aktualisieren der E-Mail-Tabelle</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Betreff</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>File Attachments</source>
+        <translation>Dateianhänge</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Information:</source>
+        <translation>PROGRAM_NAME-Informationen:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Version - </source>
+        <translation>PROGRAM_NAME-Version - </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Configuration Files:</source>
+        <translation>PROGRAM_NAME-Konfigurationsdateien:</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the Company Logo for your Report.  If this problem persists, please contact Support.</source>
+        <translation>Beim Öffnen des Firmenlogos für Ihren Bericht ist ein Fehler aufgetreten.  Wenn das Problem weiterhin besteht, wenden Sie sich bitte an den Support.</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <translation>Tel.: </translation>
+    </message>
+    <message>
+        <source>, Fax: </source>
+        <translation>, Fax: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Web: </source>
+        <translation>Web: </translation>
+    </message>
+    <message>
+        <source>Not Authorised</source>
+        <translation>Nicht genehmigt</translation>
+    </message>
+    <message>
+        <source>Advance Payment:</source>
+        <translation>Anzahlung:</translation>
+    </message>
+    <message>
+        <source>Outstanding Amount:</source>
+        <translation>Offener Betrag:</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Year to Date</source>
+        <translation>Seit Jahresbeginn</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Supplier Report</source>
+        <translation>Lieferantenbericht</translation>
+    </message>
+    <message>
+        <source>Open Quote Request Listing</source>
+        <translation>Liste offener Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Open Purchase Order Listing</source>
+        <translation>Liste offener Bestellungen</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Listing</source>
+        <translation>Liste überfälliger Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Overdue Purchase Order Listing</source>
+        <translation>Liste überfälliger Bestellungen</translation>
+    </message>
+    <message>
+        <source>Department Code Report</source>
+        <translation>Kostenstellenbericht</translation>
+    </message>
+    <message>
+        <source>Cancelled Quote Request Listing</source>
+        <translation>Liste stornierter Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Cancelled Purchase Order Listing</source>
+        <translation>Liste stornierter Bestellungen</translation>
+    </message>
+    <message>
+        <source>Full Quote Request Listing</source>
+        <translation>Vollständige Liste der Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Full Purchase Order Listing</source>
+        <translation>Vollständige Liste der Bestellungen</translation>
+    </message>
+    <message>
+        <source>Quote Request Overview Report</source>
+        <translation>Übersichtsbericht Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Order Overview Report</source>
+        <translation>Übersichtsbericht Bestellungen</translation>
+    </message>
+    <message>
+        <source>Unfortunately no matching Quote Requests were found for the criteria you specified.  Please check the criteria you have specified and try again.</source>
+        <translation>Leider wurden für die angegebenen Kriterien keine passenden Angebotsanfragen gefunden.  Bitte prüfen Sie die Kriterien und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Unfortunately no matching Purchase Orders were found for the criteria you specified.  Please check the criteria you have specified and try again.</source>
+        <translation>Leider wurden für die angegebenen Kriterien keine passenden Bestellungen gefunden.  Bitte prüfen Sie die Kriterien und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat Document</source>
+        <translation>Adobe-Acrobat-Dokument</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Comma Separated Values</source>
+        <translation>Kommagetrennte Werte</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <source>PNG Pictures (one a page)</source>
+        <translation>PNG-Bilder (eines pro Seite)</translation>
+    </message>
+    <message>
+        <source>Report Start Date:</source>
+        <translation>Startdatum des Berichts:</translation>
+    </message>
+    <message>
+        <source>Report End Date:</source>
+        <translation>Enddatum des Berichts:</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Währung:</translation>
+    </message>
+    <message>
+        <source>Orders:</source>
+        <translation>Bestellungen:</translation>
+    </message>
+    <message>
+        <source>Net Costs:</source>
+        <translation>Nettokosten:</translation>
+    </message>
+    <message>
+        <source>Gross Costs:</source>
+        <translation>Bruttokosten:</translation>
+    </message>
+    <message>
+        <source>Total Orders:</source>
+        <translation>Bestellungen insgesamt:</translation>
+    </message>
+    <message>
+        <source>Orders Completed (Received):</source>
+        <translation>Abgeschlossene Bestellungen (erhalten):</translation>
+    </message>
+    <message>
+        <source>Orders Completed (Invoiced):</source>
+        <translation>Abgeschlossene Bestellungen (berechnet):</translation>
+    </message>
+    <message>
+        <source>Orders In Progress:</source>
+        <translation>Laufende Bestellungen:</translation>
+    </message>
+    <message>
+        <source>Orders Overdue to Receive:</source>
+        <translation>Überfällige Wareneingänge:</translation>
+    </message>
+    <message>
+        <source>On-Hold</source>
+        <translation>Zurückgestellt</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
+    </message>
+    <message>
+        <source>Quote Number:</source>
+        <translation>Angebotsnummer:</translation>
+    </message>
+    <message>
+        <source>Purchase Order No:</source>
+        <translation>Bestellnummer:</translation>
+    </message>
+    <message>
+        <source>Quote Date:</source>
+        <translation>Angebotsdatum:</translation>
+    </message>
+    <message>
+        <source>Order Date:</source>
+        <translation>Bestelldatum:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Net Cost:</source>
+        <translation>Nettokosten:</translation>
+    </message>
+    <message>
+        <source>Gross Cost:</source>
+        <translation>Bruttokosten:</translation>
+    </message>
+    <message>
+        <source>Item Order Code:</source>
+        <translation>Bestellcode der Position:</translation>
+    </message>
+    <message>
+        <source>Item Description:</source>
+        <translation>Positionsbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Menge:</translation>
+    </message>
+    <message>
+        <source>Net Item Cost:</source>
+        <translation>Nettokosten der Position:</translation>
+    </message>
+    <message>
+        <source>Gross Item Cost:</source>
+        <translation>Bruttokosten der Position:</translation>
+    </message>
+    <message>
+        <source>Customer Order Totals:</source>
+        <translation>Bestellsummen des Kunden:</translation>
+    </message>
+    <message>
+        <source>Department Code:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Report Created:</source>
+        <translation>Bericht erstellt:</translation>
+    </message>
+    <message>
+        <source>Supplier Discount:</source>
+        <translation>Lieferantenrabatt:</translation>
+    </message>
+    <message>
+        <source>Work Phone Number:</source>
+        <translation>Telefon geschäftlich:</translation>
+    </message>
+    <message>
+        <source>Work Fax Number:</source>
+        <translation>Fax geschäftlich:</translation>
+    </message>
+    <message>
+        <source>Mobile Fax Number:</source>
+        <translation>Mobil-Fax:</translation>
+    </message>
+    <message>
+        <source>Home Phone Number:</source>
+        <translation>Telefon privat:</translation>
+    </message>
+    <message>
+        <source>Work Extension:</source>
+        <translation>Durchwahl geschäftlich:</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number:</source>
+        <translation>USt-/Steuernummer:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Anmerkungen:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Most Recent Entry at Top</source>
+        <translation>Neuester Eintrag oben</translation>
+    </message>
+    <message>
+        <source>Most Overdue at Top</source>
+        <translation>Am längsten überfällig oben</translation>
+    </message>
+    <message>
+        <source>Sort by Supplier (A-Z)</source>
+        <translation>Nach Lieferant sortieren (A–Z)</translation>
+    </message>
+    <message>
+        <source>Sort by Order Description (A-Z)</source>
+        <translation>Nach Bestellbeschreibung sortieren (A–Z)</translation>
+    </message>
+    <message>
+        <source>Sort by Purchase Order then Quote Request</source>
+        <translation>Nach Bestellung, dann Angebotsanfrage sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Quote Request Number then Purchase Order Number</source>
+        <translation>Nach Angebotsanfragenummer, dann Bestellnummer sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Unpaid then Most Recent Entry at Top</source>
+        <translation>Nach unbezahlt, dann neuester Eintrag oben sortieren</translation>
+    </message>
+    <message>
+        <source>Refresh Database</source>
+        <translation>Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>Archive Database...</source>
+        <translation>Datenbank archivieren...</translation>
+    </message>
+    <message>
+        <source>Open an Archived Database...</source>
+        <translation>Archivierte Datenbank öffnen...</translation>
+    </message>
+    <message>
+        <source>Close Archived Database...</source>
+        <translation>Archivierte Datenbank schließen...</translation>
+    </message>
+    <message>
+        <source>Export your Database...</source>
+        <translation>Datenbank exportieren...</translation>
+    </message>
+    <message>
+        <source>Backup your Database...</source>
+        <translation>Datenbank sichern...</translation>
+    </message>
+    <message>
+        <source>Restore your last Manual Database Backup...</source>
+        <translation>Letzte manuelle Datenbanksicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Restore your last Automatic Database Backup...</source>
+        <translation>Letzte automatische Datenbanksicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Drucker einrichten...</translation>
+    </message>
+    <message>
+        <source>Preview Test Page...</source>
+        <translation>Vorschau der Testseite...</translation>
+    </message>
+    <message>
+        <source>New Order...</source>
+        <translation>Neue Bestellung...</translation>
+    </message>
+    <message>
+        <source>Request a Quote...</source>
+        <translation>Angebot anfordern...</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests...</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Kopieren...</translation>
+    </message>
+    <message>
+        <source>Convert Quote Request to Order...</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln...</translation>
+    </message>
+    <message>
+        <source>Place On-Hold...</source>
+        <translation>Zurückstellen...</translation>
+    </message>
+    <message>
+        <source>Remove from On-Hold...</source>
+        <translation>Zurückstellung aufheben...</translation>
+    </message>
+    <message>
+        <source>Cancel...</source>
+        <translation>Stornieren...</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>View...</source>
+        <translation>Ansehen...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>E-mail an Update Request...</source>
+        <translation>Statusanfrage per E-Mail senden...</translation>
+    </message>
+    <message>
+        <source>Show Sent E-mail Log...</source>
+        <translation>Protokoll gesendeter E-Mails anzeigen...</translation>
+    </message>
+    <message>
+        <source>Show Sent E-mails Log for all Quotes/Orders...</source>
+        <translation>Protokoll gesendeter E-Mails für alle Angebote/Bestellungen anzeigen...</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from .CSV...</source>
+        <translation>Lieferanten aus .CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from ACT!...</source>
+        <translation>Lieferanten aus ACT! importieren...</translation>
+    </message>
+    <message>
+        <source>Manage Products...</source>
+        <translation>Produkte verwalten...</translation>
+    </message>
+    <message>
+        <source>Import Products...</source>
+        <translation>Produkte importieren...</translation>
+    </message>
+    <message>
+        <source>Manage Order Reminders...</source>
+        <translation>Bestellerinnerungen verwalten...</translation>
+    </message>
+    <message>
+        <source>Add a new Order Reminder...</source>
+        <translation>Neue Bestellerinnerung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Full Purchase Order Listing...</source>
+        <translation>Vollständige Liste der Bestellungen...</translation>
+    </message>
+    <message>
+        <source>Open Purchase Order Listing...</source>
+        <translation>Liste offener Bestellungen...</translation>
+    </message>
+    <message>
+        <source>Overdue Purchase Order Listing...</source>
+        <translation>Liste überfälliger Bestellungen...</translation>
+    </message>
+    <message>
+        <source>Cancelled Purchase Order Listing...</source>
+        <translation>Liste stornierter Bestellungen...</translation>
+    </message>
+    <message>
+        <source>Supplier Report...</source>
+        <translation>Lieferantenbericht...</translation>
+    </message>
+    <message>
+        <source>Department Code Report...</source>
+        <translation>Kostenstellenbericht...</translation>
+    </message>
+    <message>
+        <source>Order Overview Report...</source>
+        <translation>Übersichtsbericht Bestellungen...</translation>
+    </message>
+    <message>
+        <source>Full Quote Request Listing...</source>
+        <translation>Vollständige Liste der Angebotsanfragen...</translation>
+    </message>
+    <message>
+        <source>Open Quote Request Listing...</source>
+        <translation>Liste offener Angebotsanfragen...</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Listing...</source>
+        <translation>Liste überfälliger Angebotsanfragen...</translation>
+    </message>
+    <message>
+        <source>Cancelled Quote Request Listing...</source>
+        <translation>Liste stornierter Angebotsanfragen...</translation>
+    </message>
+    <message>
+        <source>Supplier List</source>
+        <translation>Lieferantenliste</translation>
+    </message>
+    <message>
+        <source>Manage Currencies...</source>
+        <translation>Währungen verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Addresses...</source>
+        <translation>Lieferadressen verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Charges...</source>
+        <translation>Liefergebühren verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Method...</source>
+        <translation>Versandarten verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Department/Project Codes...</source>
+        <translation>Kostenstellen/Projektcodes verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Order Units...</source>
+        <translation>Bestelleinheiten verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Payment Methods...</source>
+        <translation>Zahlungsarten verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Progress Chart Templates...</source>
+        <translation>Vorlagen für Fortschrittsdiagramme verwalten...</translation>
+    </message>
+    <message>
+        <source>Manage Users...</source>
+        <translation>Benutzer verwalten...</translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <translation>Anmelden...</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Show Audit Log...</source>
+        <translation>Prüfprotokoll anzeigen...</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Wizard...</source>
+        <translation>Assistent für Netzwerk und Freigabe...</translation>
+    </message>
+    <message>
+        <source>Archive old Quote Request and Purchase Order PDFs...</source>
+        <translation>Alte PDFs von Angebotsanfragen und Bestellungen archivieren...</translation>
+    </message>
+    <message>
+        <source>Re-register ACT! Link</source>
+        <translation>ACT!-Verknüpfung neu registrieren</translation>
+    </message>
+    <message>
+        <source>De-register ACT! Link</source>
+        <translation>ACT!-Verknüpfung abmelden</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Inhalt...</translation>
+    </message>
+    <message>
+        <source>Tip of the Day...</source>
+        <translation>Tipp des Tages...</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Lernprogramm...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Website</source>
+        <translation>PROGRAM_NAME-Website</translation>
+    </message>
+    <message>
+        <source>Visit the PROGRAM_NAME Website...</source>
+        <translation>PROGRAM_NAME-Website besuchen...</translation>
+    </message>
+    <message>
+        <source>Web Update...</source>
+        <translation>Web-Update...</translation>
+    </message>
+    <message>
+        <source>Send Database to Support...</source>
+        <translation>Datenbank an den Support senden...</translation>
+    </message>
+    <message>
+        <source>Send Info to Support...</source>
+        <translation>Informationen an den Support senden...</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>Ideas...</source>
+        <translation>Ideen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Angebot</translation>
+    </message>
+    <message>
+        <source>MultiQuote</source>
+        <translation>Mehrfachanfrage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Email an Update Request</source>
+        <translation>Statusanfrage per E-Mail</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Archived Database</source>
+        <translation>Archivierte Datenbank</translation>
+    </message>
+    <message>
+        <source>Basics...</source>
+        <translation>Grunddaten...</translation>
+    </message>
+    <message>
+        <source>Items...</source>
+        <translation>Positionen...</translation>
+    </message>
+    <message>
+        <source>Select Supplier...</source>
+        <translation>Lieferant auswählen...</translation>
+    </message>
+    <message>
+        <source>Progress Chart...</source>
+        <translation>Fortschrittsdiagramm...</translation>
+    </message>
+    <message>
+        <source>Edit Supplier Details...</source>
+        <translation>Lieferantendaten bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Check-off Received Items...</source>
+        <translation>Erhaltene Positionen abhaken...</translation>
+    </message>
+    <message>
+        <source>Email an Update Request...</source>
+        <translation>Statusanfrage per E-Mail senden...</translation>
+    </message>
+    <message>
+        <source>Show Sent Email Log...</source>
+        <translation>Protokoll gesendeter E-Mails anzeigen...</translation>
+    </message>
+    <message>
+        <source>Show Sent Emails Log for all Quotes/Orders...</source>
+        <translation>Protokoll gesendeter E-Mails für alle Angebote/Bestellungen anzeigen...</translation>
+    </message>
+    <message>
+        <source>Export to QuickBooks...</source>
+        <translation>Nach QuickBooks exportieren...</translation>
+    </message>
+    <message>
+        <source>Email this Supplier...</source>
+        <translation>E-Mail an diesen Lieferanten...</translation>
+    </message>
+    <message>
+        <source>Edit this Supplier's Details...</source>
+        <translation>Daten dieses Lieferanten bearbeiten...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME</source>
+        <translation>PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Error in configuration data.</source>
+        <translation>Fehler in den Konfigurationsdaten.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
+        <translation>Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, Ihre persönlichen Daten erneut einzugeben.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while trying to restore the PROGRAM_NAME Position information.</source>
+        <translation>Beim Wiederherstellen der Fensterposition von PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.</source>
+        <translation>Ihre alten PDFs von Angebotsanfragen und Bestellungen werden jetzt archiviert.  Dies kann eine Minute dauern.</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Authorisation rights before attempting to Authorise.</source>
+        <translation>Sie müssen sich als Benutzer mit Genehmigungsrechten anmelden, bevor Sie genehmigen können.</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to lookup the information for the currently logged in User.</source>
+        <translation>Beim Abrufen der Daten des angemeldeten Benutzers ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote in dieser Höhe nicht genehmigen.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>You can only Add Orders/Quote, not Authorise them.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote nur hinzufügen, nicht genehmigen.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Authorise them.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote nur ansehen, nicht genehmigen.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>You have not specified if all the Order Items have been fully received.  Please enter this information before attempting to Complete the Order again.</source>
+        <translation>Sie haben nicht angegeben, ob alle Bestellpositionen vollständig eingegangen sind.  Bitte geben Sie dies an, bevor Sie die Bestellung erneut abschließen.</translation>
+    </message>
+    <message>
+        <source>You have already sent an email to the Supplier for this Order Stage.</source>
+        <translation>Sie haben für diese Bestellphase bereits eine E-Mail an den Lieferanten gesendet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Progress Chart.</source>
+        <translation>Beim Speichern des Fortschrittsdiagramms ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to update Authorisation details.</source>
+        <translation>Die Genehmigungsdaten konnten nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Template.</source>
+        <translation>Beim Aktualisieren der Vorlage ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>(Default Template)</source>
+        <translation>(Standardvorlage)</translation>
+    </message>
+    <message>
+        <source>Quote Request Template</source>
+        <translation>Vorlage für Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Purchase Order Template</source>
+        <translation>Vorlage für Bestellungen</translation>
+    </message>
+    <message>
+        <source>(Default)</source>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Template</source>
+        <translation>Beim Löschen der Vorlage ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Unable to find any Orders or Quotations.</source>
+        <translation>Es wurden keine Bestellungen oder Angebote gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to find any Orders or Quotations and/or any associated Currencies.</source>
+        <translation>Es wurden keine Bestellungen oder Angebote und/oder zugehörigen Währungen gefunden.</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Currency: </source>
+        <translation>Währung: </translation>
+    </message>
+    <message>
+        <source>Total Orders (All Departments/Project Codes)</source>
+        <translation>Bestellungen gesamt (alle Kostenstellen/Projektcodes)</translation>
+    </message>
+    <message>
+        <source>Total Quotations (All Departments/Project Codes)</source>
+        <translation>Angebote gesamt (alle Kostenstellen/Projektcodes)</translation>
+    </message>
+    <message>
+        <source>Department/Project Code: </source>
+        <translation>Kostenstelle/Projektcode: </translation>
+    </message>
+    <message>
+        <source>Quotations</source>
+        <translation>Angebote</translation>
+    </message>
+    <message>
+        <source>Add a new Order  Step 1 of 4</source>
+        <translation>Neue Bestellung  Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Basics</source>
+        <translation>Neue Bestellung: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Supplier Selection</source>
+        <translation>Lieferantenauswahl</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Fast Find:</source>
+        <translation>Schnellsuche:</translation>
+    </message>
+    <message>
+        <source>New Supplier...</source>
+        <translation>Neuer Lieferant...</translation>
+    </message>
+    <message>
+        <source>Edit Supplier...</source>
+        <translation>Lieferant bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Manage Suppliers...</source>
+        <translation>Lieferanten verwalten...</translation>
+    </message>
+    <message>
+        <source>Order Information</source>
+        <translation>Bestellinformationen</translation>
+    </message>
+    <message>
+        <source>Delivery Address</source>
+        <translation>Lieferadresse</translation>
+    </message>
+    <message>
+        <source>Order Description</source>
+        <translation>Bestellbeschreibung</translation>
+    </message>
+    <message>
+        <source>Purchase Order No</source>
+        <translation>Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Dept/Proj Code</source>
+        <translation>Kostenstelle/Projekt</translation>
+    </message>
+    <message>
+        <source>Choose a Dept/Proj Code</source>
+        <translation>Kostenstelle/Projektcode auswählen</translation>
+    </message>
+    <message>
+        <source>Required Delivery</source>
+        <translation>Gewünschte Lieferung</translation>
+    </message>
+    <message>
+        <source>Order Due in x Days</source>
+        <translation>Bestellung fällig in x Tagen</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Basics</source>
+        <translation>Neue Angebotsanfrage: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request - Step 1 of 4</source>
+        <translation>Neue Angebotsanfrage – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order - Step 1 of 4</source>
+        <translation>Neue Bestellung – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Quote Request No</source>
+        <translation>Angebotsanfrage-Nr.</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Basics</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request - Step 1 of 1</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten – Schritt 1 von 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Basics</source>
+        <translation>Bestehende Bestellung bearbeiten: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order - Step 1 of 1</source>
+        <translation>Bestehende Bestellung bearbeiten – Schritt 1 von 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Select Supplier</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten: Lieferant auswählen</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Select Supplier</source>
+        <translation>Bestehende Bestellung bearbeiten: Lieferant auswählen</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Basics</source>
+        <translation>Kopierte Angebotsanfrage bearbeiten: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request - Step 1 of 4</source>
+        <translation>Kopierte Angebotsanfrage bearbeiten – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Basics</source>
+        <translation>Kopierte Bestellung bearbeiten: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order - Step 1 of 4</source>
+        <translation>Kopierte Bestellung bearbeiten – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Basics</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order - Step 1 of 4</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>An Error occurred while loading the Suppliers List.</source>
+        <translation>Beim Laden der Lieferantenliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>No Delivery Addresses Found.</source>
+        <translation>Keine Lieferadressen gefunden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Addresses.</source>
+        <translation>Beim Abrufen der Lieferadressen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>No Delivery Addresses could be found.  Please select the &quot;Edit this list.&quot; option to add a new Delivery Address before continuing.</source>
+        <translation>Es wurden keine Lieferadressen gefunden.  Bitte wählen Sie die Option „Diese Liste bearbeiten.“, um eine neue Lieferadresse hinzuzufügen, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>No Department/Project Codes Found.</source>
+        <translation>Keine Kostenstellen/Projektcodes gefunden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Department/Project Codes.</source>
+        <translation>Beim Abrufen der Kostenstellen/Projektcodes ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Edit.</source>
+        <translation>Bitte wählen Sie den zu bearbeitenden Lieferanten aus.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the Order Number.</source>
+        <translation>Beim Prüfen der Bestellnummer ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Purchase Order Number you have entered has been used for another Order.  Please enter a different Purchase Order Number, or if &quot;Automatically generate Purchase Order Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die eingegebene Bestellnummer bereits für eine andere Bestellung verwendet wird.  Bitte geben Sie eine andere Bestellnummer ein oder wählen Sie, falls „Bestellnummern automatisch erzeugen“ aktiviert ist, unter Extras im Menü „Optionen“ eine andere Startnummer.</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Basics</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen: Grunddaten</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 1 of 4</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen – Schritt 1 von 4</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Selected Suppliers for Quote Requests:</source>
+        <translation>Ausgewählte Lieferanten für Angebotsanfragen:</translation>
+    </message>
+    <message>
+        <source>SupplierID</source>
+        <translation>SupplierID</translation>
+    </message>
+    <message>
+        <source>Quote Request No.</source>
+        <translation>Angebotsanfrage-Nr.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Department codes</source>
+        <translation>Kostenstellen</translation>
+    </message>
+    <message>
+        <source>Department / Project Code</source>
+        <translation>Kostenstelle / Projektcode</translation>
+    </message>
+    <message>
+        <source>or choose:</source>
+        <translation>oder auswählen:</translation>
+    </message>
+    <message>
+        <source>Required Delivery Date</source>
+        <translation>Gewünschtes Lieferdatum</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Suppliers.</source>
+        <translation>Beim Abrufen der Lieferanten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Department Codes.</source>
+        <translation>Beim Abrufen der Kostenstellen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Add.</source>
+        <translation>Bitte wählen Sie den hinzuzufügenden Lieferanten aus.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Remove.</source>
+        <translation>Bitte wählen Sie den zu entfernenden Lieferanten aus.</translation>
+    </message>
+    <message>
+        <source>Please select at least one Supplier to produce a Quote Request for.</source>
+        <translation>Bitte wählen Sie mindestens einen Lieferanten aus, für den eine Angebotsanfrage erstellt werden soll.</translation>
+    </message>
+    <message>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
+        <translation>Zurückgestellte Bestellungen können nicht fortgeführt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
+        <translation>Beim Laden der Vorlage für Fortschrittsdiagramme aus der Bestelldatenbank ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Manage Progress Chart Templates</source>
+        <translation>Vorlagen für Fortschrittsdiagramme verwalten</translation>
+    </message>
+    <message>
+        <source>Progress Chart Templates</source>
+        <translation>Vorlagen für Fortschrittsdiagramme</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Find Template matching Description:</source>
+        <translation>Vorlage mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Visible:</source>
+        <translation>Sichtbar:</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Verwalten</translation>
+    </message>
+    <message>
+        <source>Add a Template</source>
+        <translation>Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit this Template's Details</source>
+        <translation>Details dieser Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Template</source>
+        <translation>Diese Vorlage entfernen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Add a Template</source>
+        <translation>PROGRAM_NAME: Vorlage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please select a Template first.</source>
+        <translation>Bitte wählen Sie zuerst eine Vorlage aus.</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Edit Template</source>
+        <translation>PROGRAM_NAME: Vorlage bearbeiten</translation>
+    </message>
+    <message>
+        <source>Please select an Template first.</source>
+        <translation>Bitte wählen Sie zuerst eine Vorlage aus.</translation>
+    </message>
+    <message>
+        <source>There must be at least one Template available.  Please add another Template before attempting to delete this one.</source>
+        <translation>Es muss mindestens eine Vorlage vorhanden sein.  Bitte fügen Sie eine weitere Vorlage hinzu, bevor Sie diese löschen.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Template?</source>
+        <translation>Möchten Sie die ausgewählte Vorlage löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Template has been deleted.</source>
+        <translation>Die ausgewählte Vorlage wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>New Order  Step 3 of 4</source>
+        <translation>Neue Bestellung  Schritt 3 von 4</translation>
+    </message>
+    <message>
+        <source>Select your Progress Chart</source>
+        <translation>Fortschrittsdiagramm auswählen</translation>
+    </message>
+    <message>
+        <source>The Progress Chart depicts the lifecycle of your Quotation Requests and Purchase Orders.  Please select your Progress Chart from one of the Templates listed below.</source>
+        <translation>Das Fortschrittsdiagramm stellt den Ablauf Ihrer Angebotsanfragen und Bestellungen dar.  Bitte wählen Sie Ihr Fortschrittsdiagramm aus einer der unten aufgeführten Vorlagen aus.</translation>
+    </message>
+    <message>
+        <source>If you would like to add or edit the Templates click the 'Manage Progress Chart Templates' button below.</source>
+        <translation>Wenn Sie Vorlagen hinzufügen oder bearbeiten möchten, klicken Sie unten auf die Schaltfläche „Vorlagen für Fortschrittsdiagramme verwalten“.</translation>
+    </message>
+    <message>
+        <source>When tracking the progress of an Quotation Request or Purchase Order, double-click on a stage to indicate that it is complete.</source>
+        <translation>Doppelklicken Sie beim Verfolgen einer Angebotsanfrage oder Bestellung auf eine Phase, um sie als erledigt zu kennzeichnen.</translation>
+    </message>
+    <message>
+        <source>If an e-mail icon appears beside the stage this means that when completed the e-mail preview form will appear, pre-loaded with that stage's e-mail text, and merged with any mail merge fields present.</source>
+        <translation>Erscheint neben der Phase ein E-Mail-Symbol, öffnet sich beim Erledigen die E-Mail-Vorschau mit dem E-Mail-Text dieser Phase, in den alle vorhandenen Seriendruckfelder eingesetzt sind.</translation>
+    </message>
+    <message>
+        <source>Select Progress Chart</source>
+        <translation>Fortschrittsdiagramm auswählen</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Select Template</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen: Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 3 of 4</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen – Schritt 3 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Select Template</source>
+        <translation>Neue Angebotsanfrage: Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Select Template</source>
+        <translation>Neue Bestellung: Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Select Template</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln: Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Please an Progress Chart Template before proceeding.</source>
+        <translation>Bitte wählen Sie eine Vorlage für das Fortschrittsdiagramm aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Impending Changes</source>
+        <translation>Anstehende Änderungen</translation>
+    </message>
+    <message>
+        <source>Supplier changes</source>
+        <translation>Lieferantenänderungen</translation>
+    </message>
+    <message>
+        <source>Product changes</source>
+        <translation>Produktänderungen</translation>
+    </message>
+    <message>
+        <source>Would you like to Preview your Quote Request?</source>
+        <translation>Möchten Sie eine Vorschau Ihrer Angebotsanfrage anzeigen?</translation>
+    </message>
+    <message>
+        <source>Would you like to Preview your Purchase Order?</source>
+        <translation>Möchten Sie eine Vorschau Ihrer Bestellung anzeigen?</translation>
+    </message>
+    <message>
+        <source>An error occurred while Previewing your Quote Request.</source>
+        <translation>Beim Anzeigen der Vorschau Ihrer Angebotsanfrage ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while Previewing your Purchase Order.</source>
+        <translation>Beim Anzeigen der Vorschau Ihrer Bestellung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Product Quantities</source>
+        <translation>Produktmengen</translation>
+    </message>
+    <message>
+        <source>Order Code</source>
+        <translation>Bestellcode</translation>
+    </message>
+    <message>
+        <source>Order Created</source>
+        <translation>Bestellung erstellt</translation>
+    </message>
+    <message>
+        <source>Order Due Date</source>
+        <translation>Fälligkeitsdatum der Bestellung</translation>
+    </message>
+    <message>
+        <source>Monthly Spend</source>
+        <translation>Monatliche Ausgaben</translation>
+    </message>
+    <message>
+        <source>Unable to find any valid Order Items.</source>
+        <translation>Es wurden keine gültigen Bestellpositionen gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Currencies.</source>
+        <translation>Es wurden keine zugehörigen Währungen gefunden.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>No Currency selected.</source>
+        <translation>Keine Währung ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No Supplier selected.</source>
+        <translation>Kein Lieferant ausgewählt.</translation>
+    </message>
+    <message>
+        <source>No Department selected.</source>
+        <translation>Keine Kostenstelle ausgewählt.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for a Quote.</source>
+        <translation>Für ein Angebot können keine erhaltenen Positionen abgehakt werden.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Für stornierte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
+        <translation>Für zurückgestellte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
+        <translation>Für nicht genehmigte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte genehmigen Sie diese Bestellung zuerst, indem Sie die Phase „Bestellgenehmigung“ abschließen.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for an Order that has been Completed.</source>
+        <translation>Für eine abgeschlossene Bestellung können keine erhaltenen Positionen abgehakt werden.</translation>
+    </message>
+    <message>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Stornierte Bestellungen können nicht bearbeitet werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+    </message>
+    <message>
+        <source>New Memo</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Memo</source>
+        <translation>Beim Aktualisieren der Notiz ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Fully received</source>
+        <translation>Vollständig erhalten</translation>
+    </message>
+    <message>
+        <source>Partly received</source>
+        <translation>Teilweise erhalten</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Nichts erhalten</translation>
+    </message>
+    <message>
+        <source>Check-off Received Items</source>
+        <translation>Erhaltene Positionen abhaken</translation>
+    </message>
+    <message>
+        <source>Record full or partial delivery of Order Items</source>
+        <translation>Vollständige oder teilweise Lieferung von Bestellpositionen erfassen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Bestellt</translation>
+    </message>
+    <message>
+        <source>Order Units</source>
+        <translation>Bestelleinheiten</translation>
+    </message>
+    <message>
+        <source>Fully Received</source>
+        <translation>Vollständig erhalten</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Erhalten</translation>
+    </message>
+    <message>
+        <source>OrderItemID</source>
+        <translation>OrderItemID</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>All Order Items have arrived complete</source>
+        <translation>Alle Bestellpositionen sind vollständig eingegangen</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Order Items Received information.</source>
+        <translation>Beim Aktualisieren der Angaben zu erhaltenen Bestellpositionen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Do you wish to exit without saving any Received Order Items changes?</source>
+        <translation>Möchten Sie das Fenster schließen, ohne die Änderungen an den erhaltenen Bestellpositionen zu speichern?</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; Payments</source>
+        <translation>Rechnungen &amp; Zahlungen</translation>
+    </message>
+    <message>
+        <source>The Invoice for this Order has been received</source>
+        <translation>Die Rechnung für diese Bestellung ist eingegangen</translation>
+    </message>
+    <message>
+        <source>Full payment has been sent</source>
+        <translation>Die vollständige Zahlung wurde geleistet</translation>
+    </message>
+    <message>
+        <source>You have indicated that your Order has been paid but no Invoice has been received.  Do you wish to continue?</source>
+        <translation>Sie haben angegeben, dass Ihre Bestellung bezahlt wurde, aber keine Rechnung eingegangen ist.  Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Anmerkung:</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Order Notes.</source>
+        <translation>Beim Speichern der Bestellanmerkungen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select an Order first.</source>
+        <translation>Bitte wählen Sie zuerst eine Bestellung aus.</translation>
+    </message>
+    <message>
+        <source>Would you like to Authorise the quote request?</source>
+        <translation>Möchten Sie die Angebotsanfrage genehmigen?</translation>
+    </message>
+    <message>
+        <source>Would you like to Authorise the order?</source>
+        <translation>Möchten Sie die Bestellung genehmigen?</translation>
+    </message>
+    <message>
+        <source>You have selected an Order which does not require conversion.</source>
+        <translation>Sie haben eine Bestellung ausgewählt, die nicht umgewandelt werden muss.</translation>
+    </message>
+    <message>
+        <source>The completed Stage &quot;%1&quot; is now called &quot;%2&quot;.  Would you like to clear its completion, so that &quot;%2&quot; starts as not completed?</source>
+        <translation>Die erledigte Phase „%1“ heißt jetzt „%2“.  Möchten Sie die Erledigung zurücksetzen, sodass „%2“ als nicht erledigt beginnt?</translation>
+    </message>
+    <message>
+        <source>The total of this Quote Request has been raised, so it must be Authorised again.</source>
+        <translation>Die Summe dieser Angebotsanfrage wurde erhöht, daher muss sie erneut genehmigt werden.</translation>
+    </message>
+    <message>
+        <source>The total of this Order has been raised, so it must be Authorised again.</source>
+        <translation>Die Summe dieser Bestellung wurde erhöht, daher muss sie erneut genehmigt werden.</translation>
+    </message>
+    <message>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Für stornierte Bestellungen kann das Bestell-PDF nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
+        <translation>PROGRAM_NAME konnte kein Bestell-PDF erstellen, da Sie eine Angebotsanfrage ausgewählt haben.  Bitte wählen Sie die entsprechende Bestellung aus, um ein Bestell-PDF zu erstellen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a PDF for this Order.  </source>
+        <translation>PROGRAM_NAME konnte kein PDF für diese Bestellung finden.  </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a PDF for this Order.  Please contact Support if this problem reoccurs.</source>
+        <translation>PROGRAM_NAME konnte kein PDF für diese Bestellung erstellen.  Bitte wenden Sie sich an den Support, wenn das Problem erneut auftritt.</translation>
+    </message>
+    <message>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Für stornierte Angebotsanfragen/Bestellungen kann das PDF der Angebotsanfrage nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>
+        <translation>PROGRAM_NAME konnte kein PDF der Angebotsanfrage erstellen, da Sie eine Bestellung ausgewählt haben.  Bitte wählen Sie die entsprechende Angebotsanfrage aus, um ein PDF der Angebotsanfrage zu erstellen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a PDF for this Quote Request.  </source>
+        <translation>PROGRAM_NAME konnte kein PDF für diese Angebotsanfrage finden.  </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a PDF for this Quote Request.  Please contact Support if this problem reoccurs.</source>
+        <translation>PROGRAM_NAME konnte kein PDF für diese Angebotsanfrage erstellen.  Bitte wenden Sie sich an den Support, wenn das Problem erneut auftritt.</translation>
+    </message>
+    <message>
+        <source>Unable to start the default PDF Viewer on your system. Please ensure it is correctly setup.</source>
+        <translation>Der Standard-PDF-Betrachter Ihres Systems kann nicht gestartet werden. Bitte stellen Sie sicher, dass er richtig eingerichtet ist.</translation>
+    </message>
+    <message>
+        <source>Would you like to create and view a new PDF for this Order?</source>
+        <translation>Möchten Sie ein neues PDF für diese Bestellung erstellen und anzeigen?</translation>
+    </message>
+    <message>
+        <source>The old Quote Request and Purchase Order PDF's have been Archived.</source>
+        <translation>Die alten PDFs der Angebotsanfragen und Bestellungen wurden archiviert.</translation>
+    </message>
+    <message>
+        <source>Quote Requests cannot be placed On-Hold.</source>
+        <translation>Angebotsanfragen können nicht zurückgestellt werden.</translation>
+    </message>
+    <message>
+        <source>This Order has already been Completed, so cannot be placed On-Hold.</source>
+        <translation>Diese Bestellung ist bereits abgeschlossen und kann daher nicht zurückgestellt werden.</translation>
+    </message>
+    <message>
+        <source>This Order has already been cancelled, so cannot be placed On-Hold.</source>
+        <translation>Diese Bestellung wurde bereits storniert und kann daher nicht zurückgestellt werden.</translation>
+    </message>
+    <message>
+        <source>This Order has already been placed On-Hold.</source>
+        <translation>Diese Bestellung ist bereits zurückgestellt.</translation>
+    </message>
+    <message>
+        <source>This Order is not On-Hold.</source>
+        <translation>Diese Bestellung ist nicht zurückgestellt.</translation>
+    </message>
+    <message>
+        <source>This Quote Request has already been Cancelled.</source>
+        <translation>Diese Angebotsanfrage wurde bereits storniert.</translation>
+    </message>
+    <message>
+        <source>This Order has already been Cancelled.</source>
+        <translation>Diese Bestellung wurde bereits storniert.</translation>
+    </message>
+    <message>
+        <source>You can only restore Cancelled Quote Requests.</source>
+        <translation>Sie können nur stornierte Angebotsanfragen wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>You can only restore Cancelled Orders.</source>
+        <translation>Sie können nur stornierte Bestellungen wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Loading your Orders...</source>
+        <translation>Ihre Bestellungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Processing your Orders...</source>
+        <translation>Ihre Bestellungen werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>You cannot hide Completed Orders while you are displaying Sample Orders.</source>
+        <translation>Abgeschlossene Bestellungen können nicht ausgeblendet werden, während Beispielbestellungen angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>You cannot hide Cancelled Orders while you are displaying Sample Orders.</source>
+        <translation>Stornierte Bestellungen können nicht ausgeblendet werden, während Beispielbestellungen angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to find any Orders that match your Search Term.</source>
+        <translation>PROGRAM_NAME hat keine Bestellungen gefunden, die zu Ihrem Suchbegriff passen.</translation>
+    </message>
+    <message>
+        <source>The Search will be aborted.</source>
+        <translation>Die Suche wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Reminder</source>
+        <translation>Erinnerung: überfällige Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminder</source>
+        <translation>Erinnerung: überfällige Bestellung</translation>
+    </message>
+    <message>
+        <source>This Sample Orders button will now be hidden.  To show or hide the sample orders again use the View Sample Orders checkbox in Options on the Tools menu.</source>
+        <translation>Die Schaltfläche „Beispielbestellungen“ wird jetzt ausgeblendet.  Um die Beispielbestellungen wieder ein- oder auszublenden, verwenden Sie das Kontrollkästchen „Beispielbestellungen anzeigen“ unter Optionen im Menü „Extras“.</translation>
+    </message>
+    <message>
+        <source>E-mail the Supplier when this Stage is Complete</source>
+        <translation>Lieferanten per E-Mail benachrichtigen, wenn diese Phase erledigt ist</translation>
+    </message>
+    <message>
+        <source>Supplier...</source>
+        <translation>Lieferant...</translation>
+    </message>
+    <message>
+        <source>Insert Customer Details</source>
+        <translation>Kundendaten einfügen</translation>
+    </message>
+    <message>
+        <source>Order...</source>
+        <translation>Bestellung...</translation>
+    </message>
+    <message>
+        <source>Insert Order Details</source>
+        <translation>Bestelldaten einfügen</translation>
+    </message>
+    <message>
+        <source>Stage Name or Title:</source>
+        <translation>Name oder Titel der Phase:</translation>
+    </message>
+    <message>
+        <source>Email on Completion:</source>
+        <translation>E-Mail bei Erledigung:</translation>
+    </message>
+    <message>
+        <source>Email Text: (Max. 255 chars.)</source>
+        <translation>E-Mail-Text: (max. 255 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Mail Merge:</source>
+        <translation>Seriendruck:</translation>
+    </message>
+    <message>
+        <source>Note: Your Company Details will be included at the bottom of the E-mail.</source>
+        <translation>Hinweis: Ihre Firmendaten werden am Ende der E-Mail eingefügt.</translation>
+    </message>
+    <message>
+        <source>Stage %1</source>
+        <translation>Phase %1</translation>
+    </message>
+    <message>
+        <source>Progress Chart Settings</source>
+        <translation>Einstellungen des Fortschrittsdiagramms</translation>
+    </message>
+    <message>
+        <source>Number of Stages</source>
+        <translation>Anzahl der Phasen</translation>
+    </message>
+    <message>
+        <source>The Progress Chart depicts the lifecycle of your Quotation Requests and Purchase Orders.</source>
+        <translation>Das Fortschrittsdiagramm stellt den Ablauf Ihrer Angebotsanfragen und Bestellungen dar.</translation>
+    </message>
+    <message>
+        <source>When tracking the progress of a Quotation Request or Purchase Order, double-click on a stage to indicate that it is complete.</source>
+        <translation>Doppelklicken Sie beim Verfolgen einer Angebotsanfrage oder Bestellung auf eine Phase, um sie als erledigt zu kennzeichnen.</translation>
+    </message>
+    <message>
+        <source>If the stage has 'E-mail on Completion' checked then the e-mail preview form will appear, pre-loaded with that stage's e-mail text and merged with any mail merge fields present.</source>
+        <translation>Ist bei der Phase „E-Mail bei Erledigung“ aktiviert, öffnet sich die E-Mail-Vorschau mit dem E-Mail-Text dieser Phase, in den alle vorhandenen Seriendruckfelder eingesetzt sind.</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Setup Chart</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten: Diagramm einrichten</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Setup Chart</source>
+        <translation>Bestehende Bestellung bearbeiten: Diagramm einrichten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Setup Chart</source>
+        <translation>Kopierte Angebotsanfrage bearbeiten: Diagramm einrichten</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Setup Chart</source>
+        <translation>Kopierte Bestellung bearbeiten: Diagramm einrichten</translation>
+    </message>
+    <message>
+        <source>Edit Progress Chart</source>
+        <translation>Fortschrittsdiagramm bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit your Progress Chart Stages and Email Text</source>
+        <translation>Phasen und E-Mail-Texte Ihres Fortschrittsdiagramms bearbeiten</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Vorlagenname</translation>
+    </message>
+    <message>
+        <source>Template Type</source>
+        <translation>Vorlagentyp</translation>
+    </message>
+    <message>
+        <source>Quotation Request Template</source>
+        <translation>Vorlage für Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Als Standard festlegen</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig stellen</translation>
+    </message>
+    <message>
+        <source>Please enter a Stage Name or Title for Stage 1 before continuing.</source>
+        <translation>Bitte geben Sie einen Namen oder Titel für Phase 1 ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter a Template Name before continuing.</source>
+        <translation>Bitte geben Sie einen Vorlagennamen ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please select if this Template is a Purchase Order Template or Quotation Request Template before continuing.</source>
+        <translation>Bitte geben Sie an, ob diese Vorlage eine Vorlage für Bestellungen oder für Angebotsanfragen ist, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Form.</source>
+        <translation>Beim Erstellen des Formulars ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Add a new Order - Step 2 of 4</source>
+        <translation>Neue Bestellung – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Add Order Items</source>
+        <translation>Neue Bestellung: Bestellpositionen hinzufügen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Items</source>
+        <translation>Bestehende Angebotsanfrage bearbeiten: Positionen</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Order Items</source>
+        <translation>Bestehende Bestellung bearbeiten: Bestellpositionen</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Add Items</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen: Positionen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 2 of 4</source>
+        <translation>Mehrere Angebotsanfragen hinzufügen – Schritt 2 von 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Add Items</source>
+        <translation>Neue Angebotsanfrage: Positionen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Items</source>
+        <translation>Kopierte Angebotsanfrage bearbeiten: Positionen</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Order Items</source>
+        <translation>Kopierte Bestellung bearbeiten: Bestellpositionen</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Items</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln: Positionen</translation>
+    </message>
+    <message>
+        <source>Edit Order Item Per-Product Price</source>
+        <translation>Stückpreis der Bestellposition bearbeiten</translation>
+    </message>
+    <message>
+        <source>Per-Product Price will be changed to:</source>
+        <translation>Der Stückpreis wird geändert in:</translation>
+    </message>
+    <message>
+        <source>Alternate Suppliers</source>
+        <translation>Alternative Lieferanten</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Produkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Product</source>
+        <translation>Produkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Manage Products</source>
+        <translation>Produkte verwalten</translation>
+    </message>
+    <message>
+        <source>Find Product:</source>
+        <translation>Produkt suchen:</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Products List.</source>
+        <translation>Beim Laden der Produktliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier, Product and Price before continuing.</source>
+        <translation>Bitte wählen Sie einen Lieferanten, ein Produkt und einen Preis aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier and Product before continuing.</source>
+        <translation>Bitte wählen Sie einen Lieferanten und ein Produkt aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>An error occurred while looking up the selected Product details.</source>
+        <translation>Beim Abrufen der Daten des ausgewählten Produkts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select a Product first.</source>
+        <translation>Bitte wählen Sie zuerst ein Produkt aus.</translation>
+    </message>
+    <message>
+        <source>Delivery, Payment and Discount</source>
+        <translation>Lieferung, Zahlung und Rabatt</translation>
+    </message>
+    <message>
+        <source>Advance Payment</source>
+        <translation>Anzahlung</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Rabatt</translation>
+    </message>
+    <message>
+        <source>Delivery Method</source>
+        <translation>Versandart</translation>
+    </message>
+    <message>
+        <source>Payment Method</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Prices.</source>
+        <translation>Beim Abrufen der Lieferpreise ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Methods.</source>
+        <translation>Beim Abrufen der Versandarten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Payment Methods.</source>
+        <translation>Beim Abrufen der Zahlungsarten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Position hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>Position aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Position entfernen</translation>
+    </message>
+    <message>
+        <source>Edit Selected Item Price</source>
+        <translation>Preis der ausgewählten Position bearbeiten</translation>
+    </message>
+    <message>
+        <source>Order Items</source>
+        <translation>Bestellpositionen</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Order Totals</source>
+        <translation>Bestellsummen</translation>
+    </message>
+    <message>
+        <source>Item Subtotal</source>
+        <translation>Zwischensumme Positionen</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>Lieferung</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>Bestellsumme</translation>
+    </message>
+    <message>
+        <source>Edit this list.</source>
+        <translation>Diese Liste bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The Quote Requests could not be read.</source>
+        <translation>Die Angebotsanfragen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Order has no Supplier.</source>
+        <translation>Die Bestellung hat keinen Lieferanten.</translation>
+    </message>
+    <message>
+        <source>The Progress Chart could not be saved.</source>
+        <translation>Das Fortschrittsdiagramm konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Net Subtotal:</source>
+        <translation>Netto-Zwischensumme:</translation>
+    </message>
+    <message>
+        <source>Net Total:</source>
+        <translation>Nettosumme:</translation>
+    </message>
+    <message>
+        <source>Multiple Quote Requests</source>
+        <translation>Mehrere Angebotsanfragen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Lieferant</translation>
+    </message>
+    <message>
+        <source>Existing Supplier</source>
+        <translation>Bestehender Lieferant</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Other Details</source>
+        <translation>Weitere Angaben</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>Neu </translation>
+    </message>
+    <message>
+        <source>Different Customer selected</source>
+        <translation>Anderer Kunde ausgewählt</translation>
+    </message>
+    <message>
+        <source>Company </source>
+        <translation>Firma </translation>
+    </message>
+    <message>
+        <source>Sales Contact </source>
+        <translation>Vertriebskontakt </translation>
+    </message>
+    <message>
+        <source>Account Number </source>
+        <translation>Kundennummer </translation>
+    </message>
+    <message>
+        <source>Email </source>
+        <translation>E-Mail </translation>
+    </message>
+    <message>
+        <source>Quote Request Number </source>
+        <translation>Angebotsanfragenummer </translation>
+    </message>
+    <message>
+        <source>Purchase Order No. </source>
+        <translation>Bestellnummer </translation>
+    </message>
+    <message>
+        <source>Order Description </source>
+        <translation>Bestellbeschreibung </translation>
+    </message>
+    <message>
+        <source>Dispatch date </source>
+        <translation>Versanddatum </translation>
+    </message>
+    <message>
+        <source>Order Currency </source>
+        <translation>Bestellwährung </translation>
+    </message>
+    <message>
+        <source>Carrier </source>
+        <translation>Spediteur </translation>
+    </message>
+    <message>
+        <source>Delivery Cost </source>
+        <translation>Lieferkosten </translation>
+    </message>
+    <message>
+        <source>Payment Method </source>
+        <translation>Zahlungsart </translation>
+    </message>
+    <message>
+        <source>Advance Payment </source>
+        <translation>Anzahlung </translation>
+    </message>
+    <message>
+        <source>Order Note </source>
+        <translation>Bestellanmerkung </translation>
+    </message>
+    <message>
+        <source>Order Discount </source>
+        <translation>Bestellrabatt </translation>
+    </message>
+    <message>
+        <source>Department Code </source>
+        <translation>Kostenstelle </translation>
+    </message>
+    <message>
+        <source>Delivery Address </source>
+        <translation>Lieferadresse </translation>
+    </message>
+    <message>
+        <source>Order Basics: </source>
+        <translation>Bestellgrunddaten: </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Keine Änderungen</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Deletions: </source>
+        <translation>Löschungen: </translation>
+    </message>
+    <message>
+        <source>Additions: </source>
+        <translation>Hinzufügungen: </translation>
+    </message>
+    <message>
+        <source>Order Items: </source>
+        <translation>Bestellpositionen: </translation>
+    </message>
+    <message>
+        <source>The Products could not be read.</source>
+        <translation>Die Produkte konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Quote Request No. %1 has been used meanwhile for another Quote Request. Please go back and enter a different number.</source>
+        <translation>Die Angebotsanfrage-Nr. %1 wurde inzwischen für eine andere Angebotsanfrage verwendet. Bitte gehen Sie zurück und geben Sie eine andere Nummer ein.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order No. %1 has been used meanwhile for another Order. Please go back and enter a different number.</source>
+        <translation>Die Bestellnummer %1 wurde inzwischen für eine andere Bestellung verwendet. Bitte gehen Sie zurück und geben Sie eine andere Nummer ein.</translation>
+    </message>
+    <message>
+        <source>The Orders could not be read.</source>
+        <translation>Die Bestellungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Supplier could not be found.</source>
+        <translation>Der Lieferant wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>These Quote Requests could not be written:</source>
+        <translation>Diese Angebotsanfragen konnten nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>Your Quote Request could not be written, and nothing was stored.</source>
+        <translation>Ihre Angebotsanfrage konnte nicht geschrieben werden; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your Order could not be written, and nothing was stored.</source>
+        <translation>Ihre Bestellung konnte nicht geschrieben werden; es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>If you would like to use a different Currency for your order, please remove all Order Items and select the correct Order Currency when adding the first Order Item.</source>
+        <translation>Wenn Sie für Ihre Bestellung eine andere Währung verwenden möchten, entfernen Sie bitte alle Bestellpositionen und wählen Sie beim Hinzufügen der ersten Position die richtige Bestellwährung aus.</translation>
+    </message>
+    <message>
+        <source>(No Description)</source>
+        <translation>(Keine Beschreibung)</translation>
+    </message>
+    <message>
+        <source>No Order Code</source>
+        <translation>Kein Bestellcode</translation>
+    </message>
+    <message>
+        <source>No User Description</source>
+        <translation>Keine Benutzerbeschreibung</translation>
+    </message>
+    <message>
+        <source>(No Discount)</source>
+        <translation>(Kein Rabatt)</translation>
+    </message>
+    <message>
+        <source>Please enter the Product Quantity.</source>
+        <translation>Bitte geben Sie die Produktmenge ein.</translation>
+    </message>
+    <message>
+        <source>The Product Quantity must be greater than 0.</source>
+        <translation>Die Produktmenge muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>The Delivery Price has been removed because its Currency does not match the new Order Currency.  Please choose the Delivery Price again.</source>
+        <translation>Der Lieferpreis wurde entfernt, da seine Währung nicht mit der neuen Bestellwährung übereinstimmt.  Bitte wählen Sie den Lieferpreis erneut aus.</translation>
+    </message>
+    <message>
+        <source>The Currency of the Order Item you have selected does not match the Order Currency.</source>
+        <translation>Die Währung der ausgewählten Bestellposition stimmt nicht mit der Bestellwährung überein.</translation>
+    </message>
+    <message>
+        <source>Please change the Order Item Currency to match the Order Currency.</source>
+        <translation>Bitte passen Sie die Währung der Bestellposition an die Bestellwährung an.</translation>
+    </message>
+    <message>
+        <source>Please check the following information before adding your Subitem:</source>
+        <translation>Bitte prüfen Sie die folgenden Angaben, bevor Sie Ihre Unterposition hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Please select an Order Item.</source>
+        <translation>Bitte wählen Sie eine Bestellposition aus.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Per-Product Price.</source>
+        <translation>Bitte geben Sie einen gültigen Stückpreis ein.</translation>
+    </message>
+    <message>
+        <source>A Per-Product Price cannot be negative.  Please enter a price of 0 or more.</source>
+        <translation>Ein Stückpreis kann nicht negativ sein.  Bitte geben Sie einen Preis von 0 oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Tax Rate, e.g. 17.5.</source>
+        <translation>Bitte geben Sie einen gültigen Steuersatz ein, z. B. 17.5.</translation>
+    </message>
+    <message>
+        <source>Please enter a Tax Rate that is between 0 and 100.</source>
+        <translation>Bitte geben Sie einen Steuersatz zwischen 0 und 100 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a Discount between 0 and 100.</source>
+        <translation>Bitte geben Sie einen Rabatt zwischen 0 und 100 ein.</translation>
+    </message>
+    <message>
+        <source>Please add an Order Item to your Order before selecting the Delivery Price.</source>
+        <translation>Bitte fügen Sie Ihrer Bestellung eine Bestellposition hinzu, bevor Sie den Lieferpreis auswählen.</translation>
+    </message>
+    <message>
+        <source>The Currency of the Delivery Price you have selected does not match the Order Currency.</source>
+        <translation>Die Währung des ausgewählten Lieferpreises stimmt nicht mit der Bestellwährung überein.</translation>
+    </message>
+    <message>
+        <source>Please choose another Delivery Price which has a Currency to match the Order Currency.</source>
+        <translation>Bitte wählen Sie einen anderen Lieferpreis, dessen Währung der Bestellwährung entspricht.</translation>
+    </message>
+    <message>
+        <source>The Advance Payment cannot be negative.</source>
+        <translation>Die Anzahlung kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Please choose your Delivery Method before continuing.</source>
+        <translation>Bitte wählen Sie Ihre Versandart aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please choose your Payment Method before continuing.</source>
+        <translation>Bitte wählen Sie Ihre Zahlungsart aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please update the following items in your Order with Prices before continuing:</source>
+        <translation>Bitte ergänzen Sie für die folgenden Positionen Ihrer Bestellung die Preise, bevor Sie fortfahren:</translation>
+    </message>
+    <message>
+        <source>You must add one Item to your Order</source>
+        <translation>Sie müssen Ihrer Bestellung eine Position hinzufügen</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Order Item Information.</source>
+        <translation>Beim Laden der Bestellpositionen durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Archive Order Information.</source>
+        <translation>Beim Laden der archivierten Bestelldaten durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Order Information.</source>
+        <translation>Beim Laden der Bestelldaten durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Supplier not found</source>
+        <translation>Lieferant nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Product not found</source>
+        <translation>Produkt nicht gefunden</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Task.</source>
+        <translation>Beim Hinzufügen der neuen Aufgabe ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Saving an Acrobat PDF has been aborted.</source>
+        <translation>Das Speichern eines Acrobat-PDFs wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Quote Number.</source>
+        <translation>Die Angebotsanfrage enthält keine Angebotsnummer.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Quote Creation Date.</source>
+        <translation>Die Angebotsanfrage enthält kein Erstellungsdatum.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Company Name.</source>
+        <translation>Die Angebotsanfrage enthält keinen Firmennamen.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain a Purchase Order Number.</source>
+        <translation>Die Bestellung enthält keine Bestellnummer.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain an Order Creation Date.</source>
+        <translation>Die Bestellung enthält kein Erstellungsdatum.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain a Company Name.</source>
+        <translation>Die Bestellung enthält keinen Firmennamen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving an Acrobat PDF to:</source>
+        <translation>Beim Speichern eines Acrobat-PDFs ist ein Fehler aufgetreten:</translation>
+    </message>
+    <message>
+        <source>Please check that your Purchase Order PDF Folder has been set correctly in Options in the Tools menu.</source>
+        <translation>Bitte prüfen Sie, ob Ihr Ordner für Bestell-PDFs unter Optionen im Menü „Extras“ richtig eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>Error Code:</source>
+        <translation>Fehlercode:</translation>
+    </message>
+    <message>
+        <source>If your PDF Folder is on a shared network location, please ensure that your network is operating correctly.</source>
+        <translation>Wenn sich Ihr PDF-Ordner an einem freigegebenen Netzwerkort befindet, stellen Sie bitte sicher, dass Ihr Netzwerk einwandfrei funktioniert.</translation>
+    </message>
+    <message>
+        <source>It is recommended that if you experience problems you ensure that your PDF Folder is located on your local PC.</source>
+        <translation>Bei Problemen wird empfohlen, den PDF-Ordner auf Ihrem lokalen PC anzulegen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while archiving the old Quote Request and Purchase Order PDF's.</source>
+        <translation>Beim Archivieren der alten PDFs von Angebotsanfragen und Bestellungen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Error updating Order Information</source>
+        <translation>Fehler beim Aktualisieren der Bestelldaten</translation>
+    </message>
+    <message>
+        <source>An error occurred while Deleting the Order.</source>
+        <translation>Beim Löschen der Bestellung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Zusammenfassung:</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Keine ausgewählt</translation>
+    </message>
+    <message>
+        <source>Order Due Date:</source>
+        <translation>Fälligkeitsdatum der Bestellung:</translation>
+    </message>
+    <message>
+        <source>Order Created:</source>
+        <translation>Bestellung erstellt:</translation>
+    </message>
+    <message>
+        <source>Quote Request Summary</source>
+        <translation>Zusammenfassung Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Order Summary</source>
+        <translation>Zusammenfassung Bestellung</translation>
+    </message>
+    <message>
+        <source>Purchase Order Summary:</source>
+        <translation>Zusammenfassung Bestellung:</translation>
+    </message>
+    <message>
+        <source>Memos for: </source>
+        <translation>Notizen für: </translation>
+    </message>
+    <message>
+        <source>Quote Req. Due:</source>
+        <translation>Angebotsanfrage fällig:</translation>
+    </message>
+    <message>
+        <source>Quote Req. Created:</source>
+        <translation>Angebotsanfrage erstellt:</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>Email not sent</source>
+        <translation>E-Mail nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Notes - No</source>
+        <translation>Anmerkungen – Nein</translation>
+    </message>
+    <message>
+        <source>Notes - Yes</source>
+        <translation>Anmerkungen – Ja</translation>
+    </message>
+    <message>
+        <source>Not Invoiced</source>
+        <translation>Nicht berechnet</translation>
+    </message>
+    <message>
+        <source>Not Paid</source>
+        <translation>Nicht bezahlt</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>Berechnet</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Bezahlt</translation>
+    </message>
+    <message>
+        <source>Outstanding Memos</source>
+        <translation>Offene Notizen</translation>
+    </message>
+    <message>
+        <source>No outstanding Memos</source>
+        <translation>Keine offenen Notizen</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Unbezahlt</translation>
+    </message>
+    <message>
+        <source>Open memos</source>
+        <translation>Offene Notizen</translation>
+    </message>
+    <message>
+        <source>(No Company Name Entered)</source>
+        <translation>(Kein Firmenname eingegeben)</translation>
+    </message>
+    <message>
+        <source>No Account Number</source>
+        <translation>Keine Kundennummer</translation>
+    </message>
+    <message>
+        <source>No Sales Contact</source>
+        <translation>Kein Vertriebskontakt</translation>
+    </message>
+    <message>
+        <source>No Email Address</source>
+        <translation>Keine E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>No additional Supplier details available</source>
+        <translation>Keine weiteren Lieferantendaten verfügbar</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier.</source>
+        <translation>Bitte wählen Sie einen Lieferanten aus.</translation>
+    </message>
+    <message>
+        <source>Please enter your Order Description.</source>
+        <translation>Bitte geben Sie Ihre Bestellbeschreibung ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a Delivery Address for your Order.</source>
+        <translation>Bitte geben Sie eine Lieferadresse für Ihre Bestellung ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your Quote Request Number.</source>
+        <translation>Bitte geben Sie Ihre Angebotsanfragenummer ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your Purchase Order Number.</source>
+        <translation>Bitte geben Sie Ihre Bestellnummer ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the following information before continuing with your Order:</source>
+        <translation>Bitte geben Sie die folgenden Informationen ein, bevor Sie mit Ihrer Bestellung fortfahren:</translation>
+    </message>
+    <message>
+        <source>An error occurred while converting the Memos from your Quote Request to your new Purchase Order.</source>
+        <translation>Beim Übernehmen der Notizen aus Ihrer Angebotsanfrage in die neue Bestellung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The Received Quantity must be a number (e.g. 9</source>
+        <translation>Die erhaltene Menge muss eine Zahl sein (z. B. 9</translation>
+    </message>
+    <message>
+        <source>You cannot enter a Received Quantity value greater than the Ordered Quantity.</source>
+        <translation>Die erhaltene Menge darf nicht größer als die bestellte Menge sein.</translation>
+    </message>
+    <message>
+        <source>You cannot enter negative values for the Received Quantity.</source>
+        <translation>Die erhaltene Menge darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>The Sample Orders could not be added.</source>
+        <translation>Die Beispielbestellungen konnten nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The new Supplier could not be added.</source>
+        <translation>Der neue Lieferant konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The new Product could not be added.</source>
+        <translation>Das neue Produkt konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Order.</source>
+        <translation>Beim Hinzufügen der neuen Bestellung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Memo</source>
+        <translation>Beim Hinzufügen der Notiz ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>The Sample Orders could not be removed.</source>
+        <translation>Die Beispielbestellungen konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Completed:  </source>
+        <translation>Erledigt:  </translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Purchasers and Purchase Methods default entries.</source>
+        <translation>Beim Hinzufügen der Standardeinträge für Einkäufer und Einkaufsarten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Order Reminder</source>
+        <translation>Bestellerinnerung</translation>
+    </message>
+    <message>
+        <source>Click here to open</source>
+        <translation>Zum Öffnen hier klicken</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Erledigen</translation>
+    </message>
+    <message>
+        <source>Snooze 1 Hr</source>
+        <translation>1 Std. schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 24 Hrs</source>
+        <translation>24 Std. schlummern</translation>
+    </message>
+    <message>
+        <source>You must enter an Order Reminder before attempting to Preview a Report.</source>
+        <translation>Sie müssen eine Bestellerinnerung eingeben, bevor Sie eine Berichtsvorschau anzeigen können.</translation>
+    </message>
+    <message>
+        <source>Add Order Reminder</source>
+        <translation>Bestellerinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Save New Reminder</source>
+        <translation>Neue Erinnerung speichern</translation>
+    </message>
+    <message>
+        <source>Save Reminder Changes</source>
+        <translation>Änderungen an der Erinnerung speichern</translation>
+    </message>
+    <message>
+        <source>Exit without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>Order Reminder Information</source>
+        <translation>Angaben zur Bestellerinnerung</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Items to Order:</source>
+        <translation>Zu bestellende Artikel:</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Fälligkeitsdatum:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Reminder Date:</source>
+        <translation>Erinnerungsdatum:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Priorität:</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Progress (%):</source>
+        <translation>Fortschritt (%):</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Edit Order Reminder</source>
+        <translation>Bestellerinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>An error occurred while populating the Suppliers List.</source>
+        <translation>Beim Füllen der Lieferantenliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please enter Items to Order before continuing.</source>
+        <translation>Bitte geben Sie die zu bestellenden Artikel ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>You have set the Reminder Date to after the Order Reminder is Due.</source>
+        <translation>Sie haben das Erinnerungsdatum nach dem Fälligkeitsdatum der Bestellerinnerung festgelegt.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Use as Default</source>
+        <translation>Als Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Name des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>An error occurred while retreiving the Delivery Address Information from the Database.</source>
+        <translation>Beim Abrufen der Lieferadressdaten aus der Datenbank ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retreiving the Delivery Method Information from the Database.</source>
+        <translation>Beim Abrufen der Versandartdaten aus der Datenbank ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You must enter a Company Name before continuing.</source>
+        <translation>Sie müssen einen Firmennamen eingeben, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Currency Symbol.</source>
+        <translation>Beim Abrufen des Währungssymbols ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Order Unit.</source>
+        <translation>Beim Abrufen der Bestelleinheit ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Currency List.</source>
+        <translation>Beim Abrufen der Währungsliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency before continuing.</source>
+        <translation>Bitte wählen Sie eine Währung aus, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter a Description before continuing.</source>
+        <translation>Bitte geben Sie eine Beschreibung ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Manage Order Reminders</source>
+        <translation>Bestellerinnerungen verwalten</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Preview Reports</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>All Order Reminders Report</source>
+        <translation>Bericht aller Bestellerinnerungen</translation>
+    </message>
+    <message>
+        <source>Order Reminders List</source>
+        <translation>Liste der Bestellerinnerungen</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Items to Order</source>
+        <translation>Zu bestellende Artikel</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Reminder Date</source>
+        <translation>Erinnerungsdatum</translation>
+    </message>
+    <message>
+        <source>Completed Date</source>
+        <translation>Erledigt am</translation>
+    </message>
+    <message>
+        <source>Hidden Index</source>
+        <translation>Verborgener Index</translation>
+    </message>
+    <message>
+        <source>Hidden Due Date</source>
+        <translation>Verborgenes Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Edit.</source>
+        <translation>Bitte wählen Sie die zu bearbeitende Bestellerinnerung aus.</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Delete.</source>
+        <translation>Bitte wählen Sie die zu löschende Bestellerinnerung aus.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to Delete the selected Order Reminder?</source>
+        <translation>Möchten Sie die ausgewählte Bestellerinnerung wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Snooze.</source>
+        <translation>Bitte wählen Sie die Bestellerinnerung aus, die schlummern soll.</translation>
+    </message>
+    <message>
+        <source>This Order Reminder does not currently have an outstanding Reminder and does not need to be Snoozed.</source>
+        <translation>Für diese Bestellerinnerung steht derzeit keine Erinnerung an; sie muss nicht schlummern.</translation>
+    </message>
+    <message>
+        <source>Filters the results to show only those products starting with this text</source>
+        <translation>Filtert die Ergebnisse, sodass nur Produkte angezeigt werden, die mit diesem Text beginnen</translation>
+    </message>
+    <message>
+        <source>Find Product matching Description:</source>
+        <translation>Produkt mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing your Products' Details.</source>
+        <translation>Beim Verarbeiten Ihrer Produktdaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Product?</source>
+        <translation>Möchten Sie das ausgewählte Produkt löschen?</translation>
+    </message>
+    <message>
+        <source>This Product is being used in one or more Order(s) or Product(s) and it cannot be deleted.</source>
+        <translation>Dieses Produkt wird in einer oder mehreren Bestellungen oder Produkten verwendet und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>To delete this Product, please remove it from any Orders or Products that it is being used in first.  You can do this by deleting Orders from the main interface, or selecting Manage Products from the main menu respectively.</source>
+        <translation>Um dieses Produkt zu löschen, entfernen Sie es bitte zuerst aus allen Bestellungen oder Produkten, in denen es verwendet wird.  Löschen Sie dazu Bestellungen in der Hauptansicht bzw. wählen Sie im Hauptmenü „Produkte verwalten“.</translation>
+    </message>
+    <message>
+        <source>Manage Suppliers</source>
+        <translation>Lieferanten verwalten</translation>
+    </message>
+    <message>
+        <source>Total Suppliers</source>
+        <translation>Lieferanten insgesamt</translation>
+    </message>
+    <message>
+        <source>Please wait while your Customers' Details are processed...</source>
+        <translation>Bitte warten Sie, während die Kundendaten verarbeitet werden...</translation>
+    </message>
+    <message>
+        <source>Manage and Edit your Suppliers' Details</source>
+        <translation>Lieferantendaten verwalten und bearbeiten</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing your Suppliers' Details.</source>
+        <translation>Beim Verarbeiten Ihrer Lieferantendaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the information for the selected Supplier from the Database.</source>
+        <translation>Beim Aktualisieren der Daten des ausgewählten Lieferanten aus der Datenbank ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Supplier?</source>
+        <translation>Möchten Sie den ausgewählten Lieferanten löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Supplier has been deleted.</source>
+        <translation>Der ausgewählte Lieferant wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>This Supplier is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
+        <translation>Dieser Lieferant wird für eine oder mehrere Bestellungen oder Produkte verwendet und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>To delete this Supplier, please remove any Orders or Products to which the Supplier is allocated first.</source>
+        <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
+        <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>The selected Suppliers have been deleted.</source>
+        <translation>Die ausgewählten Lieferanten wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Please enter at least one Supplier before attempting to Print or Preview.</source>
+        <translation>Bitte legen Sie mindestens einen Lieferanten an, bevor Sie drucken oder eine Vorschau anzeigen.</translation>
+    </message>
+    <message>
+        <source>Hide this Product when creating or editing an Order</source>
+        <translation>Dieses Produkt beim Erstellen oder Bearbeiten einer Bestellung ausblenden</translation>
+    </message>
+    <message>
+        <source>Price Description (e.g. 1-99 units)</source>
+        <translation>Preisbeschreibung (z. B. 1–99 Einheiten)</translation>
+    </message>
+    <message>
+        <source>User Description</source>
+        <translation>Benutzerbeschreibung</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Supplier List.</source>
+        <translation>Beim Abrufen der Lieferantenliste ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Order Units List.</source>
+        <translation>Beim Abrufen der Liste der Bestelleinheiten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Description.</source>
+        <translation>Bitte geben Sie eine Produktbeschreibung ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Order Code.</source>
+        <translation>Bitte geben Sie einen Bestellcode für das Produkt ein.</translation>
+    </message>
+    <message>
+        <source>Please select the Supplier Name.</source>
+        <translation>Bitte wählen Sie den Lieferantennamen aus.</translation>
+    </message>
+    <message>
+        <source>Please select the Order Units.</source>
+        <translation>Bitte wählen Sie die Bestelleinheiten aus.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 1.</source>
+        <translation>Bitte wählen Sie eine Währung für Stückpreis 1 aus.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 2.</source>
+        <translation>Bitte wählen Sie eine Währung für Stückpreis 2 aus.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 3.</source>
+        <translation>Bitte wählen Sie eine Währung für Stückpreis 3 aus.</translation>
+    </message>
+    <message>
+        <source>Add a new Product</source>
+        <translation>Neues Produkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit an existing Product</source>
+        <translation>Bestehendes Produkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Product Information.</source>
+        <translation>Beim Abrufen der Produktdaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Product.</source>
+        <translation>Beim Aktualisieren des Produkts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>To view the Supplier List report, select the Manage-&gt;Manage Suppliers menu option, then select the 'Preview List' button on the Toolbar.</source>
+        <translation>Um den Bericht „Lieferantenliste“ anzuzeigen, wählen Sie den Menüpunkt Verwalten-&gt;Lieferanten verwalten und dann in der Symbolleiste die Schaltfläche „Listenvorschau“.</translation>
+    </message>
+    <message>
+        <source>Supplier Information</source>
+        <translation>Lieferanteninformationen</translation>
+    </message>
+    <message>
+        <source>Supplier:</source>
+        <translation>Lieferant:</translation>
+    </message>
+    <message>
+        <source>Sales Contact:</source>
+        <translation>Vertriebskontakt:</translation>
+    </message>
+    <message>
+        <source>Account Number:</source>
+        <translation>Kundennummer:</translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation>E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>Address Line 3</source>
+        <translation>Adresszeile 3</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State / Region</source>
+        <translation>Bundesland / Region</translation>
+    </message>
+    <message>
+        <source>Postal Code / Zip</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Name &amp;&amp; Address</source>
+        <translation>Name &amp;&amp; Adresse</translation>
+    </message>
+    <message>
+        <source>Work Phone Number</source>
+        <translation>Telefon geschäftlich</translation>
+    </message>
+    <message>
+        <source>Work Extension</source>
+        <translation>Durchwahl geschäftlich</translation>
+    </message>
+    <message>
+        <source>Home Phone Number</source>
+        <translation>Telefon privat</translation>
+    </message>
+    <message>
+        <source>Mobile Phone Number</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Work Fax Number</source>
+        <translation>Fax geschäftlich</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Tax / VAT Number</source>
+        <translation>Steuer-/USt-Nummer</translation>
+    </message>
+    <message>
+        <source>Supplier Number</source>
+        <translation>Lieferantennummer</translation>
+    </message>
+    <message>
+        <source>Contact Numbers &amp;&amp; Other Information</source>
+        <translation>Kontaktnummern &amp;&amp; weitere Angaben</translation>
+    </message>
+    <message>
+        <source>Address &amp; Other Details</source>
+        <translation>Adresse &amp; weitere Angaben</translation>
+    </message>
+    <message>
+        <source>Sales Contact</source>
+        <translation>Vertriebskontakt</translation>
+    </message>
+    <message>
+        <source>Supplier Discount</source>
+        <translation>Lieferantenrabatt</translation>
+    </message>
+    <message>
+        <source>Supplier Details...</source>
+        <translation>Lieferantendaten...</translation>
+    </message>
+    <message>
+        <source>You must enter a Supplier Name to continue.</source>
+        <translation>Sie müssen einen Lieferantennamen eingeben, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>You have not entered your Supplier's address details.  Would you like to do that now?</source>
+        <translation>Sie haben die Adressdaten Ihres Lieferanten nicht eingegeben.  Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Add a new Supplier</source>
+        <translation>Neuen Lieferanten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Supplier Name</source>
+        <translation>Lieferantenname</translation>
+    </message>
+    <message>
+        <source>Edit an existing Supplier</source>
+        <translation>Bestehenden Lieferanten bearbeiten</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Supplier Information.</source>
+        <translation>Beim Abrufen der Lieferanteninformationen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while Editing the Supplier Details.</source>
+        <translation>Beim Bearbeiten der Lieferantendaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Selected Supplier</source>
+        <translation>Ausgewählter Lieferant</translation>
+    </message>
+    <message>
+        <source>Suppliers List</source>
+        <translation>Lieferantenliste</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>No Email address has been entered for this Supplier.</source>
+        <translation>Für diesen Lieferanten wurde keine E-Mail-Adresse eingegeben.</translation>
+    </message>
+    <message>
+        <source>Unable to start email client. Please ensure it is correctly setup.</source>
+        <translation>Das E-Mail-Programm kann nicht gestartet werden. Bitte stellen Sie sicher, dass es richtig eingerichtet ist.</translation>
+    </message>
+    <message>
+        <source>No Website has been entered for this Supplier.</source>
+        <translation>Für diesen Lieferanten wurde keine Website eingegeben.</translation>
+    </message>
+    <message>
+        <source>Unable to find the Delivery Address Information in the Database to Update.</source>
+        <translation>Die zu aktualisierenden Lieferadressdaten wurden in der Datenbank nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Unable to find the Carrier Information in the Database to Update.</source>
+        <translation>Die zu aktualisierenden Spediteurdaten wurden in der Datenbank nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Email my colleagues about PROGRAM_NAME!</source>
+        <translation>Meinen Kollegen PROGRAM_NAME per E-Mail empfehlen!</translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Order Reminders List.</source>
+        <translation>Beim Laden der Liste der Bestellerinnerungen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the Order Reminders List.</source>
+        <translation>Beim Speichern der Liste der Bestellerinnerungen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Waiting on someone else</source>
+        <translation>Wartet auf andere</translation>
+    </message>
+    <message>
+        <source>Deferred</source>
+        <translation>Aufgeschoben</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anruf</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>No Supplier</source>
+        <translation>Kein Lieferant</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the new Currency Symbol.</source>
+        <translation>Beim Hinzufügen des neuen Währungssymbols ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Delivery Address.</source>
+        <translation>Beim Hinzufügen der neuen Lieferadresse ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the new Order Unit.</source>
+        <translation>Beim Hinzufügen der neuen Bestelleinheit ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve the Default Currency Symbol</source>
+        <translation>Das Standardwährungssymbol konnte nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Unable to find a Default Currency Symbol.</source>
+        <translation>Es wurde kein Standardwährungssymbol gefunden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Delivery Address was being used.</source>
+        <translation>Beim Prüfen, ob die Lieferadresse verwendet wird, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Address</source>
+        <translation>Beim Löschen der Lieferadresse ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Delivery Method was being used.</source>
+        <translation>Beim Prüfen, ob die Versandart verwendet wird, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Method</source>
+        <translation>Beim Löschen der Versandart ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Department Code</source>
+        <translation>Beim Löschen der Kostenstelle ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Payment Method</source>
+        <translation>Beim Löschen der Zahlungsart ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Price</source>
+        <translation>Beim Löschen des Lieferpreises ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Currency</source>
+        <translation>Beim Löschen der Währung ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Order Unit.</source>
+        <translation>Beim Löschen der Bestelleinheit ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Supplier.</source>
+        <translation>Beim Hinzufügen des neuen Lieferanten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Supplier was being used.</source>
+        <translation>Beim Prüfen, ob der Lieferant verwendet wird, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Supplier.</source>
+        <translation>Beim Löschen des Lieferanten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Product.</source>
+        <translation>Beim Hinzufügen des neuen Produkts ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Product was in use.</source>
+        <translation>Beim Prüfen, ob das Produkt verwendet wird, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Product</source>
+        <translation>Beim Löschen des Produkts ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>No Sales Contact entered</source>
+        <translation>Kein Vertriebskontakt eingegeben</translation>
+    </message>
+    <message>
+        <source>No Account Number entered</source>
+        <translation>Keine Kundennummer eingegeben</translation>
+    </message>
+    <message>
+        <source>No Email Address entered</source>
+        <translation>Keine E-Mail-Adresse eingegeben</translation>
+    </message>
+    <message>
+        <source>No Address entered</source>
+        <translation>Keine Adresse eingegeben</translation>
+    </message>
+    <message>
+        <source>Go to First Page</source>
+        <translation>Zur ersten Seite</translation>
+    </message>
+    <message>
+        <source>Go to Previous Page</source>
+        <translation>Zur vorherigen Seite</translation>
+    </message>
+    <message>
+        <source>Go to Next Page</source>
+        <translation>Zur nächsten Seite</translation>
+    </message>
+    <message>
+        <source>Go to Last Page</source>
+        <translation>Zur letzten Seite</translation>
+    </message>
+    <message>
+        <source>Go to Page...</source>
+        <translation>Gehe zu Seite...</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>Zoom 100%</translation>
+    </message>
+    <message>
+        <source>Zoom to Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>ALL Dept/Proj Codes</source>
+        <translation>ALLE Kostenstellen/Projektcodes</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Departments.</source>
+        <translation>Es wurden keine zugehörigen Kostenstellen gefunden.</translation>
+    </message>
+    <message>
+        <source>ALL Suppliers</source>
+        <translation>ALLE Lieferanten</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Suppliers.</source>
+        <translation>Es wurden keine zugehörigen Lieferanten gefunden.</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to adding a new Quote Request.  Would you like to do this now ?</source>
+        <translation>Es empfiehlt sich, vor dem Anlegen einer neuen Angebotsanfrage die Daten Ihrer eigenen Firma einzugeben.  Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to adding a new Purchase Order.  Would you like to do this now ?</source>
+        <translation>Es empfiehlt sich, vor dem Anlegen einer neuen Bestellung die Daten Ihrer eigenen Firma einzugeben.  Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to copying.  Would you like to do this now ?</source>
+        <translation>Es empfiehlt sich, vor dem Kopieren die Daten Ihrer eigenen Firma einzugeben.  Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to converting a Quote Request to a Purchase Order.  Would you like to do this now ?</source>
+        <translation>Es empfiehlt sich, vor dem Umwandeln einer Angebotsanfrage in eine Bestellung die Daten Ihrer eigenen Firma einzugeben.  Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Gross Order Value:</source>
+        <translation>Brutto-Bestellwert:</translation>
+    </message>
+    <message>
+        <source>Gross Outstanding:</source>
+        <translation>Offen (brutto):</translation>
+    </message>
+    <message>
+        <source>Received Items:</source>
+        <translation>Erhaltene Positionen:</translation>
+    </message>
+    <message>
+        <source>Include Supplier Details in Search</source>
+        <translation>Lieferantendaten in die Suche einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include Details in Search</source>
+        <translation>Details in die Suche einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include Item Details in Search</source>
+        <translation>Positionsdetails in die Suche einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include Memo Details in Search</source>
+        <translation>Notizen in die Suche einbeziehen</translation>
+    </message>
+    <message>
+        <source>Include E-mail Details in Search</source>
+        <translation>E-Mail-Details in die Suche einbeziehen</translation>
+    </message>
+    <message>
+        <source>Error while obtaining Order Information by Order ID</source>
+        <translation>Fehler beim Abrufen der Bestelldaten anhand der Bestell-ID</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while saving an Acrobat PDF:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner beim Speichern eines Acrobat-PDFs nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while archiving:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner beim Archivieren nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>Archiving has been aborted.</source>
+        <translation>Die Archivierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Please enter a Payment Method Description before continuing.</source>
+        <translation>Bitte geben Sie eine Beschreibung der Zahlungsart ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter a Currency Symbol continuing.</source>
+        <translation>Bitte geben Sie ein Währungssymbol ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Please enter an Order Unit continuing.</source>
+        <translation>Bitte geben Sie eine Bestelleinheit ein, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Edit this Product</source>
+        <translation>Dieses Produkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Product</source>
+        <translation>Dieses Produkt entfernen</translation>
+    </message>
+    <message>
+        <source>Add a New Product</source>
+        <translation>Neues Produkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Addresses</source>
+        <translation>Lieferadressen verwalten</translation>
+    </message>
+    <message>
+        <source>Delivery Addresses</source>
+        <translation>Lieferadressen</translation>
+    </message>
+    <message>
+        <source>Find Addresses matching Description:</source>
+        <translation>Adressen mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a New Delivery Address</source>
+        <translation>Neue Lieferadresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit the Delivery Address Details</source>
+        <translation>Details der Lieferadresse bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Addresses</source>
+        <translation>Diese Lieferadresse entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Delivery Address first.</source>
+        <translation>Bitte wählen Sie zuerst eine Lieferadresse aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Delivery Address?</source>
+        <translation>Möchten Sie die ausgewählte Lieferadresse löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Delivery Address has been deleted.</source>
+        <translation>Die ausgewählte Lieferadresse wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>This Delivery Address is being used for one or more Order(s) and cannot be deleted.
+
+To delete this Delivery Address, please remove any Orders  to which the Delivery Address is allocated first.</source>
+        <translation>Diese Lieferadresse wird für eine oder mehrere Bestellungen verwendet und kann nicht gelöscht werden.
+
+Um diese Lieferadresse zu löschen, entfernen Sie bitte zuerst alle Bestellungen, denen sie zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>New Delivery Address Details</source>
+        <translation>Details der neuen Lieferadresse</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Address Details</source>
+        <translation>Details der Lieferadresse bearbeiten</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Method</source>
+        <translation>Versandarten verwalten</translation>
+    </message>
+    <message>
+        <source>Find Delivery Method matching Description:</source>
+        <translation>Versandart mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a new Delivery Method</source>
+        <translation>Neue Versandart hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit this Delivery Method's Details</source>
+        <translation>Details dieser Versandart bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Method</source>
+        <translation>Diese Versandart entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Carrier first.</source>
+        <translation>Bitte wählen Sie zuerst einen Spediteur aus.</translation>
+    </message>
+    <message>
+        <source>Please select a Delivery Method first.</source>
+        <translation>Bitte wählen Sie zuerst eine Versandart aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Delivery Method?</source>
+        <translation>Möchten Sie die ausgewählte Versandart löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Delivery Method has been deleted.</source>
+        <translation>Die ausgewählte Versandart wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>This Delivery Method is being used for one or more Order(s) or Products(s) and cannot be deleted.
+
+To delete this Delivery Method, please remove any Orders or Products to which the Delivery Method is allocated first.</source>
+        <translation>Diese Versandart wird für eine oder mehrere Bestellungen oder Produkte verwendet und kann nicht gelöscht werden.
+
+Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen sie zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>New Delivery Method Details</source>
+        <translation>Details der neuen Versandart</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Method Details</source>
+        <translation>Details der Versandart bearbeiten</translation>
+    </message>
+    <message>
+        <source>Manage Department/Project Codes</source>
+        <translation>Kostenstellen/Projektcodes verwalten</translation>
+    </message>
+    <message>
+        <source>Department/Project Codes</source>
+        <translation>Kostenstellen/Projektcodes</translation>
+    </message>
+    <message>
+        <source>Find Dept/Proj Codes matching Description:</source>
+        <translation>Kostenstellen/Projektcodes mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a New Dept/Proj</source>
+        <translation>Neue Kostenstelle/neues Projekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit the Dept/Proj Details</source>
+        <translation>Details der Kostenstelle/des Projekts bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Dept/Proj</source>
+        <translation>Diese Kostenstelle/dieses Projekt entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Department Code first.</source>
+        <translation>Bitte wählen Sie zuerst eine Kostenstelle aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Department Code?</source>
+        <translation>Möchten Sie die ausgewählte Kostenstelle löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Department Code has been deleted.</source>
+        <translation>Die ausgewählte Kostenstelle wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Edit Department/Project Code</source>
+        <translation>Kostenstelle/Projektcode bearbeiten</translation>
+    </message>
+    <message>
+        <source>Department/Project Code</source>
+        <translation>Kostenstelle/Projektcode</translation>
+    </message>
+    <message>
+        <source>Manage Payment Methods</source>
+        <translation>Zahlungsarten verwalten</translation>
+    </message>
+    <message>
+        <source>Payment Methods</source>
+        <translation>Zahlungsarten</translation>
+    </message>
+    <message>
+        <source>Find Method matching Description:</source>
+        <translation>Zahlungsart mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a new Payment Method</source>
+        <translation>Neue Zahlungsart hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit this Payment Method's Details</source>
+        <translation>Details dieser Zahlungsart bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Payment Method</source>
+        <translation>Diese Zahlungsart entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Payment Method first.</source>
+        <translation>Bitte wählen Sie zuerst eine Zahlungsart aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Payment Method?</source>
+        <translation>Möchten Sie die ausgewählte Zahlungsart löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Payment Method has been deleted.</source>
+        <translation>Die ausgewählte Zahlungsart wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Edit Payment Method</source>
+        <translation>Zahlungsart bearbeiten</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Charges</source>
+        <translation>Liefergebühren verwalten</translation>
+    </message>
+    <message>
+        <source>Delivery Charges</source>
+        <translation>Liefergebühren</translation>
+    </message>
+    <message>
+        <source>Find Delivery Charges matching Description:</source>
+        <translation>Liefergebühren mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a new Delivery Charge</source>
+        <translation>Neue Liefergebühr hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit this Delivery Charge's Details</source>
+        <translation>Details dieser Liefergebühr bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Charge</source>
+        <translation>Diese Liefergebühr entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Charge first.</source>
+        <translation>Bitte wählen Sie zuerst eine Gebühr aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Charge?</source>
+        <translation>Möchten Sie die ausgewählte Gebühr löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Charge has been deleted.</source>
+        <translation>Die ausgewählte Gebühr wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Charges</source>
+        <translation>Liefergebühren bearbeiten</translation>
+    </message>
+    <message>
+        <source>Manage Currencies</source>
+        <translation>Währungen verwalten</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Find Currencies matching Description:</source>
+        <translation>Währungen mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a New Currency</source>
+        <translation>Neue Währung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit the Currency Details</source>
+        <translation>Details der Währung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Currency</source>
+        <translation>Diese Währung entfernen</translation>
+    </message>
+    <message>
+        <source>Please select a Currency first.</source>
+        <translation>Bitte wählen Sie zuerst eine Währung aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Currency?</source>
+        <translation>Möchten Sie die ausgewählte Währung löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Currency has been deleted.</source>
+        <translation>Die ausgewählte Währung wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The currently selected Currency is being used by a Product, Delivery Price or Order.  Please remove any of the above that refer to the Currency before deleting.</source>
+        <translation>Die ausgewählte Währung wird von einem Produkt, einem Lieferpreis oder einer Bestellung verwendet.  Bitte entfernen Sie alle oben genannten Verweise auf die Währung, bevor Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>You cannot delete the Default Currency.  Please make another Currency the Default Currency before attempting to delete this one.</source>
+        <translation>Die Standardwährung kann nicht gelöscht werden.  Bitte legen Sie zuerst eine andere Währung als Standardwährung fest, bevor Sie diese löschen.</translation>
+    </message>
+    <message>
+        <source>Edit Currencies</source>
+        <translation>Währungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Currency Symbol</source>
+        <translation>Währungssymbol</translation>
+    </message>
+    <message>
+        <source>To select a new Default Currency, please Edit the Currency you would like to set as default and select the 'Set as Default' option.</source>
+        <translation>Um eine neue Standardwährung festzulegen, bearbeiten Sie die gewünschte Währung und wählen Sie die Option „Als Standard festlegen“.</translation>
+    </message>
+    <message>
+        <source>Manage Order Units</source>
+        <translation>Bestelleinheiten verwalten</translation>
+    </message>
+    <message>
+        <source>Find Order Units matching Description:</source>
+        <translation>Bestelleinheiten mit folgender Beschreibung suchen:</translation>
+    </message>
+    <message>
+        <source>Add a New Order Unit</source>
+        <translation>Neue Bestelleinheit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit the Order Unit Details</source>
+        <translation>Details der Bestelleinheit bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove this Order Unit</source>
+        <translation>Diese Bestelleinheit entfernen</translation>
+    </message>
+    <message>
+        <source>Please select an Order Unit first.</source>
+        <translation>Bitte wählen Sie zuerst eine Bestelleinheit aus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Order Unit?</source>
+        <translation>Möchten Sie die ausgewählte Bestelleinheit löschen?</translation>
+    </message>
+    <message>
+        <source>The currently selected Order Unit has been deleted.</source>
+        <translation>Die ausgewählte Bestelleinheit wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>The currently selected Order Unit is being used by a Product or Order.  Please remove any of the above that refer to the Order Unit before deleting.</source>
+        <translation>Die ausgewählte Bestelleinheit wird von einem Produkt oder einer Bestellung verwendet.  Bitte entfernen Sie alle oben genannten Verweise auf die Bestelleinheit, bevor Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>You cannot delete the Default Order Unit.  Please make another Order Unit the Default Order Unit before attempting to delete this one.</source>
+        <translation>Die Standard-Bestelleinheit kann nicht gelöscht werden.  Bitte legen Sie zuerst eine andere Bestelleinheit als Standard fest, bevor Sie diese löschen.</translation>
+    </message>
+    <message>
+        <source>Edit Order Units</source>
+        <translation>Bestelleinheiten bearbeiten</translation>
+    </message>
+    <message>
+        <source>To select a new Default Order Unit, please Edit the Order Unit you would like to set as default and select the 'Set as Default' option.</source>
+        <translation>Um eine neue Standard-Bestelleinheit festzulegen, bearbeiten Sie die gewünschte Bestelleinheit und wählen Sie die Option „Als Standard festlegen“.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Delivery Address Information.</source>
+        <translation>Beim Aktualisieren der Lieferadressdaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Delivery Method Information.</source>
+        <translation>Beim Aktualisieren der Versandartdaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Department Code.</source>
+        <translation>Beim Speichern der Kostenstelle ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Payment Method.</source>
+        <translation>Beim Speichern der Zahlungsart ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Delivery Charge.</source>
+        <translation>Beim Speichern der Liefergebühr ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Currency.</source>
+        <translation>Beim Speichern der Währung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Order Unit.</source>
+        <translation>Beim Speichern der Bestelleinheit ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for an Existing Supplier Entry.</source>
+        <translation>Beim Prüfen auf einen bereits vorhandenen Lieferanteneintrag ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 </TS>

@@ -536,12 +536,16 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>%1 Email - %2</source>
         <translation>E-mail %1 – %2</translation>
+    </message>
+    <message>
         <source>Cannot find PROGRAM_NAME Help File</source>
         <translation>Le fichier d&apos;aide de PROGRAM_NAME est introuvable</translation>
     </message>
     <message>
         <source>Unable to start web browser. Please ensure it is correctly setup.</source>
         <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
+    </message>
+    <message>
         <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
         <translation>L'adresse e-mail « %1 » contient un saut de ligne.  Veuillez corriger l'adresse et réessayer.</translation>
     </message>
@@ -560,8 +564,12 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>The mail library refused a setting of this account, so nothing was sent.</source>
         <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
+    </message>
+    <message>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
         <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d&apos;un type incorrect :</translation>
+    </message>
+    <message>
         <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
         <translation>La liste des rappels de commande a été créée avec une version plus récente de PROGRAM_NAME ; cette version ne peut donc pas la modifier.  Veuillez passer à une version plus récente pour modifier la liste des rappels de commande.</translation>
     </message>
@@ -576,6 +584,8 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>PROGRAM_NAME will try again at the next save, but until a save works, changes to the settings will be lost when PROGRAM_NAME closes.  Please make sure that there is space on the disk and that you may change the file.</source>
         <translation>PROGRAM_NAME réessaiera lors du prochain enregistrement, mais tant qu'un enregistrement n'aura pas réussi, les modifications des paramètres seront perdues à la fermeture de PROGRAM_NAME.  Veuillez vous assurer qu'il reste de la place sur le disque et que vous pouvez modifier le fichier.</translation>
+    </message>
+    <message>
         <source>The Database Lock was removed by another user while you were working. Nothing was stored.</source>
         <translation>Le verrou de la base de données a été retiré par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
     </message>
@@ -614,6 +624,5290 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     <message>
         <source>Whether its program is still running cannot be told.</source>
         <translation>Il est impossible de savoir si son programme est toujours en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the ADO Database Connection.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour de la connexion ADO à la base de données.</translation>
+    </message>
+    <message>
+        <source>Database not Connected</source>
+        <translation>Base de données non connectée</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the PROGRAM_NAME Database Version.</source>
+        <translation>Une erreur s'est produite lors de la vérification de la version de la base de données PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred in PROGRAM_NAME:</source>
+        <translation>Une erreur inattendue s'est produite dans PROGRAM_NAME :</translation>
+    </message>
+    <message>
+        <source>Orders Database currently in use</source>
+        <translation>Base de données des commandes en cours d'utilisation</translation>
+    </message>
+    <message>
+        <source>Sorry, the PROGRAM_NAME Orders Database is currently being accessed by another PROGRAM_NAME user!</source>
+        <translation>Désolé, la base de données des commandes PROGRAM_NAME est actuellement utilisée par un autre utilisateur de PROGRAM_NAME !</translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation>Action :</translation>
+    </message>
+    <message>
+        <source>You will not be able to make changes to the PROGRAM_NAME database until that user has finished their task.</source>
+        <translation>Vous ne pourrez pas modifier la base de données PROGRAM_NAME tant que cet utilisateur n'aura pas terminé sa tâche.</translation>
+    </message>
+    <message>
+        <source>If you are sure that nobody else is using PROGRAM_NAME, you can use the 'Remove Database Lock' function in the Networking and Sharing section of the Tools-&gt;Options window to remove the Lock on the PROGRAM_NAME Database. </source>
+        <translation>Si vous êtes sûr que personne d'autre n'utilise PROGRAM_NAME, vous pouvez lever le verrou de la base de données PROGRAM_NAME avec la fonction « Lever le verrou de la base de données » de la section « Réseau et partage » de la fenêtre Outils-&gt;Options. </translation>
+    </message>
+    <message>
+        <source>An error occurred while displaying the Form.</source>
+        <translation>Une erreur s'est produite lors de l'affichage de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Configure your Email and Reports and change advanced settings</source>
+        <translation>Configurer la messagerie et les rapports et modifier les paramètres avancés</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <source>Display Settings</source>
+        <translation>Paramètres d'affichage</translation>
+    </message>
+    <message>
+        <source>Order/Quote Request Numbers</source>
+        <translation>Numéros de commande/demande de devis</translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>My Company Details</source>
+        <translation>Coordonnées de ma société</translation>
+    </message>
+    <message>
+        <source>My Company Logo</source>
+        <translation>Logo de ma société</translation>
+    </message>
+    <message>
+        <source>Progress Charts</source>
+        <translation>Diagrammes d'avancement</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing</source>
+        <translation>Réseau et partage</translation>
+    </message>
+    <message>
+        <source>Database Lock</source>
+        <translation>Verrou de la base de données</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Settings</source>
+        <translation>Paramètres de réseau et de partage</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>Paramètres de messagerie</translation>
+    </message>
+    <message>
+        <source>Email Accounts</source>
+        <translation>Comptes de messagerie</translation>
+    </message>
+    <message>
+        <source>SMTP Server Settings</source>
+        <translation>Paramètres du serveur SMTP</translation>
+    </message>
+    <message>
+        <source>Other Settings</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Update Email Subjects</source>
+        <translation>Objets des e-mails de mise à jour</translation>
+    </message>
+    <message>
+        <source>Report Layout</source>
+        <translation>Mise en page des rapports</translation>
+    </message>
+    <message>
+        <source>Report Titles</source>
+        <translation>Titres des rapports</translation>
+    </message>
+    <message>
+        <source>Report Printout Settings</source>
+        <translation>Paramètres d'impression des rapports</translation>
+    </message>
+    <message>
+        <source>Modern Layout</source>
+        <translation>Mise en page moderne</translation>
+    </message>
+    <message>
+        <source>Purchase Order</source>
+        <translation>Bon de commande</translation>
+    </message>
+    <message>
+        <source>Quote Request</source>
+        <translation>Demande de devis</translation>
+    </message>
+    <message>
+        <source>Text Labels</source>
+        <translation>Libellés</translation>
+    </message>
+    <message>
+        <source>Text Labels 2</source>
+        <translation>Libellés 2</translation>
+    </message>
+    <message>
+        <source>Classic Layout</source>
+        <translation>Mise en page classique</translation>
+    </message>
+    <message>
+        <source>Left-hand side Header (5 lines only):</source>
+        <translation>En-tête de gauche (5 lignes maximum) :</translation>
+    </message>
+    <message>
+        <source>Middle Header (3 lines only):</source>
+        <translation>En-tête du milieu (3 lignes maximum) :</translation>
+    </message>
+    <message>
+        <source>Right-hand side Header (5 lines only):</source>
+        <translation>En-tête de droite (5 lignes maximum) :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>Your Tax Numbers can be entered in the Taxes section.</source>
+        <translation>Vos numéros fiscaux peuvent être saisis dans la section Taxes.</translation>
+    </message>
+    <message>
+        <source>Use Custom Company Logo</source>
+        <translation>Utiliser un logo de société personnalisé</translation>
+    </message>
+    <message>
+        <source>Logo File:</source>
+        <translation>Fichier du logo :</translation>
+    </message>
+    <message>
+        <source>Stretch Company Logo to Fit</source>
+        <translation>Étirer le logo de la société pour l'ajuster</translation>
+    </message>
+    <message>
+        <source>No Company Logo Selected</source>
+        <translation>Aucun logo de société sélectionné</translation>
+    </message>
+    <message>
+        <source>Cannot find image file - </source>
+        <translation>Fichier image introuvable - </translation>
+    </message>
+    <message>
+        <source>Resetting to default.</source>
+        <translation>Retour à la valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>The Company Logo you have selected is larger than 200 pixels wide or 100 pixels high.  This may cause problems when viewing PROGRAM_NAME Reports and Orders and with saving Order PDFs.</source>
+        <translation>Le logo de société sélectionné dépasse 200 pixels de large ou 100 pixels de haut.  Cela peut poser des problèmes lors de l'affichage des rapports et des commandes PROGRAM_NAME et lors de l'enregistrement des PDF de commande.</translation>
+    </message>
+    <message>
+        <source>Please resize your Company Logo with a graphics editing program.</source>
+        <translation>Veuillez redimensionner le logo de votre société avec un logiciel de retouche d'images.</translation>
+    </message>
+    <message>
+        <source>Select Company Logo</source>
+        <translation>Sélectionner le logo de la société</translation>
+    </message>
+    <message>
+        <source>Remove Database Lock</source>
+        <translation>Lever le verrou de la base de données</translation>
+    </message>
+    <message>
+        <source>Please note that you may encounter errors if you remove the Database Lock while another user is using PROGRAM_NAME.</source>
+        <translation>Veuillez noter que des erreurs peuvent survenir si vous levez le verrou de la base de données pendant qu'un autre utilisateur utilise PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Database Lock released successfully.</source>
+        <translation>Le verrou de la base de données a été levé.</translation>
+    </message>
+    <message>
+        <source>The Database Lock could not be found.</source>
+        <translation>Le verrou de la base de données est introuvable.</translation>
+    </message>
+    <message>
+        <source>Database Lock could not be released.  Please restart PROGRAM_NAME and try again.  If the problem continues please contact Support.</source>
+        <translation>Le verrou de la base de données n'a pas pu être levé.  Veuillez redémarrer PROGRAM_NAME et réessayer.  Si le problème persiste, veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Product Prices</source>
+        <translation>Nombre de décimales des prix des produits</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Total Prices</source>
+        <translation>Nombre de décimales des prix totaux</translation>
+    </message>
+    <message>
+        <source>No. of Decimal Places for Tax Item Subtotals</source>
+        <translation>Nombre de décimales des sous-totaux de taxe</translation>
+    </message>
+    <message>
+        <source>Selected Mail Account:</source>
+        <translation>Compte de messagerie sélectionné :</translation>
+    </message>
+    <message>
+        <source>Account Name:</source>
+        <translation>Nom du compte :</translation>
+    </message>
+    <message>
+        <source>Use this as Default Account</source>
+        <translation>Utiliser comme compte par défaut</translation>
+    </message>
+    <message>
+        <source>My E-mail Address:</source>
+        <translation>Mon adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>My Name:</source>
+        <translation>Mon nom :</translation>
+    </message>
+    <message>
+        <source>CC E-mail Addresses:</source>
+        <translation>Adresses e-mail en copie (CC) :</translation>
+    </message>
+    <message>
+        <source>Separate multiple e-mail addresses with the ; symbol.</source>
+        <translation>Séparez plusieurs adresses e-mail par le symbole ;.</translation>
+    </message>
+    <message>
+        <source>Automatically save an Acrobat PDF after creating or editing a Purchase Order or Quote Request</source>
+        <translation>Enregistrer automatiquement un PDF Acrobat après la création ou la modification d'un bon de commande ou d'une demande de devis</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>Default Delivery Label:</source>
+        <translation>Libellé de livraison par défaut :</translation>
+    </message>
+    <message>
+        <source>Automatically preview the Order Printout after creating or editing a Purchase Order or Quote Request</source>
+        <translation>Afficher automatiquement l'aperçu de l'impression après la création ou la modification d'un bon de commande ou d'une demande de devis</translation>
+    </message>
+    <message>
+        <source>View Sample Orders and Quote Requests</source>
+        <translation>Afficher les commandes et demandes de devis d'exemple</translation>
+    </message>
+    <message>
+        <source>Delivery Date Lead Time:</source>
+        <translation>Délai de livraison :</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Select Purchase Order PDF Folder</source>
+        <translation>Sélectionner le dossier des PDF de bons de commande</translation>
+    </message>
+    <message>
+        <source>Main Email Subjects</source>
+        <translation>Objets principaux des e-mails</translation>
+    </message>
+    <message>
+        <source>Purchase Order - Default Email Subject Text</source>
+        <translation>Bon de commande - texte par défaut de l'objet de l'e-mail</translation>
+    </message>
+    <message>
+        <source>Purchase Order:</source>
+        <translation>Bon de commande :</translation>
+    </message>
+    <message>
+        <source>Quote Request - Default Email Subject Text</source>
+        <translation>Demande de devis - texte par défaut de l'objet de l'e-mail</translation>
+    </message>
+    <message>
+        <source>Quote Request:</source>
+        <translation>Demande de devis :</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Footer Text:</source>
+        <translation>Texte du pied de page :</translation>
+    </message>
+    <message>
+        <source>Automatically Refresh the Orders View after another user has accessed the Database</source>
+        <translation>Actualiser automatiquement la vue des commandes après l'accès d'un autre utilisateur à la base de données</translation>
+    </message>
+    <message>
+        <source>Check for a Database Update every</source>
+        <translation>Vérifier les mises à jour de la base de données toutes les</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>minute(s)</translation>
+    </message>
+    <message>
+        <source>Database Location:</source>
+        <translation>Emplacement de la base de données :</translation>
+    </message>
+    <message>
+        <source>PDF Folder:</source>
+        <translation>Dossier des PDF :</translation>
+    </message>
+    <message>
+        <source>PO/Quote Number Folder:</source>
+        <translation>Dossier des numéros de commande/devis :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Database Backup Location:</source>
+        <translation>Emplacement de la sauvegarde de la base de données :</translation>
+    </message>
+    <message>
+        <source>Not Shared</source>
+        <translation>Non partagé</translation>
+    </message>
+    <message>
+        <source>Select Database Backup Folder</source>
+        <translation>Sélectionner le dossier de sauvegarde de la base de données</translation>
+    </message>
+    <message>
+        <source>Automatically generate Purchase Order Numbers</source>
+        <translation>Générer automatiquement les numéros de bon de commande</translation>
+    </message>
+    <message>
+        <source>Purchase Order Number Prefix:</source>
+        <translation>Préfixe du numéro de bon de commande :</translation>
+    </message>
+    <message>
+        <source>Next Purchase Order Number:</source>
+        <translation>Prochain numéro de bon de commande :</translation>
+    </message>
+    <message>
+        <source>Purchase Order Number Preview:</source>
+        <translation>Aperçu du numéro de bon de commande :</translation>
+    </message>
+    <message>
+        <source>Automatically generate Quote Request Numbers</source>
+        <translation>Générer automatiquement les numéros de demande de devis</translation>
+    </message>
+    <message>
+        <source>Quote Request Number Prefix:</source>
+        <translation>Préfixe du numéro de demande de devis :</translation>
+    </message>
+    <message>
+        <source>Next Quote Request Number:</source>
+        <translation>Prochain numéro de demande de devis :</translation>
+    </message>
+    <message>
+        <source>Quote Request Number Preview:</source>
+        <translation>Aperçu du numéro de demande de devis :</translation>
+    </message>
+    <message>
+        <source>Printout Company Name:</source>
+        <translation>Nom de la société sur les impressions :</translation>
+    </message>
+    <message>
+        <source>Top Printout Margin:</source>
+        <translation>Marge d'impression supérieure :</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Bottom Printout Margin:</source>
+        <translation>Marge d'impression inférieure :</translation>
+    </message>
+    <message>
+        <source>Page Size:</source>
+        <translation>Format de page :</translation>
+    </message>
+    <message>
+        <source>Print my Company Details on the Quote Request/Purchase Order Printouts</source>
+        <translation>Imprimer les coordonnées de ma société sur les demandes de devis/bons de commande imprimés</translation>
+    </message>
+    <message>
+        <source>Display 'Blue Line' separator on Reports and Printouts.</source>
+        <translation>Afficher la ligne de séparation bleue sur les rapports et les impressions.</translation>
+    </message>
+    <message>
+        <source>Manage Progress Charts</source>
+        <translation>Gérer les diagrammes d'avancement</translation>
+    </message>
+    <message>
+        <source>Default Activity Duration</source>
+        <translation>Durée par défaut des activités</translation>
+    </message>
+    <message>
+        <source>Enable Activity Desktop Alerts</source>
+        <translation>Activer les alertes de bureau pour les activités</translation>
+    </message>
+    <message>
+        <source>Enable Quotation/Order Reminder Desktop Alerts</source>
+        <translation>Activer les alertes de bureau pour les rappels de devis/commandes</translation>
+    </message>
+    <message>
+        <source>Purchase Order Printout Title:</source>
+        <translation>Titre de l'impression du bon de commande :</translation>
+    </message>
+    <message>
+        <source>Quote Request Title:</source>
+        <translation>Titre de la demande de devis :</translation>
+    </message>
+    <message>
+        <source>Print Order Prices and Totals</source>
+        <translation>Imprimer les prix et les totaux de la commande</translation>
+    </message>
+    <message>
+        <source>SMTP Server:</source>
+        <translation>Serveur SMTP :</translation>
+    </message>
+    <message>
+        <source>My Server requires authentication</source>
+        <translation>Mon serveur nécessite une authentification</translation>
+    </message>
+    <message>
+        <source>Use Tax Rate 1</source>
+        <translation>Utiliser le taux de taxe 1</translation>
+    </message>
+    <message>
+        <source>Tax Rate 1 Name:</source>
+        <translation>Nom du taux de taxe 1 :</translation>
+    </message>
+    <message>
+        <source>Tax Rate 1 (%):</source>
+        <translation>Taux de taxe 1 (%) :</translation>
+    </message>
+    <message>
+        <source>Use Tax Rate 2</source>
+        <translation>Utiliser le taux de taxe 2</translation>
+    </message>
+    <message>
+        <source>Tax Rate 2 Name:</source>
+        <translation>Nom du taux de taxe 2 :</translation>
+    </message>
+    <message>
+        <source>Tax Rate 2 (%):</source>
+        <translation>Taux de taxe 2 (%) :</translation>
+    </message>
+    <message>
+        <source>Use Compound Tax (Tax 2 will be applied to the sum of the Order Value and Tax 1)</source>
+        <translation>Utiliser une taxe composée (la taxe 2 s'applique à la somme du montant de la commande et de la taxe 1)</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number 1:</source>
+        <translation>N° de TVA/fiscal 1 :</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number 2:</source>
+        <translation>N° de TVA/fiscal 2 :</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Text Labels</source>
+        <translation>Mise en page moderne - libellés</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Text Labels 2</source>
+        <translation>Mise en page moderne - libellés 2</translation>
+    </message>
+    <message>
+        <source>Reset Labels to Default</source>
+        <translation>Rétablir les libellés par défaut</translation>
+    </message>
+    <message>
+        <source>Please check the Modern Template Printout to ensure that custom text fits within the available area.</source>
+        <translation>Veuillez vérifier sur l'impression du modèle moderne que les textes personnalisés tiennent dans la zone disponible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the labels to the Default text?</source>
+        <translation>Voulez-vous vraiment rétablir le texte par défaut des libellés ?</translation>
+    </message>
+    <message>
+        <source>Disable Default Printer check before Print, Email and Export PDF's and Report Generation</source>
+        <translation>Désactiver la vérification de l'imprimante par défaut avant l'impression, l'envoi par e-mail, l'export PDF et la génération de rapports</translation>
+    </message>
+    <message>
+        <source>Please note that these options should not be changed unless asked to by Support.</source>
+        <translation>Veuillez noter que ces options ne doivent être modifiées qu'à la demande du support.</translation>
+    </message>
+    <message>
+        <source>Purchase Order - Default Email Text</source>
+        <translation>Bon de commande - texte d'e-mail par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel your Order:</source>
+        <translation>Annuler votre commande :</translation>
+    </message>
+    <message>
+        <source>Order Update Request:</source>
+        <translation>Demande de mise à jour de la commande :</translation>
+    </message>
+    <message>
+        <source>Restore your Order:</source>
+        <translation>Rétablir votre commande :</translation>
+    </message>
+    <message>
+        <source>Quote Requests - Default Email Text</source>
+        <translation>Demandes de devis - texte d'e-mail par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel your Quote Request:</source>
+        <translation>Annuler votre demande de devis :</translation>
+    </message>
+    <message>
+        <source>Quote Request Update:</source>
+        <translation>Mise à jour de la demande de devis :</translation>
+    </message>
+    <message>
+        <source>Restore the Quote Request:</source>
+        <translation>Rétablir la demande de devis :</translation>
+    </message>
+    <message>
+        <source>Web Update</source>
+        <translation>Mise à jour Web</translation>
+    </message>
+    <message>
+        <source>Check for an Update once every week</source>
+        <translation>Rechercher une mise à jour une fois par semaine</translation>
+    </message>
+    <message>
+        <source>Use a Proxy Server to download Web Updates</source>
+        <translation>Utiliser un serveur proxy pour télécharger les mises à jour Web</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Account name:</source>
+        <translation>Nom du compte :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Please note that only Basic Authentication HTTP Proxy Servers are supported.</source>
+        <translation>Veuillez noter que seuls les serveurs proxy HTTP avec authentification de base sont pris en charge.</translation>
+    </message>
+    <message>
+        <source>Disable Web Update</source>
+        <translation>Désactiver la mise à jour Web</translation>
+    </message>
+    <message>
+        <source>Please note that languages other than English may be incomplete at present.</source>
+        <translation>Veuillez noter que les langues autres que l'anglais peuvent être incomplètes pour le moment.</translation>
+    </message>
+    <message>
+        <source>We are working to include all Western European languages in PROGRAM_NAME in the future.</source>
+        <translation>Nous travaillons à intégrer à l'avenir toutes les langues d'Europe occidentale dans PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>User Administrator Login</source>
+        <translation>Connexion de l'administrateur des utilisateurs</translation>
+    </message>
+    <message>
+        <source>To continue, please log in as an Administrator.</source>
+        <translation>Pour continuer, veuillez vous connecter en tant qu'administrateur.</translation>
+    </message>
+    <message>
+        <source>Please select a User Administrator and enter their Password to continue.</source>
+        <translation>Veuillez sélectionner un administrateur des utilisateurs et saisir son mot de passe pour continuer.</translation>
+    </message>
+    <message>
+        <source>Administrator:</source>
+        <translation>Administrateur :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a User Administrator.  Please contact Support for further information.</source>
+        <translation>PROGRAM_NAME n'a trouvé aucun administrateur des utilisateurs.  Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>Please select an Administrator User's Password or Cancel to continue.</source>
+        <translation>Veuillez saisir le mot de passe d'un administrateur ou choisir Annuler pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a User Administrator before continuing.</source>
+        <translation>Veuillez sélectionner un administrateur des utilisateurs avant de continuer.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate your User Administrator Information.  Please contact Support for more information.</source>
+        <translation>PROGRAM_NAME n'a pas trouvé vos informations d'administrateur des utilisateurs.  Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>If you have not set a Password, leave it blank and press OK.</source>
+        <translation>Si vous n'avez pas défini de mot de passe, laissez le champ vide et cliquez sur OK.</translation>
+    </message>
+    <message>
+        <source>An error occurred while validating your Password.  Please try again.</source>
+        <translation>Une erreur s'est produite lors de la vérification de votre mot de passe.  Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>Connexion de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>To continue, please log in.</source>
+        <translation>Pour continuer, veuillez vous connecter.</translation>
+    </message>
+    <message>
+        <source>Please select your Name and enter your Password to continue.</source>
+        <translation>Veuillez sélectionner votre nom et saisir votre mot de passe pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a User before continuing.</source>
+        <translation>Veuillez sélectionner un utilisateur avant de continuer.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate your User Information.  Please contact Support for more information.</source>
+        <translation>PROGRAM_NAME n'a pas trouvé vos informations d'utilisateur.  Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Manage your Users and Settings</source>
+        <translation>Gérer vos utilisateurs et leurs paramètres</translation>
+    </message>
+    <message>
+        <source>Quick Entry</source>
+        <translation>Saisie rapide</translation>
+    </message>
+    <message>
+        <source>Add New User</source>
+        <translation>Ajouter un utilisateur</translation>
+    </message>
+    <message>
+        <source>Delete Selected User</source>
+        <translation>Supprimer l'utilisateur sélectionné</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>User Access</source>
+        <translation>Accès utilisateur</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Set/Change Password</source>
+        <translation>Définir/modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Réinitialiser le mot de passe</translation>
+    </message>
+    <message>
+        <source>View Only</source>
+        <translation>Consultation seule</translation>
+    </message>
+    <message>
+        <source>Add Only</source>
+        <translation>Ajout seul</translation>
+    </message>
+    <message>
+        <source>Restricted Spend Level</source>
+        <translation>Plafond de dépenses limité</translation>
+    </message>
+    <message>
+        <source>Unrestricted</source>
+        <translation>Illimité</translation>
+    </message>
+    <message>
+        <source>Set/Change Password...</source>
+        <translation>Définir/modifier le mot de passe...</translation>
+    </message>
+    <message>
+        <source>Reset Password...</source>
+        <translation>Réinitialiser le mot de passe...</translation>
+    </message>
+    <message>
+        <source>Please enter your new User name:</source>
+        <translation>Veuillez saisir le nouveau nom d'utilisateur :</translation>
+    </message>
+    <message>
+        <source>Change User Password</source>
+        <translation>Modifier le mot de passe de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>Current Password:</source>
+        <translation>Mot de passe actuel :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Confirm New Password:</source>
+        <translation>Confirmer le nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>If you have not set a Password before, leave this blank.</source>
+        <translation>Si vous n'avez encore jamais défini de mot de passe, laissez ce champ vide.</translation>
+    </message>
+    <message>
+        <source>Unable to access User information.</source>
+        <translation>Impossible d'accéder aux informations de l'utilisateur.</translation>
+    </message>
+    <message>
+        <source>User Manager Quick Entry</source>
+        <translation>Saisie rapide de la gestion des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Enter a number of new Users quickly.</source>
+        <translation>Saisir rapidement plusieurs nouveaux utilisateurs.</translation>
+    </message>
+    <message>
+        <source>User List</source>
+        <translation>Liste des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Please copy and paste or type in the Users that you would like to add above.</source>
+        <translation>Veuillez coller ou saisir ci-dessus les utilisateurs que vous souhaitez ajouter.</translation>
+    </message>
+    <message>
+        <source>Any duplicate Users that have already been entered will be automatically ignored.</source>
+        <translation>Les utilisateurs déjà saisis seront automatiquement ignorés.</translation>
+    </message>
+    <message>
+        <source>Import Progress</source>
+        <translation>Progression de l'importation</translation>
+    </message>
+    <message>
+        <source>Please enter Users to Import first.</source>
+        <translation>Veuillez d'abord saisir les utilisateurs à importer.</translation>
+    </message>
+    <message>
+        <source>Importing Users...</source>
+        <translation>Importation des utilisateurs...</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>Importation terminée.</translation>
+    </message>
+    <message>
+        <source>Your Users have been Imported.</source>
+        <translation>Vos utilisateurs ont été importés.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Audit Log Archive:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous pour l'archive du journal d'audit :</translation>
+    </message>
+    <message>
+        <source>The Audit Log Archive has been aborted.</source>
+        <translation>L'archivage du journal d'audit a été interrompu.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding an entry to the Audit Log.</source>
+        <translation>Une erreur s'est produite lors de l'ajout d'une entrée au journal d'audit.</translation>
+    </message>
+    <message>
+        <source>Database Update File Error has occurred.  Please ensure that all PC's that are using PROGRAM_NAME to access the Shared Database have their Date and Time set correctly and that they are the same as each other.</source>
+        <translation>Une erreur s'est produite dans le fichier de mise à jour de la base de données.  Veuillez vous assurer que la date et l'heure de tous les PC qui utilisent PROGRAM_NAME pour accéder à la base de données partagée sont correctes et identiques entre elles.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that your Database has been updated by another User.  It will now automatically update its database and you will then be able to try your action again.</source>
+        <translation>PROGRAM_NAME a détecté que votre base de données a été modifiée par un autre utilisateur.  Elle va maintenant être mise à jour automatiquement, puis vous pourrez réessayer votre action.</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid Server Port.</source>
+        <translation>Vous avez saisi un port de serveur non valide.</translation>
+    </message>
+    <message>
+        <source>Do you wish to accept the default Port of 3128?</source>
+        <translation>Voulez-vous accepter le port par défaut 3128 ?</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the Purchase Order INI File at </source>
+        <translation>PROGRAM_NAME n'a pas trouvé le fichier INI des bons de commande à l'emplacement </translation>
+    </message>
+    <message>
+        <source>The folder you selected already contains Quote Request and Purchase Order Number settings.  Do you wish to overwrite those?</source>
+        <translation>Le dossier sélectionné contient déjà des paramètres de numéros de demande de devis et de bon de commande.  Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
+        <source>If you would like to use Quote Request and Purchase Order Number settings that have been previously shared to this location, select 'No'.</source>
+        <translation>Si vous souhaitez utiliser les paramètres de numéros de demande de devis et de bon de commande déjà partagés à cet emplacement, choisissez « Non ».</translation>
+    </message>
+    <message>
+        <source>Email Account:</source>
+        <translation>Compte de messagerie :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not read its settings file:</source>
+        <translation>PROGRAM_NAME n'a pas pu lire son fichier de paramètres :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will use its default settings until it is started again and will not save any settings meanwhile, so that the settings in the file are kept.  Please make sure that you may read and change the file.</source>
+        <translation>PROGRAM_NAME utilisera ses paramètres par défaut jusqu'à son prochain démarrage et n'enregistrera aucun paramètre d'ici là, afin de conserver ceux du fichier.  Veuillez vous assurer que vous pouvez lire et modifier le fichier.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected it may not be able to run correctly due to being unable to save information to your User Profile at the location below.</source>
+        <translation>PROGRAM_NAME risque de ne pas fonctionner correctement, car il ne peut pas enregistrer d'informations dans votre profil utilisateur à l'emplacement ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Please contact Technical Support for more information on this issue.</source>
+        <translation>Veuillez contacter le support technique pour plus d'informations sur ce problème.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will now automatically shut down.  Please ensure that your User Profile is accessible and attempt to run PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME va maintenant se fermer automatiquement.  Veuillez vous assurer que votre profil utilisateur est accessible et relancer PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An error occurred while preparing PROGRAM_NAME for a new user:</source>
+        <translation>Une erreur s'est produite lors de la préparation de PROGRAM_NAME pour un nouvel utilisateur :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME may encounter errors when initialising.  If errors occur please contact Support for further information.</source>
+        <translation>PROGRAM_NAME peut rencontrer des erreurs lors de son initialisation.  En cas d'erreur, veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>Another instance of PROGRAM_NAME is already running.</source>
+        <translation>Une autre instance de PROGRAM_NAME est déjà en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>This instance will now exit.</source>
+        <translation>Cette instance va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>The file below is not a PROGRAM_NAME Database.  It may be empty or damaged, or belong to another program.</source>
+        <translation>Le fichier ci-dessous n'est pas une base de données PROGRAM_NAME.  Il est peut-être vide, endommagé ou appartient à un autre programme.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a problem with the Installation, an Upgrade or with your computer.</source>
+        <translation>Une erreur s'est produite lors de l'initialisation du lien avec la base de données par PROGRAM_NAME.  Cela peut être dû à un problème d'installation, de mise à niveau ou de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (</source>
+        <translation>PROGRAM_NAME a détecté qu'il est utilisé avec une version de base de données incompatible (</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate or could not access its Database.  Would you like PROGRAM_NAME to attempt to use the Default Database in its Program Folder to correct this problem?</source>
+        <translation>PROGRAM_NAME n'a pas pu trouver sa base de données ou y accéder.  Voulez-vous que PROGRAM_NAME essaie d'utiliser la base de données par défaut de son dossier d'installation pour corriger ce problème ?</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME is unable to locate or could not access its Database.  This error may have occurred due to a problem with the Installation, an Upgrade or with your computer or network.</source>
+        <translation>PROGRAM_NAME ne parvient pas à trouver sa base de données ou à y accéder.  Cette erreur peut être due à un problème d'installation, de mise à niveau, de votre ordinateur ou du réseau.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME can only read its Database:</source>
+        <translation>PROGRAM_NAME ne peut que lire sa base de données :</translation>
+    </message>
+    <message>
+        <source>The file or its folder is read-only, so your Orders are shown but cannot be changed.  To change them, make sure that you may write to the file and its folder, then start PROGRAM_NAME again.</source>
+        <translation>Le fichier ou son dossier est en lecture seule : vos commandes sont affichées mais ne peuvent pas être modifiées.  Pour les modifier, assurez-vous de pouvoir écrire dans le fichier et son dossier, puis relancez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>To prevent problems occurring, your Order Information will not be loaded.  Please note that PROGRAM_NAME may encounter other errors if you continue to use it.</source>
+        <translation>Pour éviter tout problème, vos informations de commande ne seront pas chargées.  Veuillez noter que PROGRAM_NAME peut rencontrer d'autres erreurs si vous continuez à l'utiliser.</translation>
+    </message>
+    <message>
+        <source>To repair your Database, please see the PROGRAM_NAME Help File for information on contacting our Support team.</source>
+        <translation>Pour réparer votre base de données, consultez le fichier d'aide de PROGRAM_NAME pour savoir comment contacter notre équipe de support.</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Estonian</source>
+        <translation>Estonien</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>Latvian</source>
+        <translation>Letton</translation>
+    </message>
+    <message>
+        <source>Lithuanian</source>
+        <translation>Lituanien</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandais</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polonais</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Roumain</translation>
+    </message>
+    <message>
+        <source>Serbo-Croatian (Latin)</source>
+        <translation>Serbo-croate (latin)</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovaque</translation>
+    </message>
+    <message>
+        <source>Slovenian</source>
+        <translation>Slovène</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Error occurred while adding a User to the User List.</source>
+        <translation>Une erreur s'est produite lors de l'ajout d'un utilisateur à la liste des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the User.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de l'utilisateur.</translation>
+    </message>
+    <message>
+        <source>There must always be at least one user with Administrator rights.  To remove them from this User, please assign another user as an Administrator first.</source>
+        <translation>Il doit toujours exister au moins un utilisateur disposant des droits d'administrateur.  Pour retirer ces droits à cet utilisateur, veuillez d'abord désigner un autre utilisateur comme administrateur.</translation>
+    </message>
+    <message>
+        <source>Please enter a User name.</source>
+        <translation>Veuillez saisir un nom d'utilisateur.</translation>
+    </message>
+    <message>
+        <source>There is already another User with this name.</source>
+        <translation>Un autre utilisateur porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the current user's password to blank?</source>
+        <translation>Voulez-vous vraiment réinitialiser le mot de passe de l'utilisateur actuel (mot de passe vide) ?</translation>
+    </message>
+    <message>
+        <source>The User's Password has been reset to blank.</source>
+        <translation>Le mot de passe de l'utilisateur a été réinitialisé (mot de passe vide).</translation>
+    </message>
+    <message>
+        <source>A User already exists with the same Name.  Please enter a different Name when adding a new User.</source>
+        <translation>Un utilisateur portant ce nom existe déjà.  Veuillez saisir un autre nom pour le nouvel utilisateur.</translation>
+    </message>
+    <message>
+        <source>A previously deleted User has the same Name as the one you have entered.  Would you like to reinstate the User?</source>
+        <translation>Un utilisateur supprimé auparavant porte le même nom que celui que vous avez saisi.  Voulez-vous rétablir cet utilisateur ?</translation>
+    </message>
+    <message>
+        <source>Please select a User to delete.</source>
+        <translation>Veuillez sélectionner un utilisateur à supprimer.</translation>
+    </message>
+    <message>
+        <source>There must always be at least 1 User.  Please enter additional Users before attempting to delete this one.</source>
+        <translation>Il doit toujours exister au moins 1 utilisateur.  Veuillez ajouter d'autres utilisateurs avant de supprimer celui-ci.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the currently selected User?</source>
+        <translation>Voulez-vous vraiment supprimer l'utilisateur sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Please note that deleting a User does not remove their Orders or Quotes.</source>
+        <translation>Veuillez noter que la suppression d'un utilisateur ne supprime pas ses commandes ni ses devis.</translation>
+    </message>
+    <message>
+        <source>The currently selected User is an Administrator and cannot be deleted.  Please remove Administrator status, before attempting to delete this User.</source>
+        <translation>L'utilisateur sélectionné est administrateur et ne peut pas être supprimé.  Veuillez lui retirer le statut d'administrateur avant de le supprimer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the User.</source>
+        <translation>Une erreur s'est produite lors de la suppression de l'utilisateur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while validating your Current Password.  Please try again.</source>
+        <translation>Une erreur s'est produite lors de la vérification de votre mot de passe actuel.  Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Your New Passwords do not match.  Please try entering the New Passwords again.</source>
+        <translation>Les nouveaux mots de passe ne correspondent pas.  Veuillez saisir à nouveau les nouveaux mots de passe.</translation>
+    </message>
+    <message>
+        <source>Please enter a New Password that is between 0 and 20 characters long.</source>
+        <translation>Veuillez saisir un nouveau mot de passe de 0 à 20 caractères.</translation>
+    </message>
+    <message>
+        <source>As an Administrator you must set a Password before continuing.</source>
+        <translation>En tant qu'administrateur, vous devez définir un mot de passe avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Your New Password has been accepted.</source>
+        <translation>Votre nouveau mot de passe a été accepté.</translation>
+    </message>
+    <message>
+        <source>Order Reminders Report</source>
+        <translation>Rapport des rappels de commande</translation>
+    </message>
+    <message>
+        <source>Completed:</source>
+        <translation>Terminé :</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Completed Date:</source>
+        <translation>Date d'achèvement :</translation>
+    </message>
+    <message>
+        <source>Order Reminders Summary:</source>
+        <translation>Récapitulatif des rappels de commande :</translation>
+    </message>
+    <message>
+        <source>Total Order Reminders:</source>
+        <translation>Total des rappels de commande :</translation>
+    </message>
+    <message>
+        <source>Completed Order Reminders:</source>
+        <translation>Rappels de commande terminés :</translation>
+    </message>
+    <message>
+        <source>Incomplete Order Reminders:</source>
+        <translation>Rappels de commande non terminés :</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminders:</source>
+        <translation>Rappels de commande en retard :</translation>
+    </message>
+    <message>
+        <source>Vendor Number:</source>
+        <translation>Numéro de fournisseur :</translation>
+    </message>
+    <message>
+        <source>Dept./Proj. Code:</source>
+        <translation>Code service/projet :</translation>
+    </message>
+    <message>
+        <source>Quote Request No:</source>
+        <translation>N° de demande de devis :</translation>
+    </message>
+    <message>
+        <source>Vendor:</source>
+        <translation>Fournisseur :</translation>
+    </message>
+    <message>
+        <source>Delivery Address:</source>
+        <translation>Adresse de livraison :</translation>
+    </message>
+    <message>
+        <source>Please ship the following as specified:</source>
+        <translation>Veuillez livrer les articles suivants comme indiqué :</translation>
+    </message>
+    <message>
+        <source>Quantity Ordered</source>
+        <translation>Quantité commandée</translation>
+    </message>
+    <message>
+        <source>Quantity Received</source>
+        <translation>Quantité reçue</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Prix unitaire</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Montant total</translation>
+    </message>
+    <message>
+        <source>Explanation for use:</source>
+        <translation>Utilisation prévue :</translation>
+    </message>
+    <message>
+        <source>Order by:</source>
+        <translation>Commander avant le :</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Salesman</source>
+        <translation>Commercial</translation>
+    </message>
+    <message>
+        <source>Ordered by:</source>
+        <translation>Commandé par :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Authorised By:</source>
+        <translation>Autorisé par :</translation>
+    </message>
+    <message>
+        <source>Received By:</source>
+        <translation>Reçu par :</translation>
+    </message>
+    <message>
+        <source>Invoice correspondence, Shipping Papers and all Packages must reference Purchase Order No.</source>
+        <translation>Toute correspondance de facturation, tous les documents d'expédition et tous les colis doivent mentionner le numéro de bon de commande.</translation>
+    </message>
+    <message>
+        <source>FAO: </source>
+        <translation>À l'attention de : </translation>
+    </message>
+    <message>
+        <source>Net Item(s) Subtotal:</source>
+        <translation>Sous-total net des articles :</translation>
+    </message>
+    <message>
+        <source>Order Total:</source>
+        <translation>Total de la commande :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has been unable to detect a Default Printer on your PC.</source>
+        <translation>PROGRAM_NAME n'a détecté aucune imprimante par défaut sur votre PC.</translation>
+    </message>
+    <message>
+        <source>Please select a Default Printer before trying to Print or Email PDF's, or generate Purchase Orders and Reports.</source>
+        <translation>Veuillez choisir une imprimante par défaut avant d'imprimer ou d'envoyer des PDF par e-mail, ou de générer des bons de commande et des rapports.</translation>
+    </message>
+    <message>
+        <source>To disable the Default Printer Check, please go to the Troubleshooting Tab in the Tools-&gt;Options menu.</source>
+        <translation>Pour désactiver la vérification de l'imprimante par défaut, ouvrez l'onglet Dépannage du menu Outils-&gt;Options.</translation>
+    </message>
+    <message>
+        <source>Select your Email Account</source>
+        <translation>Sélectionnez votre compte de messagerie</translation>
+    </message>
+    <message>
+        <source>Send Database to Support</source>
+        <translation>Envoyer la base de données au support</translation>
+    </message>
+    <message>
+        <source>This allows you to email your Orders Database to our Support Department.  Please only email your Database if you have been requested to by our Support Department.  All information will be treated as strictly confidential.&#xd;
+&#xd;
+You can use the Support Information option in the Help menu to email Support about any issues you may be encountering, without having to email your Orders Database.  Please note that your Database may be very large, so it may take a while to complete sending the email.  Please ensure that all other copies that might use the Orders Database are shut down before sending.</source>
+        <translation>Cette fonction vous permet d'envoyer votre base de données des commandes à notre service de support par e-mail.  N'envoyez votre base de données que si notre service de support vous l'a demandé.  Toutes les informations seront traitées de manière strictement confidentielle.&#xd;
+&#xd;
+Vous pouvez utiliser l'option Informations pour le support du menu Aide pour signaler au support par e-mail tout problème rencontré, sans envoyer votre base de données des commandes.  Votre base de données peut être très volumineuse : l'envoi de l'e-mail peut donc prendre un certain temps.  Veuillez vous assurer que toutes les autres copies susceptibles d'utiliser la base de données des commandes sont fermées avant l'envoi.</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Informations complémentaires</translation>
+    </message>
+    <message>
+        <source>CC to myself</source>
+        <translation>Copie à moi-même</translation>
+    </message>
+    <message>
+        <source>Send a copy of this Feature Request E-mail to myself</source>
+        <translation>M'envoyer une copie de cet e-mail de demande de fonctionnalité</translation>
+    </message>
+    <message>
+        <source>Support Information</source>
+        <translation>Informations pour le support</translation>
+    </message>
+    <message>
+        <source>Zipping the Orders Database</source>
+        <translation>Compression de la base de données des commandes</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>The Orders Database has been sent.</source>
+        <translation>La base de données des commandes a été envoyée.</translation>
+    </message>
+    <message>
+        <source>Email Supplier</source>
+        <translation>Envoyer un e-mail au fournisseur</translation>
+    </message>
+    <message>
+        <source>Attached Files</source>
+        <translation>Fichiers joints</translation>
+    </message>
+    <message>
+        <source>Attach a File</source>
+        <translation>Joindre un fichier</translation>
+    </message>
+    <message>
+        <source>Remove an Attached File</source>
+        <translation>Retirer un fichier joint</translation>
+    </message>
+    <message>
+        <source>Attach a File to E-mail</source>
+        <translation>Joindre un fichier à l'e-mail</translation>
+    </message>
+    <message>
+        <source>There are no attached files to remove.</source>
+        <translation>Il n'y a aucun fichier joint à retirer.</translation>
+    </message>
+    <message>
+        <source>Please select an attached file to remove.</source>
+        <translation>Veuillez sélectionner le fichier joint à retirer.</translation>
+    </message>
+    <message>
+        <source>E-mail Account</source>
+        <translation>Compte de messagerie</translation>
+    </message>
+    <message>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
+        <translation>Vous ne pouvez pas imprimer des bons de commande/demandes de devis annulés.  Veuillez d'abord rétablir ce bon de commande/cette demande de devis en choisissant « Rétablir... » dans le menu.</translation>
+    </message>
+    <message>
+        <source>Email Preview</source>
+        <translation>Aperçu de l'e-mail</translation>
+    </message>
+    <message>
+        <source>Print Preview Purchase Order</source>
+        <translation>Aperçu avant impression du bon de commande</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>CC:</source>
+        <translation>Cc :</translation>
+    </message>
+    <message>
+        <source>Update Preview</source>
+        <translation>Actualiser l'aperçu</translation>
+    </message>
+    <message>
+        <source>Additional Text:</source>
+        <translation>Texte supplémentaire :</translation>
+    </message>
+    <message>
+        <source>Request Read Receipt</source>
+        <translation>Demander un accusé de lecture</translation>
+    </message>
+    <message>
+        <source>Include Process Chart</source>
+        <translation>Inclure le diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Include Purchase Order as PDF Attachment</source>
+        <translation>Joindre le bon de commande en PDF</translation>
+    </message>
+    <message>
+        <source>Zip the PDF Attachment</source>
+        <translation>Compresser la pièce jointe PDF (Zip)</translation>
+    </message>
+    <message>
+        <source>Emailing...</source>
+        <translation>Envoi de l'e-mail...</translation>
+    </message>
+    <message>
+        <source>Send Email</source>
+        <translation>Envoyer l'e-mail</translation>
+    </message>
+    <message>
+        <source>Don't Send Email</source>
+        <translation>Ne pas envoyer l'e-mail</translation>
+    </message>
+    <message>
+        <source>Include Quote Request as PDF Attachment</source>
+        <translation>Joindre la demande de devis en PDF</translation>
+    </message>
+    <message>
+        <source>Print Preview Quote Request</source>
+        <translation>Aperçu avant impression de la demande de devis</translation>
+    </message>
+    <message>
+        <source>Error loading HTML Template - </source>
+        <translation>Erreur lors du chargement du modèle HTML - </translation>
+    </message>
+    <message>
+        <source>Your Email options have not been configured for this account.  Please choose another Account.</source>
+        <translation>Vos options de messagerie ne sont pas configurées pour ce compte.  Veuillez choisir un autre compte.</translation>
+    </message>
+    <message>
+        <source>You must enter a To: Email address before sending an Email.</source>
+        <translation>Vous devez saisir une adresse e-mail dans le champ À : avant d'envoyer un e-mail.</translation>
+    </message>
+    <message>
+        <source>The Quotation Request Email has been sent.</source>
+        <translation>L'e-mail de demande de devis a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order Email has been sent.</source>
+        <translation>L'e-mail du bon de commande a été envoyé.</translation>
+    </message>
+    <message>
+        <source>An error occurred while printing your Report.</source>
+        <translation>Une erreur s'est produite lors de l'impression de votre rapport.</translation>
+    </message>
+    <message>
+        <source>Report page</source>
+        <translation>Page du rapport</translation>
+    </message>
+    <message>
+        <source>Report Preview</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Select a page from 1 to %d</source>
+        <translation>Sélectionnez une page de 1 à %d</translation>
+    </message>
+    <message>
+        <source>Go to page &gt;&gt;</source>
+        <translation>Aller à la page &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving your Report to:</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de votre rapport dans :</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Your Report has been saved.</source>
+        <translation>Votre rapport a été enregistré.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the PDF Export Filter.</source>
+        <translation>PROGRAM_NAME n'a pas trouvé le filtre d'export PDF.</translation>
+    </message>
+    <message>
+        <source>Save Report to PDF</source>
+        <translation>Enregistrer le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>Your Report has been saved to PDF.</source>
+        <translation>Votre rapport a été enregistré en PDF.</translation>
+    </message>
+    <message>
+        <source>The Report is now being Printed.</source>
+        <translation>Le rapport est en cours d'impression.</translation>
+    </message>
+    <message>
+        <source>Email Text</source>
+        <translation>Texte de l'e-mail</translation>
+    </message>
+    <message>
+        <source>The Email has been sent.</source>
+        <translation>L'e-mail a été envoyé.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to retrieve the Supplier information from the Database.</source>
+        <translation>PROGRAM_NAME n'a pas pu récupérer les informations du fournisseur dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Sent Email Log</source>
+        <translation>Journal des e-mails envoyés</translation>
+    </message>
+    <message>
+        <source>Sent Email Log for:</source>
+        <translation>Journal des e-mails envoyés pour :</translation>
+    </message>
+    <message>
+        <source>All Sent Emails Log</source>
+        <translation>Journal de tous les e-mails envoyés</translation>
+    </message>
+    <message>
+        <source>Setup Report</source>
+        <translation>Paramétrer le rapport</translation>
+    </message>
+    <message>
+        <source>Display Order Item Information for each Order on the Report</source>
+        <translation>Afficher les articles de chaque commande dans le rapport</translation>
+    </message>
+    <message>
+        <source>Inclusive Date Range:</source>
+        <translation>Période (incluse) :</translation>
+    </message>
+    <message>
+        <source>Report Start Date</source>
+        <translation>Date de début du rapport</translation>
+    </message>
+    <message>
+        <source>Report End Date</source>
+        <translation>Date de fin du rapport</translation>
+    </message>
+    <message>
+        <source>Please select the Reporting Period.</source>
+        <translation>Veuillez sélectionner la période du rapport.</translation>
+    </message>
+    <message>
+        <source>Please wait while your Report is prepared...</source>
+        <translation>Veuillez patienter pendant la préparation de votre rapport...</translation>
+    </message>
+    <message>
+        <source>Your report will now be displayed.</source>
+        <translation>Votre rapport va maintenant s'afficher.</translation>
+    </message>
+    <message>
+        <source>Please select which Supplier you would like to report on.</source>
+        <translation>Veuillez sélectionner le fournisseur sur lequel porte le rapport.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Suppliers List.  Please contact support for assistance.</source>
+        <translation>Une erreur s'est produite lors de la création de la liste des fournisseurs.  Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Please select which Department Code you would like to report on.</source>
+        <translation>Veuillez sélectionner le code de service sur lequel porte le rapport.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Department Code List.  Please contact support for assistance.</source>
+        <translation>Une erreur s'est produite lors de la création de la liste des codes de service.  Veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Please choose a Supplier before continuing.</source>
+        <translation>Veuillez choisir un fournisseur avant de continuer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while generating your Report.</source>
+        <translation>Une erreur s'est produite lors de la génération de votre rapport.</translation>
+    </message>
+    <message>
+        <source>Unable to locate the Orders Database.</source>
+        <translation>La base de données des commandes est introuvable.</translation>
+    </message>
+    <message>
+        <source>An error occurred while achiving the Orders Database before emailing.</source>
+        <translation>Une erreur s'est produite lors de l'archivage de la base de données des commandes avant l'envoi par e-mail.</translation>
+    </message>
+    <message>
+        <source>Please also ensure that you do not have any Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.</source>
+        <translation>Veuillez également vous assurer qu'aucun pare-feu (par ex. Pare-feu Windows, Zone Alarm) ne bloque l'envoi des e-mails.</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for this account.&#xd;
+&#xd;
+Would you like to configure your Email Options now?</source>
+        <translation>Vos options de messagerie ne sont pas configurées pour ce compte.&#xd;
+&#xd;
+Voulez-vous configurer vos options de messagerie maintenant ?</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for the default account.&#xd;
+&#xd;
+Would you like to configure your Email Options now?</source>
+        <translation>Vos options de messagerie ne sont pas configurées pour le compte par défaut.&#xd;
+&#xd;
+Voulez-vous configurer vos options de messagerie maintenant ?</translation>
+    </message>
+    <message>
+        <source>You cannot send email until your Email Options are correctly configured.  Please review your options and try again.</source>
+        <translation>Vous ne pouvez pas envoyer d'e-mail tant que vos options de messagerie ne sont pas correctement configurées.  Veuillez vérifier vos options et réessayer.</translation>
+    </message>
+    <message>
+        <source>I'm At Work</source>
+        <translation>Au bureau</translation>
+    </message>
+    <message>
+        <source>I'm at Home</source>
+        <translation>À la maison</translation>
+    </message>
+    <message>
+        <source>I'm in Transit</source>
+        <translation>En déplacement</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME </source>
+        <translation>PROGRAM_NAME </translation>
+    </message>
+    <message>
+        <source>Error connecting to SMTP Server.  Please check your Email options.</source>
+        <translation>Erreur de connexion au serveur SMTP.  Veuillez vérifier vos options de messagerie.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing Support Information.  Please check your Email options.</source>
+        <translation>Une erreur s'est produite lors de l'envoi des informations pour le support par e-mail.  Veuillez vérifier vos options de messagerie.</translation>
+    </message>
+    <message>
+        <source>Error occurred disconnecting from SMTP Server.</source>
+        <translation>Une erreur s'est produite lors de la déconnexion du serveur SMTP.</translation>
+    </message>
+    <message>
+        <source>You have already attached the maximum number of files.  Please remove an attached file first.</source>
+        <translation>Vous avez déjà joint le nombre maximal de fichiers.  Veuillez d'abord retirer un fichier joint.</translation>
+    </message>
+    <message>
+        <source>A file with the same name has already been attached.</source>
+        <translation>Un fichier portant le même nom est déjà joint.</translation>
+    </message>
+    <message>
+        <source>File Size = </source>
+        <translation>Taille du fichier = </translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> octets</translation>
+    </message>
+    <message>
+        <source>File not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving an Acrobat PDF to:&#xd;
+&#xd;
+</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement d'un PDF Acrobat dans :&#xd;
+&#xd;
+</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Zip archive for the attached PDF.  The PDF will be sent uncompressed instead.</source>
+        <translation>Une erreur s'est produite lors de la création de l'archive Zip du PDF joint.  Le PDF sera envoyé non compressé.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Zip archive for the attached PDF.  The PDF will be sent uncompressed instead.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de l'archive Zip du PDF joint.  Le PDF sera envoyé non compressé.</translation>
+    </message>
+    <message>
+        <source>File Attachment - </source>
+        <translation>Pièce jointe - </translation>
+    </message>
+    <message>
+        <source>Error updating Email Table</source>
+        <translation>Erreur lors de la mise à jour de la table des e-mails</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>File Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Information:</source>
+        <translation>Informations sur PROGRAM_NAME :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Version - </source>
+        <translation>Version de PROGRAM_NAME - </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Configuration Files:</source>
+        <translation>Fichiers de configuration de PROGRAM_NAME :</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the Company Logo for your Report.  If this problem persists, please contact Support.</source>
+        <translation>Une erreur s'est produite lors de l'ouverture du logo de la société pour votre rapport.  Si le problème persiste, veuillez contacter le support.</translation>
+    </message>
+    <message>
+        <source>Tel: </source>
+        <translation>Tél. : </translation>
+    </message>
+    <message>
+        <source>, Fax: </source>
+        <translation>, Fax : </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-mail : </translation>
+    </message>
+    <message>
+        <source>Web: </source>
+        <translation>Web : </translation>
+    </message>
+    <message>
+        <source>Not Authorised</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Advance Payment:</source>
+        <translation>Acompte :</translation>
+    </message>
+    <message>
+        <source>Outstanding Amount:</source>
+        <translation>Montant restant dû :</translation>
+    </message>
+    <message>
+        <source>Last Month</source>
+        <translation>Mois dernier</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Year to Date</source>
+        <translation>Depuis le début de l'année</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Supplier Report</source>
+        <translation>Rapport fournisseur</translation>
+    </message>
+    <message>
+        <source>Open Quote Request Listing</source>
+        <translation>Liste des demandes de devis ouvertes</translation>
+    </message>
+    <message>
+        <source>Open Purchase Order Listing</source>
+        <translation>Liste des bons de commande ouverts</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Listing</source>
+        <translation>Liste des demandes de devis en retard</translation>
+    </message>
+    <message>
+        <source>Overdue Purchase Order Listing</source>
+        <translation>Liste des bons de commande en retard</translation>
+    </message>
+    <message>
+        <source>Department Code Report</source>
+        <translation>Rapport par code de service</translation>
+    </message>
+    <message>
+        <source>Cancelled Quote Request Listing</source>
+        <translation>Liste des demandes de devis annulées</translation>
+    </message>
+    <message>
+        <source>Cancelled Purchase Order Listing</source>
+        <translation>Liste des bons de commande annulés</translation>
+    </message>
+    <message>
+        <source>Full Quote Request Listing</source>
+        <translation>Liste complète des demandes de devis</translation>
+    </message>
+    <message>
+        <source>Full Purchase Order Listing</source>
+        <translation>Liste complète des bons de commande</translation>
+    </message>
+    <message>
+        <source>Quote Request Overview Report</source>
+        <translation>Rapport de synthèse des demandes de devis</translation>
+    </message>
+    <message>
+        <source>Order Overview Report</source>
+        <translation>Rapport de synthèse des commandes</translation>
+    </message>
+    <message>
+        <source>Unfortunately no matching Quote Requests were found for the criteria you specified.  Please check the criteria you have specified and try again.</source>
+        <translation>Malheureusement, aucune demande de devis ne correspond aux critères indiqués.  Veuillez vérifier les critères et réessayer.</translation>
+    </message>
+    <message>
+        <source>Unfortunately no matching Purchase Orders were found for the criteria you specified.  Please check the criteria you have specified and try again.</source>
+        <translation>Malheureusement, aucun bon de commande ne correspond aux critères indiqués.  Veuillez vérifier les critères et réessayer.</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat Document</source>
+        <translation>Document Adobe Acrobat</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Page Web</translation>
+    </message>
+    <message>
+        <source>Comma Separated Values</source>
+        <translation>Valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Fichier texte</translation>
+    </message>
+    <message>
+        <source>PNG Pictures (one a page)</source>
+        <translation>Images PNG (une par page)</translation>
+    </message>
+    <message>
+        <source>Report Start Date:</source>
+        <translation>Date de début du rapport :</translation>
+    </message>
+    <message>
+        <source>Report End Date:</source>
+        <translation>Date de fin du rapport :</translation>
+    </message>
+    <message>
+        <source>Currency:</source>
+        <translation>Devise :</translation>
+    </message>
+    <message>
+        <source>Orders:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Net Costs:</source>
+        <translation>Coûts nets :</translation>
+    </message>
+    <message>
+        <source>Gross Costs:</source>
+        <translation>Coûts bruts :</translation>
+    </message>
+    <message>
+        <source>Total Orders:</source>
+        <translation>Total des commandes :</translation>
+    </message>
+    <message>
+        <source>Orders Completed (Received):</source>
+        <translation>Commandes terminées (reçues) :</translation>
+    </message>
+    <message>
+        <source>Orders Completed (Invoiced):</source>
+        <translation>Commandes terminées (facturées) :</translation>
+    </message>
+    <message>
+        <source>Orders In Progress:</source>
+        <translation>Commandes en cours :</translation>
+    </message>
+    <message>
+        <source>Orders Overdue to Receive:</source>
+        <translation>Commandes en retard de réception :</translation>
+    </message>
+    <message>
+        <source>On-Hold</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Outstanding</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
+    <message>
+        <source>Quote Number:</source>
+        <translation>Numéro de devis :</translation>
+    </message>
+    <message>
+        <source>Purchase Order No:</source>
+        <translation>N° de bon de commande :</translation>
+    </message>
+    <message>
+        <source>Quote Date:</source>
+        <translation>Date du devis :</translation>
+    </message>
+    <message>
+        <source>Order Date:</source>
+        <translation>Date de commande :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Net Cost:</source>
+        <translation>Coût net :</translation>
+    </message>
+    <message>
+        <source>Gross Cost:</source>
+        <translation>Coût brut :</translation>
+    </message>
+    <message>
+        <source>Item Order Code:</source>
+        <translation>Code de commande de l'article :</translation>
+    </message>
+    <message>
+        <source>Item Description:</source>
+        <translation>Description de l'article :</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Quantité :</translation>
+    </message>
+    <message>
+        <source>Net Item Cost:</source>
+        <translation>Coût net de l'article :</translation>
+    </message>
+    <message>
+        <source>Gross Item Cost:</source>
+        <translation>Coût brut de l'article :</translation>
+    </message>
+    <message>
+        <source>Customer Order Totals:</source>
+        <translation>Totaux des commandes client :</translation>
+    </message>
+    <message>
+        <source>Department Code:</source>
+        <translation>Code de service :</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Société :</translation>
+    </message>
+    <message>
+        <source>Report Created:</source>
+        <translation>Rapport créé le :</translation>
+    </message>
+    <message>
+        <source>Supplier Discount:</source>
+        <translation>Remise fournisseur :</translation>
+    </message>
+    <message>
+        <source>Work Phone Number:</source>
+        <translation>Téléphone professionnel :</translation>
+    </message>
+    <message>
+        <source>Work Fax Number:</source>
+        <translation>Fax professionnel :</translation>
+    </message>
+    <message>
+        <source>Mobile Fax Number:</source>
+        <translation>Fax mobile :</translation>
+    </message>
+    <message>
+        <source>Home Phone Number:</source>
+        <translation>Téléphone personnel :</translation>
+    </message>
+    <message>
+        <source>Work Extension:</source>
+        <translation>Poste professionnel :</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>Site Web :</translation>
+    </message>
+    <message>
+        <source>VAT/Tax Number:</source>
+        <translation>N° de TVA/fiscal :</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Most Recent Entry at Top</source>
+        <translation>Entrée la plus récente en haut</translation>
+    </message>
+    <message>
+        <source>Most Overdue at Top</source>
+        <translation>Les plus en retard en haut</translation>
+    </message>
+    <message>
+        <source>Sort by Supplier (A-Z)</source>
+        <translation>Trier par fournisseur (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort by Order Description (A-Z)</source>
+        <translation>Trier par description de commande (A-Z)</translation>
+    </message>
+    <message>
+        <source>Sort by Purchase Order then Quote Request</source>
+        <translation>Trier par bon de commande puis par demande de devis</translation>
+    </message>
+    <message>
+        <source>Sort by Quote Request Number then Purchase Order Number</source>
+        <translation>Trier par numéro de demande de devis puis par numéro de bon de commande</translation>
+    </message>
+    <message>
+        <source>Sort by Unpaid then Most Recent Entry at Top</source>
+        <translation>Trier par impayé puis entrée la plus récente en haut</translation>
+    </message>
+    <message>
+        <source>Refresh Database</source>
+        <translation>Actualiser la base de données</translation>
+    </message>
+    <message>
+        <source>Archive Database...</source>
+        <translation>Archiver la base de données...</translation>
+    </message>
+    <message>
+        <source>Open an Archived Database...</source>
+        <translation>Ouvrir une base de données archivée...</translation>
+    </message>
+    <message>
+        <source>Close Archived Database...</source>
+        <translation>Fermer la base de données archivée...</translation>
+    </message>
+    <message>
+        <source>Export your Database...</source>
+        <translation>Exporter votre base de données...</translation>
+    </message>
+    <message>
+        <source>Backup your Database...</source>
+        <translation>Sauvegarder votre base de données...</translation>
+    </message>
+    <message>
+        <source>Restore your last Manual Database Backup...</source>
+        <translation>Restaurer votre dernière sauvegarde manuelle de la base de données...</translation>
+    </message>
+    <message>
+        <source>Restore your last Automatic Database Backup...</source>
+        <translation>Restaurer votre dernière sauvegarde automatique de la base de données...</translation>
+    </message>
+    <message>
+        <source>Print Setup...</source>
+        <translation>Configuration de l'impression...</translation>
+    </message>
+    <message>
+        <source>Preview Test Page...</source>
+        <translation>Aperçu de la page de test...</translation>
+    </message>
+    <message>
+        <source>New Order...</source>
+        <translation>Nouvelle commande...</translation>
+    </message>
+    <message>
+        <source>Request a Quote...</source>
+        <translation>Demander un devis...</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests...</source>
+        <translation>Ajouter plusieurs demandes de devis...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Copy...</source>
+        <translation>Copier...</translation>
+    </message>
+    <message>
+        <source>Convert Quote Request to Order...</source>
+        <translation>Convertir la demande de devis en commande...</translation>
+    </message>
+    <message>
+        <source>Place On-Hold...</source>
+        <translation>Mettre en attente...</translation>
+    </message>
+    <message>
+        <source>Remove from On-Hold...</source>
+        <translation>Sortir de l'attente...</translation>
+    </message>
+    <message>
+        <source>Cancel...</source>
+        <translation>Annuler...</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <translation>Rétablir...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Supprimer...</translation>
+    </message>
+    <message>
+        <source>View...</source>
+        <translation>Afficher...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>E-mail an Update Request...</source>
+        <translation>Envoyer une demande de mise à jour par e-mail...</translation>
+    </message>
+    <message>
+        <source>Show Sent E-mail Log...</source>
+        <translation>Afficher le journal des e-mails envoyés...</translation>
+    </message>
+    <message>
+        <source>Show Sent E-mails Log for all Quotes/Orders...</source>
+        <translation>Afficher le journal des e-mails envoyés pour tous les devis/commandes...</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from .CSV...</source>
+        <translation>Importer des fournisseurs depuis un fichier .CSV...</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from ACT!...</source>
+        <translation>Importer des fournisseurs depuis ACT!...</translation>
+    </message>
+    <message>
+        <source>Manage Products...</source>
+        <translation>Gérer les produits...</translation>
+    </message>
+    <message>
+        <source>Import Products...</source>
+        <translation>Importer des produits...</translation>
+    </message>
+    <message>
+        <source>Manage Order Reminders...</source>
+        <translation>Gérer les rappels de commande...</translation>
+    </message>
+    <message>
+        <source>Add a new Order Reminder...</source>
+        <translation>Ajouter un rappel de commande...</translation>
+    </message>
+    <message>
+        <source>Full Purchase Order Listing...</source>
+        <translation>Liste complète des bons de commande...</translation>
+    </message>
+    <message>
+        <source>Open Purchase Order Listing...</source>
+        <translation>Liste des bons de commande ouverts...</translation>
+    </message>
+    <message>
+        <source>Overdue Purchase Order Listing...</source>
+        <translation>Liste des bons de commande en retard...</translation>
+    </message>
+    <message>
+        <source>Cancelled Purchase Order Listing...</source>
+        <translation>Liste des bons de commande annulés...</translation>
+    </message>
+    <message>
+        <source>Supplier Report...</source>
+        <translation>Rapport fournisseur...</translation>
+    </message>
+    <message>
+        <source>Department Code Report...</source>
+        <translation>Rapport par code de service...</translation>
+    </message>
+    <message>
+        <source>Order Overview Report...</source>
+        <translation>Rapport de synthèse des commandes...</translation>
+    </message>
+    <message>
+        <source>Full Quote Request Listing...</source>
+        <translation>Liste complète des demandes de devis...</translation>
+    </message>
+    <message>
+        <source>Open Quote Request Listing...</source>
+        <translation>Liste des demandes de devis ouvertes...</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Listing...</source>
+        <translation>Liste des demandes de devis en retard...</translation>
+    </message>
+    <message>
+        <source>Cancelled Quote Request Listing...</source>
+        <translation>Liste des demandes de devis annulées...</translation>
+    </message>
+    <message>
+        <source>Supplier List</source>
+        <translation>Liste des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Manage Currencies...</source>
+        <translation>Gérer les devises...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Addresses...</source>
+        <translation>Gérer les adresses de livraison...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Charges...</source>
+        <translation>Gérer les frais de livraison...</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Method...</source>
+        <translation>Gérer les modes de livraison...</translation>
+    </message>
+    <message>
+        <source>Manage Department/Project Codes...</source>
+        <translation>Gérer les codes de service/projet...</translation>
+    </message>
+    <message>
+        <source>Manage Order Units...</source>
+        <translation>Gérer les unités de commande...</translation>
+    </message>
+    <message>
+        <source>Manage Payment Methods...</source>
+        <translation>Gérer les modes de paiement...</translation>
+    </message>
+    <message>
+        <source>Manage Progress Chart Templates...</source>
+        <translation>Gérer les modèles de diagramme d'avancement...</translation>
+    </message>
+    <message>
+        <source>Manage Users...</source>
+        <translation>Gérer les utilisateurs...</translation>
+    </message>
+    <message>
+        <source>Log In...</source>
+        <translation>Se connecter...</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Show Audit Log...</source>
+        <translation>Afficher le journal d'audit...</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Wizard...</source>
+        <translation>Assistant Réseau et partage...</translation>
+    </message>
+    <message>
+        <source>Archive old Quote Request and Purchase Order PDFs...</source>
+        <translation>Archiver les anciens PDF de demandes de devis et de bons de commande...</translation>
+    </message>
+    <message>
+        <source>Re-register ACT! Link</source>
+        <translation>Réenregistrer le lien ACT!</translation>
+    </message>
+    <message>
+        <source>De-register ACT! Link</source>
+        <translation>Désenregistrer le lien ACT!</translation>
+    </message>
+    <message>
+        <source>Contents...</source>
+        <translation>Sommaire...</translation>
+    </message>
+    <message>
+        <source>Tip of the Day...</source>
+        <translation>Astuce du jour...</translation>
+    </message>
+    <message>
+        <source>Tutorial...</source>
+        <translation>Didacticiel...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Website</source>
+        <translation>Site Web de PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Visit the PROGRAM_NAME Website...</source>
+        <translation>Visiter le site Web de PROGRAM_NAME...</translation>
+    </message>
+    <message>
+        <source>Web Update...</source>
+        <translation>Mise à jour Web...</translation>
+    </message>
+    <message>
+        <source>Send Database to Support...</source>
+        <translation>Envoyer la base de données au support...</translation>
+    </message>
+    <message>
+        <source>Send Info to Support...</source>
+        <translation>Envoyer des informations au support...</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
+    </message>
+    <message>
+        <source>Ideas...</source>
+        <translation>Idées...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>MultiQuote</source>
+        <translation>Multi-devis</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Email an Update Request</source>
+        <translation>Demande de mise à jour par e-mail</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Archived Database</source>
+        <translation>Base de données archivée</translation>
+    </message>
+    <message>
+        <source>Basics...</source>
+        <translation>Informations de base...</translation>
+    </message>
+    <message>
+        <source>Items...</source>
+        <translation>Articles...</translation>
+    </message>
+    <message>
+        <source>Select Supplier...</source>
+        <translation>Sélectionner le fournisseur...</translation>
+    </message>
+    <message>
+        <source>Progress Chart...</source>
+        <translation>Diagramme d'avancement...</translation>
+    </message>
+    <message>
+        <source>Edit Supplier Details...</source>
+        <translation>Modifier les coordonnées du fournisseur...</translation>
+    </message>
+    <message>
+        <source>Check-off Received Items...</source>
+        <translation>Pointer les articles reçus...</translation>
+    </message>
+    <message>
+        <source>Email an Update Request...</source>
+        <translation>Envoyer une demande de mise à jour par e-mail...</translation>
+    </message>
+    <message>
+        <source>Show Sent Email Log...</source>
+        <translation>Afficher le journal des e-mails envoyés...</translation>
+    </message>
+    <message>
+        <source>Show Sent Emails Log for all Quotes/Orders...</source>
+        <translation>Afficher le journal des e-mails envoyés pour tous les devis/commandes...</translation>
+    </message>
+    <message>
+        <source>Export to QuickBooks...</source>
+        <translation>Exporter vers QuickBooks...</translation>
+    </message>
+    <message>
+        <source>Email this Supplier...</source>
+        <translation>Envoyer un e-mail à ce fournisseur...</translation>
+    </message>
+    <message>
+        <source>Edit this Supplier's Details...</source>
+        <translation>Modifier les coordonnées de ce fournisseur...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME</source>
+        <translation>PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Error in configuration data.</source>
+        <translation>Erreur dans les données de configuration.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
+        <translation>Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être invité à saisir de nouveau vos informations personnelles.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while trying to restore the PROGRAM_NAME Position information.</source>
+        <translation>Une erreur s'est produite lors de la restauration de la position de la fenêtre de PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.</source>
+        <translation>Vos anciens PDF de demandes de devis et de bons de commande vont maintenant être archivés.  Cela peut prendre une minute.</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Authorisation rights before attempting to Authorise.</source>
+        <translation>Vous devez vous connecter en tant qu'utilisateur disposant des droits d'autorisation avant de pouvoir autoriser.</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to lookup the information for the currently logged in User.</source>
+        <translation>Une erreur s'est produite lors de la recherche des informations de l'utilisateur connecté.</translation>
+    </message>
+    <message>
+        <source>You are unable to Authorise Orders/Quotes of this value.  Please contact your Administrator for further advice.</source>
+        <translation>Vous ne pouvez pas autoriser des commandes/devis de ce montant.  Veuillez contacter votre administrateur pour plus de conseils.</translation>
+    </message>
+    <message>
+        <source>You can only Add Orders/Quote, not Authorise them.  Please contact your Administrator for further advice.</source>
+        <translation>Vous pouvez seulement ajouter des commandes/devis, pas les autoriser.  Veuillez contacter votre administrateur pour plus de conseils.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Authorise them.  Please contact your Administrator for further advice.</source>
+        <translation>Vous pouvez seulement consulter des commandes/devis, pas les autoriser.  Veuillez contacter votre administrateur pour plus de conseils.</translation>
+    </message>
+    <message>
+        <source>You have not specified if all the Order Items have been fully received.  Please enter this information before attempting to Complete the Order again.</source>
+        <translation>Vous n'avez pas indiqué si tous les articles de la commande ont été entièrement reçus.  Veuillez saisir cette information avant de terminer à nouveau la commande.</translation>
+    </message>
+    <message>
+        <source>You have already sent an email to the Supplier for this Order Stage.</source>
+        <translation>Vous avez déjà envoyé un e-mail au fournisseur pour cette étape de la commande.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Progress Chart.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du diagramme d'avancement.</translation>
+    </message>
+    <message>
+        <source>Unable to update Authorisation details.</source>
+        <translation>Impossible de mettre à jour les informations d'autorisation.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Template.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour du modèle.</translation>
+    </message>
+    <message>
+        <source>(Default Template)</source>
+        <translation>(Modèle par défaut)</translation>
+    </message>
+    <message>
+        <source>Quote Request Template</source>
+        <translation>Modèle de demande de devis</translation>
+    </message>
+    <message>
+        <source>Purchase Order Template</source>
+        <translation>Modèle de bon de commande</translation>
+    </message>
+    <message>
+        <source>(Default)</source>
+        <translation>(Par défaut)</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Template</source>
+        <translation>Une erreur s'est produite lors de la suppression du modèle</translation>
+    </message>
+    <message>
+        <source>Unable to find any Orders or Quotations.</source>
+        <translation>Aucune commande ni aucun devis n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Unable to find any Orders or Quotations and/or any associated Currencies.</source>
+        <translation>Aucune commande ni aucun devis et/ou aucune devise associée n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Currency: </source>
+        <translation>Devise : </translation>
+    </message>
+    <message>
+        <source>Total Orders (All Departments/Project Codes)</source>
+        <translation>Total des commandes (tous les codes de service/projet)</translation>
+    </message>
+    <message>
+        <source>Total Quotations (All Departments/Project Codes)</source>
+        <translation>Total des devis (tous les codes de service/projet)</translation>
+    </message>
+    <message>
+        <source>Department/Project Code: </source>
+        <translation>Code de service/projet : </translation>
+    </message>
+    <message>
+        <source>Quotations</source>
+        <translation>Devis</translation>
+    </message>
+    <message>
+        <source>Add a new Order  Step 1 of 4</source>
+        <translation>Nouvelle commande  étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Basics</source>
+        <translation>Nouvelle commande : informations de base</translation>
+    </message>
+    <message>
+        <source>Supplier Selection</source>
+        <translation>Choix du fournisseur</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Fast Find:</source>
+        <translation>Recherche rapide :</translation>
+    </message>
+    <message>
+        <source>New Supplier...</source>
+        <translation>Nouveau fournisseur...</translation>
+    </message>
+    <message>
+        <source>Edit Supplier...</source>
+        <translation>Modifier le fournisseur...</translation>
+    </message>
+    <message>
+        <source>Manage Suppliers...</source>
+        <translation>Gérer les fournisseurs...</translation>
+    </message>
+    <message>
+        <source>Order Information</source>
+        <translation>Informations sur la commande</translation>
+    </message>
+    <message>
+        <source>Delivery Address</source>
+        <translation>Adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Order Description</source>
+        <translation>Description de la commande</translation>
+    </message>
+    <message>
+        <source>Purchase Order No</source>
+        <translation>N° de bon de commande</translation>
+    </message>
+    <message>
+        <source>Dept/Proj Code</source>
+        <translation>Code service/projet</translation>
+    </message>
+    <message>
+        <source>Choose a Dept/Proj Code</source>
+        <translation>Choisir un code de service/projet</translation>
+    </message>
+    <message>
+        <source>Required Delivery</source>
+        <translation>Livraison souhaitée</translation>
+    </message>
+    <message>
+        <source>Order Due in x Days</source>
+        <translation>Commande due dans x jours</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Basics</source>
+        <translation>Nouvelle demande de devis : informations de base</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request - Step 1 of 4</source>
+        <translation>Nouvelle demande de devis - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order - Step 1 of 4</source>
+        <translation>Nouvelle commande - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Quote Request No</source>
+        <translation>N° de demande de devis</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Basics</source>
+        <translation>Modifier une demande de devis existante : informations de base</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request - Step 1 of 1</source>
+        <translation>Modifier une demande de devis existante - étape 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Basics</source>
+        <translation>Modifier une commande existante : informations de base</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order - Step 1 of 1</source>
+        <translation>Modifier une commande existante - étape 1 sur 1</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Select Supplier</source>
+        <translation>Modifier une demande de devis existante : sélectionner le fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Select Supplier</source>
+        <translation>Modifier une commande existante : sélectionner le fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Basics</source>
+        <translation>Modifier une demande de devis copiée : informations de base</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request - Step 1 of 4</source>
+        <translation>Modifier une demande de devis copiée - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Basics</source>
+        <translation>Modifier une commande copiée : informations de base</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order - Step 1 of 4</source>
+        <translation>Modifier une commande copiée - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Basics</source>
+        <translation>Convertir la demande de devis en bon de commande : informations de base</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order - Step 1 of 4</source>
+        <translation>Convertir la demande de devis en bon de commande - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>An Error occurred while loading the Suppliers List.</source>
+        <translation>Une erreur s'est produite lors du chargement de la liste des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>No Delivery Addresses Found.</source>
+        <translation>Aucune adresse de livraison trouvée.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Addresses.</source>
+        <translation>Une erreur s'est produite lors de la récupération des adresses de livraison.</translation>
+    </message>
+    <message>
+        <source>No Delivery Addresses could be found.  Please select the &quot;Edit this list.&quot; option to add a new Delivery Address before continuing.</source>
+        <translation>Aucune adresse de livraison n'a été trouvée.  Veuillez choisir l'option « Modifier cette liste. » pour ajouter une adresse de livraison avant de continuer.</translation>
+    </message>
+    <message>
+        <source>No Department/Project Codes Found.</source>
+        <translation>Aucun code de service/projet trouvé.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Department/Project Codes.</source>
+        <translation>Une erreur s'est produite lors de la récupération des codes de service/projet.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Edit.</source>
+        <translation>Veuillez sélectionner un fournisseur à modifier.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the Order Number.</source>
+        <translation>Une erreur s'est produite lors de la vérification du numéro de commande.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that the Purchase Order Number you have entered has been used for another Order.  Please enter a different Purchase Order Number, or if &quot;Automatically generate Purchase Order Numbers&quot; is enabled you should select a different starting number in Tools in the Options menu.</source>
+        <translation>PROGRAM_NAME a détecté que le numéro de bon de commande saisi est déjà utilisé pour une autre commande.  Veuillez saisir un autre numéro de bon de commande ou, si l'option « Générer automatiquement les numéros de bon de commande » est activée, choisir un autre numéro de départ dans Outils, menu Options.</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Basics</source>
+        <translation>Ajouter plusieurs demandes de devis : informations de base</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 1 of 4</source>
+        <translation>Ajouter plusieurs demandes de devis - étape 1 sur 4</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Selected Suppliers for Quote Requests:</source>
+        <translation>Fournisseurs sélectionnés pour les demandes de devis :</translation>
+    </message>
+    <message>
+        <source>SupplierID</source>
+        <translation>SupplierID</translation>
+    </message>
+    <message>
+        <source>Quote Request No.</source>
+        <translation>N° de demande de devis</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Department codes</source>
+        <translation>Codes de service</translation>
+    </message>
+    <message>
+        <source>Department / Project Code</source>
+        <translation>Code de service / projet</translation>
+    </message>
+    <message>
+        <source>or choose:</source>
+        <translation>ou choisir :</translation>
+    </message>
+    <message>
+        <source>Required Delivery Date</source>
+        <translation>Date de livraison souhaitée</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Suppliers.</source>
+        <translation>Une erreur s'est produite lors de la récupération des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Department Codes.</source>
+        <translation>Une erreur s'est produite lors de la récupération des codes de service.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Add.</source>
+        <translation>Veuillez sélectionner un fournisseur à ajouter.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier to Remove.</source>
+        <translation>Veuillez sélectionner un fournisseur à retirer.</translation>
+    </message>
+    <message>
+        <source>Please select at least one Supplier to produce a Quote Request for.</source>
+        <translation>Veuillez sélectionner au moins un fournisseur pour lequel établir une demande de devis.</translation>
+    </message>
+    <message>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas faire avancer des commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
+        <translation>Une erreur s'est produite lors du chargement du modèle de diagramme d'avancement depuis la base de données des commandes.</translation>
+    </message>
+    <message>
+        <source>Manage Progress Chart Templates</source>
+        <translation>Gérer les modèles de diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Progress Chart Templates</source>
+        <translation>Modèles de diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Find Template matching Description:</source>
+        <translation>Rechercher un modèle correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Visible:</source>
+        <translation>Visibles :</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gérer</translation>
+    </message>
+    <message>
+        <source>Add a Template</source>
+        <translation>Ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>Edit this Template's Details</source>
+        <translation>Modifier les détails de ce modèle</translation>
+    </message>
+    <message>
+        <source>Remove this Template</source>
+        <translation>Supprimer ce modèle</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Add a Template</source>
+        <translation>PROGRAM_NAME : ajouter un modèle</translation>
+    </message>
+    <message>
+        <source>Please select a Template first.</source>
+        <translation>Veuillez d'abord sélectionner un modèle.</translation>
+    </message>
+    <message>
+        <source>Edit Template</source>
+        <translation>Modifier le modèle</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Edit Template</source>
+        <translation>PROGRAM_NAME : modifier le modèle</translation>
+    </message>
+    <message>
+        <source>Please select an Template first.</source>
+        <translation>Veuillez d'abord sélectionner un modèle.</translation>
+    </message>
+    <message>
+        <source>There must be at least one Template available.  Please add another Template before attempting to delete this one.</source>
+        <translation>Il doit exister au moins un modèle.  Veuillez ajouter un autre modèle avant de supprimer celui-ci.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Template?</source>
+        <translation>Voulez-vous supprimer le modèle sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Template has been deleted.</source>
+        <translation>Le modèle sélectionné a été supprimé.</translation>
+    </message>
+    <message>
+        <source>New Order  Step 3 of 4</source>
+        <translation>Nouvelle commande  étape 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Select your Progress Chart</source>
+        <translation>Sélectionnez votre diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>The Progress Chart depicts the lifecycle of your Quotation Requests and Purchase Orders.  Please select your Progress Chart from one of the Templates listed below.</source>
+        <translation>Le diagramme d'avancement représente le cycle de vie de vos demandes de devis et bons de commande.  Veuillez choisir votre diagramme d'avancement parmi les modèles ci-dessous.</translation>
+    </message>
+    <message>
+        <source>If you would like to add or edit the Templates click the 'Manage Progress Chart Templates' button below.</source>
+        <translation>Pour ajouter ou modifier des modèles, cliquez sur le bouton « Gérer les modèles de diagramme d'avancement » ci-dessous.</translation>
+    </message>
+    <message>
+        <source>When tracking the progress of an Quotation Request or Purchase Order, double-click on a stage to indicate that it is complete.</source>
+        <translation>Lors du suivi d'une demande de devis ou d'un bon de commande, double-cliquez sur une étape pour indiquer qu'elle est terminée.</translation>
+    </message>
+    <message>
+        <source>If an e-mail icon appears beside the stage this means that when completed the e-mail preview form will appear, pre-loaded with that stage's e-mail text, and merged with any mail merge fields present.</source>
+        <translation>Si une icône d'e-mail apparaît à côté de l'étape, l'aperçu de l'e-mail s'ouvrira une fois l'étape terminée, pré-rempli avec le texte d'e-mail de cette étape et fusionné avec les champs de publipostage présents.</translation>
+    </message>
+    <message>
+        <source>Select Progress Chart</source>
+        <translation>Sélectionner le diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Select Template</source>
+        <translation>Ajouter plusieurs demandes de devis : sélectionner le modèle</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 3 of 4</source>
+        <translation>Ajouter plusieurs demandes de devis - étape 3 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Select Template</source>
+        <translation>Nouvelle demande de devis : sélectionner le modèle</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Select Template</source>
+        <translation>Nouvelle commande : sélectionner le modèle</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Select Template</source>
+        <translation>Convertir la demande de devis en bon de commande : sélectionner le modèle</translation>
+    </message>
+    <message>
+        <source>Please an Progress Chart Template before proceeding.</source>
+        <translation>Veuillez choisir un modèle de diagramme d'avancement avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Impending Changes</source>
+        <translation>Modifications à venir</translation>
+    </message>
+    <message>
+        <source>Supplier changes</source>
+        <translation>Modifications du fournisseur</translation>
+    </message>
+    <message>
+        <source>Product changes</source>
+        <translation>Modifications des produits</translation>
+    </message>
+    <message>
+        <source>Would you like to Preview your Quote Request?</source>
+        <translation>Voulez-vous afficher l'aperçu de votre demande de devis ?</translation>
+    </message>
+    <message>
+        <source>Would you like to Preview your Purchase Order?</source>
+        <translation>Voulez-vous afficher l'aperçu de votre bon de commande ?</translation>
+    </message>
+    <message>
+        <source>An error occurred while Previewing your Quote Request.</source>
+        <translation>Une erreur s'est produite lors de l'aperçu de votre demande de devis.</translation>
+    </message>
+    <message>
+        <source>An error occurred while Previewing your Purchase Order.</source>
+        <translation>Une erreur s'est produite lors de l'aperçu de votre bon de commande.</translation>
+    </message>
+    <message>
+        <source>Product Quantities</source>
+        <translation>Quantités de produits</translation>
+    </message>
+    <message>
+        <source>Order Code</source>
+        <translation>Code de commande</translation>
+    </message>
+    <message>
+        <source>Order Created</source>
+        <translation>Commande créée</translation>
+    </message>
+    <message>
+        <source>Order Due Date</source>
+        <translation>Date d'échéance de la commande</translation>
+    </message>
+    <message>
+        <source>Monthly Spend</source>
+        <translation>Dépenses mensuelles</translation>
+    </message>
+    <message>
+        <source>Unable to find any valid Order Items.</source>
+        <translation>Aucun article de commande valide n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Currencies.</source>
+        <translation>Aucune devise associée n'a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>No Currency selected.</source>
+        <translation>Aucune devise sélectionnée.</translation>
+    </message>
+    <message>
+        <source>No Supplier selected.</source>
+        <translation>Aucun fournisseur sélectionné.</translation>
+    </message>
+    <message>
+        <source>No Department selected.</source>
+        <translation>Aucun service sélectionné.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for a Quote.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus d'un devis.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes non autorisées.  Veuillez d'abord autoriser cette commande en terminant l'étape « Autorisation de la commande ».</translation>
+    </message>
+    <message>
+        <source>You cannot Check-off Received Items for an Order that has been Completed.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus d'une commande terminée.</translation>
+    </message>
+    <message>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas modifier des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>New Memo</source>
+        <translation>Nouveau mémo</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Memo</source>
+        <translation>Une erreur s'est produite lors de la mise à jour du mémo</translation>
+    </message>
+    <message>
+        <source>Fully received</source>
+        <translation>Entièrement reçu</translation>
+    </message>
+    <message>
+        <source>Partly received</source>
+        <translation>Partiellement reçu</translation>
+    </message>
+    <message>
+        <source>Nothing received</source>
+        <translation>Rien reçu</translation>
+    </message>
+    <message>
+        <source>Check-off Received Items</source>
+        <translation>Pointer les articles reçus</translation>
+    </message>
+    <message>
+        <source>Record full or partial delivery of Order Items</source>
+        <translation>Enregistrer la livraison complète ou partielle des articles de la commande</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Ordered</source>
+        <translation>Commandé</translation>
+    </message>
+    <message>
+        <source>Order Units</source>
+        <translation>Unités de commande</translation>
+    </message>
+    <message>
+        <source>Fully Received</source>
+        <translation>Entièrement reçu</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>OrderItemID</source>
+        <translation>OrderItemID</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>All Order Items have arrived complete</source>
+        <translation>Tous les articles de la commande sont arrivés au complet</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Order Items Received information.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour des informations sur les articles reçus.</translation>
+    </message>
+    <message>
+        <source>Do you wish to exit without saving any Received Order Items changes?</source>
+        <translation>Voulez-vous quitter sans enregistrer les modifications des articles reçus ?</translation>
+    </message>
+    <message>
+        <source>Invoices &amp; Payments</source>
+        <translation>Factures &amp; paiements</translation>
+    </message>
+    <message>
+        <source>The Invoice for this Order has been received</source>
+        <translation>La facture de cette commande a été reçue</translation>
+    </message>
+    <message>
+        <source>Full payment has been sent</source>
+        <translation>Le paiement intégral a été envoyé</translation>
+    </message>
+    <message>
+        <source>You have indicated that your Order has been paid but no Invoice has been received.  Do you wish to continue?</source>
+        <translation>Vous avez indiqué que votre commande a été payée, mais aucune facture n'a été reçue.  Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Note :</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Order Notes.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement des notes de la commande.</translation>
+    </message>
+    <message>
+        <source>Please select an Order first.</source>
+        <translation>Veuillez d'abord sélectionner une commande.</translation>
+    </message>
+    <message>
+        <source>Would you like to Authorise the quote request?</source>
+        <translation>Voulez-vous autoriser la demande de devis ?</translation>
+    </message>
+    <message>
+        <source>Would you like to Authorise the order?</source>
+        <translation>Voulez-vous autoriser la commande ?</translation>
+    </message>
+    <message>
+        <source>You have selected an Order which does not require conversion.</source>
+        <translation>Vous avez sélectionné une commande qui ne nécessite pas de conversion.</translation>
+    </message>
+    <message>
+        <source>The completed Stage &quot;%1&quot; is now called &quot;%2&quot;.  Would you like to clear its completion, so that &quot;%2&quot; starts as not completed?</source>
+        <translation>L'étape terminée « %1 » s'appelle désormais « %2 ».  Voulez-vous effacer son achèvement afin que « %2 » commence comme non terminée ?</translation>
+    </message>
+    <message>
+        <source>The total of this Quote Request has been raised, so it must be Authorised again.</source>
+        <translation>Le total de cette demande de devis a augmenté : elle doit donc être autorisée à nouveau.</translation>
+    </message>
+    <message>
+        <source>The total of this Order has been raised, so it must be Authorised again.</source>
+        <translation>Le total de cette commande a augmenté : elle doit donc être autorisée à nouveau.</translation>
+    </message>
+    <message>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas afficher le PDF du bon de commande pour des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
+        <translation>PROGRAM_NAME n'a pas pu créer de PDF de bon de commande, car vous avez sélectionné une demande de devis.  Veuillez sélectionner le bon de commande correspondant pour pouvoir créer un PDF de bon de commande.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a PDF for this Order.  </source>
+        <translation>PROGRAM_NAME n'a trouvé aucun PDF pour cette commande.  </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a PDF for this Order.  Please contact Support if this problem reoccurs.</source>
+        <translation>PROGRAM_NAME n'a pas pu créer de PDF pour cette commande.  Veuillez contacter le support si ce problème se reproduit.</translation>
+    </message>
+    <message>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
+        <translation>Vous ne pouvez pas afficher le PDF de la demande de devis pour des demandes de devis/bons de commande annulés.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>
+        <translation>PROGRAM_NAME n'a pas pu créer de PDF de demande de devis, car vous avez sélectionné un bon de commande.  Veuillez sélectionner la demande de devis correspondante pour pouvoir créer un PDF de demande de devis.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate a PDF for this Quote Request.  </source>
+        <translation>PROGRAM_NAME n'a trouvé aucun PDF pour cette demande de devis.  </translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create a PDF for this Quote Request.  Please contact Support if this problem reoccurs.</source>
+        <translation>PROGRAM_NAME n'a pas pu créer de PDF pour cette demande de devis.  Veuillez contacter le support si ce problème se reproduit.</translation>
+    </message>
+    <message>
+        <source>Unable to start the default PDF Viewer on your system. Please ensure it is correctly setup.</source>
+        <translation>Impossible de lancer la visionneuse PDF par défaut de votre système. Veuillez vérifier qu'elle est correctement configurée.</translation>
+    </message>
+    <message>
+        <source>Would you like to create and view a new PDF for this Order?</source>
+        <translation>Voulez-vous créer et afficher un nouveau PDF pour cette commande ?</translation>
+    </message>
+    <message>
+        <source>The old Quote Request and Purchase Order PDF's have been Archived.</source>
+        <translation>Les anciens PDF de demandes de devis et de bons de commande ont été archivés.</translation>
+    </message>
+    <message>
+        <source>Quote Requests cannot be placed On-Hold.</source>
+        <translation>Les demandes de devis ne peuvent pas être mises en attente.</translation>
+    </message>
+    <message>
+        <source>This Order has already been Completed, so cannot be placed On-Hold.</source>
+        <translation>Cette commande est déjà terminée et ne peut donc pas être mise en attente.</translation>
+    </message>
+    <message>
+        <source>This Order has already been cancelled, so cannot be placed On-Hold.</source>
+        <translation>Cette commande a déjà été annulée et ne peut donc pas être mise en attente.</translation>
+    </message>
+    <message>
+        <source>This Order has already been placed On-Hold.</source>
+        <translation>Cette commande est déjà en attente.</translation>
+    </message>
+    <message>
+        <source>This Order is not On-Hold.</source>
+        <translation>Cette commande n'est pas en attente.</translation>
+    </message>
+    <message>
+        <source>This Quote Request has already been Cancelled.</source>
+        <translation>Cette demande de devis a déjà été annulée.</translation>
+    </message>
+    <message>
+        <source>This Order has already been Cancelled.</source>
+        <translation>Cette commande a déjà été annulée.</translation>
+    </message>
+    <message>
+        <source>You can only restore Cancelled Quote Requests.</source>
+        <translation>Vous ne pouvez rétablir que des demandes de devis annulées.</translation>
+    </message>
+    <message>
+        <source>You can only restore Cancelled Orders.</source>
+        <translation>Vous ne pouvez rétablir que des commandes annulées.</translation>
+    </message>
+    <message>
+        <source>Loading your Orders...</source>
+        <translation>Chargement de vos commandes...</translation>
+    </message>
+    <message>
+        <source>Processing your Orders...</source>
+        <translation>Traitement de vos commandes...</translation>
+    </message>
+    <message>
+        <source>You cannot hide Completed Orders while you are displaying Sample Orders.</source>
+        <translation>Vous ne pouvez pas masquer les commandes terminées pendant l'affichage des commandes d'exemple.</translation>
+    </message>
+    <message>
+        <source>You cannot hide Cancelled Orders while you are displaying Sample Orders.</source>
+        <translation>Vous ne pouvez pas masquer les commandes annulées pendant l'affichage des commandes d'exemple.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to find any Orders that match your Search Term.</source>
+        <translation>PROGRAM_NAME n'a trouvé aucune commande correspondant à votre terme de recherche.</translation>
+    </message>
+    <message>
+        <source>The Search will be aborted.</source>
+        <translation>La recherche va être interrompue.</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Reminder</source>
+        <translation>Rappel de demande de devis en retard</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminder</source>
+        <translation>Rappel de commande en retard</translation>
+    </message>
+    <message>
+        <source>This Sample Orders button will now be hidden.  To show or hide the sample orders again use the View Sample Orders checkbox in Options on the Tools menu.</source>
+        <translation>Ce bouton Commandes d'exemple va maintenant être masqué.  Pour afficher ou masquer à nouveau les commandes d'exemple, utilisez la case Afficher les commandes d'exemple dans Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>E-mail the Supplier when this Stage is Complete</source>
+        <translation>Envoyer un e-mail au fournisseur lorsque cette étape est terminée</translation>
+    </message>
+    <message>
+        <source>Supplier...</source>
+        <translation>Fournisseur...</translation>
+    </message>
+    <message>
+        <source>Insert Customer Details</source>
+        <translation>Insérer les coordonnées du client</translation>
+    </message>
+    <message>
+        <source>Order...</source>
+        <translation>Commande...</translation>
+    </message>
+    <message>
+        <source>Insert Order Details</source>
+        <translation>Insérer les détails de la commande</translation>
+    </message>
+    <message>
+        <source>Stage Name or Title:</source>
+        <translation>Nom ou titre de l'étape :</translation>
+    </message>
+    <message>
+        <source>Email on Completion:</source>
+        <translation>E-mail à l'achèvement :</translation>
+    </message>
+    <message>
+        <source>Email Text: (Max. 255 chars.)</source>
+        <translation>Texte de l'e-mail : (255 caractères max.)</translation>
+    </message>
+    <message>
+        <source>Mail Merge:</source>
+        <translation>Publipostage :</translation>
+    </message>
+    <message>
+        <source>Note: Your Company Details will be included at the bottom of the E-mail.</source>
+        <translation>Remarque : les coordonnées de votre société seront ajoutées au bas de l'e-mail.</translation>
+    </message>
+    <message>
+        <source>Stage %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <source>Progress Chart Settings</source>
+        <translation>Paramètres du diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Number of Stages</source>
+        <translation>Nombre d'étapes</translation>
+    </message>
+    <message>
+        <source>The Progress Chart depicts the lifecycle of your Quotation Requests and Purchase Orders.</source>
+        <translation>Le diagramme d'avancement représente le cycle de vie de vos demandes de devis et bons de commande.</translation>
+    </message>
+    <message>
+        <source>When tracking the progress of a Quotation Request or Purchase Order, double-click on a stage to indicate that it is complete.</source>
+        <translation>Lors du suivi d'une demande de devis ou d'un bon de commande, double-cliquez sur une étape pour indiquer qu'elle est terminée.</translation>
+    </message>
+    <message>
+        <source>If the stage has 'E-mail on Completion' checked then the e-mail preview form will appear, pre-loaded with that stage's e-mail text and merged with any mail merge fields present.</source>
+        <translation>Si l'option « E-mail à l'achèvement » est cochée pour l'étape, l'aperçu de l'e-mail s'ouvrira, pré-rempli avec le texte d'e-mail de cette étape et fusionné avec les champs de publipostage présents.</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Setup Chart</source>
+        <translation>Modifier une demande de devis existante : configurer le diagramme</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Setup Chart</source>
+        <translation>Modifier une commande existante : configurer le diagramme</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Setup Chart</source>
+        <translation>Modifier une demande de devis copiée : configurer le diagramme</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Setup Chart</source>
+        <translation>Modifier une commande copiée : configurer le diagramme</translation>
+    </message>
+    <message>
+        <source>Edit Progress Chart</source>
+        <translation>Modifier le diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Edit your Progress Chart Stages and Email Text</source>
+        <translation>Modifier les étapes et le texte des e-mails de votre diagramme d'avancement</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <source>Template Type</source>
+        <translation>Type de modèle</translation>
+    </message>
+    <message>
+        <source>Quotation Request Template</source>
+        <translation>Modèle de demande de devis</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Définir par défaut</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Please enter a Stage Name or Title for Stage 1 before continuing.</source>
+        <translation>Veuillez saisir un nom ou un titre pour l'étape 1 avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please enter a Template Name before continuing.</source>
+        <translation>Veuillez saisir un nom de modèle avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please select if this Template is a Purchase Order Template or Quotation Request Template before continuing.</source>
+        <translation>Veuillez indiquer s'il s'agit d'un modèle de bon de commande ou d'un modèle de demande de devis avant de continuer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Form.</source>
+        <translation>Une erreur s'est produite lors de la création de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Add a new Order - Step 2 of 4</source>
+        <translation>Nouvelle commande - étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Order: Add Order Items</source>
+        <translation>Nouvelle commande : ajouter des articles</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Précédent</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Suivant &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Edit an existing Quote Request: Items</source>
+        <translation>Modifier une demande de devis existante : articles</translation>
+    </message>
+    <message>
+        <source>Edit an existing Order: Order Items</source>
+        <translation>Modifier une commande existante : articles de la commande</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests: Add Items</source>
+        <translation>Ajouter plusieurs demandes de devis : ajouter des articles</translation>
+    </message>
+    <message>
+        <source>Add Multiple Quote Requests - Step 2 of 4</source>
+        <translation>Ajouter plusieurs demandes de devis - étape 2 sur 4</translation>
+    </message>
+    <message>
+        <source>Add a new Quote Request: Add Items</source>
+        <translation>Nouvelle demande de devis : ajouter des articles</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Quote Request: Items</source>
+        <translation>Modifier une demande de devis copiée : articles</translation>
+    </message>
+    <message>
+        <source>Edit a Copied Order: Order Items</source>
+        <translation>Modifier une commande copiée : articles de la commande</translation>
+    </message>
+    <message>
+        <source>Convert Quotation Request to Purchase Order: Items</source>
+        <translation>Convertir la demande de devis en bon de commande : articles</translation>
+    </message>
+    <message>
+        <source>Edit Order Item Per-Product Price</source>
+        <translation>Modifier le prix unitaire de l'article</translation>
+    </message>
+    <message>
+        <source>Per-Product Price will be changed to:</source>
+        <translation>Le prix unitaire sera remplacé par :</translation>
+    </message>
+    <message>
+        <source>Alternate Suppliers</source>
+        <translation>Autres fournisseurs</translation>
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <source>Add Product</source>
+        <translation>Ajouter un produit</translation>
+    </message>
+    <message>
+        <source>Edit Product</source>
+        <translation>Modifier le produit</translation>
+    </message>
+    <message>
+        <source>Manage Products</source>
+        <translation>Gérer les produits</translation>
+    </message>
+    <message>
+        <source>Find Product:</source>
+        <translation>Rechercher un produit :</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Products List.</source>
+        <translation>Une erreur s'est produite lors du chargement de la liste des produits.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier, Product and Price before continuing.</source>
+        <translation>Veuillez sélectionner un fournisseur, un produit et un prix avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier and Product before continuing.</source>
+        <translation>Veuillez sélectionner un fournisseur et un produit avant de continuer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while looking up the selected Product details.</source>
+        <translation>Une erreur s'est produite lors de la recherche des détails du produit sélectionné.</translation>
+    </message>
+    <message>
+        <source>Please select a Product first.</source>
+        <translation>Veuillez d'abord sélectionner un produit.</translation>
+    </message>
+    <message>
+        <source>Delivery, Payment and Discount</source>
+        <translation>Livraison, paiement et remise</translation>
+    </message>
+    <message>
+        <source>Advance Payment</source>
+        <translation>Acompte</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Remise</translation>
+    </message>
+    <message>
+        <source>Delivery Method</source>
+        <translation>Mode de livraison</translation>
+    </message>
+    <message>
+        <source>Payment Method</source>
+        <translation>Mode de paiement</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Prices.</source>
+        <translation>Une erreur s'est produite lors de la récupération des prix de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Delivery Methods.</source>
+        <translation>Une erreur s'est produite lors de la récupération des modes de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Payment Methods.</source>
+        <translation>Une erreur s'est produite lors de la récupération des modes de paiement.</translation>
+    </message>
+    <message>
+        <source>Add Item</source>
+        <translation>Ajouter l'article</translation>
+    </message>
+    <message>
+        <source>Update Item</source>
+        <translation>Mettre à jour l'article</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Retirer l'article</translation>
+    </message>
+    <message>
+        <source>Edit Selected Item Price</source>
+        <translation>Modifier le prix de l'article sélectionné</translation>
+    </message>
+    <message>
+        <source>Order Items</source>
+        <translation>Articles de la commande</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Order Totals</source>
+        <translation>Totaux de la commande</translation>
+    </message>
+    <message>
+        <source>Item Subtotal</source>
+        <translation>Sous-total des articles</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>Livraison</translation>
+    </message>
+    <message>
+        <source>Order Total</source>
+        <translation>Total de la commande</translation>
+    </message>
+    <message>
+        <source>Edit this list.</source>
+        <translation>Modifier cette liste.</translation>
+    </message>
+    <message>
+        <source>The Quote Requests could not be read.</source>
+        <translation>Les demandes de devis n'ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The Order has no Supplier.</source>
+        <translation>La commande n'a pas de fournisseur.</translation>
+    </message>
+    <message>
+        <source>The Progress Chart could not be saved.</source>
+        <translation>Le diagramme d'avancement n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Net Subtotal:</source>
+        <translation>Sous-total net :</translation>
+    </message>
+    <message>
+        <source>Net Total:</source>
+        <translation>Total net :</translation>
+    </message>
+    <message>
+        <source>Multiple Quote Requests</source>
+        <translation>Plusieurs demandes de devis</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Supplier</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Existing Supplier</source>
+        <translation>Fournisseur existant</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>Numéro de compte</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Other Details</source>
+        <translation>Autres informations</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>New </source>
+        <translation>Nouveau </translation>
+    </message>
+    <message>
+        <source>Different Customer selected</source>
+        <translation>Autre client sélectionné</translation>
+    </message>
+    <message>
+        <source>Company </source>
+        <translation>Société </translation>
+    </message>
+    <message>
+        <source>Sales Contact </source>
+        <translation>Contact commercial </translation>
+    </message>
+    <message>
+        <source>Account Number </source>
+        <translation>Numéro de compte </translation>
+    </message>
+    <message>
+        <source>Email </source>
+        <translation>E-mail </translation>
+    </message>
+    <message>
+        <source>Quote Request Number </source>
+        <translation>Numéro de demande de devis </translation>
+    </message>
+    <message>
+        <source>Purchase Order No. </source>
+        <translation>N° de bon de commande </translation>
+    </message>
+    <message>
+        <source>Order Description </source>
+        <translation>Description de la commande </translation>
+    </message>
+    <message>
+        <source>Dispatch date </source>
+        <translation>Date d'expédition </translation>
+    </message>
+    <message>
+        <source>Order Currency </source>
+        <translation>Devise de la commande </translation>
+    </message>
+    <message>
+        <source>Carrier </source>
+        <translation>Transporteur </translation>
+    </message>
+    <message>
+        <source>Delivery Cost </source>
+        <translation>Frais de livraison </translation>
+    </message>
+    <message>
+        <source>Payment Method </source>
+        <translation>Mode de paiement </translation>
+    </message>
+    <message>
+        <source>Advance Payment </source>
+        <translation>Acompte </translation>
+    </message>
+    <message>
+        <source>Order Note </source>
+        <translation>Note de commande </translation>
+    </message>
+    <message>
+        <source>Order Discount </source>
+        <translation>Remise sur la commande </translation>
+    </message>
+    <message>
+        <source>Department Code </source>
+        <translation>Code de service </translation>
+    </message>
+    <message>
+        <source>Delivery Address </source>
+        <translation>Adresse de livraison </translation>
+    </message>
+    <message>
+        <source>Order Basics: </source>
+        <translation>Informations de base de la commande : </translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation>Aucune modification</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Deletions: </source>
+        <translation>Suppressions : </translation>
+    </message>
+    <message>
+        <source>Additions: </source>
+        <translation>Ajouts : </translation>
+    </message>
+    <message>
+        <source>Order Items: </source>
+        <translation>Articles de la commande : </translation>
+    </message>
+    <message>
+        <source>The Products could not be read.</source>
+        <translation>Les produits n'ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>The Quote Request No. %1 has been used meanwhile for another Quote Request. Please go back and enter a different number.</source>
+        <translation>Le n° de demande de devis %1 a entre-temps été utilisé pour une autre demande de devis. Veuillez revenir en arrière et saisir un autre numéro.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order No. %1 has been used meanwhile for another Order. Please go back and enter a different number.</source>
+        <translation>Le n° de bon de commande %1 a entre-temps été utilisé pour une autre commande. Veuillez revenir en arrière et saisir un autre numéro.</translation>
+    </message>
+    <message>
+        <source>The Orders could not be read.</source>
+        <translation>Les commandes n'ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The Supplier could not be found.</source>
+        <translation>Le fournisseur est introuvable.</translation>
+    </message>
+    <message>
+        <source>These Quote Requests could not be written:</source>
+        <translation>Ces demandes de devis n'ont pas pu être enregistrées :</translation>
+    </message>
+    <message>
+        <source>Your Quote Request could not be written, and nothing was stored.</source>
+        <translation>Votre demande de devis n'a pas pu être enregistrée et rien n'a été stocké.</translation>
+    </message>
+    <message>
+        <source>Your Order could not be written, and nothing was stored.</source>
+        <translation>Votre commande n'a pas pu être enregistrée et rien n'a été stocké.</translation>
+    </message>
+    <message>
+        <source>If you would like to use a different Currency for your order, please remove all Order Items and select the correct Order Currency when adding the first Order Item.</source>
+        <translation>Si vous souhaitez utiliser une autre devise pour votre commande, veuillez retirer tous les articles et choisir la bonne devise de commande lors de l'ajout du premier article.</translation>
+    </message>
+    <message>
+        <source>(No Description)</source>
+        <translation>(Aucune description)</translation>
+    </message>
+    <message>
+        <source>No Order Code</source>
+        <translation>Aucun code de commande</translation>
+    </message>
+    <message>
+        <source>No User Description</source>
+        <translation>Aucune description utilisateur</translation>
+    </message>
+    <message>
+        <source>(No Discount)</source>
+        <translation>(Aucune remise)</translation>
+    </message>
+    <message>
+        <source>Please enter the Product Quantity.</source>
+        <translation>Veuillez saisir la quantité du produit.</translation>
+    </message>
+    <message>
+        <source>The Product Quantity must be greater than 0.</source>
+        <translation>La quantité du produit doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>The Delivery Price has been removed because its Currency does not match the new Order Currency.  Please choose the Delivery Price again.</source>
+        <translation>Le prix de livraison a été retiré, car sa devise ne correspond pas à la nouvelle devise de la commande.  Veuillez choisir à nouveau le prix de livraison.</translation>
+    </message>
+    <message>
+        <source>The Currency of the Order Item you have selected does not match the Order Currency.</source>
+        <translation>La devise de l'article sélectionné ne correspond pas à la devise de la commande.</translation>
+    </message>
+    <message>
+        <source>Please change the Order Item Currency to match the Order Currency.</source>
+        <translation>Veuillez modifier la devise de l'article pour qu'elle corresponde à la devise de la commande.</translation>
+    </message>
+    <message>
+        <source>Please check the following information before adding your Subitem:</source>
+        <translation>Veuillez vérifier les informations suivantes avant d'ajouter votre sous-article :</translation>
+    </message>
+    <message>
+        <source>Please select an Order Item.</source>
+        <translation>Veuillez sélectionner un article de la commande.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Per-Product Price.</source>
+        <translation>Veuillez saisir un prix unitaire valide.</translation>
+    </message>
+    <message>
+        <source>A Per-Product Price cannot be negative.  Please enter a price of 0 or more.</source>
+        <translation>Un prix unitaire ne peut pas être négatif.  Veuillez saisir un prix supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid Tax Rate, e.g. 17.5.</source>
+        <translation>Veuillez saisir un taux de taxe valide, par ex. 17.5.</translation>
+    </message>
+    <message>
+        <source>Please enter a Tax Rate that is between 0 and 100.</source>
+        <translation>Veuillez saisir un taux de taxe compris entre 0 et 100.</translation>
+    </message>
+    <message>
+        <source>Please enter a Discount between 0 and 100.</source>
+        <translation>Veuillez saisir une remise comprise entre 0 et 100.</translation>
+    </message>
+    <message>
+        <source>Please add an Order Item to your Order before selecting the Delivery Price.</source>
+        <translation>Veuillez ajouter un article à votre commande avant de choisir le prix de livraison.</translation>
+    </message>
+    <message>
+        <source>The Currency of the Delivery Price you have selected does not match the Order Currency.</source>
+        <translation>La devise du prix de livraison sélectionné ne correspond pas à la devise de la commande.</translation>
+    </message>
+    <message>
+        <source>Please choose another Delivery Price which has a Currency to match the Order Currency.</source>
+        <translation>Veuillez choisir un autre prix de livraison dont la devise correspond à celle de la commande.</translation>
+    </message>
+    <message>
+        <source>The Advance Payment cannot be negative.</source>
+        <translation>L'acompte ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Please choose your Delivery Method before continuing.</source>
+        <translation>Veuillez choisir votre mode de livraison avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please choose your Payment Method before continuing.</source>
+        <translation>Veuillez choisir votre mode de paiement avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please update the following items in your Order with Prices before continuing:</source>
+        <translation>Veuillez indiquer les prix des articles suivants de votre commande avant de continuer :</translation>
+    </message>
+    <message>
+        <source>You must add one Item to your Order</source>
+        <translation>Vous devez ajouter un article à votre commande</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Order Item Information.</source>
+        <translation>Une erreur s'est produite lors du chargement des articles de commande par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Archive Order Information.</source>
+        <translation>Une erreur s'est produite lors du chargement des informations de commande archivées par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was loading the Order Information.</source>
+        <translation>Une erreur s'est produite lors du chargement des informations de commande par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Supplier not found</source>
+        <translation>Fournisseur introuvable</translation>
+    </message>
+    <message>
+        <source>Product not found</source>
+        <translation>Produit introuvable</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Task.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de la nouvelle tâche.</translation>
+    </message>
+    <message>
+        <source>Saving an Acrobat PDF has been aborted.</source>
+        <translation>L'enregistrement d'un PDF Acrobat a été interrompu.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Quote Number.</source>
+        <translation>La demande de devis ne contient pas de numéro de devis.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Quote Creation Date.</source>
+        <translation>La demande de devis ne contient pas de date de création.</translation>
+    </message>
+    <message>
+        <source>The Quote Request does not contain a Company Name.</source>
+        <translation>La demande de devis ne contient pas de nom de société.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain a Purchase Order Number.</source>
+        <translation>Le bon de commande ne contient pas de numéro de bon de commande.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain an Order Creation Date.</source>
+        <translation>Le bon de commande ne contient pas de date de création.</translation>
+    </message>
+    <message>
+        <source>The Purchase Order does not contain a Company Name.</source>
+        <translation>Le bon de commande ne contient pas de nom de société.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving an Acrobat PDF to:</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement d'un PDF Acrobat dans :</translation>
+    </message>
+    <message>
+        <source>Please check that your Purchase Order PDF Folder has been set correctly in Options in the Tools menu.</source>
+        <translation>Veuillez vérifier que le dossier des PDF de bons de commande est correctement défini dans Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>Error Code:</source>
+        <translation>Code d'erreur :</translation>
+    </message>
+    <message>
+        <source>If your PDF Folder is on a shared network location, please ensure that your network is operating correctly.</source>
+        <translation>Si votre dossier des PDF se trouve sur un emplacement réseau partagé, veuillez vous assurer que votre réseau fonctionne correctement.</translation>
+    </message>
+    <message>
+        <source>It is recommended that if you experience problems you ensure that your PDF Folder is located on your local PC.</source>
+        <translation>En cas de problème, il est recommandé de placer votre dossier des PDF sur votre PC local.</translation>
+    </message>
+    <message>
+        <source>An error occurred while archiving the old Quote Request and Purchase Order PDF's.</source>
+        <translation>Une erreur s'est produite lors de l'archivage des anciens PDF de demandes de devis et de bons de commande.</translation>
+    </message>
+    <message>
+        <source>Error updating Order Information</source>
+        <translation>Erreur lors de la mise à jour des informations de commande</translation>
+    </message>
+    <message>
+        <source>An error occurred while Deleting the Order.</source>
+        <translation>Une erreur s'est produite lors de la suppression de la commande.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Summary:</source>
+        <translation>Récapitulatif :</translation>
+    </message>
+    <message>
+        <source>None Selected</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>Order Due Date:</source>
+        <translation>Date d'échéance de la commande :</translation>
+    </message>
+    <message>
+        <source>Order Created:</source>
+        <translation>Commande créée le :</translation>
+    </message>
+    <message>
+        <source>Quote Request Summary</source>
+        <translation>Récapitulatif de la demande de devis</translation>
+    </message>
+    <message>
+        <source>Order Summary</source>
+        <translation>Récapitulatif de la commande</translation>
+    </message>
+    <message>
+        <source>Purchase Order Summary:</source>
+        <translation>Récapitulatif du bon de commande :</translation>
+    </message>
+    <message>
+        <source>Memos for: </source>
+        <translation>Mémos pour : </translation>
+    </message>
+    <message>
+        <source>Quote Req. Due:</source>
+        <translation>Demande de devis due le :</translation>
+    </message>
+    <message>
+        <source>Quote Req. Created:</source>
+        <translation>Demande de devis créée le :</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Email sent</source>
+        <translation>E-mail envoyé</translation>
+    </message>
+    <message>
+        <source>Email not sent</source>
+        <translation>E-mail non envoyé</translation>
+    </message>
+    <message>
+        <source>Notes - No</source>
+        <translation>Notes - Non</translation>
+    </message>
+    <message>
+        <source>Notes - Yes</source>
+        <translation>Notes - Oui</translation>
+    </message>
+    <message>
+        <source>Not Invoiced</source>
+        <translation>Non facturé</translation>
+    </message>
+    <message>
+        <source>Not Paid</source>
+        <translation>Non payé</translation>
+    </message>
+    <message>
+        <source>Invoiced</source>
+        <translation>Facturé</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Payé</translation>
+    </message>
+    <message>
+        <source>Outstanding Memos</source>
+        <translation>Mémos en cours</translation>
+    </message>
+    <message>
+        <source>No outstanding Memos</source>
+        <translation>Aucun mémo en cours</translation>
+    </message>
+    <message>
+        <source>Unpaid</source>
+        <translation>Impayé</translation>
+    </message>
+    <message>
+        <source>Open memos</source>
+        <translation>Mémos ouverts</translation>
+    </message>
+    <message>
+        <source>(No Company Name Entered)</source>
+        <translation>(Aucun nom de société saisi)</translation>
+    </message>
+    <message>
+        <source>No Account Number</source>
+        <translation>Aucun numéro de compte</translation>
+    </message>
+    <message>
+        <source>No Sales Contact</source>
+        <translation>Aucun contact commercial</translation>
+    </message>
+    <message>
+        <source>No Email Address</source>
+        <translation>Aucune adresse e-mail</translation>
+    </message>
+    <message>
+        <source>No additional Supplier details available</source>
+        <translation>Aucune autre information sur le fournisseur</translation>
+    </message>
+    <message>
+        <source>Please select a Supplier.</source>
+        <translation>Veuillez sélectionner un fournisseur.</translation>
+    </message>
+    <message>
+        <source>Please enter your Order Description.</source>
+        <translation>Veuillez saisir la description de votre commande.</translation>
+    </message>
+    <message>
+        <source>Please enter a Delivery Address for your Order.</source>
+        <translation>Veuillez saisir une adresse de livraison pour votre commande.</translation>
+    </message>
+    <message>
+        <source>Please enter your Quote Request Number.</source>
+        <translation>Veuillez saisir votre numéro de demande de devis.</translation>
+    </message>
+    <message>
+        <source>Please enter your Purchase Order Number.</source>
+        <translation>Veuillez saisir votre numéro de bon de commande.</translation>
+    </message>
+    <message>
+        <source>Please enter the following information before continuing with your Order:</source>
+        <translation>Veuillez saisir les informations suivantes avant de poursuivre votre commande :</translation>
+    </message>
+    <message>
+        <source>An error occurred while converting the Memos from your Quote Request to your new Purchase Order.</source>
+        <translation>Une erreur s'est produite lors de la conversion des mémos de votre demande de devis vers votre nouveau bon de commande.</translation>
+    </message>
+    <message>
+        <source>The Received Quantity must be a number (e.g. 9</source>
+        <translation>La quantité reçue doit être un nombre (par ex. 9</translation>
+    </message>
+    <message>
+        <source>You cannot enter a Received Quantity value greater than the Ordered Quantity.</source>
+        <translation>Vous ne pouvez pas saisir une quantité reçue supérieure à la quantité commandée.</translation>
+    </message>
+    <message>
+        <source>You cannot enter negative values for the Received Quantity.</source>
+        <translation>Vous ne pouvez pas saisir de valeur négative pour la quantité reçue.</translation>
+    </message>
+    <message>
+        <source>The Sample Orders could not be added.</source>
+        <translation>Les commandes d'exemple n'ont pas pu être ajoutées.</translation>
+    </message>
+    <message>
+        <source>The new Supplier could not be added.</source>
+        <translation>Le nouveau fournisseur n'a pas pu être ajouté.</translation>
+    </message>
+    <message>
+        <source>The new Product could not be added.</source>
+        <translation>Le nouveau produit n'a pas pu être ajouté.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Order.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de la nouvelle commande.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Memo</source>
+        <translation>Une erreur s'est produite lors de l'ajout du mémo</translation>
+    </message>
+    <message>
+        <source>The Sample Orders could not be removed.</source>
+        <translation>Les commandes d'exemple n'ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <source>Completed:  </source>
+        <translation>Terminé :  </translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Purchasers and Purchase Methods default entries.</source>
+        <translation>Une erreur s'est produite lors de l'ajout des entrées par défaut des acheteurs et des modes d'achat.</translation>
+    </message>
+    <message>
+        <source>Order Reminder</source>
+        <translation>Rappel de commande</translation>
+    </message>
+    <message>
+        <source>Click here to open</source>
+        <translation>Cliquez ici pour ouvrir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Snooze 1 Hr</source>
+        <translation>Répéter dans 1 h</translation>
+    </message>
+    <message>
+        <source>Snooze 24 Hrs</source>
+        <translation>Répéter dans 24 h</translation>
+    </message>
+    <message>
+        <source>You must enter an Order Reminder before attempting to Preview a Report.</source>
+        <translation>Vous devez saisir un rappel de commande avant de pouvoir afficher l'aperçu d'un rapport.</translation>
+    </message>
+    <message>
+        <source>Add Order Reminder</source>
+        <translation>Ajouter un rappel de commande</translation>
+    </message>
+    <message>
+        <source>Save New Reminder</source>
+        <translation>Enregistrer le nouveau rappel</translation>
+    </message>
+    <message>
+        <source>Save Reminder Changes</source>
+        <translation>Enregistrer les modifications du rappel</translation>
+    </message>
+    <message>
+        <source>Exit without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Order Reminder Information</source>
+        <translation>Informations sur le rappel de commande</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Items to Order:</source>
+        <translation>Articles à commander :</translation>
+    </message>
+    <message>
+        <source>Due Date:</source>
+        <translation>Date d'échéance :</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Reminder Date:</source>
+        <translation>Date du rappel :</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Priorité :</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Progress (%):</source>
+        <translation>Avancement (%) :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Edit Order Reminder</source>
+        <translation>Modifier le rappel de commande</translation>
+    </message>
+    <message>
+        <source>An error occurred while populating the Suppliers List.</source>
+        <translation>Une erreur s'est produite lors du remplissage de la liste des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Please enter Items to Order before continuing.</source>
+        <translation>Veuillez saisir les articles à commander avant de continuer.</translation>
+    </message>
+    <message>
+        <source>You have set the Reminder Date to after the Order Reminder is Due.</source>
+        <translation>Vous avez fixé la date du rappel après l'échéance du rappel de commande.</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Use as Default</source>
+        <translation>Utiliser par défaut</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nom de la société</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Nom du contact</translation>
+    </message>
+    <message>
+        <source>An error occurred while retreiving the Delivery Address Information from the Database.</source>
+        <translation>Une erreur s'est produite lors de la récupération des informations d'adresse de livraison dans la base de données.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retreiving the Delivery Method Information from the Database.</source>
+        <translation>Une erreur s'est produite lors de la récupération des informations de mode de livraison dans la base de données.</translation>
+    </message>
+    <message>
+        <source>You must enter a Company Name before continuing.</source>
+        <translation>Vous devez saisir un nom de société avant de continuer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Currency Symbol.</source>
+        <translation>Une erreur s'est produite lors de la récupération du symbole de la devise.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Order Unit.</source>
+        <translation>Une erreur s'est produite lors de la récupération de l'unité de commande.</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Currency List.</source>
+        <translation>Une erreur s'est produite lors de l'obtention de la liste des devises.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency before continuing.</source>
+        <translation>Veuillez sélectionner une devise avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please enter a Description before continuing.</source>
+        <translation>Veuillez saisir une description avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Manage Order Reminders</source>
+        <translation>Gérer les rappels de commande</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter un rappel</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Supprimer le rappel</translation>
+    </message>
+    <message>
+        <source>Preview Reports</source>
+        <translation>Aperçu des rapports</translation>
+    </message>
+    <message>
+        <source>All Order Reminders Report</source>
+        <translation>Rapport de tous les rappels de commande</translation>
+    </message>
+    <message>
+        <source>Order Reminders List</source>
+        <translation>Liste des rappels de commande</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Items to Order</source>
+        <translation>Articles à commander</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date d'échéance</translation>
+    </message>
+    <message>
+        <source>Reminder Date</source>
+        <translation>Date du rappel</translation>
+    </message>
+    <message>
+        <source>Completed Date</source>
+        <translation>Date d'achèvement</translation>
+    </message>
+    <message>
+        <source>Hidden Index</source>
+        <translation>Index masqué</translation>
+    </message>
+    <message>
+        <source>Hidden Due Date</source>
+        <translation>Date d'échéance masquée</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Edit.</source>
+        <translation>Veuillez sélectionner le rappel de commande à modifier.</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Delete.</source>
+        <translation>Veuillez sélectionner le rappel de commande à supprimer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to Delete the selected Order Reminder?</source>
+        <translation>Voulez-vous vraiment supprimer le rappel de commande sélectionné ?</translation>
+    </message>
+    <message>
+        <source>Please select an Order Reminder to Snooze.</source>
+        <translation>Veuillez sélectionner le rappel de commande à reporter.</translation>
+    </message>
+    <message>
+        <source>This Order Reminder does not currently have an outstanding Reminder and does not need to be Snoozed.</source>
+        <translation>Ce rappel de commande n'a actuellement aucune alerte en attente et n'a pas besoin d'être reporté.</translation>
+    </message>
+    <message>
+        <source>Filters the results to show only those products starting with this text</source>
+        <translation>Filtre les résultats pour n'afficher que les produits commençant par ce texte</translation>
+    </message>
+    <message>
+        <source>Find Product matching Description:</source>
+        <translation>Rechercher un produit correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing your Products' Details.</source>
+        <translation>Une erreur s'est produite lors du traitement des détails de vos produits.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Product?</source>
+        <translation>Voulez-vous supprimer le produit sélectionné ?</translation>
+    </message>
+    <message>
+        <source>This Product is being used in one or more Order(s) or Product(s) and it cannot be deleted.</source>
+        <translation>Ce produit est utilisé dans une ou plusieurs commandes ou un ou plusieurs produits et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>To delete this Product, please remove it from any Orders or Products that it is being used in first.  You can do this by deleting Orders from the main interface, or selecting Manage Products from the main menu respectively.</source>
+        <translation>Pour supprimer ce produit, retirez-le d'abord de toutes les commandes ou de tous les produits qui l'utilisent.  Pour cela, supprimez les commandes depuis l'écran principal ou choisissez Gérer les produits dans le menu principal.</translation>
+    </message>
+    <message>
+        <source>Manage Suppliers</source>
+        <translation>Gérer les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Total Suppliers</source>
+        <translation>Total des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Please wait while your Customers' Details are processed...</source>
+        <translation>Veuillez patienter pendant le traitement des détails de vos clients...</translation>
+    </message>
+    <message>
+        <source>Manage and Edit your Suppliers' Details</source>
+        <translation>Gérer et modifier les coordonnées de vos fournisseurs</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing your Suppliers' Details.</source>
+        <translation>Une erreur s'est produite lors du traitement des coordonnées de vos fournisseurs.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the information for the selected Supplier from the Database.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour des informations du fournisseur sélectionné depuis la base de données.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Supplier?</source>
+        <translation>Voulez-vous supprimer le fournisseur sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Supplier has been deleted.</source>
+        <translation>Le fournisseur sélectionné a été supprimé.</translation>
+    </message>
+    <message>
+        <source>This Supplier is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
+        <translation>Ce fournisseur est utilisé pour une ou plusieurs commandes ou un ou plusieurs produits et ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>To delete this Supplier, please remove any Orders or Products to which the Supplier is allocated first.</source>
+        <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou produits auxquels il est associé.</translation>
+    </message>
+    <message>
+        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
+        <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou le(s) produit(s) auxquels il est associé.</translation>
+    </message>
+    <message>
+        <source>The selected Suppliers have been deleted.</source>
+        <translation>Les fournisseurs sélectionnés ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Please enter at least one Supplier before attempting to Print or Preview.</source>
+        <translation>Veuillez saisir au moins un fournisseur avant d'imprimer ou d'afficher un aperçu.</translation>
+    </message>
+    <message>
+        <source>Hide this Product when creating or editing an Order</source>
+        <translation>Masquer ce produit lors de la création ou de la modification d'une commande</translation>
+    </message>
+    <message>
+        <source>Price Description (e.g. 1-99 units)</source>
+        <translation>Description du prix (par ex. 1-99 unités)</translation>
+    </message>
+    <message>
+        <source>User Description</source>
+        <translation>Description utilisateur</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Supplier List.</source>
+        <translation>Une erreur s'est produite lors de l'obtention de la liste des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>An error occurred while obtaining the Order Units List.</source>
+        <translation>Une erreur s'est produite lors de l'obtention de la liste des unités de commande.</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Description.</source>
+        <translation>Veuillez saisir une description du produit.</translation>
+    </message>
+    <message>
+        <source>Please enter a Product Order Code.</source>
+        <translation>Veuillez saisir un code de commande pour le produit.</translation>
+    </message>
+    <message>
+        <source>Please select the Supplier Name.</source>
+        <translation>Veuillez sélectionner le nom du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Please select the Order Units.</source>
+        <translation>Veuillez sélectionner les unités de commande.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 1.</source>
+        <translation>Veuillez sélectionner une devise pour le prix unitaire 1.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 2.</source>
+        <translation>Veuillez sélectionner une devise pour le prix unitaire 2.</translation>
+    </message>
+    <message>
+        <source>Please select a Currency for Unit Price 3.</source>
+        <translation>Veuillez sélectionner une devise pour le prix unitaire 3.</translation>
+    </message>
+    <message>
+        <source>Add a new Product</source>
+        <translation>Ajouter un nouveau produit</translation>
+    </message>
+    <message>
+        <source>Edit an existing Product</source>
+        <translation>Modifier un produit existant</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Product Information.</source>
+        <translation>Une erreur s'est produite lors de la récupération des informations du produit.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Product.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour du produit.</translation>
+    </message>
+    <message>
+        <source>To view the Supplier List report, select the Manage-&gt;Manage Suppliers menu option, then select the 'Preview List' button on the Toolbar.</source>
+        <translation>Pour afficher le rapport Liste des fournisseurs, choisissez l'option de menu Gérer-&gt;Gérer les fournisseurs, puis cliquez sur le bouton « Aperçu de la liste » de la barre d'outils.</translation>
+    </message>
+    <message>
+        <source>Supplier Information</source>
+        <translation>Informations sur le fournisseur</translation>
+    </message>
+    <message>
+        <source>Supplier:</source>
+        <translation>Fournisseur :</translation>
+    </message>
+    <message>
+        <source>Sales Contact:</source>
+        <translation>Contact commercial :</translation>
+    </message>
+    <message>
+        <source>Account Number:</source>
+        <translation>Numéro de compte :</translation>
+    </message>
+    <message>
+        <source>Email Address:</source>
+        <translation>Adresse e-mail :</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Civilité</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <translation>Adresse (ligne 2)</translation>
+    </message>
+    <message>
+        <source>Address Line 3</source>
+        <translation>Adresse (ligne 3)</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>State / Region</source>
+        <translation>État / Région</translation>
+    </message>
+    <message>
+        <source>Postal Code / Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Name &amp;&amp; Address</source>
+        <translation>Nom &amp;&amp; adresse</translation>
+    </message>
+    <message>
+        <source>Work Phone Number</source>
+        <translation>Téléphone professionnel</translation>
+    </message>
+    <message>
+        <source>Work Extension</source>
+        <translation>Poste professionnel</translation>
+    </message>
+    <message>
+        <source>Home Phone Number</source>
+        <translation>Téléphone personnel</translation>
+    </message>
+    <message>
+        <source>Mobile Phone Number</source>
+        <translation>Téléphone mobile</translation>
+    </message>
+    <message>
+        <source>Work Fax Number</source>
+        <translation>Fax professionnel</translation>
+    </message>
+    <message>
+        <source>Web Site</source>
+        <translation>Site Web</translation>
+    </message>
+    <message>
+        <source>Tax / VAT Number</source>
+        <translation>N° fiscal/de TVA</translation>
+    </message>
+    <message>
+        <source>Supplier Number</source>
+        <translation>Numéro de fournisseur</translation>
+    </message>
+    <message>
+        <source>Contact Numbers &amp;&amp; Other Information</source>
+        <translation>Numéros de contact &amp;&amp; autres informations</translation>
+    </message>
+    <message>
+        <source>Address &amp; Other Details</source>
+        <translation>Adresse &amp; autres informations</translation>
+    </message>
+    <message>
+        <source>Sales Contact</source>
+        <translation>Contact commercial</translation>
+    </message>
+    <message>
+        <source>Supplier Discount</source>
+        <translation>Remise fournisseur</translation>
+    </message>
+    <message>
+        <source>Supplier Details...</source>
+        <translation>Coordonnées du fournisseur...</translation>
+    </message>
+    <message>
+        <source>You must enter a Supplier Name to continue.</source>
+        <translation>Vous devez saisir un nom de fournisseur pour continuer.</translation>
+    </message>
+    <message>
+        <source>You have not entered your Supplier's address details.  Would you like to do that now?</source>
+        <translation>Vous n'avez pas saisi l'adresse de votre fournisseur.  Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>Add a new Supplier</source>
+        <translation>Ajouter un nouveau fournisseur</translation>
+    </message>
+    <message>
+        <source>Supplier Name</source>
+        <translation>Nom du fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit an existing Supplier</source>
+        <translation>Modifier un fournisseur existant</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the Supplier Information.</source>
+        <translation>Une erreur s'est produite lors de la récupération des informations du fournisseur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while Editing the Supplier Details.</source>
+        <translation>Une erreur s'est produite lors de la modification des coordonnées du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Selected Supplier</source>
+        <translation>Fournisseur sélectionné</translation>
+    </message>
+    <message>
+        <source>Suppliers List</source>
+        <translation>Liste des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tél.</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>No Email address has been entered for this Supplier.</source>
+        <translation>Aucune adresse e-mail n'a été saisie pour ce fournisseur.</translation>
+    </message>
+    <message>
+        <source>Unable to start email client. Please ensure it is correctly setup.</source>
+        <translation>Impossible de lancer le client de messagerie. Veuillez vérifier qu'il est correctement configuré.</translation>
+    </message>
+    <message>
+        <source>No Website has been entered for this Supplier.</source>
+        <translation>Aucun site Web n'a été saisi pour ce fournisseur.</translation>
+    </message>
+    <message>
+        <source>Unable to find the Delivery Address Information in the Database to Update.</source>
+        <translation>Les informations d'adresse de livraison à mettre à jour sont introuvables dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Unable to find the Carrier Information in the Database to Update.</source>
+        <translation>Les informations du transporteur à mettre à jour sont introuvables dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Email my colleagues about PROGRAM_NAME!</source>
+        <translation>Parler de PROGRAM_NAME à mes collègues par e-mail !</translation>
+    </message>
+    <message>
+        <source>To-Do</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the Order Reminders List.</source>
+        <translation>Une erreur s'est produite lors du chargement de la liste des rappels de commande.</translation>
+    </message>
+    <message>
+        <source>Error occurred while saving the Order Reminders List.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de la liste des rappels de commande.</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>Non commencé</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Waiting on someone else</source>
+        <translation>En attente d'une autre personne</translation>
+    </message>
+    <message>
+        <source>Deferred</source>
+        <translation>Reporté</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Réunion</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>No Supplier</source>
+        <translation>Aucun fournisseur</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the new Currency Symbol.</source>
+        <translation>Une erreur s'est produite lors de l'ajout du nouveau symbole de devise.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Delivery Address.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de la nouvelle adresse de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the new Order Unit.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de la nouvelle unité de commande.</translation>
+    </message>
+    <message>
+        <source>Unable to retrieve the Default Currency Symbol</source>
+        <translation>Impossible de récupérer le symbole de la devise par défaut</translation>
+    </message>
+    <message>
+        <source>Unable to find a Default Currency Symbol.</source>
+        <translation>Aucun symbole de devise par défaut n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Delivery Address was being used.</source>
+        <translation>Une erreur s'est produite lors de la vérification de l'utilisation de l'adresse de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Address</source>
+        <translation>Une erreur s'est produite lors de la suppression de l'adresse de livraison</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Delivery Method was being used.</source>
+        <translation>Une erreur s'est produite lors de la vérification de l'utilisation du mode de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Method</source>
+        <translation>Une erreur s'est produite lors de la suppression du mode de livraison</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Department Code</source>
+        <translation>Une erreur s'est produite lors de la suppression du code de service</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Payment Method</source>
+        <translation>Une erreur s'est produite lors de la suppression du mode de paiement</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Delivery Price</source>
+        <translation>Une erreur s'est produite lors de la suppression du prix de livraison</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Currency</source>
+        <translation>Une erreur s'est produite lors de la suppression de la devise</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Order Unit.</source>
+        <translation>Une erreur s'est produite lors de la suppression de l'unité de commande.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Supplier.</source>
+        <translation>Une erreur s'est produite lors de l'ajout du nouveau fournisseur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Supplier was being used.</source>
+        <translation>Une erreur s'est produite lors de la vérification de l'utilisation du fournisseur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Supplier.</source>
+        <translation>Une erreur s'est produite lors de la suppression du fournisseur.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while adding the New Product.</source>
+        <translation>Une erreur s'est produite lors de l'ajout du nouveau produit.</translation>
+    </message>
+    <message>
+        <source>An error occurred while attempting to check if the Product was in use.</source>
+        <translation>Une erreur s'est produite lors de la vérification de l'utilisation du produit.</translation>
+    </message>
+    <message>
+        <source>An error occurred while deleting the Product</source>
+        <translation>Une erreur s'est produite lors de la suppression du produit</translation>
+    </message>
+    <message>
+        <source>No Sales Contact entered</source>
+        <translation>Aucun contact commercial saisi</translation>
+    </message>
+    <message>
+        <source>No Account Number entered</source>
+        <translation>Aucun numéro de compte saisi</translation>
+    </message>
+    <message>
+        <source>No Email Address entered</source>
+        <translation>Aucune adresse e-mail saisie</translation>
+    </message>
+    <message>
+        <source>No Address entered</source>
+        <translation>Aucune adresse saisie</translation>
+    </message>
+    <message>
+        <source>Go to First Page</source>
+        <translation>Aller à la première page</translation>
+    </message>
+    <message>
+        <source>Go to Previous Page</source>
+        <translation>Aller à la page précédente</translation>
+    </message>
+    <message>
+        <source>Go to Next Page</source>
+        <translation>Aller à la page suivante</translation>
+    </message>
+    <message>
+        <source>Go to Last Page</source>
+        <translation>Aller à la dernière page</translation>
+    </message>
+    <message>
+        <source>Go to Page...</source>
+        <translation>Aller à la page...</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Zoom pleine page</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>Zoom 100%</translation>
+    </message>
+    <message>
+        <source>Zoom to Width</source>
+        <translation>Zoom pleine largeur</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l'impression</translation>
+    </message>
+    <message>
+        <source>ALL Dept/Proj Codes</source>
+        <translation>TOUS les codes de service/projet</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Departments.</source>
+        <translation>Aucun service associé n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>ALL Suppliers</source>
+        <translation>TOUS les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Unable to find any associated Suppliers.</source>
+        <translation>Aucun fournisseur associé n'a été trouvé.</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to adding a new Quote Request.  Would you like to do this now ?</source>
+        <translation>Il est préférable de saisir les coordonnées de votre propre société avant d'ajouter une nouvelle demande de devis.  Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to adding a new Purchase Order.  Would you like to do this now ?</source>
+        <translation>Il est préférable de saisir les coordonnées de votre propre société avant d'ajouter un nouveau bon de commande.  Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to copying.  Would you like to do this now ?</source>
+        <translation>Il est préférable de saisir les coordonnées de votre propre société avant de copier.  Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>It is preferable to enter your own company's details prior to converting a Quote Request to a Purchase Order.  Would you like to do this now ?</source>
+        <translation>Il est préférable de saisir les coordonnées de votre propre société avant de convertir une demande de devis en bon de commande.  Voulez-vous le faire maintenant ?</translation>
+    </message>
+    <message>
+        <source>Gross Order Value:</source>
+        <translation>Montant brut de la commande :</translation>
+    </message>
+    <message>
+        <source>Gross Outstanding:</source>
+        <translation>Reste dû (brut) :</translation>
+    </message>
+    <message>
+        <source>Received Items:</source>
+        <translation>Articles reçus :</translation>
+    </message>
+    <message>
+        <source>Include Supplier Details in Search</source>
+        <translation>Inclure les coordonnées des fournisseurs dans la recherche</translation>
+    </message>
+    <message>
+        <source>Include Details in Search</source>
+        <translation>Inclure les détails dans la recherche</translation>
+    </message>
+    <message>
+        <source>Include Item Details in Search</source>
+        <translation>Inclure les détails des articles dans la recherche</translation>
+    </message>
+    <message>
+        <source>Include Memo Details in Search</source>
+        <translation>Inclure les mémos dans la recherche</translation>
+    </message>
+    <message>
+        <source>Include E-mail Details in Search</source>
+        <translation>Inclure les détails des e-mails dans la recherche</translation>
+    </message>
+    <message>
+        <source>Error while obtaining Order Information by Order ID</source>
+        <translation>Erreur lors de l'obtention des informations de commande par identifiant de commande</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while saving an Acrobat PDF:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous lors de l'enregistrement d'un PDF Acrobat :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while archiving:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous lors de l'archivage :</translation>
+    </message>
+    <message>
+        <source>Archiving has been aborted.</source>
+        <translation>L'archivage a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Please enter a Payment Method Description before continuing.</source>
+        <translation>Veuillez saisir une description du mode de paiement avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please enter a Currency Symbol continuing.</source>
+        <translation>Veuillez saisir un symbole de devise avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Please enter an Order Unit continuing.</source>
+        <translation>Veuillez saisir une unité de commande avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Edit this Product</source>
+        <translation>Modifier ce produit</translation>
+    </message>
+    <message>
+        <source>Remove this Product</source>
+        <translation>Supprimer ce produit</translation>
+    </message>
+    <message>
+        <source>Add a New Product</source>
+        <translation>Ajouter un nouveau produit</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Addresses</source>
+        <translation>Gérer les adresses de livraison</translation>
+    </message>
+    <message>
+        <source>Delivery Addresses</source>
+        <translation>Adresses de livraison</translation>
+    </message>
+    <message>
+        <source>Find Addresses matching Description:</source>
+        <translation>Rechercher les adresses correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a New Delivery Address</source>
+        <translation>Ajouter une nouvelle adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Edit the Delivery Address Details</source>
+        <translation>Modifier les détails de l'adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Addresses</source>
+        <translation>Supprimer cette adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Please select a Delivery Address first.</source>
+        <translation>Veuillez d'abord sélectionner une adresse de livraison.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Delivery Address?</source>
+        <translation>Voulez-vous supprimer l'adresse de livraison sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Delivery Address has been deleted.</source>
+        <translation>L'adresse de livraison sélectionnée a été supprimée.</translation>
+    </message>
+    <message>
+        <source>This Delivery Address is being used for one or more Order(s) and cannot be deleted.
+
+To delete this Delivery Address, please remove any Orders  to which the Delivery Address is allocated first.</source>
+        <translation>Cette adresse de livraison est utilisée pour une ou plusieurs commandes et ne peut pas être supprimée.
+
+Pour supprimer cette adresse de livraison, supprimez d'abord les commandes auxquelles elle est associée.</translation>
+    </message>
+    <message>
+        <source>New Delivery Address Details</source>
+        <translation>Détails de la nouvelle adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Address Details</source>
+        <translation>Modifier les détails de l'adresse de livraison</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Method</source>
+        <translation>Gérer les modes de livraison</translation>
+    </message>
+    <message>
+        <source>Find Delivery Method matching Description:</source>
+        <translation>Rechercher un mode de livraison correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a new Delivery Method</source>
+        <translation>Ajouter un nouveau mode de livraison</translation>
+    </message>
+    <message>
+        <source>Edit this Delivery Method's Details</source>
+        <translation>Modifier les détails de ce mode de livraison</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Method</source>
+        <translation>Supprimer ce mode de livraison</translation>
+    </message>
+    <message>
+        <source>Please select a Carrier first.</source>
+        <translation>Veuillez d'abord sélectionner un transporteur.</translation>
+    </message>
+    <message>
+        <source>Please select a Delivery Method first.</source>
+        <translation>Veuillez d'abord sélectionner un mode de livraison.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Delivery Method?</source>
+        <translation>Voulez-vous supprimer le mode de livraison sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Delivery Method has been deleted.</source>
+        <translation>Le mode de livraison sélectionné a été supprimé.</translation>
+    </message>
+    <message>
+        <source>This Delivery Method is being used for one or more Order(s) or Products(s) and cannot be deleted.
+
+To delete this Delivery Method, please remove any Orders or Products to which the Delivery Method is allocated first.</source>
+        <translation>Ce mode de livraison est utilisé pour une ou plusieurs commandes ou un ou plusieurs produits et ne peut pas être supprimé.
+
+Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits auxquels il est associé.</translation>
+    </message>
+    <message>
+        <source>New Delivery Method Details</source>
+        <translation>Détails du nouveau mode de livraison</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Method Details</source>
+        <translation>Modifier les détails du mode de livraison</translation>
+    </message>
+    <message>
+        <source>Manage Department/Project Codes</source>
+        <translation>Gérer les codes de service/projet</translation>
+    </message>
+    <message>
+        <source>Department/Project Codes</source>
+        <translation>Codes de service/projet</translation>
+    </message>
+    <message>
+        <source>Find Dept/Proj Codes matching Description:</source>
+        <translation>Rechercher les codes de service/projet correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a New Dept/Proj</source>
+        <translation>Ajouter un nouveau code service/projet</translation>
+    </message>
+    <message>
+        <source>Edit the Dept/Proj Details</source>
+        <translation>Modifier les détails du code service/projet</translation>
+    </message>
+    <message>
+        <source>Remove this Dept/Proj</source>
+        <translation>Supprimer ce code service/projet</translation>
+    </message>
+    <message>
+        <source>Please select a Department Code first.</source>
+        <translation>Veuillez d'abord sélectionner un code de service.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Department Code?</source>
+        <translation>Voulez-vous supprimer le code de service sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Department Code has been deleted.</source>
+        <translation>Le code de service sélectionné a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Edit Department/Project Code</source>
+        <translation>Modifier le code de service/projet</translation>
+    </message>
+    <message>
+        <source>Department/Project Code</source>
+        <translation>Code de service/projet</translation>
+    </message>
+    <message>
+        <source>Manage Payment Methods</source>
+        <translation>Gérer les modes de paiement</translation>
+    </message>
+    <message>
+        <source>Payment Methods</source>
+        <translation>Modes de paiement</translation>
+    </message>
+    <message>
+        <source>Find Method matching Description:</source>
+        <translation>Rechercher un mode correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a new Payment Method</source>
+        <translation>Ajouter un nouveau mode de paiement</translation>
+    </message>
+    <message>
+        <source>Edit this Payment Method's Details</source>
+        <translation>Modifier les détails de ce mode de paiement</translation>
+    </message>
+    <message>
+        <source>Remove this Payment Method</source>
+        <translation>Supprimer ce mode de paiement</translation>
+    </message>
+    <message>
+        <source>Please select a Payment Method first.</source>
+        <translation>Veuillez d'abord sélectionner un mode de paiement.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Payment Method?</source>
+        <translation>Voulez-vous supprimer le mode de paiement sélectionné ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Payment Method has been deleted.</source>
+        <translation>Le mode de paiement sélectionné a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Edit Payment Method</source>
+        <translation>Modifier le mode de paiement</translation>
+    </message>
+    <message>
+        <source>Manage Delivery Charges</source>
+        <translation>Gérer les frais de livraison</translation>
+    </message>
+    <message>
+        <source>Delivery Charges</source>
+        <translation>Frais de livraison</translation>
+    </message>
+    <message>
+        <source>Find Delivery Charges matching Description:</source>
+        <translation>Rechercher les frais de livraison correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a new Delivery Charge</source>
+        <translation>Ajouter de nouveaux frais de livraison</translation>
+    </message>
+    <message>
+        <source>Edit this Delivery Charge's Details</source>
+        <translation>Modifier les détails de ces frais de livraison</translation>
+    </message>
+    <message>
+        <source>Remove this Delivery Charge</source>
+        <translation>Supprimer ces frais de livraison</translation>
+    </message>
+    <message>
+        <source>Please select a Charge first.</source>
+        <translation>Veuillez d'abord sélectionner des frais.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Charge?</source>
+        <translation>Voulez-vous supprimer les frais sélectionnés ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Charge has been deleted.</source>
+        <translation>Les frais sélectionnés ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Edit Delivery Charges</source>
+        <translation>Modifier les frais de livraison</translation>
+    </message>
+    <message>
+        <source>Manage Currencies</source>
+        <translation>Gérer les devises</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Devises</translation>
+    </message>
+    <message>
+        <source>Find Currencies matching Description:</source>
+        <translation>Rechercher les devises correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a New Currency</source>
+        <translation>Ajouter une nouvelle devise</translation>
+    </message>
+    <message>
+        <source>Edit the Currency Details</source>
+        <translation>Modifier les détails de la devise</translation>
+    </message>
+    <message>
+        <source>Remove this Currency</source>
+        <translation>Supprimer cette devise</translation>
+    </message>
+    <message>
+        <source>Please select a Currency first.</source>
+        <translation>Veuillez d'abord sélectionner une devise.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Currency?</source>
+        <translation>Voulez-vous supprimer la devise sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Currency has been deleted.</source>
+        <translation>La devise sélectionnée a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The currently selected Currency is being used by a Product, Delivery Price or Order.  Please remove any of the above that refer to the Currency before deleting.</source>
+        <translation>La devise sélectionnée est utilisée par un produit, un prix de livraison ou une commande.  Veuillez supprimer tous les éléments ci-dessus qui font référence à cette devise avant de la supprimer.</translation>
+    </message>
+    <message>
+        <source>You cannot delete the Default Currency.  Please make another Currency the Default Currency before attempting to delete this one.</source>
+        <translation>Vous ne pouvez pas supprimer la devise par défaut.  Veuillez d'abord définir une autre devise par défaut avant de supprimer celle-ci.</translation>
+    </message>
+    <message>
+        <source>Edit Currencies</source>
+        <translation>Modifier les devises</translation>
+    </message>
+    <message>
+        <source>Currency Symbol</source>
+        <translation>Symbole de la devise</translation>
+    </message>
+    <message>
+        <source>To select a new Default Currency, please Edit the Currency you would like to set as default and select the 'Set as Default' option.</source>
+        <translation>Pour choisir une nouvelle devise par défaut, modifiez la devise que vous souhaitez définir par défaut et cochez l'option « Définir par défaut ».</translation>
+    </message>
+    <message>
+        <source>Manage Order Units</source>
+        <translation>Gérer les unités de commande</translation>
+    </message>
+    <message>
+        <source>Find Order Units matching Description:</source>
+        <translation>Rechercher les unités de commande correspondant à la description :</translation>
+    </message>
+    <message>
+        <source>Add a New Order Unit</source>
+        <translation>Ajouter une nouvelle unité de commande</translation>
+    </message>
+    <message>
+        <source>Edit the Order Unit Details</source>
+        <translation>Modifier les détails de l'unité de commande</translation>
+    </message>
+    <message>
+        <source>Remove this Order Unit</source>
+        <translation>Supprimer cette unité de commande</translation>
+    </message>
+    <message>
+        <source>Please select an Order Unit first.</source>
+        <translation>Veuillez d'abord sélectionner une unité de commande.</translation>
+    </message>
+    <message>
+        <source>Do you wish to delete the currently selected Order Unit?</source>
+        <translation>Voulez-vous supprimer l'unité de commande sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>The currently selected Order Unit has been deleted.</source>
+        <translation>L'unité de commande sélectionnée a été supprimée.</translation>
+    </message>
+    <message>
+        <source>The currently selected Order Unit is being used by a Product or Order.  Please remove any of the above that refer to the Order Unit before deleting.</source>
+        <translation>L'unité de commande sélectionnée est utilisée par un produit ou une commande.  Veuillez supprimer tous les éléments ci-dessus qui font référence à cette unité de commande avant de la supprimer.</translation>
+    </message>
+    <message>
+        <source>You cannot delete the Default Order Unit.  Please make another Order Unit the Default Order Unit before attempting to delete this one.</source>
+        <translation>Vous ne pouvez pas supprimer l'unité de commande par défaut.  Veuillez d'abord définir une autre unité de commande par défaut avant de supprimer celle-ci.</translation>
+    </message>
+    <message>
+        <source>Edit Order Units</source>
+        <translation>Modifier les unités de commande</translation>
+    </message>
+    <message>
+        <source>To select a new Default Order Unit, please Edit the Order Unit you would like to set as default and select the 'Set as Default' option.</source>
+        <translation>Pour choisir une nouvelle unité de commande par défaut, modifiez l'unité de commande que vous souhaitez définir par défaut et cochez l'option « Définir par défaut ».</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Delivery Address Information.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour des informations d'adresse de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the Delivery Method Information.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour des informations de mode de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Department Code.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du code de service.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Payment Method.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du mode de paiement.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Delivery Charge.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement des frais de livraison.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Currency.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de la devise.</translation>
+    </message>
+    <message>
+        <source>An error occurred while saving the Order Unit.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de l'unité de commande.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for an Existing Supplier Entry.</source>
+        <translation>Une erreur s'est produite lors de la recherche d'une fiche fournisseur existante.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,794 @@
+// Every text the program hands to the dictionary has a German and a French
+// entry, and no entry drops or adds a placeholder or a term of its source.
+// The texts are read from the program's sources: the literal arguments of
+// TranslateText and of the helpers that pass their text on to it, and the
+// tables whose texts reach it through a variable.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// A function whose argument at `argument` reaches the dictionary. With a
+// file, only calls in sources whose path holds it count: the name is too
+// common to be taken everywhere. With a field, the argument is a list of
+// records and the text is that field of each.
+struct TextHelper {
+    const char *name;
+    int argument;
+    const char *file = "";
+    int field = -1;
+};
+
+// Add a helper here when a new one passes a literal on to TranslateText (or
+// to a form that TranslateForm translates).
+const TextHelper Helpers[] = {
+    {"TranslateText", 0},
+    // Forms and their parts.
+    {"text", 0},
+    {"textLabel", 0, "core/forms/databaseinuse.cpp"},
+    {"headerItem", 0, "core/forms/usermanager.cpp"},
+    {"checkLogIn", 1},
+    {"addNode", 2, "core/forms/newoptions.cpp"},
+    {"button", 2, "orders/forms/followupdialogs.cpp"},
+    {"button", 0, "reference/forms/activityreminders.cpp"},
+    {"action", 0, "reference/forms/manageactivities.cpp"},
+    {"hideRefused", 0},
+    // The main window's command table.
+    {"item", 1, "mainwindow/maincommands.cpp"},
+    {"check", 1, "mainwindow/maincommands.cpp"},
+    {"sub", 1, "mainwindow/maincommands.cpp"},
+    // Engines: messages, placeholders and captions.
+    {"orElse", 1, "orders/orderwizard.cpp"},
+    {"orElse", 1, "orders/orderitemsstep.cpp"},
+    {"figureLine", 2, "orders/financials.cpp"},
+    {"makeFolderOrTell", 1, "orders/orderpdf.cpp"},
+    {"makeFolderOrTell", 3, "orders/orderpdf.cpp"},
+    {"report", 1, "orders/chartstorage.cpp"},
+    {"tell", 0, "orders/chartrules.cpp"},
+    {"tell", 1, "reference/supplierrows.cpp"},
+    {"tell", 1, "reference/lookuptables.cpp"},
+    {"tell", 0, "core/users/usermanagement.cpp"},
+    {"changedRow", 0, "orders/ordercommit.cpp"},
+    {"make", 0, "orders/ordercommit.cpp"},
+    {"make", 1, "orders/ordercommit.cpp"},
+    {"translated", 0, "reference/products.cpp"},
+    {"translated", 0, "documents/forms/reportpreview.cpp"},
+    {"valueOr", 1, "reference/suppliers.cpp"},
+    {"programText", 0, "documents/mail/supportreport.cpp"},
+    {"RunOrderStatement", 3, "orders/orderloader.cpp"},
+    {"ReadSortedOrders", 2, "orders/orderloader.cpp"},
+    {"DeleteIfUnused", 4},
+    {"DeleteIfUnused", 5},
+    {"deleteRow", 3, "reference/referencerows.cpp"},
+    {"action", 1, "documents/forms/reportpreview.cpp"},
+    {"link", 1, "reference/forms/manageproducts.cpp"},
+    {"item", 1, "orders/forms/ordertreecontroller.cpp"},
+    {"newLabel", 2, "orders/forms/ordersummarypanel.cpp"},
+    {"askForCompanyDetails", 1, "orders/forms/ordercreationcommands.cpp"},
+    {"fillNamedList", 2, "orders/forms/financialspanels.cpp"},
+    {"fillNamedList", 3, "orders/forms/financialspanels.cpp"},
+    {"TProductDialog", 1, "reference/forms/productdialogs.cpp"},
+    {"TProductDialog", 2, "reference/forms/productdialogs.cpp"},
+    // The options dialog's pages, which TranslateForm translates.
+    {"OptionsPage", 1, "core/forms/options"},
+    {"checkBox", 1, "core/forms/options"},
+    {"pushButton", 1, "core/forms/options"},
+    {"addRow", 1, "core/forms/options"},
+    {"note", 0, "core/forms/options"},
+    {"buttonPage", 2, "core/forms/options"},
+    {"editGroup", 0, "core/forms/options"},
+    {"editGroup", 1, "core/forms/options", 2},
+    {"addTab", 1, "core/forms/newoptions.cpp"},
+};
+
+// The forms TranslateForm translates whole, and the calls that put a text on
+// one of their widgets.
+const char *const TranslatedForms[] = {"core/forms/options", "core/forms/newoptions.cpp",
+                                       "core/forms/selectlanguage.cpp", "mainwindow/main",
+                                       "orders/forms/followupcommands.cpp"};
+const TextHelper WidgetTexts[] = {
+    {"QLabel", 0},  {"QCheckBox", 0}, {"QRadioButton", 0}, {"QPushButton", 0},   {"QGroupBox", 0},
+    {"QAction", 0}, {"QMenu", 0},     {"setText", 0},      {"setTitle", 0},      {"setWindowTitle", 0},
+    {"setToolTip", 0}, {"addTab", 1}, {"addAction", 0},    {"addMenu", 0},       {"setTabText", 1},
+};
+
+// A variable whose literals all reach the dictionary (field < 0), or, for a
+// table of records, the literal at one position of each record. Every
+// declaration or assignment of the name in the file counts.
+struct TextTable {
+    const char *file;
+    const char *name;
+    int field = -1;
+};
+
+const TextTable Tables[] = {
+    {"orders/forms/followupdialogs.cpp", "columns", 0},
+    {"orders/forms/followupdialogs.cpp", "statusText"},
+    {"orders/forms/orderpdfcommands.cpp", "OrderTexts"},
+    {"orders/forms/orderpdfcommands.cpp", "QuoteTexts"},
+    {"documents/mail/mailaccounts.cpp", "builtIn"},
+    {"documents/activityreport.cpp", "countLabels"},
+    {"documents/reportinvoicingsummary.cpp", "labels"},
+    {"documents/reportinvoicingsummary.cpp", "rowLabels"},
+    {"documents/classicorderreport.cpp", "headings"},
+    {"documents/supplierlistreport.cpp", "labels"},
+    {"core/translation.cpp", "languages", 1},
+    {"orders/orderloader.h", "MissingSupplierText"},
+    {"orders/orderloader.h", "MissingProductText"},
+    {"orders/orderloader.cpp", "failed"},
+    {"orders/orderitemsstep.cpp", "CurrencyMismatchEnd"},
+    {"orders/orderpdf.cpp", "Aborted"},
+    {"orders/forms/overduealerts.cpp", "kind"},
+    {"reference/orderreminders.h", "NotStarted"},
+    {"reference/orderreminders.h", "InProgress"},
+    {"reference/orderreminders.h", "Completed"},
+    {"reference/orderreminders.h", "Statuses"},
+    {"reference/orderreminders.h", "Types"},
+    {"reference/orderreminders.h", "Priorities"},
+    {"core/lock/lockfiles.h", "ClockErrorText"},
+    {"core/lock/audittrail.h", "InsertErrorText"},
+    {"documents/mail/mailaccounts.cpp", "FirewallHint"},
+    {"documents/mail/sentmaillog.cpp", "OrderSentEmailHeaders"},
+    {"documents/mail/sentmaillog.cpp", "AllSentEmailHeaders"},
+    {"documents/activityreport.cpp", "headings", 1},
+    {"documents/reportexport.cpp", "filters", 0},
+    {"documents/reportcriteria.cpp", "commands", 1},
+    {"reference/lookuptables.cpp", "storages", 5},
+    {"reference/supplierrows.cpp", "CheckingSupplierFailed"},
+    {"reference/forms/editlookup.cpp", "missing"},
+    {"orders/orderpdf.cpp", "cannotCreate"},
+    {"orders/orderpdf.cpp", "aborted"},
+};
+
+// A source whose designated initializers (.caption = "...") hold texts, but
+// for the fields named here (object names, lock notices).
+struct DesignatedTexts {
+    const char *file;
+    QStringList except;
+};
+
+const DesignatedTexts Designated[] = {
+    {"reference/lookuptables.cpp", {"listClass", "editClass", "commandName", "lockAction"}},
+};
+
+// ---------------------------------------------------------------------------
+// A small C++ reader: enough of the language to find string literals, the
+// calls around them and the declarations holding them.
+
+struct Token {
+    enum Kind { Identifier, String, Punct, Other } kind;
+    QString text; // the spelling, or the value of a string literal
+    int line;
+};
+
+int hexValue(QChar c)
+{
+    const int v = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
+    return v;
+}
+
+// The value of the body of a (non-raw) literal, escapes resolved.
+QString unescape(const QString &body)
+{
+    QByteArray bytes; // escapes name bytes of the UTF-8 text
+    auto append = [&bytes](const QString &s) { bytes += s.toUtf8(); };
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body[i];
+        if (c != QLatin1Char('\\') || i + 1 >= body.size()) {
+            append(c);
+            continue;
+        }
+        const QChar e = body[++i];
+        switch (e.unicode()) {
+        case 'n': bytes += '\n'; break;
+        case 't': bytes += '\t'; break;
+        case 'r': bytes += '\r'; break;
+        case 'a': bytes += '\a'; break;
+        case 'b': bytes += '\b'; break;
+        case 'f': bytes += '\f'; break;
+        case 'v': bytes += '\v'; break;
+        case 'x': {
+            int v = 0;
+            while (i + 1 < body.size() && hexValue(body[i + 1]) >= 0)
+                v = v * 16 + hexValue(body[++i]);
+            bytes += char(v);
+            break;
+        }
+        case 'u':
+        case 'U': {
+            const int digits = e == QLatin1Char('u') ? 4 : 8;
+            const uint code = body.mid(i + 1, digits).toUInt(nullptr, 16);
+            i += digits;
+            append(QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1));
+            break;
+        }
+        default:
+            if (e >= QLatin1Char('0') && e <= QLatin1Char('7')) {
+                int v = e.digitValue();
+                for (int n = 0; n < 2 && i + 1 < body.size() && body[i + 1] >= QLatin1Char('0')
+                                && body[i + 1] <= QLatin1Char('7');
+                     ++n)
+                    v = v * 8 + body[++i].digitValue();
+                bytes += char(v);
+            } else {
+                append(e); // \" \' \\ \?
+            }
+        }
+    }
+    return QString::fromUtf8(bytes);
+}
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The tokens of a source; adjacent string literals are joined into one, as
+// the compiler does.
+QList<Token> tokenize(const QString &src)
+{
+    QList<Token> out;
+    int line = 1;
+    qsizetype i = 0;
+    const qsizetype n = src.size();
+    auto addString = [&out](const QString &value, int at) {
+        if (!out.isEmpty() && out.last().kind == Token::String)
+            out.last().text += value;
+        else
+            out.append({Token::String, value, at});
+    };
+    while (i < n) {
+        const QChar c = src[i];
+        if (c == QLatin1Char('\n')) {
+            ++line;
+            ++i;
+        } else if (c.isSpace()) {
+            ++i;
+        } else if (src.mid(i, 2) == QLatin1String("//")) {
+            while (i < n && src[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (src.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = src.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            line += int(QStringView(src).mid(i, stop - i).count(QLatin1Char('\n')));
+            i = stop;
+        } else if (c == QLatin1Char('#') && (out.isEmpty() || out.last().line < line)) {
+            // A preprocessor line (continuations included) holds no text.
+            while (i < n && src[i] != QLatin1Char('\n'))
+                i += src[i] == QLatin1Char('\\') && i + 1 < n ? 2 : 1;
+        } else if (isIdentifierChar(c)) {
+            qsizetype j = i;
+            while (j < n && isIdentifierChar(src[j]))
+                ++j;
+            const QString word = src.mid(i, j - i);
+            static const QRegularExpression prefix(QStringLiteral("^(u8|u|U|L)?(R)?$"));
+            const auto m = prefix.match(word);
+            if (j < n && src[j] == QLatin1Char('"') && m.hasMatch() && !c.isDigit()) {
+                if (!m.captured(2).isEmpty()) {
+                    // R"delim( ... )delim"
+                    const qsizetype open = src.indexOf(QLatin1Char('('), j);
+                    const QString delim = QLatin1Char(')') + src.mid(j + 1, open - j - 1) + QLatin1Char('"');
+                    const qsizetype close = src.indexOf(delim, open);
+                    const QString value = src.mid(open + 1, close - open - 1);
+                    addString(value, line);
+                    line += int(value.count(QLatin1Char('\n')));
+                    i = close + delim.size();
+                } else {
+                    i = j; // the literal itself follows
+                }
+                continue;
+            }
+            out.append({c.isDigit() ? Token::Other : Token::Identifier, word, line});
+            i = j;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && src[j] != c && src[j] != QLatin1Char('\n'))
+                j += src[j] == QLatin1Char('\\') ? 2 : 1;
+            const QString body = src.mid(i + 1, j - i - 1);
+            if (c == QLatin1Char('"'))
+                addString(unescape(body), line);
+            else
+                out.append({Token::Other, body, line});
+            i = j + 1;
+        } else if (src.mid(i, 2) == QLatin1String("::") || src.mid(i, 2) == QLatin1String("->")) {
+            out.append({Token::Punct, src.mid(i, 2), line});
+            i += 2;
+        } else {
+            out.append({Token::Punct, QString(c), line});
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool isPunct(const Token &t, const char *p)
+{
+    return t.kind == Token::Punct && t.text == QLatin1String(p);
+}
+
+// The index of the bracket closing the one at open, or -1.
+qsizetype closing(const QList<Token> &t, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < t.size(); ++i) {
+        if (isPunct(t[i], "(") || isPunct(t[i], "[") || isPunct(t[i], "{"))
+            ++depth;
+        else if (isPunct(t[i], ")") || isPunct(t[i], "]") || isPunct(t[i], "}"))
+            if (--depth == 0)
+                return i;
+    }
+    return -1;
+}
+
+struct Range {
+    qsizetype begin, end; // [begin, end)
+};
+
+// The parts of [begin, end) between commas outside brackets.
+QList<Range> splitAtCommas(const QList<Token> &t, qsizetype begin, qsizetype end)
+{
+    QList<Range> parts;
+    qsizetype start = begin;
+    for (qsizetype i = begin; i < end; ++i) {
+        if (isPunct(t[i], "(") || isPunct(t[i], "[") || isPunct(t[i], "{")) {
+            i = closing(t, i);
+            if (i < 0)
+                break;
+        } else if (isPunct(t[i], ",")) {
+            parts.append({start, i});
+            start = i + 1;
+        }
+    }
+    if (start < end)
+        parts.append({start, end});
+    return parts;
+}
+
+// The texts an expression stands for when it is a literal: "a" "b",
+// u"a", QStringLiteral("a"), QLatin1String("a"), QString::fromUtf8("a"), or
+// a choice between two of them. Nothing for anything built at run time.
+std::optional<QStringList> literalTexts(const QList<Token> &t, qsizetype begin, qsizetype end)
+{
+    if (begin >= end)
+        return std::nullopt;
+    // cond ? a : b, the condition anything.
+    int depth = 0;
+    for (qsizetype i = begin; i < end; ++i) {
+        if (isPunct(t[i], "(") || isPunct(t[i], "[") || isPunct(t[i], "{"))
+            ++depth;
+        else if (isPunct(t[i], ")") || isPunct(t[i], "]") || isPunct(t[i], "}"))
+            --depth;
+        else if (depth == 0 && isPunct(t[i], "?")) {
+            for (qsizetype j = end - 1; j > i; --j)
+                if (isPunct(t[j], ":") && !isPunct(t[j - 1], ":") && !(j + 1 < end && isPunct(t[j + 1], ":"))) {
+                    const auto yes = literalTexts(t, i + 1, j);
+                    const auto no = literalTexts(t, j + 1, end);
+                    if (yes && no)
+                        return *yes + *no;
+                    return std::nullopt;
+                }
+            return std::nullopt;
+        }
+    }
+    if (end - begin == 1 && t[begin].kind == Token::String)
+        return QStringList{t[begin].text};
+    static const QStringList wrappers = {"QStringLiteral",  "QLatin1String", "QLatin1StringView", "QString",
+                                         "fromUtf8",        "fromLatin1",    "QByteArrayLiteral", "QStringView",
+                                         "QLatin1Literal"};
+    qsizetype i = begin;
+    while (i < end && (t[i].kind == Token::Identifier || isPunct(t[i], "::")))
+        ++i;
+    if (i > begin && t[i - 1].kind == Token::Identifier && wrappers.contains(t[i - 1].text) && i < end
+        && isPunct(t[i], "(") && closing(t, i) == end - 1)
+        return literalTexts(t, i + 1, end - 1);
+    if (end - begin >= 2 && isPunct(t[begin], "(") && closing(t, begin) == end - 1)
+        return literalTexts(t, begin + 1, end - 1);
+    return std::nullopt;
+}
+
+struct Found {
+    QString text;
+    QString where; // file:line
+};
+
+struct Scan {
+    QList<Found> texts;
+    QList<Found> built;         // a helper's argument made of literals and more
+    QSet<QString> tablesSeen;   // "file name" of each table found
+};
+
+// Whether a range holds a literal that is not already handed to the
+// dictionary inside it.
+bool hasOwnString(const QList<Token> &t, Range r)
+{
+    bool found = false;
+    for (qsizetype i = r.begin; i < r.end; ++i) {
+        const bool translating = t[i].text == QLatin1String("TranslateText") || t[i].text == QLatin1String("text");
+        if (t[i].kind == Token::Identifier && translating)
+            return false;
+        found = found || t[i].kind == Token::String;
+    }
+    return found;
+}
+
+void takeArgument(const QList<Token> &t, qsizetype call, const TextHelper &h, const QString &path, Scan &scan);
+
+// The helpers that count in a source, each with whether it may be called as
+// a member (a widget's setter) or only as a free function (a query row's
+// text("Name") is not the form helper text("Name")).
+QList<std::pair<TextHelper, bool>> helpersFor(const QString &path)
+{
+    QList<std::pair<TextHelper, bool>> helpers;
+    for (const TextHelper &h : Helpers)
+        if (path.contains(QLatin1String(h.file)))
+            helpers.append({h, false});
+    for (const char *form : TranslatedForms)
+        if (path.contains(QLatin1String(form)))
+            for (const TextHelper &h : WidgetTexts)
+                helpers.append({h, true});
+    return helpers;
+}
+
+void scanHelpers(const QList<Token> &t, const QString &path, Scan &scan)
+{
+    const QList<std::pair<TextHelper, bool>> helpers = helpersFor(path);
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].kind != Token::Identifier || !isPunct(t[i + 1], "("))
+            continue;
+        const QString &name = t[i].text; // FormParts::text is text
+        const bool member = i > 0 && (isPunct(t[i - 1], ".") || isPunct(t[i - 1], "->"));
+        // QFont text("Sans") declares a variable.
+        static const QStringList keywords = {"return", "else", "case", "co_return"};
+        if (i > 0 && t[i - 1].kind == Token::Identifier && !keywords.contains(t[i - 1].text))
+            continue;
+        for (const auto &[h, memberToo] : helpers)
+            if (name == QLatin1String(h.name) && (memberToo || !member))
+                takeArgument(t, i, h, path, scan);
+    }
+}
+
+void takeFields(const QList<Token> &t, Range list, int field, const QString &where, Scan &scan)
+{
+    if (list.end - list.begin < 2 || !isPunct(t[list.begin], "{"))
+        return;
+    for (const Range &record : splitAtCommas(t, list.begin + 1, list.end - 1)) {
+        if (!isPunct(t[record.begin], "{"))
+            continue;
+        const QList<Range> fields = splitAtCommas(t, record.begin + 1, record.end - 1);
+        if (field < fields.size())
+            if (const auto texts = literalTexts(t, fields[field].begin, fields[field].end))
+                for (const QString &s : *texts)
+                    scan.texts.append({s, where});
+    }
+}
+
+void takeArgument(const QList<Token> &t, qsizetype call, const TextHelper &h, const QString &path, Scan &scan)
+{
+    const qsizetype close = closing(t, call + 1);
+    if (close < 0)
+        return;
+    const QList<Range> args = splitAtCommas(t, call + 2, close);
+    if (h.argument >= args.size())
+        return;
+    const Range a = args[h.argument];
+    const QString where = path + QLatin1Char(':') + QString::number(t[call].line);
+    if (h.field >= 0)
+        takeFields(t, a, h.field, where, scan);
+    else if (const auto texts = literalTexts(t, a.begin, a.end))
+        for (const QString &s : *texts)
+            scan.texts.append({s, where});
+    else if (hasOwnString(t, a))
+        scan.built.append({t[a.begin].text, where});
+}
+
+void scanTables(const QList<Token> &t, const QString &path, Scan &scan)
+{
+    for (const TextTable &table : Tables) {
+        if (!path.endsWith(QLatin1String(table.file)))
+            continue;
+        bool seen = false;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t[i].kind != Token::Identifier || t[i].text != QLatin1String(table.name))
+                continue;
+            // name[..](..) = {..} / = "..." / {..}, or a function's body.
+            qsizetype j = i + 1;
+            while (j < t.size() && (isPunct(t[j], "[") || isPunct(t[j], "(")))
+                j = closing(t, j) + 1;
+            while (j < t.size() && t[j].kind == Token::Identifier) // const, noexcept
+                ++j;
+            if (j + 1 >= t.size() || !(isPunct(t[j], "=") || isPunct(t[j], "{")) || isPunct(t[j + 1], "="))
+                continue;
+            seen = true;
+            if (isPunct(t[j], "="))
+                ++j;
+            qsizetype end = j;
+            if (isPunct(t[j], "{"))
+                end = closing(t, j) + 1;
+            else
+                while (end < t.size() && !isPunct(t[end], ";"))
+                    ++end;
+            const QString where = path + QLatin1Char(':') + QString::number(t[i].line);
+            if (table.field < 0) {
+                for (qsizetype k = j; k < end; ++k)
+                    if (t[k].kind == Token::String)
+                        scan.texts.append({t[k].text, where});
+                continue;
+            }
+            takeFields(t, {j, end}, table.field, where, scan);
+        }
+        if (seen)
+            scan.tablesSeen.insert(QLatin1String(table.file) + QLatin1Char(' ') + QLatin1String(table.name));
+    }
+}
+
+void scanDesignated(const QList<Token> &t, const QString &path, Scan &scan)
+{
+    for (const DesignatedTexts &d : Designated) {
+        if (!path.endsWith(QLatin1String(d.file)))
+            continue;
+        for (qsizetype i = 0; i + 3 < t.size(); ++i) {
+            if (!isPunct(t[i], ".") || t[i + 1].kind != Token::Identifier || !isPunct(t[i + 2], "=")
+                || d.except.contains(t[i + 1].text))
+                continue;
+            // The value runs to the comma or brace that ends it.
+            qsizetype end = i + 3;
+            while (end < t.size() && !isPunct(t[end], ",") && !isPunct(t[end], "}")) {
+                if (isPunct(t[end], "(") || isPunct(t[end], "{") || isPunct(t[end], "["))
+                    end = closing(t, end);
+                if (end < 0)
+                    return;
+                ++end;
+            }
+            if (const auto texts = literalTexts(t, i + 3, end))
+                for (const QString &s : *texts)
+                    scan.texts.append({s, path + QLatin1Char(':') + QString::number(t[i].line)});
+        }
+    }
+}
+
+Scan scanSource(const QString &path, const QString &code)
+{
+    Scan scan;
+    const QList<Token> tokens = tokenize(code);
+    scanHelpers(tokens, path, scan);
+    scanTables(tokens, path, scan);
+    scanDesignated(tokens, path, scan);
+    return scan;
+}
+
+QString sourceFolder()
+{
+    return QStringLiteral(PURVEXA_SOURCE_DIR "/src");
+}
+
+Scan scanProgram()
+{
+    Scan all;
+    QDirIterator it(sourceFolder(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const Scan s = scanSource(path.mid(sourceFolder().size() + 1), QString::fromUtf8(f.readAll()));
+        all.texts += s.texts;
+        all.built += s.built;
+        all.tablesSeen += s.tablesSeen;
+    }
+    return all;
+}
+
+// ---------------------------------------------------------------------------
+// The dictionary files.
+
+struct Entry {
+    QString source;
+    QString translation;
+    bool finished;
+};
+
+QList<Entry> readDictionary(const QString &path)
+{
+    QList<Entry> entries;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&f);
+    Entry e;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+            e = Entry{};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            e.source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            e.finished = type.isEmpty();
+            e.translation = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            entries.append(e);
+        }
+    }
+    if (xml.hasError())
+        entries.append({QStringLiteral("<unreadable: %1>").arg(xml.errorString()), QString(), false});
+    return entries;
+}
+
+QString dictionaryFile(const QString &code)
+{
+    return sourceFolder() + QStringLiteral("/core/translations/purvexa_%1.ts").arg(code);
+}
+
+// The placeholders (%1) and terms (PROGRAM_NAME) a text holds, sorted.
+QStringList markers(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d+|\\b[A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+\\b"));
+    QStringList found;
+    for (const auto &m : marker.globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The texts a scan found, in the order found.
+QStringList textsOf(const Scan &scan)
+{
+    QStringList texts;
+    for (const Found &f : scan.texts)
+        texts << f.text;
+    return texts;
+}
+
+QString shown(const QString &text)
+{
+    QString s = text;
+    return s.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
+} // namespace
+
+class TstTranslationCoverage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsLiterals_data();
+    void readsLiterals();
+    void readsTables();
+    void findsTheProgramsTexts();
+    void everyTextHasAnEntry_data();
+    void everyTextHasAnEntry();
+    void entriesKeepPlaceholdersAndTerms_data();
+    void entriesKeepPlaceholdersAndTerms();
+};
+
+void TstTranslationCoverage::readsLiterals_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("built");
+    QTest::addRow("plain") << R"(TranslateText("Save"))" << QStringList{"Save"} << 0;
+    QTest::addRow("wrapped") << R"(TranslateText(QStringLiteral("A")); TranslateText(QLatin1String("B"));)"
+                             << QStringList{"A", "B"} << 0;
+    QTest::addRow("qualified wrapper") << R"(TranslateText(QString::fromUtf8("Größe")))" << QStringList{"Größe"}
+                                       << 0;
+    QTest::addRow("adjacent, over lines") << "TranslateText(QStringLiteral(\"One \"\n  \"two \" u8\"three\"))"
+                                          << QStringList{"One two three"} << 0;
+    QTest::addRow("escapes") << R"(TranslateText("a\n\"b\"\t\\ \x41\101 \u00e9"))"
+                             << QStringList{"a\n\"b\"\t\\ AA é"} << 0;
+    QTest::addRow("raw") << "TranslateText(R\"x(a \"b\" \\n)x\")" << QStringList{"a \"b\" \\n"} << 0;
+    QTest::addRow("utf-16") << R"(TranslateText(u"Z"))" << QStringList{"Z"} << 0;
+    QTest::addRow("choice") << R"(TranslateText(n == 1 ? "one" : QStringLiteral("many")))"
+                            << QStringList{"one", "many"} << 0;
+    QTest::addRow("comments skipped") << "// TranslateText(\"no\")\n/* TranslateText(\"no\") */ TranslateText(\"yes\")"
+                                      << QStringList{"yes"} << 0;
+    QTest::addRow("argument of a helper") << R"(FormParts::text("Edit"); text("Add");)" << QStringList{"Edit", "Add"}
+                                          << 0;
+    QTest::addRow("glued at run time") << R"(TranslateText(QStringLiteral("Order ") + number))" << QStringList{} << 1;
+    QTest::addRow("filled in first") << R"(TranslateText(QStringLiteral("Order %1").arg(n)))" << QStringList{} << 1;
+    QTest::addRow("variable") << "TranslateText(caption)" << QStringList{} << 0;
+    QTest::addRow("member of the same name") << R"(q.text("Name"); row->text("Name");)" << QStringList{} << 0;
+    QTest::addRow("variable of the same name") << R"(QFont text("Sans"); return text("Yes");)" << QStringList{"Yes"}
+                                               << 0;
+}
+
+void TstTranslationCoverage::readsLiterals()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, texts);
+    QFETCH(int, built);
+    const Scan s = scanSource(QStringLiteral("core/forms/formparts.cpp"), code);
+    QCOMPARE(textsOf(s), texts);
+    QCOMPARE(s.built.size(), built);
+}
+
+void TstTranslationCoverage::readsTables()
+{
+    const QString code = QStringLiteral(R"(
+        const char *statusText(int s) { return s ? "Fully received" : "Nothing received"; }
+        const struct { const char *header; int width; } columns[2] = {{"Qty", 40}, {QStringLiteral("Part"), 80}};
+    )");
+    QStringList found = textsOf(scanSource(QStringLiteral("orders/forms/followupdialogs.cpp"), code));
+    found.sort();
+    QCOMPARE(found, (QStringList{"Fully received", "Nothing received", "Part", "Qty"}));
+
+    const Scan designated = scanSource(QStringLiteral("reference/lookuptables.cpp"),
+                                       QStringLiteral(R"({.listClass = "TfrmList", .caption = "Manage Units",
+                                                          .inUse = n ? "In use" : "Used", .count = 3})"));
+    QCOMPARE(textsOf(designated), (QStringList{"Manage Units", "In use", "Used"}));
+}
+
+void TstTranslationCoverage::findsTheProgramsTexts()
+{
+    const Scan s = scanProgram();
+    const QStringList found = textsOf(s);
+    const QSet<QString> texts(found.begin(), found.end());
+    // One of each way in: a plain call, the command table, an options page, a
+    // table of records, a function's texts, a constant.
+    for (const char *known : {"OK", "Hide Completed", "Automatically generate Purchase Order Numbers", "German",
+                              "Fully received", "Product not found"})
+        QVERIFY2(texts.contains(QLatin1String(known)), known);
+    QVERIFY(texts.size() > 500);
+    // A table renamed or moved would drop its texts from the check unseen.
+    for (const TextTable &table : Tables) {
+        const QString name = QLatin1String(table.file) + QLatin1Char(' ') + QLatin1String(table.name);
+        QVERIFY2(s.tablesSeen.contains(name), qPrintable(name));
+    }
+}
+
+void TstTranslationCoverage::everyTextHasAnEntry_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addRow("German") << "de";
+    QTest::addRow("French") << "fr";
+}
+
+void TstTranslationCoverage::everyTextHasAnEntry()
+{
+    QFETCH(QString, code);
+    QHash<QString, QString> dictionary;
+    for (const Entry &e : readDictionary(dictionaryFile(code)))
+        if (e.finished && !e.translation.isEmpty())
+            dictionary.insert(e.source, e.translation);
+    QVERIFY(!dictionary.isEmpty());
+    QStringList missing;
+    QSet<QString> reported;
+    for (const Found &f : scanProgram().texts)
+        if (!dictionary.contains(f.text) && !f.text.isEmpty() && !reported.contains(f.text)) {
+            reported.insert(f.text);
+            missing << QStringLiteral("%1: \"%2\"").arg(f.where, shown(f.text));
+        }
+    for (const QString &m : missing)
+        qWarning().noquote() << "no entry:" << m;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 texts without an entry in purvexa_%2.ts")
+                                               .arg(missing.size())
+                                               .arg(code)));
+}
+
+void TstTranslationCoverage::entriesKeepPlaceholdersAndTerms_data()
+{
+    everyTextHasAnEntry_data();
+}
+
+void TstTranslationCoverage::entriesKeepPlaceholdersAndTerms()
+{
+    QFETCH(QString, code);
+    QStringList wrong;
+    for (const Entry &e : readDictionary(dictionaryFile(code)))
+        if (!e.translation.isEmpty() && markers(e.source) != markers(e.translation))
+            wrong << QStringLiteral("\"%1\" -> \"%2\"").arg(shown(e.source), shown(e.translation));
+    for (const QString &w : wrong)
+        qWarning().noquote() << "placeholders or terms differ:" << w;
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 entries").arg(wrong.size())));
+}
+
+QTEST_GUILESS_MAIN(TstTranslationCoverage)
+#include "tst_translationcoverage.moc"
