@@ -152,8 +152,13 @@ private:
 
     void startPage()
     {
-        if (started_)
-            pages_.append(std::exchange(page_, ReportPage()));
+        // The page's list keeps its room for the next: a listing's page holds
+        // hundreds of items, and growing a list for each page costs more than
+        // laying them out.
+        if (started_) {
+            pages_.append(page_);
+            page_.items.clear();
+        }
         started_ = true;
         y_ = top_;
         pageHasBands_ = false;
@@ -168,8 +173,10 @@ private:
         bool print = true;
         if (footer.beforePrint)
             footer.beforePrint(print);
-        if (print)
-            put(layout(footer), footerTop_);
+        if (print) {
+            LaidBand laid = layout(footer);
+            put(laid, footerTop_);
+        }
     }
 
     void placeSubDetail(ReportSubDetail &sub)
@@ -201,7 +208,7 @@ private:
             band.beforePrint(print);
         if (!print)
             return;
-        const LaidBand laid = layout(band);
+        LaidBand laid = layout(band);
         put(laid, y_);
         y_ += laid.height;
     }
@@ -232,13 +239,15 @@ private:
             place(child);
     }
 
-    void put(const LaidBand &laid, double bandTop)
+    // Moves the band's items onto the page.
+    void put(LaidBand &laid, double bandTop)
     {
         QList<PageItem> &items = page_.items;
-        for (PageItem item : laid.items) {
+        for (PageItem &item : laid.items) {
             item.rect.translate(left_, bandTop);
             items.append(std::move(item));
         }
+        laid.items.clear();
     }
 
     struct TextLines {
@@ -250,6 +259,7 @@ private:
     LaidBand layout(const ReportBand &band)
     {
         LaidBand laid;
+        laid.items.reserve(qsizetype(band.elements.size()));
         // Texts first: their lines decide how far the band grows.
         std::vector<TextLines> texts;
         double growth = 0;

@@ -58,9 +58,23 @@ ReportTextMeasure::ReportTextMeasure(const ReportFont &font)
 
 ReportTextMeasure::~ReportTextMeasure() = default;
 
-double ReportTextMeasure::width(const QString &text) const
+double ReportTextMeasure::measured(const QString &text) const
 {
     return metrics_->horizontalAdvance(text);
+}
+
+double ReportTextMeasure::width(const QString &text) const
+{
+    if (const auto known = widths_.constFind(text); known != widths_.cend())
+        return *known;
+    // Bounded: the texts of a year's listing that never come again (order
+    // numbers and names) would otherwise all be kept until it is laid out.
+    constexpr qsizetype MostRemembered = 8192;
+    if (widths_.size() >= MostRemembered)
+        widths_.clear();
+    const double measuredWidth = measured(text);
+    widths_.insert(text, measuredWidth);
+    return measuredWidth;
 }
 
 QString ReportTextMeasure::cut(const QString &text, double width) const
@@ -73,7 +87,7 @@ QString ReportTextMeasure::cut(const QString &text, double width) const
     qsizetype high = text.size();
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (this->width(text.left(mid)) <= width)
+        if (measured(text.left(mid)) <= width)
             low = mid;
         else
             high = mid - 1;
@@ -83,17 +97,22 @@ QString ReportTextMeasure::cut(const QString &text, double width) const
 
 QStringList ReportTextMeasure::wrap(const QString &text, double width) const
 {
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines;
     // A little slack, so a text that fits exactly stays on its line whatever
     // the rounding of its advances.
     const double fits = width + 0.01;
+    // Most cells fit on their line whole: one measure of the text, mostly one
+    // remembered, rather than one per word. Leading spaces are dropped below.
+    const bool oneParagraph = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneParagraph && !text.startsWith(QLatin1Char(' ')) && this->width(text) <= fits)
+        return {text};
+    QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
     for (const QString &paragraph : normalised.split(QLatin1Char('\n'))) {
         QString line;
         for (const QString &word : paragraph.split(QLatin1Char(' '))) {
             const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (this->width(candidate) <= fits) {
+            if (measured(candidate) <= fits) {
                 line = candidate;
                 continue;
             }
@@ -101,7 +120,7 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
                 lines << line;
             line = word;
             // A word wider than the whole line is broken where it overflows.
-            while (line.size() > 1 && this->width(line) > fits) {
+            while (line.size() > 1 && measured(line) > fits) {
                 const QString head = cut(line, width);
                 lines << head;
                 line = line.mid(head.size());

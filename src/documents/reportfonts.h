@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -70,7 +71,12 @@ public:
     QString cut(const QString &text, double width) const;
 
 private:
+    double measured(const QString &text) const;
+
     QFont font_;
     std::unique_ptr<QFontMetricsF> metrics_;
     double lineHeight_;
+    // The widths of whole texts measured so far: a listing repeats most of
+    // its cells (suppliers, dates, units, amounts) on thousands of rows.
+    mutable QHash<QString, double> widths_;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cstring>
+#include <vector>
 
 QPageLayout ReportPages::pageLayout() const
 {
@@ -15,19 +16,39 @@ namespace {
 // What an item holds besides its kind, tables and box.
 enum PackedParts : quint8 { HasText = 1, HasPenWidth = 2, HasImage = 4 };
 
-template <typename T>
-void pack(QByteArray &out, T value)
+// Packs into a buffer kept from page to page: a page of a listing holds
+// hundreds of items, each packed in several small pieces.
+class Packer
 {
-    out.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
+public:
+    void clear() { bytes_.clear(); }
+    QByteArray packed() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
-void packRect(QByteArray &out, const QRectF &r)
-{
-    pack(out, r.x());
-    pack(out, r.y());
-    pack(out, r.width());
-    pack(out, r.height());
-}
+    template <typename T>
+    void pack(T value)
+    {
+        const auto *at = reinterpret_cast<const char *>(&value);
+        bytes_.insert(bytes_.end(), at, at + sizeof value);
+    }
+
+    void packRect(const QRectF &r)
+    {
+        pack(r.x());
+        pack(r.y());
+        pack(r.width());
+        pack(r.height());
+    }
+
+    void packText(const QString &text)
+    {
+        pack(quint32(text.size()));
+        const auto *at = reinterpret_cast<const char *>(text.constData());
+        bytes_.insert(bytes_.end(), at, at + text.size() * qsizetype(sizeof(QChar)));
+    }
+
+private:
+    std::vector<char> bytes_;
+};
 
 class Unpacker
 {
@@ -86,6 +107,10 @@ quint32 indexIn(QList<T> &table, const T &value)
 
 quint16 ReportPages::fontIndex(const QFont &font)
 {
+    // Mostly the very font of an earlier item: known without comparing.
+    for (qsizetype i = fonts_.size() - 1; i >= 0; --i)
+        if (fonts_[i].isCopyOf(font))
+            return quint16(i);
     return quint16(indexIn(fonts_, font));
 }
 
@@ -105,7 +130,8 @@ quint32 ReportPages::imageIndex(const QImage &image)
 
 void ReportPages::append(const ReportPage &page)
 {
-    QByteArray out;
+    static thread_local Packer out;
+    out.clear();
     for (const PageItem &item : page.items) {
         quint8 parts = 0;
         if (!item.text.isEmpty())
@@ -114,26 +140,23 @@ void ReportPages::append(const ReportPage &page)
             parts |= HasPenWidth;
         if (!item.image.isNull() || !item.source.isNull())
             parts |= HasImage;
-        pack(out, quint8(item.kind));
-        pack(out, parts);
-        pack(out, fontIndex(item.font));
-        pack(out, colourIndex(item.colour));
-        pack(out, colourIndex(item.fillColour));
-        pack(out, quint16(item.alignment.toInt()));
-        packRect(out, item.rect);
-        if (parts & HasText) {
-            pack(out, quint32(item.text.size()));
-            out.append(reinterpret_cast<const char *>(item.text.constData()), item.text.size() * qsizetype(sizeof(QChar)));
-        }
+        out.pack(quint8(item.kind));
+        out.pack(parts);
+        out.pack(fontIndex(item.font));
+        out.pack(colourIndex(item.colour));
+        out.pack(colourIndex(item.fillColour));
+        out.pack(quint16(item.alignment.toInt()));
+        out.packRect(item.rect);
+        if (parts & HasText)
+            out.packText(item.text);
         if (parts & HasPenWidth)
-            pack(out, item.penWidth);
+            out.pack(item.penWidth);
         if (parts & HasImage) {
-            pack(out, imageIndex(item.image));
-            packRect(out, item.source);
+            out.pack(imageIndex(item.image));
+            out.packRect(item.source);
         }
     }
-    out.squeeze();
-    packed_.append(out);
+    packed_.append(out.packed());
 }
 
 ReportPage ReportPages::page(int index) const

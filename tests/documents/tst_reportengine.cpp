@@ -78,6 +78,9 @@ private slots:
     void hookSetsThePageBeforeItIsMeasured();
     void wrappedCellGrowsItsBand();
     void wrapWithoutGrowingKeepsTheBox();
+    void wrapBreaksTheSameEveryTime_data();
+    void wrapBreaksTheSameEveryTime();
+    void repeatedTextsWrapPerFontAndWidth();
     void sizedToTextKeepsItsAlignedEdge();
     void pagesBreakAboveTheFooter();
     void pageNumberOnEveryPage();
@@ -254,6 +257,89 @@ void TstReportEngine::wrappedCellGrowsItsBand()
     QCOMPARE(rules[0].height(), 24.0);
     QCOMPARE(rules[1].height(), grown);
     QCOMPARE(rules[2].top(), Margin + 24 + grown);
+}
+
+namespace {
+
+double advance(const ReportFont &font, const QString &text)
+{
+    return ReportTextMeasure(font).width(text);
+}
+
+} // namespace
+
+void TstReportEngine::wrapBreaksTheSameEveryTime_data()
+{
+    // The box is as wide as widthOf in the font, plus slack.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widthOf");
+    QTest::addColumn<double>("slack");
+    QTest::addColumn<QStringList>("lines");
+    const QString bolts = QStringLiteral("Hex bolts M6");
+    QTest::addRow("fits") << bolts << bolts << 40.0 << QStringList{bolts};
+    QTest::addRow("exactly its box") << bolts << bolts << 0.0 << QStringList{bolts};
+    QTest::addRow("one unit short") << bolts << bolts << -1.0 << QStringList{"Hex bolts", "M6"};
+    QTest::addRow("at words") << bolts << "bolts" << 0.0 << QStringList{"Hex", "bolts", "M6"};
+    QTest::addRow("leading spaces dropped") << "  " + bolts << bolts << 40.0 << QStringList{bolts};
+    QTest::addRow("trailing spaces kept") << "Hex bolts  " << bolts << 0.0 << QStringList{"Hex bolts  "};
+    QTest::addRow("line breaks kept") << "Hex\r\nbolts\rM6\nzinc" << bolts << 40.0
+                                      << QStringList{"Hex", "bolts", "M6", "zinc"};
+    QTest::addRow("empty") << QString() << bolts << 0.0 << QStringList{QString()};
+    QTest::addRow("long word broken") << "M6M6M6" << "M6" << 0.0 << QStringList{"M6", "M6", "M6"};
+}
+
+void TstReportEngine::wrapBreaksTheSameEveryTime()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widthOf);
+    QFETCH(double, slack);
+    QFETCH(QStringList, lines);
+    const ReportFont font = ReportFont::of("Tahoma", 8);
+    const double width = advance(font, widthOf) + slack;
+    const ReportTextMeasure measure(font);
+    // Again, and after the text was measured in a box wide enough for it:
+    // what was measured before never decides the lines.
+    QCOMPARE(measure.wrap(text, width), lines);
+    QCOMPARE(measure.wrap(text, width), lines);
+    QVERIFY(!measure.wrap(text, 10000).isEmpty());
+    QCOMPARE(measure.wrap(text, width), lines);
+}
+
+void TstReportEngine::repeatedTextsWrapPerFontAndWidth()
+{
+    // One text on every row in a small and a large font, in boxes where it
+    // fits the small one only, and again in a narrower small box.
+    const QString text = QStringLiteral("Hex bolts M6");
+    const ReportFont small = ReportFont::of("Tahoma", 8);
+    const ReportFont large = ReportFont::of("Arial", 14);
+    const double width = qMax(advance(small, text), advance(large, "Hex bolts")) + 1;
+    QVERIFY(advance(large, text) > width);
+    const double narrow = advance(small, "Hex bolts") + 1;
+    BandReport report;
+    ReportBand &row = report.use(report.detailBand, 24);
+    ReportElement &smallCell = row.addText(0, 0, width, QString(), small).wrap();
+    ReportElement &largeCell = row.addText(300, 0, width, QString(), large).wrap();
+    ReportElement &narrowCell = row.addText(600, 0, narrow, QString(), small).wrap();
+    int rows = 0;
+    report.onNeedData = [&] {
+        if (rows == 6)
+            return false;
+        // Another text between the rows.
+        const QString shown = rows++ % 2 ? text : QStringLiteral("Nuts");
+        smallCell.text = largeCell.text = narrowCell.text = shown;
+        return true;
+    };
+    const ReportPages pages = report.prepare();
+    QCOMPARE(pages.count(), 1);
+    QMap<int, QStringList> columns;
+    for (const PageItem &item : pages.page(0).items)
+        columns[qRound(item.rect.left() - Margin)] << item.text;
+    const QStringList smallLines{"Nuts", text};
+    const QStringList largeLines{"Nuts", "Hex bolts", "M6"};
+    const QStringList narrowLines{"Nuts", "Hex bolts", "M6"};
+    QCOMPARE(columns.value(0), smallLines + smallLines + smallLines);
+    QCOMPARE(columns.value(300), largeLines + largeLines + largeLines);
+    QCOMPARE(columns.value(600), narrowLines + narrowLines + narrowLines);
 }
 
 void TstReportEngine::wrapWithoutGrowingKeepsTheBox()
