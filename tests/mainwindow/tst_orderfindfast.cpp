@@ -212,7 +212,7 @@ void TstOrderFindFast::typedTermShowsTheMatchingRows()
     QCOMPARE(shown, expectedRows(term));
     QCOMPARE(tree_->model()->rowCount(), orders);
     if (orders == 0)
-        QVERIFY(!w_->orderTree().SelectedOrder);
+        QVERIFY(!w_->orderTree().selectedOrder());
 }
 
 void TstOrderFindFast::emptyBoxShowsEveryOrderClosed()

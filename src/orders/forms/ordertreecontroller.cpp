@@ -256,7 +256,7 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     w_.panDatabaseLoading->show();
     paintPending();
 
-    loader.LoadOrders(LoadedOrders, loadOptions());
+    LoadedOrders.load(loader, loadOptions());
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -295,7 +295,7 @@ void TOrderTreeController::FillOrderTree()
     w_.panDatabaseLoading->show();
     paintPending();
 
-    SelectedOrder = nullptr;
+    SelectedOrderID = -1;
     expandedByAuto_ = QPersistentModelIndex();
     stopFindFastOpening();
     TOrderRowFormat format;
@@ -366,8 +366,49 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     order.ChartLoaded = true;
     order.ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
     order.ProgressChart.BackgroundColour = OrderRowColour(order);
-    if (&order == SelectedOrder && seams_.orderSelected)
+    if (order.OrderID == SelectedOrderID && seams_.orderSelected)
         seams_.orderSelected(&order);
+}
+
+void TOrderTreeController::RefreshOrder(int orderID)
+{
+    auto reloadAll = [this] {
+        LoadOrders();
+        FillOrderTree();
+    };
+    TOrder *order = LoadedOrders.find(orderID);
+    auto *tree = w_.tree;
+    // A search or FindFast term may match the order or not after the change
+    // (its lines, memos, e-mails): the list is read as the search reads it.
+    if (!order || SearchActive || !tree->orderModel()->findFastTerm().isEmpty()) {
+        reloadAll();
+        return;
+    }
+    // Other orders show the same supplier's columns: when they changed, or
+    // the order took another supplier, all are read again.
+    const QVariantList supplier = SupplierColumnValues(*order);
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    if (LoadedOrders.refresh(loader, orderID) != TLoadedOrders::Refresh::Refreshed
+        || SupplierColumnValues(*order) != supplier
+        || !LoadedOrders.keepsPlace(TdmOrders::dbKavelund(), loadOptions(), orderID)) {
+        reloadAll();
+        return;
+    }
+    auto *model = tree->orderModel();
+    const QModelIndex before = model->indexOfOrder(orderID);
+    const bool wasOpen = before.isValid() && tree->isExpanded(before);
+    RefreshOrderRow(*order);
+    UpdateOrderRowIcons(*order);
+    // As after a fill: the selected order's own row is current, opened.
+    const QModelIndex row = model->indexOfOrder(orderID);
+    if (row.isValid() && wasOpen && model->rowCount(row) > 0)
+        tree->expand(row);
+    if (row.isValid() && orderID == SelectedOrderID && tree->currentIndex() != row) {
+        tree->setCurrentIndex(row);
+        tree->scrollTo(row);
+    }
+    if (seams_.orderRefreshed)
+        seams_.orderRefreshed();
 }
 
 void TOrderTreeController::UpdateOrderRowIcons(const TOrder &order)
@@ -402,11 +443,11 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
         expandedByAuto_ = index;
         w_.tree->expand(index);
     }
-    if (order == SelectedOrder && order->ChartLoaded)
+    if (order->OrderID == SelectedOrderID && order->ChartLoaded)
         return;
     // The panels follow at once, without events in between; disabling the
     // tree meanwhile would send its focus elsewhere (to the panel tabs).
-    SelectedOrder = order;
+    SelectedOrderID = order->OrderID;
     if (!order->ChartLoaded) {
         order->ChartLoaded = true;
         order->ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
@@ -420,7 +461,7 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
 
 void TOrderTreeController::noOrderSelected()
 {
-    SelectedOrder = nullptr;
+    SelectedOrderID = -1;
     if (seams_.orderSelected)
         seams_.orderSelected(nullptr);
 }
@@ -436,7 +477,7 @@ void TOrderTreeController::treePurchaseOrdersAfterSelectionChange()
 
 void TOrderTreeController::treePurchaseOrdersItemCollapse(const QModelIndex &index)
 {
-    if (treeBusy_ || !SelectedOrder || index.parent().isValid() || !w_.tree->currentIndex().isValid())
+    if (treeBusy_ || SelectedOrderID < 0 || index.parent().isValid() || !w_.tree->currentIndex().isValid())
         return;
     autoExpand_ = false;
     auto on = qScopeGuard([this] { autoExpand_ = true; });
@@ -537,7 +578,7 @@ bool TOrderTreeController::SelectOrderByID(int orderID)
         return false;
     tree->setCurrentIndex(target);
     tree->scrollTo(target);
-    return SelectedOrder && SelectedOrder->OrderID == orderID;
+    return SelectedOrderID == orderID;
 }
 
 void TOrderTreeController::txtSearchTermKeyPress()
@@ -635,7 +676,7 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     WaitCursor wait;
     auto *tree = w_.tree;
     auto *model = tree->orderModel();
-    const int selectedID = SelectedOrder ? SelectedOrder->OrderID : -1;
+    const int selectedID = SelectedOrderID;
     treeBusy_ = true;
     stopFindFastOpening();
     model->setFindFastTerm(txtOrderTreeFindFast->text());
