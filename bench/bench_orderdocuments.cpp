@@ -201,7 +201,7 @@ int main(int argc, char **argv)
     const QModelIndex big = tree->orderModel()->indexOfOrder(bigOrderID);
     tree->setCurrentIndex(big);
     app.processEvents();
-    TOrder *order = w.SelectedOrder;
+    TOrder *order = w.selectedOrder();
     if (!order || order->OrderID != bigOrderID || int(order->Items.size()) != BigOrderLines) {
         out << "the order of 50 lines is not selected" << Qt::endl;
         return 1;
@@ -211,7 +211,7 @@ int main(int argc, char **argv)
     for (int layout : {0, 1}) {
         s.OrderPrintoutTemplate = layout;
         bool saved = true;
-        const Figure save = time(runs, [&] { saved = w.orderDocuments().saveOrderPdf(*w.SelectedOrder) && saved; });
+        const Figure save = time(runs, [&] { saved = w.orderDocuments().saveOrderPdf(*w.selectedOrder()) && saved; });
         const QString path = FindLatestOrderPdf(*order, OrderPdfKind::PurchaseOrder);
         out << (layout == 0 ? "standard" : "classic ") << " layout, 50 lines: SaveOrderPdf  " << shown(save) << ", "
             << QFileInfo(path).size() / 1024 << " KiB" << (saved ? "" : "  (NOT SAVED)") << "\n";

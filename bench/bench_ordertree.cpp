@@ -24,7 +24,10 @@
 #include "core/startup.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/completeorder.h"
 #include "orders/forms/financialspanels.h"
+#include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/orderloader.h"
@@ -37,9 +40,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +56,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -634,7 +642,7 @@ int main(int argc, char **argv)
             w.FillOrderTree();
             const double ms = double(t.nsecsElapsed()) / 1e6;
             const int expected = far ? farID : model->index(0, 0).data(TOrderTreeModel::OrderIDRole).toInt();
-            if (!c.SelectedOrder || c.SelectedOrder->OrderID != expected)
+            if (!c.selectedOrder() || c.selectedOrder()->OrderID != expected)
                 out << "the fill did NOT select the expected order" << Qt::endl;
             return ms;
         };
@@ -771,6 +779,143 @@ int main(int argc, char **argv)
             out << "  median SQLite scan, same texts  " << scanMs << " ms (search / scan "
                 << (scanMs > 0 ? searchMs / scanMs : 0) << "; target 3)" << Qt::endl;
         }
+    }
+
+    // -- One order changed by a command ----------------------------------------
+    // The commands that change one order, as a user gives them through the
+    // window: Place On-Hold, then Remove from On-Hold (the question answered
+    // Yes), a memo typed under the chart and Return, Check-off Received Items
+    // with "All Order Items have arrived complete" and Close, and Basics... of
+    // the order wizard with a new description and Finish; each from the
+    // command to the list and panels showing the change. As the floor, that
+    // one order read from the database (TOrderLoader::LoadOrderByID) in the
+    // same round.
+    {
+        struct AnswerYes : MessageService {
+            int show(const TaskMessage &message) override
+            {
+                if (!(message.buttons & ButtonYes))
+                    QTextStream(stdout) << "message: " << message.text << Qt::endl;
+                return (message.buttons & ButtonYes) ? mrYes : mrOk;
+            }
+        } yes;
+        MessageService::install(&yes);
+        // Acts on the next modal dialog as soon as it is shown.
+        auto onModal = [](std::function<void(QDialog *)> act) {
+            auto *timer = new QTimer;
+            timer->setInterval(0);
+            QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dialog || !dialog->isVisible())
+                    return;
+                timer->stop();
+                timer->deleteLater();
+                act(dialog);
+            });
+            timer->start();
+        };
+        // The wizard's first step asks for a delivery address.
+        Query(TdmOrders::dbKavelund(), QStringLiteral("insert into ShippingAddresses (ShippingID, CompanyName,"
+                                                      " Address1, ShippingDefault) values (1, 'Head Office',"
+                                                      " '1 High St', 1)"))
+            .exec();
+        Query(TdmOrders::dbKavelund(), QStringLiteral("update SupplierOrders set ShippingAddressID = 1")).exec();
+        std::vector<double> resorted;
+        timeCommand("tbiMostRecentEntryAtTop", resorted);
+        // The wizard's Finish neither previews nor files the order's PDF here.
+        App().Settings.PreviewOrderPrintout = false;
+        App().Settings.AutoSaveOrderPDF = false;
+        // The commands ask for a logged-in user with editing rights.
+        Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator,"
+                                                      " UserLevel, AuthorisationLevel, UserHidden)"
+                                                      " values ('Bench', '', 1, 3, 0, 0)"))
+            .exec();
+        w.userSession().LoadUsers();
+        w.userSession().LoggedInUserName = QStringLiteral("Bench");
+        // A dialog nobody expected is told and closed, rather than waited on.
+        QTimer watchdog;
+        QPointer<QWidget> stuck;
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal == stuck) {
+                out << "unexpected dialog closed: " << modal->objectName() << Qt::endl;
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+            }
+            stuck = modal;
+        });
+        watchdog.start(2000);
+        auto &c = w.orderTree();
+        int orderID = -1;
+        for (const auto &order : c.LoadedOrders)
+            if (!order->Quote && !order->OrderCompleted && !order->OrderCancelled && !order->OrderOnHold) {
+                orderID = order->OrderID;
+                break;
+            }
+        auto *link = w.findChild<QLabel *>(QStringLiteral("lblTasks"));
+        auto *memoBox = w.findChild<QLineEdit *>(QStringLiteral("edTasks"));
+        QSignalSpy resets(tree->model(), &QAbstractItemModel::modelReset);
+        std::vector<double> hold, unhold, memo, received, wizard, one;
+        for (int r = 0; r < rounds && orderID > 0 && link && memoBox; ++r) {
+            c.SelectOrderByID(orderID);
+            app.processEvents();
+            timeCommand("tbiOrderOnHold", hold);
+            timeCommand("tbiRemoveOrderOnHold", unhold);
+
+            QTest::mouseClick(link, Qt::LeftButton);
+            memoBox->setText(QStringLiteral("Call back %1").arg(r));
+            t.restart();
+            QTest::keyClick(memoBox, Qt::Key_Return);
+            app.processEvents();
+            memo.push_back(double(t.nsecsElapsed()) / 1e6);
+
+            onModal([](QDialog *d) {
+                auto *dialog = qobject_cast<TfrmEditReceivedOrderItems *>(d);
+                if (!dialog) {
+                    d->reject();
+                    return;
+                }
+                dialog->btnAllItemsArrived->click();
+                dialog->btnClose->click();
+            });
+            timeCommand("tbiEditReceivedOrderItems", received);
+
+            onModal([&onModal, r](QDialog *d) {
+                auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+                if (!step1) {
+                    d->reject();
+                    return;
+                }
+                step1->edOrderName->setText(QStringLiteral("Order edited %1").arg(r));
+                onModal([](QDialog *d4) {
+                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4))
+                        summary->btnFinish->click();
+                    else
+                        d4->reject();
+                });
+                step1->btnNext->click();
+            });
+            timeCommand("tbiEditCustomerOrderBasics1", wizard);
+
+            TOrder read;
+            t.restart();
+            TOrderLoader(TdmOrders::dbKavelund()).LoadOrderByID(orderID, read);
+            one.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        const double oneMs = median(one);
+        out << "one order changed by a command (order " << orderID << ", list filled again " << resets.count()
+            << " times)" << Qt::endl;
+        auto print = [&](const char *what, const std::vector<double> &v) {
+            out << "  median " << what << median(v) << " ms (/ one order read " << (oneMs > 0 ? median(v) / oneMs : 0)
+                << "; target 100 ms)" << Qt::endl;
+        };
+        print("Place On-Hold            ", hold);
+        print("Remove from On-Hold      ", unhold);
+        print("memo saved               ", memo);
+        print("received items saved     ", received);
+        print("wizard Basics..., Finish ", wizard);
+        out << "  median one order read (floor)   " << oneMs << " ms" << Qt::endl;
+        MessageService::install(&messages);
     }
 
     if (qEnvironmentVariableIsSet("BENCH_SHOT")) {

@@ -108,7 +108,7 @@ void TfrmMainKavelundPurvexa::TintOrderPanels(QRgb colour)
 
 void TfrmMainKavelundPurvexa::ShowSelectedOrderChart(TOrder *order)
 {
-    SelectedOrder = order;
+    SelectedOrderID = order ? order->OrderID : -1;
     // The window takes the order's colour (the plain chart colour without
     // one), and repaints the frame only when the colour changes.
     const QRgb colour = order ? OrderRowColour(*order) : NoOrderColour;
@@ -147,7 +147,7 @@ void TfrmMainKavelundPurvexa::repaintOrderChart()
 void TfrmMainKavelundPurvexa::imgOrderProgressMouseDown(Qt::MouseButton button, bool doubleClick, const QPoint &point)
 {
     RunCommand([&] {
-        ProgressChartMouseDown(*this, SelectedOrder, button, doubleClick, point.x(), point.y(), chartRulesHost());
+        ProgressChartMouseDown(*this, selectedOrder(), button, doubleClick, point.x(), point.y(), chartRulesHost());
     });
 }
 

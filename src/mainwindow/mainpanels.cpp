@@ -219,11 +219,15 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         supplierPane_->FillSupplierList();
         FillFinancialsSummary();
     };
+    seams.orderRefreshed = [this] {
+        DocumentServices::FillAllSentEmailGrid(this);
+        FillFinancialsSummary();
+    };
     orderTree_ = new TOrderTreeController(w, std::move(seams), this);
 
     // The summaries of the loaded orders, beside the suppliers.
     financials_ = new TFinancialsPanels(
-        orderTree_->LoadedOrders,
+        orderTree_->LoadedOrders.list(),
         [] {
             QString symbol;
             GetDefaultCurrencySymbol(true, symbol);
@@ -239,7 +243,7 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
     pgcInfo->insertTab(++at, financials_->tabMonthlySummary, QStringLiteral("Monthly Spend"));
 
     TOverdueAlerts::Seams alertSeams;
-    alertSeams.loadedOrders = [this]() -> TOrderList & { return orderTree_->LoadedOrders; };
+    alertSeams.loadedOrders = [this]() -> const TOrderList & { return orderTree_->LoadedOrders.list(); };
     alertSeams.selectOrder = [this](int orderID) { orderTree_->SelectOrderByID(orderID); };
     alertSeams.mediumDate = [this](const QDateTime &date) { return FormatDateTime(MediumDateFormatText, date); };
     alertSeams.modalDialogOpen = [] { return ModalDialogOpen(); };
@@ -257,6 +261,16 @@ void TfrmMainKavelundPurvexa::FillOrderTree()
     orderTree_->FillOrderTree();
 }
 
+TOrder *TfrmMainKavelundPurvexa::selectedOrder()
+{
+    return orderTree_ ? orderTree_->LoadedOrders.find(SelectedOrderID) : nullptr;
+}
+
+void TfrmMainKavelundPurvexa::refreshOrder(int orderID)
+{
+    orderTree_->RefreshOrder(orderID);
+}
+
 void TfrmMainKavelundPurvexa::repaintOrderTree()
 {
     treePurchaseOrders->viewport()->update();
@@ -265,18 +279,19 @@ void TfrmMainKavelundPurvexa::repaintOrderTree()
 void TfrmMainKavelundPurvexa::refreshSummaryPanels()
 {
     // The financial panels join here when they come.
-    summaryPanel_->FillOrderSummary(SelectedOrder);
+    summaryPanel_->FillOrderSummary(selectedOrder());
 }
 
 void TfrmMainKavelundPurvexa::refreshSelectedOrderSummary()
 {
-    if (SelectedOrder && !SelectedOrder->Items.empty() && treePurchaseOrders->currentIndex().isValid())
+    const TOrder *order = selectedOrder();
+    if (order && !order->Items.empty() && treePurchaseOrders->currentIndex().isValid())
         refreshSummaryPanels();
 }
 
 void TfrmMainKavelundPurvexa::reloadOrderMemos()
 {
-    memoList_->LoadOrderMemos(SelectedOrder);
+    memoList_->LoadOrderMemos(selectedOrder());
 }
 
 void TfrmMainKavelundPurvexa::OrderSelected(TOrder *order)

@@ -117,7 +117,8 @@ public:
     // A command of the window by its name ("tbiAddOrder").
     QAction *command(const QString &name) const override;
     void bindCommand(const QString &name, std::function<void()> handler) override;
-    TOrder *selectedOrder() override { return SelectedOrder; }
+    TOrder *selectedOrder() override;
+    void refreshOrder(int orderID) override;
     TOrderTreeController &orderTree() override { return *orderTree_; }
     void repaintOrderTree() override;
     void repaintOrderChart() override;
@@ -154,8 +155,8 @@ public:
     void showOverdueAlerts() override;
 
     // The order list: reloads the loaded orders, then rebuilds the tree and
-    // selects the remembered order again. Every command that changes orders
-    // ends with this pair.
+    // selects the remembered order again. A command that changes orders ends
+    // with this pair, unless it changed one order (refreshOrder).
     void LoadOrders();
     void FillOrderTree();
     // The selected order changed (null: none); the panels that show an
@@ -173,7 +174,8 @@ public:
     bool AlertsPending = true;
     QDateTime LastRefreshTime;
     int RememberedOrder = -1;
-    TOrder *SelectedOrder = nullptr;
+    // The order the panels show (-1: none); selectedOrder() finds its record.
+    int SelectedOrderID = -1;
     // The chart shown in imgOrderProgress: the selected order's, or an empty one.
     TGraphicalStateChart *SelectedChart = nullptr;
     int LastTabIndex = 0;

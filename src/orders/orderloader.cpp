@@ -849,3 +849,16 @@ bool TOrderLoader::MatchesSearchTerm(const TOrder &o, const TOrderSearch &search
 {
     return !search.Active || SearchHits(search).contains(o.OrderID);
 }
+
+QVariantList SupplierColumnValues(const TOrder &order)
+{
+    QVariantList values;
+    values << order.SupplierID;
+    for (const auto &[name, m] : SupplierTexts)
+        values << order.*m;
+    for (const auto &[name, m] : SupplierIntegers)
+        values << order.*m;
+    for (const auto &[name, m] : SupplierDates)
+        values << order.*m;
+    return values;
+}

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -138,3 +139,8 @@ private:
     QSet<int> openMemos_;
     bool openMemosRead_ = false;
 };
+
+// The columns of an order's supplier that the loaders copy into it: when an
+// order's list is unchanged after reading it again, the other orders of its
+// supplier show nothing new.
+QVariantList SupplierColumnValues(const TOrder &order);

@@ -7,7 +7,7 @@ bool OrderOverdue(const TOrder &order, const QDateTime &now)
     return order.OrderDueDate.isValid() && now > order.OrderDueDate;
 }
 
-std::vector<TOverdueLine> CollectOverdueOrders(TOrderList &orders, const QDateTime &now)
+std::vector<TOverdueLine> CollectOverdueOrders(const TOrderList &orders, const QDateTime &now)
 {
     std::vector<TOverdueLine> lines;
     for (const auto &o : orders) {
@@ -20,7 +20,7 @@ std::vector<TOverdueLine> CollectOverdueOrders(TOrderList &orders, const QDateTi
     return lines;
 }
 
-void ClearOverdueAlertShown(TOrderList &orders, int orderID)
+void ClearOverdueAlertShown(const TOrderList &orders, int orderID)
 {
     for (const auto &o : orders)
         if (o->OrderID == orderID)

@@ -24,10 +24,10 @@ struct TOverdueLine {
 
 // The overdue orders of the list, in list order; each is marked as having
 // its alert shown.
-std::vector<TOverdueLine> CollectOverdueOrders(TOrderList &orders, const QDateTime &now);
+std::vector<TOverdueLine> CollectOverdueOrders(const TOrderList &orders, const QDateTime &now);
 
 // Up to this many overdue orders get an alert each; more get one summary.
 inline constexpr int MaxOverdueAlerts = 10;
 
 // Clears the alert mark of the loaded order with that key, if it is loaded.
-void ClearOverdueAlertShown(TOrderList &orders, int orderID);
+void ClearOverdueAlertShown(const TOrderList &orders, int orderID);

@@ -289,7 +289,6 @@ void TstMainWindow::enablingFollowsConditions()
 void TstMainWindow::selectedOrderIsCheckedBeforeTheHandler()
 {
     RecordingMessageService messages;
-    TOrder order;
     TfrmMainKavelundPurvexa w;
     QStringList ran;
     for (const char *name : {"tbiCancelOrder", "tbiCustomer", "tbiCopyOrder"})
@@ -303,7 +302,12 @@ void TstMainWindow::selectedOrderIsCheckedBeforeTheHandler()
     w.command("tbiCopyOrder1")->trigger();
     QCOMPARE(ran, QStringList{"tbiCopyOrder"});
 
-    w.SelectedOrder = &order;
+    // The selection is an order of the loaded list.
+    TestDb::TempDatabase db(TestDb::TempDatabase::Sample);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    QVERIFY(TestSupport::useWindowSettings(db.path()));
+    QVERIFY(TestSupport::logInAndLoad(w));
+    QVERIFY(w.selectedOrder());
     w.command("tbiCancelOrder2")->trigger();
     w.command("tbiCustomer")->trigger();
     QCOMPARE(ran, QStringList({"tbiCopyOrder", "tbiCancelOrder", "tbiCustomer"}));

@@ -7,6 +7,7 @@
 #include "core/database/query.h"
 #include "core/users/usersession.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "orders/chartfixture.h"
 #include "orders/chartpainting.h"
 #include "orders/forms/chartcommands.h"
@@ -85,7 +86,11 @@ private:
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
-    std::unique_ptr<TOrder> order_;
+    // The order a test made; once listed, order_ is the window's record of it.
+    std::unique_ptr<TOrder> made_;
+    TOrder *order_ = nullptr;
+    // Reads the window's order list and takes its record of the order made.
+    void listOrder();
     std::unique_ptr<TfrmMainKavelundPurvexa> window_;
     FakeRules host_;
 };
@@ -111,7 +116,8 @@ void TstMainWindowChart::init()
 void TstMainWindowChart::cleanup()
 {
     window_.reset();
-    order_.reset();
+    order_ = nullptr;
+    made_.reset();
     Clock::setNow(QDateTime());
     delete messages_;
     messages_ = nullptr;
@@ -143,11 +149,20 @@ void TstMainWindowChart::shareTheDatabase()
 
 void TstMainWindowChart::makeOrder(bool authorised)
 {
-    order_ = std::make_unique<TOrder>();
+    made_ = std::make_unique<TOrder>();
+    order_ = made_.get();
     const int states = addStatesRow(db(), purchaseOrderStages());
     addOrder(db(), {QStringLiteral("PO-7"), false, authorised, authorised ? 1 : 0,
                     authorised ? Monday.addDays(-3) : QDateTime(), states},
              *order_);
+}
+
+void TstMainWindowChart::listOrder()
+{
+    window_->LoadOrders();
+    window_->FillOrderTree();
+    order_ = window_->orderTree().LoadedOrders.find(made_->OrderID);
+    QVERIFY(order_);
 }
 
 void TstMainWindowChart::chartsAreDrawnAtThePicturesSizes()
@@ -183,7 +198,7 @@ void TstMainWindowChart::selectedOrderChartIsShown()
 {
     showWindow();
     makeOrder(true);
-    window_->ShowSelectedOrderChart(order_.get());
+    window_->ShowSelectedOrderChart(order_);
     QVERIFY(order_->ChartLoaded);
     QCOMPARE(window_->SelectedChart, &order_->ProgressChart);
     QCOMPARE(order_->ProgressChart.count(), 6);
@@ -196,7 +211,7 @@ void TstMainWindowChart::selectedOrderChartIsShown()
 
     // Nothing selected: back to the empty chart.
     window_->ShowSelectedOrderChart(nullptr);
-    QVERIFY(!window_->SelectedOrder);
+    QVERIFY(!window_->selectedOrder());
     QCOMPARE(window_->SelectedChart->count(), 0);
 }
 
@@ -212,7 +227,7 @@ void TstMainWindowChart::panelsTakeTheSelectedOrdersColour()
     };
     QCOMPARE(panelColour(), QColor::fromRgba(NoOrderColour).rgb());
 
-    window_->ShowSelectedOrderChart(order_.get());
+    window_->ShowSelectedOrderChart(order_);
     QCOMPARE(panelColour(), QColor::fromRgba(onHold).rgb());
     QCOMPARE(window_->findChild<QTableWidget *>(QStringLiteral("sgrdOrderSentEmailLog"))->palette().color(QPalette::Base).rgb(), QColor::fromRgba(onHold).rgb());
     // The frame under the chart is painted in it too.
@@ -227,7 +242,7 @@ void TstMainWindowChart::hoverShowsStageStatus()
 {
     showWindow();
     makeOrder(true);
-    window_->ShowSelectedOrderChart(order_.get());
+    window_->ShowSelectedOrderChart(order_);
     const QImage &strip = frameView()->image();
     const QRgb background = order_->ProgressChart.BackgroundColour;
 
@@ -264,8 +279,9 @@ void TstMainWindowChart::cancelledAndOnHoldOrdersRefuseClicks()
     shareTheDatabase();
     window_->setChartRulesHost(&host_);
     makeOrder(true);
+    listOrder();
     (cancelled ? order_->OrderCancelled : order_->OrderOnHold) = true;
-    window_->ShowSelectedOrderChart(order_.get());
+    window_->ShowSelectedOrderChart(order_);
 
     // Any button says so.
     QTest::mouseClick(chartViewport(), Qt::RightButton, {}, onScreen(entry(2).BoxRect.center()));
@@ -288,7 +304,8 @@ void TstMainWindowChart::showAuthorisedOrderToItsEditor()
     window_->userSession().LoggedInUserName = QStringLiteral("Anna");
     window_->setChartRulesHost(&host_);
     makeOrder(true);
-    window_->ShowSelectedOrderChart(order_.get());
+    listOrder();
+    window_->ShowSelectedOrderChart(order_);
 }
 
 void TstMainWindowChart::doubleClickCompletesStage()
@@ -332,7 +349,7 @@ void TstMainWindowChart::stageCompletedByACommandIsShown()
     // As the wizard's closing questions complete a stage: no pointer comes
     // near the chart, yet the screen follows.
     const QPoint box = entry(2).BoxRect.center();
-    ProgressChartMouseDown(*window_, order_.get(), Qt::LeftButton, true, box.x(), box.y(), window_->chartRulesHost());
+    ProgressChartMouseDown(*window_, order_, Qt::LeftButton, true, box.x(), box.y(), window_->chartRulesHost());
     QVERIFY(entry(2).Completed);
     QTRY_COMPARE(shownAt(inBox), ChartColours::CompletedFillNormal | 0xFF000000u);
 }
@@ -356,7 +373,8 @@ void TstMainWindowChart::windowsOwnHostUsesTheSessionAndLock()
     order_->CompanyName = QStringLiteral("Alder Components");
     App().Settings.AutoSaveOrderPDF = true;
     App().Settings.PurchaseOrderFileDirectory.clear();
-    window_->ShowSelectedOrderChart(order_.get());
+    listOrder();
+    window_->ShowSelectedOrderChart(order_);
 
     // The order is authorised by the logged-in administrator on the way.
     QTest::mouseDClick(chartViewport(), Qt::LeftButton, {}, onScreen(entry(2).BoxRect.center()));

@@ -145,8 +145,8 @@ void TstMainWindowDocuments::select(int orderID)
     const QModelIndex row = tree->orderModel()->indexOfOrder(orderID);
     QVERIFY(row.isValid());
     tree->setCurrentIndex(row);
-    QVERIFY(w_->SelectedOrder);
-    QCOMPARE(w_->SelectedOrder->OrderID, orderID);
+    QVERIFY(w_->selectedOrder());
+    QCOMPARE(w_->selectedOrder()->OrderID, orderID);
 }
 
 void TstMainWindowDocuments::viewShowsTheSelectedOrdersDocument_data()

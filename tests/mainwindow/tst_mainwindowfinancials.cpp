@@ -210,8 +210,8 @@ void TstMainWindowFinancials::overdueAlertSelectsItsOrder()
     QCOMPARE(alert->message(), QStringLiteral("PO-1 - Bolts"));
     QVERIFY(alert->header().startsWith(QStringLiteral("Overdue Order Reminder - ")));
     QTest::mouseClick(alert->messageLabel(), Qt::LeftButton);
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, 1);
+    QVERIFY(w_->orderTree().selectedOrder());
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, 1);
     QVERIFY(!alert->isVisible());
 }
 

@@ -64,7 +64,7 @@ private:
     // New Order through the wizard's four steps; the authorisation offered
     // afterwards is declined. Returns the new order's key.
     int makeOrderThroughTheWizard();
-    TOrder *selected() { return w_->orderTree().SelectedOrder; }
+    TOrder *selected() { return w_->orderTree().selectedOrder(); }
     ChartView *chartView() const { return w_->findChild<ChartView *>(QStringLiteral("imgOrderProgress")); }
     void doubleClickStage(int index);
 

@@ -157,13 +157,19 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     const QDateTime monday = Monday;
 
     const QSqlDatabase dbk = TdmOrders::dbKavelund();
-    TOrder order;
+    TOrder made;
     addOrder(dbk, {QStringLiteral("PO-7"), false, true, 1, monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
-             order);
-    order.SupplierID = 1;
-    order.CompanyName = QStringLiteral("Alder Components");
-    order.EmailAddress = QStringLiteral("sales@alder.test");
-    order.OrderCreationDate = monday.addDays(-1);
+             made);
+    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
+    placed.bind(QStringLiteral(":d"), monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
+    QVERIFY(placed.exec());
+    // The window's own record of the order, from its list.
+    window.LoadOrders();
+    window.FillOrderTree();
+    TOrder *listed = window.orderTree().LoadedOrders.find(made.OrderID);
+    QVERIFY(listed);
+    TOrder &order = *listed;
+    QCOMPARE(order.EmailAddress, QStringLiteral("sales@alder.test"));
     window.ShowSelectedOrderChart(&order);
 
     WindowWatch<TfrmEmailDisplay> watch([](TfrmEmailDisplay *mail) {

@@ -207,7 +207,7 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
              1);
     QCOMPARE(DbRows::count("Products"), 2);
     // Selected in the tree, its totals in the summary panel.
-    const TOrder *selected = w_->orderTree().SelectedOrder;
+    const TOrder *selected = w_->orderTree().selectedOrder();
     QVERIFY(selected);
     QCOMPARE(selected->PurchaseOrderNo, number);
     const int orderID = selected->OrderID;
@@ -234,7 +234,7 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     w_->LoadOrders();
     w_->FillOrderTree();
     QVERIFY(w_->orderTree().SelectOrderByID(orderID));
-    QCOMPARE(w_->orderTree().SelectedOrder->PurchaseOrderNo, number);
+    QCOMPARE(w_->orderTree().selectedOrder()->PurchaseOrderNo, number);
 }
 
 void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish_data()
@@ -321,8 +321,8 @@ void TstOrderCommitFlow::multipleQuoteRequestsFromStartToFinish()
     LoadPONumberSettings(reread, App().DocumentsFolder);
     QCOMPARE(reread.NextQuoteNo, nextAfter);
     // The last request written is selected.
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QCOMPARE(w_->orderTree().SelectedOrder->QuoteNumber, base + "-3");
+    QVERIFY(w_->orderTree().selectedOrder());
+    QCOMPARE(w_->orderTree().selectedOrder()->QuoteNumber, base + "-3");
     QCOMPARE(QDir(OrderPdfFolder()).entryList({base + "-*.pdf"}, QDir::Files).size(), 3);
 }
 

@@ -199,13 +199,13 @@ void TstOrderCreation::newOrderIsFoundByItsKey()
     TOrderTreeController &tree = w_->orderTree();
     for (int id : {1, 2, 1}) {
         QVERIFY(tree.SelectOrderByID(id));
-        QCOMPARE(tree.SelectedOrder->OrderID, id);
+        QCOMPARE(tree.selectedOrder()->OrderID, id);
     }
     // Not listed under "Orders": not found, the selection stays.
     tree.showTab(1);
     QVERIFY(!tree.SelectOrderByID(3));
-    QVERIFY(tree.SelectedOrder);
-    QVERIFY(!tree.SelectedOrder->Quote);
+    QVERIFY(tree.selectedOrder());
+    QVERIFY(!tree.selectedOrder()->Quote);
 }
 
 QTEST_MAIN(TstOrderCreation)

@@ -215,7 +215,7 @@ void TstOrderFindFast::typedTermShowsTheMatchingRows()
     QCOMPARE(shown, expectedRows(term));
     QCOMPARE(tree_->model()->rowCount(), orders);
     if (orders == 0)
-        QVERIFY(!w_->orderTree().SelectedOrder);
+        QVERIFY(!w_->orderTree().selectedOrder());
 }
 
 void TstOrderFindFast::emptyBoxShowsEveryOrderClosed()
@@ -298,8 +298,8 @@ void TstOrderFindFast::selectedRowIsCurrentAndOnScreen()
     QVERIFY(current.isValid());
     QVERIFY(!current.parent().isValid());
     QCOMPARE(current.data(TOrderTreeModel::OrderIDRole).toInt(), orderID);
-    QVERIFY(c.SelectedOrder);
-    QCOMPARE(c.SelectedOrder->OrderID, orderID);
+    QVERIFY(c.selectedOrder());
+    QCOMPARE(c.selectedOrder()->OrderID, orderID);
     const QModelIndexList selected = tree_->selectionModel()->selectedRows(0);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first(), current);

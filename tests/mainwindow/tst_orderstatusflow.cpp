@@ -143,8 +143,8 @@ void TstOrderStatusFlow::makeOrder(bool authorise)
     });
     w_->command("tbiAddOrder")->trigger();
     QCOMPARE(DbRows::count("SupplierOrders"), 1);
-    QVERIFY(w_->orderTree().SelectedOrder);
-    orderID_ = w_->orderTree().SelectedOrder->OrderID;
+    QVERIFY(w_->orderTree().selectedOrder());
+    orderID_ = w_->orderTree().selectedOrder()->OrderID;
 }
 
 QVariant TstOrderStatusFlow::stored(const char *column)
@@ -159,7 +159,7 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
 {
     makeOrder(true);
     QCOMPARE(stored("OrderAuthorised").toInt(), 1);
-    QVERIFY(w_->orderTree().SelectedOrder->OrderAuthorised);
+    QVERIFY(w_->orderTree().selectedOrder()->OrderAuthorised);
 
     // Items...: a second line raises the total; the summary's Finish writes
     // it and the authorisation is gone.
@@ -186,9 +186,9 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
     QCOMPARE(messages_->texts(), QStringList{"The total of this Order has been raised, so it must be Authorised again."});
     QCOMPARE(DbRows::count("OrderItems"), 2);
     QCOMPARE(stored("OrderAuthorised").toInt(), 0);
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, orderID_);
-    QVERIFY(!w_->orderTree().SelectedOrder->OrderAuthorised);
+    QVERIFY(w_->orderTree().selectedOrder());
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, orderID_);
+    QVERIFY(!w_->orderTree().selectedOrder()->OrderAuthorised);
     QVERIFY(!locked());
 
     // Cancel... from the Quotes/Orders menu.
@@ -202,8 +202,8 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
              (QStringList{"Are you sure you want to Cancel the Complete Order with Al, Alder Components?\r\n",
                           NoAccountQuestion}));
     QCOMPARE(stored("OrderCancelled").toInt(), 1);
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QVERIFY(w_->orderTree().SelectedOrder->OrderCancelled);
+    QVERIFY(w_->orderTree().selectedOrder());
+    QVERIFY(w_->orderTree().selectedOrder()->OrderCancelled);
 
     // Basics... of a cancelled order is refused.
     messages_->messages.clear();
@@ -224,8 +224,8 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
              (QStringList{"Are you sure you want to Restore the Complete Order from Al, Alder Components?",
                           NoAccountQuestion}));
     QCOMPARE(stored("OrderCancelled").toInt(), 0);
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QVERIFY(!w_->orderTree().SelectedOrder->OrderCancelled);
+    QVERIFY(w_->orderTree().selectedOrder());
+    QVERIFY(!w_->orderTree().selectedOrder()->OrderCancelled);
     QVERIFY(!locked());
     QCOMPARE(DbRows::auditDetails().mid(DbRows::auditDetails().size() - 4),
              (QStringList{"Edit an Order - PO-00007", "Cancel an Order - PO-00007", "Edit an Order - PO-00007",
@@ -269,7 +269,7 @@ void TstOrderStatusFlow::basicsSupplierAndTheWholeWizard()
     QCOMPARE(stored("OrderName").toString(), QStringLiteral("Bolts and more"));
     QCOMPARE(stored("PurchaseOrderNo").toString(), QStringLiteral("PO-00007"));
     QCOMPARE(stored("OrderAuthorised").toInt(), 1);
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderName, QStringLiteral("Bolts and more"));
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderName, QStringLiteral("Bolts and more"));
 
     // Select Supplier...: Birch Office takes the order, by its key.
     seen.clear();
@@ -293,7 +293,7 @@ void TstOrderStatusFlow::basicsSupplierAndTheWholeWizard()
     QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "TfrmCompleteOrder"}));
     QCOMPARE(stored("SupplierID").toInt(), 1);
     QCOMPARE(DbRows::count("Customers"), 2);
-    QCOMPARE(w_->orderTree().SelectedOrder->CompanyName, QStringLiteral("Birch Office"));
+    QCOMPARE(w_->orderTree().selectedOrder()->CompanyName, QStringLiteral("Birch Office"));
 
     // Edit...: all four steps; abandoned at the summary, nothing changes.
     seen.clear();

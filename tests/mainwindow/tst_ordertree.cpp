@@ -163,9 +163,9 @@ void TstOrderTree::fillSelectsTheRememberedOrder()
     w_->RememberedOrder = Paper;
     reload();
     QCOMPARE(shownNames(), (QStringList{"Drills", "Cable quote", "Paper", "Bolts"}));
-    QVERIFY(w_->orderTree().SelectedOrder);
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Paper));
-    QVERIFY(w_->orderTree().SelectedOrder->ChartLoaded);
+    QVERIFY(w_->orderTree().selectedOrder());
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, int(Paper));
+    QVERIFY(w_->orderTree().selectedOrder()->ChartLoaded);
     QCOMPARE(tree_->currentIndex().row(), 2);
     QCOMPARE(w_->RememberedOrder, int(Paper));
     QCOMPARE(w_->LastRefreshTime, Clock::now());
@@ -179,7 +179,7 @@ void TstOrderTree::fillSelectsTheFirstOrderWhenTheRememberedIsGone()
 {
     w_->RememberedOrder = 999;
     reload();
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Drills));
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, int(Drills));
     QCOMPARE(w_->RememberedOrder, int(Drills));
 }
 
@@ -191,7 +191,7 @@ void TstOrderTree::emptyListSelectsNothing()
     reload();
     QVERIFY(execOk("update SupplierOrders set OrderCancelled = 0 where OrderID <> 4"));
     QCOMPARE(tree_->orderModel()->rowCount(), 0);
-    QVERIFY(!w_->orderTree().SelectedOrder);
+    QVERIFY(!w_->orderTree().selectedOrder());
     QCOMPARE(w_->RememberedOrder, -1);
 }
 
@@ -200,7 +200,7 @@ void TstOrderTree::selectingALineSelectsItsOrder()
     reload();
     const QModelIndex bolts = tree_->orderModel()->indexOfOrder(Bolts);
     tree_->setCurrentIndex(tree_->orderModel()->index(1, 0, bolts));
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Bolts));
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, int(Bolts));
     QCOMPARE(w_->RememberedOrder, int(Bolts));
 }
 
@@ -421,7 +421,7 @@ void TstOrderTree::arrowKeysBrowseOrdersKeepingTheFocus()
     w_->EnableCommands(true);
     tree_->setFocus();
     QTRY_VERIFY(tree_->hasFocus());
-    QList<int> reached{w_->orderTree().SelectedOrder->OrderID};
+    QList<int> reached{w_->orderTree().selectedOrder()->OrderID};
     // Each order and each of its lines in turn: an order opens when it is
     // reached and the one before closes.
     for (int step = 1; step <= 8; ++step) {
@@ -432,7 +432,7 @@ void TstOrderTree::arrowKeysBrowseOrdersKeepingTheFocus()
                                      focus ? focus->objectName() + " (" + focus->metaObject()->className() + ")" : "nothing")));
         QVERIFY2(tree_->currentIndex() != before, qPrintable(QString("Down %1 did not move").arg(step)));
         QVERIFY(tree_->selectionModel()->isSelected(tree_->currentIndex()));
-        const int id = w_->orderTree().SelectedOrder->OrderID;
+        const int id = w_->orderTree().selectedOrder()->OrderID;
         if (reached.last() != id)
             reached << id;
     }
@@ -507,7 +507,7 @@ void TstOrderTree::searchThatFindsNothingIsAborted()
     // The list shown is kept as it is: the same records, the same rows, the
     // same selection, nothing read again.
     const TOrder *first = w_->orderTree().LoadedOrders.front().get();
-    const TOrder *selected = w_->orderTree().SelectedOrder;
+    const TOrder *selected = w_->orderTree().selectedOrder();
     QCOMPARE(selected->OrderID, int(Paper));
     QTest::keyClicks(w_->orderTree().txtOrderTreeFindFast, "bolt");
     searchTerm_->setText("zzz");
@@ -532,7 +532,7 @@ void TstOrderTree::searchThatFindsNothingIsAborted()
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY(!w_->orderTree().SearchActive);
     QCOMPARE(w_->orderTree().LoadedOrders.front().get(), first);
-    QCOMPARE(w_->orderTree().SelectedOrder, selected);
+    QCOMPARE(w_->orderTree().selectedOrder(), selected);
     QCOMPARE(shownNames().size(), 4);
 }
 
@@ -567,7 +567,7 @@ void TstOrderTree::findFastHidesRowsAndTheSelection()
     // Drills stays for its line of hex bolts.
     QCOMPARE(shownNames(), (QStringList{"Drills", "Bolts"}));
     // Paper's row is hidden: nothing is selected.
-    QVERIFY(!w_->orderTree().SelectedOrder);
+    QVERIFY(!w_->orderTree().selectedOrder());
     QCOMPARE(w_->RememberedOrder, -1);
     QVERIFY(tree_->isExpanded(tree_->orderModel()->index(0, 0)));
 
@@ -590,7 +590,7 @@ void TstOrderTree::expandingARowSelectsIt()
     reload();
     const QModelIndex bolts = tree_->orderModel()->indexOfOrder(Bolts);
     tree_->expand(bolts);
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Bolts));
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, int(Bolts));
     QCOMPARE(tree_->currentIndex(), bolts);
 }
 
@@ -606,7 +606,7 @@ void TstOrderTree::collapsingAnOrderSelectsItAndKeepsItClosed()
     tree_->collapse(drills);
     QCOMPARE(tree_->currentIndex(), QModelIndex(drills));
     QVERIFY(!tree_->isExpanded(drills));
-    QCOMPARE(w_->orderTree().SelectedOrder->OrderID, int(Drills));
+    QCOMPARE(w_->orderTree().selectedOrder()->OrderID, int(Drills));
 }
 
 void TstOrderTree::refreshCommandReloads()

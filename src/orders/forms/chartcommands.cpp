@@ -41,6 +41,7 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
     TGraphicalStateChart &chart = order->ProgressChart;
     if (chart.HitTest(x, y) <= 0)
         return;
+    const int orderID = order->OrderID;
     GuardedCommand cmd(host, Right::None, ActionText(Actions::UpdatingProgressChart, OrderDisplayNumber(*order)));
     if (!cmd.begun())
         return;
@@ -50,10 +51,10 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
     host.repaintOrderChart();
     host.repaintOrderTree();
     host.refreshSummaryPanels();
-    // The received-items dialog writes the order's lines itself: the list is
-    // loaded again, and the others are told, whatever the chart did.
-    if (result == 1)
-        cmd.changed();
-    else if (saved)
+    // The received-items dialog writes the order's lines itself: the order
+    // is read again, and the others are told, whatever the chart did.
+    if (result == 1 || saved) {
         cmd.changed(false);
+        host.refreshOrder(orderID);
+    }
 }

@@ -87,8 +87,10 @@ void EditReceivedOrderItemsClick(OrderCommandHost &host)
     if (!cmd.begun())
         return;
     // The dialog writes its rows in one short transaction when it is closed.
-    if (ShowReceivedItemsDialog(host.hostWindow(), orderID))
-        cmd.changed();
+    if (ShowReceivedItemsDialog(host.hostWindow(), orderID)) {
+        cmd.changed(false);
+        host.refreshOrder(orderID);
+    }
 }
 
 void EditInvoicesClick(OrderCommandHost &host)
@@ -134,6 +136,9 @@ void EditInvoicesClick(OrderCommandHost &host)
     }
     host.refreshSummaryPanels();
     host.repaintOrderTree();
+    // The row shows the stored flags (the unpaid picture, the place in a
+    // sort by payment).
+    host.refreshOrder(order->OrderID);
 }
 
 void NotesClick(OrderCommandHost &host)
@@ -288,6 +293,8 @@ void TOrderMemoList::addMemo()
     cmd.changed(false);
     LoadOrderMemos(order);
     host_.refreshSummaryPanels();
+    // The order's memo picture in the list follows.
+    host_.refreshOrder(order->OrderID);
 }
 
 void TOrderMemoList::itemChanged(QTreeWidgetItem *item, int column)
@@ -334,7 +341,9 @@ void TOrderMemoList::tick(int taskID, bool completed)
             host_.repaintOrderTree();
         }
         LoadOrderMemos(order);
-        if (stored)
+        if (stored) {
             host_.refreshSummaryPanels();
+            host_.refreshOrder(order->OrderID);
+        }
     });
 }

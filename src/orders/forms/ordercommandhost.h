@@ -19,6 +19,14 @@ public:
     virtual TOrder *selectedOrder() = 0;
     // The loaded orders, the tree, its tabs, sort, hide and search.
     virtual TOrderTreeController &orderTree() = 0;
+    // Shows what is stored of one order that a command changed: its row,
+    // lines and pictures in the tree and the panels that show it. The list
+    // is read whole when the change may add, remove or move rows.
+    virtual void refreshOrder(int orderID)
+    {
+        Q_UNUSED(orderID);
+        reloadOrders();
+    }
     // Repaints the tree's rows after an order changed in memory.
     virtual void repaintOrderTree() = 0;
     // Shows the selected order's chart again after it changed in memory: a

@@ -537,7 +537,7 @@ void editOrder(OrderCommandHost &host, EditPart part)
         ModalDialogScope modal;
         written = driver.run();
     }
-    host.reloadOrders();
+    host.refreshOrder(orderID);
     host.orderTree().SelectOrderByID(orderID);
     host.refreshSummaryPanels();
     if (written && wasAuthorised && !wizard.order().OrderAuthorised)

@@ -117,7 +117,8 @@ void OrderOnHoldClick(OrderCommandHost &host)
     order->OrderOnHoldDate = Clock::now();
     if (!storeStatus(host, *order, false))
         return;
-    cmd.changed();
+    cmd.changed(false);
+    host.refreshOrder(order->OrderID);
 }
 
 void RemoveOrderOnHoldClick(OrderCommandHost &host)
@@ -141,7 +142,8 @@ void RemoveOrderOnHoldClick(OrderCommandHost &host)
     order->OrderOnHold = false;
     if (!storeStatus(host, *order, false))
         return;
-    cmd.changed();
+    cmd.changed(false);
+    host.refreshOrder(order->OrderID);
 }
 
 void CancelOrderClick(OrderCommandHost &host)
@@ -171,14 +173,18 @@ void CancelOrderClick(OrderCommandHost &host)
     order->OrderOnHold = false;
     if (!storeStatus(host, *order, false))
         return;
-    cmd.changed();
+    cmd.changed(false);
 
-    // The supplier hears of it only once it is stored.
-    if (offerStatusEmail(host, *order, 0, "Cancel Quote Request", "Cancel Purchase Order") == -1)
-        return;
-    order->OrderCancelEmailSent = true;
-    order->OrderCancelEmailDate = Clock::now();
-    storeStatus(host, *order, true);
+    // The supplier hears of it only once it is stored. The list shows the
+    // order once the command is done with the record (reading the list
+    // again may free it).
+    const int orderID = order->OrderID;
+    if (offerStatusEmail(host, *order, 0, "Cancel Quote Request", "Cancel Purchase Order") != -1) {
+        order->OrderCancelEmailSent = true;
+        order->OrderCancelEmailDate = Clock::now();
+        storeStatus(host, *order, true);
+    }
+    host.refreshOrder(orderID);
 }
 
 void RestoreOrderClick(OrderCommandHost &host)
@@ -207,8 +213,9 @@ void RestoreOrderClick(OrderCommandHost &host)
     order->OrderCancelled = false;
     if (!storeStatus(host, *order, true))
         return;
-    cmd.changed();
+    cmd.changed(false);
     offerStatusEmail(host, *order, 2, "Reinstate Quote Request Order", "Reinstate Purchase Order");
+    host.refreshOrder(order->OrderID);
 }
 
 void DeleteOrderClick(OrderCommandHost &host)

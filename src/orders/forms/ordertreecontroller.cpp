@@ -244,11 +244,8 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     findFastPreparing_->stop();
     w_.tree->orderModel()->clear();
     treeBusy_ = false;
-    // Nothing may keep pointing at the records: they are freed or put in a
-    // new order.
+    // The records are freed or put in a new order by the load.
     noOrderSelected();
-    TOrderList previous = std::move(LoadedOrders);
-    LoadedOrders.clear();
     if (seams_.clearOrderSummary)
         seams_.clearOrderSummary();
 
@@ -258,18 +255,7 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     w_.panDatabaseLoading->show();
     paintPending();
 
-    // Nothing written since the records were read: a sort, tab or hide
-    // change puts them in their new order instead of reading them again.
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    const TOrderLoadOptions options = loadOptions();
-    const TOrderListStamp stamp = OrderListStamp(db);
-    if (stamp.valid && stamp == readStamp_ && RelistOrders(db, previous, spareOrders_, options)) {
-        LoadedOrders = std::move(previous);
-    } else {
-        previous.clear();
-        spareOrders_.clear();
-        readStamp_ = loader.LoadOrders(LoadedOrders, options) ? stamp : TOrderListStamp();
-    }
+    LoadedOrders.load(loader, TdmOrders::dbKavelund(), loadOptions());
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -308,7 +294,7 @@ void TOrderTreeController::FillOrderTree()
     w_.panDatabaseLoading->show();
     paintPending();
 
-    SelectedOrder = nullptr;
+    SelectedOrderID = -1;
     expandedByAuto_ = QPersistentModelIndex();
     stopFindFastOpening();
     TOrderRowFormat format;
@@ -378,8 +364,49 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     order.ChartLoaded = true;
     order.ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
     order.ProgressChart.BackgroundColour = OrderRowColour(order);
-    if (&order == SelectedOrder && seams_.orderSelected)
+    if (order.OrderID == SelectedOrderID && seams_.orderSelected)
         seams_.orderSelected(&order);
+}
+
+void TOrderTreeController::RefreshOrder(int orderID)
+{
+    auto reloadAll = [this] {
+        LoadOrders();
+        FillOrderTree();
+    };
+    TOrder *order = LoadedOrders.find(orderID);
+    auto *tree = w_.tree;
+    // A search or FindFast term may match the order or not after the change
+    // (its lines, memos, e-mails): the list is read as the search reads it.
+    if (!order || SearchActive || !tree->orderModel()->findFastTerm().isEmpty()) {
+        reloadAll();
+        return;
+    }
+    // Other orders show the same supplier's columns: when they changed, or
+    // the order took another supplier, all are read again.
+    const QVariantList supplier = SupplierColumnValues(*order);
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    if (LoadedOrders.refresh(loader, orderID) != TLoadedOrders::Refresh::Refreshed
+        || SupplierColumnValues(*order) != supplier
+        || !LoadedOrders.keepsPlace(TdmOrders::dbKavelund(), loadOptions(), orderID)) {
+        reloadAll();
+        return;
+    }
+    auto *model = tree->orderModel();
+    const QModelIndex before = model->indexOfOrder(orderID);
+    const bool wasOpen = before.isValid() && tree->isExpanded(before);
+    RefreshOrderRow(*order);
+    UpdateOrderRowIcons(*order);
+    // As after a fill: the selected order's own row is current, opened.
+    const QModelIndex row = model->indexOfOrder(orderID);
+    if (row.isValid() && wasOpen && model->rowCount(row) > 0)
+        tree->expand(row);
+    if (row.isValid() && orderID == SelectedOrderID && tree->currentIndex() != row) {
+        tree->setCurrentIndex(row);
+        tree->scrollTo(row);
+    }
+    if (seams_.orderRefreshed)
+        seams_.orderRefreshed();
 }
 
 void TOrderTreeController::UpdateOrderRowIcons(const TOrder &order)
@@ -414,11 +441,11 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
         expandedByAuto_ = index;
         w_.tree->expand(index);
     }
-    if (order == SelectedOrder && order->ChartLoaded)
+    if (order->OrderID == SelectedOrderID && order->ChartLoaded)
         return;
     // The panels follow at once, without events in between; disabling the
     // tree meanwhile would send its focus elsewhere (to the panel tabs).
-    SelectedOrder = order;
+    SelectedOrderID = order->OrderID;
     if (!order->ChartLoaded) {
         order->ChartLoaded = true;
         order->ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
@@ -432,7 +459,7 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
 
 void TOrderTreeController::noOrderSelected()
 {
-    SelectedOrder = nullptr;
+    SelectedOrderID = -1;
     if (seams_.orderSelected)
         seams_.orderSelected(nullptr);
 }
@@ -448,7 +475,7 @@ void TOrderTreeController::treePurchaseOrdersAfterSelectionChange()
 
 void TOrderTreeController::treePurchaseOrdersItemCollapse(const QModelIndex &index)
 {
-    if (treeBusy_ || !SelectedOrder || index.parent().isValid() || !w_.tree->currentIndex().isValid())
+    if (treeBusy_ || SelectedOrderID < 0 || index.parent().isValid() || !w_.tree->currentIndex().isValid())
         return;
     autoExpand_ = false;
     auto on = qScopeGuard([this] { autoExpand_ = true; });
@@ -548,7 +575,7 @@ bool TOrderTreeController::SelectOrderByID(int orderID)
     if (!target.isValid())
         return false;
     tree->selectRow(target);
-    return SelectedOrder && SelectedOrder->OrderID == orderID;
+    return SelectedOrderID == orderID;
 }
 
 void TOrderTreeController::txtSearchTermKeyPress()
@@ -646,7 +673,7 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     WaitCursor wait;
     auto *tree = w_.tree;
     auto *model = tree->orderModel();
-    const int selectedID = SelectedOrder ? SelectedOrder->OrderID : -1;
+    const int selectedID = SelectedOrderID;
     treeBusy_ = true;
     stopFindFastOpening();
     model->setFindFastTerm(txtOrderTreeFindFast->text());

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "orders/loadedorders.h"
 #include "orders/orderloader.h"
-#include "orders/orderrelist.h"
 #include "orders/orderrecords.h"
 
 #include <QDateTime>
@@ -63,6 +63,9 @@ public:
         std::function<void()> treeFilled;
         // After every load: notices of other users up to now are seen.
         std::function<void()> ordersLoaded;
+        // After one order was read again in place of a load and fill: what
+        // sums up the whole list is out of date.
+        std::function<void()> orderRefreshed;
     };
 
     TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent = nullptr);
@@ -70,14 +73,21 @@ public:
 
     // The loaded order list and the report order list. Every load frees the
     // records: keep an OrderID across a reload, never a pointer.
-    TOrderList LoadedOrders;
+    TLoadedOrders LoadedOrders;
     TOrderList ReportOrders;
-    TOrder *SelectedOrder = nullptr;
+    // The order selected in the tree (-1: none), and its record.
+    int SelectedOrderID = -1;
+    TOrder *selectedOrder() const { return LoadedOrders.find(SelectedOrderID); }
     bool SearchActive = false;
 
     void LoadOrders();
     void FillOrderTree();
     void RefreshOrderRow(TOrder &order);
+    // After a command changed one order: reads that order again and shows
+    // it in its row and the panels, or loads and fills the whole list when
+    // the change may add, remove or move rows (by the tab, the hide items,
+    // a search or FindFast, the sort, or a supplier other orders share).
+    void RefreshOrder(int orderID);
     void UpdateOrderRowIcons(const TOrder &order);
     bool LoadReportOrders(int supplierID, bool openOnly, const QDateTime &startDate, const QDateTime &endDate,
                           bool overdueOnly, bool departmentOnly, const QString &departmentText, bool quoteRequests,
@@ -168,8 +178,4 @@ private:
     int findFastOpened_ = 0; // top-level rows above this one are opened
     // The window may destroy the tree before this object.
     QPointer<TOrderTreeView> treeAlive_;
-    // What LoadedOrders were read under, and the records of that read the
-    // list leaves out (hidden, on another tab): a later listing takes them.
-    TOrderListStamp readStamp_;
-    TOrderList spareOrders_;
 };

@@ -24,7 +24,7 @@ class TOverdueAlerts : public QObject
 public:
     struct Seams {
         // The loaded order list as it is now.
-        std::function<TOrderList &()> loadedOrders;
+        std::function<const TOrderList &()> loadedOrders;
         // Selects the listed order with that key; nothing when it is not listed.
         std::function<void(int orderID)> selectOrder;
         // A due date as the window shows medium dates.

@@ -51,7 +51,7 @@ private slots:
     void refusedUnderTheLockWritesNoNotice_data();
     void refusedUnderTheLockWritesNoNotice();
     void failedStatusSaveShowsWhatIsStored();
-    void reloadsAfterReceivedItems();
+    void refreshesTheOrderAfterReceivedItems();
     void exceptionReleasesTheLockAndReloads();
 
 private:
@@ -351,16 +351,17 @@ void TstChartCommands::failedStatusSaveShowsWhatIsStored()
     QCOMPARE(rules_.pdfSaved, 0);
 }
 
-void TstChartCommands::reloadsAfterReceivedItems()
+void TstChartCommands::refreshesTheOrderAfterReceivedItems()
 {
     makeOrder(true);
     addItem(db(), order_->OrderID, 1, 0, false);
     doubleClick(inBox(5));
     QCOMPARE(rules_.receivedItemsShown, 1);
     QVERIFY(!order_->OrderCompleted);
-    // The dialog writes the lines itself: this computer reloads and the
-    // others are told.
-    QCOMPARE(f_->host.reloads, 1);
+    // The dialog writes the lines itself: this computer reads the order
+    // again and the others are told.
+    QCOMPARE(f_->host.reloads, 0);
+    QCOMPARE(f_->host.refreshedOrders, QList<int>{order_->OrderID});
     QVERIFY(QFile::exists(f_->noticePath()));
     QVERIFY(!QFile::exists(f_->lockPath()));
 }

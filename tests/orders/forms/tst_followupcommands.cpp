@@ -294,7 +294,9 @@ void TstFollowUpCommands::commandReloadsAfterClose()
     EditReceivedOrderItemsClick(f_->host);
     QCOMPARE(itemRow(a).value("ItemQuantityReceived").toDouble(), 3.0);
     QCOMPARE(DbRows::auditDetails(), QStringList{QStringLiteral("Check-off Received Items - PO-1")});
-    QCOMPARE(f_->host.reloads, 1);
+    // The order alone is read again; the others are told.
+    QCOMPARE(f_->host.reloads, 0);
+    QCOMPARE(f_->host.refreshedOrders, QList<int>{order_->OrderID});
     QVERIFY(QFile::exists(f_->noticePath()));
     QVERIFY(!QFile::exists(f_->lockPath()));
 }

@@ -4,6 +4,7 @@
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/fakewindowhost.h"
 
+#include <QList>
 #include <QtGlobal>
 
 // The main window as the order commands see it: the selected order the test
@@ -19,6 +20,8 @@ public:
         return *tree;
     }
     void repaintOrderTree() override { ++treeRepaints; }
+    // The order list is the test's own: a refreshed order is only counted.
+    void refreshOrder(int orderID) override { refreshedOrders << orderID; }
     void repaintOrderChart() override { ++chartRepaints; }
     void refreshSummaryPanels() override { ++summaryRefreshes; }
     ChartRulesHost &chartRulesHost() override
@@ -34,6 +37,7 @@ public:
     ChartRulesHost *rules = nullptr;
     FakeOrderDocuments documents;
     int treeRepaints = 0;
+    QList<int> refreshedOrders;
     int chartRepaints = 0;
     int summaryRefreshes = 0;
 };

@@ -1,0 +1,286 @@
+// A command that changed one order shows the change without reading the
+// whole list again, unless the change may add, remove or move rows. Either
+// way the tree (rows, their order, texts and pictures), the selection and
+// the panels that show the order are what a full reload shows afterwards.
+
+#include "core/appglobals.h"
+#include "core/settings.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/completeorder.h"
+#include "orders/forms/followupdialogs.h"
+#include "orders/forms/ordersummarypanel.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
+#include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+using DbRows::execOk;
+
+// A value of a cell as text; pictures by their pixels.
+QString describe(const QVariant &v)
+{
+    QImage image;
+    switch (v.typeId()) {
+    case QMetaType::QPixmap: image = v.value<QPixmap>().toImage(); break;
+    case QMetaType::QIcon: image = v.value<QIcon>().pixmap(16, 16).toImage(); break;
+    case QMetaType::QImage: image = v.value<QImage>(); break;
+    case QMetaType::QColor: return v.value<QColor>().name(QColor::HexArgb);
+    case QMetaType::QBrush: return v.value<QBrush>().color().name(QColor::HexArgb);
+    default: return v.toString();
+    }
+    if (image.isNull())
+        return QStringLiteral("no picture");
+    return QStringLiteral("picture %1").arg(qHash(QByteArrayView(image.constBits(), image.sizeInBytes())));
+}
+
+// Acts on the next dialog when it is a T; another one is closed.
+template<class T>
+void onNextDialog(std::function<void(T *)> act)
+{
+    TestSupport::onNextModal([act = std::move(act)](QDialog *d) {
+        if (auto *dialog = qobject_cast<T *>(d))
+            act(dialog);
+        else
+            d->reject();
+    });
+}
+
+void describeRow(const QAbstractItemModel &m, const QModelIndex &parent, int row, QStringList &out)
+{
+    QStringList cells;
+    for (int c = 0; c < m.columnCount(parent); ++c) {
+        const QModelIndex i = m.index(row, c, parent);
+        for (int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::ToolTipRole),
+                         int(Qt::DecorationRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole),
+                         int(TOrderTreeModel::OrderIDRole)})
+            cells << describe(m.data(i, role));
+    }
+    out << (parent.isValid() ? QStringLiteral("  ") : QString()) + cells.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TstOrderRefresh : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commandShowsWhatAReloadShows_data();
+    void commandShowsWhatAReloadShows();
+
+private:
+    // The tree's rows and lines, the selection and the panels of the
+    // selected order, as the user sees them.
+    QStringList screen() const;
+    void runCommand(const QString &command);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+};
+
+void TstOrderRefresh::init()
+{
+    TestSupport::useHomeFolders(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    App().Settings.AutoSaveOrderPDF = false;
+    App().Settings.PreviewOrderPrintout = false;
+}
+
+void TstOrderRefresh::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+QStringList TstOrderRefresh::screen() const
+{
+    QStringList out;
+    auto *tree = w_->findChild<TOrderTreeView *>();
+    const QAbstractItemModel &m = *tree->model();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        describeRow(m, {}, r, out);
+        const QModelIndex order = m.index(r, 0);
+        for (int l = 0; l < m.rowCount(order); ++l)
+            describeRow(m, order, l, out);
+    }
+    const QModelIndex current = tree->currentIndex();
+    out << QStringLiteral("current %1 %2 of order %3")
+               .arg(current.parent().isValid() ? QStringLiteral("line") : QStringLiteral("order"))
+               .arg(current.row())
+               .arg(current.data(TOrderTreeModel::OrderIDRole).toInt());
+    const TOrder *selected = w_->orderTree().selectedOrder();
+    out << QStringLiteral("selected %1, panels %2")
+               .arg(selected ? selected->OrderID : -1)
+               .arg(w_->selectedOrder() ? w_->selectedOrder()->OrderID : -1);
+    for (const QLabel *label : w_->findChild<QWidget *>(QStringLiteral("tabOrderSummary"))->findChildren<QLabel *>())
+        out << label->objectName() + QLatin1Char('=') + label->text();
+    auto *memos = w_->findChild<QTreeWidget *>(QStringLiteral("treeTasklist"));
+    for (int i = 0; i < memos->topLevelItemCount(); ++i)
+        out << QStringLiteral("memo %1 %2").arg(memos->topLevelItem(i)->text(0)).arg(memos->topLevelItem(i)->checkState(0));
+    auto *mails = w_->findChild<QTableWidget *>(QStringLiteral("sgrdOrderSentEmailLog"));
+    out << QStringLiteral("e-mails %1").arg(mails->rowCount());
+    if (selected)
+        out << QStringLiteral("chart stages %1").arg(selected->ProgressChart.count());
+    return out;
+}
+
+void TstOrderRefresh::runCommand(const QString &command)
+{
+    if (command == "memo") {
+        auto *link = w_->findChild<QLabel *>(QStringLiteral("lblTasks"));
+        auto *edit = w_->findChild<QLineEdit *>(QStringLiteral("edTasks"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("Phone Al"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else if (command == "memo ticked") {
+        auto *list = w_->findChild<QTreeWidget *>(QStringLiteral("treeTasklist"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QTRY_COMPARE(DbRows::count("Tasks where Completed <> 0 and OrderID = 1"), 1);
+    } else if (command == "paid") {
+        onNextDialog<TfrmInvoicesAndPayments>([](TfrmInvoicesAndPayments *dialog) {
+            dialog->cbInvoiced->setChecked(true);
+            dialog->cbPaid->setChecked(true);
+            dialog->btnNext->click();
+        });
+        emit w_->findChild<TOrderSummaryPanel *>()->lblPaid->clicked();
+    } else if (command == "received") {
+        onNextDialog<TfrmEditReceivedOrderItems>([](TfrmEditReceivedOrderItems *dialog) {
+            dialog->btnAllItemsArrived->click();
+            dialog->btnClose->click();
+        });
+        w_->command("tbiEditReceivedOrderItems")->trigger();
+    } else if (command == "renamed") {
+        onNextDialog<TfrmMainAddAnOrder>([](TfrmMainAddAnOrder *step1) {
+            step1->edOrderName->setText(QStringLiteral("Aluminium bolts"));
+            onNextDialog<TfrmCompleteOrder>([](TfrmCompleteOrder *summary) { summary->btnFinish->click(); });
+            step1->btnNext->click();
+        });
+        w_->command("tbiEditCustomerOrderBasics1")->trigger();
+    } else {
+        // The status commands ask first; a status e-mail is declined.
+        messages_->answers = {mrYes, mrNo, mrNo};
+        w_->command(command)->trigger();
+    }
+}
+
+void TstOrderRefresh::commandShowsWhatAReloadShows_data()
+{
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("hideCompleted");
+    QTest::addColumn<bool>("hideCancelled");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("findFast");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("listReadAgain");
+
+    const QString none;
+    const QString held = "update SupplierOrders set OrderOnHold = 1 where OrderID = 1";
+    const QString cancelled = "update SupplierOrders set OrderCancelled = 1 where OrderID = 1";
+    const int newest = int(OrderSort::MostRecentEntryAtTop);
+    QTest::addRow("place on hold") << none << newest << false << false << int(TabAll) << none << "tbiOrderOnHold" << false;
+    QTest::addRow("place on hold, orders tab, hide both")
+        << none << newest << true << true << int(TabOrders) << none << "tbiOrderOnHold" << false;
+    QTest::addRow("place on hold under FindFast")
+        << none << newest << false << false << int(TabAll) << "PO" << "tbiOrderOnHold" << true;
+    QTest::addRow("remove from hold") << held << newest << false << false << int(TabAll) << none << "tbiRemoveOrderOnHold" << false;
+    QTest::addRow("cancel") << none << newest << false << false << int(TabAll) << none << "tbiCancelOrder" << false;
+    QTest::addRow("cancel, completed hidden") << none << newest << true << false << int(TabAll) << none << "tbiCancelOrder" << false;
+    QTest::addRow("cancel, cancelled hidden") << none << newest << false << true << int(TabAll) << none << "tbiCancelOrder" << true;
+    QTest::addRow("restore") << cancelled << newest << false << false << int(TabAll) << none << "tbiRestoreOrder" << false;
+    QTest::addRow("invoiced and paid") << none << newest << false << false << int(TabAll) << none << "paid" << false;
+    QTest::addRow("invoiced and paid, unpaid first")
+        << none << int(OrderSort::SortUnpaidThenMostRecentEntry) << false << false << int(TabAll) << none << "paid" << true;
+    QTest::addRow("memo added") << none << newest << false << false << int(TabAll) << none << "memo" << false;
+    QTest::addRow("memo ticked") << none << newest << false << false << int(TabAll) << none << "memo ticked" << false;
+    QTest::addRow("received items") << none << newest << false << false << int(TabAll) << none << "received" << false;
+    QTest::addRow("renamed by the wizard") << none << newest << false << false << int(TabAll) << none << "renamed" << false;
+    QTest::addRow("renamed by the wizard, by description")
+        << none << int(OrderSort::SortOrderDescription) << false << false << int(TabAll) << none << "renamed" << true;
+}
+
+void TstOrderRefresh::commandShowsWhatAReloadShows()
+{
+    QFETCH(QString, prepare);
+    QFETCH(int, sort);
+    QFETCH(bool, hideCompleted);
+    QFETCH(bool, hideCancelled);
+    QFETCH(int, tab);
+    QFETCH(QString, findFast);
+    QFETCH(QString, command);
+    QFETCH(bool, listReadAgain);
+
+    // Order 1 authorised and with a delivery address, so that every command
+    // and the wizard take it.
+    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
+                   "(1, 'Head Office', '1 High St', 1)"));
+    QVERIFY(execOk("update SupplierOrders set OrderAuthorised = 1, ShippingAddressID = 1 where OrderID = 1"));
+    if (!prepare.isEmpty())
+        QVERIFY(execOk(prepare));
+    TSettings &s = App().Settings;
+    s.SortOrder = sort;
+    s.ShowCompletedOrders = !hideCompleted;
+    s.ShowCancelledOrders = !hideCancelled;
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    w_->orderTree().showTab(tab);
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    TOrderTreeController &tree = w_->orderTree();
+    if (!findFast.isEmpty()) {
+        tree.txtOrderTreeFindFast->setText(findFast);
+        tree.btnOrderTreeSearchClick();
+        QVERIFY(tree.SelectOrderByID(1));
+    }
+    const QStringList before = screen();
+
+    QSignalSpy resets(w_->findChild<TOrderTreeView *>()->model(), &QAbstractItemModel::modelReset);
+    runCommand(command);
+    const QStringList after = screen();
+    QVERIFY2(after != before, "the command changed nothing on the screen");
+    QCOMPARE(!resets.isEmpty(), listReadAgain);
+    QVERIFY(!QFileInfo::exists(QFileInfo(db_->path()).path() + "/KavelundPurvexa.lck"));
+
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    QCOMPARE(after, screen());
+}
+
+QTEST_MAIN(TstOrderRefresh)
+#include "tst_orderrefresh.moc"
