@@ -460,8 +460,10 @@ int main(int argc, char **argv)
         QFile::copy(path, qEnvironmentVariable("BENCH_KEEP_DATABASE"));
 
     // BENCH_FINDFAST_ONLY=1 leaves out the starts, the sort and hide
-    // commands, the summary tabs and the full searches.
-    const bool findFastOnly = qEnvironmentVariableIsSet("BENCH_FINDFAST_ONLY");
+    // commands, the summary tabs and the full searches; BENCH_COMMANDS_ONLY=1
+    // leaves out FindFast as well, for the commands that change one order.
+    const bool commandsOnly = qEnvironmentVariableIsSet("BENCH_COMMANDS_ONLY");
+    const bool findFastOnly = commandsOnly || qEnvironmentVariableIsSet("BENCH_FINDFAST_ONLY");
 
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
@@ -613,7 +615,7 @@ int main(int argc, char **argv)
     // (where the view's top row is far from the rows the filter leaves
     // above it). Each round starts with a fill from the top of the list,
     // which selects the first row or the remembered order far down.
-    {
+    if (!commandsOnly) {
         auto &c = w.orderTree();
         const QString typed = QStringLiteral("supplier 12");
         QStringList texts;

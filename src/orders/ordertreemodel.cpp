@@ -52,7 +52,17 @@ void TOrderTreeModel::resetTexts(OrderRow &row)
 {
     row.texts.reset();
     orderColumnTextsBuilt_ = false;
-    findFastTextsBuilt_ = false;
+}
+
+void TOrderTreeModel::refreshFindFastTexts(std::size_t p)
+{
+    // The row's texts are added anew after all others and the row points to
+    // them; the other rows keep theirs. Its parts are never shared: the keys
+    // of the shared ones are the data of strings, and the refresh may just
+    // have freed some that its new ones could be mistaken for.
+    rows_[p].findFastOwnParts = true;
+    if (findFastTextsBuilt_ && p < findFastPrepared_)
+        prepareFindFastRow(p, false);
 }
 
 const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const OrderRow &row) const
@@ -86,33 +96,43 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
         findFastTexts_.reserve(texts);
         findFastTextsBuilt_ = true;
     }
-    auto keyOf = [](const QString &s) { return TextKey(s.constData(), s.size()); };
     const std::size_t end = rows_.size() - findFastPrepared_ > orders ? findFastPrepared_ + orders : rows_.size();
-    for (std::size_t p = findFastPrepared_; p < end; ++p) {
-        const OrderRow &row = rows_[p];
-        const TOrder &o = *row.order;
-        // OrderRowVisibleText: the name, a line break, the supplier.
-        int company = findFastCompanies_.value(keyOf(o.CompanyName), -1);
-        if (company < 0) {
-            company = findFastTexts_.addTail((QLatin1Char('\n') + o.CompanyName).toCaseFolded());
-            findFastCompanies_.insert(keyOf(o.CompanyName), company);
-        }
-        findFastFirstText_[p] = findFastTexts_.addText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
-        const int lines = qMin(row.itemCount, int(o.Items.size()));
-        findFastLineTexts_[p] = lines;
-        for (int j = 0; j < lines; ++j) {
-            // ItemRowVisibleText: the quantity and unit, then the description.
-            const TOrderItem &line = *o.Items[std::size_t(j)];
-            const LineKey key{keyOf(line.Description), keyOf(line.OrderUnitsLabel), line.Quantity};
-            auto it = findFastLines_.find(key);
-            if (it == findFastLines_.end())
-                it = findFastLines_.insert(key, {findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
-                                                 findFastTexts_.addTail(line.Description.toCaseFolded())});
-            findFastTexts_.addText(it->first, it->second);
-        }
-    }
+    for (std::size_t p = findFastPrepared_; p < end; ++p)
+        prepareFindFastRow(p, !rows_[p].findFastOwnParts);
     findFastPrepared_ = end;
     return findFastPrepared_ == rows_.size();
+}
+
+void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
+{
+    auto keyOf = [](const QString &s) { return TextKey(s.constData(), s.size()); };
+    const OrderRow &row = rows_[p];
+    const TOrder &o = *row.order;
+    // OrderRowVisibleText: the name, a line break, the supplier.
+    int company = shareParts ? findFastCompanies_.value(keyOf(o.CompanyName), -1) : -1;
+    if (company < 0) {
+        company = findFastTexts_.addTail((QLatin1Char('\n') + o.CompanyName).toCaseFolded());
+        if (shareParts)
+            findFastCompanies_.insert(keyOf(o.CompanyName), company);
+    }
+    findFastFirstText_[p] = findFastTexts_.addText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
+    const int lines = qMin(row.itemCount, int(o.Items.size()));
+    findFastLineTexts_[p] = lines;
+    for (int j = 0; j < lines; ++j) {
+        // ItemRowVisibleText: the quantity and unit, then the description.
+        const TOrderItem &line = *o.Items[std::size_t(j)];
+        const LineKey key{keyOf(line.Description), keyOf(line.OrderUnitsLabel), line.Quantity};
+        auto it = shareParts ? findFastLines_.find(key) : findFastLines_.end();
+        if (it != findFastLines_.end()) {
+            findFastTexts_.addText(it->first, it->second);
+            continue;
+        }
+        const std::pair<int, int> parts{findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
+                                        findFastTexts_.addTail(line.Description.toCaseFolded())};
+        if (shareParts)
+            findFastLines_.insert(key, parts);
+        findFastTexts_.addText(parts.first, parts.second);
+    }
 }
 
 int TOrderTreeModel::shownItemCount(const OrderRow &row) const
@@ -159,20 +179,32 @@ void TOrderTreeModel::endFill()
 
 int TOrderTreeModel::shownRowOf(int rowPosition) const
 {
+    // Without a FindFast term every row shows in its place.
+    if (findFast_.isEmpty())
+        return rowPosition >= 0 && rowPosition < int(shown_.size()) && shown_[std::size_t(rowPosition)] == rowPosition
+            ? rowPosition
+            : -1;
     for (std::size_t i = 0; i < shown_.size(); ++i)
         if (shown_[i] == rowPosition)
             return int(i);
     return -1;
 }
 
+int TOrderTreeModel::rowPositionOf(const TOrder &order) const
+{
+    // A fill numbers the rows as it adds them.
+    const auto at = std::size_t(order.TreeIndex);
+    if (at < rows_.size() && rows_[at].position == order.TreeIndex && rows_[at].order == &order)
+        return int(at);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].position == order.TreeIndex && rows_[i].order == &order)
+            return int(i);
+    return -1;
+}
+
 bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
 {
-    int pos = -1;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].position == order.TreeIndex && rows_[i].order == &order) {
-            pos = int(i);
-            break;
-        }
+    const int pos = rowPositionOf(order);
     if (pos < 0)
         return false;
     OrderRow &row = rows_[std::size_t(pos)];
@@ -181,10 +213,28 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
         resetTexts(row);
         row.itemCount = int(row.order->Items.size());
         applyFilter(row);
+        refreshFindFastTexts(std::size_t(pos));
         return true;
     }
     const QModelIndex parentIndex = index(shownRow, 0);
     const int before = shownItemCount(row);
+    OrderRow next;
+    next.order = row.order;
+    next.itemCount = int(row.order->Items.size());
+    applyFilter(next);
+    const int after = shownItemCount(next);
+    if (after == before) {
+        // As many line rows as before: rewritten in place. Removing and
+        // inserting them would have the view lay out every row of the list.
+        resetTexts(row);
+        row.itemCount = next.itemCount;
+        row.shownItems = std::move(next.shownItems);
+        refreshFindFastTexts(std::size_t(pos));
+        if (after > 0)
+            Q_EMIT dataChanged(index(0, 0, parentIndex), index(after - 1, OrderTreeColumnCount - 1, parentIndex));
+        Q_EMIT dataChanged(index(shownRow, 0), index(shownRow, OrderTreeColumnCount - 1));
+        return true;
+    }
     if (before > 0) {
         beginRemoveRows(parentIndex, 0, before - 1);
         row.shownItems.clear();
@@ -192,11 +242,6 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
         endRemoveRows();
     }
     resetTexts(row);
-    OrderRow next;
-    next.order = row.order;
-    next.itemCount = int(row.order->Items.size());
-    applyFilter(next);
-    const int after = shownItemCount(next);
     if (after > 0) {
         beginInsertRows(parentIndex, 0, after - 1);
         row.itemCount = next.itemCount;
@@ -206,6 +251,7 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
         row.itemCount = next.itemCount;
         row.shownItems = std::move(next.shownItems);
     }
+    refreshFindFastTexts(std::size_t(pos));
     Q_EMIT dataChanged(index(shownRow, 0), index(shownRow, OrderTreeColumnCount - 1));
     return true;
 }

@@ -116,12 +116,16 @@ private:
         // The lines the view knows of: the record's count at the last fill
         // or refresh of the row.
         int itemCount = 0;
+        // Refreshed since the fill: FindFast shares none of its parts.
+        bool findFastOwnParts = false;
         // The two pictures change only through UpdateOrderRowIcons.
         bool unpaidLit = false;
         bool memoLit = false;
     };
     RowTexts &textsOf(const OrderRow &row) const;
     void resetTexts(OrderRow &row);
+    // Brings the FindFast texts of the row at that place up to date.
+    void refreshFindFastTexts(std::size_t p);
     const std::vector<ItemRow> &itemsOf(const OrderRow &row) const;
 public:
     // Prepares the FindFast texts of up to this many more orders (the next
@@ -130,10 +134,15 @@ public:
     bool prepareFindFastTexts(std::size_t orders) const;
 
 private:
+    // Adds the FindFast texts of the row at that place; shareParts looks
+    // for parts other rows added first.
+    void prepareFindFastRow(std::size_t p, bool shareParts) const;
     int shownItemCount(const OrderRow &row) const;
     const ItemRow *shownItem(const OrderRow &row, int shownRow) const;
     void applyFilter(OrderRow &row) const;
     int shownRowOf(int rowPosition) const;
+    // The order's place in rows_; -1 when it has no row.
+    int rowPositionOf(const TOrder &order) const;
 
     TOrderRowFormat format_;
     std::vector<OrderRow> rows_;

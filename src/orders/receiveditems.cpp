@@ -105,11 +105,14 @@ bool SaveReceivedItems(const QSqlDatabase &db, const std::vector<TReceivedItemRo
     if (!tx.begun())
         return false;
     // A line of an order that another computer cancelled or deleted
-    // meanwhile is no longer the line that was checked off.
+    // meanwhile is no longer the line that was checked off. Its own order
+    // is looked up by key: a list of every open order costs a scan of the
+    // whole history per line.
     Query q(db, QStringLiteral("update OrderItems set ItemReceived = :P_ItemReceived, "
                                "ItemQuantityReceived = :P_ItemQuantityReceived where OrderItemsID = :P_OrderItemsID "
-                               "and CustomerOrdersID in (select OrderID from SupplierOrders where "
-                               "coalesce(OrderCancelled, 0) = 0)"));
+                               "and exists (select 1 from SupplierOrders where "
+                               "SupplierOrders.OrderID = OrderItems.CustomerOrdersID and "
+                               "coalesce(SupplierOrders.OrderCancelled, 0) = 0)"));
     for (const TReceivedItemRow &row : rows) {
         if (!row.Updated)
             continue;

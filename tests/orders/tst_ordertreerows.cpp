@@ -62,6 +62,8 @@ private slots:
     void findFastTermsTypedOneAfterAnother();
     void rowsCarryTheirOrder();
     void refreshRewritesOneOrder();
+    void refreshedOrderFoundAsAfterAFill_data();
+    void refreshedOrderFoundAsAfterAFill();
 };
 
 void TstOrderTreeRows::orderPicture_data()
@@ -221,6 +223,23 @@ void TstOrderTreeRows::quantityInGeneralFormat()
     QCOMPARE(GeneralNumberText(value, separator.at(0)), text);
 }
 
+namespace {
+// The rows a FindFast term leaves shown: each order's name and its lines.
+QStringList findFastRows(TOrderTreeModel &model, const QString &term)
+{
+    model.setFindFastTerm(term);
+    QStringList shown;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex order = model.index(r, 0);
+        shown << model.orderAt(order)->OrderName;
+        for (int c = 0; c < model.rowCount(order); ++c)
+            shown << "  " + model.orderAt(order)->Items[std::size_t(model.index(c, ColOrderList, order).data().toInt())]->Description;
+    }
+    model.setFindFastTerm(QString());
+    return shown;
+}
+} // namespace
+
 void TstOrderTreeRows::findFastMatchesVisibleText_data()
 {
     QTest::addColumn<QString>("term");
@@ -261,15 +280,7 @@ void TstOrderTreeRows::findFastMatchesVisibleText()
     for (int i = 0; i < int(list.size()); ++i)
         model.AddOrderRow(*list[std::size_t(i)], i);
     model.endFill();
-    model.setFindFastTerm(term);
-    QStringList shown;
-    for (int r = 0; r < model.rowCount(); ++r) {
-        const QModelIndex order = model.index(r, 0);
-        shown << model.orderAt(order)->OrderName;
-        for (int c = 0; c < model.rowCount(order); ++c)
-            shown << "  " + model.orderAt(order)->Items[std::size_t(model.index(c, ColOrderList, order).data().toInt())]->Description;
-    }
-    QCOMPARE(shown, rows);
+    QCOMPARE(findFastRows(model, term), rows);
 }
 
 void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
@@ -386,6 +397,57 @@ void TstOrderTreeRows::refreshRewritesOneOrder()
 
     TOrder stranger;
     QVERIFY(!model.RefreshOrderRow(stranger));
+}
+
+void TstOrderTreeRows::refreshedOrderFoundAsAfterAFill_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("preparedBefore");
+    // The refreshed order keeps or changes its number of lines; FindFast's
+    // texts were prepared for every order, for some or for none.
+    QTest::addRow("same lines, all prepared") << 2 << 3;
+    QTest::addRow("one line more, all prepared") << 3 << 3;
+    QTest::addRow("no lines, all prepared") << 0 << 3;
+    QTest::addRow("same lines, partly prepared") << 2 << 1;
+    QTest::addRow("same lines, none prepared") << 2 << 0;
+}
+
+void TstOrderTreeRows::refreshedOrderFoundAsAfterAFill()
+{
+    QFETCH(int, lines);
+    QFETCH(int, preparedBefore);
+    TOrderList list;
+    for (const char *name : {"Bolts", "Cable", "Paper"}) {
+        list.push_back(makeOrder(""));
+        list.back()->OrderName = name;
+        list.back()->CompanyName = QStringLiteral("Alder Supplies");
+        addLine(*list.back(), 1, 0, "Hex bolts");
+        addLine(*list.back(), 2, 0, QStringLiteral("%1 rolls").arg(name));
+    }
+    TOrderTreeModel model;
+    model.beginFill();
+    for (int i = 0; i < int(list.size()); ++i)
+        model.AddOrderRow(*list[std::size_t(i)], i);
+    model.endFill();
+    if (preparedBefore > 0)
+        QCOMPARE(model.prepareFindFastTexts(std::size_t(preparedBefore)), preparedBefore == int(list.size()));
+
+    // Read again as a command leaves it: new texts throughout.
+    TOrder &cable = *list[1];
+    cable.OrderName = "Wire";
+    cable.CompanyName = "Birch & Co";
+    cable.Items.clear();
+    for (int j = 0; j < lines; ++j)
+        addLine(cable, 4 + j, 0, j == 0 ? "Copper wire" : "Hex nuts");
+    QVERIFY(model.RefreshOrderRow(cable));
+
+    TOrderTreeModel filled;
+    filled.beginFill();
+    for (int i = 0; i < int(list.size()); ++i)
+        filled.AddOrderRow(*list[std::size_t(i)], i);
+    filled.endFill();
+    for (const char *term : {"bolts", "cable", "wire", "birch", "alder", "hex", "nuts", "4 copper", "o"})
+        QCOMPARE(findFastRows(model, term), findFastRows(filled, term));
 }
 
 QTEST_MAIN(TstOrderTreeRows)
