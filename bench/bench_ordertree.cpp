@@ -671,6 +671,10 @@ int main(int argc, char **argv)
             << " ms, the one far down " << median(selectFar) << " ms" << Qt::endl;
         for (const bool far : {false, true}) {
             std::vector<double> keys, painted, opening, plain, preparing;
+            // Each key's own figures over the rounds, against the plain
+            // filter of the same term: a slowest single figure on the shared
+            // VM is as often a neighbour's build as the key.
+            std::vector<std::vector<double>> keyAt(std::size_t(typed.size())), plainAt(std::size_t(typed.size()));
             double worstKey = 0, worstPainted = 0, worstPlain = 0;
             int worstKeyAt = 0;
             qint64 shownRows = 0;
@@ -689,6 +693,7 @@ int main(int argc, char **argv)
                     tree->viewport()->repaint();
                     const double paintedMs = double(t.nsecsElapsed()) / 1e6;
                     keys.push_back(keyMs);
+                    keyAt[std::size_t(k - 1)].push_back(keyMs);
                     painted.push_back(paintedMs);
                     if (keyMs > worstKey) {
                         worstKey = keyMs;
@@ -707,6 +712,7 @@ int main(int argc, char **argv)
                         found += text.contains(term) ? 1 : 0;
                     const double plainMs = double(t.nsecsElapsed()) / 1e6;
                     plain.push_back(plainMs);
+                    plainAt[std::size_t(k - 1)].push_back(plainMs);
                     worstPlain = std::max(worstPlain, plainMs);
                     shownRows = found;
                 }
@@ -724,7 +730,17 @@ int main(int argc, char **argv)
                 << " ms (key / plain " << (median(plain) > 0 ? median(keys) / median(plain) : 0) << ", slowest "
                 << (worstPlain > 0 ? worstKey / worstPlain : 0) << "; repainted / plain "
                 << median(painted) / median(plain) << "; target 1.5)" << Qt::endl;
-            out << "  median opening below the screen " << median(opening) << " ms (in the background)" << Qt::endl;
+            int worstAt = 0;
+            for (int k = 1; k < typed.size(); ++k)
+                if (median(keyAt[std::size_t(k)]) / median(plainAt[std::size_t(k)])
+                    > median(keyAt[std::size_t(worstAt)]) / median(plainAt[std::size_t(worstAt)]))
+                    worstAt = k;
+            for (const int k : worstAt == 0 ? std::vector<int>{0} : std::vector<int>{0, worstAt})
+                out << "  key \"" << typed.left(k + 1) << "\", median of the rounds " << median(keyAt[std::size_t(k)])
+                    << " ms, its plain filter " << median(plainAt[std::size_t(k)]) << " ms (key / plain "
+                    << median(keyAt[std::size_t(k)]) / median(plainAt[std::size_t(k)])
+                    << (k == 0 ? "; the first letter)" : "; the highest of the keys)") << Qt::endl;
+            out << "  median opening the rest         " << median(opening) << " ms (in the background)" << Qt::endl;
             out << "  texts prepared after the fill   " << median(preparing) << " ms (in the background)" << Qt::endl;
         }
     }

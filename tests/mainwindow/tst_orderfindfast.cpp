@@ -1,7 +1,7 @@
 // FindFast in the main window's order list, typed as a user types: which
 // rows the tree shows (order rows and the lines under them, in order), with
-// more matching orders than fit on the screen, so that the orders below it
-// open while the user waits; and what a key in the tree, the next term and
+// more matching orders than fit on the screen, so that the orders above and
+// below it open while the user waits; and what a key in the tree, the next term and
 // the next fill do to the orders still waiting to open; where the selected
 // order shows after a key and after a fill.
 
@@ -269,21 +269,23 @@ void TstOrderFindFast::nextFillDropsTheOpening()
 
 void TstOrderFindFast::selectedRowIsCurrentAndOnScreen_data()
 {
-    QTest::addColumn<double>("at");      // where the selected order is, as a part of the list
-    QTest::addColumn<QString>("keys");   // typed after the fill; none: the fill alone
-    QTest::addRow("fill, the first order") << 0.0 << "";
-    QTest::addRow("fill, an order far down remembered") << 0.9 << "";
-    QTest::addRow("key, the first order selected") << 0.0 << "e";
+    QTest::addColumn<double>("at");         // where the selected order is, as a part of the list
+    QTest::addColumn<QString>("keys");      // typed after the fill; none: the fill alone
+    QTest::addColumn<bool>("opensAbove");   // lines of orders above the screen open after the key
+    QTest::addRow("fill, the first order") << 0.0 << "" << false;
+    QTest::addRow("fill, an order far down remembered") << 0.9 << "" << false;
+    QTest::addRow("key, the first order selected") << 0.0 << "e" << false;
     // Every order matches: the lines of the orders above it open.
-    QTest::addRow("key, an order far down selected") << 0.9 << "e";
-    QTest::addRow("keys, an order far down selected") << 0.9 << "order 1";
-    QTest::addRow("key, an order in the middle selected") << 0.5 << "e";
+    QTest::addRow("key, an order far down selected") << 0.9 << "e" << true;
+    QTest::addRow("keys, an order far down selected") << 0.9 << "order 1" << false;
+    QTest::addRow("key, an order in the middle selected") << 0.5 << "e" << true;
 }
 
 void TstOrderFindFast::selectedRowIsCurrentAndOnScreen()
 {
     QFETCH(double, at);
     QFETCH(QString, keys);
+    QFETCH(bool, opensAbove);
     auto &c = w_->orderTree();
     const int orderID = tree_->model()->index(int(at * (Orders - 1)), 0).data(TOrderTreeModel::OrderIDRole).toInt();
     QVERIFY(c.SelectOrderByID(orderID));
@@ -303,15 +305,28 @@ void TstOrderFindFast::selectedRowIsCurrentAndOnScreen()
     const QModelIndexList selected = tree_->selectionModel()->selectedRows(0);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first(), current);
-    // The whole row is on the screen, and so it stays when the rows below
-    // the screen have opened.
+    // The whole row is on the screen, and so it stays when the rows above
+    // and below the screen have opened.
     const QRect row = tree_->visualRect(current);
     QVERIFY2(tree_->viewport()->rect().contains(row), qPrintable(QString("row at %1, %2 high; screen %3 high")
                                                                     .arg(row.top())
                                                                     .arg(row.height())
                                                                     .arg(tree_->viewport()->height())));
+    // Matching orders above the screen whose lines are still to open.
+    const QModelIndex top = tree_->indexAt(QPoint(0, 0));
+    const int topOrder = top.parent().isValid() ? top.parent().row() : top.row();
+    int closedAbove = 0;
+    for (int r = 0; r < topOrder; ++r) {
+        const QModelIndex order = tree_->model()->index(r, 0);
+        closedAbove += tree_->model()->rowCount(order) > 0 && !tree_->isExpanded(order) ? 1 : 0;
+    }
+    if (!keys.isEmpty())
+        QCOMPARE(closedAbove > 0, opensAbove);
     QVERIFY(QTest::qWaitFor([&c] { return !c.FindFastPending(); }));
     QCOMPARE(tree_->visualRect(current), row);
+    QCOMPARE(tree_->indexAt(QPoint(0, 0)), top);
+    if (!keys.isEmpty())
+        QCOMPARE(shownRows(), expectedRows(keys));
 }
 
 QTEST_MAIN(TstOrderFindFast)

@@ -65,8 +65,11 @@ TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, 
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
     findFastOpening_ = new QTimer(this);
     findFastOpening_->setInterval(0);
-    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastRows(findFastOpened_ + FindFastSlice - 1); });
-    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { openFindFastNearView(); });
+    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastSlice(); });
+    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!treeBusy_)
+            openFindFastNearView();
+    });
     // After a fill the texts FindFast looks in are prepared while the user
     // looks at the list, so that the first key finds them ready.
     findFastPreparing_ = new QTimer(this);
@@ -684,18 +687,20 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     } else {
         findFastPreparing_->stop(); // the search prepared them all
         // Every matching order with lines to show opens, as they come into
-        // view; those above the selection first, so that the rows on the
-        // screen do not move when the rest opens.
-        openFindFastRows((row.isValid() ? row.row() : 0) + tree->rowsOnScreen());
-        if (findFastOpened_ < model->rowCount())
+        // view. Two screens either side of the selection cover what the
+        // screen shows wherever the selection lands on it.
+        const int around = row.isValid() ? row.row() : 0;
+        const int margin = 2 * tree->rowsOnScreen();
+        openFindFastRows(around - margin, around + margin);
+        if (findFastFirst_ > 0 || findFastEnd_ < model->rowCount())
             findFastOpening_->start();
     }
     expandedByAuto_ = QPersistentModelIndex();
     if (row.isValid()) {
         tree->selectRow(row);
     }
-    openFindFastNearView();
     treeBusy_ = false;
+    openFindFastNearView();
     tree->viewport()->update();
     // The selected order's row is hidden now: nothing is selected.
     if (!row.isValid() && selectedID >= 0) {
@@ -710,21 +715,43 @@ bool TOrderTreeController::FindFastPending() const
     return findFastOpening_->isActive() || findFastPreparing_->isActive();
 }
 
-void TOrderTreeController::openFindFastRows(int through)
+void TOrderTreeController::openFindFastRows(int first, int last)
 {
     auto *tree = w_.tree;
     const int rows = tree->orderModel()->rowCount();
-    through = qMin(through, rows - 1);
-    if (through >= findFastOpened_) {
-        // Opening a row selects nothing.
+    first = qMax(first, 0);
+    last = qMin(last, rows - 1);
+    if (first <= last) {
+        const int wasFirst = findFastFirst_;
+        const int wasEnd = findFastEnd_;
+        const bool none = wasFirst >= wasEnd;
+        // Opening a row selects nothing; the rows in between open too, so
+        // that the opened ones stay one run.
+        findFastFirst_ = none ? first : qMin(first, wasFirst);
+        findFastEnd_ = none ? last + 1 : qMax(last + 1, wasEnd);
         const bool busy = treeBusy_;
         treeBusy_ = true;
-        tree->expandOrderRows(findFastOpened_, through);
+        if (none) {
+            // The key that opens the first run scrolls to the selection next.
+            tree->expandOrderRows(findFastFirst_, findFastEnd_ - 1, false);
+        } else {
+            // The screen lies within the run (scrolling widens it): rows
+            // opened after it are below the screen, those before it above.
+            tree->expandOrderRows(wasEnd, findFastEnd_ - 1, false);
+            tree->expandOrderRows(findFastFirst_, wasFirst - 1, true);
+        }
         treeBusy_ = busy;
-        findFastOpened_ = through + 1;
     }
-    if (findFastOpened_ >= rows)
+    if (findFastFirst_ <= 0 && findFastEnd_ >= rows)
         findFastOpening_->stop();
+}
+
+void TOrderTreeController::openFindFastSlice()
+{
+    if (findFastEnd_ < w_.tree->orderModel()->rowCount())
+        openFindFastRows(findFastEnd_, findFastEnd_ + FindFastSlice - 1);
+    else
+        openFindFastRows(findFastFirst_ - FindFastSlice, findFastFirst_ - 1);
 }
 
 void TOrderTreeController::openFindFastNearView()
@@ -732,17 +759,19 @@ void TOrderTreeController::openFindFastNearView()
     if (!findFastOpening_->isActive())
         return;
     auto *tree = w_.tree;
+    auto orderRow = [](const QModelIndex &i) { return i.parent().isValid() ? i.parent().row() : i.row(); };
+    const QModelIndex top = tree->indexAt(QPoint(0, 0));
     const QModelIndex bottom = tree->indexAt(QPoint(0, tree->viewport()->height() - 1));
-    const int last = !bottom.isValid()         ? tree->orderModel()->rowCount()
-                     : bottom.parent().isValid() ? bottom.parent().row()
-                                                 : bottom.row();
-    openFindFastRows(last + tree->rowsOnScreen());
+    const int first = top.isValid() ? orderRow(top) : 0;
+    const int last = bottom.isValid() ? orderRow(bottom) : tree->orderModel()->rowCount();
+    openFindFastRows(first - tree->rowsOnScreen(), last + tree->rowsOnScreen());
 }
 
 void TOrderTreeController::stopFindFastOpening()
 {
     findFastOpening_->stop();
-    findFastOpened_ = 0;
+    findFastFirst_ = 0;
+    findFastEnd_ = 0;
 }
 
 bool TOrderTreeController::eventFilter(QObject *watched, QEvent *event)
@@ -750,6 +779,6 @@ bool TOrderTreeController::eventFilter(QObject *watched, QEvent *event)
     // A key may move anywhere (End, Page Down): the rows it moves over are
     // all open first.
     if (watched == w_.tree && event->type() == QEvent::KeyPress && findFastOpening_->isActive())
-        openFindFastRows(w_.tree->orderModel()->rowCount());
+        openFindFastRows(0, w_.tree->orderModel()->rowCount() - 1);
     return QObject::eventFilter(watched, event);
 }

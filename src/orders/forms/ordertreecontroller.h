@@ -155,11 +155,14 @@ private:
     static bool sampleOrdersShown();
     void hideRefused(const QString &firstSentence);
     void noOrderSelected();
-    // FindFast opens the matching orders from the top to a screen below the
-    // selection at once and the rest a slice at a time from the event loop;
-    // scrolling opens what comes into view first, a key in the tree all that
-    // is left, and the next term or fill drops it.
-    void openFindFastRows(int through);
+    // FindFast opens the matching orders a few screens around the selection
+    // at once and the rest a slice at a time from the event loop, those
+    // below first; scrolling opens what comes into view first, a key in the
+    // tree all that is left, and the next term or fill drops it. The opened
+    // orders are always one run of top-level rows; rows opening above the
+    // screen leave the rows on it where they are.
+    void openFindFastRows(int first, int last);
+    void openFindFastSlice();
     void openFindFastNearView();
     void stopFindFastOpening();
 
@@ -175,7 +178,9 @@ private:
     QPersistentModelIndex expandedByAuto_;
     QTimer *findFastOpening_ = nullptr;
     QTimer *findFastPreparing_ = nullptr;
-    int findFastOpened_ = 0; // top-level rows above this one are opened
+    // The opened top-level rows: from the first up to, not including, the end.
+    int findFastFirst_ = 0;
+    int findFastEnd_ = 0;
     // The window may destroy the tree before this object.
     QPointer<TOrderTreeView> treeAlive_;
 };

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 
 TOrderTreeView::TOrderTreeView(QWidget *parent)
@@ -78,16 +79,29 @@ void TOrderTreeView::selectRow(const QModelIndex &index)
     scrollTo(index);
 }
 
-void TOrderTreeView::expandOrderRows(int first, int last)
+void TOrderTreeView::expandOrderRows(int first, int last, bool keepTopRow)
 {
+    const QModelIndex top = keepTopRow ? indexAt(QPoint(0, 0)) : QModelIndex();
+    const int topOrder = !top.isValid() ? -1 : top.parent().isValid() ? top.parent().row() : top.row();
     // With a layout pending, expand() only notes the row; otherwise each
     // call would insert the row's lines into the laid-out rows at once.
     scheduleDelayedItemsLayout();
     last = qMin(last, model_->rowCount() - 1);
+    int linesAbove = 0;
     for (int r = qMax(first, 0); r <= last; ++r) {
         const QModelIndex order = model_->index(r, 0);
-        if (model_->rowCount(order) > 0)
-            expand(order);
+        const int lines = model_->rowCount(order);
+        if (lines == 0 || isExpanded(order))
+            continue;
+        expand(order);
+        if (r < topOrder)
+            linesAbove += lines;
+    }
+    if (linesAbove > 0) {
+        // Scrolled per item, the scroll bar counts the rows above the top one.
+        const int value = verticalScrollBar()->value();
+        executeDelayedItemsLayout();
+        verticalScrollBar()->setValue(value + linesAbove);
     }
 }
 

@@ -30,7 +30,9 @@ public:
 
     // Opens the order rows first to last (top-level rows) that have lines
     // to show. The view lays its rows out once afterwards, not once per row.
-    void expandOrderRows(int first, int last);
+    // With keepTopRow the row at the top of the screen stays there when
+    // rows open above it.
+    void expandOrderRows(int first, int last, bool keepTopRow);
 
 signals:
     void resized();
