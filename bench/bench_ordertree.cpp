@@ -498,6 +498,9 @@ int main(int argc, char **argv)
         out << "  plain C reader, list columns    " << plainMs << " ms (start / reader "
             << (plainMs > 0 ? totalMs / plainMs : 0) << ")" << Qt::endl;
     }
+    // BENCH_START_ONLY=1 times the starts and their floors alone.
+    if (qEnvironmentVariableIsSet("BENCH_START_ONLY"))
+        return 0;
 
     BenchDatabase::writeQuietProfile();
     TfrmMainKavelundPurvexa w;

@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -230,8 +232,8 @@ template <class Rec>
 class SharedParts
 {
 public:
-    template <class Texts, class Integers, class Dates>
-    SharedParts(const QSqlDatabase &db, const QString &sql, const QHash<QString, QVariant> &binds, const char *key,
+    template <class Source, class Texts, class Integers, class Dates>
+    SharedParts(const Source &db, const QString &sql, const QHash<QString, QVariant> &binds, const char *key,
                 const Texts &texts, const Integers &integers, const Dates &dates)
         : rows_(db, sql)
     {
@@ -336,23 +338,27 @@ struct ItemColumns {
     int orderID;
 };
 
-ProductParts readProducts(const QSqlDatabase &db, const QString &where = QString(),
+// db: a Qt connection or a reader of SqliteRows::openReader.
+template <class Source>
+ProductParts readProducts(const Source &db, const QString &where = QString(),
                           const QHash<QString, QVariant> &binds = {})
 {
     return ProductParts(db, TdmOrders::productsSelect() + where, binds, "ProductKey", ProductTexts, ProductIntegers,
                         NoItemDates);
 }
 
-// Reads the lines of a line statement into the orders orderOf names (lines
-// of other orders are skipped), each with its product's columns.
-bool readItems(SqliteRows &r, const ProductParts &products, const std::function<TOrder *(int orderID)> &orderOf)
+// Reads the lines of a line statement into the new lines lineOf makes for
+// their orders (null: the line is skipped), each with its product's columns;
+// missingProduct names a product whose row is gone.
+bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
+               const std::function<TOrderItem *(int orderID)> &lineOf)
 {
     const ItemColumns c(r);
     while (r.next()) {
-        TOrder *order = orderOf(r.integer(c.orderID));
-        if (!order)
+        TOrderItem *made = lineOf(r.integer(c.orderID));
+        if (!made)
             continue;
-        TOrderItem &line = order->addItem();
+        TOrderItem &line = *made;
         for (const auto &[i, m] : c.integers)
             line.*m = r.integer(i);
         for (const auto &[i, m] : c.amounts)
@@ -362,12 +368,110 @@ bool readItems(SqliteRows &r, const ProductParts &products, const std::function<
         // The product row is gone: the line still counts in the totals and
         // shows that its product is missing.
         if (!products.apply(line.ProductID, line))
-            line.Description = TranslateText(QLatin1String(MissingProductText));
-        line.ChartLoaded = order->ChartLoaded;
+            line.Description = missingProduct;
+        line.ChartLoaded = line.ProgressChart.OwnerOrder->ChartLoaded;
         line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
     }
     return r.ok() && products.ok();
 }
+
+// Every line of the database, read on a connection of its own on another
+// thread while the orders are read on the list's: the lines are half of
+// what a load reads. They come in the statement's order and hang on a
+// stand-in order until handed over, each order's in that order, as
+// AttachItems gives them. Without a reader of its own (see
+// SqliteRows::openReader) nothing runs and the load reads the lines itself,
+// as it does after a failure here.
+class LinesBeside
+{
+public:
+    explicit LinesBeside(const QSqlDatabase &db)
+        : reader_(SqliteRows::openReader(db))
+        , missingProduct_(TranslateText(QLatin1String(MissingProductText)))
+    {
+        if (!reader_)
+            return;
+        try {
+            thread_ = std::thread([this] { read(); });
+        } catch (const std::system_error &) {
+            SqliteRows::closeReader(reader_); // no thread to spare: the load reads them
+        }
+    }
+    ~LinesBeside()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+    LinesBeside(const LinesBeside &) = delete;
+    LinesBeside &operator=(const LinesBeside &) = delete;
+
+    // Waits for the lines and gives the first order of each OrderID its own
+    // (the other lines go). False when they could not be read: nothing was
+    // given then.
+    bool handOver(TOrderList &list)
+    {
+        if (!thread_.joinable())
+            return false;
+        thread_.join();
+        if (!ok_)
+            return false;
+        QHash<int, TOrder *> byID;
+        byID.reserve(qsizetype(list.size()));
+        for (auto &order : list) {
+            order->Items.clear();
+            if (!byID.contains(order->OrderID))
+                byID.insert(order->OrderID, order.get());
+        }
+        // Twice through the runs of one order's lines: each order's list of
+        // lines is made to its size (a long history holds a hundred thousand).
+        for (const bool fill : {false, true}) {
+            for (std::size_t from = 0, to = 0; from < lines_.size(); from = to) {
+                const int id = lines_[from].orderID;
+                while (to < lines_.size() && lines_[to].orderID == id)
+                    ++to;
+                TOrder *order = byID.value(id, nullptr);
+                if (!order)
+                    continue;
+                if (!fill) {
+                    order->Items.reserve(order->Items.capacity() + (to - from));
+                    continue;
+                }
+                for (std::size_t i = from; i < to; ++i) {
+                    lines_[i].line->ProgressChart.OwnerOrder = order;
+                    lines_[i].line->ChartLoaded = order->ChartLoaded;
+                    order->Items.push_back(std::move(lines_[i].line));
+                }
+            }
+        }
+        decltype(lines_)().swap(lines_); // the lines of orders not listed go
+        return true;
+    }
+
+private:
+    void read()
+    {
+        {
+            const ProductParts products = readProducts(reader_);
+            SqliteRows q(reader_, TdmOrders::orderItemsSelect() + QStringLiteral(" order by OrderItems.OrderItemsID"));
+            ok_ = readItems(q, products, missingProduct_, [this](int id) {
+                lines_.push_back({id, std::make_unique<TOrderItem>(standIn_)});
+                return lines_.back().line.get();
+            });
+        }
+        SqliteRows::closeReader(reader_);
+    }
+
+    struct Line {
+        int orderID;
+        std::unique_ptr<TOrderItem> line;
+    };
+    sqlite3 *reader_;
+    const QString missingProduct_;
+    TOrder standIn_; // outlives the lines that were not handed over
+    std::vector<Line> lines_;
+    bool ok_ = false;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -653,20 +757,22 @@ bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
     // after the other: the last order found answers without the hash.
     int lastID = 0;
     TOrder *last = nullptr;
-    return readItems(q, products, [&](int id) {
+    return readItems(q, products, TranslateText(QLatin1String(MissingProductText)), [&](int id) -> TOrderItem * {
         if (!last || id != lastID) {
             lastID = id;
             last = byID.value(id, nullptr);
-            if (!last)
-                return last;
         }
-        return last;
+        return last ? &last->addItem() : nullptr;
     });
 }
 
 bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options)
 {
     list.clear();
+    // A search reads the lines of its own orders alone, after them.
+    std::optional<LinesBeside> lines;
+    if (!options.Search.Active)
+        lines.emplace(db_);
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
     bool ok = true;
@@ -683,7 +789,7 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
             list.push_back(std::move(order));
         }
     }
-    if (!AttachItems(list, hits != nullptr)) {
+    if (!(lines && lines->handOver(list)) && !AttachItems(list, hits != nullptr)) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         ok = false;
     }
@@ -794,7 +900,8 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
                               + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
                                                " order by OrderItems.OrderItemsID"));
     items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
-    if (!readItems(items, products, [&order](int) { return &order; })) {
+    if (!readItems(items, products, TranslateText(QLatin1String(MissingProductText)),
+                   [&order](int) { return &order.addItem(); })) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;
     }

@@ -121,6 +121,10 @@ private slots:
     void searchLeftOutByTheHideSettingsFindsNothing();
     void searchWhileAnotherStatementReads();
     void failingOrderStatementIsReported();
+    void linesReadBesideAsReadInTurn_data();
+    void linesReadBesideAsReadInTurn();
+    void linesWrittenInAnOpenTransactionAreListed();
+    void failingLineStatementIsReportedOnce();
     void loadAllOrdersOldestFirstWithoutTotals();
     void reportOrders_data();
     void reportOrders();
@@ -457,6 +461,71 @@ void TstOrderLoader::failingOrderStatementIsReported()
     QVERIFY(!TOrderLoader(db()).LoadAllOrders(list));
     QCOMPARE(messages_->texts(),
              QStringList{"An Error occurred while Purvexa was loading the Archive Order Information."});
+}
+
+void TstOrderLoader::linesReadBesideAsReadInTurn_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("showCompleted");
+    QTest::addRow("all, an order without lines") << 0 << 0 << true;
+    QTest::addRow("completed hidden: lines of an order not listed") << 0 << 0 << false;
+    QTest::addRow("order then quote, read apart") << 4 << 0 << true;
+    QTest::addRow("quote requests tab") << 0 << 2 << true;
+}
+
+// The lines read on a connection of their own while the orders are read
+// give the list the same lines, values and order as reading them after the
+// orders on the list's connection, as a load inside an open transaction does.
+void TstOrderLoader::linesReadBesideAsReadInTurn()
+{
+    QFETCH(int, sort);
+    QFETCH(int, tab);
+    QFETCH(bool, showCompleted);
+    const TOrderLoadOptions options = listOptions(sort, tab, showCompleted, true);
+    sqlite3 *reader = SqliteRows::openReader(db());
+    QVERIFY(reader);
+    SqliteRows::closeReader(reader);
+    TOrderList beside;
+    QVERIFY(TOrderLoader(db()).LoadOrders(beside, options));
+
+    QVERIFY(db().transaction());
+    const auto rollback = qScopeGuard([] { db().rollback(); });
+    QVERIFY(!SqliteRows::openReader(db()));
+    TOrderList inTurn;
+    QVERIFY(TOrderLoader(db()).LoadOrders(inTurn, options));
+    QCOMPARE(fingerprint(beside), fingerprint(inTurn));
+    for (const auto &o : beside)
+        for (const auto &line : o->Items)
+            QCOMPARE(line->ProgressChart.OwnerOrder, o.get());
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::linesWrittenInAnOpenTransactionAreListed()
+{
+    QVERIFY(db().transaction());
+    const auto rollback = qScopeGuard([] { db().rollback(); });
+    QVERIFY(exec("insert into OrderItems (OrderItemsID, CustomerOrdersID, ProductID, Price, Quantity,"
+                 " ItemQuantityReceived) values (16, 5, 3, 4, 1, 0)"));
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    const TOrder &envelopes = *list[3];
+    QCOMPARE(envelopes.OrderName, QStringLiteral("Envelopes quote"));
+    QCOMPARE(envelopes.Items.size(), std::size_t(1));
+    QCOMPARE(envelopes.Items[0]->OrderItemsID, 16);
+}
+
+void TstOrderLoader::failingLineStatementIsReportedOnce()
+{
+    broken_ = true;
+    QVERIFY(exec("drop table OrderItems"));
+    TOrderList list;
+    QVERIFY(!TOrderLoader(db()).LoadOrders(list, {}));
+    QCOMPARE(names(list), (QStringList{"Cable quote", "Drills", "Zinc sheets", "Envelopes quote", "Bolts"}));
+    for (const auto &o : list)
+        QVERIFY(o->Items.empty());
+    QCOMPARE(messages_->texts(),
+             QStringList{"An Error occurred while Purvexa was loading the Order Item Information."});
 }
 
 void TstOrderLoader::loadAllOrdersOldestFirstWithoutTotals()

@@ -1,5 +1,6 @@
 #include "core/database/sqliterows.h"
 
+#include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/query.h"
 
@@ -120,6 +121,30 @@ void SqliteRows::setDriverSourceIdForTesting(const QString &sourceId)
     check.direct.reset();
 }
 
+sqlite3 *SqliteRows::openReader(const QSqlDatabase &db)
+{
+    sqlite3 *own = handleOf(db);
+    if (!own || !readsDirectly(db) || !sqlite3_get_autocommit(own))
+        return nullptr;
+    const char *file = sqlite3_db_filename(own, "main");
+    if (!file || !*file)
+        return nullptr; // in memory or temporary: nothing another connection could open
+    sqlite3 *reader = nullptr;
+    if (sqlite3_open_v2(file, &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(reader);
+        return nullptr;
+    }
+    // A writer elsewhere holds the file for a moment: wait as the driver waits.
+    sqlite3_busy_timeout(reader, DbBusyTimeoutMs);
+    return reader;
+}
+
+void SqliteRows::closeReader(sqlite3 *reader)
+{
+    // Waits for statements still open on it, should any be.
+    sqlite3_close_v2(reader);
+}
+
 SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
     : sql_(sql)
 {
@@ -134,7 +159,22 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
             error_ = query_->errorText();
         return;
     }
-    const QByteArray utf8 = sql.toUtf8();
+    prepare(handle);
+}
+
+SqliteRows::SqliteRows(sqlite3 *reader, const QString &sql)
+    : sql_(sql)
+{
+    if (!reader) {
+        error_ = QStringLiteral("The database is not open.");
+        return;
+    }
+    prepare(reader);
+}
+
+void SqliteRows::prepare(sqlite3 *handle)
+{
+    const QByteArray utf8 = sql_.toUtf8();
     if (sqlite3_prepare_v2(handle, utf8.constData(), int(utf8.size()), &stmt_, nullptr) != SQLITE_OK || !stmt_) {
         error_ = QString::fromUtf8(sqlite3_errmsg(handle));
         if (error_.isEmpty())

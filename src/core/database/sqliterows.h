@@ -8,6 +8,7 @@
 #include <memory>
 
 class Query;
+struct sqlite3;
 struct sqlite3_stmt;
 
 // Reads the rows of one select straight from SQLite, on the handle of an open
@@ -29,6 +30,8 @@ class SqliteRows
 {
 public:
     SqliteRows(const QSqlDatabase &db, const QString &sql);
+    // The same on a connection opened by openReader.
+    SqliteRows(sqlite3 *reader, const QString &sql);
     ~SqliteRows();
     SqliteRows(const SqliteRows &) = delete;
     SqliteRows &operator=(const SqliteRows &) = delete;
@@ -66,8 +69,17 @@ public:
     // ask the driver). Makes the check run again.
     static void setDriverSourceIdForTesting(const QString &sourceId);
 
+    // A read-only connection of its own to db's file, for reading on another
+    // thread while db reads too (SQLite lets readers run side by side).
+    // Null when db's rows are not read directly, db has no file of its own
+    // or holds a transaction open: another connection would not see what
+    // db sees. Close it with closeReader once its rows are done with.
+    static sqlite3 *openReader(const QSqlDatabase &db);
+    static void closeReader(sqlite3 *reader);
+
 private:
     bool executed() const;
+    void prepare(sqlite3 *handle);
 
     sqlite3_stmt *stmt_ = nullptr;
     // The way through Qt's driver, when it runs on another SQLite; executed
