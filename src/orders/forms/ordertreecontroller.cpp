@@ -405,8 +405,7 @@ void TOrderTreeController::RefreshOrder(int orderID)
     if (row.isValid() && wasOpen && model->rowCount(row) > 0)
         tree->expand(row);
     if (row.isValid() && orderID == SelectedOrderID && tree->currentIndex() != row) {
-        tree->setCurrentIndex(row);
-        tree->scrollTo(row);
+        tree->selectRow(row);
     }
     if (seams_.orderRefreshed)
         seams_.orderRefreshed();
@@ -495,8 +494,7 @@ void TOrderTreeController::treePurchaseOrdersItemExpand(const QModelIndex &index
     const QModelIndex currentRoot = current.parent().isValid() ? current.parent() : current;
     if (currentRoot.row() == index.row() && current.isValid())
         return;
-    w_.tree->setCurrentIndex(index);
-    w_.tree->scrollTo(index);
+    w_.tree->selectRow(index);
 }
 
 bool TOrderTreeController::sampleOrdersShown()
