@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Purvexa and runs all its tests.
+# Installs what is missing, builds Purvexa with all its tests and benchmarks
+# and runs the tests.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$top/scripts/build.sh"
