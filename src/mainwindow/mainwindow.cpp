@@ -21,6 +21,7 @@
 #include "orders/forms/ordertreeview.h"
 #include "orders/forms/overduealerts.h"
 #include "orders/forms/sampleordercommands.h"
+#include "orders/orderpdf.h"
 #include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 #include "platform/apppaths.h"
@@ -400,8 +401,11 @@ void TfrmMainKavelundPurvexa::loadOrders()
     if (archivePdfsAfterLoad_) {
         archivePdfsAfterLoad_ = false;
         App().Settings.ArchivePDFsOnStartup = false;
-        ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")));
-        runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        // A new profile has no PDF yet: no boxes about an archive of nothing.
+        if (OrderPdfFolderHoldsPdfs()) {
+            ShowInfoMessage(TranslateText(QStringLiteral("Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.")));
+            runCommand(QStringLiteral("tbiArchiveOrderPDf"));
+        }
         SaveSettings();
     }
 }

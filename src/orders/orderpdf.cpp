@@ -324,6 +324,13 @@ QStringList OrderPdfsToArchive(const QStringList &bases, const QStringList &fold
     return out;
 }
 
+bool OrderPdfFolderHoldsPdfs()
+{
+    // Name filters match regardless of case, so "X.PDF" counts too.
+    const QStringList pdfs = QDir(OrderPdfFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden);
+    return !pdfs.isEmpty();
+}
+
 bool ArchiveOrderPdfs(const QSqlDatabase &db)
 {
     const QString folder = OrderPdfFolder();

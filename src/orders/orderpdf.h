@@ -141,6 +141,10 @@ QStringList OrderPdfsToArchive(const QStringList &bases, const QStringList &fold
 // with the date day first or month first, in any case.
 bool LooksLikeOrderPdfName(const QString &fileName);
 
+// Whether the PDF folder holds any PDF file at all: a new profile has none,
+// and the archive has nothing to do there.
+bool OrderPdfFolderHoldsPdfs();
+
 // "Archive old Quote Request and Purchase Order PDFs...": keeps the newest
 // copy of every order of the database (purchase-order and quote-request
 // names) in the PDF folder and moves the older copies, and the order PDFs of

@@ -3,7 +3,8 @@
 // in the preview, with the footer's file name; "View PDF" of the summary
 // panel makes the missing PDF in the data folder's purchase-order folder,
 // names it on the panel and opens it; a cancelled order is refused; the
-// archive command of the Tools menu keeps the newest copy.
+// archive command of the Tools menu keeps the newest copy; the one-time
+// archive of the start-up load says nothing in a profile without PDFs.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -58,6 +59,8 @@ private slots:
     void viewPdfMakesSavesAndNamesTheMissingPdf();
     void cancelledOrderIsNeitherViewedNorOpened();
     void archiveCommandKeepsTheNewestCopy();
+    void startUpArchiveSpeaksOnlyWithPdfs_data();
+    void startUpArchiveSpeaksOnlyWithPdfs();
 
 private:
     void select(int orderID);
@@ -278,6 +281,43 @@ void TstMainWindowDocuments::archiveCommandKeepsTheNewestCopy()
              (QStringList{"PO-1-05-Jan-2026-Alder Components-3.pdf", "Price list.pdf"}));
     QCOMPARE(QDir(pdfFolder() + "Archive").entryList(QDir::Files, QDir::Name),
              (QStringList{"PO-1-05-Jan-2026-Alder Components-1.pdf", "PO-1-05-Jan-2026-Alder Components-2.pdf"}));
+}
+
+void TstMainWindowDocuments::startUpArchiveSpeaksOnlyWithPdfs_data()
+{
+    QTest::addColumn<QStringList>("pdfs");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QStringList>("archived");
+    QTest::addRow("new profile without a PDF folder") << QStringList{} << QStringList{} << QStringList{}
+                                                       << QStringList{};
+    QTest::addRow("old copies beside the newest")
+        << QStringList{"PO-1-05-Jan-2026-Alder Components-1.pdf", "PO-1-05-Jan-2026-Alder Components-2.pdf"}
+        << QStringList{"Your old Quote Request and Purchase Order PDF's will now be Archived.  This may take a minute.",
+                       "The old Quote Request and Purchase Order PDF's have been Archived."}
+        << QStringList{"PO-1-05-Jan-2026-Alder Components-2.pdf"}
+        << QStringList{"PO-1-05-Jan-2026-Alder Components-1.pdf"};
+}
+
+void TstMainWindowDocuments::startUpArchiveSpeaksOnlyWithPdfs()
+{
+    QFETCH(QStringList, pdfs);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, left);
+    QFETCH(QStringList, archived);
+    for (const QString &name : pdfs)
+        TestSupport::writeFile(pdfFolder() + name, "pdf");
+    App().Settings.ArchivePDFsOnStartup = true;
+    w_->show();
+    w_->loadOrders();
+    QCOMPARE(messages_->texts(), messages);
+    QVERIFY(!App().Settings.ArchivePDFsOnStartup);
+    QCOMPARE(QDir(pdfFolder()).entryList(QDir::Files, QDir::Name), left);
+    QCOMPARE(QDir(pdfFolder() + "Archive").entryList(QDir::Files, QDir::Name), archived);
+    // Once done, a later load does not archive again.
+    messages_->messages.clear();
+    w_->loadOrders();
+    QCOMPARE(messages_->texts(), QStringList{});
 }
 
 QTEST_MAIN(TstMainWindowDocuments)
