@@ -82,7 +82,7 @@ const std::vector<MainCommand> &MainMenuCommands()
         const std::vector<C> rest = {
             end(),
 
-            sub("tbsOrders", "Quotes/Orders", C::NeedsLoadedDatabase),
+            sub("tbsOrders", "&Quotes/Orders", C::NeedsLoadedDatabase),
             item("tbiAddOrder", "New Order...", C::ChangesData),
             item("tbiNewQuoteRequest", "Request a Quote...", C::ChangesData, "tbiNewQuote"),
             // Creates orders like its toolbar twin, so it has the same conditions.

@@ -1,6 +1,6 @@
 // The main window's own texts in the chosen language: at start, after the
 // language command, and back in English; texts the program set itself are
-// left as they are.
+// left as they are; the menu bar's Alt keys differ in every language.
 
 #include "core/appglobals.h"
 #include "core/forms/selectlanguage.h"
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,6 +86,7 @@ private slots:
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void textsSetByTheProgramStay();
+    void menuBarAccessKeysAreDistinct();
 
 private:
     // Runs the language command and picks the language in its chooser.
@@ -140,6 +142,8 @@ void TstWindowLanguage::textsFollowTheLanguage_data()
     QTest::addRow("menu item in a submenu") << "command:tbiSelectLanguage" << "Select Language..." << "Sprache auswählen..."
                                             << "Choisir la langue...";
     QTest::addRow("menu title") << "menu:tbsFile" << "&File" << "&Datei" << "&Fichier";
+    QTest::addRow("orders menu title") << "menubar:tbsOrders" << "&Quotes/Orders" << "Angebote/&Bestellungen"
+                                       << "&Devis/Commandes";
     QTest::addRow("menu bar entry a toolbar button opens too") << "menubar:tbsReports" << "Reports" << "Berichte" << "Rapports";
     QTest::addRow("submenu title") << "menu:tbsMenuSort" << "Sort By..." << "Sortieren nach..." << "Trier par...";
     QTest::addRow("order list tab") << "tabbar:OrderTreeTabs:2" << "Quote Requests" << "Angebotsanfragen"
@@ -189,6 +193,33 @@ void TstWindowLanguage::textsSetByTheProgramStay()
     QCOMPARE(shownText(w, "label:lblCurrentUser"), QString("Anna Berg"));
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(shownText(w, "label:lblTasks"), QString("Cliquez pour un nouveau mémo"));
+}
+
+void TstWindowLanguage::menuBarAccessKeysAreDistinct()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    const QStringList keyed{"tbsFile", "tbsView", "tbsOrders", "tbsTools", "tbsHelp"};
+    for (int language : {German, French, int(LanguageEnglish)}) {
+        if (language != German)
+            chooseLanguage(w, language);
+        QHash<QKeySequence, QString> titleOfKey;
+        QStringList withKey;
+        for (QAction *a : w.menuBar()->actions()) {
+            if (!a->menu() || !a->isVisible())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            if (key.isEmpty())
+                continue;
+            withKey << a->menu()->objectName();
+            const QString seen = titleOfKey.value(key);
+            QVERIFY2(seen.isEmpty(), qPrintable(QString("%1: %2 and %3 share %4").arg(language).arg(seen, a->text(),
+                                                                                                     key.toString())));
+            titleOfKey.insert(key, a->text());
+        }
+        for (const QString &name : keyed)
+            QVERIFY2(withKey.contains(name), qPrintable(QString("%1: %2 has no Alt key").arg(language).arg(name)));
+    }
 }
 
 QTEST_MAIN(TstWindowLanguage)

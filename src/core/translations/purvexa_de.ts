@@ -144,8 +144,8 @@
         <translation>Datenbank</translation>
     </message>
     <message>
-        <source>Quotes/Orders</source>
-        <translation>Angebote/Bestellungen</translation>
+        <source>&amp;Quotes/Orders</source>
+        <translation>Angebote/&amp;Bestellungen</translation>
     </message>
     <message>
         <source>Suppliers</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -92,8 +92,8 @@
         <translation>Base de données</translation>
     </message>
     <message>
-        <source>Quotes/Orders</source>
-        <translation>Devis/Commandes</translation>
+        <source>&amp;Quotes/Orders</source>
+        <translation>&amp;Devis/Commandes</translation>
     </message>
     <message>
         <source>Suppliers</source>
