@@ -49,6 +49,8 @@ void TfrmMainKavelundPurvexa::createProgressCharts()
 
     connect(imgOrderProgress, &ChartView::bitmapMouseDown, this, &TfrmMainKavelundPurvexa::imgOrderProgressMouseDown);
     connect(imgOrderProgress, &ChartView::bitmapMouseMove, this, &TfrmMainKavelundPurvexa::imgOrderProgressMouseMove);
+    // A stage reached with the keys tells its status as hovering over it does.
+    connect(imgOrderProgress, &ChartView::stageSelected, this, [this](int entry) { ShowStageStatus(false, entry); });
     // A resize of either picture lays both out again, once the charts exist.
     for (ChartView *view : {imgOrderProgress, imgMiddleBottom})
         connect(view, &ChartView::resized, this, [this] {
@@ -87,6 +89,7 @@ void TfrmMainKavelundPurvexa::drawSelectedChart()
         SelectedChart->TargetBitmap = &bitmap;
         SelectedChart->LayoutAndDraw(room.width(), room.height());
     }
+    imgOrderProgress->showStages(SelectedChart, SelectedOrderID);
     imgOrderProgress->bitmapChanged();
 }
 

@@ -34,6 +34,22 @@ StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, co
     return {};
 }
 
+QString StageStateText(const TGraphicalStateChart &chart, int index)
+{
+    if (index < 0 || index >= chart.count())
+        return {};
+    const TGraphicalState &s = chart.stage(index);
+    if (s.IsAuthorisation)
+        return TranslateText(s.Completed ? QStringLiteral("Authorised") : QStringLiteral("Not Authorised"));
+    if (s.Completed)
+        return TranslateText(QStringLiteral("Completed"));
+    if (s.Overdue)
+        return TranslateText(QStringLiteral("Overdue"));
+    if (s.Current || index == 0 || chart.stage(index - 1).Completed)
+        return TranslateText(QStringLiteral("In Progress"));
+    return TranslateText(QStringLiteral("Not Started"));
+}
+
 void ShowStageStatus(QImage &strip, const TGraphicalStateChart *chart, bool clearOnly, int index,
                      const QString &dateFormat, const QString &timeFormat)
 {

@@ -19,6 +19,11 @@ struct StageStatusLine {
 StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, const QString &dateFormat,
                                 const QString &timeFormat = QStringLiteral("hh:nn:ss"));
 
+// Where entry index stands, in a word or two for whoever cannot see the
+// box's colour: authorised or not, completed, overdue, in progress or not
+// started. Empty for no such entry.
+QString StageStateText(const TGraphicalStateChart &chart, int index);
+
 // Writes the status line of entry index on the strip image under the chart,
 // or only clears the strip (clearOnly, or no stage). Nothing without a chart.
 void ShowStageStatus(QImage &strip, const TGraphicalStateChart *chart, bool clearOnly, int index,

@@ -2302,6 +2302,10 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Web: </translation>
     </message>
     <message>
+        <source>Authorised</source>
+        <translation>Genehmigt</translation>
+    </message>
+    <message>
         <source>Not Authorised</source>
         <translation>Nicht genehmigt</translation>
     </message>

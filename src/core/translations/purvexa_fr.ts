@@ -2294,6 +2294,10 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>Web : </translation>
     </message>
     <message>
+        <source>Authorised</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
         <source>Not Authorised</source>
         <translation>Non autorisé</translation>
     </message>
