@@ -382,6 +382,20 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
 // AttachItems gives them. Without a reader of its own (see
 // SqliteRows::openReader) nothing runs and the load reads the lines itself,
 // as it does after a failure here.
+// Empties every order's lines and maps each OrderID to the first order of
+// it in the list, which takes its lines, as a scan would.
+QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
+{
+    QHash<int, TOrder *> byID;
+    byID.reserve(qsizetype(list.size()));
+    for (auto &order : list) {
+        order->Items.clear();
+        if (!byID.contains(order->OrderID))
+            byID.insert(order->OrderID, order.get());
+    }
+    return byID;
+}
+
 class LinesBeside
 {
 public:
@@ -415,13 +429,7 @@ public:
         thread_.join();
         if (!ok_)
             return false;
-        QHash<int, TOrder *> byID;
-        byID.reserve(qsizetype(list.size()));
-        for (auto &order : list) {
-            order->Items.clear();
-            if (!byID.contains(order->OrderID))
-                byID.insert(order->OrderID, order.get());
-        }
+        const QHash<int, TOrder *> byID = ordersTakingLines(list);
         // Twice through the runs of one order's lines: each order's list of
         // lines is made to its size (a long history holds a hundred thousand).
         for (const bool fill : {false, true}) {
@@ -737,14 +745,7 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
 
 bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
 {
-    QHash<int, TOrder *> byID;
-    byID.reserve(qsizetype(list.size()));
-    for (auto &order : list) {
-        order->Items.clear();
-        // The first order of an OrderID takes its lines, as a scan would.
-        if (!byID.contains(order->OrderID))
-            byID.insert(order->OrderID, order.get());
-    }
+    const QHash<int, TOrder *> byID = ordersTakingLines(list);
     const ProductParts products = readProducts(db_);
     SqliteRows q(db_, TdmOrders::orderItemsSelect()
                           + (listedOnly ? QStringLiteral(" where OrderItems.CustomerOrdersID in"
