@@ -62,10 +62,9 @@ QStringList TEmailAccountsWorkingCopy::ItemTexts() const
     QStringList items;
     const int def = DefaultAccount();
     for (int i = 1; i <= 3; ++i) {
-        QString item = QStringLiteral("Account %1 - ").arg(i) + account(i).AccountName;
-        if (i == def)
-            item += QStringLiteral(" (Default)");
-        items << item;
+        const QString number = QString::number(i);
+        items << (i == def ? TranslateText("Account %1 - %2 (Default)") : TranslateText("Account %1 - %2"))
+                     .arg(number, account(i).AccountName);
     }
     return items;
 }
@@ -78,8 +77,8 @@ bool StoreEmailAccountFields(TEmailAccountSettings &account, const TEmailAccount
     account.SMTPServer = shown.SMTPServer;
     int port = 0;
     if (!ParsePortText(portText, port)) {
-        if (ShowTaskMessage(QStringLiteral("You have entered an invalid SMTP Port.\r\n\r\nDo you wish to accept the "
-                                           "default Port of 25?"),
+        if (ShowTaskMessage(TranslateText("You have entered an invalid SMTP Port.\r\n\r\nDo you wish to accept the "
+                                          "default Port of 25?"),
                             IconWarning, ButtonYes | ButtonNo)
             != mrYes)
             return false;

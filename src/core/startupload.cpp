@@ -103,10 +103,10 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     }
     if (!CheckDatabaseVersion(version, expected, notes)) {
         showDatabaseErrorMessage(
-            TranslateText(QStringLiteral("PROGRAM_NAME has detected that it is being used with an incompatible "
-                                         "Database version ("))
-            + version + QStringLiteral(" instead of ") + expected
-            + QStringLiteral(").  This may have occurred due to a problem with an Upgrade or with your computer."));
+            TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 "
+                          "instead of %2).  This may have occurred due to a problem with an Upgrade or with your "
+                          "computer.")
+                .arg(version, expected));
         return stop(IncompatibleVersion);
     }
 

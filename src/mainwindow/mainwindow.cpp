@@ -95,7 +95,7 @@ QAction *TfrmMainKavelundPurvexa::command(const QString &name) const
 void TfrmMainKavelundPurvexa::debugCheckpoint(int number)
 {
     if (App().Settings.KavelundDebugMode)
-        ShowInfoMessage(QStringLiteral("Purvexa Debug Checkpoint - #") + QString::number(number));
+        ShowInfoMessage(TranslateText("PROGRAM_NAME Debug Checkpoint - #%1").arg(number));
 }
 
 void TfrmMainKavelundPurvexa::FormCreate()
@@ -177,8 +177,8 @@ void TfrmMainKavelundPurvexa::FormShow()
 
     const QString settingsFile = App().AppDataFolder + QLatin1String(Product::SettingsFileName);
     if (!QFileInfo::exists(settingsFile))
-        ShowTaskMessage(TranslateText(QStringLiteral("Error in configuration data.")) + QStringLiteral("#1\n\n")
-                            + TranslateText(QStringLiteral("The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.")),
+        ShowTaskMessage(TranslateText("Error in configuration data.#1\n\nThe PROGRAM_NAME INI file could not be found.  "
+                                      "You will now be asked to re-enter your personal information."),
                         IconError, ButtonOk);
     debugCheckpoint(10);
 
@@ -330,7 +330,8 @@ QPixmap TfrmMainKavelundPurvexa::LoadCompanyLogo()
     else
         logo = ProgramResourceImage(QStringLiteral("REPORT_LOGO"));
     if (logo.isNull())
-        ShowInfoMessage(QStringLiteral("An error occurred while accessing the Company Logo.\n\nPlease contact Tormwell Ltd for support."));
+        ShowInfoMessage(TranslateText("An error occurred while accessing the Company Logo.\n\nPlease contact Tormwell Ltd "
+                                      "for support."));
     return logo;
 }
 

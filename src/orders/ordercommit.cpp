@@ -454,8 +454,8 @@ TCommitSummary BuildNewOrderSummary(const QSqlDatabase &db, TOrderWizard &wizard
             d.NewSupplier = true;
             TSummaryRow root;
             root.Icon = IconNewSupplier;
-            root.Text = QStringLiteral("<html><b><font color=clNavy>") + TranslateText("New") + QStringLiteral("</b> ")
-                + TranslateText("Supplier") + QStringLiteral("</font><br>")
+            root.Text = QStringLiteral("<html><font color=clNavy>") + TranslateText("<b>New</b> Supplier")
+                + QStringLiteral("</font><br>")
                 + grey(order.SalesContact + QStringLiteral(", ") + order.CompanyName);
             root.Children << QStringLiteral("<html>") + grey(order.AccountNumber)
                           << QStringLiteral("<html>") + grey(order.EmailAddress);

@@ -107,7 +107,7 @@ TOrderSummaryView OrderSummaryOf(const TOrder *order, const QDateTime &now, cons
     const bool quote = o.Quote;
     v.cleared = false;
     v.tabCaption = quote ? TranslateText("Quote Request Summary") : TranslateText("Order Summary");
-    v.summaryType = quote ? v.tabCaption + QLatin1Char(':') : TranslateText("Purchase Order Summary:");
+    v.summaryType = quote ? TranslateText("Quote Request Summary:") : TranslateText("Purchase Order Summary:");
 
     const QString number = OrderDisplayNumber(o);
     v.purchaseOrderNumber = hinted(value(number, SummaryColours::Blue, true));
@@ -130,12 +130,11 @@ TOrderSummaryView OrderSummaryOf(const TOrder *order, const QDateTime &now, cons
     auto amount = [&](double a) { return o.OrderCurrency + FormatFloat(formats.totalsMask, a); };
     const QString cancelled = TranslateText("Cancelled");
     if (o.OrderCancelled) {
-        QString text = cancelled;
-        if (o.OrderCancelEmailSent)
-            text += QStringLiteral(", ") + TranslateText("Email sent") + QLatin1Char(' ')
-                + FormatDateTime(formats.mediumDateFormat + QStringLiteral(" hh:nn"), o.OrderCancelEmailDate);
-        else
-            text += QStringLiteral(", ") + TranslateText("Email not sent");
+        const QString text = o.OrderCancelEmailSent
+                                 ? TranslateText("Cancelled, Email sent %1")
+                                       .arg(FormatDateTime(formats.mediumDateFormat + QStringLiteral(" hh:nn"),
+                                                           o.OrderCancelEmailDate))
+                                 : TranslateText("Cancelled, Email not sent");
         v.grossOrderValue = value(text, SummaryColours::Red, true);
         v.advancePayment = value(cancelled, SummaryColours::Red, true);
         v.grossOutstanding = value(cancelled, SummaryColours::Red, true);

@@ -50,8 +50,8 @@ ReceivedEntry ValidateReceivedQuantity(const QString &text, double ordered, cons
     const double value = locale.toDouble(text.trimmed(), &ok);
     if (!ok) {
         e.kind = ReceivedEntry::NotANumber;
-        e.message = TranslateText(QStringLiteral("The Received Quantity must be a number (e.g. 9")) + locale.decimalPoint()
-            + QStringLiteral("5).");
+        e.message = TranslateText("The Received Quantity must be a number (e.g. %1).")
+                        .arg(QStringLiteral("9") + locale.decimalPoint() + QStringLiteral("5"));
         return e;
     }
     if (value > ordered) {

@@ -395,9 +395,8 @@ void TOrderReminders::LoadActivities()
     const ActivityFileRead read = ReadActivitiesText(bytes, App().DecimalSeparator);
     if (read.newerVersion) {
         refusal_ = Refusal::NewerVersion;
-        ShowInfoMessage(SubstituteTerms(QStringLiteral(
-            "The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a "
-            "newer version to open the Order Reminders List.")));
+        ShowInfoMessage(TranslateText("The Order Reminders List was created with an different version of PROGRAM_NAME.  "
+                                      "Please upgrade to a newer version to open the Order Reminders List."));
         return;
     }
     list = read.list;

@@ -1,6 +1,8 @@
 #include "core/optionsrules.h"
+#include "core/translation.h"
 #include "support/recordingmessageservice.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -68,6 +70,17 @@ void TstOptionsRules::defaultAccountIsKeptOnceAndMoved()
     copy.MakeDefault(1);
     QCOMPARE(copy.ItemTexts().at(0), QStringLiteral("Account 1 - Office (Default)"));
     QCOMPARE(copy.ItemTexts().at(1), QStringLiteral("Account 2 - Home"));
+
+    // Each item is one text to translate; a name is never read as a placeholder.
+    {
+        QVERIFY(SetDictionaryLanguage(8));
+        auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+        TEmailAccountsWorkingCopy german(accounts);
+        german.account(2).AccountName = QStringLiteral("Home %1");
+        QCOMPARE(german.ItemTexts(), (QStringList{QStringLiteral("Konto 1 - Office"),
+                                                  QStringLiteral("Konto 2 - Home %1 (Standard)"),
+                                                  QStringLiteral("Konto 3 - ")}));
+    }
 
     // Without any default none is made up.
     TEmailAccountsWorkingCopy none(std::array<TEmailAccountSettings, 3>{});

@@ -42,6 +42,8 @@ const TextHelper Helpers[] = {
     {"button", 0, "reference/forms/activityreminders.cpp"},
     {"action", 0, "reference/forms/manageactivities.cpp"},
     {"hideRefused", 0},
+    {"userForRightsCheck", 0, "core/users/usersession.cpp"},
+    {"withHint", 0, "documents/mail/mailaccounts.cpp"},
     // The main window's command table.
     {"item", 1, "mainwindow/maincommands.cpp"},
     {"check", 1, "mainwindow/maincommands.cpp"},
@@ -403,6 +405,8 @@ struct Found {
 struct Scan {
     QList<Found> texts;
     QList<Found> built;         // a helper's argument made of literals and more
+    QList<Found> glued;         // a translated text joined to English or to another translation
+    QList<Found> untranslated;  // a message box's text that never meets the dictionary
     QSet<QString> tablesSeen;   // "file name" of each table found
 };
 
@@ -412,6 +416,8 @@ bool hasOwnString(const QList<Token> &t, Range r)
 {
     bool found = false;
     for (qsizetype i = r.begin; i < r.end; ++i) {
+        if (isPunct(t[i], "=")) // a parameter's default in a declaration
+            return false;
         const bool translating = t[i].text == QLatin1String("TranslateText") || t[i].text == QLatin1String("text");
         if (t[i].kind == Token::Identifier && translating)
             return false;
@@ -438,6 +444,127 @@ QList<std::pair<TextHelper, bool>> helpersFor(const QString &path)
     return helpers;
 }
 
+// The index of the bracket opening the one at close, or -1.
+qsizetype opening(const QList<Token> &t, qsizetype close)
+{
+    int depth = 0;
+    for (qsizetype i = close; i >= 0; --i) {
+        if (isPunct(t[i], ")") || isPunct(t[i], "]") || isPunct(t[i], "}"))
+            ++depth;
+        else if (isPunct(t[i], "(") || isPunct(t[i], "[") || isPunct(t[i], "{"))
+            if (--depth == 0)
+                return i;
+    }
+    return -1;
+}
+
+// Whether [begin, end) is a literal holding words or digits once its markup
+// is left out: English joined to a translated text. Punctuation, line breaks
+// and markup between a caption and its value are not words.
+bool isWords(const QList<Token> &t, qsizetype begin, qsizetype end)
+{
+    const auto texts = literalTexts(t, begin, end);
+    if (!texts)
+        return false;
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]"));
+    for (QString s : *texts)
+        if (s.remove(markup).contains(word))
+            return true;
+    return false;
+}
+
+bool inOperand(const Token &x)
+{
+    return x.kind != Token::Punct || x.text == QLatin1String(".") || x.text == QLatin1String("->")
+           || x.text == QLatin1String("::");
+}
+
+// Where the operand ending before end begins, and where the one beginning at
+// begin ends: names, literals, member calls and bracketed groups.
+qsizetype operandStart(const QList<Token> &t, qsizetype end)
+{
+    qsizetype i = end;
+    while (i > 0) {
+        if (isPunct(t[i - 1], ")") || isPunct(t[i - 1], "]")) {
+            const qsizetype open = opening(t, i - 1);
+            if (open < 0)
+                break;
+            i = open;
+        } else if (inOperand(t[i - 1])) {
+            --i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+qsizetype operandEnd(const QList<Token> &t, qsizetype begin)
+{
+    qsizetype i = begin;
+    while (i < t.size()) {
+        if (isPunct(t[i], "(") || isPunct(t[i], "[")) {
+            const qsizetype close = closing(t, i);
+            if (close < 0)
+                break;
+            i = close + 1;
+        } else if (inOperand(t[i])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+bool isTranslation(const QList<Token> &t, qsizetype at)
+{
+    return at < t.size() && t[at].kind == Token::Identifier && t[at].text == QLatin1String("TranslateText");
+}
+
+// A translated text is glued when the sum it stands in holds English words
+// of its own, or when another translation follows or precedes it directly.
+void findGlue(const QList<Token> &t, qsizetype call, const QString &path, Scan &scan)
+{
+    bool glued = false;
+    bool next = true;
+    for (qsizetype k = operandEnd(t, call); k < t.size() && isPunct(t[k], "+") && !glued; next = false) {
+        const qsizetype end = operandEnd(t, k + 1);
+        glued = (next && isTranslation(t, k + 1)) || isWords(t, k + 1, end);
+        k = end;
+    }
+    for (qsizetype k = call - 1; k > 0 && isPunct(t[k], "+") && !glued;) {
+        const qsizetype begin = operandStart(t, k);
+        glued = isWords(t, begin, k); // a translation before was seen from its side
+        k = begin - 1;
+    }
+    if (glued)
+        scan.glued.append({QString(), path + QLatin1Char(':') + QString::number(t[call].line)});
+}
+
+// A message whose text holds English words but no translation at all.
+void findUntranslated(const QList<Token> &t, qsizetype call, const QString &path, Scan &scan)
+{
+    const qsizetype close = closing(t, call + 1);
+    if (close < 0)
+        return;
+    const QList<Range> args = splitAtCommas(t, call + 2, close);
+    if (args.isEmpty() || !hasOwnString(t, args.first()))
+        return;
+    // A helper of this source (translated("...")) hands its text on.
+    const QList<std::pair<TextHelper, bool>> helpers = helpersFor(path);
+    for (qsizetype i = args.first().begin; i < args.first().end; ++i)
+        for (const auto &h : helpers)
+            if (t[i].kind == Token::Identifier && t[i].text == QLatin1String(h.first.name))
+                return;
+    for (qsizetype i = args.first().begin; i < args.first().end; ++i)
+        if (t[i].kind == Token::String && isWords(t, i, i + 1)) {
+            scan.untranslated.append({t[i].text, path + QLatin1Char(':') + QString::number(t[call].line)});
+            return;
+        }
+}
+
 void scanHelpers(const QList<Token> &t, const QString &path, Scan &scan)
 {
     const QList<std::pair<TextHelper, bool>> helpers = helpersFor(path);
@@ -453,6 +580,10 @@ void scanHelpers(const QList<Token> &t, const QString &path, Scan &scan)
         for (const auto &[h, memberToo] : helpers)
             if (name == QLatin1String(h.name) && (memberToo || !member))
                 takeArgument(t, i, h, path, scan);
+        if (name == QLatin1String("TranslateText") && !member)
+            findGlue(t, i, path, scan);
+        if ((name == QLatin1String("ShowInfoMessage") || name == QLatin1String("ShowTaskMessage")) && !member)
+            findUntranslated(t, i, path, scan);
     }
 }
 
@@ -582,6 +713,8 @@ Scan scanProgram()
         const Scan s = scanSource(path.mid(sourceFolder().size() + 1), QString::fromUtf8(f.readAll()));
         all.texts += s.texts;
         all.built += s.built;
+        all.glued += s.glued;
+        all.untranslated += s.untranslated;
         all.tablesSeen += s.tablesSeen;
     }
     return all;
@@ -664,6 +797,11 @@ private slots:
     void readsLiterals();
     void readsTables();
     void findsTheProgramsTexts();
+    void findsGluedTexts_data();
+    void findsGluedTexts();
+    void findsUntranslatedMessages_data();
+    void findsUntranslatedMessages();
+    void everyTextIsWhole();
     void everyTextHasAnEntry_data();
     void everyTextHasAnEntry();
     void entriesKeepPlaceholdersAndTerms_data();
@@ -696,6 +834,8 @@ void TstTranslationCoverage::readsLiterals_data()
     QTest::addRow("filled in first") << R"(TranslateText(QStringLiteral("Order %1").arg(n)))" << QStringList{} << 1;
     QTest::addRow("variable") << "TranslateText(caption)" << QStringList{} << 0;
     QTest::addRow("member of the same name") << R"(q.text("Name"); row->text("Name");)" << QStringList{} << 0;
+    QTest::addRow("default of a parameter") << R"(QLabel *text(const char *caption = ""))"
+                                            << QStringList{} << 0;
     QTest::addRow("variable of the same name") << R"(QFont text("Sans"); return text("Yes");)" << QStringList{"Yes"}
                                                << 0;
 }
@@ -742,6 +882,70 @@ void TstTranslationCoverage::findsTheProgramsTexts()
         const QString name = QLatin1String(table.file) + QLatin1Char(' ') + QLatin1String(table.name);
         QVERIFY2(s.tablesSeen.contains(name), qPrintable(name));
     }
+}
+
+void TstTranslationCoverage::findsGluedTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("glued");
+    QTest::addRow("two translations") << R"(TranslateText("New") + TranslateText("Supplier"))" << 1;
+    QTest::addRow("words after a value") << R"(TranslateText("Version (") + v + QStringLiteral(" instead of ") + w)"
+                                         << 1;
+    QTest::addRow("filled in, then words") << R"(TranslateText("Size = %1").arg(n) + u" bytes")" << 1;
+    QTest::addRow("two captions and values")
+        << R"(TranslateText("Paid:") + u' ' + paid + u", " + TranslateText("Outstanding:") + u' ' + due)" << 0;
+    QTest::addRow("words right after") << R"(TranslateText("Error in data.") + QStringLiteral("#1\n\n"))" << 1;
+    QTest::addRow("words before") << R"(u"Purvexa " + TranslateText("Debug"))" << 1;
+    QTest::addRow("caption and value") << R"(TranslateText("Memos for: ") + number)" << 0;
+    QTest::addRow("separator") << R"(TranslateText("Order Reminder") + QStringLiteral(" - ") + date)" << 0;
+    QTest::addRow("paragraphs") << R"(TranslateText("One.") + QStringLiteral("\n\n") + TranslateText("Two."))" << 0;
+    QTest::addRow("markup") << R"(QStringLiteral("<html><b>") + TranslateText("Total") + QStringLiteral("</b>"))"
+                            << 0;
+    QTest::addRow("member of the same name") << R"(x.TranslateText("A") + QStringLiteral("b"))" << 0;
+}
+
+void TstTranslationCoverage::findsUntranslatedMessages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("untranslated");
+    QTest::addRow("literal") << R"(ShowInfoMessage(QStringLiteral("Please enter a Search Term.")))" << 1;
+    QTest::addRow("literal and number") << R"(ShowInfoMessage(u"Checkpoint - #" + QString::number(n)))" << 1;
+    QTest::addRow("with buttons") << R"(ShowTaskMessage("Corrupted.", IconError, ButtonOk))" << 1;
+    QTest::addRow("translated") << R"(ShowInfoMessage(TranslateText("Please enter a Search Term.")))" << 0;
+    QTest::addRow("translated and a value") << R"(ShowInfoMessage(TranslateText("Failed:") + u"\n\n" + path))"
+                                            << 0;
+    QTest::addRow("a value") << "ShowInfoMessage(message)" << 0;
+}
+
+void TstTranslationCoverage::findsUntranslatedMessages()
+{
+    QFETCH(QString, code);
+    QFETCH(int, untranslated);
+    QCOMPARE(scanSource(QStringLiteral("core/forms/formparts.cpp"), code).untranslated.size(), untranslated);
+}
+
+void TstTranslationCoverage::findsGluedTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(int, glued);
+    QCOMPARE(scanSource(QStringLiteral("core/forms/formparts.cpp"), code).glued.size(), glued);
+}
+
+void TstTranslationCoverage::everyTextIsWhole()
+{
+    // A sentence built at run time from pieces cannot be translated whole:
+    // the dictionary gets one text with placeholders instead.
+    const Scan s = scanProgram();
+    QStringList pieces;
+    for (const Found &f : s.built)
+        pieces << QStringLiteral("%1: built at run time from \"%2\"").arg(f.where, shown(f.text));
+    for (const Found &f : s.glued)
+        pieces << QStringLiteral("%1: joined to words or another translation").arg(f.where);
+    for (const Found &f : s.untranslated)
+        pieces << QStringLiteral("%1: shown without the dictionary: \"%2\"").arg(f.where, shown(f.text));
+    for (const QString &p : pieces)
+        qWarning().noquote() << p;
+    QVERIFY2(pieces.isEmpty(), qPrintable(QStringLiteral("%1 texts in pieces").arg(pieces.size())));
 }
 
 void TstTranslationCoverage::everyTextHasAnEntry_data()

@@ -7,6 +7,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
@@ -292,6 +293,15 @@ void TstOrderTree::hideRefusedWhileSampleOrdersAreShown()
     messages_->messages.clear();
     w_->command("tbiShowCompletedOrders")->trigger();
     QVERIFY(messages_->texts().value(0).startsWith("You cannot hide Completed Orders while you are displaying Sample Orders.\n\n"));
+
+    // Each sentence reaches the dictionary whole.
+    QVERIFY(SetDictionaryLanguage(8));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    messages_->messages.clear();
+    w_->command("tbiShowCancelledOrders")->trigger();
+    QCOMPARE(messages_->texts().value(0).split("\n\n").value(1),
+             QString("Um die Beispielbestellungen zu entfernen, deaktivieren Sie die Schaltfläche "
+                     "„Beispielbestellungen anzeigen“ über der Bestellliste im Hauptfenster."));
 }
 
 void TstOrderTree::hideAllowedWithoutSampleOrdersShown_data()

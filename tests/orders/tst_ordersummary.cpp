@@ -74,6 +74,8 @@ private slots:
     void cancelledOrder_data();
     void cancelledOrder();
     void quoteRequest();
+    void wholeTextsTranslated_data();
+    void wholeTextsTranslated();
     void invoicedAndPaid_data();
     void invoicedAndPaid();
     void notesAndMemos();
@@ -255,6 +257,33 @@ void TstOrderSummary::quoteRequest()
     QCOMPARE(v.quoteRequestNo.text, QString("QR-3"));
     QCOMPARE(v.quoteFilename.text, QString("QR-3-x-Alder-1.pdf"));
     QVERIFY(v.showQuotePdfEnabled);
+}
+
+void TstOrderSummary::wholeTextsTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("summaryType");
+    QTest::addColumn<QString>("cancelled");
+    // French puts a space before the colon; the cancelled line is one text.
+    QTest::addRow("German") << 8 << "Zusammenfassung Angebotsanfrage:" << "Storniert, E-Mail nicht gesendet";
+    QTest::addRow("French") << 7 << "Récapitulatif de la demande de devis :" << "Annulé, e-mail non envoyé";
+}
+
+void TstOrderSummary::wholeTextsTranslated()
+{
+    QFETCH(int, language);
+    QFETCH(QString, summaryType);
+    QFETCH(QString, cancelled);
+    QVERIFY(SetDictionaryLanguage(language));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TOrder o;
+    fillOrder(o);
+    o.Quote = true;
+    o.OrderCancelled = true;
+    o.OrderCancelEmailSent = false;
+    const TOrderSummaryView v = OrderSummaryOf(&o, Now, formats(), finder({}, {}));
+    QCOMPARE(v.summaryType, summaryType);
+    QCOMPARE(v.grossOrderValue.text, cancelled);
 }
 
 void TstOrderSummary::invoicedAndPaid_data()

@@ -79,8 +79,8 @@ void OptionsCompanyLogoPage::load(const TSettings &s)
     imgCompanyLogo->setScaledContents(s.StretchCompanyLogo);
 
     if (chkUseCustomImage->isChecked() && !QFileInfo::exists(txtCustomImagePath->text())) {
-        ShowInfoMessage(TranslateText(QStringLiteral("Cannot find image file - ")) + txtCustomImagePath->text()
-                        + QStringLiteral("\r\n\r\n") + TranslateText(QStringLiteral("Resetting to default.")));
+        ShowInfoMessage(TranslateText("Cannot find image file - %1\r\n\r\nResetting to default.")
+                            .arg(txtCustomImagePath->text()));
         chkUseCustomImage->setChecked(false);
         chkUseCustomImageClick();
         txtCustomImagePath->clear();

@@ -149,14 +149,14 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
         QString holderName;
         ReadLockInfo(lockPath, holderAction, holderName);
         if (holderName.isEmpty())
-            holderName = QStringLiteral("Another User");
+            holderName = TranslateText("Another User");
         if (showInUse && !silent)
             host_.showDatabaseInUse(holderName, holderAction);
         return false;
     }
     case LockCorrupt:
-        ShowTaskMessage(QStringLiteral("The Database lockfile appears to be corrupted.  Please use the setting in "
-                                       "Tools->Options->Networking and Sharing to try and Unlock it."),
+        ShowTaskMessage(TranslateText("The Database lockfile appears to be corrupted.  Please use the setting in "
+                                      "Tools->Options->Networking and Sharing to try and Unlock it."),
                         IconError, ButtonOk);
         return false;
     default:

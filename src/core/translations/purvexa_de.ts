@@ -1542,8 +1542,8 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Beim Initialisieren der Datenbankverbindung durch PROGRAM_NAME ist ein Fehler aufgetreten.  Die Ursache kann ein Problem mit der Installation, einem Upgrade oder Ihrem Computer sein.</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (</source>
-        <translation>PROGRAM_NAME hat festgestellt, dass es mit einer inkompatiblen Datenbankversion verwendet wird (</translation>
+        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 instead of %2).  This may have occurred due to a problem with an Upgrade or with your computer.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass es mit einer inkompatiblen Datenbankversion verwendet wird (%1 statt %2).  Die Ursache kann ein Problem bei einem Upgrade oder mit Ihrem Computer sein.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to locate or could not access its Database.  Would you like PROGRAM_NAME to attempt to use the Default Database in its Program Folder to correct this problem?</source>
@@ -2190,8 +2190,8 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Unterwegs</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME </source>
-        <translation>PROGRAM_NAME </translation>
+        <source>PROGRAM_NAME %1 Build %2</source>
+        <translation>PROGRAM_NAME %1 Build %2</translation>
     </message>
     <message>
         <source>Error connecting to SMTP Server.  Please check your Email options.</source>
@@ -2214,12 +2214,8 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Eine Datei mit demselben Namen ist bereits angehängt.</translation>
     </message>
     <message>
-        <source>File Size = </source>
-        <translation>Dateigröße = </translation>
-    </message>
-    <message>
-        <source> bytes</source>
-        <translation> Bytes</translation>
+        <source>File Size = %1 bytes</source>
+        <translation>Dateigröße = %1 Byte</translation>
     </message>
     <message>
         <source>File not Found</source>
@@ -2982,12 +2978,12 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>PROGRAM_NAME</translation>
     </message>
     <message>
-        <source>Error in configuration data.</source>
-        <translation>Fehler in den Konfigurationsdaten.</translation>
-    </message>
-    <message>
-        <source>The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
-        <translation>Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, Ihre persönlichen Daten erneut einzugeben.</translation>
+        <source>Error in configuration data.#1
+
+The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
+        <translation>Fehler in den Konfigurationsdaten.#1
+
+Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, Ihre persönlichen Daten erneut einzugeben.</translation>
     </message>
     <message>
         <source>An Error occurred while trying to restore the PROGRAM_NAME Position information.</source>
@@ -4538,12 +4534,12 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Storniert</translation>
     </message>
     <message>
-        <source>Email sent</source>
-        <translation>E-Mail gesendet</translation>
+        <source>Cancelled, Email sent %1</source>
+        <translation>Storniert, E-Mail gesendet %1</translation>
     </message>
     <message>
-        <source>Email not sent</source>
-        <translation>E-Mail nicht gesendet</translation>
+        <source>Cancelled, Email not sent</source>
+        <translation>Storniert, E-Mail nicht gesendet</translation>
     </message>
     <message>
         <source>Notes - No</source>
@@ -4634,8 +4630,8 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Beim Übernehmen der Notizen aus Ihrer Angebotsanfrage in die neue Bestellung ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>The Received Quantity must be a number (e.g. 9</source>
-        <translation>Die erhaltene Menge muss eine Zahl sein (z. B. 9</translation>
+        <source>The Received Quantity must be a number (e.g. %1).</source>
+        <translation>Die erhaltene Menge muss eine Zahl sein (z. B. %1).</translation>
     </message>
     <message>
         <source>You cannot enter a Received Quantity value greater than the Ordered Quantity.</source>
@@ -5916,6 +5912,122 @@ Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen od
     <message>
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Beim Prüfen auf einen bereits vorhandenen Lieferanteneintrag ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>To remove the Sample Orders, uncheck the &quot;Sample Orders&quot; button above the Orders List on the main interface.</source>
+        <translation>Um die Beispielbestellungen zu entfernen, deaktivieren Sie die Schaltfläche „Beispielbestellungen anzeigen“ über der Bestellliste im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>If that option is not displayed, select the Tools-&gt;Options menu option, then uncheck the &quot;Sample Orders&quot; checkbox in the General tab.</source>
+        <translation>Wird diese Schaltfläche nicht angezeigt, wählen Sie den Menüpunkt Extras-&gt;Optionen und deaktivieren Sie auf der Registerkarte „Allgemein“ das Kontrollkästchen „Beispielbestellungen und -angebotsanfragen anzeigen“.</translation>
+    </message>
+    <message>
+        <source>Please enter a Search Term before Searching.</source>
+        <translation>Bitte geben Sie einen Suchbegriff ein, bevor Sie suchen.</translation>
+    </message>
+    <message>
+        <source>A Search is currently in progress.</source>
+        <translation>Zurzeit läuft eine Suche.</translation>
+    </message>
+    <message>
+        <source>Would you like to start a new Search?</source>
+        <translation>Möchten Sie eine neue Suche starten?</translation>
+    </message>
+    <message>
+        <source>You must select at least 1 Search Option before you can do a Search.</source>
+        <translation>Sie müssen mindestens 1 Suchoption auswählen, bevor Sie suchen können.</translation>
+    </message>
+    <message>
+        <source>Error connecting to SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Fehler beim Verbinden mit dem SMTP-Server.  Bitte prüfen Sie Ihre E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while authenticating Account Name/Password with the SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Beim Anmelden mit Kontoname/Kennwort am SMTP-Server ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing Data File.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Beim Senden der Datendatei per E-Mail ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Beim Senden der E-Mail ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.</translation>
+    </message>
+    <message>
+        <source>Error occurred disconnecting from SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Beim Trennen der Verbindung zum SMTP-Server ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Debug Checkpoint - #%1</source>
+        <translation>PROGRAM_NAME Debug-Prüfpunkt - #%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while accessing the Company Logo.
+
+Please contact Tormwell Ltd for support.</source>
+        <translation>Beim Zugriff auf das Firmenlogo ist ein Fehler aufgetreten.
+
+Bitte wenden Sie sich an Tormwell Ltd, um Unterstützung zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Account %1 - %2</source>
+        <translation>Konto %1 - %2</translation>
+    </message>
+    <message>
+        <source>Account %1 - %2 (Default)</source>
+        <translation>Konto %1 - %2 (Standard)</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid SMTP Port.&#xd;
+&#xd;
+Do you wish to accept the default Port of 25?</source>
+        <translation>Sie haben einen ungültigen SMTP-Port eingegeben.&#xd;
+&#xd;
+Möchten Sie den Standardport 25 übernehmen?</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Editing rights before attempting to Edit.</source>
+        <translation>Sie müssen sich als Benutzer mit Bearbeitungsrechten anmelden, bevor Sie bearbeiten können.</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Add rights before attempting to Add.</source>
+        <translation>Sie müssen sich als Benutzer mit Rechten zum Hinzufügen anmelden, bevor Sie etwas hinzufügen können.</translation>
+    </message>
+    <message>
+        <source>You can only Add Orders/Quote, not Edit them.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote nur hinzufügen, nicht bearbeiten.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Edit them.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote nur ansehen, nicht bearbeiten.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Add them.  Please contact your Administrator for further advice.</source>
+        <translation>Sie können Bestellungen/Angebote nur ansehen, nicht hinzufügen.  Bitte wenden Sie sich an Ihren Administrator.</translation>
+    </message>
+    <message>
+        <source>The Database lockfile appears to be corrupted.  Please use the setting in Tools-&gt;Options-&gt;Networking and Sharing to try and Unlock it.</source>
+        <translation>Die Sperrdatei der Datenbank scheint beschädigt zu sein.  Bitte versuchen Sie, sie mit der Einstellung unter Extras-&gt;Optionen-&gt;Netzwerk und Freigabe zu entsperren.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New&lt;/b&gt; Supplier</source>
+        <translation>&lt;b&gt;Neuer&lt;/b&gt; Lieferant</translation>
+    </message>
+    <message>
+        <source>Cannot find image file - %1&#xd;
+&#xd;
+Resetting to default.</source>
+        <translation>Bilddatei nicht gefunden - %1&#xd;
+&#xd;
+Es wird auf die Standardeinstellung zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Quote Request Summary:</source>
+        <translation>Zusammenfassung Angebotsanfrage:</translation>
+    </message>
+    <message>
+        <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
+        <translation>Die Liste der Bestellerinnerungen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte installieren Sie eine neuere Version, um die Liste der Bestellerinnerungen zu öffnen.</translation>
     </message>
 </context>
 </TS>

@@ -1522,8 +1522,8 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>Une erreur s'est produite lors de l'initialisation du lien avec la base de données par PROGRAM_NAME.  Cela peut être dû à un problème d'installation, de mise à niveau ou de votre ordinateur.</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (</source>
-        <translation>PROGRAM_NAME a détecté qu'il est utilisé avec une version de base de données incompatible (</translation>
+        <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 instead of %2).  This may have occurred due to a problem with an Upgrade or with your computer.</source>
+        <translation>PROGRAM_NAME a détecté qu&apos;il est utilisé avec une version de base de données incompatible (%1 au lieu de %2).  Cela peut être dû à un problème lors d&apos;une mise à niveau ou à un problème de votre ordinateur.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to locate or could not access its Database.  Would you like PROGRAM_NAME to attempt to use the Default Database in its Program Folder to correct this problem?</source>
@@ -2182,8 +2182,8 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>En déplacement</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME </source>
-        <translation>PROGRAM_NAME </translation>
+        <source>PROGRAM_NAME %1 Build %2</source>
+        <translation>PROGRAM_NAME %1 Build %2</translation>
     </message>
     <message>
         <source>Error connecting to SMTP Server.  Please check your Email options.</source>
@@ -2206,12 +2206,8 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>Un fichier portant le même nom est déjà joint.</translation>
     </message>
     <message>
-        <source>File Size = </source>
-        <translation>Taille du fichier = </translation>
-    </message>
-    <message>
-        <source> bytes</source>
-        <translation> octets</translation>
+        <source>File Size = %1 bytes</source>
+        <translation>Taille du fichier = %1 octets</translation>
     </message>
     <message>
         <source>File not Found</source>
@@ -2978,12 +2974,12 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>PROGRAM_NAME</translation>
     </message>
     <message>
-        <source>Error in configuration data.</source>
-        <translation>Erreur dans les données de configuration.</translation>
-    </message>
-    <message>
-        <source>The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
-        <translation>Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être invité à saisir de nouveau vos informations personnelles.</translation>
+        <source>Error in configuration data.#1
+
+The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
+        <translation>Erreur dans les données de configuration.#1
+
+Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être invité à saisir de nouveau vos informations personnelles.</translation>
     </message>
     <message>
         <source>An Error occurred while trying to restore the PROGRAM_NAME Position information.</source>
@@ -4534,12 +4530,12 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>Annulé</translation>
     </message>
     <message>
-        <source>Email sent</source>
-        <translation>E-mail envoyé</translation>
+        <source>Cancelled, Email sent %1</source>
+        <translation>Annulé, e-mail envoyé le %1</translation>
     </message>
     <message>
-        <source>Email not sent</source>
-        <translation>E-mail non envoyé</translation>
+        <source>Cancelled, Email not sent</source>
+        <translation>Annulé, e-mail non envoyé</translation>
     </message>
     <message>
         <source>Notes - No</source>
@@ -4630,8 +4626,8 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>Une erreur s'est produite lors de la conversion des mémos de votre demande de devis vers votre nouveau bon de commande.</translation>
     </message>
     <message>
-        <source>The Received Quantity must be a number (e.g. 9</source>
-        <translation>La quantité reçue doit être un nombre (par ex. 9</translation>
+        <source>The Received Quantity must be a number (e.g. %1).</source>
+        <translation>La quantité reçue doit être un nombre (par ex. %1).</translation>
     </message>
     <message>
         <source>You cannot enter a Received Quantity value greater than the Ordered Quantity.</source>
@@ -5912,6 +5908,122 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
     <message>
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Une erreur s'est produite lors de la recherche d'une fiche fournisseur existante.</translation>
+    </message>
+    <message>
+        <source>To remove the Sample Orders, uncheck the &quot;Sample Orders&quot; button above the Orders List on the main interface.</source>
+        <translation>Pour retirer les commandes d&apos;exemple, désactivez le bouton « Afficher les commandes d&apos;exemple » au-dessus de la liste des commandes dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>If that option is not displayed, select the Tools-&gt;Options menu option, then uncheck the &quot;Sample Orders&quot; checkbox in the General tab.</source>
+        <translation>Si ce bouton n&apos;est pas affiché, choisissez le menu Outils-&gt;Options, puis décochez la case « Afficher les commandes et demandes de devis d&apos;exemple » dans l&apos;onglet Général.</translation>
+    </message>
+    <message>
+        <source>Please enter a Search Term before Searching.</source>
+        <translation>Veuillez saisir un terme de recherche avant de lancer la recherche.</translation>
+    </message>
+    <message>
+        <source>A Search is currently in progress.</source>
+        <translation>Une recherche est en cours.</translation>
+    </message>
+    <message>
+        <source>Would you like to start a new Search?</source>
+        <translation>Voulez-vous lancer une nouvelle recherche ?</translation>
+    </message>
+    <message>
+        <source>You must select at least 1 Search Option before you can do a Search.</source>
+        <translation>Vous devez sélectionner au moins 1 option de recherche avant de pouvoir lancer une recherche.</translation>
+    </message>
+    <message>
+        <source>Error connecting to SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Erreur de connexion au serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+    </message>
+    <message>
+        <source>Error occurred while authenticating Account Name/Password with the SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;authentification du nom de compte et du mot de passe auprès du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing Data File.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+    </message>
+    <message>
+        <source>Error occurred while Emailing.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi de l&apos;e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+    </message>
+    <message>
+        <source>Error occurred disconnecting from SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
+        <translation>Une erreur s&apos;est produite lors de la déconnexion du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Debug Checkpoint - #%1</source>
+        <translation>PROGRAM_NAME Point de contrôle de débogage - #%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while accessing the Company Logo.
+
+Please contact Tormwell Ltd for support.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;accès au logo de l&apos;entreprise.
+
+Veuillez contacter Tormwell Ltd pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Account %1 - %2</source>
+        <translation>Compte %1 - %2</translation>
+    </message>
+    <message>
+        <source>Account %1 - %2 (Default)</source>
+        <translation>Compte %1 - %2 (par défaut)</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid SMTP Port.&#xd;
+&#xd;
+Do you wish to accept the default Port of 25?</source>
+        <translation>Vous avez saisi un port SMTP non valide.&#xd;
+&#xd;
+Voulez-vous accepter le port par défaut 25 ?</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Editing rights before attempting to Edit.</source>
+        <translation>Vous devez vous connecter en tant qu&apos;utilisateur disposant des droits de modification avant de modifier.</translation>
+    </message>
+    <message>
+        <source>You must log in as a User with Add rights before attempting to Add.</source>
+        <translation>Vous devez vous connecter en tant qu&apos;utilisateur disposant des droits d&apos;ajout avant d&apos;ajouter.</translation>
+    </message>
+    <message>
+        <source>You can only Add Orders/Quote, not Edit them.  Please contact your Administrator for further advice.</source>
+        <translation>Vous pouvez seulement ajouter des commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Edit them.  Please contact your Administrator for further advice.</source>
+        <translation>Vous pouvez seulement consulter les commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>You can only View Orders/Quotes, not Add them.  Please contact your Administrator for further advice.</source>
+        <translation>Vous pouvez seulement consulter les commandes/devis, pas en ajouter.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>The Database lockfile appears to be corrupted.  Please use the setting in Tools-&gt;Options-&gt;Networking and Sharing to try and Unlock it.</source>
+        <translation>Le fichier de verrouillage de la base de données semble endommagé.  Veuillez utiliser le réglage dans Outils-&gt;Options-&gt;Réseau et partage pour essayer de le déverrouiller.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New&lt;/b&gt; Supplier</source>
+        <translation>&lt;b&gt;Nouveau&lt;/b&gt; fournisseur</translation>
+    </message>
+    <message>
+        <source>Cannot find image file - %1&#xd;
+&#xd;
+Resetting to default.</source>
+        <translation>Fichier image introuvable - %1&#xd;
+&#xd;
+Rétablissement de la valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>Quote Request Summary:</source>
+        <translation>Récapitulatif de la demande de devis :</translation>
+    </message>
+    <message>
+        <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
+        <translation>La liste des rappels de commande a été créée avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir la liste des rappels de commande.</translation>
     </message>
 </context>
 </TS>

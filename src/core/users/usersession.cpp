@@ -56,15 +56,14 @@ const TUser *UserSession::userForRightsCheck(const char *notLoggedInText)
     LogOutIfDeleted();
     if (LoggedInUserName.isEmpty())
         LogIn();
-    // These messages are shown as written, untranslated.
     if (LoggedInUserName.isEmpty()) {
-        ShowInfoMessage(QLatin1String(notLoggedInText));
+        ShowInfoMessage(TranslateText(notLoggedInText));
         return nullptr;
     }
     const TUser *user = LoggedInUser();
     if (!user)
-        ShowInfoMessage(QStringLiteral("An error occurred while trying to lookup the information for the currently "
-                                       "logged in User."));
+        ShowInfoMessage(TranslateText("An error occurred while trying to lookup the information for the currently "
+                                      "logged in User."));
     return user;
 }
 
@@ -76,10 +75,10 @@ bool UserSession::CheckEditRight()
     if (UserMayEdit(*user))
         return true;
     ShowInfoMessage(user->UserLevel == UserLevelAddOnly
-                        ? QStringLiteral("You can only Add Orders/Quote, not Edit them.  Please contact your "
-                                         "Administrator for further advice.")
-                        : QStringLiteral("You can only View Orders/Quotes, not Edit them.  Please contact your "
-                                         "Administrator for further advice."));
+                        ? TranslateText("You can only Add Orders/Quote, not Edit them.  Please contact your "
+                                        "Administrator for further advice.")
+                        : TranslateText("You can only View Orders/Quotes, not Edit them.  Please contact your "
+                                        "Administrator for further advice."));
     return false;
 }
 
@@ -90,8 +89,8 @@ bool UserSession::CheckAddRight()
         return false;
     if (UserMayAdd(*user))
         return true;
-    ShowInfoMessage(QStringLiteral("You can only View Orders/Quotes, not Add them.  Please contact your "
-                                   "Administrator for further advice."));
+    ShowInfoMessage(TranslateText("You can only View Orders/Quotes, not Add them.  Please contact your "
+                                  "Administrator for further advice."));
     return false;
 }
 

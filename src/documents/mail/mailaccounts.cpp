@@ -197,7 +197,7 @@ QString MailAgentText(Mailer mailer)
     const QString build = QString::fromLatin1(Product::Build);
     if (mailer == Mailer::ProblemReport)
         return u' ' + version + u' ' + build;
-    return TranslateText(QStringLiteral("PROGRAM_NAME ")) + version + QStringLiteral(" Build ") + build;
+    return TranslateText("PROGRAM_NAME %1 Build %2").arg(version, build);
 }
 
 qint64 MailProgressStep(Mailer mailer)
@@ -215,34 +215,35 @@ qint64 MailProgressStep(Mailer mailer)
 QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
 {
     const QString hint = TranslateText(QString::fromLatin1(FirewallHint));
-    const QString check = QStringLiteral("  Please check your Email options and ensure that your Server details are "
-                                         "still correct.");
-    auto withHint = [&](const QString &first) { return TranslateText(first + check) + QStringLiteral("\r\r") + hint; };
+    auto withHint = [&](const char *first) { return TranslateText(first) + QStringLiteral("\r\r") + hint; };
     const bool report = mailer == Mailer::ProblemReport;
     switch (step) {
     case SmtpStep::None:
         return QString();
     case SmtpStep::Connect:
         if (report)
-            return TranslateText(QStringLiteral("Error connecting to SMTP Server.  Please check your Email options."))
-                   + QStringLiteral("\r\r") + hint;
-        return withHint(QStringLiteral("Error connecting to SMTP Server."));
+            return withHint("Error connecting to SMTP Server.  Please check your Email options.");
+        return withHint("Error connecting to SMTP Server.  Please check your Email options and ensure that your "
+                        "Server details are still correct.");
     case SmtpStep::Authenticate:
         // The problem report logs in while sending: its failure is a send failure.
         if (report)
             return SmtpFailureMessage(mailer, SmtpStep::Send);
-        return withHint(QStringLiteral("Error occurred while authenticating Account Name/Password with the SMTP "
-                                       "Server."));
+        return withHint("Error occurred while authenticating Account Name/Password with the SMTP Server.  Please "
+                        "check your Email options and ensure that your Server details are still correct.");
     case SmtpStep::Send:
         if (report)
             return TranslateText(QStringLiteral("Error occurred while Emailing Support Information.  Please check "
                                                 "your Email options."));
         if (mailer == Mailer::OrderEmail)
-            return withHint(QStringLiteral("Error occurred while Emailing Data File."));
-        return withHint(QStringLiteral("Error occurred while Emailing."));
+            return withHint("Error occurred while Emailing Data File.  Please check your Email options and ensure "
+                            "that your Server details are still correct.");
+        return withHint("Error occurred while Emailing.  Please check your Email options and ensure that your Server "
+                        "details are still correct.");
     case SmtpStep::Disconnect:
         if (mailer == Mailer::OrderEmail)
-            return withHint(QStringLiteral("Error occurred disconnecting from SMTP Server."));
+            return withHint("Error occurred disconnecting from SMTP Server.  Please check your Email options and "
+                            "ensure that your Server details are still correct.");
         return TranslateText(QStringLiteral("Error occurred disconnecting from SMTP Server."));
     }
     return QString();

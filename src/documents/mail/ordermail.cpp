@@ -125,7 +125,7 @@ QString MakeOrderMailDocument(const TOrder &order, OrderPdfWriter &writer, const
     const QFileInfo info(pdf);
     if (!written || !info.exists() || info.size() < MinimumOrderPdfSize) {
         const QString state = info.exists()
-                                  ? TranslateText("File Size = ") + QString::number(info.size()) + TranslateText(" bytes")
+                                  ? TranslateText("File Size = %1 bytes").arg(info.size())
                                   : TranslateText("File not Found");
         ShowInfoMessage(TranslateText("An error occurred while saving an Acrobat PDF to:\r\n\r\n") + pdf + QStringLiteral(" - ")
                         + state + QStringLiteral("\r\n\r\n")

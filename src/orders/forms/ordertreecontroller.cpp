@@ -502,18 +502,14 @@ bool TOrderTreeController::sampleOrdersShown()
     return SampleOrdersShown(App().Settings);
 }
 
-void TOrderTreeController::hideRefused(const QString &firstSentence)
+void TOrderTreeController::hideRefused(const char *firstSentence)
 {
-    const QString q = QStringLiteral("\"");
     ShowInfoMessage(TranslateText(firstSentence) + twoBreaks()
-                        + TranslateText(QStringLiteral("To remove the Sample Orders, uncheck the ") + q
-                                        + QStringLiteral("Sample Orders") + q
-                                        + QStringLiteral(" button above the Orders List on the main interface."))
-                        + twoBreaks()
-                        + TranslateText(QStringLiteral("If that option is not displayed, select the Tools->Options menu "
-                                                       "option, then uncheck the ")
-                                        + q + QStringLiteral("Sample Orders") + q
-                                        + QStringLiteral(" checkbox in the General tab.")));
+                    + TranslateText("To remove the Sample Orders, uncheck the \"Sample Orders\" button above the Orders "
+                                    "List on the main interface.")
+                    + twoBreaks()
+                    + TranslateText("If that option is not displayed, select the Tools->Options menu option, then "
+                                    "uncheck the \"Sample Orders\" checkbox in the General tab."));
     App().Settings.ShowCompletedOrders = true;
     App().Settings.ShowCancelledOrders = true;
     setHideItemsTicked(false, false);
@@ -524,7 +520,7 @@ void TOrderTreeController::tbiShowCompletedOrdersClick()
     QAction *a = w_.command(QStringLiteral("tbiShowCompletedOrders"));
     App().Settings.ShowCompletedOrders = !(a && a->isChecked());
     if (sampleOrdersShown())
-        hideRefused(QStringLiteral("You cannot hide Completed Orders while you are displaying Sample Orders."));
+        hideRefused("You cannot hide Completed Orders while you are displaying Sample Orders.");
     LoadOrders();
     FillOrderTree();
 }
@@ -534,7 +530,7 @@ void TOrderTreeController::tbiShowCancelledOrdersClick()
     QAction *a = w_.command(QStringLiteral("tbiShowCancelledOrders"));
     App().Settings.ShowCancelledOrders = !(a && a->isChecked());
     if (sampleOrdersShown())
-        hideRefused(QStringLiteral("You cannot hide Cancelled Orders while you are displaying Sample Orders."));
+        hideRefused("You cannot hide Cancelled Orders while you are displaying Sample Orders.");
     LoadOrders();
     FillOrderTree();
 }
@@ -582,7 +578,7 @@ bool TOrderTreeController::SelectOrderByID(int orderID)
 void TOrderTreeController::txtSearchTermKeyPress()
 {
     if (w_.txtSearchTerm->text().isEmpty()) {
-        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."));
+        ShowInfoMessage(TranslateText("Please enter a Search Term before Searching."));
         return;
     }
     tbiSearchNowClick();
@@ -591,8 +587,8 @@ void TOrderTreeController::txtSearchTermKeyPress()
 void TOrderTreeController::tbiSearchNowClick()
 {
     if (SearchActive) {
-        const int answer = ShowTaskMessage(QStringLiteral("A Search is currently in progress.") + twoBreaks()
-                                               + QStringLiteral("Would you like to start a new Search?"),
+        const int answer = ShowTaskMessage(TranslateText("A Search is currently in progress.") + twoBreaks()
+                                               + TranslateText("Would you like to start a new Search?"),
                                            IconQuestion, ButtonYes | ButtonNo);
         if (answer != mrYes)
             return;
@@ -600,11 +596,11 @@ void TOrderTreeController::tbiSearchNowClick()
     }
     const QString term = w_.txtSearchTerm->text();
     if (term.isEmpty()) {
-        ShowInfoMessage(QStringLiteral("Please enter a Search Term before Searching."));
+        ShowInfoMessage(TranslateText("Please enter a Search Term before Searching."));
         return;
     }
     if (!loadOptions().Search.anyGroup()) {
-        ShowInfoMessage(QStringLiteral("You must select at least 1 Search Option before you can do a Search."));
+        ShowInfoMessage(TranslateText("You must select at least 1 Search Option before you can do a Search."));
         return;
     }
     if (w_.tabs->currentIndex() != TabAll)

@@ -153,7 +153,7 @@ private:
     void treePurchaseOrdersItemExpand(const QModelIndex &index);
     void selectionChanged();
     static bool sampleOrdersShown();
-    void hideRefused(const QString &firstSentence);
+    void hideRefused(const char *firstSentence);
     void noOrderSelected();
     // FindFast opens the matching orders a few screens around the selection
     // at once and the rest a slice at a time from the event loop, those
