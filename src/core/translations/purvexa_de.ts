@@ -5917,5 +5917,13 @@ Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen od
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Beim Prüfen auf einen bereits vorhandenen Lieferanteneintrag ist ein Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>Authorise or Complete the Next Stage...</source>
+        <translation>Nächste Phase genehmigen oder abschließen...</translation>
+    </message>
+    <message>
+        <source>Every Stage of this Progress Chart has already been Completed.</source>
+        <translation>Alle Phasen dieses Fortschrittsdiagramms sind bereits abgeschlossen.</translation>
+    </message>
 </context>
 </TS>

@@ -5913,5 +5913,13 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Une erreur s'est produite lors de la recherche d'une fiche fournisseur existante.</translation>
     </message>
+    <message>
+        <source>Authorise or Complete the Next Stage...</source>
+        <translation>Autoriser ou terminer l'étape suivante...</translation>
+    </message>
+    <message>
+        <source>Every Stage of this Progress Chart has already been Completed.</source>
+        <translation>Toutes les étapes de ce diagramme d'avancement sont déjà terminées.</translation>
+    </message>
 </context>
 </TS>
