@@ -24,6 +24,12 @@ C end()
     return C{"", "", C::EndSubmenu, 0, false, nullptr};
 }
 
+C withKey(C command, const char *shortcut)
+{
+    command.shortcut = shortcut;
+    return command;
+}
+
 C sep()
 {
     return C{"", "", C::Separator, 0, false, nullptr};
@@ -97,6 +103,11 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiCancelOrder2", "Cancel...", C::ChangesData, "tbiCancelOrder"),
             item("tbiRestoreOrder2", "Restore...", C::ChangesData, "tbiRestoreOrder"),
             item("tbiDeleteOrder", "Delete...", C::ChangesData | C::NeedsSelectedOrder),
+            sep(),
+            // The chart's double-click for those who cannot click.
+            withKey(item("tbiCompleteNextStage", "Authorise or Complete the Next Stage...",
+                         C::ChangesData | C::NeedsSelectedOrder),
+                    "F9"),
             sep(),
             item("tbiCustomerOrderReport", "View...", C::NeedsSelectedOrder),
             item("tbiPrintOrder", "Print..."),

@@ -28,6 +28,7 @@ struct MainCommand {
     Conditions conditions = 0;
     bool checkable = false;
     const char *forwardsTo = nullptr; // a twin item that runs another's command
+    const char *shortcut = nullptr;   // its key, in QKeySequence's portable form
 };
 
 // The menu bar, in order: each top-level entry is a Submenu closed by an

@@ -471,6 +471,8 @@ QAction *TfrmMainKavelundPurvexa::addCommand(const MainCommand &c, QWidget *pare
     auto *action = new QAction(QLatin1String(c.caption), parent);
     action->setObjectName(name);
     action->setCheckable(c.checkable);
+    if (c.shortcut)
+        action->setShortcut(QKeySequence(QLatin1String(c.shortcut), QKeySequence::PortableText));
     commands_.insert(name, action);
     CommandState state;
     state.action = action;

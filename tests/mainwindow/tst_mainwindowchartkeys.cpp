@@ -1,6 +1,7 @@
 // The selected order's progress chart from the keyboard: the keys move a
 // selection between the stages and act on it as a double-click does, and
-// screen readers are told the stages with their states.
+// screen readers are told the stages with their states. The Quotes/Orders
+// menu works the next stage from anywhere in the window.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +48,9 @@ private slots:
     void returnAndSpaceActAsADoubleClick_data();
     void returnAndSpaceActAsADoubleClick();
     void screenReadersListTheStagesWithTheirStates();
+    void nextStageCommandHasAKeyOfItsOwn();
+    void nextStageKeyActsAsADoubleClickOnTheNextStage_data();
+    void nextStageKeyActsAsADoubleClickOnTheNextStage();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
@@ -53,6 +58,9 @@ private:
     // The window showing an order with its chart focused, as a keyboard user
     // reaches it; nobody is logged in.
     void showOrderWithTheChartFocused(bool authorised);
+    // The window showing an order of those stages, selected in the order tree
+    // and not focused anywhere in particular.
+    void showOrder(bool authorised, const QList<StageRow> &stages);
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // The chart entry the view has selected, -1 for none.
     int selectedEntry() const
@@ -88,6 +96,15 @@ void TstMainWindowChartKeys::cleanup()
 
 void TstMainWindowChartKeys::showOrderWithTheChartFocused(bool authorised)
 {
+    showOrder(authorised, purchaseOrderStages());
+    if (QTest::currentTestFailed())
+        return;
+    chartView()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), chartView());
+}
+
+void TstMainWindowChartKeys::showOrder(bool authorised, const QList<StageRow> &stages)
+{
     Query user(db(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
                                     "AuthorisationLevel, UserHidden) values ('Anna', :p, 1, 3, 0, 0)"));
     user.bind(QStringLiteral(":p"), HashPassword(QStringLiteral("Tulip"), 1000));
@@ -101,18 +118,18 @@ void TstMainWindowChartKeys::showOrderWithTheChartFocused(bool authorised)
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QVERIFY(window_->userSession().LoadUsers());
+    window_->EnableCommands(true);
 
-    const int states = addStatesRow(db(), purchaseOrderStages());
+    const int states = addStatesRow(db(), stages);
     addOrder(db(), {QStringLiteral("PO-7"), false, authorised, authorised ? 1 : 0,
                     authorised ? Monday.addDays(-3) : QDateTime(), states},
              made_);
     window_->LoadOrders();
     window_->FillOrderTree();
+    QVERIFY(window_->orderTree().SelectOrderByID(made_.OrderID));
     order_ = window_->orderTree().LoadedOrders.find(made_.OrderID);
     QVERIFY(order_);
     window_->ShowSelectedOrderChart(order_);
-    chartView()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), chartView());
 }
 
 void TstMainWindowChartKeys::keysMoveTheSelectedStage_data()
@@ -234,6 +251,103 @@ void TstMainWindowChartKeys::screenReadersListTheStagesWithTheirStates()
     QCOMPARE(list->child(2)->rect().size(), box.size());
     QCOMPARE(list->childAt(list->child(2)->rect().center().x(), list->child(2)->rect().center().y()),
              list->child(2));
+}
+
+void TstMainWindowChartKeys::nextStageCommandHasAKeyOfItsOwn()
+{
+    showOrder(true, purchaseOrderStages());
+    if (QTest::currentTestFailed())
+        return;
+    auto *menu = window_->findChild<QMenu *>(QStringLiteral("tbsOrders"));
+    QVERIFY(menu);
+    QAction *command = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String("tbiCompleteNextStage"))
+            command = a;
+    QVERIFY(command);
+    QCOMPARE(command->text(), QStringLiteral("Authorise or Complete the Next Stage..."));
+    QVERIFY(command->isEnabled());
+    QCOMPARE(command->shortcut(), QKeySequence(Qt::Key_F9));
+    QStringList sharing;
+    for (QAction *a : window_->findChildren<QAction *>())
+        if (a != command && !a->shortcut().isEmpty() && a->shortcut() == command->shortcut())
+            sharing << a->objectName();
+    QVERIFY2(sharing.isEmpty(), qPrintable(sharing.join(QLatin1Char(','))));
+}
+
+void TstMainWindowChartKeys::nextStageKeyActsAsADoubleClickOnTheNextStage_data()
+{
+    QTest::addColumn<bool>("authorised");
+    QTest::addColumn<bool>("allDone");
+    QTest::addColumn<QString>("status"); // "", "cancelled" or "on hold"
+    QTest::addColumn<bool>("logIn");
+    QTest::addColumn<int>("completedStages"); // counted from the first, afterwards
+    QTest::addColumn<QString>("message");
+    QTest::addRow("authorises a new order") << false << false << QString() << true << 1 << QString();
+    QTest::addRow("completes the stage after the authorisation") << true << false << QString() << true << 2
+                                                                  << QString();
+    QTest::addRow("cancelled") << true << false << QStringLiteral("cancelled") << false << 1
+                               << QStringLiteral("You cannot edit orders that have been Cancelled.");
+    QTest::addRow("on hold") << true << false << QStringLiteral("on hold") << false << 1
+                             << QStringLiteral("You cannot progress orders that are On-Hold.");
+    // A double-click on the last stage would take it back: the command does not.
+    QTest::addRow("every stage completed") << true << true << QString() << false << 3
+                                           << QStringLiteral("Every Stage of this Progress Chart has already been Completed.");
+}
+
+void TstMainWindowChartKeys::nextStageKeyActsAsADoubleClickOnTheNextStage()
+{
+    QFETCH(bool, authorised);
+    QFETCH(bool, allDone);
+    QFETCH(QString, status);
+    QFETCH(bool, logIn);
+    QFETCH(int, completedStages);
+    QFETCH(QString, message);
+    // Stages without a supplier e-mail, so that completing one asks nothing.
+    showOrder(authorised, {StageRow(QStringLiteral("Order Placed"), allDone, allDone ? Monday : QDateTime()),
+                           StageRow(QStringLiteral("Order Acknowledged"), allDone, allDone ? Monday : QDateTime())});
+    if (QTest::currentTestFailed())
+        return;
+    order_->OrderCancelled = status == QLatin1String("cancelled");
+    order_->OrderOnHold = status == QLatin1String("on hold");
+    // The keyboard user stands in the order tree.
+    auto *tree = window_->findChild<QWidget *>(QStringLiteral("treePurchaseOrders"));
+    QVERIFY(tree);
+    tree->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), tree);
+
+    int logInsShown = 0;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmUserLogin *>(d);
+        if (!form) {
+            d->reject();
+            QFAIL("not the log-in");
+        }
+        ++logInsShown;
+        form->cboUsername->setCurrentText(QStringLiteral("Anna"));
+        form->txtPassword->setText(QStringLiteral("Tulip"));
+        form->btnOK->click();
+    });
+    press(Qt::Key_F9);
+    QCOMPARE(logInsShown, logIn ? 1 : 0);
+    if (message.isEmpty()) {
+        QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|'))));
+    } else {
+        QCOMPARE(messages_->texts().size(), 1);
+        QVERIFY2(messages_->texts().first().startsWith(message), qPrintable(messages_->texts().first()));
+    }
+    const TOrder *order = window_->orderTree().LoadedOrders.find(made_.OrderID);
+    QVERIFY(order);
+    QList<bool> completed;
+    QList<bool> expected;
+    for (int i = 0; i < order->ProgressChart.count(); ++i) {
+        completed << order->ProgressChart.stage(i).Completed;
+        expected << (i < completedStages);
+    }
+    QCOMPARE(completed, expected);
+    // What the screen shows is what is stored.
+    const QVariantMap stored = row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), made_.OrderID);
+    QCOMPARE(stored.value(QStringLiteral("OrderAuthorised")).toInt(), completedStages > 0 ? 1 : 0);
 }
 
 QTEST_MAIN(TstMainWindowChartKeys)

@@ -3,13 +3,59 @@
 #include "core/programimages.h"
 #include "core/translation.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Qt's delegate, except that Tab in an editor keeps the value and leaves the
+// view as Tab on the view does, instead of editing the next cell.
+class TabLeavingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TabLeavingDelegate(QAbstractItemView *view)
+        : QStyledItemDelegate(view), view_(view)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                // A refused value opens the cell again, and the focus stays in it.
+                if (QApplication::focusWidget() == view_) {
+                    QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                    QApplication::sendEvent(view_, &again);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    QAbstractItemView *view_;
+};
+
+} // namespace
 
 namespace FormParts {
 
@@ -110,6 +156,34 @@ QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
+}
+
+void tabLeavesView(QAbstractItemView *view)
+{
+    view->setTabKeyNavigation(false);
+    QAbstractItemDelegate *own = view->itemDelegate();
+    if (own && own->metaObject() == &QStyledItemDelegate::staticMetaObject) {
+        view->setItemDelegate(new TabLeavingDelegate(view));
+        if (own->parent() == view)
+            own->deleteLater();
+    }
+}
+
+void toolbarInTabOrder(QToolBar *toolbar)
+{
+    for (QToolButton *button : toolbar->findChildren<QToolButton *>())
+        button->setFocusPolicy(Qt::TabFocus);
+}
+
+void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys)
+{
+    command->setShortcuts(keys);
+    command->setShortcutContext(Qt::WindowShortcut);
+    if (!window->actions().contains(command))
+        window->addAction(command);
+    if (!keys.isEmpty())
+        command->setToolTip(command->iconText() + QStringLiteral(" (")
+                            + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
 }
 
 } // namespace FormParts

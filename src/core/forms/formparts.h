@@ -2,10 +2,14 @@
 
 #include <QString>
 
+class QAbstractItemView;
+class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QToolBar;
 class QVBoxLayout;
 class QWidget;
 
@@ -44,5 +48,18 @@ QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent);
 // A line edit of that object name taking at most maxLength characters (0:
 // Qt's own limit).
 QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
+
+// Tab and Shift+Tab leave the view for the window's next or previous control,
+// from a cell being edited too (what was typed is kept); the arrow keys move
+// inside it. A view with a delegate of its own keeps it, and Tab in its
+// editors stays Qt's.
+void tabLeavesView(QAbstractItemView *view);
+
+// The toolbar's buttons join the window's Tab order.
+void toolbarInTabOrder(QToolBar *toolbar);
+
+// Gives a command its keys, working anywhere in window, and names the first
+// in the command's tooltip.
+void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys);
 
 } // namespace FormParts

@@ -101,12 +101,15 @@ QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const 
     tree->setObjectName(QLatin1String("tree") + QLatin1String(suffix));
     tree->setHeaderHidden(true);
     tree->setMaximumWidth(230);
+    FormParts::tabLeavesView(tree);
     panel = new QGroupBox(tab);
     panel->setObjectName(QLatin1String("pan") + QLatin1String(suffix));
     auto *pages = new QTabWidget(panel);
     pages->setObjectName(QLatin1String("pgc") + QLatin1String(suffix));
-    // The tree is the only way between the pages.
+    // The tree is the only way between the pages; the hidden tabs must not
+    // take the Tab key's turn (it would stop on the tree).
     pages->tabBar()->hide();
+    pages->setFocusPolicy(Qt::NoFocus);
     pages->setDocumentMode(true);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(pages);

@@ -1,6 +1,7 @@
 #include "usermanager.h"
 
 #include "core/database/transactionscope.h"
+#include "core/forms/formparts.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/usermanagerchangepassword.h"
@@ -92,6 +93,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     sgrdUserList->setSelectionMode(QAbstractItemView::SingleSelection);
     sgrdUserList->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                   | QAbstractItemView::AnyKeyPressed);
+    FormParts::tabLeavesView(sgrdUserList);
     const int widths[ColumnCount] = {150, 60, 60, 40, 80, 80, 100, 150, 125};
     for (int c = 0; c < ColumnCount; ++c)
         sgrdUserList->setColumnWidth(c, widths[c]);
@@ -123,6 +125,10 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     connect(btnClose, &QPushButton::clicked, this, [this] { done(mrClose); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(sgrdUserList, &QTableWidget::itemChanged, this, &TfrmUserManager::cellChanged);
+    connect(sgrdUserList, &QTableWidget::activated, this, [this](const QModelIndex &index) {
+        if (auto *button = qobject_cast<QPushButton *>(sgrdUserList->cellWidget(index.row(), index.column())))
+            button->click();
+    });
     connect(sgrdUserList, &QTableWidget::cellClicked, this, [this](int row, int column) {
         // Only the names can be sorted, by a click on their heading.
         if (row == 0 && column == ColName) {
@@ -200,10 +206,14 @@ void TfrmUserManager::fillRow(int row, TUser &user)
     sgrdUserList->setItem(row, ColLimit, limit);
     sgrdUserList->setItem(row, ColAdministrator, checkItem(user.Administrator));
 
+    // The buttons are cells of the grid: the arrow keys reach them and Enter
+    // presses them, so Tab does not walk through them.
     auto *setPassword = new QPushButton(TranslateText(QStringLiteral("Set/Change Password...")), sgrdUserList);
+    setPassword->setFocusPolicy(Qt::NoFocus);
     connect(setPassword, &QPushButton::clicked, this, [this, name] { setPasswordClick(name->row()); });
     sgrdUserList->setCellWidget(row, ColSetPassword, setPassword);
     auto *resetPassword = new QPushButton(TranslateText(QStringLiteral("Reset Password...")), sgrdUserList);
+    resetPassword->setFocusPolicy(Qt::NoFocus);
     connect(resetPassword, &QPushButton::clicked, this, [this, name] { resetPasswordClick(name->row()); });
     sgrdUserList->setCellWidget(row, ColResetPassword, resetPassword);
     filling_ = wasFilling;

@@ -6028,6 +6028,12 @@ Es wird auf die Standardeinstellung zurückgesetzt.</translation>
     <message>
         <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
         <translation>Die Liste der Bestellerinnerungen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte installieren Sie eine neuere Version, um die Liste der Bestellerinnerungen zu öffnen.</translation>
+        <source>Authorise or Complete the Next Stage...</source>
+        <translation>Nächste Phase genehmigen oder abschließen...</translation>
+    </message>
+    <message>
+        <source>Every Stage of this Progress Chart has already been Completed.</source>
+        <translation>Alle Phasen dieses Fortschrittsdiagramms sind bereits abgeschlossen.</translation>
     </message>
 </context>
 </TS>

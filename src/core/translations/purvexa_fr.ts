@@ -6024,6 +6024,12 @@ Rétablissement de la valeur par défaut.</translation>
     <message>
         <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
         <translation>La liste des rappels de commande a été créée avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir la liste des rappels de commande.</translation>
+        <source>Authorise or Complete the Next Stage...</source>
+        <translation>Autoriser ou terminer l'étape suivante...</translation>
+    </message>
+    <message>
+        <source>Every Stage of this Progress Chart has already been Completed.</source>
+        <translation>Toutes les étapes de ce diagramme d'avancement sont déjà terminées.</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 
+#include <QImage>
+
 void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButton button, bool doubleClick, int x,
                             int y, ChartRulesHost &rules)
 {
@@ -57,4 +59,45 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
         cmd.changed(false);
         host.refreshOrder(orderID);
     }
+}
+
+void ClickChartStage(OrderCommandHost &host, int index)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order || index < 0 || index >= order->ProgressChart.count())
+        return;
+    TGraphicalStateChart &chart = order->ProgressChart;
+    if (chart.stage(index).BoxRect.isEmpty()) {
+        // Not painted yet: lay it out on a picture of its own to find the box.
+        QImage scratch;
+        QImage *before = chart.TargetBitmap;
+        chart.TargetBitmap = &scratch;
+        chart.LayoutAndDraw(qMax(chart.LastWidth, 420), qMax(chart.LastHeight, 300));
+        chart.TargetBitmap = before;
+    }
+    const QPoint at = chart.stage(index).BoxRect.topLeft();
+    ProgressChartMouseDown(host, order, Qt::LeftButton, true, at.x(), at.y(), host.chartRulesHost());
+    host.repaintOrderTree();
+}
+
+void CompleteNextStageClick(OrderCommandHost &host)
+{
+    TOrder *order = host.selectedOrder();
+    if (!order)
+        return;
+    const TGraphicalStateChart &chart = order->ProgressChart;
+    int next = 0;
+    while (next < chart.count() && chart.stage(next).Completed)
+        ++next;
+    // A click on a completed stage takes it back; this command only goes on.
+    if (next == chart.count() && !order->OrderCancelled && !order->OrderOnHold) {
+        ShowInfoMessage(TranslateText(QStringLiteral("Every Stage of this Progress Chart has already been Completed.")));
+        return;
+    }
+    ClickChartStage(host, qMin(next, chart.count() - 1));
+}
+
+void InstallChartCommands(OrderCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiCompleteNextStage"), [&host] { CompleteNextStageClick(host); });
 }

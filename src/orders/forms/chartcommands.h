@@ -18,3 +18,16 @@ class TOrder;
 // when this returns.
 void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButton button, bool doubleClick, int x,
                             int y, ChartRulesHost &rules);
+
+// A double-click on the selected order's stage of that index, as the user
+// would give it: the chart's own rules (rights, limits, stage e-mail) decide.
+// A stage not painted yet is laid out first to find its box.
+void ClickChartStage(OrderCommandHost &host, int index);
+
+// "Authorise or Complete the Next Stage...": the keyboard's way to the
+// chart's double-click, on the selected order's first stage not completed
+// (its authorisation while it has none).
+void CompleteNextStageClick(OrderCommandHost &host);
+
+// Binds the command above by its name in the command table.
+void InstallChartCommands(OrderCommandHost &host);

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/transactionscope.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "orders/ordernotes.h"
 
@@ -109,6 +110,8 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     sgrdOrderItems->setColumnHidden(ColOrderItemID, true);
     sgrdOrderItems->setColumnHidden(ColUpdated, true);
     sgrdOrderItems->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Tab goes on to the buttons below, also from a quantity being typed.
+    FormParts::tabLeavesView(sgrdOrderItems);
     layout->addWidget(sgrdOrderItems, 1);
 
     auto *buttons = new QHBoxLayout;

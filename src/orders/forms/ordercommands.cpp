@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/settings.h"
+#include "orders/forms/chartcommands.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/ordercreationcommands.h"
 #include "orders/forms/followupcommands.h"
@@ -37,4 +38,5 @@ void InstallOrderCommands(OrderCommandHost &host)
     InstallOrderPdfCommands(host);
     InstallOrderCreationCommands(host);
     InstallFollowUpCommands(host);
+    InstallChartCommands(host);
 }

@@ -27,7 +27,6 @@
 
 #include <QAction>
 #include <QEventLoop>
-#include <QImage>
 #include <QTimer>
 
 namespace {
@@ -153,27 +152,6 @@ void pause(int ms)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// A double-click on the selected order's stage box, as the user would give
-// it: the chart's own rules (rights, limits, stage e-mail) decide.
-void clickStage(OrderCommandHost &host, int index)
-{
-    TOrder *order = host.selectedOrder();
-    if (!order || index >= order->ProgressChart.count())
-        return;
-    TGraphicalStateChart &chart = order->ProgressChart;
-    if (chart.stage(index).BoxRect.isEmpty()) {
-        // Not painted yet: lay it out on a picture of its own to find the box.
-        QImage scratch;
-        QImage *before = chart.TargetBitmap;
-        chart.TargetBitmap = &scratch;
-        chart.LayoutAndDraw(qMax(chart.LastWidth, 420), qMax(chart.LastHeight, 300));
-        chart.TargetBitmap = before;
-    }
-    const QPoint at = chart.stage(index).BoxRect.topLeft();
-    ProgressChartMouseDown(host, order, Qt::LeftButton, true, at.x(), at.y(), host.chartRulesHost());
-    host.repaintOrderTree();
-}
-
 // After a new order, quote request or conversion: authorisation (within the
 // user's limit, as the chart's rules check), then the first stage.
 void offerAuthorisation(OrderCommandHost &host, bool quote)
@@ -184,7 +162,7 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
         != mrYes)
         return;
     pause(host.wizardSetup.stageClickDelayMs);
-    clickStage(host, 0);
+    ClickChartStage(host, 0);
     // A click that was refused leaves nothing further to complete.
     const TOrder *order = host.selectedOrder();
     if (order && order->OrderAuthorised && order->ProgressChart.count() > 1) {
@@ -194,7 +172,7 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
                                 .arg(title),
                             IconWarning, ButtonYes | ButtonNo)
             == mrYes)
-            clickStage(host, 1);
+            ClickChartStage(host, 1);
     }
     host.refreshSummaryPanels();
 }
@@ -322,7 +300,7 @@ void CopyOrderClick(OrderCommandHost &host)
                         IconWarning, ButtonYes | ButtonNo)
         == mrYes) {
         pause(host.wizardSetup.stageClickDelayMs);
-        clickStage(host, 0);
+        ClickChartStage(host, 0);
     }
 }
 

@@ -83,6 +83,10 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     tbMain->addSeparator();
     tbiExit = tbMain->addAction(text("Exit without Saving"));
     tbiExit->setObjectName(QStringLiteral("tbiExit"));
+    // Only the shown save button answers its key.
+    FormParts::commandKeys(this, tbiSaveNew, {QKeySequence::Save});
+    FormParts::commandKeys(this, tbiSaveChanges, {QKeySequence::Save});
+    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
 
     auto *group = new QGroupBox(text("Order Reminder Information"), this);
     group->setObjectName(QStringLiteral("grpActivity"));

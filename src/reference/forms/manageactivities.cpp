@@ -1,5 +1,6 @@
 #include "reference/forms/manageactivities.h"
 
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "reference/forms/activityreminders.h"
 
@@ -63,6 +64,12 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     tbMain->addWidget(tbsPreviewReports);
     tbMain->addSeparator();
     tbiExit = action("Exit", "tbiExit");
+    // The toolbar is the window's only set of commands: reachable by Tab and by keys.
+    FormParts::toolbarInTabOrder(tbMain);
+    FormParts::commandKeys(this, tbiAddActivity, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)});
+    FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)});
+    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
 
     sgrdActivities = new QTableWidget(0, ColumnCount, this);
     sgrdActivities->setObjectName(QStringLiteral("sgrdActivities"));
@@ -84,6 +91,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     sgrdActivities->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgrdActivities->setSelectionMode(QAbstractItemView::SingleSelection);
     sgrdActivities->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FormParts::tabLeavesView(sgrdActivities);
     sgrdActivities->viewport()->setMouseTracking(true);
     sgrdActivities->viewport()->installEventFilter(this);
     sgrdActivities->installEventFilter(this);
@@ -155,8 +163,9 @@ bool TfrmManageActivities::eventFilter(QObject *watchedObject, QEvent *event)
         ResetIdleTime();
     if (watchedObject == sgrdActivities && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // Enter opens the reminder it stands on, as a double-click does.
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            tbiAddActivityClick();
+            tbiEditActivityClick();
             return true;
         }
     }

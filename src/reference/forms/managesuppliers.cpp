@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -69,6 +71,11 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     // Offered once the parts of the program that carry them out are given.
     for (QAction *a : {tbiImportCustomers, TBXItem1, tbiPrintCustomerList, tbiPreviewCustomerList})
         a->setEnabled(false);
+    FormParts::commandKeys(this, tbiAddCustomer, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    FormParts::commandKeys(this, tbiEditCustomer, {QKeySequence(Qt::Key_F2)});
+    FormParts::commandKeys(this, tbiDeleteCustomers, {QKeySequence(Qt::Key_Delete)});
+    FormParts::commandKeys(this, tbiPrintCustomerList, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    FormParts::commandKeys(this, tbiPreviewCustomerList, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
 
     panCustomers = new QStackedWidget(this);
     panCustomers->setObjectName(QStringLiteral("panCustomers"));
@@ -114,6 +121,10 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     connect(tbiPrintCustomerList, &QAction::triggered, this, &TfrmManageCustomers::tbiPrintCustomerListClick);
     connect(tbiPreviewCustomerList, &QAction::triggered, this, &TfrmManageCustomers::tbiPreviewCustomerListClick);
     connect(sgrdCustomers, &QTreeWidget::itemDoubleClicked, this, [this] { tbiEditCustomerClick(); });
+    // Enter in the list opens the supplier too; elsewhere it stays the buttons'.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), sgrdCustomers, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, [this] { tbiEditCustomerClick(); });
     // Rows are as high as their wrapped cells: measured again at the new
     // widths, once the resizing is over.
     connect(sgrdCustomers->header(), &QHeaderView::sectionResized, sgrdCustomers, &QTreeWidget::doItemsLayout,

@@ -1,0 +1,429 @@
+// Windows worked from the keyboard alone: Tab and Shift+Tab leave a grid or
+// list for the window's other controls while the arrow keys move inside it,
+// and commands that are toolbar buttons have keys that work anywhere in
+// their window and are named in the buttons' tooltips.
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "core/forms/newoptions.h"
+#include "core/forms/usermanager.h"
+#include "core/users/userlist.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/chartfixture.h"
+#include "orders/forms/followupdialogs.h"
+#include "orders/orderrecords.h"
+#include "platform/clock.h"
+#include "reference/forms/activityreminders.h"
+#include "reference/forms/addactivity.h"
+#include "reference/forms/manageactivities.h"
+#include "reference/forms/managesuppliers.h"
+#include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 3, 10), QTime(9, 30));
+
+// A window open on the screen with its grid or list, and the controls Tab
+// must reach from it.
+struct ListWindow {
+    std::unique_ptr<QWidget> window;
+    QAbstractItemView *view = nullptr;
+    QList<QWidget *> reachable;
+};
+
+bool inside(const QWidget *w, const QWidget *view)
+{
+    return w && (w == view || view->isAncestorOf(w));
+}
+
+QString nameOf(const QWidget *w)
+{
+    return w ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName()
+             : QStringLiteral("nothing");
+}
+
+// The focused control after key, pressed where the focus is.
+QWidget *after(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+class TstWindowKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabLeavesTheList_data();
+    void tabLeavesTheList();
+    void buttonsInTheUserGridArePressedByEnter();
+    void tabLeavesACellBeingEditedKeepingTheValue();
+    void returnInTheRemindersEditsTheReminder();
+    void toolbarCommandsHaveKeys_data();
+    void toolbarCommandsHaveKeys();
+    void saveAndExitKeysOfTheReminderDialog_data();
+    void saveAndExitKeysOfTheReminderDialog();
+
+private:
+    QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
+    // An order of two lines, nothing received yet.
+    int orderWithTwoLines();
+    ListWindow makeWindow(const QString &which);
+    // The main window's reminders with a second one.
+    TActivityReminders &reminders();
+    bool showAndFocus(QWidget *window, QWidget *focus);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> main_;
+    std::unique_ptr<UserList> users_;
+};
+
+void TstWindowKeys::init()
+{
+    TestSupport::useHomeFolders(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    QVERIFY(Query(db(), QStringLiteral("insert into Customers (SupplierID, CompanyName, SalesContact, AccountNumber, "
+                                       "City) values (1, 'Birch Office', 'Bo', 'B-1', 'Ghent'), "
+                                       "(2, 'Alder Components', 'Al', 'A-1', 'Leeds')"))
+                .exec());
+}
+
+void TstWindowKeys::cleanup()
+{
+    main_.reset();
+    users_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+int TstWindowKeys::orderWithTwoLines()
+{
+    TOrder order;
+    const int states = ChartFixture::addStatesRow(db(), ChartFixture::purchaseOrderStages());
+    ChartFixture::addOrder(db(), {QStringLiteral("PO-1"), false, true, 1, Now.addDays(-2), states}, order);
+    for (const char *description : {"Bolts", "Nuts"}) {
+        Query p(db(), QStringLiteral("insert into Products (Description, OrderCode, OrderUnitsID) values (:d, :d, 0)"));
+        p.bind(QStringLiteral(":d"), QString::fromLatin1(description));
+        if (!p.exec())
+            qFatal("cannot insert product");
+        Query q(db(), QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, "
+                                     "ItemQuantityReceived, ItemReceived) values (:o, :p, 0, 1.0, 10, 0, 0)"));
+        q.bind(QStringLiteral(":o"), order.OrderID).bind(QStringLiteral(":p"), int(p.lastInsertId()));
+        if (!q.exec())
+            qFatal("cannot insert item");
+    }
+    return order.OrderID;
+}
+
+TActivityReminders &TstWindowKeys::reminders()
+{
+    if (!main_) {
+        main_ = std::make_unique<TfrmMainKavelundPurvexa>();
+        auto *r = main_->findChild<TActivityReminders *>();
+        auto second = std::make_shared<TActivity>();
+        second->Subject = QStringLiteral("Paper");
+        second->DueDate = Now.addDays(3);
+        r->list() << second;
+    }
+    return *main_->findChild<TActivityReminders *>();
+}
+
+ListWindow TstWindowKeys::makeWindow(const QString &which)
+{
+    ListWindow made;
+    if (which == QLatin1String("received items")) {
+        auto *w = new TfrmEditReceivedOrderItems;
+        w->LoadReceivedItems(orderWithTwoLines());
+        w->sgrdOrderItems->setCurrentCell(0, TfrmEditReceivedOrderItems::ColDescription);
+        made = {std::unique_ptr<QWidget>(w), w->sgrdOrderItems, {w->btnAllItemsArrived, w->btnClose}};
+    } else if (which == QLatin1String("reminders")) {
+        auto *w = new TfrmManageActivities(reminders());
+        QWidget *add = w->tbMain->widgetForAction(w->tbiAddActivity);
+        QWidget *exit = w->tbMain->widgetForAction(w->tbiExit);
+        made = {std::unique_ptr<QWidget>(w), w->sgrdActivities, {add, exit}};
+    } else if (which == QLatin1String("options")) {
+        auto *w = new TfrmNewOptions(nullptr);
+        made = {std::unique_ptr<QWidget>(w), w->treeGeneral, {w->btnClose, w->btnCancel}};
+    } else if (which == QLatin1String("users")) {
+        if (!Query(db(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                        "AuthorisationLevel, UserHidden) values ('Anna', '', 1, 3, 0, 0), "
+                                        "('Ben', '', 0, 1, 0, 0)"))
+                 .exec())
+            qFatal("cannot insert users");
+        users_ = std::make_unique<UserList>();
+        users_->LoadUsers(QString());
+        auto *w = new TfrmUserManager(nullptr);
+        w->Users = users_.get();
+        made = {std::unique_ptr<QWidget>(w), w->sgrdUserList, {w->btnClose}};
+    }
+    return made;
+}
+
+bool TstWindowKeys::showAndFocus(QWidget *window, QWidget *focus)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    focus->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([focus] { return QApplication::focusWidget() == focus; });
+}
+
+void TstWindowKeys::tabLeavesTheList_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addRow("Check-off Received Items") << "received items";
+    QTest::addRow("Manage Order Reminders") << "reminders";
+    QTest::addRow("Options page tree") << "options";
+    QTest::addRow("User Manager") << "users";
+}
+
+void TstWindowKeys::tabLeavesTheList()
+{
+    QFETCH(QString, window);
+    ListWindow w = makeWindow(window);
+    QVERIFY(w.view);
+    QVERIFY(showAndFocus(w.window.get(), w.view));
+    if (window == QLatin1String("users"))
+        static_cast<QTableWidget *>(w.view)->setCurrentCell(TfrmUserManager::HeaderRows, TfrmUserManager::ColName);
+
+    // The arrow keys move inside.
+    const QModelIndex was = w.view->currentIndex();
+    QVERIFY(was.isValid());
+    QVERIFY(inside(after(Qt::Key_Down), w.view));
+    QVERIFY(w.view->currentIndex() != was);
+
+    // Tab leaves, Shift+Tab comes back, Shift+Tab again leaves the other way.
+    QWidget *next = after(Qt::Key_Tab);
+    QVERIFY2(!inside(next, w.view), qPrintable(nameOf(next)));
+    QVERIFY(w.window->isAncestorOf(next));
+    QCOMPARE(after(Qt::Key_Tab, Qt::ShiftModifier), w.view);
+    QWidget *before = after(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY2(!inside(before, w.view), qPrintable(nameOf(before)));
+    QVERIFY(w.window->isAncestorOf(before));
+
+    // Every control the window offers is reached by Tab from the list.
+    w.view->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> visited;
+    for (int i = 0; i < 80 && QApplication::focusWidget(); ++i)
+        visited << after(Qt::Key_Tab);
+    for (QWidget *control : std::as_const(w.reachable))
+        QVERIFY2(visited.contains(control), qPrintable(nameOf(control)));
+    // Escape did not come into it: nothing asked to leave.
+    QCOMPARE(messages_->texts(), QStringList());
+}
+
+void TstWindowKeys::buttonsInTheUserGridArePressedByEnter()
+{
+    ListWindow w = makeWindow(QStringLiteral("users"));
+    auto *grid = static_cast<QTableWidget *>(w.view);
+    QVERIFY(showAndFocus(w.window.get(), grid));
+    grid->setCurrentCell(TfrmUserManager::HeaderRows, TfrmUserManager::ColName);
+    int presses = 0;
+    auto *button = qobject_cast<QPushButton *>(grid->cellWidget(TfrmUserManager::HeaderRows + 1,
+                                                                  TfrmUserManager::ColResetPassword));
+    QVERIFY(button);
+    connect(button, &QPushButton::pressed, this, [&presses, button] {
+        ++presses;
+        // Pressed only: the command itself is the user forms' matter.
+        button->blockSignals(true);
+    });
+    QTest::keyClick(grid, Qt::Key_Down);
+    for (int c = TfrmUserManager::ColName; c < TfrmUserManager::ColResetPassword; ++c)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentColumn(), int(TfrmUserManager::ColResetPassword));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(presses, 1);
+}
+
+void TstWindowKeys::tabLeavesACellBeingEditedKeepingTheValue()
+{
+    ListWindow w = makeWindow(QStringLiteral("received items"));
+    auto *form = static_cast<TfrmEditReceivedOrderItems *>(w.window.get());
+    QVERIFY(showAndFocus(form, form->sgrdOrderItems));
+    // Arriving at the quantity opens it for typing.
+    form->sgrdOrderItems->setCurrentCell(0, TfrmEditReceivedOrderItems::ColReceived);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(nameOf(QApplication::focusWidget())));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("3"));
+    QWidget *next = after(Qt::Key_Tab);
+    QVERIFY2(!inside(next, form->sgrdOrderItems), qPrintable(nameOf(next)));
+    QCOMPARE(form->sgrdOrderItems->item(0, TfrmEditReceivedOrderItems::ColReceived)->text(), QStringLiteral("3"));
+    QCOMPARE(messages_->texts(), QStringList());
+}
+
+void TstWindowKeys::returnInTheRemindersEditsTheReminder()
+{
+    TfrmManageActivities w(reminders());
+    QVERIFY(showAndFocus(&w, w.sgrdActivities));
+    QVERIFY(inside(after(Qt::Key_Down), w.sgrdActivities));
+    const int row = w.sgrdActivities->currentRow();
+    const TActivityPtr current = w.activityAt(row);
+    QVERIFY(current);
+    QString title, subject;
+    TestSupport::onNextModal([&](QDialog *d) {
+        title = d->windowTitle();
+        if (auto *form = qobject_cast<TfrmAddActivity *>(d))
+            subject = form->txtSubject->text();
+        d->reject();
+    });
+    QTest::keyClick(w.sgrdActivities, Qt::Key_Return);
+    QCOMPARE(title, QStringLiteral("Edit Order Reminder"));
+    QCOMPARE(subject, current->Subject);
+    QCOMPARE(reminders().list().size(), 2);
+}
+
+void TstWindowKeys::toolbarCommandsHaveKeys_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeySequence>("keys");
+    // What the key opens: a window (its class or title), or a question.
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QString>("opens");
+    QTest::addRow("suppliers: add") << "tbiAddCustomer" << QKeySequence(Qt::CTRL | Qt::Key_N)
+                                    << true << "TfrmAddACustomer";
+    QTest::addRow("suppliers: edit") << "tbiEditCustomer" << QKeySequence(Qt::Key_F2) << true
+                                     << "TfrmEditACustomer";
+    QTest::addRow("suppliers: delete") << "tbiDeleteCustomers" << QKeySequence(Qt::Key_Delete)
+                                       << false << "Do you wish to delete the currently selected Supplier?";
+    QTest::addRow("suppliers: Enter in the list edits") << "" << QKeySequence(Qt::Key_Return)
+                                                        << true << "TfrmEditACustomer";
+    // Offered but not yet enabled: their keys are in place.
+    QTest::addRow("suppliers: print list") << "tbiPrintCustomerList"
+                                           << QKeySequence(Qt::CTRL | Qt::Key_P) << false << "";
+    QTest::addRow("suppliers: preview list") << "tbiPreviewCustomerList"
+                                             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << false << "";
+    QTest::addRow("reminders: add") << "tbiAddActivity" << QKeySequence(Qt::CTRL | Qt::Key_N)
+                                    << true << "Add Order Reminder";
+    QTest::addRow("reminders: edit") << "tbiEditActivity" << QKeySequence(Qt::Key_F2) << true
+                                     << "Edit Order Reminder";
+    QTest::addRow("reminders: delete") << "tbiDeleteActivity" << QKeySequence(Qt::Key_Delete)
+                                       << false << "Are you sure you wish to Delete the selected Order Reminder?";
+}
+
+void TstWindowKeys::toolbarCommandsHaveKeys()
+{
+    QFETCH(QString, command);
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, window);
+    QFETCH(QString, opens);
+    std::unique_ptr<QDialog> w;
+    QAbstractItemView *list = nullptr;
+    QWidget *elsewhere = nullptr;
+    if (QLatin1String(QTest::currentDataTag()).startsWith(QLatin1String("suppliers"))) {
+        auto *s = new TfrmManageCustomers(nullptr);
+        list = s->sgrdCustomers;
+        elsewhere = s->btnHelp;
+        w.reset(s);
+    } else {
+        auto *m = new TfrmManageActivities(reminders());
+        list = m->sgrdActivities;
+        elsewhere = m->tbMain->widgetForAction(m->tbiSnoozeHour);
+        w.reset(m);
+    }
+    QVERIFY(showAndFocus(w.get(), list));
+    QVERIFY(list->model()->rowCount() > 0);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    if (!command.isEmpty()) {
+        auto *action = w->findChild<QAction *>(command);
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), keys);
+        QVERIFY2(action->toolTip().endsWith(QLatin1Char('(') + keys.toString(QKeySequence::NativeText)
+                                            + QLatin1Char(')')),
+                 qPrintable(action->toolTip()));
+        QVERIFY(w->actions().contains(action));
+        // Keys of a command work from anywhere in the window, not only the list.
+        QVERIFY(elsewhere);
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), elsewhere);
+    }
+    if (opens.isEmpty())
+        return;
+    messages_->answers = {mrNo};
+    QString opened;
+    if (window) {
+        TestSupport::onNextModal([&](QDialog *d) {
+            opened = d->inherits(qPrintable(opens)) ? opens : d->windowTitle();
+            d->reject();
+        });
+    }
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    if (!window && !messages_->texts().isEmpty())
+        opened = messages_->texts().constLast();
+    QCOMPARE(opened, opens);
+    // Nothing was deleted by the question answered No.
+    QCOMPARE(list->model()->rowCount() > 0, true);
+}
+
+void TstWindowKeys::saveAndExitKeysOfTheReminderDialog_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("result");
+    QTest::addRow("save new") << false << QKeySequence(QKeySequence::Save) << int(QDialog::Accepted);
+    QTest::addRow("save changes") << true << QKeySequence(QKeySequence::Save) << int(QDialog::Accepted);
+    QTest::addRow("exit without saving") << false << QKeySequence(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TstWindowKeys::saveAndExitKeysOfTheReminderDialog()
+{
+    QFETCH(bool, editing);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, result);
+    TfrmAddActivity d(nullptr);
+    auto existing = std::make_shared<TActivity>();
+    existing->Subject = QStringLiteral("Paper");
+    existing->DueDate = Now.addDays(3);
+    existing->AlarmDate = Now.addDays(2);
+    if (editing)
+        d.PrepareEditActivity(existing);
+    else
+        d.PrepareNewActivity(Now, 7);
+    QAction *save = editing ? d.tbiSaveChanges : d.tbiSaveNew;
+    for (QAction *a : {save, d.tbiExit})
+        QVERIFY2(a->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)), qPrintable(a->toolTip()));
+    int finished = -1;
+    TestSupport::onNextModal([&](QDialog *shown) {
+        auto *form = static_cast<TfrmAddActivity *>(shown);
+        form->txtSubject->setText(QStringLiteral("Envelopes"));
+        // The keys work away from the items field too.
+        form->cboPriority->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(form->cboPriority, keys);
+        if (form->isVisible())
+            form->done(99);
+    });
+    finished = d.exec();
+    QCOMPARE(finished, result);
+    QCOMPARE(messages_->texts(), QStringList());
+}
+
+QTEST_MAIN(TstWindowKeys)
+#include "tst_windowkeys.moc"
