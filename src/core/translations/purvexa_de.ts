@@ -4586,6 +4586,18 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
         <translation>Offene Notizen</translation>
     </message>
     <message>
+        <source>No open memos</source>
+        <translation>Keine offenen Notizen</translation>
+    </message>
+    <message>
+        <source>No payment due</source>
+        <translation>Keine Zahlung fällig</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
         <source>(No Company Name Entered)</source>
         <translation>(Kein Firmenname eingegeben)</translation>
     </message>

@@ -4582,6 +4582,18 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
         <translation>Mémos ouverts</translation>
     </message>
     <message>
+        <source>No open memos</source>
+        <translation>Aucun mémo ouvert</translation>
+    </message>
+    <message>
+        <source>No payment due</source>
+        <translation>Aucun paiement dû</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
         <source>(No Company Name Entered)</source>
         <translation>(Aucun nom de société saisi)</translation>
     </message>
