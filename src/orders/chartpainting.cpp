@@ -200,12 +200,11 @@ int TGraphicalState::drawStage(int x, int y, int w, bool compact)
         if (!compact && EmailPrompt)
             p->fillRect(iconArea(IconRect), argb(background));
         fillRounded(*p, x - half - 3, y - 3, x + half + 3, y + BoxHeight + 3, 7, border);
-        const QRgb fill = Completed && !compact ? ChartColours::CompletedFillNormal
-                                                : StageFillColour(Completed, Current, Overdue);
-        fillRounded(*p, x - half, y, x + half, y + BoxHeight, 5, fill);
+        const StageTitleColours colours = StageTitleColoursOf(Completed, Current, Overdue, compact);
+        fillRounded(*p, x - half, y, x + half, y + BoxHeight, 5, colours.fill);
         if (!IsLast)
             drawArrow(*p, x, y + BoxHeight, border, background);
-        drawTitle(*p, x, y, Completed ? ChartColours::TextCompleted : ChartColours::Text);
+        drawTitle(*p, x, y, colours.text);
         if (Completed)
             p->drawImage(tickAt, ChartPicture(PictureCompletedTick));
         if (!compact && EmailPrompt)

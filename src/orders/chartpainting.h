@@ -42,10 +42,11 @@ inline constexpr QRgb PendingOverdueFill = 0xFFFCE4E6;
 inline constexpr QRgb Border = 0xFF4B5B5A;
 inline constexpr QRgb BorderCompleted = 0x4F4B5B5A;
 inline constexpr QRgb Text = 0xFF060606;
-inline constexpr QRgb TextCompleted = 0x4F060606;
+// Greyed against Text, yet dark enough to be read on either completed fill.
+inline constexpr QRgb TextCompleted = 0xFF4A4A4A;
 inline constexpr QRgb HotBorder = 0xFFA13B45;
 inline constexpr QRgb HeaderBorder = 0xFF94A6D4;
-inline constexpr QRgb HeaderCaption = 0xFF3861BE;
+inline constexpr QRgb HeaderCaption = 0xFF3459B5;
 inline constexpr QRgb HeaderUnderline = 0xFFA6BAE6;
 inline constexpr QRgb DefaultBackground = 0xFFDAE2F4;
 inline constexpr QRgb EditorBackground = 0xFFF8E2E4;
@@ -72,6 +73,14 @@ const QFont &ChartHeaderFont();
 
 // The fill of a stage box by its state (grey when completed).
 QRgb StageFillColour(bool completed, bool current, bool overdue);
+
+// The colour of a stage's title and that of the box it is written on, in a
+// full or a compact chart (not under the mouse).
+struct StageTitleColours {
+    QRgb text;
+    QRgb fill;
+};
+StageTitleColours StageTitleColoursOf(bool completed, bool current, bool overdue, bool compact);
 
 // The title cut into lines for a layout width: one line when it is narrow
 // enough, else one word per line, a word wider than the width broken into

@@ -50,6 +50,13 @@ QRgb StageFillColour(bool completed, bool current, bool overdue)
     return overdue ? PendingOverdueFill : PendingFill;
 }
 
+StageTitleColours StageTitleColoursOf(bool completed, bool current, bool overdue, bool compact)
+{
+    using namespace ChartColours;
+    return {completed ? TextCompleted : Text,
+            completed && !compact ? CompletedFillNormal : StageFillColour(completed, current, overdue)};
+}
+
 QStringList WrapTitleLines(const QFontMetrics &fm, const QString &title, int width)
 {
     QStringList lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
@@ -14,6 +15,9 @@ struct TOrderMemo {
     QDateTime CreatedDate;
     QDateTime CompletedDate;
 };
+
+// A completed memo's text in the list: grey, yet readable on its white.
+inline const QColor CompletedMemoColour(100, 100, 100);
 
 // The order's memos, open ones first, each group in the order they were
 // added. False on a read error (memos then holds what was read).

@@ -19,11 +19,13 @@ class TOrder;
 namespace SummaryColours {
 inline const QColor Blue(56, 97, 190);
 inline const QColor DarkRed(161, 59, 69);
-inline const QColor Red(255, 0, 0);
-inline const QColor Grey(127, 127, 127);
+// Red and grey are darker than the pure colours, which cannot be read
+// on the window's grey.
+inline const QColor Red(200, 0, 0);
+inline const QColor Grey(100, 100, 100);
 inline const QColor Black(0, 0, 0);
 inline const QColor Navy(0, 0, 128);
-inline const QColor WindowGrey(128, 128, 128);
+inline const QColor WindowGrey(100, 100, 100);
 }
 
 // One value of the panel. The hint repeats a value that may be cut off.

@@ -1,6 +1,7 @@
 #include "orders/ordertreemodel.h"
 
 #include "core/itemroles.h"
+#include "core/translation.h"
 #include "orders/ordertreepictures.h"
 #include "platform/clock.h"
 
@@ -438,6 +439,19 @@ int TOrderTreeModel::columnCount(const QModelIndex &) const
     return OrderTreeColumnCount;
 }
 
+QVariant TOrderTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    switch (section) {
+    case ColName: return TranslateText(QStringLiteral("Description"));
+    case ColOrder: return TranslateText(QStringLiteral("Order"));
+    case ColUnpaidImage: return TranslateText(QStringLiteral("Payment"));
+    case ColMemoImage: return TranslateText(QStringLiteral("Memos"));
+    default: return {};
+    }
+}
+
 Qt::ItemFlags TOrderTreeModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
@@ -461,6 +475,12 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         return row.order->OrderID;
     if (role == IsItemRowRole)
         return isLine;
+    if (role == PositionRole) {
+        if (!isLine)
+            return row.position;
+        const ItemRow *shown = shownItem(row, index.row());
+        return shown ? QVariant(shown->position) : QVariant();
+    }
     // Order rows keep their two lines; a line's description wraps. Amounts
     // never break: their column is as wide as the widest.
     if (role == ItemRoles::Wrap)
@@ -485,7 +505,6 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
                 }
                 return t.orderText;
             }
-            case ColOrderList: return QString::number(row.position);
             case ColUnpaidImage: return UnpaidPictureText(row.unpaidLit);
             case ColMemoImage: return MemoPictureText(row.memoLit);
             default: return QString();
@@ -497,7 +516,6 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
             switch (index.column()) {
             case ColName: return OrderRowVisibleText(*row.order);
             case ColOrder: return OrderRowOrderVisibleText(*row.order, format_);
-            case ColOrderList: return QString::number(row.position);
             case ColUnpaidImage: return OrderRowUnpaidVisibleText(*row.order);
             case ColMemoImage: return OrderRowMemoVisibleText(*row.order);
             default: return QString();
@@ -533,7 +551,6 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
                 item.orderTextBuilt = true;
             }
             return item.orderText;
-        case ColOrderList: return QString::number(item.position);
         default: return QVariant();
         }
     case PlainTextRole:
@@ -542,7 +559,6 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         switch (index.column()) {
         case ColName: return ItemRowVisibleText(*item.line, format_);
         case ColOrder: return ItemRowOrderVisibleText(*row.order, *item.line, format_);
-        case ColOrderList: return QString::number(item.position);
         default: return QString();
         }
     case Qt::ToolTipRole:

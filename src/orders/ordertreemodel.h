@@ -15,7 +15,8 @@
 // The rows of the order tree over the loaded order list: one root row per
 // order and one child row per line, with the cell texts made when first shown.
 // Every row carries its order's OrderID in Qt::UserRole (a line's row that of
-// its order) and its position in the list in the hidden "OrderList" column.
+// its order) and its position in the list in PositionRole. Screen readers
+// read every column of the model, so the model has no hidden ones.
 //
 // The model points into the list it was filled from: clear() it before the
 // list is emptied, and fill it again afterwards.
@@ -28,6 +29,9 @@ public:
         IsItemRowRole = Qt::UserRole + 1,
         // The visible text of the main cell, without markup.
         PlainTextRole = Qt::UserRole + 2,
+        // The row's position in the list (an order's in the order list, a
+        // line's in its order).
+        PositionRole = Qt::UserRole + 3,
     };
 
     explicit TOrderTreeModel(QObject *parent = nullptr);
@@ -79,6 +83,8 @@ public:
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // The captions of the hidden header, for screen readers.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 

@@ -84,8 +84,10 @@ QString ItemRowMainText(const TOrderItem &line, const TOrderRowFormat &format)
 
 QString ItemRowOrderText(const TOrder &order, const TOrderItem &line, const TOrderRowFormat &format)
 {
+    // Nothing, not empty markup: a screen reader reads a cell's text when
+    // its words are empty.
     if (order.Quote)
-        return QStringLiteral("<html>") + Gray + QStringLiteral("</font>");
+        return QString();
     return QStringLiteral("<html>") + Gray + esc(order.OrderCurrency)
         + esc(FormatFloat(format.PriceMask, line.NetAmount, format.Locale)) + QStringLiteral("</font>");
 }
@@ -123,12 +125,14 @@ QString ItemRowOrderVisibleText(const TOrder &order, const TOrderItem &line, con
 
 QString OrderRowUnpaidVisibleText(const TOrder &order)
 {
-    return order.OrderPaid || order.Quote ? QString() : TranslateText(QStringLiteral("Unpaid"));
+    if (order.Quote)
+        return TranslateText(QStringLiteral("No payment due"));
+    return TranslateText(order.OrderPaid ? QStringLiteral("Paid") : QStringLiteral("Unpaid"));
 }
 
 QString OrderRowMemoVisibleText(const TOrder &order)
 {
-    return order.HasOpenMemos ? TranslateText(QStringLiteral("Open memos")) : QString();
+    return TranslateText(order.HasOpenMemos ? QStringLiteral("Open memos") : QStringLiteral("No open memos"));
 }
 
 int ReceivedStatusOfLines(const TOrder &order)

@@ -17,11 +17,9 @@
 enum OrderTreeColumn {
     ColName = 0,
     ColOrder = 1,
-    ColOrderList = 2, // position in the list; hidden
-    ColSpacer = 3,
-    ColUnpaidImage = 4,
-    ColMemoImage = 5,
-    OrderTreeColumnCount = 6,
+    ColUnpaidImage = 2,
+    ColMemoImage = 3,
+    OrderTreeColumnCount = 4,
 };
 
 // The four column pictures named in the cell markup.

@@ -93,7 +93,7 @@ void TstOrderSummary::dueDates_data()
     QTest::addRow("today, late in the day") << 0 << true << true << ", Today" << QColor(161, 59, 69);
     QTest::addRow("tomorrow") << 1 << true << false << ", 1 days time" << QColor(56, 97, 190);
     QTest::addRow("in ten days") << 10 << true << false << ", 10 days time" << QColor(56, 97, 190);
-    QTest::addRow("yesterday, open") << -1 << true << false << ", 1 days ago" << QColor(255, 0, 0);
+    QTest::addRow("yesterday, open") << -1 << true << false << ", 1 days ago" << SummaryColours::Red;
     QTest::addRow("yesterday, completed") << -1 << true << true << ", 1 days ago" << QColor(56, 97, 190);
     QTest::addRow("no due date") << 0 << false << false << "None" << QColor(56, 97, 190);
 }
@@ -226,7 +226,7 @@ void TstOrderSummary::cancelledOrder()
     QCOMPARE(v.advancePayment.text, QString("Cancelled"));
     QCOMPARE(v.grossOutstanding.text, QString("Cancelled"));
     for (const SummaryText *t : {&v.grossOrderValue, &v.advancePayment, &v.grossOutstanding}) {
-        QCOMPARE(t->colour, QColor(255, 0, 0));
+        QCOMPARE(t->colour, SummaryColours::Red);
         QCOMPARE(t->hint, t->text);
     }
 }
@@ -295,7 +295,7 @@ void TstOrderSummary::invoicedAndPaid_data()
     QTest::addColumn<QString>("paidText");
     QTest::addColumn<QColor>("paidColour");
     QTest::addColumn<bool>("bold");
-    const QColor blue(56, 97, 190), red(255, 0, 0), grey(127, 127, 127);
+    const QColor blue(56, 97, 190), red = SummaryColours::Red, grey = SummaryColours::Grey;
     QTest::addRow("both") << true << true << "Invoiced" << blue << "Paid" << blue << true;
     QTest::addRow("invoiced only") << true << false << "Invoiced" << blue << "Not Paid" << red << true;
     QTest::addRow("paid, not invoiced") << false << true << "Not Invoiced" << red << "Paid" << blue << true;
@@ -330,9 +330,9 @@ void TstOrderSummary::notesAndMemos()
     fillOrder(o);
     TOrderSummaryView v = OrderSummaryOf(&o, Now, formats(), finder({}, {}));
     QCOMPARE(v.notes.text, QString("Notes - No"));
-    QCOMPARE(v.notes.colour, QColor(128, 128, 128));
+    QCOMPARE(v.notes.colour, SummaryColours::WindowGrey);
     QCOMPARE(v.memos.text, QString("No outstanding Memos"));
-    QCOMPARE(v.memos.colour, QColor(127, 127, 127));
+    QCOMPARE(v.memos.colour, SummaryColours::Grey);
     QVERIFY(!v.memos.bold);
     o.OrderNoteEntry = QStringLiteral("Ring first");
     o.HasOpenMemos = true;
@@ -340,7 +340,7 @@ void TstOrderSummary::notesAndMemos()
     QCOMPARE(v.notes.text, QString("Notes - Yes"));
     QCOMPARE(v.notes.colour, QColor(0, 0, 128));
     QCOMPARE(v.memos.text, QString("Outstanding Memos"));
-    QCOMPARE(v.memos.colour, QColor(255, 0, 0));
+    QCOMPARE(v.memos.colour, SummaryColours::Red);
     QVERIFY(v.memos.bold);
 }
 

@@ -188,7 +188,7 @@ void TstOrderTreeRows::cellTexts()
     o->QuoteNumber = "QR-9";
     o->HasOpenMemos = false;
     QCOMPARE(OrderRowOrderText(*o, f), QString("<html><font color=\"navy\">QR-9</font>"));
-    QCOMPARE(ItemRowOrderText(*o, *o->Items[0], f), QString("<html><font color=\"gray\"></font>"));
+    QVERIFY(ItemRowOrderText(*o, *o->Items[0], f).isEmpty());
     QCOMPARE(OrderRowUnpaidText(*o), PictureMarkup("UnpaidDisabled"));
     QCOMPARE(OrderRowMemoText(*o), PictureMarkup("OutstandingDisabled"));
 }
@@ -233,7 +233,7 @@ QStringList findFastRows(TOrderTreeModel &model, const QString &term)
         const QModelIndex order = model.index(r, 0);
         shown << model.orderAt(order)->OrderName;
         for (int c = 0; c < model.rowCount(order); ++c)
-            shown << "  " + model.orderAt(order)->Items[std::size_t(model.index(c, ColOrderList, order).data().toInt())]->Description;
+            shown << "  " + model.orderAt(order)->Items[std::size_t(model.index(c, 0, order).data(TOrderTreeModel::PositionRole).toInt())]->Description;
     }
     model.setFindFastTerm(QString());
     return shown;
@@ -348,10 +348,10 @@ void TstOrderTreeRows::rowsCarryTheirOrder()
         model.AddOrderRow(*list[std::size_t(i)], i);
     model.endFill();
     QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(model.columnCount(), int(OrderTreeColumnCount));
     const QModelIndex second = model.index(1, 0);
     QCOMPARE(second.data(TOrderTreeModel::OrderIDRole).toInt(), 42);
-    QCOMPARE(model.index(1, ColOrderList).data().toString(), QString("1"));
+    QCOMPARE(model.index(1, 0).data(TOrderTreeModel::PositionRole).toInt(), 1);
     QCOMPARE(list[1]->TreeIndex, 1);
     const QModelIndex line = model.index(0, 0, second);
     QCOMPARE(line.data(TOrderTreeModel::OrderIDRole).toInt(), 42);

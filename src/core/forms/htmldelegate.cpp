@@ -9,9 +9,12 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTableWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -234,4 +237,74 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         shapeHeights_.insert(key, height);
     }
     return QSize(w, height);
+}
+
+QString HtmlItemDelegate::plainText(const QString &text)
+{
+    if (!isHtml(text))
+        return text;
+    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+    plain.remove(QChar::ObjectReplacementCharacter);
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    return plain.trimmed();
+}
+
+void SetCellText(QTreeWidgetItem *item, int column, const QString &text)
+{
+    item->setText(column, text);
+    item->setData(column, Qt::AccessibleTextRole, HtmlItemDelegate::plainText(text));
+}
+
+void SetCellText(QTableWidgetItem *item, const QString &text)
+{
+    item->setText(text);
+    item->setData(Qt::AccessibleTextRole, HtmlItemDelegate::plainText(text));
+}
+
+namespace {
+
+// A row header that reads as the row's name. Found again by its place, as
+// sorting moves the rows under it.
+class RowNameItem : public QTableWidgetItem
+{
+public:
+    explicit RowNameItem(int nameColumn)
+        : nameColumn_(nameColumn)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::AccessibleTextRole)
+            return QTableWidgetItem::data(role);
+        const QTableWidget *grid = tableWidget();
+        for (int r = 0; grid && r < grid->rowCount(); ++r) {
+            if (grid->verticalHeaderItem(r) != this)
+                continue;
+            const QTableWidgetItem *cell = grid->item(r, nameColumn_);
+            if (!cell)
+                return QString();
+            const QString name = cell->data(Qt::AccessibleTextRole).toString();
+            const QString words = name.isEmpty() ? HtmlItemDelegate::plainText(cell->text()) : name;
+            return words.section(QLatin1Char('\n'), 0, 0);
+        }
+        return QString();
+    }
+
+private:
+    int nameColumn_;
+};
+
+} // namespace
+
+void NameGridRows(QTableWidget *grid, int nameColumn)
+{
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (dynamic_cast<RowNameItem *>(grid->verticalHeaderItem(r)))
+            continue;
+        auto *header = new RowNameItem(nameColumn);
+        // The header's own number, where it is shown.
+        header->setText(QString::number(r + 1));
+        grid->setVerticalHeaderItem(r, header);
+    }
 }

@@ -9,7 +9,10 @@
 
 #include <functional>
 
+class QTableWidget;
+class QTableWidgetItem;
 class QTextDocument;
+class QTreeWidgetItem;
 
 // Draws tree and grid cells whose text starts with "<html>" as rich text
 // (QTextDocument); other cells are drawn as usual. Pictures named in the
@@ -45,6 +48,9 @@ public:
     }
 
     static bool isHtml(const QString &text) { return text.startsWith(QLatin1String("<html>")); }
+    // A cell's words as a screen reader reads them: the markup's plain text
+    // (pictures left out), other text as it is.
+    static QString plainText(const QString &text);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -62,3 +68,12 @@ private:
     // tree sums every row's height to scroll to one far down.
     mutable QHash<QString, int> shapeHeights_;
 };
+
+// Sets a cell's text; a screen reader reads its plain words, not its markup.
+void SetCellText(QTreeWidgetItem *item, int column, const QString &text);
+void SetCellText(QTableWidgetItem *item, const QString &text);
+
+// Screen readers read a grid's row headers even where they are hidden: each
+// row is named by the first line of its cell in the name column, not by its
+// number. Called again after the grid's rows change in number.
+void NameGridRows(QTableWidget *grid, int nameColumn = 0);

@@ -4582,6 +4582,18 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Offene Notizen</translation>
     </message>
     <message>
+        <source>No open memos</source>
+        <translation>Keine offenen Notizen</translation>
+    </message>
+    <message>
+        <source>No payment due</source>
+        <translation>Keine Zahlung fällig</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
         <source>(No Company Name Entered)</source>
         <translation>(Kein Firmenname eingegeben)</translation>
     </message>

@@ -4578,6 +4578,18 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Mémos ouverts</translation>
     </message>
     <message>
+        <source>No open memos</source>
+        <translation>Aucun mémo ouvert</translation>
+    </message>
+    <message>
+        <source>No payment due</source>
+        <translation>Aucun paiement dû</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Paiement</translation>
+    </message>
+    <message>
         <source>(No Company Name Entered)</source>
         <translation>(Aucun nom de société saisi)</translation>
     </message>

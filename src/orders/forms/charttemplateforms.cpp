@@ -72,6 +72,8 @@ TfrmManageOrderTemplates::TfrmManageOrderTemplates(QWidget *owner)
     treeCarriers->setAccessibleName(text("Progress Chart Templates"));
     treeCarriers->setColumnCount(2);
     treeCarriers->setHeaderHidden(true);
+    // Read by screen readers, which read a hidden header too.
+    treeCarriers->setHeaderLabels({text("Template Type"), text("Template Name")});
     treeCarriers->setRootIsDecorated(false);
     treeCarriers->setSelectionMode(QAbstractItemView::SingleSelection);
     treeCarriers->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -173,8 +175,8 @@ void TfrmManageOrderTemplates::FillTemplateTree(const QList<TOrderTemplateRow> &
         treeCarriers->clear();
         for (const TOrderTemplateRow &row : rows_) {
             auto *item = new QTreeWidgetItem(treeCarriers);
-            item->setText(0, TemplateKindCell(row));
-            item->setText(1, TemplateNameCell(row));
+            SetCellText(item, 0, TemplateKindCell(row));
+            SetCellText(item, 1, TemplateNameCell(row));
             item->setData(0, Qt::UserRole, row.OrderTemplatesID);
         }
     }

@@ -30,7 +30,8 @@ constexpr int MonthLabelsShown = 8;
 
 QTableWidgetItem *readOnly(const QString &text)
 {
-    auto *item = new QTableWidgetItem(text);
+    auto *item = new QTableWidgetItem;
+    SetCellText(item, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
@@ -41,6 +42,7 @@ void showMessage(QTableWidget *grid, const QString &text)
     grid->setRowCount(1);
     for (int c = 0; c < grid->columnCount(); ++c)
         grid->setItem(0, c, readOnly(c == 0 ? text : QString()));
+    NameGridRows(grid);
 }
 
 } // namespace
@@ -215,6 +217,7 @@ void TFinancialsPanels::fillFinancials(const QDateTime &now, const QString &defa
         grid->setRowCount(int(summary.Currencies.size()));
         for (int r = 0; r < grid->rowCount(); ++r)
             grid->setItem(r, 0, readOnly(FinancialsHtml(summary.Currencies[std::size_t(r)], summary.Departments)));
+        NameGridRows(grid);
     }
     grid->resizeRowsToContents();
     grid->show();
@@ -245,6 +248,7 @@ void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
             quantity->setData(Qt::UserRole, s.Quantity);
             grid->setItem(r, 2, quantity);
         }
+        NameGridRows(grid);
         const QSignalBlocker quiet(header);
         header->setSortIndicator(0, Qt::AscendingOrder);
         header->setSortIndicatorShown(true);

@@ -229,7 +229,7 @@ void TOrderMemoList::showMemoLook(QTreeWidgetItem *item, bool completed)
 {
     ++filling_;
     item->setCheckState(0, completed ? Qt::Checked : Qt::Unchecked);
-    item->setForeground(0, completed ? QBrush(QColor(128, 128, 128)) : treeTasklist->palette().brush(QPalette::Text));
+    item->setForeground(0, completed ? QBrush(CompletedMemoColour) : treeTasklist->palette().brush(QPalette::Text));
     --filling_;
 }
 

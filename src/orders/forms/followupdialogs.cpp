@@ -4,6 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/transactionscope.h"
 #include "core/forms/formparts.h"
+#include "core/forms/htmldelegate.h"
 #include "core/messages.h"
 #include "orders/ordernotes.h"
 
@@ -100,15 +101,13 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     sgrdOrderItems->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(208, 215, 229); }"));
     const struct { const char *header; int width; } columns[ColumnCount] = {
         {"Status", 65}, {"Description", 200}, {"Order Code", 200}, {"Ordered", 75}, {"Order Units", 100},
-        {"Fully Received", 75}, {"Received", 75}, {"OrderItemID", 0}, {"Updated", 0}};
+        {"Fully Received", 75}, {"Received", 75}};
     QStringList headers;
     for (const auto &c : columns)
         headers << TranslateText(c.header);
     sgrdOrderItems->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < ColumnCount; ++c)
         sgrdOrderItems->setColumnWidth(c, columns[c].width);
-    sgrdOrderItems->setColumnHidden(ColOrderItemID, true);
-    sgrdOrderItems->setColumnHidden(ColUpdated, true);
     sgrdOrderItems->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // Tab goes on to the buttons below, also from a quantity being typed.
     FormParts::tabLeavesView(sgrdOrderItems);
@@ -153,6 +152,7 @@ bool TfrmEditReceivedOrderItems::LoadReceivedItems(int orderID)
         }
         showRow(r);
     }
+    NameGridRows(sgrdOrderItems, ColDescription);
     sgrdOrderItems->setUpdatesEnabled(true);
     --filling_;
     return ok;
@@ -174,8 +174,8 @@ void TfrmEditReceivedOrderItems::showRow(int r)
     sgrdOrderItems->item(r, ColOrderUnits)->setText(row.OrderUnitsLabel);
     sgrdOrderItems->item(r, ColFullyReceived)->setCheckState(row.FullyReceived ? Qt::Checked : Qt::Unchecked);
     sgrdOrderItems->item(r, ColReceived)->setText(QuantityText(row.Received));
-    sgrdOrderItems->item(r, ColOrderItemID)->setText(QString::number(row.OrderItemsID));
-    sgrdOrderItems->item(r, ColUpdated)->setText(row.Updated ? QStringLiteral("1") : QStringLiteral("0"));
+    s->setData(OrderItemIDRole, row.OrderItemsID);
+    s->setData(UpdatedRole, row.Updated);
     // Done lines are struck out in grey; lines with nothing received are red.
     QFont font = sgrdOrderItems->font();
     QBrush colour = palette().brush(QPalette::WindowText);

@@ -22,7 +22,10 @@ class TfrmEditReceivedOrderItems : public QDialog
     Q_OBJECT
 public:
     enum Column { ColStatus, ColDescription, ColOrderCode, ColOrdered, ColOrderUnits, ColFullyReceived, ColReceived,
-                  ColOrderItemID, ColUpdated, ColumnCount };
+                  ColumnCount };
+    // The line's key and whether it changed, kept in the status cell: a
+    // hidden column would still be read out by screen readers.
+    enum Role { OrderItemIDRole = Qt::UserRole + 1, UpdatedRole };
 
     explicit TfrmEditReceivedOrderItems(QWidget *parent = nullptr);
 

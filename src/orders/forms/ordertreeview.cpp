@@ -33,12 +33,9 @@ TOrderTreeView::TOrderTreeView(QWidget *parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     setColumnWidth(ColName, 200);
-    setColumnWidth(ColOrder, 80);
-    setColumnWidth(ColOrderList, 120);
-    setColumnWidth(ColSpacer, 10);
+    setColumnWidth(ColOrder, 80 + SpacerWidth);
     setColumnWidth(ColUnpaidImage, 18);
     setColumnWidth(ColMemoImage, 18);
-    setColumnHidden(ColOrderList, true);
     // Amounts change with a fill and with a refreshed order.
     connect(model_, &QAbstractItemModel::modelReset, this, &TOrderTreeView::SizeOrderTreeColumns);
     connect(model_, &QAbstractItemModel::dataChanged, this, &TOrderTreeView::SizeOrderTreeColumns);
@@ -54,9 +51,9 @@ void TOrderTreeView::SizeOrderTreeColumns()
         widest = qMax(widest, metrics.horizontalAdvance(text));
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
         + 2 * HtmlItemDelegate::DocumentMargin + 2;
-    setColumnWidth(ColOrder, qMax(80, widest + margins));
+    setColumnWidth(ColOrder, qMax(80, widest + margins) + SpacerWidth);
 
-    int w = viewport()->width() - columnWidth(ColOrder) - columnWidth(ColSpacer) - columnWidth(ColUnpaidImage)
+    int w = viewport()->width() - columnWidth(ColOrder) - columnWidth(ColUnpaidImage)
         - columnWidth(ColMemoImage) - 30;
     if (w <= 99)
         w = 100;

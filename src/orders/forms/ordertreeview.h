@@ -15,6 +15,8 @@ public:
 
     // Rows are never lower than this many pixels.
     static constexpr int MinimumRowHeight = 30;
+    // The gap between the amounts and the status pictures.
+    static constexpr int SpacerWidth = 10;
     // The most top-level rows the viewport can show at once.
     int rowsOnScreen() const;
 

@@ -70,6 +70,8 @@ TfrmManageLookup::TfrmManageLookup(QWidget *owner)
     treeList = new QTreeWidget(grpList);
     treeList->setColumnCount(2);
     treeList->setHeaderHidden(true);
+    // Read by screen readers, which read a hidden header too.
+    treeList->setHeaderLabels({text("Description"), text("Details")});
     treeList->setRootIsDecorated(false);
     treeList->setItemsExpandable(false);
     treeList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -203,8 +205,8 @@ void TfrmManageLookup::FillList()
         selected_ = -1;
         for (const LookupRow &row : rows_) {
             auto *item = new QTreeWidgetItem(treeList);
-            item->setText(0, row.firstColumn);
-            item->setText(1, row.secondColumn);
+            SetCellText(item, 0, row.firstColumn);
+            SetCellText(item, 1, row.secondColumn);
             item->setData(0, Qt::UserRole, row.key);
             item->setData(1, Qt::UserRole, row.key);
         }

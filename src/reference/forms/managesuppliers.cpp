@@ -179,8 +179,8 @@ void TfrmManageCustomers::FillSupplierGrid()
 
 void TfrmManageCustomers::RenderSupplierRow(QTreeWidgetItem *item, const TSupplier &s)
 {
-    item->setText(0, SupplierNameCell(s));
-    item->setText(1, SupplierDetailsCell(s));
+    SetCellText(item, 0, SupplierNameCell(s));
+    SetCellText(item, 1, SupplierDetailsCell(s));
     item->setData(0, Qt::UserRole, s.SupplierID);
     item->setData(1, Qt::UserRole, s.SupplierID);
 }

@@ -13,6 +13,7 @@
 #include "orders/forms/chartrulesadapter.h"
 #include "orders/forms/followupcommands.h"
 #include "orders/forms/followupdialogs.h"
+#include "orders/ordermemos.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
 #include "platform/clock.h"
@@ -152,13 +153,13 @@ void TstFollowUpCommands::gridFollowsTheRules()
     QCOMPARE(received(), QStringLiteral("4"));
     QVERIFY(!box());
     QCOMPARE(status(), 1);
-    QCOMPARE(g->item(0, Col::ColUpdated)->text(), QStringLiteral("0"));
+    QVERIFY(!g->item(0, Col::ColStatus)->data(TfrmEditReceivedOrderItems::UpdatedRole).toBool());
 
     g->item(0, Col::ColFullyReceived)->setCheckState(Qt::Checked);
     QCOMPARE(received(), QStringLiteral("10"));
     QCOMPARE(status(), 2);
     QVERIFY(g->item(0, Col::ColDescription)->font().strikeOut());
-    QCOMPARE(g->item(0, Col::ColUpdated)->text(), QStringLiteral("1"));
+    QVERIFY(g->item(0, Col::ColStatus)->data(TfrmEditReceivedOrderItems::UpdatedRole).toBool());
 
     g->item(0, Col::ColFullyReceived)->setCheckState(Qt::Unchecked);
     QCOMPARE(received(), QStringLiteral("0"));
@@ -522,7 +523,7 @@ void TstFollowUpCommands::memosOpenFirstAndTheMarkFollows()
     TOrderMemoList memos(f_->host, w.list, w.edit, w.link);
     memos.LoadOrderMemos(order_.get());
     QCOMPARE(w.texts(), (QStringList{"Call supplier", "Check invoice [x]"}));
-    QCOMPARE(w.list->topLevelItem(1)->foreground(0).color(), QColor(128, 128, 128));
+    QCOMPARE(w.list->topLevelItem(1)->foreground(0).color(), CompletedMemoColour);
     QVERIFY(order_->HasOpenMemos);
 
     // Ticking the last open memo clears the mark; unticking sets it again.
