@@ -3,13 +3,67 @@
 #include "core/programimages.h"
 #include "core/translation.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QHelpEvent>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+ElidedLabel::ElidedLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+QString ElidedLabel::fullToolTip() const
+{
+    if (!isElided())
+        return toolTip();
+    if (toolTip().isEmpty() || toolTip() == text())
+        return text();
+    return text() + QLatin1Char('\n') + toolTip();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // Room for "..." and a letter or two; the layout gives it more.
+    const QSize whole = QLabel::minimumSizeHint();
+    return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("M\u2026")) + 2 * margin()), whole.height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+bool ElidedLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = fullToolTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
 
 namespace FormParts {
 
@@ -110,6 +164,53 @@ QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent)
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
+}
+
+namespace {
+
+// Gives a cut tab its whole caption as its tool tip.
+class CutTabHint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *bar = static_cast<QTabBar *>(watched);
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int tab = bar->tabAt(help->pos());
+        if (tab < 0 || !bar->tabToolTip(tab).isEmpty())
+            return false;
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        if (bar->tabRect(tab).width() >= bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + padding)
+            return false;
+        QToolTip::showText(help->globalPos(), bar->tabText(tab), bar);
+        return true;
+    }
+};
+
+} // namespace
+
+void shareTabWidth(QTabBar *bar)
+{
+    bar->setElideMode(Qt::ElideRight);
+    bar->setUsesScrollButtons(false);
+    bar->installEventFilter(new CutTabHint(bar));
+}
+
+QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback, nullptr, widget));
+}
+
+void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
+{
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const ToolbarPicture &p : pictures)
+        p.action->setIcon(themeIcon(bar, p.themeName, p.fallback));
 }
 
 } // namespace FormParts

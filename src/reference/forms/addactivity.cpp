@@ -75,7 +75,6 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbiSaveNew = tbMain->addAction(text("Save New Reminder"));
     tbiSaveNew->setObjectName(QStringLiteral("tbiSaveNew"));
     tbiSaveChanges = tbMain->addAction(text("Save Reminder Changes"));
@@ -83,6 +82,11 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     tbMain->addSeparator();
     tbiExit = tbMain->addAction(text("Exit without Saving"));
     tbiExit->setObjectName(QStringLiteral("tbiExit"));
+    FormParts::showPictures(tbMain, {
+        {tbiSaveNew, "document-new", QStyle::SP_DialogSaveButton},
+        {tbiSaveChanges, "document-save", QStyle::SP_DialogApplyButton},
+        {tbiExit, "window-close", QStyle::SP_DialogCancelButton},
+    });
 
     auto *group = new QGroupBox(text("Order Reminder Information"), this);
     group->setObjectName(QStringLiteral("grpActivity"));
