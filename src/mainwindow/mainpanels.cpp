@@ -6,6 +6,7 @@
 
 #include "core/appglobals.h"
 #include "core/displayformat.h"
+#include "core/forms/formparts.h"
 #include "core/translation.h"
 #include "documents/forms/documentservices.h"
 #include "orders/forms/chartview.h"
@@ -56,7 +57,8 @@ W *named(W *w, const QString &name)
 void TfrmMainKavelundPurvexa::buildPanels()
 {
     setWindowTitle(QStringLiteral("PROGRAM_NAME"));
-    resize(1342, 892);
+    // The normal size fits a 1280 x 720 screen with its frame.
+    resize(1260, 660);
     setMinimumSize(800, 600);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(8);
@@ -74,7 +76,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     btnEmailSelect = named(new QToolButton(central), QStringLiteral("btnEmailSelect"));
     btnEmailSelect->setArrowType(Qt::DownArrow);
     lblCurrentUser = label(QStringLiteral("lblCurrentUser"), QStringLiteral("Not Logged In"), central);
-    lblDatabaseConnection = label(QStringLiteral("lblDatabaseConnection"), QString(), central);
+    // The database's place may be a long path: it ends in "..." when the
+    // header has no room, with the whole text in its tool tip.
+    lblDatabaseConnection = named(new ElidedLabel(central), QStringLiteral("lblDatabaseConnection"));
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
     elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
     elbtnConnect->hide();
@@ -134,7 +138,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));
     mid->addWidget(pgcOrderSummary, 2);
     imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
-    imgOrderProgress->setMinimumHeight(160);
+    imgOrderProgress->setMinimumHeight(120);
     imgOrderProgress->setInset(4);
     mid->addWidget(imgOrderProgress, 3);
     lblTasks = label(QStringLiteral("lblTasks"), QStringLiteral("Memos"), middle);
@@ -165,9 +169,11 @@ void TfrmMainKavelundPurvexa::buildPanels()
     sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
+    // Five tabs on a narrow pane: each keeps its place in sight.
+    FormParts::shareTabWidth(pgcInfo->tabBar());
     rl->addWidget(pgcInfo, 3);
     imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
-    imgMiddleBottom->setMinimumHeight(200);
+    imgMiddleBottom->setMinimumHeight(120);
     imgMiddleBottom->setMaximumWidth(375);
     rl->addWidget(imgMiddleBottom, 2);
 
@@ -181,9 +187,11 @@ void TfrmMainKavelundPurvexa::buildPanels()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 3);
     split->setStretchFactor(2, 2);
-    // The panels' own size hints would leave the order list a narrow strip;
-    // start from the same shares the stretch keeps.
-    split->setSizes({300, 300, 200});
+    // The panels' own size hints would leave the order list a narrow strip.
+    // On a 1280 wide screen the summary needs room for its dates and the
+    // right pane for its five tabs; a wider window gives the rest to the
+    // order list and the summary.
+    split->setSizes({240, 484, 520});
     setCentralWidget(central);
 
 }

@@ -7,6 +7,7 @@
 #include "core/forms/commandrunner.h"
 #include "core/forms/corecommands.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/selectlanguage.h"
 #include "core/forms/translateform.h"
 #include "core/programimages.h"
@@ -40,12 +41,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -582,7 +585,22 @@ void TfrmMainKavelundPurvexa::buildCommands()
 
     auto *toolbar = addToolBar(QStringLiteral("Orders"));
     toolbar->setObjectName(QStringLiteral("tbMain"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Each entry's picture: the desktop theme's, else the style's own.
+    static const QHash<QString, std::pair<const char *, QStyle::StandardPixmap>> pictures = {
+        {QStringLiteral("tbiMenuNewOrder"), {"document-new", QStyle::SP_FileIcon}},
+        {QStringLiteral("tbiNewQuote"), {"mail-message-new", QStyle::SP_FileDialogInfoView}},
+        {QStringLiteral("tbiToolbarRequestMultipleQuote"), {"mail-send", QStyle::SP_FileDialogListView}},
+        {QStringLiteral("tbsMenuEditOrder"), {"document-properties", QStyle::SP_FileDialogDetailedView}},
+        {QStringLiteral("tbiMenuViewOrder"), {"document-print-preview", QStyle::SP_FileDialogContentsView}},
+        {QStringLiteral("tbiToolbarPrintOrder"), {"document-print", QStyle::SP_ComputerIcon}},
+        {QStringLiteral("tbiOrderUpdateRequest"), {"mail-forward", QStyle::SP_ArrowForward}},
+        {QStringLiteral("tbsToolbarReports"), {"x-office-spreadsheet", QStyle::SP_FileDialogStart}},
+        {QStringLiteral("tbsToolbarManage"), {"preferences-system", QStyle::SP_DriveHDIcon}},
+        {QStringLiteral("tbsActivities"), {"appointment-new", QStyle::SP_MessageBoxInformation}},
+        {QStringLiteral("tbiMenuWebUpdate"), {"system-software-update", QStyle::SP_BrowserReload}},
+        {QStringLiteral("tbiArchivedDatabaseOpen"), {"document-open", QStyle::SP_DialogOpenButton}},
+    };
     for (const MainCommand &c : MainToolbarCommands()) {
         if (c.kind == MainCommand::Separator) {
             toolbar->addSeparator();
@@ -590,6 +608,8 @@ void TfrmMainKavelundPurvexa::buildCommands()
         }
         QAction *a = addCommand(c, this);
         toolbar->addAction(a);
+        const auto picture = pictures.value(QLatin1String(c.name), {"", QStyle::SP_FileIcon});
+        a->setIcon(FormParts::themeIcon(this, picture.first, picture.second));
         // Drop-down buttons show a menu of the window.
         const QString name = QLatin1String(c.name);
         QMenu *dropDown = nullptr;

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -56,6 +59,56 @@ private:
 };
 
 } // namespace
+#include <QTabBar>
+#include <QToolTip>
+
+ElidedLabel::ElidedLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+}
+
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+QString ElidedLabel::fullToolTip() const
+{
+    if (!isElided())
+        return toolTip();
+    if (toolTip().isEmpty() || toolTip() == text())
+        return text();
+    return text() + QLatin1Char('\n') + toolTip();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // Room for "..." and a letter or two; the layout gives it more.
+    const QSize whole = QLabel::minimumSizeHint();
+    return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("M\u2026")) + 2 * margin()), whole.height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+bool ElidedLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = fullToolTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
 
 namespace FormParts {
 
@@ -184,6 +237,51 @@ void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &k
     if (!keys.isEmpty())
         command->setToolTip(command->iconText() + QStringLiteral(" (")
                             + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+namespace {
+
+// Gives a cut tab its whole caption as its tool tip.
+class CutTabHint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *bar = static_cast<QTabBar *>(watched);
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int tab = bar->tabAt(help->pos());
+        if (tab < 0 || !bar->tabToolTip(tab).isEmpty())
+            return false;
+        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        if (bar->tabRect(tab).width() >= bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + padding)
+            return false;
+        QToolTip::showText(help->globalPos(), bar->tabText(tab), bar);
+        return true;
+    }
+};
+
+} // namespace
+
+void shareTabWidth(QTabBar *bar)
+{
+    bar->setElideMode(Qt::ElideRight);
+    bar->setUsesScrollButtons(false);
+    bar->installEventFilter(new CutTabHint(bar));
+}
+
+QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback, nullptr, widget));
+}
+
+void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
+{
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const ToolbarPicture &p : pictures)
+        p.action->setIcon(themeIcon(bar, p.themeName, p.fallback));
 }
 
 } // namespace FormParts

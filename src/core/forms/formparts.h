@@ -1,17 +1,45 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
+#include <QStyle>
+
+#include <initializer_list>
 
 class QAbstractItemView;
 class QAction;
+class QIcon;
 class QKeySequence;
-class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabBar;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
 class QWidget;
+
+// A one-line label for a data value that may be longer than its room: the
+// text ends in "..." where it is cut, and the tool tip then holds the whole
+// text (before the label's own hint, if it has one). text() stays the whole
+// value. It asks for little width, so a long value never widens its window.
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget *parent = nullptr);
+
+    // What the label shows in its present width.
+    QString shownText() const;
+    bool isElided() const { return shownText() != text(); }
+    // The tool tip a user gets: the whole text when cut, then the hint.
+    QString fullToolTip() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+};
 
 // Pieces the program's list and edit dialogs share.
 namespace FormParts {
@@ -61,5 +89,20 @@ void toolbarInTabOrder(QToolBar *toolbar);
 // Gives a command its keys, working anywhere in window, and names the first
 // in the command's tooltip.
 void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys);
+// The tabs of the bar share its width rather than scroll out of sight: a tab
+// with no room for its caption ends in "...", and its tool tip then holds
+// the whole caption.
+void shareTabWidth(QTabBar *bar);
+
+// The picture of a toolbar entry: the desktop theme's icon of that
+// freedesktop name, else the style's own picture.
+struct ToolbarPicture {
+    QAction *action;
+    const char *themeName;
+    QStyle::StandardPixmap fallback;
+};
+QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback);
+// Gives the entries their pictures and shows each picture beside its text.
+void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures);
 
 } // namespace FormParts

@@ -20,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -81,7 +83,16 @@ TfrmNewOptions::TfrmNewOptions(QWidget *owner)
     // Built from the English texts; every caption now passes through the
     // dictionary once.
     TranslateForm(this);
-    resize(820, 600);
+    // Each page tree as wide as its longest title in the language shown,
+    // so the pages beside it never squeeze a title.
+    for (QTreeWidget *tree : {treeGeneral, treeEmail, treeReporting}) {
+        auto *scroll = tree->parentWidget()->findChild<QScrollArea *>();
+        scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+        tree->resizeColumnToContents(0);
+        tree->setMinimumWidth(tree->columnWidth(0) + 2 * tree->frameWidth()
+                              + tree->verticalScrollBar()->sizeHint().width());
+    }
+    resize(960, 640);
 }
 
 void TfrmNewOptions::setHost(WindowCommandHost *host)
@@ -100,7 +111,6 @@ QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const 
     tree = new QTreeWidget(tab);
     tree->setObjectName(QLatin1String("tree") + QLatin1String(suffix));
     tree->setHeaderHidden(true);
-    tree->setMaximumWidth(230);
     FormParts::tabLeavesView(tree);
     panel = new QGroupBox(tab);
     panel->setObjectName(QLatin1String("pan") + QLatin1String(suffix));
@@ -111,8 +121,15 @@ QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const 
     pages->tabBar()->hide();
     pages->setFocusPolicy(Qt::NoFocus);
     pages->setDocumentMode(true);
+    // A page taller than a small screen's room scrolls rather than pushing
+    // the window's buttons off the screen.
+    auto *scroll = new QScrollArea(panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(pages);
     auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->addWidget(pages);
+    panelLayout->addWidget(scroll);
     auto *layout = new QHBoxLayout(tab);
     layout->addWidget(tree);
     layout->addWidget(panel, 1);

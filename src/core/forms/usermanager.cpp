@@ -4,6 +4,7 @@
 #include "core/forms/formparts.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/usermanagerchangepassword.h"
 #include "core/forms/usermanagerquickentry.h"
 #include "core/lock/actiontexts.h"
@@ -76,13 +77,18 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     auto *subHeading = new QLabel(TranslateText(QStringLiteral("Manage your Users and Settings")), this);
 
     auto *toolbar = new QToolBar(this);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->setObjectName(QStringLiteral("tbUsers"));
     tbiQuickEntry = toolbar->addAction(TranslateText(QStringLiteral("Quick Entry")));
     tbiQuickEntry->setObjectName(QStringLiteral("tbiQuickEntry"));
     tbiAddNewUser = toolbar->addAction(TranslateText(QStringLiteral("Add New User")));
     tbiAddNewUser->setObjectName(QStringLiteral("tbiAddNewUser"));
     tbiDeleteSelectedUser = toolbar->addAction(TranslateText(QStringLiteral("Delete Selected User")));
     tbiDeleteSelectedUser->setObjectName(QStringLiteral("tbiDeleteSelectedUser"));
+    FormParts::showPictures(toolbar, {
+        {tbiQuickEntry, "document-edit", QStyle::SP_FileDialogDetailedView},
+        {tbiAddNewUser, "list-add-user", QStyle::SP_FileDialogNewFolder},
+        {tbiDeleteSelectedUser, "list-remove-user", QStyle::SP_TrashIcon},
+    });
 
     sgrdUserList = new QTableWidget(this);
     sgrdUserList->setObjectName(QStringLiteral("sgrdUserList"));

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
 #include "documents/forms/documentservices.h"
@@ -214,11 +215,12 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     setObjectName(QStringLiteral("TCustomQRPreview"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(pages_.reportTitle.isEmpty() ? translated("Report Preview") : pages_.reportTitle);
-    resize(690, 579);
+    // Wide enough that "Zoom to Width" draws body text at a readable size,
+    // within a 1280 x 720 screen.
+    resize(980, 660);
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto action = [this](const char *name, const char *caption) {
         auto *a = new QAction(translated(caption), this);
         a->setObjectName(QLatin1String(name));
@@ -266,16 +268,24 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     tbMain->addActions({tbiPrintSetup, tbiPrint});
     tbMain->addSeparator();
     tbMain->addAction(tbiClose);
-    // The page buttons show pictures (their captions are their hints and
-    // names), so the whole bar fits the window.
-    const std::pair<QAction *, std::pair<const char *, QStyle::StandardPixmap>> pictures[] = {
-        {tbiGoFirstPage, {"go-first", QStyle::SP_MediaSkipBackward}},
-        {tbiGoPreviousPage, {"go-previous", QStyle::SP_ArrowLeft}},
-        {tbiGoNextPage, {"go-next", QStyle::SP_ArrowRight}},
-        {tbiGoLastPage, {"go-last", QStyle::SP_MediaSkipForward}},
-    };
-    for (const auto &[a, picture] : pictures) {
-        a->setIcon(QIcon::fromTheme(QLatin1String(picture.first), style()->standardIcon(picture.second)));
+    FormParts::showPictures(tbMain, {
+        {tbiGoFirstPage, "go-first", QStyle::SP_MediaSkipBackward},
+        {tbiGoPreviousPage, "go-previous", QStyle::SP_ArrowLeft},
+        {tbiGoNextPage, "go-next", QStyle::SP_ArrowRight},
+        {tbiGoLastPage, "go-last", QStyle::SP_MediaSkipForward},
+        {tbiGoToPage, "go-jump", QStyle::SP_FileDialogContentsView},
+        {tbiSave, "document-save-as", QStyle::SP_DialogSaveButton},
+        {tbiSaveToPDF, "document-save", QStyle::SP_DriveFDIcon},
+        {tbiOpen, "document-open", QStyle::SP_DialogOpenButton},
+        {tbiPrintSetup, "document-properties", QStyle::SP_FileDialogDetailedView},
+        {tbiPrint, "document-print", QStyle::SP_ComputerIcon},
+        {tbiClose, "window-close", QStyle::SP_DialogCloseButton},
+    });
+    tbiZoom->setIcon(FormParts::themeIcon(this, "zoom-in", QStyle::SP_FileDialogListView));
+    tbiZoom->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The page buttons show their pictures alone (their captions are their
+    // hints and names), so the whole bar fits the window.
+    for (QAction *a : {tbiGoFirstPage, tbiGoPreviousPage, tbiGoNextPage, tbiGoLastPage}) {
         if (auto *button = qobject_cast<QToolButton *>(tbMain->widgetForAction(a))) {
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
             button->setAccessibleName(a->text());

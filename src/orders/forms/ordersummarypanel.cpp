@@ -1,6 +1,7 @@
 #include "orders/forms/ordersummarypanel.h"
 
 #include "core/forms/commandrunner.h"
+#include "core/forms/formparts.h"
 #include "orders/forms/followupcommands.h"
 
 #include "core/appglobals.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,13 +29,13 @@ QLabel *newLabel(QWidget *parent, const char *name, const char *caption = "")
     return label;
 }
 
-// A value that may be too long for the panel: cut off rather than widening
-// it; its hint holds the whole text.
+// A value that may be too long for the panel: it ends in "..." rather than
+// widening the panel, and its tool tip holds the whole text.
 QLabel *newValue(QWidget *parent, const char *name)
 {
-    QLabel *label = newLabel(parent, name);
+    auto *label = new ElidedLabel(parent);
+    label->setObjectName(QLatin1String(name));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setMinimumWidth(40);
     return label;
 }
 
@@ -132,36 +132,39 @@ TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(3);
-    auto withButton = [this](QLabel *value, QPushButton *button) {
-        auto *box = new QHBoxLayout;
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(value, 1);
-        box->addWidget(button);
-        return box;
-    };
     int row = 0;
     auto addRow = [&](QWidget *caption, QWidget *value) {
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row++, 1);
     };
+    // A PDF file's name is long: it has the panel's whole width, under its
+    // caption and the button that opens it.
+    auto addFileRows = [&](QWidget *caption, QLabel *name, QPushButton *button) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(button, row++, 1, Qt::AlignLeft);
+        grid->addWidget(name, row++, 0, 1, 3);
+    };
     addRow(lblOrderSummaryType, lblPurchaseOrderNumber);
     addRow(accountLabel, lblAccountNumber);
-    addRow(lblOrderDueDateLabel, lblOrderDueDate);
-    addRow(lblOrderCreatedLabel, lblOrderCreated);
-    grid->addWidget(orderFileLabel, row, 0);
-    grid->addLayout(withButton(lblOrderFilename, btnShowPDF), row++, 1);
+    // The dates with their days to go are the longest values: they have the
+    // width of the states' column too.
+    grid->addWidget(lblOrderDueDateLabel, row, 0);
+    grid->addWidget(lblOrderDueDate, row++, 1, 1, 2);
+    grid->addWidget(lblOrderCreatedLabel, row, 0);
+    grid->addWidget(lblOrderCreated, row++, 1, 1, 2);
+    addFileRows(orderFileLabel, lblOrderFilename, btnShowPDF);
+    const int amountRow = row;
     addRow(lblGrossOrderValueLabel, lblGrossOrderValue);
     addRow(lblAdvancePaymentLabel, lblAdvancePayment);
     addRow(lblGrossOutstandingLabel, lblGrossOutstanding);
     addRow(quoteNumberLabel, lblQuoteRequestNo);
-    grid->addWidget(quoteFileLabel, row, 0);
-    grid->addLayout(withButton(lblQuoteFilename, btnShowQuotePDF), row++, 1);
+    addFileRows(quoteFileLabel, lblQuoteFilename, btnShowQuotePDF);
     addRow(lblReceivedItemsLabel, lblEditReceivedOrderItems);
     grid->addWidget(lblSummaryOrderMemos, row++, 0, 1, 2);
-    // The states to the right of the values.
-    grid->addWidget(lblNotesNone, 0, 2);
-    grid->addWidget(lblInvoiced, 1, 2);
-    grid->addWidget(lblPaid, 2, 2);
+    // The states to the right of the amounts.
+    grid->addWidget(lblNotesNone, amountRow, 2);
+    grid->addWidget(lblInvoiced, amountRow + 1, 2);
+    grid->addWidget(lblPaid, amountRow + 2, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
 

@@ -75,7 +75,6 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tbiSaveNew = tbMain->addAction(text("Save New Reminder"));
     tbiSaveNew->setObjectName(QStringLiteral("tbiSaveNew"));
     tbiSaveChanges = tbMain->addAction(text("Save Reminder Changes"));
@@ -87,6 +86,11 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     FormParts::commandKeys(this, tbiSaveNew, {QKeySequence::Save});
     FormParts::commandKeys(this, tbiSaveChanges, {QKeySequence::Save});
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    FormParts::showPictures(tbMain, {
+        {tbiSaveNew, "document-new", QStyle::SP_DialogSaveButton},
+        {tbiSaveChanges, "document-save", QStyle::SP_DialogApplyButton},
+        {tbiExit, "window-close", QStyle::SP_DialogCancelButton},
+    });
 
     auto *group = new QGroupBox(text("Order Reminder Information"), this);
     group->setObjectName(QStringLiteral("grpActivity"));

@@ -11,6 +11,8 @@
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
+#include "core/forms/formparts.h"
+
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,7 +40,6 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     auto action = [this](const char *caption, const char *name) {
         QAction *a = tbMain->addAction(TranslateText(caption));
         a->setObjectName(QLatin1String(name));
@@ -54,7 +55,8 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     tbsPreviewReports = new QToolButton(tbMain);
     tbsPreviewReports->setObjectName(QStringLiteral("tbsPreviewReports"));
     tbsPreviewReports->setText(TranslateText("Preview Reports"));
-    tbsPreviewReports->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbsPreviewReports->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbsPreviewReports->setIcon(FormParts::themeIcon(this, "document-print-preview", QStyle::SP_FileDialogContentsView));
     tbsPreviewReports->setPopupMode(QToolButton::InstantPopup);
     auto *reports = new QMenu(tbsPreviewReports);
     tbiAllActivitiesReport = reports->addAction(TranslateText("All Order Reminders Report"));
@@ -70,6 +72,14 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)});
     FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)});
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    FormParts::showPictures(tbMain, {
+        {tbiAddActivity, "appointment-new", QStyle::SP_FileDialogNewFolder},
+        {tbiEditActivity, "document-properties", QStyle::SP_FileDialogDetailedView},
+        {tbiDeleteActivity, "edit-delete", QStyle::SP_TrashIcon},
+        {tbiSnoozeHour, "alarm-symbolic", QStyle::SP_BrowserReload},
+        {tbiSnoozeDay, "appointment-soon", QStyle::SP_MediaSeekForward},
+        {tbiExit, "application-exit", QStyle::SP_DialogCloseButton},
+    });
 
     sgrdActivities = new QTableWidget(0, ColumnCount, this);
     sgrdActivities->setObjectName(QStringLiteral("sgrdActivities"));

@@ -6,6 +6,7 @@
 #include "core/forms/htmldelegate.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
+#include "core/forms/formparts.h"
 #include "reference/forms/lookupformparts.h"
 #include "reference/forms/supplierdialogs.h"
 #include "reference/forms/referenceformservices.h"
@@ -49,7 +50,6 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
 
     tbCustomers = new QToolBar(this);
     tbCustomers->setObjectName(QStringLiteral("tbCustomers"));
-    tbCustomers->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto action = [this](const char *name, const char *caption) {
         auto *a = tbCustomers->addAction(text(caption));
         a->setObjectName(QLatin1String(name));
@@ -65,6 +65,15 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     tbiPrintCustomerList = action("tbiPrintCustomerList", "Print List");
     tbiPreviewCustomerList = action("tbiPreviewCustomerList", "Preview List");
     tbCustomers->addSeparator();
+    FormParts::showPictures(tbCustomers, {
+        {tbiAddCustomer, "list-add", QStyle::SP_FileDialogNewFolder},
+        {tbiEditCustomer, "document-properties", QStyle::SP_FileDialogDetailedView},
+        {tbiDeleteCustomers, "edit-delete", QStyle::SP_TrashIcon},
+        {tbiImportCustomers, "document-import", QStyle::SP_ArrowDown},
+        {TBXItem1, "document-export", QStyle::SP_ArrowUp},
+        {tbiPrintCustomerList, "document-print", QStyle::SP_ComputerIcon},
+        {tbiPreviewCustomerList, "document-print-preview", QStyle::SP_FileDialogContentsView},
+    });
     tblnkTotalCustomers = new QLabel(tbCustomers);
     tblnkTotalCustomers->setObjectName(QStringLiteral("tblnkTotalCustomers"));
     tbCustomers->addWidget(tblnkTotalCustomers)->setText(text("Total Suppliers"));

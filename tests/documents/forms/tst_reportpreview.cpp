@@ -223,7 +223,7 @@ void TstReportPreview::captionIsTheReportTitle()
     ThreePages r(title);
     TCustomQRPreview preview(nullptr, r.report.prepare());
     QCOMPARE(preview.windowTitle(), caption);
-    QCOMPARE(preview.size(), QSize(690, 579));
+    QCOMPARE(preview.size(), QSize(980, 660));
     QVERIFY(preview.tbiZoomToWidth->isChecked());
     QVERIFY(preview.tbiPrint->isEnabled());
     QVERIFY(preview.tbiPrintSetup->isEnabled());

@@ -1,0 +1,353 @@
+// The program's windows on a small screen (1280 x 720): each opens at a size
+// that fits it and cannot be squeezed beyond it; the main window and the
+// options' page trees show their texts whole, a value too long for its room
+// ends in "..." with the whole text in its tool tip, the report preview opens
+// at a zoom where its body text is readable, and every toolbar entry shows a
+// picture beside its text.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/forms/formparts.h"
+#include "core/forms/newoptions.h"
+#include "core/forms/usermanager.h"
+#include "documents/forms/documentservices.h"
+#include "documents/forms/reportpreview.h"
+#include "documents/reportengine.h"
+#include "mainwindow/mainwindow.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/charttemplateforms.h"
+#include "orders/forms/completeorder.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/wizarditems.h"
+#include "orders/orderitemsdata.h"
+#include "orders/orderpdf.h"
+#include "orders/orderreferencedata.h"
+#include "orders/orderwizard.h"
+#include "platform/clock.h"
+#include "reference/forms/addactivity.h"
+#include "reference/forms/managelookup.h"
+#include "reference/forms/manageproducts.h"
+#include "reference/forms/managesuppliers.h"
+#include "support/dbrows.h"
+#include "support/forms/fakeorderdocuments.h"
+#include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+// A 1280 x 720 screen less a window's frame and title bar.
+const QSize Room(1280 - 2 * 4, 720 - 32 - 4);
+
+bool fits(const QSize &size)
+{
+    return size.width() <= Room.width() && size.height() <= Room.height();
+}
+
+QString describe(const QSize &size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+// What a window came to once shown: its size and the least its layout takes.
+struct Measured {
+    QSize size;
+    QSize minimum;
+    QStringList toolbarFaults;
+};
+
+// Entries of a window's command bar without a picture or a text, or a bar
+// that shows its entries' texts alone.
+QStringList toolbarFaults(const QWidget *window)
+{
+    QStringList faults;
+    for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+        if (!QStringList{"tbMain", "tbCustomers", "tbUsers"}.contains(bar->objectName()))
+            continue;
+        if (bar->toolButtonStyle() != Qt::ToolButtonTextBesideIcon)
+            faults << bar->objectName() + QStringLiteral(": texts without pictures");
+        for (QAction *a : bar->actions()) {
+            auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
+            if (a->isSeparator() || !a->isVisible() || !button)
+                continue;
+            // A button put on the bar whole carries its own picture and text.
+            if (button->icon().isNull() || button->text().isEmpty())
+                faults << bar->objectName() + QLatin1Char('/') + button->objectName();
+        }
+    }
+    return faults;
+}
+
+Measured measure(QWidget &window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    Measured m{window.size(), window.minimumSizeHint(), toolbarFaults(&window)};
+    window.hide();
+    return m;
+}
+
+// A window of that class made from args, shown and measured.
+template <class Window, class... Args>
+Measured measured(Args &&...args)
+{
+    Window window(std::forward<Args>(args)...);
+    return measure(window);
+}
+
+// A tab's text shown whole: its tab lies inside the bar, as wide as its text.
+QStringList cutTabs(const QTabBar *bar)
+{
+    QStringList cut;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        if (!bar->rect().contains(tab) || tab.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+            cut << bar->tabText(i);
+    }
+    return cut;
+}
+
+} // namespace
+
+class TstWindowFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void mainWindowShowsItsTextsWhole();
+    void optionsTreeShowsEveryPageTitleWhole();
+    void previewOpensAtAReadableZoom();
+    void longValueEndsInDotsWithTheWholeTextInItsHint();
+
+private:
+    Measured open(const QString &which);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+};
+
+void TstWindowFit::init()
+{
+    TestSupport::useHomeFolders(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
+                           "(1, 'Birch Office Supplies and Furniture', 'B-1', 'Ghent'),"
+                           " (2, 'Alder Components', 'A-1', 'Leeds')"));
+    QVERIFY(TestSupport::insertWizardBasics());
+    QVERIFY(TestSupport::insertWizardCatalogue());
+    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                           " MasterStatesID) values (1, 1, 'PO-00006', '', 'Desks', 0, '2025-05-28 09:00:00', null,"
+                           " '2025-09-30 00:00:00', 0, '$', 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                           " (1, 1, 350, 2)"));
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+}
+
+void TstWindowFit::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+Measured TstWindowFit::open(const QString &which)
+{
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    FakeOrderDocuments documents;
+    // The main window opens maximised; its normal size is where it returns to.
+    if (which == QLatin1String("main window")) {
+        w_->setWindowState(Qt::WindowNoState);
+        return measure(*w_);
+    }
+    const WizardModes modes;
+    if (which == QLatin1String("order wizard step 1"))
+        return measured<TfrmMainAddAnOrder>(nullptr, wizard);
+    if (which == QLatin1String("order wizard step 2"))
+        return measured<TfrmAddASubItem>(nullptr, wizard, modes, ProgramOrderItemsData());
+    if (which == QLatin1String("order wizard step 3"))
+        return measured<TfrmSelectOrderTemplate>(nullptr, wizard, modes);
+    if (which == QLatin1String("order wizard step 4"))
+        return measured<TfrmCompleteOrder>(nullptr, wizard, modes, documents);
+    if (which == QLatin1String("options"))
+        return measured<TfrmNewOptions>(nullptr);
+    if (which == QLatin1String("suppliers"))
+        return measured<TfrmManageCustomers>(nullptr);
+    if (which == QLatin1String("products"))
+        return measured<TfrmManageProducts>(nullptr);
+    if (which == QLatin1String("lookup list"))
+        return measured<TfrmManageLookup>(nullptr);
+    if (which == QLatin1String("chart templates"))
+        return measured<TfrmManageOrderTemplates>(nullptr);
+    if (which == QLatin1String("users"))
+        return measured<TfrmUserManager>(nullptr);
+    if (which == QLatin1String("new reminder"))
+        return measured<TfrmAddActivity>(nullptr);
+    // The modal windows the program opens itself.
+    Measured m;
+    TestSupport::onNextModal([&](QDialog *d) {
+        m = measure(*d);
+        d->reject();
+    });
+    if (which == QLatin1String("reminders"))
+        w_->command(QStringLiteral("tbiManageActivities"))->trigger();
+    else if (which == QLatin1String("report preview"))
+        DocumentServices::PreviewTestPage(w_.get());
+    return m;
+}
+
+void TstWindowFit::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("which");
+    for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
+                              "order wizard step 4", "options", "report preview", "suppliers", "products",
+                              "lookup list", "chart templates", "users", "reminders", "new reminder"})
+        QTest::addRow("%s", which) << QString::fromLatin1(which);
+}
+
+void TstWindowFit::windowFitsTheScreen()
+{
+    QFETCH(QString, which);
+    const Measured m = open(which);
+    QVERIFY2(!m.size.isEmpty(), "the window did not open");
+    QVERIFY2(fits(m.size), qPrintable(which + QStringLiteral(" opens at ") + describe(m.size)));
+    QVERIFY2(fits(m.minimum), qPrintable(which + QStringLiteral(" needs at least ") + describe(m.minimum)));
+    QVERIFY2(m.toolbarFaults.isEmpty(), qPrintable(m.toolbarFaults.join(QStringLiteral(", "))));
+}
+
+void TstWindowFit::mainWindowShowsItsTextsWhole()
+{
+    // The order's newest PDF, under the name the program gives it.
+    TOrder *order = w_->orderTree().LoadedOrders.find(1);
+    QVERIFY(order);
+    QVERIFY(QDir().mkpath(OrderPdfFolder()));
+    const QString pdf = OrderPdfFileName(OrderPdfBaseName(*order, OrderPdfKind::PurchaseOrder), 12);
+    QFile file(OrderPdfFolder() + pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    w_->setWindowState(Qt::WindowNoState);
+    w_->show();
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    QCoreApplication::processEvents();
+
+    auto *filename = w_->findChild<ElidedLabel *>(QStringLiteral("lblOrderFilename"));
+    QVERIFY(filename);
+    QCOMPARE(filename->text(), pdf);
+    QStringList cut;
+    for (const ElidedLabel *value : w_->findChildren<ElidedLabel *>()) {
+        if (value->isVisible() && value->isElided())
+            cut << QStringLiteral("%1 (%2 of %3 px): %4")
+                       .arg(value->objectName())
+                       .arg(value->width())
+                       .arg(value->fontMetrics().horizontalAdvance(value->text()))
+                       .arg(value->text());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    for (const char *bar : {"OrderTreeTabs", "pgcOrderSummary", "pgcInfo"}) {
+        const QTabBar *tabs = w_->findChild<QTabBar *>(QLatin1String(bar));
+        if (!tabs)
+            tabs = w_->findChild<QTabWidget *>(QLatin1String(bar))->tabBar();
+        QVERIFY2(cutTabs(tabs).isEmpty(), qPrintable(cutTabs(tabs).join(QStringLiteral(", "))));
+    }
+    const auto *toolbar = w_->findChild<QToolBar *>(QStringLiteral("tbMain"));
+    QVERIFY(toolbar->sizeHint().width() <= w_->width());
+}
+
+void TstWindowFit::optionsTreeShowsEveryPageTitleWhole()
+{
+    TfrmNewOptions options(nullptr);
+    options.show();
+    QCoreApplication::processEvents();
+    int trees = 0;
+    for (const char *name : {"treeGeneral", "treeEmail", "treeReporting"}) {
+        auto *tree = options.findChild<QTreeWidget *>(QLatin1String(name));
+        QVERIFY(tree);
+        // Each tab's tree in turn, as the user opens them.
+        auto *tab = tree->parentWidget();
+        auto *pages = options.findChild<QTabWidget *>(QStringLiteral("pgcOptions"));
+        pages->setCurrentWidget(tab);
+        QCoreApplication::processEvents();
+        ++trees;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const QRect cell = tree->visualItemRect(*it);
+            const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+            QVERIFY2(cell.width() >= needed && cell.right() <= tree->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 in %2 of %3 px").arg((*it)->text(0)).arg(cell.width()).arg(needed)));
+        }
+    }
+    QCOMPARE(trees, 3);
+}
+
+void TstWindowFit::previewOpensAtAReadableZoom()
+{
+    // A listing's rows in the engine's body font.
+    BandReport report;
+    report.reportTitle = QStringLiteral("Supplier List");
+    ReportElement *row = &report.use(report.detailBand, 20).addText(16, 4, 300, QString(), ReportFont());
+    int next = 0;
+    report.onNeedData = [&] {
+        row->text = QStringLiteral("Supplier %1").arg(++next);
+        return next <= 20;
+    };
+    TCustomQRPreview preview(nullptr, report.prepare());
+    preview.show();
+    QCoreApplication::processEvents();
+    // How high its capitals stand on the screen (report units are pixels at
+    // 96 dots per inch, as the screen's here).
+    QList<double> heights;
+    for (const PageItem &item : preview.pages().page(0).items) {
+        if (item.kind == PageItem::Text && item.text.startsWith(QStringLiteral("Supplier")))
+            heights << QFontMetricsF(item.font).capHeight() * preview.QRPreview->scale();
+    }
+    QCOMPARE(heights.size(), 20);
+    QVERIFY2(heights.first() >= 10, qPrintable(QStringLiteral("body text %1 px high").arg(heights.first())));
+}
+
+void TstWindowFit::longValueEndsInDotsWithTheWholeTextInItsHint()
+{
+    const QString whole = QStringLiteral("PO-00006-28-May-2025-Birch Office Supplies and Furniture-12.pdf");
+    ElidedLabel label;
+    label.setText(whole);
+    label.setToolTip(QStringLiteral("The newest copy"));
+    label.resize(label.fontMetrics().horizontalAdvance(whole) / 2, label.sizeHint().height());
+    QVERIFY(label.isElided());
+    QVERIFY(label.shownText().endsWith(QChar(0x2026)));
+    QCOMPARE(label.text(), whole);
+    QCOMPARE(label.fullToolTip(), whole + QStringLiteral("\nThe newest copy"));
+    QVERIFY(label.minimumSizeHint().width() < label.width());
+
+    label.resize(label.sizeHint());
+    QVERIFY(!label.isElided());
+    QCOMPARE(label.shownText(), whole);
+    QCOMPARE(label.fullToolTip(), QStringLiteral("The newest copy"));
+}
+
+QTEST_MAIN(TstWindowFit)
+#include "tst_windowfit.moc"
