@@ -5917,5 +5917,17 @@ Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen od
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Beim Prüfen auf einen bereits vorhandenen Lieferanteneintrag ist ein Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Fortschrittsdiagramm</translation>
+    </message>
+    <message>
+        <source>Progress Chart Status</source>
+        <translation>Status des Fortschrittsdiagramms</translation>
+    </message>
+    <message>
+        <source>Supplier Discount (%)</source>
+        <translation>Lieferantenrabatt (%)</translation>
+    </message>
 </context>
 </TS>

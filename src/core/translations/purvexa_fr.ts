@@ -5913,5 +5913,17 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
         <source>An error occurred while checking for an Existing Supplier Entry.</source>
         <translation>Une erreur s'est produite lors de la recherche d'une fiche fournisseur existante.</translation>
     </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Diagramme d&apos;avancement</translation>
+    </message>
+    <message>
+        <source>Progress Chart Status</source>
+        <translation>État du diagramme d&apos;avancement</translation>
+    </message>
+    <message>
+        <source>Supplier Discount (%)</source>
+        <translation>Remise fournisseur (%)</translation>
+    </message>
 </context>
 </TS>
