@@ -75,6 +75,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgTopEmail = label(QStringLiteral("imgTopEmail"), QString(), central);
     btnEmailSelect = named(new QToolButton(central), QStringLiteral("btnEmailSelect"));
     btnEmailSelect->setArrowType(Qt::DownArrow);
+    btnEmailSelect->setAccessibleName(QStringLiteral("Select your Email Account"));
     lblCurrentUser = label(QStringLiteral("lblCurrentUser"), QStringLiteral("Not Logged In"), central);
     // The database's place may be a long path: it ends in "..." when the
     // header has no room, with the whole text in its tool tip.
@@ -108,6 +109,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
     tbSearchOrdersList->addWidget(txtSearchTerm);
     treePurchaseOrders = named(new TOrderTreeView(panPurchaseOrderTree), QStringLiteral("treePurchaseOrders"));
+    // What a screen reader calls the parts that have no label beside them.
+    txtSearchTerm->setAccessibleName(QStringLiteral("Full Search"));
+    treePurchaseOrders->setAccessibleName(QStringLiteral("Orders"));
     panDatabaseLoading = named(new QWidget(panPurchaseOrderTree), QStringLiteral("panDatabaseLoading"));
     auto *loading = new QVBoxLayout(panDatabaseLoading);
     lblOrderLoadingStatus = label(QStringLiteral("lblOrderLoadingStatus"), QString(), panDatabaseLoading);
@@ -134,12 +138,14 @@ void TfrmMainKavelundPurvexa::buildPanels()
     auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
     auto *mailLayout = new QVBoxLayout(tabOrderEmails);
     sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
+    sgrdOrderSentEmailLog->setAccessibleName(QStringLiteral("Sent Emails"));
     mailLayout->addWidget(sgrdOrderSentEmailLog);
     pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));
     mid->addWidget(pgcOrderSummary, 2);
     imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
     imgOrderProgress->setMinimumHeight(120);
     imgOrderProgress->setInset(4);
+    imgOrderProgress->setAccessibleName(QStringLiteral("Progress Chart"));
     mid->addWidget(imgOrderProgress, 3);
     lblTasks = label(QStringLiteral("lblTasks"), QStringLiteral("Memos"), middle);
     treeTasklist = named(new QTreeWidget(middle), QStringLiteral("treeTasklist"));
@@ -167,6 +173,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
     auto *al = new QVBoxLayout(tabAllEmails);
     sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
+    sgrdAllSentEmailLog->setAccessibleName(QStringLiteral("All Sent Emails"));
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
     // Five tabs on a narrow pane: each keeps its place in sight.
@@ -175,6 +182,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
     imgMiddleBottom->setMinimumHeight(120);
     imgMiddleBottom->setMaximumWidth(375);
+    imgMiddleBottom->setAccessibleName(QStringLiteral("Progress Chart Status"));
     rl->addWidget(imgMiddleBottom, 2);
 
     // The grids' panels set their headings when they fill them; until then

@@ -101,6 +101,7 @@ const TextHelper WidgetTexts[] = {
     {"QLabel", 0},  {"QCheckBox", 0}, {"QRadioButton", 0}, {"QPushButton", 0},   {"QGroupBox", 0},
     {"QAction", 0}, {"QMenu", 0},     {"setText", 0},      {"setTitle", 0},      {"setWindowTitle", 0},
     {"setToolTip", 0}, {"addTab", 1}, {"addAction", 0},    {"addMenu", 0},       {"setTabText", 1},
+    {"setAccessibleName", 0},
 };
 
 // A variable whose literals all reach the dictionary (field < 0), or, for a

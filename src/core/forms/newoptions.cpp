@@ -62,6 +62,7 @@ TfrmNewOptions::TfrmNewOptions(QWidget *owner)
     buildReportsTab();
 
     btnClose = FormParts::button(QStringLiteral("Save"), "btnClose", this);
+    btnClose->setDefault(true);
     btnHelp = FormParts::button(QStringLiteral("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(QStringLiteral("Cancel"), "btnCancel", this);
     auto *buttons = new QHBoxLayout;

@@ -22,6 +22,7 @@ TfrmSelectLanguage::TfrmSelectLanguage(QWidget *owner)
     lblSelectLanguage->setObjectName(QStringLiteral("lblSelectLanguage"));
     lstLanguages = new QListWidget(this);
     lstLanguages->setObjectName(QStringLiteral("lstLanguages"));
+    lstLanguages->setAccessibleName(QStringLiteral("Select Language"));
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);

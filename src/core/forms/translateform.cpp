@@ -144,6 +144,10 @@ void TranslateForm(QWidget *form)
             if (!w->toolTip().isEmpty())
                 if (const auto t = slot(w, "toolTip", w->toolTip()))
                     w->setToolTip(*t);
+            // What a screen reader calls the control follows the language too.
+            if (!w->accessibleName().isEmpty())
+                if (const auto t = slot(w, "accessibleName", w->accessibleName()))
+                    w->setAccessibleName(*t);
             if (auto *g = qobject_cast<QGroupBox *>(w))
                 if (const auto t = slot(g, "title", g->title()))
                     g->setTitle(*t);

@@ -25,6 +25,7 @@ UserLoginBase::UserLoginBase(QWidget *owner)
     txtPassword->setEchoMode(QLineEdit::Password);
     btnOK = new QPushButton(TranslateText(QStringLiteral("OK")), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
     btnHelp = new QPushButton(TranslateText(QStringLiteral("&Help")), this);
     btnCancel = new QPushButton(TranslateText(QStringLiteral("Cancel")), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));

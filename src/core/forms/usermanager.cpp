@@ -92,6 +92,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
 
     sgrdUserList = new QTableWidget(this);
     sgrdUserList->setObjectName(QStringLiteral("sgrdUserList"));
+    sgrdUserList->setAccessibleName(TranslateText(QStringLiteral("User List")));
     sgrdUserList->setColumnCount(ColumnCount);
     sgrdUserList->horizontalHeader()->hide();
     sgrdUserList->verticalHeader()->hide();
@@ -106,6 +107,7 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
 
     btnClose = new QPushButton(TranslateText(QStringLiteral("Close")), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
     btnHelp = new QPushButton(TranslateText(QStringLiteral("&Help")), this);
 
     auto *top = new QHBoxLayout;

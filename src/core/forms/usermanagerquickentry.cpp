@@ -46,6 +46,7 @@ TfrmUserManagerQuickEntry::TfrmUserManagerQuickEntry(QWidget *owner)
 
     btnOK = new QPushButton(TranslateText(QStringLiteral("OK")), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
     btnHelp = new QPushButton(TranslateText(QStringLiteral("&Help")), this);
     btrnCancel = new QPushButton(TranslateText(QStringLiteral("Cancel")), this);
     btrnCancel->setObjectName(QStringLiteral("btrnCancel"));

@@ -6049,5 +6049,17 @@ Es wird auf die Standardeinstellung zurückgesetzt.</translation>
         <source>Every Stage of this Progress Chart has already been Completed.</source>
         <translation>Alle Phasen dieses Fortschrittsdiagramms sind bereits abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Fortschrittsdiagramm</translation>
+    </message>
+    <message>
+        <source>Progress Chart Status</source>
+        <translation>Status des Fortschrittsdiagramms</translation>
+    </message>
+    <message>
+        <source>Supplier Discount (%)</source>
+        <translation>Lieferantenrabatt (%)</translation>
+    </message>
 </context>
 </TS>

@@ -6045,5 +6045,17 @@ Rétablissement de la valeur par défaut.</translation>
         <source>Every Stage of this Progress Chart has already been Completed.</source>
         <translation>Toutes les étapes de ce diagramme d'avancement sont déjà terminées.</translation>
     </message>
+    <message>
+        <source>Progress Chart</source>
+        <translation>Diagramme d&apos;avancement</translation>
+    </message>
+    <message>
+        <source>Progress Chart Status</source>
+        <translation>État du diagramme d&apos;avancement</translation>
+    </message>
+    <message>
+        <source>Supplier Discount (%)</source>
+        <translation>Remise fournisseur (%)</translation>
+    </message>
 </context>
 </TS>

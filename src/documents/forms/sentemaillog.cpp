@@ -35,6 +35,7 @@ QHBoxLayout *buttonRow(QDialog *dialog, QPushButton **help, QPushButton **close)
 {
     *help = FormParts::button(FormParts::text("&Help"), "btnHelp", dialog);
     *close = FormParts::button(FormParts::text("Close"), "btnClose", dialog);
+    (*close)->setDefault(true);
     QObject::connect(*help, &QPushButton::clicked, dialog, [dialog] { ShowHelpFile(dialog->objectName()); });
     QObject::connect(*close, &QPushButton::clicked, dialog, [dialog] { dialog->done(1); });
     auto *row = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -70,6 +71,7 @@ TfrmSetupReport::TfrmSetupReport(QWidget *owner)
     chkDisplayOrderItemInformation->setObjectName(QStringLiteral("chkDisplayOrderItemInformation"));
     chkDisplayOrderItemInformation->setChecked(true);
     btnDatesOK = FormParts::button(TranslateText("Next >>"), "btnDatesOK", period);
+    btnDatesOK->setDefault(true);
     ElGraphicButton1 = FormParts::button(TranslateText("Cancel"), "ElGraphicButton1", period);
 
     auto *dates = new QGridLayout;
@@ -149,6 +151,7 @@ void TfrmSetupReport::FormShow()
     if (Criteria.SupplierReport) {
         lblSupplierReport->setText(TranslateText("Please select which Supplier you would like to report on."));
         cboSuppliers->setEditable(false);
+        cboSuppliers->setAccessibleName(TranslateText("Supplier"));
         if (!LoadReportSupplierChoices(TdmOrders::dbKavelund(), suppliers_)) {
             ShowInfoMessage(TranslateText("An error occurred while creating the Suppliers List.  Please contact support for "
                                "assistance."));
@@ -162,6 +165,9 @@ void TfrmSetupReport::FormShow()
         lblSupplierReport->setText(TranslateText("Please select which Department Code you would like to report on."));
         // A code may be picked or part of one typed.
         cboSuppliers->setEditable(true);
+        // The text field inside the box has no label of its own.
+        cboSuppliers->setAccessibleName(TranslateText("Department/Project Code"));
+        cboSuppliers->lineEdit()->setAccessibleName(cboSuppliers->accessibleName());
         QStringList codes;
         if (!LoadReportDepartmentCodes(TdmOrders::dbKavelund(), codes)) {
             ShowInfoMessage(TranslateText("An error occurred while creating the Department Code List.  Please contact support "
@@ -220,6 +226,8 @@ void TfrmSetupReport::btnDatesOKClick()
     }
     Criteria = criteriaFromControls();
     pgcSetupReport->setCurrentIndex(1);
+    // Return on this page finishes the report, no longer the page before's Next.
+    btnGenerateFinish->setDefault(true);
     bool loaded;
     {
         WaitCursor wait;

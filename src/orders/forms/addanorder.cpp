@@ -178,6 +178,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("Cancel"), "btnCancel", this);
     btnNext = FormParts::button(text("Next >>"), "btnNext", this);
+    btnNext->setDefault(true);
 
     auto *right = new QVBoxLayout;
     right->addWidget(grpOrderInformation);

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/formparts.h"
+#include "core/forms/returninfield.h"
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
@@ -68,6 +69,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     auto *grpQuotes = new QGroupBox(this);
     auto *lblQuoteList = new QLabel(text("Selected Suppliers for Quote Requests:"), grpQuotes);
     treeQuoteList = new QTreeWidget(grpQuotes);
+    treeQuoteList->setAccessibleName(lblQuoteList->text());
     treeQuoteList->setObjectName(QStringLiteral("treeQuoteList"));
     treeQuoteList->setHeaderLabels({text("Supplier"), text("SupplierID"), text("Quote Request No.")});
     treeQuoteList->setRootIsDecorated(false);
@@ -125,6 +127,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("Cancel"), "btnCancel", this);
     btnNext = FormParts::button(text("Next >>"), "btnNext", this);
+    btnNext->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();
@@ -185,8 +188,11 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     connect(edOrderName, &QLineEdit::textChanged, this, [this] { ApplyBasics(); });
     connect(txtDepartmentCode, &QLineEdit::textChanged, this, [this] { ApplyBasics(); });
     connect(dtpEstimatedCompletionDate, &QDateTimeEdit::dateTimeChanged, this, [this] { ApplyBasics(); });
-    // Enter in the date goes on to Next.
+    // Enter in the date goes on to Next; in the other fields it does only
+    // what they say.
     dtpEstimatedCompletionDate->installEventFilter(this);
+    for (QLineEdit *field : {txtSupplierSearch, edOrderName, txtDepartmentCode})
+        KeepReturnInField(field);
 }
 
 bool TfrmAddMultiRFQ::eventFilter(QObject *watched, QEvent *event)

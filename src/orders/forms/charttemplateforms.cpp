@@ -125,6 +125,7 @@ TfrmManageOrderTemplates::TfrmManageOrderTemplates(QWidget *owner)
 
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnClose = FormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
     tmrCompleteLookup = FormParts::filterTimer(this, FilterDelayMs);
 
     QVBoxLayout *layout = FormParts::listWindowLayout(this, grpList, grpInformation, grpManage, btnHelp, btnClose);
@@ -370,6 +371,7 @@ TfrmSelectOrderTemplate::TfrmSelectOrderTemplate(QWidget *owner, TOrderWizard &w
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
     btnNext = FormParts::button(text("Next >>"), "btnNext", this);
+    btnNext->setDefault(true);
     auto *middle = new QHBoxLayout;
     middle->addWidget(grpSelect, 1);
     middle->addWidget(grpPreview);

@@ -90,6 +90,7 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
     btnFinish = FormParts::button(text("Finish"), "btnFinish", this);
+    btnFinish->setDefault(true);
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(mrNo); });
     connect(btnFinish, &QPushButton::clicked, this, [this] { btnFinishClick(); });

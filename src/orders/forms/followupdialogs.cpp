@@ -117,6 +117,7 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     btnHelp = button(this, "btnHelp", "&Help");
     btnAllItemsArrived = button(this, "btnAllItemsArrived", "All Order Items have arrived complete");
     btnClose = button(this, "btnClose", "Close");
+    btnClose->setDefault(true);
     btnCancel = button(this, "btnCancel", "Cancel");
     buttons->addWidget(btnHelp);
     buttons->addWidget(btnAllItemsArrived);

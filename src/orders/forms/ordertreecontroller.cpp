@@ -157,6 +157,7 @@ void TOrderTreeController::buildControls()
     lblOrderTreeFindFast->setObjectName(QStringLiteral("lblOrderTreeFindFast"));
     txtOrderTreeFindFast = new QLineEdit(row);
     txtOrderTreeFindFast->setObjectName(QStringLiteral("txtOrderTreeFindFast"));
+    lblOrderTreeFindFast->setBuddy(txtOrderTreeFindFast);
     btnOrderTreeSearch = new QPushButton(QStringLiteral("Find"), row);
     btnOrderTreeSearch->setObjectName(QStringLiteral("btnOrderTreeSearch"));
     h->addWidget(lblOrderTreeFindFast);

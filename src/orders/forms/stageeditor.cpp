@@ -301,6 +301,7 @@ TfrmSetupProcessChartStages::TfrmSetupProcessChartStages(QWidget *owner, TOrderW
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
     btnNext = FormParts::button(text("Next >>"), "btnNext", this);
+    btnNext->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(about);
@@ -428,6 +429,7 @@ TfrmEditProcessChart::TfrmEditProcessChart(QWidget *owner)
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("Cancel"), "btnCancel", this);
     btnFinish = FormParts::button(text("Finish"), "btnFinish", this);
+    btnFinish->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(panTemplate);

@@ -56,6 +56,7 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     btnHelp = FormParts::button(text("&Help"), "btnHelp", this);
     btnCancel = FormParts::button(text("<< Back"), "btnCancel", this);
     btnNext = FormParts::button(text("Next >>"), "btnNext", this);
+    btnNext->setDefault(true);
 
     pgcProducts = panProducts->pgcProducts;
     treeProductsList = panProducts->treeProductsList;

@@ -1,6 +1,7 @@
 #include "orders/forms/wizarditemslines.h"
 
 #include "core/forms/formparts.h"
+#include "core/forms/returninfield.h"
 #include "orders/forms/wizardparts.h"
 #include "orders/ordertotals.h"
 #include "orders/ordertreepictures.h"
@@ -66,6 +67,8 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     layout->addLayout(gridRow_, 1);
 
     connect(edProductQuantity, &QLineEdit::textEdited, this, &TItemsLinesPanel::quantityEdited);
+    // Return here adds the line, never the step's Next as well.
+    KeepReturnInField(edProductQuantity);
     connect(edProductQuantity, &QLineEdit::returnPressed, this, [this] {
         if (!edProductQuantity->text().isEmpty())
             emit quantityEntered();

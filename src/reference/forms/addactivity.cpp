@@ -109,6 +109,10 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     cboSupplier->setEditable(true);
     cboSupplier->setInsertPolicy(QComboBox::NoInsert);
     cboSupplier->lineEdit()->setMaxLength(TextLength);
+    // On some desktops a combo box reports what it shows as its name, and
+    // the text field inside it has no label of its own.
+    cboSupplier->setAccessibleName(text("Supplier"));
+    cboSupplier->lineEdit()->setAccessibleName(cboSupplier->accessibleName());
 
     auto *grid = new QGridLayout(group);
     grid->addWidget(labelFor(text("Items to Order:"), txtSubject, group), 0, 0);

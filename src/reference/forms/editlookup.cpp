@@ -136,6 +136,7 @@ TfrmEditLookupAddress::TfrmEditLookupAddress(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, pgcPages, {btnClose, btnCancel}, btnHelp);
 
@@ -255,6 +256,7 @@ TfrmEditLookupText::TfrmEditLookupText(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnOk = LookupFormParts::button(text("Finish"), "btnOk", this);
+    btnOk->setDefault(true);
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, content, {btnOk, btnCancel}, btnHelp);
 
@@ -364,6 +366,7 @@ TfrmEditDeliveryCharge::TfrmEditDeliveryCharge(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnOk = LookupFormParts::button(text("Finish"), "btnOk", this);
+    btnOk->setDefault(true);
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     lblTitle_ = layOutDialog(this, content, {btnOk, btnCancel}, btnHelp);
 

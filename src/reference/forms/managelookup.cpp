@@ -118,6 +118,7 @@ TfrmManageLookup::TfrmManageLookup(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
 
     tmrCompleteLookup = LookupFormParts::filterTimer(this, FilterDelayMs);
     LookupFormParts::listWindowLayout(this, grpList, grpInformation, grpManage, btnHelp, btnClose);
@@ -141,6 +142,8 @@ void TfrmManageLookup::setTable(LookupTable table)
     setWindowTitle(caption);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, LookupFormParts::headerPanel(this, caption));
     grpList->setTitle(text(d_->listGroup));
+    // A list is known to a screen reader by its own name, not its frame's.
+    treeList->setAccessibleName(grpList->title());
     lblFilter->setText(text(d_->filterLabel));
     btnAdd->setText(text(d_->addLink));
     btnEdit->setText(text(d_->editLink));

@@ -35,6 +35,8 @@ TfrmManageProducts::TfrmManageProducts(QWidget *owner)
     auto *grpList = new QGroupBox(text("Products"), this);
     treeProducts = new QTreeView(grpList);
     treeProducts->setObjectName(QStringLiteral("treeProducts"));
+    // A list is known to a screen reader by its own name, not its frame's.
+    treeProducts->setAccessibleName(grpList->title());
     productModel = new ProductTreeModel(treeProducts);
     treeProducts->setModel(productModel);
     treeProducts->setHeaderHidden(true);
@@ -83,6 +85,7 @@ TfrmManageProducts::TfrmManageProducts(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
 
     tmrCompleteLookup = LookupFormParts::filterTimer(this, FilterDelayMs);
     LookupFormParts::listWindowLayout(this, grpList, grpInformation, grpManage, btnHelp, btnClose)

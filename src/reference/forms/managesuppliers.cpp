@@ -93,6 +93,7 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     lblProcessing->setAlignment(Qt::AlignCenter);
     sgrdCustomers = new QTreeWidget(panCustomers);
     sgrdCustomers->setObjectName(QStringLiteral("sgrdCustomers"));
+    sgrdCustomers->setAccessibleName(text("Suppliers"));
     sgrdCustomers->setColumnCount(2);
     sgrdCustomers->setHeaderLabels({text("Supplier"), text("Details")});
     sgrdCustomers->setRootIsDecorated(false);
@@ -112,6 +113,7 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();

@@ -94,6 +94,7 @@ TProductDialog::TProductDialog(QWidget *owner, const QString &title, const char 
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnFinish = LookupFormParts::button(text("Finish"), "btnFinish", this);
+    btnFinish->setDefault(true);
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);

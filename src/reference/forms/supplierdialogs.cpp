@@ -144,6 +144,7 @@ TfrmExtraCustomerDetails::TfrmExtraCustomerDetails(QWidget *owner)
 
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnClose = LookupFormParts::button(text("Close"), "btnClose", this);
+    btnClose->setDefault(true);
     layOut(this, text("Address & Other Details"), content, btnHelp, {btnClose});
 
     connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
@@ -238,11 +239,13 @@ TSupplierDialog::TSupplierDialog(QWidget *owner, const QString &title, const QSt
     txtSupplierDiscount->setRange(0.0, 100.0);
     txtSupplierDiscount->setValue(0.0);
     txtSupplierDiscount->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    txtSupplierDiscount->setAccessibleName(text("Supplier Discount (%)"));
     lblCompany = labelFor(companyLabel, edCompany, content);
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
     auto *discount = new QHBoxLayout;
     discount->addWidget(txtSupplierDiscount);
-    discount->addWidget(labelFor(QStringLiteral("%"), txtSupplierDiscount, content));
+    // The unit beside the box; the box's name says it too.
+    discount->addWidget(new QLabel(QStringLiteral("%"), content));
     discount->addStretch();
     auto *form = new QFormLayout(content);
     form->addRow(lblCompany, edCompany);
@@ -254,6 +257,7 @@ TSupplierDialog::TSupplierDialog(QWidget *owner, const QString &title, const QSt
     btnHelp = LookupFormParts::button(text("&Help"), "btnHelp", this);
     btnSupplierDetails = LookupFormParts::button(text("Supplier Details..."), "btnSupplierDetails", this);
     btnFinish = LookupFormParts::button(text("Finish"), "btnFinish", this);
+    btnFinish->setDefault(true);
     btnCancel = LookupFormParts::button(text("Cancel"), "btnCancel", this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);

@@ -96,6 +96,8 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     panSupplierList->setObjectName(QStringLiteral("panSupplierList"));
     treeContactList = new QTreeWidget(panSupplierList);
     treeContactList->setObjectName(QStringLiteral("treeContactList"));
+    // A list is known to a screen reader by its own name, not its frame's.
+    treeContactList->setAccessibleName(panSupplierList->title());
     treeContactList->setColumnCount(2);
     treeContactList->setColumnHidden(1, true);
     treeContactList->setHeaderHidden(true);

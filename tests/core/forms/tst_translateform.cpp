@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,8 +185,12 @@ void TstTranslateForm::translatingAgainStartsFromTheEnglish()
     // A toolbar's drop-down: an action with an untitled menu of its own.
     auto *dropDown = new QAction("Hide Cancelled", &form);
     dropDown->setMenu(new QMenu(&form));
+    // A list a screen reader knows only by its accessible name.
+    auto *list = new QListWidget(&form);
+    list->setAccessibleName("Select Language");
     TranslateForm(&form);
     QCOMPARE(label->text(), QString("Bitte wählen Sie Ihre Sprache:"));
+    QCOMPARE(list->accessibleName(), QString("Sprache auswählen"));
     QCOMPARE(tabs->tabText(0), QString("Abbrechen"));
     QCOMPARE(bar->windowTitle(), QString("Tipps beim Start anzeigen"));
     QCOMPARE(hide->text(), QString("Abgeschlossene ausblenden"));
@@ -206,6 +211,7 @@ void TstTranslateForm::translatingAgainStartsFromTheEnglish()
     QCOMPARE(toolButton->text(), QString("Masquer les terminées"));
     QCOMPARE(menu->title(), QString("Choisir la langue..."));
     QCOMPARE(dropDown->text(), QString("Masquer les annulées"));
+    QCOMPARE(list->accessibleName(), QString("Choisir la langue"));
     QCOMPARE(status->text(), QString("Anna"));
     QCOMPARE(later->text(), QString("No"));
 
@@ -216,6 +222,7 @@ void TstTranslateForm::translatingAgainStartsFromTheEnglish()
     QCOMPARE(tabs->tabText(0), QString("Cancel"));
     QCOMPARE(hide->text(), QString("Hide Completed"));
     QCOMPARE(dropDown->text(), QString("Hide Cancelled"));
+    QCOMPARE(list->accessibleName(), QString("Select Language"));
 }
 
 void TstTranslateForm::splashIsTranslated()
