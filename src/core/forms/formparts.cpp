@@ -237,6 +237,8 @@ void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &k
     if (!keys.isEmpty())
         command->setToolTip(command->iconText() + QStringLiteral(" (")
                             + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}
+
 namespace {
 
 // Gives a cut tab its whole caption as its tool tip.

@@ -32,7 +32,8 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
 {
     setObjectName(QStringLiteral("frmManageActivities"));
     setWindowTitle(TranslateText("Manage Order Reminders"));
-    resize(800, 480);
+    // Wide enough for every toolbar entry with its picture beside its text.
+    resize(980, 480);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
