@@ -6028,6 +6028,8 @@ Es wird auf die Standardeinstellung zurückgesetzt.</translation>
     <message>
         <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
         <translation>Die Liste der Bestellerinnerungen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte installieren Sie eine neuere Version, um die Liste der Bestellerinnerungen zu öffnen.</translation>
+    </message>
+    <message>
         <source>Authorise or Complete the Next Stage...</source>
         <translation>Nächste Phase genehmigen oder abschließen...</translation>
     </message>

@@ -6024,6 +6024,8 @@ Rétablissement de la valeur par défaut.</translation>
     <message>
         <source>The Order Reminders List was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open the Order Reminders List.</source>
         <translation>La liste des rappels de commande a été créée avec une autre version de PROGRAM_NAME.  Veuillez installer une version plus récente pour ouvrir la liste des rappels de commande.</translation>
+    </message>
+    <message>
         <source>Authorise or Complete the Next Stage...</source>
         <translation>Autoriser ou terminer l'étape suivante...</translation>
     </message>
