@@ -84,6 +84,9 @@ TfrmUserManager::TfrmUserManager(QWidget *owner)
     tbiAddNewUser->setObjectName(QStringLiteral("tbiAddNewUser"));
     tbiDeleteSelectedUser = toolbar->addAction(TranslateText(QStringLiteral("Delete Selected User")));
     tbiDeleteSelectedUser->setObjectName(QStringLiteral("tbiDeleteSelectedUser"));
+    FormParts::commandKeys(this, tbiQuickEntry, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    FormParts::commandKeys(this, tbiAddNewUser, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    FormParts::commandKeys(this, tbiDeleteSelectedUser, {QKeySequence(Qt::Key_Delete)});
     FormParts::showPictures(toolbar, {
         {tbiQuickEntry, "document-edit", QStyle::SP_FileDialogDetailedView},
         {tbiAddNewUser, "list-add-user", QStyle::SP_FileDialogNewFolder},

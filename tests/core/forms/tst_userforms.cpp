@@ -20,6 +20,7 @@
 #include "support/forms/dialogcommandhost.h"
 #include "support/forms/modaldriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,7 @@ private slots:
     void gridShowsLevelsAndTakesClicks();
     void gridKeepsTheLastAdministrator();
     void gridLimitEdit();
+    void toolbarCommandsAnswerTheirKeys();
     void manageUsersRunsUnderTheLock();
     void passwordSetAtLogInIsGuarded_data();
     void passwordSetAtLogInIsGuarded();
@@ -470,6 +472,60 @@ void TstUserForms::gridLimitEdit()
     QCOMPARE(form.sgrdUserList->item(row, TfrmUserManager::ColLimit)->text(), QStringLiteral("250.00"));
     QCOMPARE(form.sgrdUserList->item(row, TfrmUserManager::ColRestricted)->checkState(), Qt::Checked);
     QCOMPARE(form.sgrdUserList->item(row, TfrmUserManager::ColViewOnly)->checkState(), Qt::Unchecked);
+}
+
+void TstUserForms::toolbarCommandsAnswerTheirKeys()
+{
+    addRows({{"Anna", "", true, 3}});
+    TfrmUserManager form(nullptr);
+    form.Users = &host_->session.Users();
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.sgrdUserList->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), form.sgrdUserList);
+    // The desktop gives the window its activation back after each dialog;
+    // the offscreen one does not, so the test does.
+    auto press = [&form](QKeyCombination key) {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    };
+    // Each key is named where the mouse user meets the command.
+    QCOMPARE(form.tbiQuickEntry->toolTip(), QStringLiteral("Quick Entry (Ctrl+E)"));
+    QCOMPARE(form.tbiAddNewUser->toolTip(), QStringLiteral("Add New User (Ctrl+N)"));
+    QCOMPARE(form.tbiDeleteSelectedUser->toolTip(), QStringLiteral("Delete Selected User (Del)"));
+
+    QString asked;
+    TestSupport::onNextModal([&asked](QDialog *d) {
+        asked = d->windowTitle();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Carl"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    press(Qt::CTRL | Qt::Key_N);
+    QCOMPARE(asked, QStringLiteral("Add New User"));
+    TUser *carl = host_->session.Users().findUser(QStringLiteral("Carl"));
+    QVERIFY(carl);
+    QCOMPARE(form.sgrdUserList->currentRow(), form.rowOfUser(carl));
+
+    QCOMPARE(messages_->texts(), QStringList{"The new User Carl has been added."});
+    messages_->messages.clear();
+
+    press(Qt::Key_Delete);
+    QCOMPARE(messages_->texts().size(), 1);
+    QVERIFY(messages_->texts().first().startsWith(QStringLiteral("Are you sure you want to delete")));
+    QSqlQuery q(TdmOrders::dbKavelund());
+    QVERIFY(q.exec(QStringLiteral("select UserHidden from Users where UserName = 'Carl'")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+
+    QString opened;
+    TestSupport::onNextModal([&opened](QDialog *d) {
+        opened = d->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    press(Qt::CTRL | Qt::Key_E);
+    QCOMPARE(opened, QStringLiteral("TfrmUserManagerQuickEntry"));
 }
 
 void TstUserForms::manageUsersRunsUnderTheLock()
