@@ -59,14 +59,18 @@ QWidget *keyTarget()
     return QApplication::activeWindow();
 }
 
+// A key with no window to take it is lost, as on a desktop; the checks
+// after it name what was missed.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(keyTarget(), key, modifiers);
+    if (QWidget *target = keyTarget())
+        QTest::keyClick(target, key, modifiers);
 }
 
 void type(const QString &text)
 {
-    QTest::keyClicks(keyTarget(), text);
+    if (QWidget *target = keyTarget())
+        QTest::keyClicks(target, text);
 }
 
 // Tab until the control named is focused; false, with the controls passed on
@@ -79,6 +83,8 @@ bool tabTo(const QString &name, QString *path, int most = 120)
         if (focus && focus->objectName() == name)
             return true;
         passed << nameOf(focus);
+        if (!focus)
+            break;
         press(Qt::Key_Tab);
     }
     if (path)
@@ -180,8 +186,8 @@ private slots:
     void orderFromCreationToPaymentByKeys();
 
 private:
-    // Tab to the button and press it with Space: most dialogs on the way
-    // have no default button for Return.
+    // Tab to the button and press it with Space, which reaches any button,
+    // default or not.
     void pressButton(const QString &name)
     {
         QString path;

@@ -1,12 +1,13 @@
 #include "core/forms/returninfield.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 
-// Hands Return to the field and keeps it from going on to the dialog.
+// Hands Return to the field and keeps it from going on to the dialog. A line
+// edit leaves Return unaccepted, and an unaccepted key travels on to the
+// parents, the dialog's default button among them, filtered or not.
 class ReturnStaysInField : public QObject
 {
 public:
@@ -15,19 +16,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (handing_ || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             return false;
-        handing_ = true;
-        QCoreApplication::sendEvent(watched, event);
-        handing_ = false;
+        watched->event(event);
+        event->accept();
         return true;
     }
-
-private:
-    bool handing_ = false;
 };
 
 } // namespace

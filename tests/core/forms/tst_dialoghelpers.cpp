@@ -3,10 +3,14 @@
 
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/kavelundshow.h"
+#include "core/forms/returninfield.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +71,7 @@ private slots:
     void failedCreateIsReported();
     void failedShowIsReportedAndKeepsTheForm();
     void autoCloseMessageClosesItself();
+    void returnKeptInItsFieldLeavesTheDialogOpen();
 };
 
 void TstDialogHelpers::showModalAndFreeClearsTheReference()
@@ -151,6 +156,35 @@ void TstDialogHelpers::autoCloseMessageClosesItself()
     QCOMPARE(shown.texts(), QStringList{"Saved."});
     QVERIFY(timer.elapsed() >= 250);
     QVERIFY(!ModalDialogOpen());
+}
+
+void TstDialogHelpers::returnKeptInItsFieldLeavesTheDialogOpen()
+{
+    // A field whose Return has a meaning of its own (adding a line) sits in
+    // a dialog whose default button goes on to the next step.
+    QDialog dialog;
+    auto *field = new QLineEdit(&dialog);
+    auto *other = new QLineEdit(&dialog);
+    auto *next = new QPushButton(QStringLiteral("Next"), &dialog);
+    next->setDefault(true);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    layout->addWidget(next);
+    int nextPressed = 0;
+    connect(next, &QPushButton::clicked, &dialog, [&nextPressed] { ++nextPressed; });
+    int returns = 0;
+    connect(field, &QLineEdit::returnPressed, &dialog, [&returns] { ++returns; });
+    KeepReturnInField(field);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(returns, 1);
+    QCOMPARE(nextPressed, 0);
+    // Another field still completes the step.
+    QTest::keyClick(other, Qt::Key_Return);
+    QCOMPARE(nextPressed, 1);
 }
 
 QTEST_MAIN(TstDialogHelpers)
