@@ -643,11 +643,12 @@ void TfrmMainKavelundPurvexa::buildCommands()
     QAction *sortMenu = menus_.value(QStringLiteral("tbsMenuSort"))->menuAction();
     if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(sortMenu)))
         b->setPopupMode(QToolButton::InstantPopup);
-    FormParts::showPictures(tbOrdersList,
-                            {{command(QStringLiteral("tbiShowCompletedOrders")), "view-filter", QStyle::SP_DialogApplyButton},
-                             {command(QStringLiteral("tbiShowCancelledOrders")), "process-stop", QStyle::SP_DialogCancelButton},
-                             {sortMenu, "view-sort-ascending", QStyle::SP_ArrowDown},
-                             {command(QStringLiteral("tbiShowSampleOrders")), "folder-templates", QStyle::SP_DirIcon}});
+    FormParts::showPictures(tbOrdersList, {
+        {command(QStringLiteral("tbiShowCompletedOrders")), "view-filter", QStyle::SP_DialogApplyButton},
+        {command(QStringLiteral("tbiShowCancelledOrders")), "process-stop", QStyle::SP_DialogCancelButton},
+        {sortMenu, "view-sort-ascending", QStyle::SP_ArrowDown},
+        {command(QStringLiteral("tbiShowSampleOrders")), "folder-templates", QStyle::SP_DirIcon},
+    });
 
     buildOrderTree();
     installCommands();

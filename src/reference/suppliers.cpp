@@ -60,7 +60,8 @@ QString gray(const QString &text)
 
 QString red(const QString &text)
 {
-    return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(AttentionTextColour)) + text + QStringLiteral("</font>");
+    return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(AttentionTextColour)) + text
+        + QStringLiteral("</font>");
 }
 
 // The value in grey, or the translated placeholder in the colour given.

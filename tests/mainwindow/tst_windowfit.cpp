@@ -96,7 +96,8 @@ QStringList toolbarFaults(const QWidget *window)
 {
     QStringList faults;
     for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
-        if (!QStringList{"tbMain", "tbOrdersList", "tbSearchOrdersList", "tbCustomers", "tbUsers"}.contains(bar->objectName()))
+        static const QStringList checked{"tbMain", "tbOrdersList", "tbSearchOrdersList", "tbCustomers", "tbUsers"};
+        if (!checked.contains(bar->objectName()))
             continue;
         if (bar->toolButtonStyle() != Qt::ToolButtonTextBesideIcon)
             faults << bar->objectName() + QStringLiteral(": texts without pictures");
@@ -131,13 +132,20 @@ QStringList cutCaptions(const QWidget *window)
 {
     QStringList cut;
     const auto narrow = [](const QWidget *w) { return w->width() < w->sizeHint().width(); };
+    const auto describeCut = [](const QWidget *w, const QString &text) {
+        return QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+            .arg(w->objectName(), text)
+            .arg(w->width())
+            .arg(w->sizeHint().width());
+    };
     for (const QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (b->isVisible() && !b->text().isEmpty() && !qobject_cast<const QToolButton *>(b) && narrow(b))
-            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)").arg(b->objectName(), b->text()).arg(b->width()).arg(b->sizeHint().width());
+            cut << describeCut(b, b->text());
     }
     for (const QLabel *l : window->findChildren<QLabel *>()) {
-        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && !qobject_cast<const ElidedLabel *>(l) && narrow(l))
-            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)").arg(l->objectName(), l->text()).arg(l->width()).arg(l->sizeHint().width());
+        const bool value = qobject_cast<const ElidedLabel *>(l);
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && !value && narrow(l))
+            cut << describeCut(l, l->text());
     }
     for (const QTabBar *bar : window->findChildren<QTabBar *>()) {
         if (bar->isVisible())

@@ -153,7 +153,8 @@ void TfrmCompleteOrder::FormShow()
     treePurchaseOrder->clear();
     for (const auto &line : order.Items) {
         const QString name = QStringLiteral("<html>") + line->Description.toHtmlEscaped() + QStringLiteral("<br>")
-            + QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour)) + line->OrderCode.toHtmlEscaped() + QStringLiteral("</font>");
+            + QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour)) + line->OrderCode.toHtmlEscaped()
+            + QStringLiteral("</font>");
         const QString amount = modes_.QuoteMode
             ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
             : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()

@@ -143,7 +143,8 @@ void TOrderTreeController::buildControls()
 
     lblSearchTerm = new QLabel(w_.searchBar);
     lblSearchTerm->setObjectName(QStringLiteral("lblSearchTerm"));
-    lblSearchTerm->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(MarkupColour(AttentionTextColour)));
+    lblSearchTerm->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(MarkupColour(AttentionTextColour)));
     QAction *labelAction = w_.searchBar->addWidget(lblSearchTerm);
     labelAction->setObjectName(QStringLiteral("lblSearchTermAction"));
     labelAction->setVisible(false);

@@ -447,7 +447,8 @@ void TstActivityReminders::windowSnooze()
     start({reminder("Two hours late", 120), reminder("Not due", -60)});
     TfrmManageActivities w(*reminders_);
     w.show();
-    QCOMPARE(w.sgrdActivities->item(0, TfrmManageActivities::ColSubject)->foreground().color(), QColor::fromRgb(AttentionTextColour));
+    QCOMPARE(w.sgrdActivities->item(0, TfrmManageActivities::ColSubject)->foreground().color(),
+             QColor::fromRgb(AttentionTextColour));
     w.sgrdActivities->selectRow(0);
     w.tbiSnoozeHour->trigger();
     // An hour on from its own time: still due.
