@@ -10,3 +10,15 @@ double TextContrast(const QColor &text, const QColor &background);
 
 // The least ratio at which ordinary text counts as readable (level AA).
 inline constexpr double ReadableTextContrast = 4.5;
+
+// Red for what wants attention and grey for what is done or secondary, in
+// shades that stay readable on white and on the window's own colour (the red
+// also on the progress chart's default backgrounds).
+inline constexpr QRgb AttentionTextColour = 0xFFC00000;
+inline constexpr QRgb QuietTextColour = 0xFF666666;
+
+// A colour as rich-text markup and style sheets name it ("#rrggbb").
+inline QString MarkupColour(QRgb colour)
+{
+    return QColor::fromRgb(colour).name();
+}

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -104,6 +105,10 @@ void TfrmMainKavelundPurvexa::buildPanels()
     OrderTreeTabs = named(new QTabBar(panPurchaseOrderTree), QStringLiteral("OrderTreeTabs"));
     for (const char *tab : {"All", "Orders", "Quote Requests"})
         OrderTreeTabs->addTab(QLatin1String(tab));
+    // Three short captions, each shown whole: the list's pane is at least as
+    // wide as they are in the chosen language.
+    OrderTreeTabs->setElideMode(Qt::ElideNone);
+    OrderTreeTabs->setUsesScrollButtons(false);
     tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
     tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
@@ -202,6 +207,17 @@ void TfrmMainKavelundPurvexa::buildPanels()
     split->setSizes({240, 484, 520});
     setCentralWidget(central);
 
+}
+
+void TfrmMainKavelundPurvexa::sizePanes()
+{
+    // The side panes as wide as their tabs need in the chosen language; the
+    // summary takes the rest.
+    auto *split = findChild<QSplitter *>(QStringLiteral("splMain"));
+    const int left = qMax(240, panPurchaseOrderTree->minimumSizeHint().width());
+    const int frame = pgcInfo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int right = qMax(520, pgcInfo->tabBar()->sizeHint().width() + 2 * frame);
+    split->setSizes({left, 1244 - left - right, right});
 }
 
 void TfrmMainKavelundPurvexa::buildOrderTree()

@@ -124,6 +124,7 @@ void TfrmMainKavelundPurvexa::FormCreate()
     // The window is built from English texts; now that the language is
     // known they are translated, keeping the English for a later change.
     TranslateForm(this);
+    sizePanes();
     debugCheckpoint(5);
     OptionsStartPage = 0;
     ChartsReady = false;
@@ -639,8 +640,15 @@ void TfrmMainKavelundPurvexa::buildCommands()
                  && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name))))
             tbOrdersList->addAction(commands_.value(QLatin1String(c.name)));
     }
-    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(menus_.value(QStringLiteral("tbsMenuSort"))->menuAction())))
+    QAction *sortMenu = menus_.value(QStringLiteral("tbsMenuSort"))->menuAction();
+    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(sortMenu)))
         b->setPopupMode(QToolButton::InstantPopup);
+    FormParts::showPictures(tbOrdersList, {
+        {command(QStringLiteral("tbiShowCompletedOrders")), "view-filter", QStyle::SP_DialogApplyButton},
+        {command(QStringLiteral("tbiShowCancelledOrders")), "process-stop", QStyle::SP_DialogCancelButton},
+        {sortMenu, "view-sort-ascending", QStyle::SP_ArrowDown},
+        {command(QStringLiteral("tbiShowSampleOrders")), "folder-templates", QStyle::SP_DirIcon},
+    });
 
     buildOrderTree();
     installCommands();

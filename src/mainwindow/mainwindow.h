@@ -199,6 +199,7 @@ private:
     void FormShow();
     void FormClose();
     void buildPanels();
+    void sizePanes();
     void buildTimers();
     void buildCommands();
     void installCommands();

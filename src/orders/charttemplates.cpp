@@ -5,6 +5,7 @@
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
+#include "core/textcontrast.h"
 #include "platform/apppaths.h"
 #include "progresschart.h"
 
@@ -117,7 +118,8 @@ QString TemplateChoiceText(const TOrderTemplateRow &row)
 QString TemplateKindCell(const TOrderTemplateRow &row)
 {
     const QString kind = row.QuoteTemplate
-        ? QStringLiteral("<html><font color=\"red\"><br>") + TranslateText(QStringLiteral("Quote Request Template"))
+        ? QStringLiteral("<html><font color=\"%1\"><br>").arg(MarkupColour(AttentionTextColour))
+            + TranslateText(QStringLiteral("Quote Request Template"))
         : QStringLiteral("<html><font color=\"blue\"><br>") + TranslateText(QStringLiteral("Purchase Order Template"));
     return kind
         + (row.isDefault() ? QStringLiteral("<br><strong>") + TranslateText(QStringLiteral("(Default)"))

@@ -2,6 +2,7 @@
 
 #include "core/displayformat.h"
 #include "core/numbertext.h"
+#include "core/textcontrast.h"
 #include "core/translation.h"
 
 #include <QHash>
@@ -156,14 +157,12 @@ QString escaped(const QString &text)
 // show them: a table row keeps the figures aligned under each other.
 QString figureLine(int indent, int tab, const QString &caption, const TFinancialsLine &line, const QString &currency)
 {
+    const QString grey = QStringLiteral("<font size=\"2\" color=\"%1\">").arg(MarkupColour(QuietTextColour));
     return QStringLiteral("<table style=\"margin-left:%1px\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                          "<td width=\"%2\"><font size=\"2\" color=\"gray\">%3</font></td>"
-                          "<td><font size=\"2\" color=\"gray\">%4, %5%6</font></td></tr></table>")
-        .arg(indent)
-        .arg(tab - indent)
-        .arg(escaped(TranslateText(caption)))
-        .arg(line.Count)
-        .arg(escaped(currency), escaped(FormatFloat(QStringLiteral("#,##0"), line.Amount)));
+                          "<td width=\"%2\">%3%4</font></td><td>%3%5, %6%7</font></td></tr></table>")
+        .arg(QString::number(indent), QString::number(tab - indent), grey, escaped(TranslateText(caption)),
+             QString::number(line.Count), escaped(currency),
+             escaped(FormatFloat(QStringLiteral("#,##0"), line.Amount)));
 }
 
 QString heading(int indent, const QString &text)

@@ -1,6 +1,7 @@
 #include "orders/ordertreerows.h"
 
 #include "core/translation.h"
+#include "core/textcontrast.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ QString esc(const QString &text)
     return text.toHtmlEscaped();
 }
 
-const QString Gray = QStringLiteral("<font color=\"gray\">");
+const QString Gray = QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour));
 const QString Navy = QStringLiteral("<html><font color=\"navy\">");
 
 bool overdue(const TOrder &order, const QDateTime &now)

@@ -9,13 +9,6 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-constexpr QRgb StatusBlue = 0xFF316AC5;
-constexpr QRgb StatusRed = 0xFFFF1010;
-
-} // namespace
-
 StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, const QString &dateFormat,
                                 const QString &timeFormat)
 {
@@ -25,12 +18,12 @@ StageStatusLine StageStatusText(const TGraphicalStateChart &chart, int index, co
     if (s.Completed) {
         return {TranslateText(QStringLiteral("Completed:  ")) + FormatDateTime(dateFormat, s.CompletedDate)
                     + QStringLiteral(", ") + FormatDateTime(timeFormat, s.CompletedDate),
-                StatusBlue};
+                StageStatusBlue};
     }
     if (s.Overdue)
-        return {TranslateText(QStringLiteral("Overdue")), StatusRed};
+        return {TranslateText(QStringLiteral("Overdue")), StageStatusRed};
     if (index == 0 || chart.stage(index - 1).Completed)
-        return {TranslateText(QStringLiteral("In Progress")), StatusBlue};
+        return {TranslateText(QStringLiteral("In Progress")), StageStatusBlue};
     return {};
 }
 

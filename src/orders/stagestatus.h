@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/textcontrast.h"
+
 #include <QRgb>
 #include <QString>
 
 class QImage;
 class TGraphicalStateChart;
+
+// The status line's colours: blue for done or under way, red for overdue.
+inline constexpr QRgb StageStatusBlue = 0xFF2B5CAD;
+inline constexpr QRgb StageStatusRed = AttentionTextColour;
 
 // The status line shown under the chart for one stage.
 struct StageStatusLine {

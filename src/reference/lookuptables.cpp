@@ -8,9 +8,15 @@
 #include "core/lock/actiontexts.h"
 #include "core/messages.h"
 #include "core/startdefaults.h"
+#include "core/textcontrast.h"
 #include "platform/clock.h"
 
 namespace {
+
+QString quietFont()
+{
+    return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour));
+}
 
 constexpr const char *DefaultMarker = "<br><font color=\"blue\"><strong>Default</strong></font>";
 
@@ -322,9 +328,9 @@ LookupRow rowFrom(LookupTable table, const Query &q)
         row.workPhone = q.text(QStringLiteral("WorkPhone"));
         row.faxNumber = q.text(QStringLiteral("FaxNumber"));
         row.emailAddress = q.text(QStringLiteral("EmailAddress"));
-        row.firstColumn = QStringLiteral("<html>") + esc(row.text) + QStringLiteral("<br><font color=\"gray\">")
+        row.firstColumn = QStringLiteral("<html>") + esc(row.text) + QStringLiteral("<br>") + quietFont()
             + esc(row.contactName) + QStringLiteral("</font>");
-        row.secondColumn = QStringLiteral("<html><font color=\"gray\"></font>") + esc(row.accountNumber)
+        row.secondColumn = QStringLiteral("<html>") + quietFont() + QStringLiteral("</font>") + esc(row.accountNumber)
             + QStringLiteral("<br>") + esc(row.workPhone) + marker;
         break;
     case LookupEditKind::TextAndDefault:
@@ -335,7 +341,7 @@ LookupRow rowFrom(LookupTable table, const Query &q)
         row.price = q.number(QStringLiteral("DeliveryPrice"));
         row.priceText = formatPrice(row.price);
         row.currency = q.text(QStringLiteral("DeliveryPriceCurrency"));
-        row.firstColumn = QStringLiteral("<html>") + esc(row.text) + QStringLiteral("<br><font color=\"gray\">")
+        row.firstColumn = QStringLiteral("<html>") + esc(row.text) + QStringLiteral("<br>") + quietFont()
             + esc(row.currency) + esc(row.priceText) + QStringLiteral("</font>");
         break;
     case LookupEditKind::LoadedText:

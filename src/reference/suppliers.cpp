@@ -4,6 +4,7 @@
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "core/displayformat.h"
+#include "core/textcontrast.h"
 #include "core/translation.h"
 #include "supplierrows.h"
 
@@ -54,12 +55,13 @@ TSupplier supplierFrom(const Query &q)
 
 QString gray(const QString &text)
 {
-    return QStringLiteral("<font color=\"gray\">") + text + QStringLiteral("</font>");
+    return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour)) + text + QStringLiteral("</font>");
 }
 
 QString red(const QString &text)
 {
-    return QStringLiteral("<font color=\"red\">") + text + QStringLiteral("</font>");
+    return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(AttentionTextColour)) + text
+        + QStringLiteral("</font>");
 }
 
 // The value in grey, or the translated placeholder in the colour given.

@@ -1,15 +1,17 @@
-// The program's windows on a small screen (1280 x 720): each opens at a size
-// that fits it and cannot be squeezed beyond it; the main window and the
-// options' page trees show their texts whole, a value too long for its room
-// ends in "..." with the whole text in its tool tip, the report preview opens
-// at a zoom where its body text is readable, and every toolbar entry shows a
-// picture beside its text.
+// The program's windows on a small screen (1280 x 720), in English and in the
+// longer German and French: each opens at a size that fits it and cannot be
+// squeezed beyond it, with its captions (buttons, labels, tabs) whole; the
+// main window and the options' page trees show their texts whole, a value
+// too long for its room ends in "..." with the whole text in its tool tip,
+// the report preview opens at a zoom where its body text is readable, and
+// every toolbar entry shows a picture beside its text.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/formparts.h"
 #include "core/forms/newoptions.h"
 #include "core/forms/usermanager.h"
+#include "core/translation.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
@@ -24,6 +26,7 @@
 #include "orders/orderreferencedata.h"
 #include "orders/orderwizard.h"
 #include "platform/clock.h"
+#include "platform/inifile.h"
 #include "reference/forms/addactivity.h"
 #include "reference/forms/managelookup.h"
 #include "reference/forms/manageproducts.h"
@@ -35,10 +38,12 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -46,9 +51,22 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+const int French = 7;
+const int German = 8;
+
+// One row per language for each case a row-maker adds.
+void addLanguageRows(const std::function<void(const char *language, int code)> &add)
+{
+    add("English", LanguageEnglish);
+    add("German", German);
+    add("French", French);
+}
 
 // A 1280 x 720 screen less a window's frame and title bar.
 const QSize Room(1280 - 2 * 4, 720 - 32 - 4);
@@ -63,11 +81,13 @@ QString describe(const QSize &size)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// What a window came to once shown: its size and the least its layout takes.
+// What a window came to once shown: its size, the least its layout takes,
+// and the captions it cuts.
 struct Measured {
     QSize size;
     QSize minimum;
     QStringList toolbarFaults;
+    QStringList cutCaptions;
 };
 
 // Entries of a window's command bar without a picture or a text, or a bar
@@ -76,7 +96,8 @@ QStringList toolbarFaults(const QWidget *window)
 {
     QStringList faults;
     for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
-        if (!QStringList{"tbMain", "tbCustomers", "tbUsers"}.contains(bar->objectName()))
+        static const QStringList checked{"tbMain", "tbOrdersList", "tbSearchOrdersList", "tbCustomers", "tbUsers"};
+        if (!checked.contains(bar->objectName()))
             continue;
         if (bar->toolButtonStyle() != Qt::ToolButtonTextBesideIcon)
             faults << bar->objectName() + QStringLiteral(": texts without pictures");
@@ -85,28 +106,12 @@ QStringList toolbarFaults(const QWidget *window)
             if (a->isSeparator() || !a->isVisible() || !button)
                 continue;
             // A button put on the bar whole carries its own picture and text.
-            if (button->icon().isNull() || button->text().isEmpty())
+            if (button->icon().isNull() || button->text().isEmpty()
+                || button->toolButtonStyle() == Qt::ToolButtonTextOnly)
                 faults << bar->objectName() + QLatin1Char('/') + button->objectName();
         }
     }
     return faults;
-}
-
-Measured measure(QWidget &window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    Measured m{window.size(), window.minimumSizeHint(), toolbarFaults(&window)};
-    window.hide();
-    return m;
-}
-
-// A window of that class made from args, shown and measured.
-template <class Window, class... Args>
-Measured measured(Args &&...args)
-{
-    Window window(std::forward<Args>(args)...);
-    return measure(window);
 }
 
 // A tab's text shown whole: its tab lies inside the bar, as wide as its text.
@@ -121,6 +126,51 @@ QStringList cutTabs(const QTabBar *bar)
     return cut;
 }
 
+// Visible buttons, one-line labels and tabs narrower than their captions.
+// Values (ElidedLabel) may end in "..."; captions may not.
+QStringList cutCaptions(const QWidget *window)
+{
+    QStringList cut;
+    const auto narrow = [](const QWidget *w) { return w->width() < w->sizeHint().width(); };
+    const auto describeCut = [](const QWidget *w, const QString &text) {
+        return QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+            .arg(w->objectName(), text)
+            .arg(w->width())
+            .arg(w->sizeHint().width());
+    };
+    for (const QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && !b->text().isEmpty() && !qobject_cast<const QToolButton *>(b) && narrow(b))
+            cut << describeCut(b, b->text());
+    }
+    for (const QLabel *l : window->findChildren<QLabel *>()) {
+        const bool value = qobject_cast<const ElidedLabel *>(l);
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && !value && narrow(l))
+            cut << describeCut(l, l->text());
+    }
+    for (const QTabBar *bar : window->findChildren<QTabBar *>()) {
+        if (bar->isVisible())
+            cut << cutTabs(bar);
+    }
+    return cut;
+}
+
+Measured measure(QWidget &window)
+{
+    window.show();
+    QCoreApplication::processEvents();
+    Measured m{window.size(), window.minimumSizeHint(), toolbarFaults(&window), cutCaptions(&window)};
+    window.hide();
+    return m;
+}
+
+// A window of that class made from args, shown and measured.
+template <class Window, class... Args>
+Measured measured(Args &&...args)
+{
+    Window window(std::forward<Args>(args)...);
+    return measure(window);
+}
+
 } // namespace
 
 class TstWindowFit : public QObject
@@ -133,12 +183,16 @@ private slots:
 
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void mainWindowShowsItsTextsWhole_data();
     void mainWindowShowsItsTextsWhole();
+    void optionsTreeShowsEveryPageTitleWhole_data();
     void optionsTreeShowsEveryPageTitleWhole();
     void previewOpensAtAReadableZoom();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
 
 private:
+    // The main window, started in that language, Anna logged in.
+    void openMainWindow(int language);
     Measured open(const QString &which);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -163,9 +217,6 @@ void TstWindowFit::init()
                            " '2025-09-30 00:00:00', 0, '$', 0)"));
     QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
                            " (1, 1, 350, 2)"));
-    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
-    QVERIFY(TestSupport::useWindowSettings(db_->path()));
-    QVERIFY(TestSupport::logInAndLoad(*w_));
 }
 
 void TstWindowFit::cleanup()
@@ -174,6 +225,18 @@ void TstWindowFit::cleanup()
     messages_.reset();
     db_.reset();
     Clock::setNow(QDateTime());
+    SetDictionaryLanguage(LanguageEnglish);
+}
+
+void TstWindowFit::openMainWindow(int language)
+{
+    IniFile ini(App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini"));
+    ini.writeInteger(QStringLiteral("Language"), QStringLiteral("LanguageCode"), language);
+    QVERIFY(ini.save());
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QCOMPARE(CurrentDictionaryLanguage(), language);
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
 }
 
 Measured TstWindowFit::open(const QString &which)
@@ -223,25 +286,49 @@ Measured TstWindowFit::open(const QString &which)
 
 void TstWindowFit::windowFitsTheScreen_data()
 {
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("which");
-    for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
-                              "order wizard step 4", "options", "report preview", "suppliers", "products",
-                              "lookup list", "chart templates", "users", "reminders", "new reminder"})
-        QTest::addRow("%s", which) << QString::fromLatin1(which);
+    addLanguageRows([](const char *language, int code) {
+        for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
+                                  "order wizard step 4", "options", "report preview", "suppliers", "products",
+                                  "lookup list", "chart templates", "users", "reminders", "new reminder"})
+            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
+    });
 }
 
 void TstWindowFit::windowFitsTheScreen()
 {
+    QFETCH(int, language);
     QFETCH(QString, which);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
     const Measured m = open(which);
     QVERIFY2(!m.size.isEmpty(), "the window did not open");
     QVERIFY2(fits(m.size), qPrintable(which + QStringLiteral(" opens at ") + describe(m.size)));
     QVERIFY2(fits(m.minimum), qPrintable(which + QStringLiteral(" needs at least ") + describe(m.minimum)));
     QVERIFY2(m.toolbarFaults.isEmpty(), qPrintable(m.toolbarFaults.join(QStringLiteral(", "))));
+    QVERIFY2(m.cutCaptions.isEmpty(), qPrintable(m.cutCaptions.join(QStringLiteral(", "))));
+}
+
+void TstWindowFit::mainWindowShowsItsTextsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    // Whether every value fits whole; else a cut one holds it in its tool tip.
+    QTest::addColumn<bool>("valuesWhole");
+    addLanguageRows([](const char *language, int code) {
+        // The summary's dates with their days to go run longest in French.
+        QTest::addRow("%s", language) << code << (code != French);
+    });
 }
 
 void TstWindowFit::mainWindowShowsItsTextsWhole()
 {
+    QFETCH(int, language);
+    QFETCH(bool, valuesWhole);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
     // The order's newest PDF, under the name the program gives it.
     TOrder *order = w_->orderTree().LoadedOrders.find(1);
     QVERIFY(order);
@@ -262,7 +349,9 @@ void TstWindowFit::mainWindowShowsItsTextsWhole()
     QCOMPARE(filename->text(), pdf);
     QStringList cut;
     for (const ElidedLabel *value : w_->findChildren<ElidedLabel *>()) {
-        if (value->isVisible() && value->isElided())
+        if (value->isVisible() && value->isElided()
+            && (valuesWhole || !value->shownText().endsWith(QChar(0x2026))
+                || !value->fullToolTip().startsWith(value->text())))
             cut << QStringLiteral("%1 (%2 of %3 px): %4")
                        .arg(value->objectName())
                        .arg(value->width())
@@ -280,8 +369,18 @@ void TstWindowFit::mainWindowShowsItsTextsWhole()
     QVERIFY(toolbar->sizeHint().width() <= w_->width());
 }
 
+void TstWindowFit::optionsTreeShowsEveryPageTitleWhole_data()
+{
+    QTest::addColumn<int>("language");
+    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+}
+
 void TstWindowFit::optionsTreeShowsEveryPageTitleWhole()
 {
+    QFETCH(int, language);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
     TfrmNewOptions options(nullptr);
     options.show();
     QCoreApplication::processEvents();

@@ -588,11 +588,11 @@ void TstChartClick::stageStatusText_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<uint>("colour");
-    QTest::addRow("completed") << 1 << "Completed:  12 Mar 2024, 14:05:30" << 0xFF316AC5u;
-    QTest::addRow("next after a completed stage") << 2 << "In Progress" << 0xFF316AC5u;
-    QTest::addRow("overdue") << 4 << "Overdue" << 0xFFFF1010u;
+    QTest::addRow("completed") << 1 << "Completed:  12 Mar 2024, 14:05:30" << uint(StageStatusBlue);
+    QTest::addRow("next after a completed stage") << 2 << "In Progress" << uint(StageStatusBlue);
+    QTest::addRow("overdue") << 4 << "Overdue" << uint(StageStatusRed);
     QTest::addRow("waiting") << 3 << "" << 0u;
-    QTest::addRow("authorisation stage") << 0 << "In Progress" << 0xFF316AC5u;
+    QTest::addRow("authorisation stage") << 0 << "In Progress" << uint(StageStatusBlue);
     QTest::addRow("outside the chart") << 9 << "" << 0u;
 }
 

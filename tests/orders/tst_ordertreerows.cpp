@@ -175,11 +175,11 @@ void TstOrderTreeRows::cellTexts()
     o->OrderCurrency = "$";
     addLine(*o, 3, 0);
     CalcOrderTotals(*o);
-    QCOMPARE(OrderRowMainText(*o), QString("<html>Bolts<br><font color=\"gray\">Alder</font>"));
+    QCOMPARE(OrderRowMainText(*o), QString("<html>Bolts<br><font color=\"#666666\">Alder</font>"));
     QCOMPARE(OrderRowOrderText(*o, f),
-             QString("<html><font color=\"navy\">PO-7</font><br><font color=\"gray\">$7.50</font>"));
+             QString("<html><font color=\"navy\">PO-7</font><br><font color=\"#666666\">$7.50</font>"));
     QCOMPARE(ItemRowMainText(*o->Items[0], f), QString("<html>3 box x Hex bolts"));
-    QCOMPARE(ItemRowOrderText(*o, *o->Items[0], f), QString("<html><font color=\"gray\">$7.500</font>"));
+    QCOMPARE(ItemRowOrderText(*o, *o->Items[0], f), QString("<html><font color=\"#666666\">$7.500</font>"));
     QCOMPARE(OrderRowUnpaidText(*o), PictureMarkup("Unpaid"));
     QCOMPARE(OrderRowMemoText(*o), PictureMarkup("Outstanding"));
     QCOMPARE(PictureMarkup("Unpaid"), QString("<html><img src=\"Unpaid\" width=\"16\" height=\"16\"></html>"));
@@ -199,7 +199,7 @@ void TstOrderTreeRows::userTextIsEscaped()
     o->OrderName = "<b>Nuts & bolts</b>";
     o->CompanyName = "A<B";
     QCOMPARE(OrderRowMainText(*o),
-             QString("<html>&lt;b&gt;Nuts &amp; bolts&lt;/b&gt;<br><font color=\"gray\">A&lt;B</font>"));
+             QString("<html>&lt;b&gt;Nuts &amp; bolts&lt;/b&gt;<br><font color=\"#666666\">A&lt;B</font>"));
     TOrderItem &l = addLine(*o, 1, 0, "<img src=x>");
     QCOMPARE(ItemRowMainText(l, {}), QString("<html>1 box x &lt;img src=x&gt;"));
 }
@@ -249,7 +249,7 @@ void TstOrderTreeRows::findFastMatchesVisibleText_data()
     QTest::addRow("supplier name") << "alder" << QStringList{"Bolts"};
     QTest::addRow("line only: its order stays") << "steel" << QStringList{"Bolts", "  Steel cable"};
     QTest::addRow("unit label") << "metres" << QStringList{"Bolts", "  Steel cable"};
-    QTest::addRow("markup is not text") << "gray" << QStringList{};
+    QTest::addRow("markup is not text") << "666666" << QStringList{};
     QTest::addRow("tags are not text") << "font" << QStringList{};
     QTest::addRow("escaped characters match as shown") << "& co" << QStringList{"Paper"};
     QTest::addRow("capitals beyond A to Z") << QString::fromUtf8("MÜLLER") << QStringList{"Paper"};

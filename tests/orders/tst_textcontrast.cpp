@@ -1,14 +1,21 @@
 // Texts in colour are readable on what they are drawn on: the progress
-// chart's stage titles and caption, the order summary's values and a
-// completed memo, each against its real background.
+// chart's stage titles, caption and status line, the order summary's values,
+// a completed memo, the red and grey of the lists and grids, and the colours
+// the lists' markup names, each against its real background.
 #include "core/textcontrast.h"
 #include "orders/chartpainting.h"
+#include "orders/charttemplates.h"
 #include "orders/ordermemos.h"
 #include "orders/orderrecords.h"
 #include "orders/ordersummary.h"
+#include "orders/ordertreerows.h"
+#include "orders/progresschart.h"
+#include "orders/stagestatus.h"
+#include "reference/suppliers.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTest>
 
 class TstTextContrast : public QObject
@@ -49,6 +56,19 @@ namespace {
 QString stateName(bool completed, bool current, bool overdue)
 {
     return QString(completed ? "completed" : current ? "current" : "pending") + (overdue ? ", overdue" : "");
+}
+
+// The colours a cell's markup names, as the list draws them.
+QList<QColor> markupColours(const QString &html)
+{
+    static const QRegularExpression colour(QStringLiteral("<font[^>]* color=\"?([#a-zA-Z0-9]+)"));
+    QList<QColor> colours;
+    for (auto it = colour.globalMatch(html); it.hasNext();) {
+        const QColor c = QColor::fromString(it.next().captured(1));
+        if (!colours.contains(c))
+            colours << c;
+    }
+    return colours;
 }
 
 } // namespace
@@ -109,7 +129,54 @@ void TstTextContrast::textsAreReadable_data()
                 QTest::addRow("%s: \"%s\"", c.name, qPrintable(t->text)) << t->colour << window;
     }
 
-    QTest::addRow("completed memo") << CompletedMemoColour << QGuiApplication::palette().color(QPalette::Base);
+    const QColor base = QGuiApplication::palette().color(QPalette::Base);
+    QTest::addRow("completed memo") << CompletedMemoColour << base;
+
+    // Grids mark lines in red (nothing received, a reminder due) or grey (a
+    // line done); labels beside them (the search term, missing details) too.
+    for (const auto &[name, background] : {std::pair{"white", base}, std::pair{"the window", window}}) {
+        QTest::addRow("attention red on %s", name) << QColor::fromRgb(AttentionTextColour) << background;
+        QTest::addRow("quiet grey on %s", name) << QColor::fromRgb(QuietTextColour) << background;
+    }
+
+    // The status line under the chart: done, overdue, in progress.
+    TOrder order;
+    TGraphicalStateChart &chart = order.ProgressChart;
+    chart.AddState(QStringLiteral("One"), true, false, false, false, false, QString(), {}, now);
+    chart.AddState(QStringLiteral("Two"), false, false, false, true, true, QString(), {}, {});
+    chart.AddState(QStringLiteral("Three"), false, false, false, false, false, QString(), {}, {});
+    for (int stage = 0; stage < 2; ++stage) {
+        const StageStatusLine line = StageStatusText(chart, stage, QStringLiteral("dd mmm yyyy"));
+        QVERIFY(!line.text.isEmpty());
+        for (QRgb background : {ChartColours::DefaultBackground, ChartColours::EditorBackground})
+            QTest::addRow("status \"%s\" on %08x", qPrintable(line.text), background)
+                << QColor::fromRgba(line.colour) << QColor::fromRgba(background);
+    }
+
+    // The colours the lists' markup names, on the list's white.
+    TOrder listed;
+    listed.OrderName = QStringLiteral("Desks");
+    listed.CompanyName = QStringLiteral("Alder");
+    listed.PurchaseOrderNo = QStringLiteral("PO-7");
+    TOrderTemplateRow quoteTemplate;
+    quoteTemplate.QuoteTemplate = true;
+    TOrderTemplateRow orderTemplate;
+    TSupplier bare;
+    bare.CompanyName = QStringLiteral("Birch");
+    const std::pair<const char *, QString> cells[] = {
+        {"order list, name", OrderRowMainText(listed)},
+        {"order list, number", OrderRowOrderText(listed, TOrderRowFormat{})},
+        {"quote request template", TemplateKindCell(quoteTemplate)},
+        {"purchase order template", TemplateKindCell(orderTemplate)},
+        {"supplier without details", SupplierNameCell(bare)},
+        {"supplier details missing", SupplierDetailsCell(bare)},
+    };
+    for (const auto &[name, html] : cells) {
+        const QList<QColor> colours = markupColours(html);
+        QVERIFY2(!colours.isEmpty(), name);
+        for (const QColor &c : colours)
+            QTest::addRow("%s: %s", name, qPrintable(c.name())) << c << base;
+    }
 }
 
 void TstTextContrast::textsAreReadable()

@@ -449,15 +449,15 @@ void TstLookupTables::addressRowColumns()
         QCOMPARE(bold.key, 1);
         QCOMPARE(bold.text, QStringLiteral("<b>Bold & Co</b>"));
         QCOMPARE(bold.firstColumn,
-                 QStringLiteral("<html>&lt;b&gt;Bold &amp; Co&lt;/b&gt;<br><font color=\"gray\">Kim &lt;Cedar&gt;</font>"));
-        QCOMPARE(bold.secondColumn, QStringLiteral("<html><font color=\"gray\"></font>A&amp;1<br>0113 &quot;2&quot;"));
+                 QStringLiteral("<html>&lt;b&gt;Bold &amp; Co&lt;/b&gt;<br><font color=\"#666666\">Kim &lt;Cedar&gt;</font>"));
+        QCOMPARE(bold.secondColumn, QStringLiteral("<html><font color=\"#666666\"></font>A&amp;1<br>0113 &quot;2&quot;"));
         QCOMPARE((QStringList{bold.contactName, bold.accountNumber, bold.workPhone, bold.faxNumber, bold.emailAddress}),
                  (QStringList{"Kim <Cedar>", "A&1", "0113 \"2\"", "0113 3", "kim@bold.example"}));
         QVERIFY(!bold.isDefault);
         const LookupRow &alder = rows.at(1);
         QCOMPARE(alder.key, 2);
         QVERIFY(alder.isDefault);
-        QCOMPARE(alder.secondColumn, QStringLiteral("<html><font color=\"gray\"></font>AW-1<br>0114"
+        QCOMPARE(alder.secondColumn, QStringLiteral("<html><font color=\"#666666\"></font>AW-1<br>0114"
                                                     "<br><font color=\"blue\"><strong>Default</strong></font>"));
     }
 }
@@ -509,7 +509,7 @@ void TstLookupTables::deliveryChargeRowColumns()
     QCOMPARE(r.price, 1250.5);
     QCOMPARE(r.priceText, priceText);
     QCOMPARE(r.currency, QStringLiteral("<€>"));
-    QCOMPARE(r.firstColumn, "<html>Courier &amp; Van<br><font color=\"gray\">&lt;€&gt;" + priceText + "</font>");
+    QCOMPARE(r.firstColumn, "<html>Courier &amp; Van<br><font color=\"#666666\">&lt;€&gt;" + priceText + "</font>");
     QCOMPARE(r.secondColumn, QString());
     QVERIFY(!r.isDefault);
 }

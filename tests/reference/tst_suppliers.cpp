@@ -286,12 +286,12 @@ void TstSuppliers::cellsNameWhatIsMissing()
 {
     TSupplier bare = supplier("Alder", "");
     QCOMPARE(SupplierNameCell(bare),
-             QStringLiteral("<html><b>Alder</b><br><font color=\"red\">No Sales Contact entered</font><br>"
-                            "<font color=\"gray\">No Account Number entered</font></html>"));
+             QStringLiteral("<html><b>Alder</b><br><font color=\"#c00000\">No Sales Contact entered</font><br>"
+                            "<font color=\"#666666\">No Account Number entered</font></html>"));
     QCOMPARE(SupplierDetailsCell(bare),
-             QStringLiteral("<html><font color=\"red\">No Email Address entered</font><br>"
-                            "<font color=\"red\">No Address entered</font><br>"
-                            "<font color=\"gray\">00% Discount</font></html>"));
+             QStringLiteral("<html><font color=\"#c00000\">No Email Address entered</font><br>"
+                            "<font color=\"#c00000\">No Address entered</font><br>"
+                            "<font color=\"#666666\">00% Discount</font></html>"));
     TSupplier full = supplier("Birch", "Bea");
     full.AccountNumber = "ACC-7";
     full.EmailAddress = "bea@birch.example";
@@ -299,12 +299,12 @@ void TstSuppliers::cellsNameWhatIsMissing()
     full.Country = "Belgium";
     full.Discount = 2.5;
     QCOMPARE(SupplierNameCell(full),
-             QStringLiteral("<html><b>Birch</b><br><font color=\"gray\">Bea</font><br>"
-                            "<font color=\"gray\">ACC-7</font></html>"));
+             QStringLiteral("<html><b>Birch</b><br><font color=\"#666666\">Bea</font><br>"
+                            "<font color=\"#666666\">ACC-7</font></html>"));
     QCOMPARE(SupplierDetailsCell(full),
-             QStringLiteral("<html><font color=\"gray\">bea@birch.example</font><br>"
-                            "<font color=\"gray\">Ghent, Belgium</font><br>"
-                            "<font color=\"gray\">02.5% Discount</font></html>"));
+             QStringLiteral("<html><font color=\"#666666\">bea@birch.example</font><br>"
+                            "<font color=\"#666666\">Ghent, Belgium</font><br>"
+                            "<font color=\"#666666\">02.5% Discount</font></html>"));
 }
 
 void TstSuppliers::cellsEscapeSupplierData()

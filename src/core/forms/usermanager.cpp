@@ -10,6 +10,7 @@
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/programimages.h"
+#include "core/textcontrast.h"
 #include "core/users/usermanagement.h"
 #include "core/users/usersession.h"
 
@@ -213,7 +214,7 @@ void TfrmUserManager::fillRow(int row, TUser &user)
     limit->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The limit only counts at the restricted spend level.
     if (user.UserLevel != UserLevelRestrictedSpend)
-        limit->setForeground(Qt::gray);
+        limit->setForeground(QColor::fromRgb(QuietTextColour));
     sgrdUserList->setItem(row, ColLimit, limit);
     sgrdUserList->setItem(row, ColAdministrator, checkItem(user.Administrator));
 

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>All Sent Emails</source>
-        <translation>Alle gesendeten E-Mails</translation>
+        <translation>Alle E-Mails</translation>
     </message>
     <message>
         <source>Memos</source>
@@ -3515,7 +3515,7 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>Monthly Spend</source>
-        <translation>Monatliche Ausgaben</translation>
+        <translation>Monatsausgaben</translation>
     </message>
     <message>
         <source>Unable to find any valid Order Items.</source>
@@ -4079,7 +4079,7 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>Edit Selected Item Price</source>
-        <translation>Preis der ausgewählten Position bearbeiten</translation>
+        <translation>Positionspreis bearbeiten</translation>
     </message>
     <message>
         <source>Order Items</source>

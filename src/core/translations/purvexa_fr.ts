@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>All Sent Emails</source>
-        <translation>Tous les e-mails envoyés</translation>
+        <translation>Tous les e-mails</translation>
     </message>
     <message>
         <source>Memos</source>
@@ -3495,7 +3495,7 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
     </message>
     <message>
         <source>Product Quantities</source>
-        <translation>Quantités de produits</translation>
+        <translation>Quantités</translation>
     </message>
     <message>
         <source>Order Code</source>
@@ -3511,7 +3511,7 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
     </message>
     <message>
         <source>Monthly Spend</source>
-        <translation>Dépenses mensuelles</translation>
+        <translation>Dépenses/mois</translation>
     </message>
     <message>
         <source>Unable to find any valid Order Items.</source>
@@ -4075,7 +4075,7 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
     </message>
     <message>
         <source>Edit Selected Item Price</source>
-        <translation>Modifier le prix de l'article sélectionné</translation>
+        <translation>Modifier le prix de l'article</translation>
     </message>
     <message>
         <source>Order Items</source>

@@ -74,14 +74,14 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     treeContactList = new QTreeWidget(grpSupplier);
     treeContactList->setObjectName(QStringLiteral("treeContactList"));
     treeContactList->setAccessibleName(text("Suppliers"));
-    treeContactList->setColumnCount(2);
+    treeContactList->setColumnCount(1);
+    // Hidden, yet what a screen reader names the column.
+    treeContactList->setHeaderLabels({text("Suppliers")});
     treeContactList->setHeaderHidden(true);
     treeContactList->setRootIsDecorated(false);
     treeContactList->setUniformRowHeights(true);
     treeContactList->setSelectionMode(QAbstractItemView::SingleSelection);
     treeContactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The key column is for the program, not the user.
-    treeContactList->setColumnHidden(1, true);
     prgOrderLoadingStatus = new QProgressBar(grpSupplier);
     prgOrderLoadingStatus->setObjectName(QStringLiteral("prgOrderLoadingStatus"));
     prgOrderLoadingStatus->hide();
@@ -416,8 +416,8 @@ void TfrmMainAddAnOrder::LoadSupplierChoices()
         auto *item = new QTreeWidgetItem;
         const QString shown = SupplierChoiceText(s);
         item->setText(0, shown);
-        item->setText(1, QString::number(s.SupplierID));
         item->setToolTip(0, SupplierChoiceHint(s));
+        // The key rides on the shown cell: a screen reader reads only words.
         item->setData(0, Qt::UserRole, s.SupplierID);
         items << item;
         searchTexts_ << shown.toLower();

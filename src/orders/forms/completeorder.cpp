@@ -6,6 +6,7 @@
 #include "core/forms/htmldelegate.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/textcontrast.h"
 #include "orders/forms/chartpreview.h"
 #include "orders/forms/chartview.h"
 #include "orders/forms/orderdocuments.h"
@@ -42,12 +43,16 @@ QTreeWidget *htmlTree(const char *name, int columns, QWidget *parent)
 }
 
 // The summary's texts name their colours as the rest of the program's
-// trees once did ("clNavy"); the tree draws them with the HTML names.
+// trees once did ("clNavy"); the tree draws them in shades readable on white.
 QString displayHtml(QString html)
 {
     // Only the colour attributes: user text may hold anything.
-    static const QRegularExpression colour(QStringLiteral("color=(\"?)cl(Navy|Gray|Red)"));
-    return html.replace(colour, QStringLiteral("color=\\1\\2"));
+    static const QRegularExpression navy(QStringLiteral("color=(\"?)clNavy"));
+    static const QRegularExpression gray(QStringLiteral("color=(\"?)clGray"));
+    static const QRegularExpression red(QStringLiteral("color=(\"?)clRed"));
+    return html.replace(navy, QStringLiteral("color=\\1navy"))
+        .replace(gray, QStringLiteral("color=\\1") + MarkupColour(QuietTextColour))
+        .replace(red, QStringLiteral("color=\\1") + MarkupColour(AttentionTextColour));
 }
 
 } // namespace
@@ -148,7 +153,8 @@ void TfrmCompleteOrder::FormShow()
     treePurchaseOrder->clear();
     for (const auto &line : order.Items) {
         const QString name = QStringLiteral("<html>") + line->Description.toHtmlEscaped() + QStringLiteral("<br>")
-            + QStringLiteral("<font color=\"gray\">") + line->OrderCode.toHtmlEscaped() + QStringLiteral("</font>");
+            + QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour)) + line->OrderCode.toHtmlEscaped()
+            + QStringLiteral("</font>");
         const QString amount = modes_.QuoteMode
             ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
             : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()

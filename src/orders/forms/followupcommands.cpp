@@ -7,6 +7,7 @@
 #include "core/lock/guardedcommand.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
+#include "core/textcontrast.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/orderdocuments.h"
@@ -194,7 +195,7 @@ TOrderMemoList::TOrderMemoList(OrderCommandHost &host, QTreeWidget *list, QLineE
     font.setUnderline(true);
     lblTasks->setFont(font);
     QPalette pal = lblTasks->palette();
-    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    pal.setColor(QPalette::WindowText, QColor::fromRgb(QuietTextColour));
     lblTasks->setPalette(pal);
     lblTasks->setCursor(Qt::PointingHandCursor);
     lblTasks->setFocusPolicy(Qt::StrongFocus);

@@ -6,6 +6,7 @@
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/messages.h"
+#include "core/textcontrast.h"
 #include "orders/ordernotes.h"
 
 #include <QCheckBox>
@@ -182,9 +183,9 @@ void TfrmEditReceivedOrderItems::showRow(int r)
     QBrush colour = palette().brush(QPalette::WindowText);
     if (status == 2) {
         font.setStrikeOut(true);
-        colour = QColor(128, 128, 128);
+        colour = QColor::fromRgb(QuietTextColour);
     } else if (row.Received == 0.0) {
-        colour = QColor(255, 0, 0);
+        colour = QColor::fromRgb(AttentionTextColour);
     }
     for (int c = 0; c < ColumnCount; ++c) {
         sgrdOrderItems->item(r, c)->setFont(font);

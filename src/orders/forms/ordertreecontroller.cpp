@@ -3,8 +3,10 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/settings.h"
+#include "core/textcontrast.h"
 #include "core/translation.h"
 #include "orders/ordertreemodel.h"
 #include "orders/forms/ordertreeview.h"
@@ -132,18 +134,23 @@ void TOrderTreeController::buildControls()
     tbsSearch->setText(QStringLiteral("Full Search"));
     tbsSearch->setMenu(menu);
     tbsSearch->setPopupMode(QToolButton::MenuButtonPopup);
+    tbsSearch->setIcon(FormParts::themeIcon(tbsSearch, "edit-find", QStyle::SP_FileDialogContentsView));
+    // A button put on the bar whole does not follow the bar's style.
+    tbsSearch->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(tbsSearch, &QToolButton::clicked, this, [this] { tbsSearchClick(); });
     QAction *boxAction = w_.searchBar->actions().value(0);
     w_.searchBar->insertWidget(boxAction, tbsSearch);
 
     lblSearchTerm = new QLabel(w_.searchBar);
     lblSearchTerm->setObjectName(QStringLiteral("lblSearchTerm"));
-    lblSearchTerm->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblSearchTerm->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(MarkupColour(AttentionTextColour)));
     QAction *labelAction = w_.searchBar->addWidget(lblSearchTerm);
     labelAction->setObjectName(QStringLiteral("lblSearchTermAction"));
     labelAction->setVisible(false);
     tbiCancelSearch = w_.searchBar->addAction(QStringLiteral("Clear"));
     tbiCancelSearch->setObjectName(QStringLiteral("tbiCancelSearch"));
+    FormParts::showPictures(w_.searchBar, {{tbiCancelSearch, "edit-clear", QStyle::SP_DialogResetButton}});
     tbiCancelSearch->setVisible(false);
     connect(tbiCancelSearch, &QAction::triggered, this, [this] { tbiCancelSearchClick(); });
     connect(w_.txtSearchTerm, &QLineEdit::returnPressed, this, [this] { txtSearchTermKeyPress(); });

@@ -57,13 +57,18 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     quantityRow->addWidget(edProductQuantity);
     quantityRow->addWidget(lblOrderUnits);
     quantityRow->addStretch();
+    // The line buttons have a row of their own: their captions run long in
+    // some languages, and beside the quantity they would widen the step.
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
     for (QPushButton *b : {elbtnAddNewSubitem, elbtnUpdateSubitem, btnRemoveItem, btnEditSelectedItemPrice})
-        quantityRow->addWidget(b);
+        buttonRow->addWidget(b);
     gridRow_ = new QHBoxLayout;
     gridRow_->addWidget(treePurchaseOrders, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(quantityRow);
+    layout->addLayout(buttonRow);
     layout->addLayout(gridRow_, 1);
 
     connect(edProductQuantity, &QLineEdit::textEdited, this, &TItemsLinesPanel::quantityEdited);

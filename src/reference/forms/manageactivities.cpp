@@ -2,6 +2,7 @@
 
 #include "core/forms/formparts.h"
 #include "core/messages.h"
+#include "core/textcontrast.h"
 #include "reference/forms/activityreminders.h"
 
 #include <QAction>
@@ -266,11 +267,11 @@ void TfrmManageActivities::ColourActivityRow(const TActivity &activity, int row)
             continue;
         QFont font = sgrdActivities->font();
         if (due) {
-            item->setForeground(Qt::red);
+            item->setForeground(QColor::fromRgb(AttentionTextColour));
             item->setBackground(Qt::white);
         } else if (activity.Completed) {
             font.setStrikeOut(true);
-            item->setForeground(Qt::gray);
+            item->setForeground(QColor::fromRgb(QuietTextColour));
             item->setBackground(Qt::white);
         } else {
             item->setData(Qt::ForegroundRole, QVariant());

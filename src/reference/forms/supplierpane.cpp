@@ -3,6 +3,7 @@
 #include "core/forms/waitcursor.h"
 #include "core/lock/shareddatabase.h"
 #include "core/messages.h"
+#include "core/textcontrast.h"
 #include "core/commandhost.h"
 #include "reference/forms/lookupformparts.h"
 
@@ -75,7 +76,7 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     lblListTelLabel = detail("lblListTelLabel", panSupplierInfo);
     lblListFaxLabel = detail("lblListFaxLabel", panSupplierInfo);
     for (QLabel *grey : {lblListTelLabel, lblListFaxLabel})
-        grey->setStyleSheet(QStringLiteral("color: gray;"));
+        grey->setStyleSheet(QStringLiteral("color: %1;").arg(MarkupColour(QuietTextColour)));
     txtWorkPhoneNumber = detail("txtWorkPhoneNumber", panSupplierInfo);
     txtWorkFaxNumber = detail("txtWorkFaxNumber", panSupplierInfo);
     auto *info = new QGridLayout(panSupplierInfo);

@@ -3,13 +3,16 @@
 // header a caption, never a bare number; no column the user cannot see.
 #include "core/database/dmorders.h"
 #include "orders/charttemplates.h"
+#include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/loadedorders.h"
 #include "orders/orderloader.h"
+#include "orders/orderreferencedata.h"
 #include "orders/ordertreemodel.h"
+#include "orders/orderwizard.h"
 #include "reference/defaultrows.h"
 #include "reference/forms/managelookup.h"
 #include "reference/forms/managesuppliers.h"
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
     TLoadedOrders orders_;
+    std::unique_ptr<TOrderWizard> wizard_;
 };
 
 void TstAccessibleCells::init()
@@ -67,6 +71,7 @@ void TstAccessibleCells::init()
 
 void TstAccessibleCells::cleanup()
 {
+    wizard_.reset();
     orders_.clear();
     db_.reset();
     messages_.reset();
@@ -121,6 +126,13 @@ TstAccessibleCells::Shown TstAccessibleCells::open(const QString &name)
                               ->data(TfrmEditReceivedOrderItems::OrderItemIDRole)
                               .toString();
         s.internal << QStringLiteral("OrderItemID") << QStringLiteral("Updated");
+    } else if (name == QLatin1String("order wizard suppliers")) {
+        wizard_ = std::make_unique<TOrderWizard>(ProgramReferenceData(), TdmOrders::dbKavelund());
+        auto *form = new TfrmMainAddAnOrder(nullptr, *wizard_);
+        s.window.reset(form);
+        s.view = form->treeContactList;
+        for (const auto &o : orders_.list())
+            s.internal << QString::number(o->SupplierID);
     }
     return s;
 }
@@ -137,6 +149,7 @@ void TstAccessibleCells::viewsReadAsWords_data()
     QTest::addRow("delivery charges") << "delivery charges" << QStringList{};
     QTest::addRow("chart templates") << "chart templates" << QStringList{"Purchase Order Template"};
     QTest::addRow("check-off") << "check-off" << QStringList{"Hex bolts M6"};
+    QTest::addRow("order wizard suppliers") << "order wizard suppliers" << QStringList{"Alder Components Ltd"};
 }
 
 void TstAccessibleCells::viewsReadAsWords()

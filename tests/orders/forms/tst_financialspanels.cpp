@@ -179,7 +179,7 @@ void TstFinancialsPanels::hiddenTabsFilledWhenShown()
     f.panels.tabFinancials->show();
     QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 1);
     const QString block = f.panels.sgrdFinancialsSummary->item(0, 0)->text();
-    QVERIFY2(block.contains(QStringLiteral("In Progress</font></td><td><font size=\"2\" color=\"gray\">1, EUR10")),
+    QVERIFY2(block.contains(QStringLiteral("In Progress</font></td><td><font size=\"2\" color=\"#666666\">1, EUR10")),
              qPrintable(block));
     f.panels.tabSummary->show();
     QCOMPARE(f.panels.sgrdOrdersSummary->rowCount(), 1);

@@ -9,6 +9,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/lock/lockfiles.h"
+#include "core/textcontrast.h"
 #include "orders/chartfixture.h"
 #include "orders/forms/chartrulesadapter.h"
 #include "orders/forms/followupcommands.h"
@@ -164,7 +165,7 @@ void TstFollowUpCommands::gridFollowsTheRules()
     g->item(0, Col::ColFullyReceived)->setCheckState(Qt::Unchecked);
     QCOMPARE(received(), QStringLiteral("0"));
     QCOMPARE(status(), 0);
-    QCOMPARE(g->item(0, Col::ColDescription)->foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(g->item(0, Col::ColDescription)->foreground().color(), QColor::fromRgb(AttentionTextColour));
 
     g->item(0, Col::ColReceived)->setText(QStringLiteral("12"));
     QCOMPARE(received(), QStringLiteral("10"));

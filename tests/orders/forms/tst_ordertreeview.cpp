@@ -16,8 +16,8 @@
 namespace {
 
 const QColor Highlight(0x30, 0x8c, 0xc6);
-// The colours the row markup names: "gray" and "navy".
-const QColor Grey(0x80, 0x80, 0x80);
+// The colours the row markup names: its grey and navy.
+const QColor Grey(0x66, 0x66, 0x66);
 const QColor Navy(0x00, 0x00, 0x80);
 
 // The orders of one fill, shown in a tree as wide as the window's.

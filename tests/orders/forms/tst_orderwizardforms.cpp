@@ -305,7 +305,7 @@ void TstOrderWizardForms::step1FastFindHidesAndUnselects()
         QTest::keyClicks(form.txtSupplierSearch, "  bIRch ");
         for (int i = 0; i < form.treeContactList->topLevelItemCount(); ++i)
             if (!form.treeContactList->topLevelItem(i)->isHidden())
-                visible << form.treeContactList->topLevelItem(i)->text(1);
+                visible << form.treeContactList->topLevelItem(i)->data(0, Qt::UserRole).toString();
         selected = form.selectedSupplierID();
         form.btnCancel->click();
     });
@@ -403,7 +403,8 @@ void TstOrderWizardForms::backFromStep2KeepsTheEntries()
         TestSupport::onNextModal([&](QDialog *again) {
             auto *f = static_cast<TfrmMainAddAnOrder *>(again);
             name = f->edOrderName->text();
-            supplierText = f->treeContactList->currentItem() ? f->treeContactList->currentItem()->text(1) : QString();
+            const QTreeWidgetItem *current = f->treeContactList->currentItem();
+            supplierText = current ? current->data(0, Qt::UserRole).toString() : QString();
             number = f->edPurchaseOrderNumber->text();
             listEnabled = f->treeContactList->isEnabled();
             f->btnCancel->click();

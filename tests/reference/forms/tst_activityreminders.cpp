@@ -7,6 +7,7 @@
 // file that could not be read whole, which no window writes over.
 
 #include "core/appglobals.h"
+#include "core/textcontrast.h"
 #include "platform/clock.h"
 #include "platform/wholefile.h"
 #include "reference/forms/activityreminders.h"
@@ -446,7 +447,8 @@ void TstActivityReminders::windowSnooze()
     start({reminder("Two hours late", 120), reminder("Not due", -60)});
     TfrmManageActivities w(*reminders_);
     w.show();
-    QCOMPARE(w.sgrdActivities->item(0, TfrmManageActivities::ColSubject)->foreground().color(), QColor(Qt::red));
+    QCOMPARE(w.sgrdActivities->item(0, TfrmManageActivities::ColSubject)->foreground().color(),
+             QColor::fromRgb(AttentionTextColour));
     w.sgrdActivities->selectRow(0);
     w.tbiSnoozeHour->trigger();
     // An hour on from its own time: still due.

@@ -307,8 +307,8 @@ void TstSupplierForms::windowListsEverySupplierOnce()
     QCOMPARE(form.sgrdCustomers->headerItem()->text(1), QStringLiteral("Details"));
     QCOMPARE(form.sgrdCustomers->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 2);
     QCOMPARE(form.sgrdCustomers->topLevelItem(0)->text(0),
-             QStringLiteral("<html><b>Alder</b><br><font color=\"gray\">Al</font><br>"
-                            "<font color=\"gray\">No Account Number entered</font></html>"));
+             QStringLiteral("<html><b>Alder</b><br><font color=\"#666666\">Al</font><br>"
+                            "<font color=\"#666666\">No Account Number entered</font></html>"));
     QVERIFY(!form.changedData());
 
     messages_->answers << mrNo; // no address now
