@@ -1,6 +1,5 @@
 #include "core/forms/returninfield.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -20,9 +19,12 @@ protected:
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
+        // Handed to the field alone, and marked taken: the field ignores
+        // Return, which would otherwise travel on to the dialog all the same.
         handing_ = true;
-        QCoreApplication::sendEvent(watched, event);
+        watched->event(event);
         handing_ = false;
+        event->accept();
         return true;
     }
 
@@ -35,4 +37,10 @@ private:
 void KeepReturnInField(QLineEdit *field)
 {
     field->installEventFilter(new ReturnStaysInField(field));
+}
+
+void ReturnGoesToList(QLineEdit *filter, QWidget *list)
+{
+    KeepReturnInField(filter);
+    QObject::connect(filter, &QLineEdit::returnPressed, list, [list] { list->setFocus(Qt::OtherFocusReason); });
 }
