@@ -9,15 +9,19 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/users/passwordhash.h"
+#include "documents/forms/mailwindowparts.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
+#include "support/forms/productchoice.h"
 #include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -139,11 +143,14 @@ public:
     QStringList walked;
     QStringList unnamed;
     QStringList withoutDefault;
+    // Windows that stayed open when asked to close (Escape, the close box):
+    // closed all the same, so that the walk goes on.
+    QStringList stayedOpen;
 
 protected:
     void windowShown(QWidget *window) override
     {
-        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)
+        if (!TestSupport::isOwnWindow(window))
             return;
         // The default button as the dialog set it, before Qt picks the
         // first button in the focus chain for a dialog that has none.
@@ -166,6 +173,13 @@ protected:
             [this, shown] {
                 if (!shown || !shown->isVisible())
                     return;
+                // A window shown again (a wizard step come back to) has been
+                // walked and driven already: it is only closed.
+                if (driven_.contains(shown)) {
+                    close(shown);
+                    return;
+                }
+                driven_ << shown;
                 const QString name = windowName(shown);
                 walked << name;
                 collectUnnamed(QAccessible::queryAccessibleInterface(shown), name, unnamed, true);
@@ -186,13 +200,27 @@ private:
             window->findChild<QLineEdit *>("txtPassword")->setText("secret");
             click(window, "btnOK");
         }
+        close(window);
+    }
+
+    void close(QWidget *window)
+    {
         if (!window->isVisible())
             return;
         if (auto *dialog = qobject_cast<QDialog *>(window))
             dialog->reject();
         else
             window->close();
+        if (!window->isVisible())
+            return;
+        stayedOpen << windowName(window);
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->QDialog::done(QDialog::Rejected);
+        else
+            window->hide();
     }
+
+    QList<QPointer<QWidget>> driven_;
 };
 
 } // namespace
@@ -208,6 +236,8 @@ private slots:
     void everyControlIsNamedAndEveryDialogHasADefault();
     void returnInAFieldCompletesTheDialog_data();
     void returnInAFieldCompletesTheDialog();
+    void returnInAListsFilterKeepsTheList_data();
+    void returnInAListsFilterKeepsTheList();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -275,19 +305,108 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     QTest::addRow("delivery charges") << listWithAdd("tbiManageDeliveryCharges", "TfrmManageDeliveryPrices", "btnNewPrice")
                                       << QStringList{"TfrmUserAdminLogin", "TfrmManageDeliveryPrices",
                                                      "TfrmEditDeliveryPrices"};
-    QTest::addRow("delivery methods") << listWithAdd("tbiManageCarriers", "TfrmManageCarriers")
-                                      << QStringList{"TfrmUserAdminLogin", "TfrmManageCarriers"};
+    QTest::addRow("delivery methods") << listWithAdd("tbiManageCarriers", "TfrmManageCarriers", "btnNewPrice")
+                                      << QStringList{"TfrmUserAdminLogin", "TfrmManageCarriers", "TfrmEditCarriers"};
     QTest::addRow("department codes") << listWithAdd("tbiManageDepartmentCode", "TfrmManageDepartmentCode")
                                       << QStringList{"TfrmUserAdminLogin", "TfrmManageDepartmentCode",
                                                      "TfrmEditDepartmentCode"};
     QTest::addRow("order units") << listWithAdd("tbiManageOrderUnits", "TfrmManageOrderUnits")
                                  << QStringList{"TfrmUserAdminLogin", "TfrmManageOrderUnits", "TfrmEditOrderUnits"};
-    QTest::addRow("payment methods") << listWithAdd("tbiManagePaymentMethods", "TfrmManagePaymentMethods")
-                                     << QStringList{"TfrmUserAdminLogin", "TfrmManagePaymentMethods"};
+    QTest::addRow("payment methods") << listWithAdd("tbiManagePaymentMethods", "TfrmManagePaymentMethods", "btnNewPrice")
+                                     << QStringList{"TfrmUserAdminLogin", "TfrmManagePaymentMethods",
+                                                    "TfrmEditPaymentMethod"};
     QTest::addRow("users") << command("tbiManageUsers") << QStringList{"TfrmUserAdminLogin", "TfrmUserManager"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};
+    // The open purchase order PO-1001, authorised, selected in the list.
+    auto onOrder = [](const char *name) {
+        return Opener([name](TfrmMainKavelundPurvexa &w, WindowWalk &) {
+            QVERIFY(DbRows::execOk("update SupplierOrders set OrderAuthorised = 1 where OrderID = 1"));
+            w.LoadOrders();
+            w.FillOrderTree();
+            QVERIFY(w.orderTree().SelectOrderByID(1));
+            w.command(name)->trigger();
+        });
+    };
+    QTest::addRow("order wizard") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        QVERIFY(DbRows::execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values "
+                               "('Fast Freight', 'Kim', 1)"));
+        QVERIFY(DbRows::execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values "
+                               "('Invoice', 1)"));
+        walk.handlers["TfrmMainAddAnOrder"] = [](QWidget *d) {
+            auto *suppliers = d->findChild<QTreeWidget *>("treeContactList");
+            for (int i = 0; i < suppliers->topLevelItemCount(); ++i)
+                if (suppliers->topLevelItem(i)->text(0).contains("Alder"))
+                    suppliers->setCurrentItem(suppliers->topLevelItem(i));
+            d->findChild<QLineEdit *>("edOrderName")->setText("Bolts");
+            click(d, "btnNext");
+        };
+        walk.handlers["TfrmAddASubItem"] = [](QWidget *d) {
+            auto *items = qobject_cast<TfrmAddASubItem *>(d);
+            if (!TestSupport::chooseProduct(*items, 1))
+                return;
+            items->edProductQuantity->setText("3");
+            items->elbtnAddNewSubitem->click();
+            click(d, "btnNext");
+        };
+        walk.handlers["TfrmSelectOrderTemplate"] = [](QWidget *d) { click(d, "btnNext"); };
+        w.command("tbiAddOrder")->trigger();
+    }) << QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate", "TfrmCompleteOrder"};
+    QTest::addRow("options") << command("tbiOptions") << QStringList{"TfrmNewOptions"};
+    QTest::addRow("chart templates") << listWithAdd("tbiManageOrderTemplates", "TfrmManageOrderTemplates", "ElURLLabel1")
+                                     << QStringList{"TfrmManageOrderTemplates", "TfrmEditProcessChart"};
+    QTest::addRow("progress chart") << onOrder("tbiEditCustomerOrderProgressChart2")
+                                    << QStringList{"TfrmEditProcessChart"};
+    // An e-mail account set up, else the e-mail commands open the Options.
+    auto withMailAccount = [](Opener open) {
+        return Opener([open](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+            TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
+            account.AccountName = QStringLiteral("Office");
+            account.SMTPServer = QStringLiteral("127.0.0.1");
+            account.YourEmail = QStringLiteral("buyer@example.test");
+            account.UserName = QStringLiteral("Buyer");
+            CurrentEmailAccounts().SelectEmailAccount(1, true);
+            open(w, walk);
+        });
+    };
+    QTest::addRow("database to support") << withMailAccount(command("tbiEmailOrdersDatabase"))
+                                         << QStringList{"TfrmEmailDatabase"};
+    QTest::addRow("supplier e-mail") << withMailAccount(onOrder("tbiContactsEmailSupplier"))
+                                     << QStringList{"TfrmSendMail"};
+    QTest::addRow("update request") << withMailAccount(onOrder("tbiOrderStatusEmail"))
+                                    << QStringList{"TfrmSendMail"};
+    QTest::addRow("order's sent e-mails") << onOrder("tbiSentEmailLog") << QStringList{"frmSentEmailLog"};
+    QTest::addRow("all sent e-mails") << command("TBItem2") << QStringList{"frmAllSentEmails"};
+    QTest::addRow("check-off received items") << onOrder("tbiEditReceivedOrderItems")
+                                              << QStringList{"frmEditReceivedOrderItems"};
+    QTest::addRow("report preview") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        // An order of this month, for the report to show.
+        QVERIFY(DbRows::execOk("update SupplierOrders set OrderCreationDate = '2025-06-02 09:00:00' where OrderID = 1"));
+        walk.handlers["frmSetupReport"] = [](QWidget *d) {
+            auto *period = d->findChild<QComboBox *>("cboReportDateSelection");
+            period->setCurrentIndex(period->findText("This Month"));
+            click(d, "btnDatesOK");
+            click(d, "btnGenerateFinish");
+        };
+        w.command("tbiPurchaseOrderReport")->trigger();
+    }) << QStringList{"frmSetupReport", "TCustomQRPreview"};
+    QTest::addRow("users' quick entry") << listWithAdd("tbiManageUsers", "TfrmUserManager", "tbiQuickEntry")
+                                        << QStringList{"TfrmUserAdminLogin", "TfrmUserManager",
+                                                       "TfrmUserManagerQuickEntry"};
+    QTest::addRow("add and edit reminder") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        walk.handlers["frmManageActivities"] = [&walk](QWidget *d) {
+            walk.handlers["frmAddActivity"] = [](QWidget *add) {
+                if (auto *subject = add->findChild<QLineEdit *>("txtSubject"))
+                    subject->setText("Bolts");
+                click(add, "tbiSaveNew");
+            };
+            click(d, "tbiAddActivity");
+            walk.handlers.erase("frmAddActivity");
+            click(d, "tbiEditActivity");
+        };
+        w.command("tbiManageActivities")->trigger();
+    }) << QStringList{"frmManageActivities", "frmAddActivity"};
     QTest::addRow("language") << command("tbiSelectLanguage") << QStringList{"TfrmSelectLanguage"};
     QTest::addRow("log in") << command("tbiLogIn") << QStringList{"TfrmUserLogin"};
 }
@@ -304,9 +423,11 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault()
     open(*w_, walk);
     QCoreApplication::processEvents();
     for (const QString &window : windows)
-        QVERIFY2(walk.walked.contains(window), qPrintable(window + " not among " + walk.walked.join(", ")));
+        QVERIFY2(walk.walked.contains(window), qPrintable(window + " not among " + walk.walked.join(", ") + "; told: "
+                                                          + messages_->texts().join(" | ")));
     QVERIFY2(walk.unnamed.isEmpty(), qPrintable("\n" + walk.unnamed.join("\n")));
     QVERIFY2(walk.withoutDefault.isEmpty(), qPrintable(walk.withoutDefault.join(", ")));
+    QVERIFY2(walk.stayedOpen.isEmpty(), qPrintable(walk.stayedOpen.join(", ")));
 }
 
 void TstAccessibleNames::returnInAFieldCompletesTheDialog_data()
@@ -320,6 +441,11 @@ void TstAccessibleNames::returnInAFieldCompletesTheDialog_data()
     QTest::addColumn<QString>("column");
     QTest::addRow("supplier") << "tbiManageCustomers" << "TfrmManageCustomers" << "tbiAddCustomer"
                               << "TfrmAddACustomer" << "edCompany" << "Customers" << "CompanyName";
+    QTest::addRow("order unit") << "tbiManageOrderUnits" << "TfrmManageOrderUnits" << "btnNewCustomer"
+                                << "TfrmEditOrderUnits" << "txtCurrencySymbol" << "OrderUnits" << "OrderUnitsLabel";
+    QTest::addRow("payment method") << "tbiManagePaymentMethods" << "TfrmManagePaymentMethods" << "btnNewPrice"
+                                    << "TfrmEditPaymentMethod" << "edDeliveryPriceDescription" << "PaymentMethod"
+                                    << "PaymentMethodDescription";
 }
 
 void TstAccessibleNames::returnInAFieldCompletesTheDialog()
@@ -349,6 +475,47 @@ void TstAccessibleNames::returnInAFieldCompletesTheDialog()
     QVERIFY(closedByReturn);
     QVERIFY2(DbRows::texts(table, column, column).contains("Elm Fixings"),
              qPrintable(DbRows::texts(table, column, column).join(", ")));
+}
+
+void TstAccessibleNames::returnInAListsFilterKeepsTheList_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("filter");
+    QTest::addRow("products") << "tbiManageProducts" << "TfrmManageProducts" << "edProdTypeFilter";
+    QTest::addRow("order units") << "tbiManageOrderUnits" << "TfrmManageOrderUnits" << "edCompanyFilter";
+    QTest::addRow("payment methods") << "tbiManagePaymentMethods" << "TfrmManagePaymentMethods" << "edCompanyFilter";
+    QTest::addRow("chart templates") << "tbiManageOrderTemplates" << "TfrmManageOrderTemplates" << "edCompanyFilter";
+}
+
+// A user who types a filter and presses Return goes on in the list the
+// filter narrowed, with the window still open.
+void TstAccessibleNames::returnInAListsFilterKeepsTheList()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, list);
+    QFETCH(QString, filter);
+    WindowWalk walk;
+    bool openAfterReturn = false;
+    QString focusAfterReturn;
+    walk.handlers[list] = [&](QWidget *d) {
+        auto *edit = d->findChild<QLineEdit *>(filter);
+        if (!edit)
+            return;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("A"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        openAfterReturn = d->isVisible();
+        if (QWidget *focus = d->focusWidget())
+            focusAfterReturn = QString::fromLatin1(focus->metaObject()->className());
+        if (qobject_cast<QAbstractItemView *>(d->focusWidget()))
+            focusAfterReturn = QStringLiteral("the list");
+    };
+    w_->command(command)->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY2(walk.walked.contains(list), qPrintable(walk.walked.join(", ")));
+    QVERIFY(openAfterReturn);
+    QCOMPARE(focusAfterReturn, QStringLiteral("the list"));
 }
 
 QTEST_MAIN(TstAccessibleNames)

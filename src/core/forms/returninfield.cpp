@@ -33,3 +33,9 @@ void KeepReturnInField(QLineEdit *field)
 {
     field->installEventFilter(new ReturnStaysInField(field));
 }
+
+void ReturnGoesToList(QLineEdit *filter, QWidget *list)
+{
+    KeepReturnInField(filter);
+    QObject::connect(filter, &QLineEdit::returnPressed, list, [list] { list->setFocus(Qt::OtherFocusReason); });
+}

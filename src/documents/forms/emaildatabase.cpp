@@ -88,8 +88,9 @@ TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDataba
     prgEmailing->hide();
     btnSend = new QPushButton(TranslateText("Send"), this);
     btnSend->setObjectName(QStringLiteral("btnSend"));
-    btnSend->setDefault(false);
-    btnSend->setAutoDefault(false);
+    // Return outside the message sends, as in the other mail windows; the
+    // message field keeps its own Return for new lines.
+    btnSend->setDefault(true);
     btnCancel = new QPushButton(TranslateText("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);

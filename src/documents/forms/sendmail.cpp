@@ -69,6 +69,8 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
     prgEmailing->hide();
     elbtnSendEmail = new QPushButton(TranslateText("Send Email"), this);
     elbtnSendEmail->setObjectName(QStringLiteral("elbtnSendEmail"));
+    // Return in the address or subject sends; the message keeps its Return.
+    elbtnSendEmail->setDefault(true);
     elbtnCancelEmail = new QPushButton(TranslateText("Don't Send Email"), this);
     elbtnCancelEmail->setObjectName(QStringLiteral("elbtnCancelEmail"));
     bottom->addWidget(lblEmailing);

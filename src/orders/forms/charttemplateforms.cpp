@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/forms/returninfield.h"
 #include "core/forms/commandrunner.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
@@ -135,6 +136,7 @@ TfrmManageOrderTemplates::TfrmManageOrderTemplates(QWidget *owner)
         title->setObjectName(QStringLiteral("lblFormTitle"));
 
     connect(edCompanyFilter, &QLineEdit::textChanged, tmrCompleteLookup, qOverload<>(&QTimer::start));
+    ReturnGoesToList(edCompanyFilter, treeCarriers);
     connect(tmrCompleteLookup, &QTimer::timeout, this, &TfrmManageOrderTemplates::tmrCompleteLookupTimer);
     connect(treeCarriers, &QTreeWidget::itemSelectionChanged, this, &TfrmManageOrderTemplates::selectionChanged);
     connect(ElURLLabel1, &QPushButton::clicked, this, &TfrmManageOrderTemplates::ElURLLabel1Click);

@@ -1,6 +1,7 @@
 #include "reference/forms/managelookup.h"
 
 #include "core/appglobals.h"
+#include "core/forms/returninfield.h"
 #include "core/forms/commandrunner.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/waitcursor.h"
@@ -125,6 +126,7 @@ TfrmManageLookup::TfrmManageLookup(QWidget *owner)
     // The header panel is added by setTable, once its title is known.
 
     connect(edCompanyFilter, &QLineEdit::textChanged, this, &TfrmManageLookup::edCompanyFilterChange);
+    ReturnGoesToList(edCompanyFilter, treeList);
     connect(tmrCompleteLookup, &QTimer::timeout, this, &TfrmManageLookup::tmrCompleteLookupTimer);
     connect(treeList, &QTreeWidget::itemSelectionChanged, this, &TfrmManageLookup::treeSelectionChanged);
     connect(btnAdd, &QPushButton::clicked, this, &TfrmManageLookup::AddClick);

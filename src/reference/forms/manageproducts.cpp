@@ -1,6 +1,7 @@
 #include "reference/forms/manageproducts.h"
 
 #include "core/appglobals.h"
+#include "core/forms/returninfield.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
@@ -92,6 +93,7 @@ TfrmManageProducts::TfrmManageProducts(QWidget *owner)
         ->insertWidget(0, LookupFormParts::headerPanel(this, caption));
 
     connect(edProdTypeFilter, &QLineEdit::textChanged, tmrCompleteLookup, qOverload<>(&QTimer::start));
+    ReturnGoesToList(edProdTypeFilter, treeProducts);
     connect(tmrCompleteLookup, &QTimer::timeout, this, &TfrmManageProducts::tmrCompleteLookupTimer);
     connect(treeProducts->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmManageProducts::selectionChanged);

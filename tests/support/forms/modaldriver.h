@@ -30,6 +30,10 @@ inline void onNextModal(std::function<void(QDialog *)> act, int timeoutMs = 1000
         act(dialog);
         if (dialog->isVisible())
             dialog->reject();
+        // A dialog that refuses to close (it asks first) is closed all the
+        // same: the test goes on and its checks tell what went wrong.
+        if (dialog->isVisible())
+            dialog->QDialog::done(QDialog::Rejected);
     });
     timer->start();
 }

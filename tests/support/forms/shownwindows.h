@@ -7,6 +7,14 @@
 
 namespace TestSupport {
 
+// A window or dialog of its own (a tool window such as Options too), not a
+// menu, pop-up or tool tip.
+inline bool isOwnWindow(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
 // Sees each window as it is shown, while it lives: a window shown by a
 // command is recorded before the command returns, with nothing to wait for.
 class WindowShowWatch : public QObject
@@ -48,8 +56,7 @@ public:
 protected:
     void windowShown(QWidget *window) override
     {
-        // Menus, pop-ups and tool tips are not windows of their own.
-        if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)
+        if (!isOwnWindow(window))
             return;
         names_ << (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
                                                   : window->objectName());
