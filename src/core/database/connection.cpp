@@ -115,6 +115,21 @@ bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
     return openWith(db, path, false, error);
 }
 
+bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("databaseFile%1").arg(++serial);
+    bool ok = false;
+    {
+        QSqlDatabase db = addSqliteConnection(name);
+        if (openDatabaseFile(db, path, error))
+            ok = work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
     return openWith(db, path, true, error);

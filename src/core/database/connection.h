@@ -23,6 +23,11 @@ QSqlDatabase addSqliteConnection(const QString &connectionName);
 // closed and no file has been created.
 bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);
 
+// Runs work on a connection of its own to the existing file at path, and
+// removes the connection afterwards (work must not keep the handle). False,
+// with a reason, when the file cannot be opened; else work's result.
+bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work);
+
 // Opens a file that may not exist yet, creating it. Only for code that makes
 // a new database on purpose.
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);

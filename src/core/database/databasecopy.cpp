@@ -6,30 +6,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-// Runs work on its own connection to path and removes the connection
-// afterwards; false when the file cannot be opened.
-template<typename Work>
-bool withDatabase(const QString &path, QString *error, Work work)
-{
-    static int serial = 0;
-    const QString name = QStringLiteral("databaseCopy%1").arg(++serial);
-    bool ok = false;
-    {
-        QSqlDatabase db = addSqliteConnection(name);
-        if (openDatabaseFile(db, path, error))
-            ok = work(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
 
 void removeWithJournal(const QString &path)
 {
@@ -51,7 +32,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     // VACUUM INTO writes only into a new (or empty) file.
     removeWithJournal(part);
 
-    const bool copied = withDatabase(source, &reason, [&](QSqlDatabase &db) {
+    const bool copied = withDatabaseFile(source, &reason, [&](QSqlDatabase &db) {
         Query q(db, QStringLiteral("vacuum into :target"));
         if (q.bind(QStringLiteral(":target"), QVariant(part)).exec())
             return true;
@@ -63,7 +44,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
         return fail(reason);
     }
 
-    const bool sound = withDatabase(part, &reason, [&](QSqlDatabase &db) {
+    const bool sound = withDatabaseFile(part, &reason, [&](QSqlDatabase &db) {
         Query q(db, QStringLiteral("pragma quick_check"));
         if (!q.first()) {
             reason = q.errorText();

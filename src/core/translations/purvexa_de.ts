@@ -6061,5 +6061,73 @@ Es wird auf die Standardeinstellung zurückgesetzt.</translation>
         <source>Supplier Discount (%)</source>
         <translation>Lieferantenrabatt (%)</translation>
     </message>
+    <message>
+        <source>Performing Database Upgrade: 2.1.0 to 3.0.0</source>
+        <translation>Datenbankaktualisierung wird ausgeführt: 2.1.0 auf 3.0.0</translation>
+    </message>
+    <message>
+        <source>Performing Database Upgrade: 3.0.0 to 3.1.0</source>
+        <translation>Datenbankaktualisierung wird ausgeführt: 3.0.0 auf 3.1.0</translation>
+    </message>
+    <message>
+        <source>Performing Database Upgrade: 3.2.0 to 4.0.0</source>
+        <translation>Datenbankaktualisierung wird ausgeführt: 3.2.0 auf 4.0.0</translation>
+    </message>
+    <message>
+        <source>1.  Creating a new database to prepare for conversion</source>
+        <translation>1.  Neue Datenbank zur Vorbereitung der Umstellung wird angelegt</translation>
+    </message>
+    <message>
+        <source>%1.  Copying new Database to proper location.</source>
+        <translation>%1.  Neue Datenbank wird an ihren Platz kopiert.</translation>
+    </message>
+    <message>
+        <source>Failed to create the backup database for conversion.</source>
+        <translation>Die Sicherungskopie der Datenbank für die Umstellung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to create the new database for conversion.</source>
+        <translation>Die neue Datenbank für die Umstellung konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to copy the newly converted database back to the original.</source>
+        <translation>Die umgestellte Datenbank konnte nicht an die Stelle der ursprünglichen kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The Database Upgrade has been successfully completed.</source>
+        <translation>Die Datenbankaktualisierung wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The Database Conversion is complete!</source>
+        <translation>Die Umstellung der Datenbank ist abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Start Conversion</source>
+        <translation>Umstellung starten</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to detect the SQLite database library on your PC, which might cause problems with PROGRAM_NAME.
+
+If any problems occur, please contact Support for more information.</source>
+        <translation>PROGRAM_NAME konnte die Datenbankbibliothek SQLite auf Ihrem PC nicht erkennen, was zu Problemen mit PROGRAM_NAME führen kann.
+
+Wenn Probleme auftreten, wenden Sie sich bitte an den Support, um weitere Informationen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that you are using v%1 of the SQLite database library.  This is an outdated version of the database library, which might cause problems to occur with the Database Upgrade.
+
+If any problems occur, please update the SQLite library of your system to version 3.35 or later.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass Sie die Version v%1 der Datenbankbibliothek SQLite verwenden.  Dies ist eine veraltete Version der Datenbankbibliothek, die bei der Datenbankaktualisierung Probleme verursachen kann.
+
+Wenn Probleme auftreten, aktualisieren Sie bitte die SQLite-Bibliothek Ihres Systems auf Version 3.35 oder neuer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while upgrading the Database, with message: %1.  Please contact Support for further information.</source>
+        <translation>Bei der Aktualisierung der Datenbank ist ein Fehler aufgetreten, mit der Meldung: %1.  Bitte wenden Sie sich an den Support, um weitere Informationen zu erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -6057,5 +6057,73 @@ Rétablissement de la valeur par défaut.</translation>
         <source>Supplier Discount (%)</source>
         <translation>Remise fournisseur (%)</translation>
     </message>
+    <message>
+        <source>Performing Database Upgrade: 2.1.0 to 3.0.0</source>
+        <translation>Mise à niveau de la base de données en cours : 2.1.0 vers 3.0.0</translation>
+    </message>
+    <message>
+        <source>Performing Database Upgrade: 3.0.0 to 3.1.0</source>
+        <translation>Mise à niveau de la base de données en cours : 3.0.0 vers 3.1.0</translation>
+    </message>
+    <message>
+        <source>Performing Database Upgrade: 3.2.0 to 4.0.0</source>
+        <translation>Mise à niveau de la base de données en cours : 3.2.0 vers 4.0.0</translation>
+    </message>
+    <message>
+        <source>1.  Creating a new database to prepare for conversion</source>
+        <translation>1.  Création d'une nouvelle base de données pour préparer la conversion</translation>
+    </message>
+    <message>
+        <source>%1.  Copying new Database to proper location.</source>
+        <translation>%1.  Copie de la nouvelle base de données à son emplacement.</translation>
+    </message>
+    <message>
+        <source>Failed to create the backup database for conversion.</source>
+        <translation>Impossible de créer la copie de sauvegarde de la base de données pour la conversion.</translation>
+    </message>
+    <message>
+        <source>Failed to create the new database for conversion.</source>
+        <translation>Impossible de créer la nouvelle base de données pour la conversion.</translation>
+    </message>
+    <message>
+        <source>Failed to copy the newly converted database back to the original.</source>
+        <translation>Impossible de copier la base de données convertie à la place de l'originale.</translation>
+    </message>
+    <message>
+        <source>The Database Upgrade has been successfully completed.</source>
+        <translation>La mise à niveau de la base de données s'est terminée avec succès.</translation>
+    </message>
+    <message>
+        <source>The Database Conversion is complete!</source>
+        <translation>La conversion de la base de données est terminée !</translation>
+    </message>
+    <message>
+        <source>Error Log</source>
+        <translation>Journal des erreurs</translation>
+    </message>
+    <message>
+        <source>Start Conversion</source>
+        <translation>Démarrer la conversion</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to detect the SQLite database library on your PC, which might cause problems with PROGRAM_NAME.
+
+If any problems occur, please contact Support for more information.</source>
+        <translation>PROGRAM_NAME n'a pas pu détecter la bibliothèque de base de données SQLite sur votre PC, ce qui pourrait causer des problèmes avec PROGRAM_NAME.
+
+Si des problèmes surviennent, veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has detected that you are using v%1 of the SQLite database library.  This is an outdated version of the database library, which might cause problems to occur with the Database Upgrade.
+
+If any problems occur, please update the SQLite library of your system to version 3.35 or later.</source>
+        <translation>PROGRAM_NAME a détecté que vous utilisez la version v%1 de la bibliothèque de base de données SQLite.  Il s'agit d'une version obsolète de la bibliothèque de base de données, qui pourrait causer des problèmes lors de la mise à niveau de la base de données.
+
+Si des problèmes surviennent, veuillez mettre à jour la bibliothèque SQLite de votre système vers la version 3.35 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>An error occurred while upgrading the Database, with message: %1.  Please contact Support for further information.</source>
+        <translation>Une erreur s'est produite lors de la mise à niveau de la base de données, avec le message : %1.  Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
 </context>
 </TS>

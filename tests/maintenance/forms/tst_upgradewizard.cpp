@@ -1,0 +1,157 @@
+#include "maintenance/forms/upgradewizards.h"
+#include "platform/messageservice.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray sha256(const QString &path)
+{
+    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
+}
+
+UpgradeStep standIn(const QString &label, bool ok)
+{
+    return {label, [ok](UpgradeStepContext &, QString &failure) {
+                if (!ok)
+                    failure = QStringLiteral("Failed to add the table Stages.");
+                return ok;
+            }};
+}
+
+} // namespace
+
+class TstUpgradeWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readyBeforeTheRun();
+    void closingWithoutARunChangesNothing();
+    void failedRun();
+    void successfulRun();
+    void outdatedLibraryIsNamedFirst();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString db_;
+};
+
+void TstUpgradeWizard::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    db_ = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
+    QString error;
+    QVERIFY2(TestDb::createSample(db_, &error), qPrintable(error));
+}
+
+void TstUpgradeWizard::readyBeforeTheRun()
+{
+    TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade210to211, db_, false, {standIn("2.  Adding", true)});
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Performing Database Upgrade: 2.1.0 to 3.0.0"));
+    QCOMPARE(wizard.objectName(), QStringLiteral("TfrmDBUpgrade210to211"));
+    QStringList captions;
+    for (QLabel *label : wizard.stepLabels())
+        captions << label->text();
+    QCOMPARE(captions, QStringList({"1.  Creating a new database to prepare for conversion", "2.  Adding",
+                                    "3.  Copying new Database to proper location."}));
+    QVERIFY(wizard.btnStartConversion->isEnabled());
+    QVERIFY(!wizard.btnClose->isEnabled());
+    QCOMPARE(wizard.lbLog->count(), 0);
+    QVERIFY(wizard.lblSuccess->isHidden());
+}
+
+void TstUpgradeWizard::closingWithoutARunChangesNothing()
+{
+    RecordingMessageService messages;
+    const QByteArray before = sha256(db_);
+    {
+        TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade300to310, db_, false, {standIn("2.  Adding", true)});
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        wizard.close();
+    }
+    QCOMPARE(sha256(db_), before);
+    QVERIFY(!QFile::exists(DatabaseUpgradeWorkCopyPath(db_)));
+    QVERIFY(!QFile::exists(DatabaseUpgradeBackupPath(db_, DatabaseUpgrade::Upgrade300to310)));
+    QVERIFY(messages.texts().isEmpty());
+}
+
+void TstUpgradeWizard::failedRun()
+{
+    RecordingMessageService messages;
+    const QByteArray before = sha256(db_);
+    TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade310to400, db_, false,
+                         {standIn("2.  Adding", true), standIn("3.  Changing", false), standIn("4.  Setting", true)});
+    wizard.show();
+    QTest::mouseClick(wizard.btnStartConversion, Qt::LeftButton);
+
+    QCOMPARE(wizard.lbLog->count(), 1);
+    QCOMPARE(wizard.lbLog->item(0)->text(), QStringLiteral("Failed to add the table Stages."));
+    QVERIFY(messages.texts().contains(QStringLiteral("Failed to add the table Stages.")));
+    const QList<QLabel *> labels = wizard.stepLabels();
+    QVERIFY(labels.at(1)->styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
+    QVERIFY(!labels.at(1)->font().bold());
+    QVERIFY(labels.at(2)->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    QVERIFY(labels.at(3)->styleSheet().isEmpty());
+    QVERIFY(!wizard.btnStartConversion->isEnabled());
+    QVERIFY(wizard.btnClose->isEnabled());
+    QVERIFY(wizard.lblSuccess->isHidden());
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(sha256(db_), before);
+}
+
+void TstUpgradeWizard::successfulRun()
+{
+    RecordingMessageService messages;
+    TfrmDBUpgrade *shown = nullptr;
+    bool boldWhileRunning = false;
+    UpgradeStep looking{QStringLiteral("2.  Adding"), [&](UpgradeStepContext &, QString &) {
+                            boldWhileRunning = shown->stepLabels().at(1)->font().bold();
+                            return true;
+                        }};
+    TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade210to211, db_, false, {looking});
+    shown = &wizard;
+    wizard.show();
+    QTest::mouseClick(wizard.btnStartConversion, Qt::LeftButton);
+
+    QVERIFY(boldWhileRunning);
+    QVERIFY(!wizard.stepLabels().at(1)->font().bold());
+    for (QLabel *label : wizard.stepLabels())
+        QVERIFY2(label->styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")), qPrintable(label->text()));
+    QCOMPARE(wizard.lbLog->count(), 0);
+    QVERIFY(!wizard.lblSuccess->isHidden());
+    QVERIFY(messages.texts().contains(QStringLiteral("The Database Conversion is complete!")));
+    QCOMPARE(wizard.result(), int(mrOk));
+    QVERIFY(!wizard.isVisible());
+    QVERIFY(QFile::exists(DatabaseUpgradeBackupPath(db_, DatabaseUpgrade::Upgrade210to211)));
+    QVERIFY(!QFile::exists(DatabaseUpgradeWorkCopyPath(db_)));
+}
+
+void TstUpgradeWizard::outdatedLibraryIsNamedFirst()
+{
+    RecordingMessageService messages;
+    TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade210to211, db_, false, {standIn("2.  Adding", false)}, nullptr,
+                         [] { return QStringLiteral("3.31.1"); });
+    wizard.show();
+    QTest::mouseClick(wizard.btnStartConversion, Qt::LeftButton);
+
+    // The run goes on after the warning.
+    QCOMPARE(messages.texts().size(), 2);
+    QVERIFY2(messages.texts().first().contains(QStringLiteral("v3.31.1")), qPrintable(messages.texts().first()));
+    QCOMPARE(messages.texts().last(), QStringLiteral("Failed to add the table Stages."));
+    QCOMPARE(wizard.lbLog->count(), 1);
+}
+
+QTEST_MAIN(TstUpgradeWizard)
+#include "tst_upgradewizard.moc"
