@@ -1,9 +1,12 @@
 #include "maintenance/databaseupgrade.h"
 
+#include "maintenance/upgradesteps.h"
+
 #include "core/appglobals.h"
 #include "core/database/connection.h"
 #include "core/database/databasecopy.h"
 #include "core/database/query.h"
+#include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "platform/apppaths.h"
@@ -77,8 +80,13 @@ QString DatabaseUpgradeBackupPath(const QString &databasePath, DatabaseUpgrade u
     return info.absoluteDir().filePath(info.completeBaseName() + DatabaseUpgradeBackupSuffix(upgrade));
 }
 
-QList<UpgradeStep> DatabaseUpgradeSteps(DatabaseUpgrade)
+QList<UpgradeStep> DatabaseUpgradeSteps(DatabaseUpgrade upgrade)
 {
+    switch (upgrade) {
+    case DatabaseUpgrade::Upgrade210to211: return UpgradeStepsFrom210();
+    case DatabaseUpgrade::Upgrade300to310: return UpgradeStepsFrom211();
+    case DatabaseUpgrade::Upgrade310to400: break;
+    }
     return {};
 }
 
@@ -139,8 +147,10 @@ bool DatabaseUpgradeRun::run(DatabaseUpgradeObserver &observer)
 {
     QString failure;
     int index = 0;
+    bool marked = true;
     auto finish = [&](bool ok) {
-        observer.stepFinished(index, ok);
+        observer.stepFinished(index, ok, marked);
+        marked = true;
         if (!ok) {
             ShowInfoMessage(failure);
             observer.failureLogged(failure);
@@ -164,15 +174,18 @@ bool DatabaseUpgradeRun::run(DatabaseUpgradeObserver &observer)
             bool ok = true;
             for (const UpgradeStep &step : std::as_const(middleSteps_)) {
                 observer.stepStarted(index);
-                if (!(ok = finish(runMiddleStep(step, context, failure))))
+                context.failureLeavesLabelBlack = false;
+                const bool stepOk = runMiddleStep(step, context, failure);
+                marked = !context.failureLeavesLabelBlack;
+                if (!(ok = finish(stepOk)))
                     break;
             }
             context.db = QSqlDatabase();
             return ok;
         });
     if (!opened) {
-        failure = withReason(TranslateText(QStringLiteral("Failed to create the new database for conversion.")),
-                             reason);
+        // Every version's step 2 begins by connecting to the work copy.
+        failure = withReason(TranslateText(QStringLiteral("Failed to connect to the new Database.")), reason);
         observer.stepStarted(index);
         finish(false);
     }
@@ -185,7 +198,7 @@ bool DatabaseUpgradeRun::run(DatabaseUpgradeObserver &observer)
 
     // Flags that record rows the steps added belong to the upgraded file: set
     // only once it is the database.
-    if (!context.settingsChanges.isEmpty()) {
+    if (!isArchivedDatabase_ && !context.settingsChanges.isEmpty()) {
         for (const auto &change : std::as_const(context.settingsChanges))
             change(App().Settings);
         SaveSettings();
@@ -213,16 +226,36 @@ bool DatabaseUpgradeRun::createWorkCopy(QString &failure)
     return true;
 }
 
+QString DatabaseUpgradeError(const QString &message)
+{
+    return TranslateText(QStringLiteral("An error occurred while upgrading the Database, with message: %1.  "
+                                        "Please contact Support for further information."))
+        .arg(message);
+}
+
 bool DatabaseUpgradeRun::runMiddleStep(const UpgradeStep &step, UpgradeStepContext &context, QString &failure)
 {
-    try {
-        return step.run(context, failure);
-    } catch (const std::exception &e) {
-        failure = TranslateText(QStringLiteral("An error occurred while upgrading the Database, with message: %1.  "
-                                               "Please contact Support for further information."))
-                      .arg(QString::fromLocal8Bit(e.what()));
+    // The step's changes land together; what a failed one wrote is of no
+    // account, as the work copy is thrown away, but it stays out of sight.
+    // Messages a step leaves for after its transaction come before its
+    // failure's.
+    TransactionScope tx(context.db);
+    if (!tx.begun()) {
+        failure = DatabaseUpgradeError(tx.errorText());
         return false;
     }
+    try {
+        if (!step.run(context, failure))
+            return false;
+    } catch (const std::exception &e) {
+        failure = DatabaseUpgradeError(QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    if (!tx.commit()) {
+        failure = DatabaseUpgradeError(tx.errorText());
+        return false;
+    }
+    return true;
 }
 
 bool DatabaseUpgradeRun::replaceDatabase(QString &failure)

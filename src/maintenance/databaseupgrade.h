@@ -23,15 +23,24 @@ struct TSettings;
 struct UpgradeStepContext {
     QSqlDatabase db;
     bool isArchivedDatabase = false;
+    // Applied and saved only once the upgraded file is the database, and
+    // never for an archive (its rows say nothing about this computer's).
     QList<std::function<void(TSettings &)>> settingsChanges;
+    // Set by a step whose failure leaves its label black: the statement
+    // refused was the step's own doing, not a fault of the file.
+    bool failureLeavesLabelBlack = false;
 };
 
 // One named step of a version. It returns false with the text the user
-// reads (the "Error Log" line) in failure.
+// reads (the "Error Log" line) in failure. Each step runs in a transaction of
+// its own on the work copy.
 struct UpgradeStep {
     QString label;   // the whole caption, numbered ("2.  Adding new tables to the database.")
     std::function<bool(UpgradeStepContext &context, QString &failure)> run;
 };
+
+// The message of an error a step did not foresee, with the system's text.
+QString DatabaseUpgradeError(const QString &message);
 
 // The wizard's header title and the suffix of its backup file.
 QString DatabaseUpgradeTitle(DatabaseUpgrade upgrade);
@@ -62,7 +71,8 @@ class DatabaseUpgradeObserver
 public:
     virtual ~DatabaseUpgradeObserver() = default;
     virtual void stepStarted(int index) = 0;
-    virtual void stepFinished(int index, bool ok) = 0;
+    // marked: a failure shows in red (some failures leave the label as it is).
+    virtual void stepFinished(int index, bool ok, bool marked) = 0;
     virtual void failureLogged(const QString &text) = 0;
 };
 

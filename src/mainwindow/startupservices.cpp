@@ -60,7 +60,7 @@ bool SubsystemStartupServices::addDefaultPurchasersAndPaymentMethods()
 
 bool SubsystemStartupServices::addOwnCompanyShippingAddress()
 {
-    return AddOwnCompanyShippingAddress(TdmOrders::dbKavelund());
+    return AddOwnCompanyShippingAddress(TdmOrders::dbKavelund()) > 0;
 }
 
 bool SubsystemStartupServices::addDefaultOrderUnits()

@@ -99,8 +99,13 @@ bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgra
     // A nameless purchaser would only be an empty entry in the purchaser lists.
     if (!purchaserName.trimmed().isEmpty() && FindOrAddPurchaser(purchaserName, db) < 0)
         return fail();
-    Query method(db, QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) "
-                                    "values (:p_PaymentMethodDescription, :p_PaymentMethodDefault)"));
+    // An upgraded database of 2.1.1 has no default flag for payment methods
+    // yet, and none is set when it gets one.
+    Query method(db, upgradeMode ? QStringLiteral("insert into PaymentMethod (PaymentMethodDescription) "
+                                                  "values (:p_PaymentMethodDescription)")
+                                 : QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, "
+                                                  "PaymentMethodDefault) "
+                                                  "values (:p_PaymentMethodDescription, :p_PaymentMethodDefault)"));
     for (const char *name :
          {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card", "Bank Transfer"}) {
         const QString description = QString::fromUtf8(name);
@@ -117,8 +122,9 @@ bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgra
             if (!run(clear))
                 return fail();
         }
-        method.bind(QStringLiteral(":p_PaymentMethodDescription"), description)
-            .bind(QStringLiteral(":p_PaymentMethodDefault"), isDefault);
+        method.bind(QStringLiteral(":p_PaymentMethodDescription"), description);
+        if (!upgradeMode)
+            method.bind(QStringLiteral(":p_PaymentMethodDefault"), isDefault);
         if (!run(method))
             return fail();
     }
@@ -178,7 +184,7 @@ bool AddDefaultDepartmentCodes(const QSqlDatabase &db)
     return tx.commit();
 }
 
-bool AddOwnCompanyShippingAddress(const QSqlDatabase &db)
+int AddOwnCompanyShippingAddress(const QSqlDatabase &db)
 {
     const TSettings &s = App().Settings;
     TDeliveryAddress a;
@@ -199,12 +205,12 @@ bool AddOwnCompanyShippingAddress(const QSqlDatabase &db)
     if (!KeysWithTexts(db, QStringLiteral("ShippingAddresses"), QStringLiteral("ShippingID"),
                        {{QStringLiteral("CompanyName"), a.CompanyName}, {QStringLiteral("ContactName"), a.ContactName}},
                        same, 1))
-        return false;
+        return 0;
     // The own company is there already (perhaps no longer the default: the
     // user's choice stands).
     if (!same.isEmpty())
-        return true;
-    return InsertDeliveryAddress(a, true, db) > 0;
+        return int(same.first());
+    return InsertDeliveryAddress(a, true, db);
 }
 
 bool AddDefaultOrderUnits(const QString &unitsLabel, const QSqlDatabase &db)

@@ -38,7 +38,9 @@ bool AddDefaultCurrencies(const QSqlDatabase &db = TdmOrders::dbKavelund());
 bool AddDefaultDepartmentCodes(const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // The user's own company, from the settings, as the default delivery address.
-bool AddOwnCompanyShippingAddress(const QSqlDatabase &db = TdmOrders::dbKavelund());
+// Returns its ShippingID (that of the row there already, when there is one);
+// 0 or less when it could not be added.
+int AddOwnCompanyShippingAddress(const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // unitsLabel (or "unit(s)" when empty) as the default order unit, then the
 // common units; labels that exist already are found, not added again.

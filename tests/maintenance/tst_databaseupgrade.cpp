@@ -5,33 +5,18 @@
 #include "maintenance/databaseupgrade.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/upgraderecorder.h"
 #include "support/testsupport.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace UpgradeFiles;
+using Recorder = UpgradeRecorder;
+
 namespace {
-
-QByteArray sha256(const QString &path)
-{
-    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
-}
-
-// The Version row of a database file.
-QString versionOf(const QString &path)
-{
-    QString version;
-    withDatabaseFile(path, nullptr, [&](QSqlDatabase &db) {
-        Query q(db, QStringLiteral("select VersionStr from Version"));
-        if (q.first())
-            version = q.raw().value(0).toString();
-        return true;
-    });
-    return version;
-}
 
 UpgradeStep settingVersion(const QString &version)
 {
@@ -52,17 +37,6 @@ UpgradeStep failing(const QString &text)
                 return false;
             }};
 }
-
-struct Recorder : DatabaseUpgradeObserver {
-    QStringList events;
-    QStringList log;
-    void stepStarted(int index) override { events << QStringLiteral("start %1").arg(index); }
-    void stepFinished(int index, bool ok) override
-    {
-        events << QStringLiteral("%1 %2").arg(ok ? QStringLiteral("done") : QStringLiteral("failed")).arg(index);
-    }
-    void failureLogged(const QString &text) override { log << text; }
-};
 
 } // namespace
 

@@ -225,7 +225,7 @@ void TstDefaultRows::ownCompanyShippingAddress()
     s.CompanyWeb = "https://quill.example";
     exec("insert into ShippingAddresses (CompanyName, ShippingDefault) values ('Old depot', 1)");
 
-    QVERIFY(AddOwnCompanyShippingAddress());
+    QVERIFY(AddOwnCompanyShippingAddress() > 0);
     QCOMPARE(rows("ShippingAddresses", "CompanyName", "ShippingDefault", "ShippingID"),
              (QStringList{"Old depot", "Quill Fabrication*"}));
     Query q(db(), "select ContactName, EmailAddress, FaxNumber, WorkPhone, Address1, Address2, Address3, City, "
@@ -322,7 +322,7 @@ void TstDefaultRows::seedsRunAgainAddNothing()
         case 2:
             return AddDefaultDepartmentCodes();
         case 3:
-            return AddOwnCompanyShippingAddress();
+            return AddOwnCompanyShippingAddress() > 0;
         case 4:
             return AddDefaultCurrencies(QStringLiteral("kr"), db());
         default:

@@ -6129,5 +6129,73 @@ Wenn Probleme auftreten, aktualisieren Sie bitte die SQLite-Bibliothek Ihres Sys
         <source>An error occurred while upgrading the Database, with message: %1.  Please contact Support for further information.</source>
         <translation>Bei der Aktualisierung der Datenbank ist ein Fehler aufgetreten, mit der Meldung: %1.  Bitte wenden Sie sich an den Support, um weitere Informationen zu erhalten.</translation>
     </message>
+    <message>
+        <source>Failed to drop PackingAndCarriage from SupplierOrders</source>
+        <translation>PackingAndCarriage konnte nicht aus SupplierOrders entfernt werden</translation>
+    </message>
+    <message>
+        <source>Your current Tax Preferences have been applied to all your existing Orders.  If you have any Orders that have different Tax preferences, please edit them individually to set the appropriate Tax.</source>
+        <translation>Ihre aktuellen Steuereinstellungen wurden auf alle vorhandenen Bestellungen angewendet.  Wenn Bestellungen andere Steuereinstellungen haben, bearbeiten Sie diese bitte einzeln, um die passende Steuer festzulegen.</translation>
+    </message>
+    <message>
+        <source>Failed to copy the Order Notes into Memos</source>
+        <translation>Die Bestellnotizen konnten nicht in Memos kopiert werden</translation>
+    </message>
+    <message>
+        <source>Failed to remove the OrderNotes column</source>
+        <translation>Die Spalte OrderNotes konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 2.1.1</source>
+        <translation>VersionStr konnte nicht auf 2.1.1 aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>2.  Adding new tables to the database.</source>
+        <translation>2.  Neue Tabellen werden der Datenbank hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>3.  Change existing tables' fields.</source>
+        <translation>3.  Felder der vorhandenen Tabellen werden geändert.</translation>
+    </message>
+    <message>
+        <source>4.  Setting field properties and constraints.</source>
+        <translation>4.  Feldeigenschaften und Einschränkungen werden festgelegt.</translation>
+    </message>
+    <message>
+        <source>5.  Copying required Column data.</source>
+        <translation>5.  Benötigte Spaltendaten werden kopiert.</translation>
+    </message>
+    <message>
+        <source>Failed to create the %1 Table</source>
+        <translation>Die Tabelle %1 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to add %1 to %2</source>
+        <translation>%1 konnte nicht zu %2 hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Failed to make Primary Key on %1 in %2</source>
+        <translation>Primärschlüssel auf %1 in %2 konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to copy existing Order Currencies data from SupplierOrders to Currencies</source>
+        <translation>Die vorhandenen Bestellwährungen konnten nicht von SupplierOrders nach Currencies kopiert werden</translation>
+    </message>
+    <message>
+        <source>Failed to add the default Progress Chart Templates</source>
+        <translation>Die Standardvorlagen für Fortschrittsdiagramme konnten nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Failed to add your own Company as the default Delivery Address</source>
+        <translation>Ihr eigenes Unternehmen konnte nicht als Standard-Lieferadresse hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 3.1.0</source>
+        <translation>VersionStr konnte nicht auf 3.1.0 aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the new Database.</source>
+        <translation>Verbindung zur neuen Datenbank konnte nicht hergestellt werden.</translation>
+    </message>
 </context>
 </TS>

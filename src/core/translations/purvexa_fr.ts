@@ -539,11 +539,11 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     </message>
     <message>
         <source>Cannot find PROGRAM_NAME Help File</source>
-        <translation>Le fichier d&apos;aide de PROGRAM_NAME est introuvable</translation>
+        <translation>Le fichier d'aide de PROGRAM_NAME est introuvable</translation>
     </message>
     <message>
         <source>Unable to start web browser. Please ensure it is correctly setup.</source>
-        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu&apos;il est correctement configuré.</translation>
+        <translation>Impossible de démarrer le navigateur web. Veuillez vérifier qu'il est correctement configuré.</translation>
     </message>
     <message>
         <source>The Email address &quot;%1&quot; contains a line break.  Please correct the address and try again.</source>
@@ -567,7 +567,7 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     </message>
     <message>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
-        <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d&apos;un type incorrect :</translation>
+        <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d'un type incorrect :</translation>
     </message>
     <message>
         <source>The Order Reminders List was created with a newer version of PROGRAM_NAME, so this version cannot change it.  Please upgrade to a newer version to change the Order Reminders List.</source>
@@ -1523,7 +1523,7 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
     </message>
     <message>
         <source>PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 instead of %2).  This may have occurred due to a problem with an Upgrade or with your computer.</source>
-        <translation>PROGRAM_NAME a détecté qu&apos;il est utilisé avec une version de base de données incompatible (%1 au lieu de %2).  Cela peut être dû à un problème lors d&apos;une mise à niveau ou à un problème de votre ordinateur.</translation>
+        <translation>PROGRAM_NAME a détecté qu'il est utilisé avec une version de base de données incompatible (%1 au lieu de %2).  Cela peut être dû à un problème lors d'une mise à niveau ou à un problème de votre ordinateur.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to locate or could not access its Database.  Would you like PROGRAM_NAME to attempt to use the Default Database in its Program Folder to correct this problem?</source>
@@ -5923,11 +5923,11 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
     </message>
     <message>
         <source>To remove the Sample Orders, uncheck the &quot;Sample Orders&quot; button above the Orders List on the main interface.</source>
-        <translation>Pour retirer les commandes d&apos;exemple, désactivez le bouton « Afficher les commandes d&apos;exemple » au-dessus de la liste des commandes dans la fenêtre principale.</translation>
+        <translation>Pour retirer les commandes d'exemple, désactivez le bouton « Afficher les commandes d'exemple » au-dessus de la liste des commandes dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>If that option is not displayed, select the Tools-&gt;Options menu option, then uncheck the &quot;Sample Orders&quot; checkbox in the General tab.</source>
-        <translation>Si ce bouton n&apos;est pas affiché, choisissez le menu Outils-&gt;Options, puis décochez la case « Afficher les commandes et demandes de devis d&apos;exemple » dans l&apos;onglet Général.</translation>
+        <translation>Si ce bouton n'est pas affiché, choisissez le menu Outils-&gt;Options, puis décochez la case « Afficher les commandes et demandes de devis d'exemple » dans l'onglet Général.</translation>
     </message>
     <message>
         <source>Please enter a Search Term before Searching.</source>
@@ -5951,19 +5951,19 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
     </message>
     <message>
         <source>Error occurred while authenticating Account Name/Password with the SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;authentification du nom de compte et du mot de passe auprès du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+        <translation>Une erreur s'est produite lors de l'authentification du nom de compte et du mot de passe auprès du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
     </message>
     <message>
         <source>Error occurred while Emailing Data File.  Please check your Email options and ensure that your Server details are still correct.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+        <translation>Une erreur s'est produite lors de l'envoi du fichier de données par e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
     </message>
     <message>
         <source>Error occurred while Emailing.  Please check your Email options and ensure that your Server details are still correct.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;envoi de l&apos;e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+        <translation>Une erreur s'est produite lors de l'envoi de l'e-mail.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
     </message>
     <message>
         <source>Error occurred disconnecting from SMTP Server.  Please check your Email options and ensure that your Server details are still correct.</source>
-        <translation>Une erreur s&apos;est produite lors de la déconnexion du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
+        <translation>Une erreur s'est produite lors de la déconnexion du serveur SMTP.  Veuillez vérifier vos options de messagerie et vous assurer que les informations de votre serveur sont toujours correctes.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME Debug Checkpoint - #%1</source>
@@ -5973,9 +5973,9 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
         <source>An error occurred while accessing the Company Logo.
 
 Please contact Tormwell Ltd for support.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;accès au logo de l&apos;entreprise.
+        <translation>Une erreur s'est produite lors de l'accès au logo de l'entreprise.
 
-Veuillez contacter Tormwell Ltd pour obtenir de l&apos;aide.</translation>
+Veuillez contacter Tormwell Ltd pour obtenir de l'aide.</translation>
     </message>
     <message>
         <source>Account %1 - %2</source>
@@ -5995,23 +5995,23 @@ Voulez-vous accepter le port par défaut 25 ?</translation>
     </message>
     <message>
         <source>You must log in as a User with Editing rights before attempting to Edit.</source>
-        <translation>Vous devez vous connecter en tant qu&apos;utilisateur disposant des droits de modification avant de modifier.</translation>
+        <translation>Vous devez vous connecter en tant qu'utilisateur disposant des droits de modification avant de modifier.</translation>
     </message>
     <message>
         <source>You must log in as a User with Add rights before attempting to Add.</source>
-        <translation>Vous devez vous connecter en tant qu&apos;utilisateur disposant des droits d&apos;ajout avant d&apos;ajouter.</translation>
+        <translation>Vous devez vous connecter en tant qu'utilisateur disposant des droits d'ajout avant d'ajouter.</translation>
     </message>
     <message>
         <source>You can only Add Orders/Quote, not Edit them.  Please contact your Administrator for further advice.</source>
-        <translation>Vous pouvez seulement ajouter des commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+        <translation>Vous pouvez seulement ajouter des commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d'informations.</translation>
     </message>
     <message>
         <source>You can only View Orders/Quotes, not Edit them.  Please contact your Administrator for further advice.</source>
-        <translation>Vous pouvez seulement consulter les commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+        <translation>Vous pouvez seulement consulter les commandes/devis, pas les modifier.  Veuillez contacter votre administrateur pour plus d'informations.</translation>
     </message>
     <message>
         <source>You can only View Orders/Quotes, not Add them.  Please contact your Administrator for further advice.</source>
-        <translation>Vous pouvez seulement consulter les commandes/devis, pas en ajouter.  Veuillez contacter votre administrateur pour plus d&apos;informations.</translation>
+        <translation>Vous pouvez seulement consulter les commandes/devis, pas en ajouter.  Veuillez contacter votre administrateur pour plus d'informations.</translation>
     </message>
     <message>
         <source>The Database lockfile appears to be corrupted.  Please use the setting in Tools-&gt;Options-&gt;Networking and Sharing to try and Unlock it.</source>
@@ -6047,11 +6047,11 @@ Rétablissement de la valeur par défaut.</translation>
     </message>
     <message>
         <source>Progress Chart</source>
-        <translation>Diagramme d&apos;avancement</translation>
+        <translation>Diagramme d'avancement</translation>
     </message>
     <message>
         <source>Progress Chart Status</source>
-        <translation>État du diagramme d&apos;avancement</translation>
+        <translation>État du diagramme d'avancement</translation>
     </message>
     <message>
         <source>Supplier Discount (%)</source>
@@ -6124,6 +6124,74 @@ Si des problèmes surviennent, veuillez mettre à jour la bibliothèque SQLite d
     <message>
         <source>An error occurred while upgrading the Database, with message: %1.  Please contact Support for further information.</source>
         <translation>Une erreur s'est produite lors de la mise à niveau de la base de données, avec le message : %1.  Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>Failed to drop PackingAndCarriage from SupplierOrders</source>
+        <translation>Impossible de supprimer PackingAndCarriage de SupplierOrders</translation>
+    </message>
+    <message>
+        <source>Your current Tax Preferences have been applied to all your existing Orders.  If you have any Orders that have different Tax preferences, please edit them individually to set the appropriate Tax.</source>
+        <translation>Vos préférences de taxe actuelles ont été appliquées à toutes vos commandes existantes.  Si certaines commandes ont d'autres préférences de taxe, veuillez les modifier une à une pour définir la taxe appropriée.</translation>
+    </message>
+    <message>
+        <source>Failed to copy the Order Notes into Memos</source>
+        <translation>Impossible de copier les notes des commandes dans les mémos</translation>
+    </message>
+    <message>
+        <source>Failed to remove the OrderNotes column</source>
+        <translation>Impossible de supprimer la colonne OrderNotes</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 2.1.1</source>
+        <translation>Impossible de mettre VersionStr à jour en 2.1.1</translation>
+    </message>
+    <message>
+        <source>2.  Adding new tables to the database.</source>
+        <translation>2.  Ajout de nouvelles tables à la base de données.</translation>
+    </message>
+    <message>
+        <source>3.  Change existing tables' fields.</source>
+        <translation>3.  Modification des champs des tables existantes.</translation>
+    </message>
+    <message>
+        <source>4.  Setting field properties and constraints.</source>
+        <translation>4.  Définition des propriétés et contraintes des champs.</translation>
+    </message>
+    <message>
+        <source>5.  Copying required Column data.</source>
+        <translation>5.  Copie des données de colonnes nécessaires.</translation>
+    </message>
+    <message>
+        <source>Failed to create the %1 Table</source>
+        <translation>Impossible de créer la table %1</translation>
+    </message>
+    <message>
+        <source>Failed to add %1 to %2</source>
+        <translation>Impossible d'ajouter %1 à %2</translation>
+    </message>
+    <message>
+        <source>Failed to make Primary Key on %1 in %2</source>
+        <translation>Impossible de créer la clé primaire sur %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Failed to copy existing Order Currencies data from SupplierOrders to Currencies</source>
+        <translation>Impossible de copier les devises des commandes existantes de SupplierOrders vers Currencies</translation>
+    </message>
+    <message>
+        <source>Failed to add the default Progress Chart Templates</source>
+        <translation>Impossible d'ajouter les modèles de diagramme d'avancement par défaut</translation>
+    </message>
+    <message>
+        <source>Failed to add your own Company as the default Delivery Address</source>
+        <translation>Impossible d'ajouter votre propre société comme adresse de livraison par défaut</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 3.1.0</source>
+        <translation>Impossible de mettre VersionStr à jour en 3.1.0</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the new Database.</source>
+        <translation>Impossible de se connecter à la nouvelle base de données.</translation>
     </message>
 </context>
 </TS>

@@ -115,9 +115,12 @@ void TfrmDBUpgrade::stepStarted(int index)
     QApplication::processEvents();
 }
 
-void TfrmDBUpgrade::stepFinished(int index, bool ok)
+void TfrmDBUpgrade::stepFinished(int index, bool ok, bool marked)
 {
-    setLabelLook(index, !ok, ok ? QStringLiteral("rgb(0, 128, 0)") : QStringLiteral("rgb(255, 0, 0)"));
+    if (ok)
+        setLabelLook(index, false, QStringLiteral("rgb(0, 128, 0)"));
+    else
+        setLabelLook(index, true, marked ? QStringLiteral("rgb(255, 0, 0)") : QString());
     QApplication::processEvents();
 }
 

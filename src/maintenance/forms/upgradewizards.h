@@ -37,7 +37,7 @@ public:
 
 private:
     void stepStarted(int index) override;
-    void stepFinished(int index, bool ok) override;
+    void stepFinished(int index, bool ok, bool marked) override;
     void failureLogged(const QString &text) override;
     void setLabelLook(int index, bool bold, const QString &colour);
 

@@ -3,8 +3,8 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
+#include "support/upgraderecorder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -12,12 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using UpgradeFiles::sha256;
 
-QByteArray sha256(const QString &path)
-{
-    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
-}
+namespace {
 
 UpgradeStep standIn(const QString &label, bool ok)
 {
