@@ -58,6 +58,10 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmUserManagerQuickEntry", "users.html"},
         {"TfrmUserManagerChangePassword", "users.html"},
         {"TfrmDatabaseInUse", "sharing.html"},
+        // The upgrade wizards of older databases.
+        {"TfrmDBUpgrade210to211", "files.html"},
+        {"TfrmDBUpgrade300to310", "files.html"},
+        {"TfrmDBUpgrade310to400", "files.html"},
     };
     return topics;
 }

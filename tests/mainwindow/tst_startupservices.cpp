@@ -11,10 +11,15 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
 #include "support/forms/fakewindowhost.h"
+#include "support/forms/modaldriver.h"
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
@@ -52,6 +57,7 @@ private slots:
     void updatePoll_data();
     void updatePoll();
     void realDefaultRowsWrittenOnce();
+    void oldDatabaseUpgradedAtStart();
     void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
 
@@ -178,6 +184,51 @@ void TstStartupServices::realDefaultRowsWrittenOnce()
     }
     for (const StartupJobFlag &j : StartupJobFlags)
         QVERIFY2(App().Settings.*j.done, j.key);
+}
+
+void TstStartupServices::oldDatabaseUpgradedAtStart()
+{
+    const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/maintenance/make_old_databases.py";
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedChannels);
+    python.start(QStringLiteral("/usr/bin/python3"), {script, f_->file("old")});
+    QVERIFY(python.waitForFinished(120000));
+    QCOMPARE(python.exitCode(), 0);
+    QVERIFY(QFile::copy(f_->file("old/v210.mdb"), f_->dataPath()));
+    App().Settings.DatabaseLocation = f_->dataPath();
+    App().Settings.Name = "Robin Quill";
+    App().Settings.Company = "Quill Fabrication";
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    // The user starts each wizard's conversion as it comes.
+    const QStringList expected{"TfrmDBUpgrade210to211", "TfrmDBUpgrade300to310"};
+    QStringList wizards;
+    std::function<void(QDialog *)> convert = [&](QDialog *dialog) {
+        wizards << dialog->objectName();
+        auto *start = dialog->findChild<QPushButton *>(QStringLiteral("btnStartConversion"));
+        if (!start)
+            return;
+        // The run is over when click() returns: the wizard has closed.
+        start->click();
+        // No driver may outlive the test.
+        if (wizards.size() < expected.size())
+            TestSupport::onNextModal(convert);
+    };
+    TestSupport::onNextModal(convert);
+    StartupLoad load(f_->host, services, f_->dm);
+    // No wizard for 3.1.0 yet: the start ends at the version message with
+    // the file upgraded as far as it goes.
+    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::IncompatibleVersion);
+    QCOMPARE(wizards, expected);
+    QCOMPARE(f_->messages.texts().filter("The Database Conversion is complete!").size(), 2);
+    QVERIFY(f_->messages.texts().last().contains("(3.1.0 instead of 4.0.0)"));
+    f_->dm.close();
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from SupplierOrders"), 6);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Tasks where TaskShort = 'Gate code 1234'"), 1);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Version where VersionStr = '3.1.0'"), 1);
+    QVERIFY(App().Settings.CurrenciesInserted && App().Settings.AddedShippingAddresses);
 }
 
 void TstStartupServices::readOnlyDatabaseInTheWindow_data()

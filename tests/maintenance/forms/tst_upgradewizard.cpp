@@ -16,11 +16,12 @@ using UpgradeFiles::sha256;
 
 namespace {
 
-UpgradeStep standIn(const QString &label, bool ok)
+UpgradeStep standIn(const QString &label, bool ok, bool unmarked = false)
 {
-    return {label, [ok](UpgradeStepContext &, QString &failure) {
+    return {label, [ok, unmarked](UpgradeStepContext &c, QString &failure) {
                 if (!ok)
                     failure = QStringLiteral("Failed to add the table Stages.");
+                c.failureLeavesLabelBlack = unmarked;
                 return ok;
             }};
 }
@@ -35,6 +36,7 @@ private slots:
     void init();
     void readyBeforeTheRun();
     void closingWithoutARunChangesNothing();
+    void failedRun_data();
     void failedRun();
     void successfulRun();
     void outdatedLibraryIsNamedFirst();
@@ -84,12 +86,22 @@ void TstUpgradeWizard::closingWithoutARunChangesNothing()
     QVERIFY(messages.texts().isEmpty());
 }
 
+void TstUpgradeWizard::failedRun_data()
+{
+    QTest::addColumn<bool>("unmarked");
+    QTest::addRow("failure in red") << false;
+    // A statement of the step's own refused: bold, not red.
+    QTest::addRow("failure left black") << true;
+}
+
 void TstUpgradeWizard::failedRun()
 {
+    QFETCH(bool, unmarked);
     RecordingMessageService messages;
     const QByteArray before = sha256(db_);
     TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade310to400, db_, false,
-                         {standIn("2.  Adding", true), standIn("3.  Changing", false), standIn("4.  Setting", true)});
+                         {standIn("2.  Adding", true), standIn("3.  Changing", false, unmarked),
+                          standIn("4.  Setting", true)});
     wizard.show();
     QTest::mouseClick(wizard.btnStartConversion, Qt::LeftButton);
 
@@ -99,7 +111,8 @@ void TstUpgradeWizard::failedRun()
     const QList<QLabel *> labels = wizard.stepLabels();
     QVERIFY(labels.at(1)->styleSheet().contains(QStringLiteral("rgb(0, 128, 0)")));
     QVERIFY(!labels.at(1)->font().bold());
-    QVERIFY(labels.at(2)->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+    QCOMPARE(labels.at(2)->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")), !unmarked);
+    QVERIFY(labels.at(2)->font().bold());
     QVERIFY(labels.at(3)->styleSheet().isEmpty());
     QVERIFY(!wizard.btnStartConversion->isEnabled());
     QVERIFY(wizard.btnClose->isEnabled());
