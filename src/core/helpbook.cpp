@@ -62,6 +62,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmDBUpgrade210to211", "files.html"},
         {"TfrmDBUpgrade300to310", "files.html"},
         {"TfrmDBUpgrade310to400", "files.html"},
+        {"TfrmDatabaseUpgradeWarning", "files.html"},
     };
     return topics;
 }

@@ -6197,5 +6197,61 @@ Wenn Probleme auftreten, aktualisieren Sie bitte die SQLite-Bibliothek Ihres Sys
         <source>Failed to connect to the new Database.</source>
         <translation>Verbindung zur neuen Datenbank konnte nicht hergestellt werden.</translation>
     </message>
+    <message>
+        <source>Database Upgrade Warning</source>
+        <translation>Warnung zur Datenbankaktualisierung</translation>
+    </message>
+    <message>
+        <source>Sorry for the inconvenience, PROGRAM_NAME has encountered a problem during the Database Upgrade!</source>
+        <translation>Entschuldigen Sie die Unannehmlichkeiten, PROGRAM_NAME ist bei der Datenbankaktualisierung auf ein Problem gestoßen!</translation>
+    </message>
+    <message>
+        <source>It is possible that this problem may have occurred due to an out-of-date SQLite database library on your PC.
+
+Please update the library from the pages below; installing it may need administrator access.  On Debian the library comes with the package libsqlite3-0, which the system's package manager updates.
+
+Each link opens its page in your web browser.</source>
+        <translation>Möglicherweise ist dieses Problem durch eine veraltete SQLite-Datenbankbibliothek auf Ihrem PC entstanden.
+
+Bitte aktualisieren Sie die Bibliothek über die Seiten unten; für die Installation können Administratorrechte nötig sein.  Unter Debian gehört die Bibliothek zum Paket libsqlite3-0, das die Paketverwaltung des Systems aktualisiert.
+
+Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Users of other systems</source>
+        <translation>Benutzer anderer Systeme</translation>
+    </message>
+    <message>
+        <source>Please contact Support for more information.</source>
+        <translation>Bitte wenden Sie sich an den Support, um weitere Informationen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>If the above links do not take you to the necessary downloads, please search the SQLite website for the database library to find them.</source>
+        <translation>Falls die obigen Links nicht zu den nötigen Downloads führen, suchen Sie die Datenbankbibliothek bitte auf der SQLite-Website.</translation>
+    </message>
+    <message>
+        <source>SQLite v3.35 or later</source>
+        <translation>SQLite v3.35 oder neuer</translation>
+    </message>
+    <message>
+        <source>The SQLite download page, for every system:-</source>
+        <translation>Die Downloadseite von SQLite, für jedes System:-</translation>
+    </message>
+    <message>
+        <source>The changes of each SQLite version:-</source>
+        <translation>Die Änderungen jeder SQLite-Version:-</translation>
+    </message>
+    <message>
+        <source>Debian packages of the SQLite library</source>
+        <translation>Debian-Pakete der SQLite-Bibliothek</translation>
+    </message>
+    <message>
+        <source>For Debian stable:-</source>
+        <translation>Für Debian stable:-</translation>
+    </message>
+    <message>
+        <source>For Debian testing:-</source>
+        <translation>Für Debian testing:-</translation>
+    </message>
 </context>
 </TS>

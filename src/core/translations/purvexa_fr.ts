@@ -6193,5 +6193,61 @@ Si des problèmes surviennent, veuillez mettre à jour la bibliothèque SQLite d
         <source>Failed to connect to the new Database.</source>
         <translation>Impossible de se connecter à la nouvelle base de données.</translation>
     </message>
+    <message>
+        <source>Database Upgrade Warning</source>
+        <translation>Avertissement de mise à niveau de la base de données</translation>
+    </message>
+    <message>
+        <source>Sorry for the inconvenience, PROGRAM_NAME has encountered a problem during the Database Upgrade!</source>
+        <translation>Désolé pour la gêne occasionnée, PROGRAM_NAME a rencontré un problème pendant la mise à niveau de la base de données !</translation>
+    </message>
+    <message>
+        <source>It is possible that this problem may have occurred due to an out-of-date SQLite database library on your PC.
+
+Please update the library from the pages below; installing it may need administrator access.  On Debian the library comes with the package libsqlite3-0, which the system's package manager updates.
+
+Each link opens its page in your web browser.</source>
+        <translation>Ce problème est peut-être dû à une bibliothèque de base de données SQLite obsolète sur votre PC.
+
+Veuillez mettre la bibliothèque à jour à partir des pages ci-dessous ; son installation peut demander un accès administrateur.  Sous Debian, la bibliothèque est fournie par le paquet libsqlite3-0, que le gestionnaire de paquets du système met à jour.
+
+Chaque lien ouvre sa page dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <source>Users of other systems</source>
+        <translation>Utilisateurs d'autres systèmes</translation>
+    </message>
+    <message>
+        <source>Please contact Support for more information.</source>
+        <translation>Veuillez contacter le support pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>If the above links do not take you to the necessary downloads, please search the SQLite website for the database library to find them.</source>
+        <translation>Si les liens ci-dessus ne mènent pas aux téléchargements nécessaires, veuillez chercher la bibliothèque de base de données sur le site web de SQLite.</translation>
+    </message>
+    <message>
+        <source>SQLite v3.35 or later</source>
+        <translation>SQLite v3.35 ou plus récent</translation>
+    </message>
+    <message>
+        <source>The SQLite download page, for every system:-</source>
+        <translation>La page de téléchargement de SQLite, pour tous les systèmes :-</translation>
+    </message>
+    <message>
+        <source>The changes of each SQLite version:-</source>
+        <translation>Les changements de chaque version de SQLite :-</translation>
+    </message>
+    <message>
+        <source>Debian packages of the SQLite library</source>
+        <translation>Paquets Debian de la bibliothèque SQLite</translation>
+    </message>
+    <message>
+        <source>For Debian stable:-</source>
+        <translation>Pour Debian stable :-</translation>
+    </message>
+    <message>
+        <source>For Debian testing:-</source>
+        <translation>Pour Debian testing :-</translation>
+    </message>
 </context>
 </TS>

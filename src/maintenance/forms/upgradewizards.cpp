@@ -1,6 +1,9 @@
 #include "upgradewizards.h"
 
+#include "core/forms/formparts.h"
+#include "core/forms/waitcursor.h"
 #include "core/messages.h"
+#include "upgradewarning.h"
 #include "core/translation.h"
 #include "platform/messageservice.h"
 
@@ -10,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -28,6 +33,7 @@ QString formName(DatabaseUpgrade upgrade)
 TfrmDBUpgrade::TfrmDBUpgrade(DatabaseUpgrade upgrade, const QString &databasePath, bool isArchivedDatabase,
                              QList<UpgradeStep> middleSteps, QWidget *owner, SqliteVersionProvider sqliteVersion)
     : QDialog(owner)
+    , upgrade_(upgrade)
     , run_(upgrade, databasePath, isArchivedDatabase, std::move(middleSteps))
     , sqliteVersion_(std::move(sqliteVersion))
 {
@@ -35,11 +41,7 @@ TfrmDBUpgrade::TfrmDBUpgrade(DatabaseUpgrade upgrade, const QString &databasePat
     setWindowTitle(DatabaseUpgradeTitle(upgrade));
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(DatabaseUpgradeTitle(upgrade), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    layout->addWidget(title);
+    layout->addWidget(FormParts::headerPanel(this, DatabaseUpgradeTitle(upgrade)));
     for (const QString &caption : run_.labels()) {
         auto *label = new QLabel(caption, this);
         stepLabels_ << label;
@@ -89,13 +91,36 @@ void TfrmDBUpgrade::btnStartConversionClick()
     if (!warning.isEmpty())
         ShowInfoMessage(warning);
 
-    const bool ok = run_.run(*this);
+    failedStep_ = -1;
+    bool ok = false;
+    {
+        // The longest run (it also goes through the order PDFs) shows the
+        // hourglass.
+        std::optional<WaitCursor> busy;
+        if (upgrade_ == DatabaseUpgrade::Upgrade310to400)
+            busy.emplace();
+        ok = run_.run(*this);
+    }
     btnClose->setEnabled(true);
-    if (!ok)
+    if (!ok) {
+        if (warnsAboutLibrary(failedStep_)) {
+            TfrmDatabaseUpgradeWarning warning(this);
+            warning.exec();
+        }
         return;
+    }
     lblSuccess->show();
     ShowInfoMessage(TranslateText(QStringLiteral("The Database Conversion is complete!")));
     done(mrOk);
+}
+
+bool TfrmDBUpgrade::warnsAboutLibrary(int failedStep) const
+{
+    // Steps 2 to 5 are the schema work that an old library may refuse; the
+    // copies, the order PDFs and the copy back are not.
+    if (failedStep < 1 || failedStep > 4 || failedStep >= stepLabels_.size() - 1)
+        return false;
+    return !SqliteVersionWarning(sqliteVersion_).isEmpty();
 }
 
 void TfrmDBUpgrade::setLabelLook(int index, bool bold, const QString &colour)
@@ -117,6 +142,8 @@ void TfrmDBUpgrade::stepStarted(int index)
 
 void TfrmDBUpgrade::stepFinished(int index, bool ok, bool marked)
 {
+    if (!ok)
+        failedStep_ = index;
     if (ok)
         setLabelLook(index, false, QStringLiteral("rgb(0, 128, 0)"));
     else

@@ -35,14 +35,24 @@ public:
 
     void btnStartConversionClick();
 
+    // Whether a failure of that step (by label, from 0) brings up the
+    // library warning: a schema step (2 to 5) with an SQLite library that is
+    // too old or not found.
+    bool warnsAboutLibrary(int failedStep) const;
+    // The step the last run stopped at; -1 when none failed.
+    int failedStep() const { return failedStep_; }
+
 private:
+
     void stepStarted(int index) override;
     void stepFinished(int index, bool ok, bool marked) override;
     void failureLogged(const QString &text) override;
     void setLabelLook(int index, bool bold, const QString &colour);
 
+    DatabaseUpgrade upgrade_;
     DatabaseUpgradeRun run_;
     SqliteVersionProvider sqliteVersion_;
+    int failedStep_ = -1;
     QList<QLabel *> stepLabels_;
 };
 

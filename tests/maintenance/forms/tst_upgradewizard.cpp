@@ -1,5 +1,8 @@
+#include "maintenance/forms/upgradewarning.h"
 #include "maintenance/forms/upgradewizards.h"
 #include "platform/messageservice.h"
+#include "support/forms/modaldriver.h"
+#include "support/openedurls.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -40,6 +43,8 @@ private slots:
     void failedRun();
     void successfulRun();
     void outdatedLibraryIsNamedFirst();
+    void libraryWarningOnlyAfterSchemaSteps_data();
+    void libraryWarningOnlyAfterSchemaSteps();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -151,16 +156,59 @@ void TstUpgradeWizard::successfulRun()
 void TstUpgradeWizard::outdatedLibraryIsNamedFirst()
 {
     RecordingMessageService messages;
+    OpenedUrls opened({QStringLiteral("https")});
     TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade210to211, db_, false, {standIn("2.  Adding", false)}, nullptr,
                          [] { return QStringLiteral("3.31.1"); });
     wizard.show();
+    // After the failed schema step, the warning offers the library's pages.
+    QString shown;
+    QStringList links;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        shown = dialog->objectName();
+        if (auto *warning = qobject_cast<TfrmDatabaseUpgradeWarning *>(dialog)) {
+            for (QPushButton *link : warning->links())
+                links << link->text();
+            warning->links().first()->click();
+            warning->btnOK->click();
+        }
+    });
     QTest::mouseClick(wizard.btnStartConversion, Qt::LeftButton);
 
-    // The run goes on after the warning.
+    // The run goes on after the message about the library.
     QCOMPARE(messages.texts().size(), 2);
     QVERIFY2(messages.texts().first().contains(QStringLiteral("v3.31.1")), qPrintable(messages.texts().first()));
     QCOMPARE(messages.texts().last(), QStringLiteral("Failed to add the table Stages."));
     QCOMPARE(wizard.lbLog->count(), 1);
+    QCOMPARE(shown, QStringLiteral("TfrmDatabaseUpgradeWarning"));
+    QCOMPARE(links.size(), 4);
+    QCOMPARE(links.first(), QStringLiteral("https://www.sqlite.org/download.html"));
+    QCOMPARE(opened.encoded(), QStringList{links.first()});
+}
+
+void TstUpgradeWizard::libraryWarningOnlyAfterSchemaSteps_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<int>("failedStep");
+    QTest::addColumn<bool>("warns");
+    QTest::addRow("old library, step 2") << "3.31.1" << 1 << true;
+    QTest::addRow("old library, step 5") << "3.31.1" << 4 << true;
+    QTest::addRow("library not found, step 3") << "" << 2 << true;
+    QTest::addRow("current library") << "3.45.1" << 2 << false;
+    QTest::addRow("old library, the copies") << "3.31.1" << 0 << false;
+    QTest::addRow("old library, the order PDFs") << "3.31.1" << 5 << false;
+    QTest::addRow("old library, the copy back") << "3.31.1" << 6 << false;
+}
+
+void TstUpgradeWizard::libraryWarningOnlyAfterSchemaSteps()
+{
+    QFETCH(QString, library);
+    QFETCH(int, failedStep);
+    QFETCH(bool, warns);
+    QList<UpgradeStep> steps;
+    for (const char *label : {"2.  Adding", "3.  Changing", "4.  Setting", "5.  Copying", "6.  Archiving"})
+        steps << standIn(QLatin1String(label), true);
+    TfrmDBUpgrade wizard(DatabaseUpgrade::Upgrade310to400, db_, false, steps, nullptr, [library] { return library; });
+    QCOMPARE(wizard.warnsAboutLibrary(failedStep), warns);
 }
 
 QTEST_MAIN(TstUpgradeWizard)
