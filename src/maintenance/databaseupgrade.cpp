@@ -85,7 +85,7 @@ QList<UpgradeStep> DatabaseUpgradeSteps(DatabaseUpgrade upgrade)
     switch (upgrade) {
     case DatabaseUpgrade::Upgrade210to211: return UpgradeStepsFrom210();
     case DatabaseUpgrade::Upgrade300to310: return UpgradeStepsFrom211();
-    case DatabaseUpgrade::Upgrade310to400: break;
+    case DatabaseUpgrade::Upgrade310to400: return UpgradeStepsFrom310();
     }
     return {};
 }
@@ -175,10 +175,15 @@ bool DatabaseUpgradeRun::run(DatabaseUpgradeObserver &observer)
             for (const UpgradeStep &step : std::as_const(middleSteps_)) {
                 observer.stepStarted(index);
                 context.failureLeavesLabelBlack = false;
+                context.notes.clear();
                 const bool stepOk = runMiddleStep(step, context, failure);
                 marked = !context.failureLeavesLabelBlack;
                 if (!(ok = finish(stepOk)))
                     break;
+                for (const QString &note : std::as_const(context.notes)) {
+                    ShowInfoMessage(note);
+                    observer.failureLogged(note);
+                }
             }
             context.db = QSqlDatabase();
             return ok;

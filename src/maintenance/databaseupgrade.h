@@ -29,6 +29,9 @@ struct UpgradeStepContext {
     // Set by a step whose failure leaves its label black: the statement
     // refused was the step's own doing, not a fault of the file.
     bool failureLeavesLabelBlack = false;
+    // What a step that succeeded wants the user to know all the same (the
+    // Error Log and a message).
+    QStringList notes;
 };
 
 // One named step of a version. It returns false with the text the user
@@ -64,8 +67,9 @@ QString LinkedSqliteVersion();
 // library will do.
 QString SqliteVersionWarning(const SqliteVersionProvider &provider = LinkedSqliteVersion);
 
-// Follows the run for a window: each step's start and end, and each failure
-// text (already shown to the user in a message box).
+// Follows the run for a window: each step's start and end, and each line of
+// the Error Log (a failure, or a step's note; already shown to the user in a
+// message box).
 class DatabaseUpgradeObserver
 {
 public:

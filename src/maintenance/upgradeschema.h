@@ -27,6 +27,8 @@ struct OldColumn {
     // The default as an SQL literal ("''", "0", "-1", "1"); none when null.
     // A flag without one defaults to 0.
     const char *defaultValue = nullptr;
+    // Never NULL (text and numbers; a flag never is anyway).
+    bool required = false;
 };
 
 struct OldTable {
@@ -45,6 +47,12 @@ bool AddUpgradeColumn(const QSqlDatabase &db, const QString &table, const OldCol
                       QString *reason = nullptr);
 bool DropUpgradeColumn(const QSqlDatabase &db, const QString &table, const QString &column,
                        QString *reason = nullptr);
+
+// Gives a column another declared type, keeping every row, key and value
+// (SQLite cannot alter a column: the table is made anew under its own name,
+// with its indexes, and the numbering of its keys goes on where it stood).
+bool RetypeUpgradeColumn(const QSqlDatabase &db, const QString &table, const QString &column,
+                         const QString &newType, QString *reason = nullptr);
 
 // Whether column is the numbered key of table.
 bool IsCounterKey(const QSqlDatabase &db, const QString &table, const QString &column);

@@ -15,6 +15,10 @@ QList<UpgradeStep> UpgradeStepsFrom210();
 // A database of 2.1.1 to 3.1.0: audit log, currencies, department codes,
 // chart templates and delivery addresses, seeded.
 QList<UpgradeStep> UpgradeStepsFrom211();
+// A database of 3.1.0 to 4.0.0: users from the authorisers, every order
+// authorised, order units, received quantities; then the order PDF folder
+// tidied.
+QList<UpgradeStep> UpgradeStepsFrom310();
 
 // What the version steps have in common.
 namespace UpgradeSteps {

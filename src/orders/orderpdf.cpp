@@ -331,35 +331,53 @@ bool OrderPdfFolderHoldsPdfs()
     return !pdfs.isEmpty();
 }
 
-bool ArchiveOrderPdfs(const QSqlDatabase &db)
+OrderPdfArchiveStop ArchiveOrderPdfFiles(const QSqlDatabase &db, OrderPdfNames names, QString *folderText)
 {
     const QString folder = OrderPdfFolder();
-    const char *cannotCreate = "PROGRAM_NAME was unable to create the folder below while archiving:";
-    const QString aborted = QStringLiteral("Archiving has been aborted.");
-    if (!makeFolderOrTell(folder, cannotCreate, folder, aborted)
-        || !makeFolderOrTell(OrderPdfArchiveFolder(), cannotCreate, folder + QStringLiteral("Archive/"), aborted))
-        return false;
+    const QString archive = OrderPdfArchiveFolder();
+    for (const auto &[path, named] : {std::pair{folder, folder}, std::pair{archive, folder + QStringLiteral("Archive/")}}) {
+        if (QFileInfo(path).isDir() || AppPaths::makeFolder(path))
+            continue;
+        if (folderText)
+            *folderText = TranslateText("PROGRAM_NAME was unable to create the folder below while archiving:")
+                + QStringLiteral("\n\n") + named + QStringLiteral("\n\n") + TranslateText("Archiving has been aborted.");
+        return OrderPdfArchiveStop::FolderNotMade;
+    }
 
     // Every order of the database, not just the ones listed: a hidden or
     // filtered order's newest copy stays too.
     TOrderList orders;
-    if (!TOrderLoader(db).LoadAllOrders(orders)) {
-        ShowInfoMessage(TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
-        return false;
-    }
+    if (!TOrderLoader(db).LoadAllOrders(orders))
+        return OrderPdfArchiveStop::OrdersUnread;
     QStringList bases;
     const QString dateFormat = OrderPdfDateFormat();
     for (const auto &order : orders) {
-        // Both names an order goes by: a purchase order converted from a
-        // quote request keeps the newest copy of the quote's PDF as well.
-        for (OrderPdfKind kind : {OrderPdfKind::PurchaseOrder, OrderPdfKind::QuoteRequest}) {
+        const QList<OrderPdfKind> kinds = names == OrderPdfNames::Both
+            ? QList<OrderPdfKind>{OrderPdfKind::PurchaseOrder, OrderPdfKind::QuoteRequest}
+            : QList<OrderPdfKind>{OrderPdfKindOf(*order)};
+        for (OrderPdfKind kind : kinds) {
             const OrderPdfNameParts parts = OrderPdfNamePartsOf(*order, kind);
             if (parts.complete())
                 bases << OrderPdfBaseName(parts, dateFormat);
         }
     }
-    const QString archive = OrderPdfArchiveFolder();
     for (const QString &name : OrderPdfsToArchive(bases, filesOf(folder)))
         MoveFileIfDifferentFolder(folder + name, archive);
-    return true;
+    return OrderPdfArchiveStop::None;
+}
+
+bool ArchiveOrderPdfs(const QSqlDatabase &db)
+{
+    QString folderText;
+    switch (ArchiveOrderPdfFiles(db, OrderPdfNames::Both, &folderText)) {
+    case OrderPdfArchiveStop::None:
+        return true;
+    case OrderPdfArchiveStop::FolderNotMade:
+        ShowTaskMessage(folderText, IconError, ButtonOk);
+        return false;
+    case OrderPdfArchiveStop::OrdersUnread:
+        ShowInfoMessage(TranslateText("An error occurred while archiving the old Quote Request and Purchase Order PDF's."));
+        return false;
+    }
+    return false;
 }

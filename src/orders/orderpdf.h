@@ -145,9 +145,19 @@ bool LooksLikeOrderPdfName(const QString &fileName);
 // and the archive has nothing to do there.
 bool OrderPdfFolderHoldsPdfs();
 
-// "Archive old Quote Request and Purchase Order PDFs...": keeps the newest
-// copy of every order of the database (purchase-order and quote-request
-// names) in the PDF folder and moves the older copies, and the order PDFs of
-// orders no longer there, into the archive. False when it stopped on an
-// error, after telling the user; the caller tells of the success.
+// Which names of an order keep their newest copy: both (a purchase order
+// made from a quote request keeps the quote's too), or the record's own.
+enum class OrderPdfNames { Both, OwnKind };
+// Why an archive run stopped before moving anything.
+enum class OrderPdfArchiveStop { None, FolderNotMade, OrdersUnread };
+
+// Keeps the newest copy of every order of the database in the PDF folder and
+// moves the older copies, and the order PDFs of orders no longer there, into
+// the archive; other files and sub-folders stay. On a stop, *folderText says
+// which folder could not be made. Tells the user nothing.
+OrderPdfArchiveStop ArchiveOrderPdfFiles(const QSqlDatabase &db, OrderPdfNames names, QString *folderText);
+
+// "Archive old Quote Request and Purchase Order PDFs...": the same with both
+// names. False when it stopped on an error, after telling the user; the
+// caller tells of the success.
 bool ArchiveOrderPdfs(const QSqlDatabase &db);

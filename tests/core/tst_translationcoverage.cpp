@@ -149,7 +149,6 @@ const TextTable Tables[] = {
     {"reference/supplierrows.cpp", "CheckingSupplierFailed"},
     {"reference/forms/editlookup.cpp", "missing"},
     {"orders/orderpdf.cpp", "cannotCreate"},
-    {"orders/orderpdf.cpp", "aborted"},
 };
 
 // A source whose designated initializers (.caption = "...") hold texts, but

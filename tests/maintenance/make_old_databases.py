@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes databases in the layouts of versions 2.1.0 and 2.1.1, for the upgrade tests.
+"""Writes databases in the layouts of versions 2.1.0, 2.1.1 and 3.1.0, for the upgrade tests.
 
     make_old_databases.py OUTDIR [--orders N --lines M]
 
@@ -8,6 +8,8 @@ OUTDIR receives:
   v211.mdb               a 2.1.1 file (notes already memos, lookup tables of that version)
   v210_upgradedate.mdb   a 2.1.0 file that already has Version.UpgradeDate
   v211_audit.mdb         a 2.1.1 file that already has a table Audit
+  v310.mdb               a 3.1.0 file: authorisers and orders' authoriser names to become users
+  pdfs310/               the order PDF folder of that 3.1.0 user
   kavelund_states.ini    default chart stages whose e-mail texts hold commas and "<br>"
 
 --orders N --lines M add N generated orders with M item lines in all (spread
@@ -124,6 +126,97 @@ def layout_211():
     t["Authorisers"] = [key("AuthoriserID")] + added_text("AuthoriserName")
     t["Purchasers"] = [key("PurchaserID")] + added_text("PurchaserName")
     return t
+
+
+def layout_310():
+    """Version 2.1.1 with what its upgrade adds."""
+    t = layout_211()
+    t["Products"] += added_text("PriceCurrency1", "PriceCurrency2", "PriceCurrency3") + [("HideProduct", BIT)]
+    t["SupplierOrders"] += added_text("DepartmentCode") + [added("ShippingAddressID", LONG, -1),
+                                                          ("OrderOnHold", BIT), ("OrderOnHoldDate", DATE),
+                                                          ("Quote", BIT)] \
+        + added_text("QuoteNumber") + [("QuoteDate", DATE), ("PurchaseOrderDate", DATE)]
+    t["EmailStore"] += added_text("FileAttachments")
+    t["PaymentMethod"] += [("PaymentMethodDefault", BIT)]
+    t["Authorisers"] += [("AuthoriserDefault", BIT)]
+    t["Carriers"] += [("CarrierDefault", BIT)]
+    t["DeliveryPrices"] += added_text("DeliveryPriceCurrency")
+    t["Audit"] = [key("AuditID"), ("AuditDate", DATE)] + added_text("Name", "Detail")
+    t["Currencies"] = [key("CurrencyID")] + added_text("CurrencySymbol") + [("CurrencyDefault", BIT)]
+    t["DepartmentCode"] = [key("DepartmentCodeID")] + added_text("DepartmentCode") + [("DepartmentCodeDefault", BIT)]
+    template = [key("OrderTemplatesID")] + added_text("OrderTemplateName")
+    for n in range(1, 8):
+        template += added_text("State%dText" % n, "State%dEmailText" % n) + [("State%dEmailPrompt" % n, BIT)]
+    t["OrderTemplates"] = template + [("OrderTemplateDefault", BIT), ("QuoteTemplate", BIT),
+                                      ("QuoteTemplateDefault", BIT)]
+    t["ShippingAddresses"] = added_text("AccountNumber", "Address1", "Address2", "Address3") + [key("ShippingID")] \
+        + added_text("City", "CompanyName", "ContactName", "Country") + [("CreationDate", DATE), ("EditDate", DATE)] \
+        + added_text("EmailAddress", "FaxNumber", "HomePhone", "MobilePhone", "Notes", "PostalCode", "Region") \
+        + [("Valid", "INTEGER NOT NULL DEFAULT 1"), ("VATNumber", TEXT)] \
+        + added_text("WebSite", "WorkExtension", "WorkPhone") + [("ShippingDefault", BIT)]
+    return t
+
+
+# (number, quote, supplier index, completed, authorised by, item quantities)
+ORDERS_310 = [
+    ("P-0001", False, 0, False, "ANN", [2]),
+    ("P-0002", False, 1, True, "Bob", [2.5, 3]),
+    ("P-0003", False, 0, False, "Carl", [1]),
+    ("P-0004", False, 1, False, "", [4]),
+    ("QR-0001", True, 0, True, "Bob", [6]),
+]
+
+# The order PDF folder of the 3.1.0 user: copies of P-0001 (2 March 2009,
+# Bolt Supplies, month-first dates), a copy number past the highest one
+# looked for, a file of another kind and a sub-folder.
+PDFS_310 = ["P-0001-Mar-02-2009-Bolt Supplies-1.pdf", "P-0001-Mar-02-2009-Bolt Supplies-2.pdf",
+            "P-0001-Mar-02-2009-Bolt Supplies-5.pdf", "P-0001-Mar-02-2009-Bolt Supplies-1001.pdf", "readme.txt"]
+
+
+def fill_310(db):
+    insert(db, "Version", dict(VersionStr="3.1.0", BriefNotes="Old database for the upgrade tests",
+                               UpgradeDate="2011-06-01 12:00:00", ChangeLog=""))
+    for name in ("ann", "Bob", "Bob"):
+        insert(db, "Authorisers", dict(AuthoriserName=name, AuthoriserDefault=0))
+    insert(db, "PaymentMethod", dict(PaymentMethodDescription="Unknown", PaymentMethodDefault=1))
+    insert(db, "Purchasers", dict(PurchaserName="Ann"))
+    insert(db, "Currencies", dict(CurrencySymbol="$", CurrencyDefault=1))
+    insert(db, "ShippingAddresses", dict(CompanyName="Ann's Workshop", ShippingDefault=1))
+    insert(db, "Audit", dict(AuditDate="2011-06-02 08:00:00", Name="Ann", Detail="Edited an order"))
+    insert(db, "OrderTemplates", dict(OrderTemplateName="Purchase Order Template", State1Text="Order Placed",
+                                      OrderTemplateDefault=1))
+    suppliers = [insert(db, "Customers", dict(CompanyName=name, SalesContact="Sales", Valid=1, SupplierNumber="",
+                                              Discount=0))
+                 for name in ("Bolt Supplies", "Berg/Sons: Tools")]
+    product = insert(db, "Products", dict(SupplierID=suppliers[0], OrderCode="BX-10", Description="Bolts",
+                                          Price=4.5, DefaultStateID=0, PriceCurrency1="$", PriceCurrency2="$",
+                                          PriceCurrency3="$", HideProduct=0))
+    for day, (number, quote, supplier, completed, authoriser, quantities) in enumerate(ORDERS_310, 2):
+        when = "2009-03-%02d 10:00:00" % day
+        row = dict(SupplierID=suppliers[supplier], SupplierOrderNo="S-" + number, OrderName="Order " + number,
+                   MasterStatesID=add_states(db, completed, when), ItemsCount=len(quantities),
+                   OrderCreationDate=when, OrderCompleted=1 if completed else 0,
+                   OrderCompletionDate=when if completed else None, AuthorisedBy=authoriser, PurchaserID=1,
+                   PurchaserName="Ann", PaymentMethodID=1, PaymentMethod="Unknown", ShippingAddressID=1,
+                   OrderCurrency="$", Quote=1 if quote else 0)
+        if quote:
+            row.update(PurchaseOrderNo="", QuoteNumber=number, QuoteDate="2009-03-%02d 15:30:00" % (day + 8))
+        else:
+            row.update(PurchaseOrderNo=number, PurchaseOrderDate=when)
+        order_id = insert(db, "SupplierOrders", row)
+        for quantity in quantities:
+            insert(db, "OrderItems", dict(CustomerOrdersID=order_id, ProductID=product,
+                                          StatesID=add_states(db, False, None), Price=4.5, Quantity=quantity,
+                                          Tax1Rate=20, Tax1Used=1, Tax2Rate=0, Tax2Used=0, ItemCompoundTax=0))
+
+
+def write_pdfs(folder):
+    os.makedirs(os.path.join(folder, "sub"), exist_ok=True)
+    for name in PDFS_310:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(b"%PDF-1.4 fixture " + name.encode("utf-8"))
+    with open(os.path.join(folder, "sub", "kept.pdf"), "wb") as f:
+        f.write(b"%PDF-1.4 fixture")
 
 
 def create(db, tables):
@@ -306,7 +399,7 @@ def add_generated(db, version, orders, lines, supplier_ids, products):
                        item_rows)
 
 
-def write_database(path, version, tables, extra_orders=0, extra_lines=0):
+def write_database(path, version, tables, extra_orders=0, extra_lines=0, filler=None):
     if os.path.exists(path):
         os.remove(path)
     db = sqlite3.connect(path)
@@ -316,7 +409,10 @@ def write_database(path, version, tables, extra_orders=0, extra_lines=0):
     try:
         with db:
             create(db, tables)
-            fill(db, version, extra_orders, extra_lines)
+            if filler:
+                filler(db)
+            else:
+                fill(db, version, extra_orders, extra_lines)
     finally:
         db.close()
 
@@ -361,6 +457,9 @@ def main(argv):
     audited = layout_211()
     audited["Audit"] = [key("AuditID"), ("AuditDate", DATE), ("Name", TEXT), ("Detail", TEXT)]
     write_database(out("v211_audit.mdb"), "2.1.1", audited)
+
+    write_database(out("v310.mdb"), "3.1.0", layout_310(), filler=fill_310)
+    write_pdfs(out("pdfs310"))
 
     with open(out("kavelund_states.ini"), "w", encoding="ascii", newline="") as f:
         f.write(STATES_INI)

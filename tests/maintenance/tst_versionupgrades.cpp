@@ -61,6 +61,15 @@ Snapshot snapshot(const QString &path)
     return out;
 }
 
+// Equal, a whole number and the same real number alike (a column that became
+// a real number keeps its values).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    const bool numbers = a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString && !a.isNull()
+        && !b.isNull();
+    return numbers ? a.toDouble() == b.toDouble() : a == b && a.isNull() == b.isNull();
+}
+
 // Where the later snapshot lost or changed a value of the earlier one; the
 // columns in `changing` ("Table.Column") may change.
 QStringList lostValues(const Snapshot &before, const Snapshot &after, const QStringList &changing)
@@ -77,7 +86,7 @@ QStringList lostValues(const Snapshot &before, const Snapshot &after, const QStr
                 const QString where = table.key() + QLatin1Char('.') + value.key();
                 if (changing.contains(where))
                     continue;
-                if (!upgraded.contains(value.key()) || upgraded.value(value.key()) != value.value())
+                if (!upgraded.contains(value.key()) || !sameValue(upgraded.value(value.key()), value.value()))
                     lost << QStringLiteral("%1 of row %2: %3 -> %4")
                                 .arg(where)
                                 .arg(row.key())
@@ -107,6 +116,9 @@ private slots:
     void chainKeepsEveryValue_data();
     void chainKeepsEveryValue();
     void archiveChangesNoSettings();
+    void from310();
+    void pdfFolderLeftAlone_data();
+    void pdfFolderLeftAlone();
     void failureLeavesTheFile_data();
     void failureLeavesTheFile();
 
@@ -350,6 +362,7 @@ void TstVersionUpgrades::chainKeepsEveryValue_data()
                            << QStringList{"Version.VersionStr", "SupplierOrders.OrderNotes",
                                           "SupplierOrders.PackingAndCarriage"};
     QTest::addRow("2.1.1") << "v211.mdb" << QStringList{"Version.VersionStr"};
+    QTest::addRow("3.1.0") << "v310.mdb" << QStringList{"Version.VersionStr"};
 }
 
 void TstVersionUpgrades::chainKeepsEveryValue()
@@ -359,20 +372,20 @@ void TstVersionUpgrades::chainKeepsEveryValue()
     QVERIFY(!database(fixture).isEmpty());
     const Snapshot before = snapshot(db_);
     QVERIFY(!before.value("SupplierOrders").isEmpty());
-    if (fixture == "v210.mdb")
-        QVERIFY2(upgrade(DatabaseUpgrade::Upgrade210to211), qPrintable(recorder_.log.join('\n')));
-    QVERIFY2(upgrade(DatabaseUpgrade::Upgrade300to310), qPrintable(recorder_.log.join('\n')));
-    QCOMPARE(versionOf(db_), QStringLiteral("3.1.0"));
+    // Each wizard as the start-up chain runs them.
+    for (const auto &[from, upgrade] : {std::pair{"2.1.0", DatabaseUpgrade::Upgrade210to211},
+                                        std::pair{"2.1.1", DatabaseUpgrade::Upgrade300to310},
+                                        std::pair{"3.1.0", DatabaseUpgrade::Upgrade310to400}}) {
+        if (versionOf(db_) == QLatin1String(from))
+            QVERIFY2(this->upgrade(upgrade), qPrintable(recorder_.log.join('\n')));
+    }
+    QCOMPARE(versionOf(db_), QStringLiteral("4.0.0"));
     QCOMPARE(lostValues(before, snapshot(db_), changing), QStringList{});
 
-    // What the file still lacks of the current layout is what 4.0.0 adds.
+    // The file now has the current layout, whole.
     TdmOrders dm;
     QVERIFY(dm.open(db_));
-    QCOMPARE(CheckDatabaseLayout(TdmOrders::dbKavelund()),
-             (QStringList{"SupplierOrders.OrderAuthorised", "SupplierOrders.OrderAuthorisedBy",
-                          "SupplierOrders.OrderAuthorisedDate", "OrderItems.Quantity: INTEGER instead of REAL",
-                          "OrderItems.ItemQuantityReceived", "OrderItems.ItemReceived", "Products.OrderUnitsID",
-                          "Products.UserDescription", "OrderUnits", "Users"}));
+    QCOMPARE(CheckDatabaseLayout(TdmOrders::dbKavelund()), QStringList{});
 }
 
 void TstVersionUpgrades::archiveChangesNoSettings()
@@ -387,6 +400,135 @@ void TstVersionUpgrades::archiveChangesNoSettings()
     TdmOrders dm;
     QVERIFY(dm.open(db_));
     QCOMPARE(texts("ShippingAddresses", "CompanyName", "ShippingID"), QStringList{"Quill Fabrication"});
+}
+
+// The order PDF folder of the 3.1.0 user, copied for this test, as the
+// settings name it.
+static QString pdfFolderFor310(const QString &fixtures, const QString &work)
+{
+    const QString folder = work + QStringLiteral("/PurchaseOrders/");
+    QDir().mkpath(folder + QStringLiteral("sub"));
+    const QDir from(fixtures + QStringLiteral("/pdfs310"));
+    for (const QString &name : from.entryList(QDir::Files))
+        QFile::copy(from.filePath(name), folder + name);
+    QFile::copy(from.filePath(QStringLiteral("sub/kept.pdf")), folder + QStringLiteral("sub/kept.pdf"));
+    App().Settings.PurchaseOrderFileDirectory = folder;
+    App().Settings.MediumDateFormat = 0; // month first: "Mar-02-2009"
+    return folder;
+}
+
+static QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void TstVersionUpgrades::from310()
+{
+    TSettings &s = App().Settings;
+    s.Name = QStringLiteral("Ann");
+    s.UnitsLabel = QString();
+    s.AutoSaveOrderPDF = true;
+    const QString pdfs = pdfFolderFor310(fixtures_.path(), dir_->path());
+    QVERIFY(!database("v310.mdb").isEmpty());
+    // A deleted item's key is never handed out again, also after the item
+    // table is made anew.
+    qint64 lastItem = 0;
+    QVERIFY(withDatabaseFile(db_, nullptr, [&](QSqlDatabase &db) {
+        Query last(db, "select max(OrderItemsID) as id from OrderItems");
+        lastItem = last.first() ? last.integer("id") : 0;
+        Query drop(db, "delete from OrderItems where OrderItemsID = :id");
+        return drop.bind(":id", lastItem).exec();
+    }));
+
+    QVERIFY2(upgrade(DatabaseUpgrade::Upgrade310to400), qPrintable(recorder_.log.join('\n')));
+    QCOMPARE(versionOf(db_), QStringLiteral("4.0.0"));
+    QVERIFY(s.InsertOrderUnitsDefaults);
+    // The order without an authoriser is named, and the upgrade went on.
+    QCOMPARE(recorder_.log.size(), 1);
+    QVERIFY2(recorder_.log.first().endsWith(QStringLiteral("\n\nP-0004")), qPrintable(recorder_.log.first()));
+    QVERIFY(messages_->texts().contains(recorder_.log.first()));
+    QVERIFY(!messages_->texts().filter(QStringLiteral("The User Ann has been added")).isEmpty());
+
+    TdmOrders dm;
+    QVERIFY(dm.open(db_));
+    // One user per name, whatever its case; only the user is administrator.
+    QCOMPARE(rows("Users", "UserName", "Administrator", "UserID"), (QStringList{"Ann*", "Bob", "Carl"}));
+    Query users(DbRows::db(), "select count(*) as n from Users where UserPassword = '' and UserLevel = 3 and "
+                              "AuthorisationLevel = 0");
+    QVERIFY(users.first());
+    QCOMPARE(users.integer("n"), 3);
+    Query orders(DbRows::db(), "select coalesce(PurchaseOrderNo, '') || coalesce(QuoteNumber, '') as number, "
+                               "OrderAuthorised, (select UserName from Users where UserID = OrderAuthorisedBy) as "
+                               "name, OrderAuthorisedDate from SupplierOrders order by OrderID");
+    QVERIFY(orders.exec());
+    QStringList authorised;
+    while (orders.next())
+        authorised << QStringLiteral("%1 %2 %3 %4")
+                          .arg(orders.text("number"), orders.flag("OrderAuthorised") ? "yes" : "no",
+                               orders.text("name"), orders.raw().value(3).toString());
+    QCOMPARE(authorised, (QStringList{"P-0001 yes Ann 2009-03-02 10:00:00", "P-0002 yes Bob 2009-03-03 10:00:00",
+                                      "P-0003 yes Carl 2009-03-04 10:00:00", "P-0004 no  ",
+                                      "QR-0001 yes Bob 2009-03-14 15:30:00"}));
+    // A completed purchase order was received in full; a completed quote
+    // request and the open orders were not.
+    Query items(DbRows::db(), "select o.PurchaseOrderNo || o.QuoteNumber as number, i.Quantity, "
+                              "i.ItemQuantityReceived, i.ItemReceived, typeof(i.Quantity) as kind from OrderItems i "
+                              "join SupplierOrders o on o.OrderID = i.CustomerOrdersID order by i.OrderItemsID");
+    QVERIFY(items.exec());
+    QStringList received;
+    while (items.next())
+        received << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(items.text("number"))
+                        .arg(items.number("Quantity"))
+                        .arg(items.number("ItemQuantityReceived"))
+                        .arg(items.flag("ItemReceived") ? "received" : "-", items.text("kind"));
+    QCOMPARE(received, (QStringList{"P-0001 2 0 - real", "P-0002 2.5 2.5 received real",
+                                    "P-0002 3 3 received real", "P-0003 1 0 - real", "P-0004 4 0 - real"}));
+    DbRows::exec("insert into OrderItems (CustomerOrdersID, Quantity) values (1, 1)");
+    Query added(DbRows::db(), "select max(OrderItemsID) as id from OrderItems");
+    QVERIFY(added.first());
+    QCOMPARE(added.integer("id"), lastItem + 1);
+
+    QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"),
+             (QStringList{"unit(s)*", "Feet", "Inches", "Metres", "Meters", "CuFt", "Gallons", "Litres", "Tonnes",
+                          "m3"}));
+    Query units(DbRows::db(), "select count(*) as n from Products where OrderUnitsID = (select OrderUnitsID from "
+                              "OrderUnits where OrderUnitsDefault <> 0)");
+    QVERIFY(units.first());
+    QCOMPARE(units.integer("n"), 1);
+    QCOMPARE(CheckDatabaseLayout(TdmOrders::dbKavelund()), QStringList{});
+
+    // The newest copy of P-0001 stays; the older ones and a copy number past
+    // the highest go to the archive; other files and the sub-folder stay.
+    QCOMPARE(entries(pdfs), (QStringList{"Archive", "P-0001-Mar-02-2009-Bolt Supplies-5.pdf", "readme.txt", "sub"}));
+    QCOMPARE(entries(pdfs + "Archive"),
+             (QStringList{"P-0001-Mar-02-2009-Bolt Supplies-1.pdf", "P-0001-Mar-02-2009-Bolt Supplies-1001.pdf",
+                          "P-0001-Mar-02-2009-Bolt Supplies-2.pdf"}));
+    QCOMPARE(entries(pdfs + "sub"), QStringList{"kept.pdf"});
+}
+
+void TstVersionUpgrades::pdfFolderLeftAlone_data()
+{
+    QTest::addColumn<bool>("autoSave");
+    QTest::addColumn<bool>("archived");
+    QTest::addRow("PDFs not saved") << false << false;
+    // The archive's orders are not those of the PDF folder.
+    QTest::addRow("archive database") << true << true;
+}
+
+void TstVersionUpgrades::pdfFolderLeftAlone()
+{
+    QFETCH(bool, autoSave);
+    QFETCH(bool, archived);
+    App().Settings.Name = QStringLiteral("Ann");
+    App().Settings.AutoSaveOrderPDF = autoSave;
+    const QString pdfs = pdfFolderFor310(fixtures_.path(), dir_->path());
+    const QStringList before = entries(pdfs);
+    QVERIFY(!database("v310.mdb").isEmpty());
+    QVERIFY2(upgrade(DatabaseUpgrade::Upgrade310to400, archived), qPrintable(recorder_.log.join('\n')));
+    QCOMPARE(versionOf(db_), QStringLiteral("4.0.0"));
+    QCOMPARE(entries(pdfs), before);
+    QCOMPARE(App().Settings.InsertOrderUnitsDefaults, !archived);
 }
 
 void TstVersionUpgrades::failureLeavesTheFile_data()
@@ -411,6 +553,9 @@ void TstVersionUpgrades::failureLeavesTheFile_data()
         << "create trigger refuse before insert on Tasks when new.TaskShort = 'b' "
            "begin select raise(abort, 'refused'); end"
         << 3 << "Failed to copy the Order Notes into Memos" << "failed 5";
+    QTest::addRow("3.1.0 has Users already")
+        << "v310.mdb" << int(DatabaseUpgrade::Upgrade310to400) << "create table Users (UserID integer)" << 0
+        << "Failed to create the Users Table" << "failed 2";
     QTest::addRow("own company address refused")
         << "v211.mdb" << from211
         << "create trigger refuse before insert on ShippingAddresses begin select raise(abort, 'refused'); end"
@@ -447,8 +592,8 @@ void TstVersionUpgrades::failureLeavesTheFile()
     QCOMPARE(versionOf(db_), version);
     const TSettings &s = App().Settings;
     QCOMPARE((QList<bool>{s.AddPurchasersAndPurchaseMethods, s.CurrenciesInserted, s.DepartmentCodesInserted,
-                          s.OrderTemplatesInserted, s.AddedShippingAddresses}),
-             QList<bool>(5, false));
+                          s.OrderTemplatesInserted, s.AddedShippingAddresses, s.InsertOrderUnitsDefaults}),
+             QList<bool>(6, false));
     QVERIFY(!QFile::exists(App().AppDataFolder + QLatin1String(Product::SettingsFileName)));
 }
 

@@ -57,6 +57,7 @@ private slots:
     void updatePoll_data();
     void updatePoll();
     void realDefaultRowsWrittenOnce();
+    void oldDatabaseUpgradedAtStart_data();
     void oldDatabaseUpgradedAtStart();
     void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
@@ -186,49 +187,62 @@ void TstStartupServices::realDefaultRowsWrittenOnce()
         QVERIFY2(App().Settings.*j.done, j.key);
 }
 
+void TstStartupServices::oldDatabaseUpgradedAtStart_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("wizards");
+    QTest::addColumn<int>("orders");
+    QTest::addRow("2.1.0") << "v210.mdb"
+                           << QStringList{"TfrmDBUpgrade210to211", "TfrmDBUpgrade300to310", "TfrmDBUpgrade310to400"}
+                           << 6;
+    QTest::addRow("3.1.0") << "v310.mdb" << QStringList{"TfrmDBUpgrade310to400"} << 5;
+}
+
 void TstStartupServices::oldDatabaseUpgradedAtStart()
 {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, wizards);
+    QFETCH(int, orders);
     const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/maintenance/make_old_databases.py";
     QProcess python;
     python.setProcessChannelMode(QProcess::ForwardedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), {script, f_->file("old")});
     QVERIFY(python.waitForFinished(120000));
     QCOMPARE(python.exitCode(), 0);
-    QVERIFY(QFile::copy(f_->file("old/v210.mdb"), f_->dataPath()));
+    QVERIFY(QFile::copy(f_->file("old/" + fixture), f_->dataPath()));
     App().Settings.DatabaseLocation = f_->dataPath();
-    App().Settings.Name = "Robin Quill";
+    App().Settings.Name = "Ann";
     App().Settings.Company = "Quill Fabrication";
     FakeWindowHost commandHost;
     takeSettings(commandHost);
     SubsystemStartupServices services(commandHost);
 
     // The user starts each wizard's conversion as it comes.
-    const QStringList expected{"TfrmDBUpgrade210to211", "TfrmDBUpgrade300to310"};
-    QStringList wizards;
+    QStringList shown;
     std::function<void(QDialog *)> convert = [&](QDialog *dialog) {
-        wizards << dialog->objectName();
+        shown << dialog->objectName();
         auto *start = dialog->findChild<QPushButton *>(QStringLiteral("btnStartConversion"));
         if (!start)
             return;
         // The run is over when click() returns: the wizard has closed.
         start->click();
         // No driver may outlive the test.
-        if (wizards.size() < expected.size())
+        if (shown.size() < wizards.size())
             TestSupport::onNextModal(convert);
     };
     TestSupport::onNextModal(convert);
     StartupLoad load(f_->host, services, f_->dm);
-    // No wizard for 3.1.0 yet: the start ends at the version message with
-    // the file upgraded as far as it goes.
-    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::IncompatibleVersion);
-    QCOMPARE(wizards, expected);
-    QCOMPARE(f_->messages.texts().filter("The Database Conversion is complete!").size(), 2);
-    QVERIFY(f_->messages.texts().last().contains("(3.1.0 instead of 4.0.0)"));
+    QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(shown, wizards);
+    QCOMPARE(f_->messages.texts().filter("The Database Conversion is complete!").size(), wizards.size());
+    QVERIFY(!f_->messages.texts().filter("The User Ann has been added").isEmpty());
     f_->dm.close();
-    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from SupplierOrders"), 6);
-    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Tasks where TaskShort = 'Gate code 1234'"), 1);
-    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Version where VersionStr = '3.1.0'"), 1);
-    QVERIFY(App().Settings.CurrenciesInserted && App().Settings.AddedShippingAddresses);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from SupplierOrders"), orders);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Version where VersionStr = '4.0.0'"), 1);
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Users where UserName = 'Ann' and "
+                                       "Administrator <> 0 and UserPassword = ''"),
+             1);
+    QVERIFY(App().Settings.InsertOrderUnitsDefaults);
 }
 
 void TstStartupServices::readOnlyDatabaseInTheWindow_data()

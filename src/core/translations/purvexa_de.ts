@@ -6253,5 +6253,65 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>For Debian testing:-</source>
         <translation>Für Debian testing:-</translation>
     </message>
+    <message>
+        <source>Failed to alter Quantity in OrderItems</source>
+        <translation>Quantity in OrderItems konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Default User to the Users Table.</source>
+        <translation>Beim Hinzufügen des Standardbenutzers zur Tabelle Users ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The User %1 has been added to the User List as an Administrator with a blank password.  You will be asked to set a password when you first log in as this User.</source>
+        <translation>Der Benutzer %1 wurde der Benutzerliste als Administrator mit leerem Kennwort hinzugefügt.  Bei der ersten Anmeldung als dieser Benutzer werden Sie aufgefordert, ein Kennwort festzulegen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the User %1 to the Users Table.</source>
+        <translation>Beim Hinzufügen des Benutzers %1 zur Tabelle Users ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the OrderAuthorised fields in the SupplierOrders Table.</source>
+        <translation>Beim Aktualisieren der Felder OrderAuthorised in der Tabelle SupplierOrders ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding OrderAuthorisedID entries to the SupplierOrders Table.</source>
+        <translation>Beim Hinzufügen der Einträge OrderAuthorisedID zur Tabelle SupplierOrders ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>These Orders name no authoriser and have been left unauthorised:</source>
+        <translation>Diese Bestellungen nennen keinen Genehmiger und bleiben ungenehmigt:</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the default Order Units to the OrderUnits Table.</source>
+        <translation>Beim Hinzufügen der Standard-Bestelleinheiten zur Tabelle OrderUnits ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the default Order Units to the Products Table entries.</source>
+        <translation>Beim Zuweisen der Standard-Bestelleinheit an die Einträge der Tabelle Products ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting the Order Items Received status of Completed Orders in the OrderItems Table.</source>
+        <translation>Beim Setzen des Empfangsstatus der Positionen abgeschlossener Bestellungen in der Tabelle OrderItems ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 4.0.0</source>
+        <translation>VersionStr konnte nicht auf 4.0.0 aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>An error occurred while archiving the old Quote Request and Purchase Order PDF's using the SupplierOrders Table.</source>
+        <translation>Beim Archivieren der alten PDFs von Angebotsanfragen und Bestellungen anhand der Tabelle SupplierOrders ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>6.  Archiving old Quote Request and Purchase Order PDF's.</source>
+        <translation>6.  Alte PDFs von Angebotsanfragen und Bestellungen werden archiviert.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding entries from the Authorisers Table to the Users Table.</source>
+        <translation>Beim Übernehmen der Einträge der Tabelle Authorisers in die Tabelle Users ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding AuthorisedBy entries from the SupplierOrders Table to the Users Table.</source>
+        <translation>Beim Übernehmen der Einträge AuthorisedBy der Tabelle SupplierOrders in die Tabelle Users ist ein Fehler aufgetreten.</translation>
+    </message>
 </context>
 </TS>

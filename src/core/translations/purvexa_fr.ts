@@ -6249,5 +6249,65 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>For Debian testing:-</source>
         <translation>Pour Debian testing :-</translation>
     </message>
+    <message>
+        <source>Failed to alter Quantity in OrderItems</source>
+        <translation>Impossible de modifier Quantity dans OrderItems</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the Default User to the Users Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de l'utilisateur par défaut à la table Users.</translation>
+    </message>
+    <message>
+        <source>The User %1 has been added to the User List as an Administrator with a blank password.  You will be asked to set a password when you first log in as this User.</source>
+        <translation>L'utilisateur %1 a été ajouté à la liste des utilisateurs comme administrateur avec un mot de passe vide.  Il vous sera demandé de définir un mot de passe lors de votre première connexion en tant que cet utilisateur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the User %1 to the Users Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout de l'utilisateur %1 à la table Users.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the OrderAuthorised fields in the SupplierOrders Table.</source>
+        <translation>Une erreur s'est produite lors de la mise à jour des champs OrderAuthorised de la table SupplierOrders.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding OrderAuthorisedID entries to the SupplierOrders Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout des entrées OrderAuthorisedID à la table SupplierOrders.</translation>
+    </message>
+    <message>
+        <source>These Orders name no authoriser and have been left unauthorised:</source>
+        <translation>Ces commandes ne nomment aucun approbateur et restent non approuvées :</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the default Order Units to the OrderUnits Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout des unités de commande par défaut à la table OrderUnits.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding the default Order Units to the Products Table entries.</source>
+        <translation>Une erreur s'est produite lors de l'attribution de l'unité de commande par défaut aux entrées de la table Products.</translation>
+    </message>
+    <message>
+        <source>An error occurred while setting the Order Items Received status of Completed Orders in the OrderItems Table.</source>
+        <translation>Une erreur s'est produite lors de la définition de l'état de réception des articles des commandes terminées dans la table OrderItems.</translation>
+    </message>
+    <message>
+        <source>Failed to update VersionStr to 4.0.0</source>
+        <translation>Impossible de mettre VersionStr à jour en 4.0.0</translation>
+    </message>
+    <message>
+        <source>An error occurred while archiving the old Quote Request and Purchase Order PDF's using the SupplierOrders Table.</source>
+        <translation>Une erreur s'est produite lors de l'archivage des anciens PDF de demandes de devis et de bons de commande à l'aide de la table SupplierOrders.</translation>
+    </message>
+    <message>
+        <source>6.  Archiving old Quote Request and Purchase Order PDF's.</source>
+        <translation>6.  Archivage des anciens PDF de demandes de devis et de bons de commande.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding entries from the Authorisers Table to the Users Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout des entrées de la table Authorisers à la table Users.</translation>
+    </message>
+    <message>
+        <source>An error occurred while adding AuthorisedBy entries from the SupplierOrders Table to the Users Table.</source>
+        <translation>Une erreur s'est produite lors de l'ajout des entrées AuthorisedBy de la table SupplierOrders à la table Users.</translation>
+    </message>
 </context>
 </TS>
