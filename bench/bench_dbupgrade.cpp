@@ -1,13 +1,16 @@
 // The upgrade of an old database at start: a 2.1.0 file of many orders taken
-// through both wizards' runs (2.1.0 to 2.1.1, then 2.1.1 to 3.1.0), each with
-// its copies, steps and copy back, as "Start Conversion" runs them. The file
-// is written by the tests' own script; each round upgrades a fresh copy.
+// through the three wizards' runs (2.1.0 to 2.1.1, 2.1.1 to 3.1.0, 3.1.0 to
+// 4.0.0), each with its copies, steps and copy back, as "Start Conversion"
+// runs them; the last one tidies a PDF folder of two copies each of the
+// first orders. The file is written by the tests' own script; each round
+// upgrades a fresh copy and a fresh folder.
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_dbupgrade [orders] [lines] [rounds]
+//   QT_QPA_PLATFORM=offscreen ./bench_dbupgrade [orders] [lines] [rounds] [PDFs]
 
 #include "benchsupport.h"
 #include "core/settings.h"
 #include "maintenance/databaseupgrade.h"
+#include "orders/orderpdf.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,6 +46,7 @@ int main(int argc, char **argv)
     const int orders = args.size() > 1 ? args[1].toInt() : 10000;
     const int lines = args.size() > 2 ? args[2].toInt() : 50000;
     const int rounds = args.size() > 3 ? args[3].toInt() : 5;
+    const int pdfs = args.size() > 4 ? args[4].toInt() : 2000;
     QTextStream out(stdout);
 
     QTemporaryDir dir;
@@ -51,6 +55,8 @@ int main(int argc, char **argv)
     App().Settings.Name = QStringLiteral("Bench Buyer");
     App().Settings.Company = QStringLiteral("Bench Ltd");
     App().Settings.CurrencySymbol = QStringLiteral("$");
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PurchaseOrderFileDirectory = dir.filePath(QStringLiteral("pdfs"));
     SilentMessages messages;
     MessageService::install(&messages);
 
@@ -73,16 +79,38 @@ int main(int argc, char **argv)
         const char *name;
     };
     const Upgrade chain[] = {{DatabaseUpgrade::Upgrade210to211, "2.1.0 to 2.1.1"},
-                             {DatabaseUpgrade::Upgrade300to310, "2.1.1 to 3.1.0"}};
+                             {DatabaseUpgrade::Upgrade300to310, "2.1.1 to 3.1.0"},
+                             {DatabaseUpgrade::Upgrade310to400, "3.1.0 to 4.0.0"}};
+    const int runs = int(std::size(chain));
+    // The PDF copies of the generated orders as the script numbers, dates
+    // and assigns them (the two suppliers by turns).
+    QStringList pdfNames;
+    const QStringList companies{QStringLiteral("Berg/Sons: Tools"), QStringLiteral("O'Neill's Supplies")};
+    for (int i = 0; pdfNames.size() < pdfs && i < orders; ++i) {
+        OrderPdfNameParts parts;
+        parts.number = QStringLiteral("G-%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        parts.date = QDateTime(QDate(2009, 3, i % 28 + 1), QTime(10, 0));
+        parts.company = companies.at(i % 2);
+        const QString base = OrderPdfBaseName(parts, OrderPdfDateFormat());
+        pdfNames << OrderPdfFileName(base, 1) << OrderPdfFileName(base, 2);
+    }
     std::vector<double> totals;
-    std::vector<std::vector<double>> steps(2);
+    std::vector<std::vector<double>> steps(runs);
     for (int round = 0; round < rounds; ++round) {
+        const QString folder = OrderPdfFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const QString &name : std::as_const(pdfNames)) {
+            QFile file(folder + name);
+            if (!file.open(QIODevice::WriteOnly) || file.write("%PDF-1.4 bench") < 0)
+                return 1;
+        }
         const QString db = dir.filePath(QStringLiteral("round%1/KavelundPurvexa.mdb").arg(round));
         QDir().mkpath(QFileInfo(db).absolutePath());
         QFile::copy(fixtures + QStringLiteral("/v210.mdb"), db);
         QElapsedTimer total;
         total.start();
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < runs; ++i) {
             StepTimer timer;
             DatabaseUpgradeRun run(chain[i].upgrade, db, false, DatabaseUpgradeSteps(chain[i].upgrade));
             if (!run.run(timer))
@@ -101,7 +129,9 @@ int main(int argc, char **argv)
         totals.push_back(double(total.nsecsElapsed()) / 1e6);
         QFile::remove(db);
     }
-    for (int i = 0; i < 2; ++i) {
+    out << pdfNames.size() << " PDFs, " << QDir(OrderPdfArchiveFolder()).entryList(QDir::Files).size()
+        << " of them archived" << Qt::endl;
+    for (int i = 0; i < runs; ++i) {
         out << chain[i].name << ", mean of " << rounds << " rounds:";
         for (std::size_t s = 0; s < steps[i].size(); ++s)
             out << " step " << s + 1 << " " << QString::number(steps[i][s], 'f', 0) << " ms;";
@@ -109,6 +139,6 @@ int main(int argc, char **argv)
     }
     MessageService::install(nullptr);
     out << "whole chain, median of " << rounds << " rounds: " << QString::number(median(totals), 'f', 0)
-        << " ms (target 5000 ms)" << Qt::endl;
+        << " ms (target 8000 ms)" << Qt::endl;
     return 0;
 }

@@ -297,21 +297,35 @@ bool LooksLikeOrderPdfName(const QString &fileName)
 
 QStringList OrderPdfsToArchive(const QStringList &bases, const QStringList &folderFileNames)
 {
-    const PdfFileListing listing = PdfFileListing::ofNames(folderFileNames);
+    // The folder's copies by base name (lower case) and copy number: one pass
+    // over the folder instead of a thousand look-ups for every order. A copy
+    // number is written without leading zeros, as OrderPdfFileName writes it.
+    static const QRegularExpression copyName(QStringLiteral("^(.*)-([1-9]\\d{0,3})\\.pdf$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, QList<std::pair<int, QString>>> copies;
+    for (const QString &name : folderFileNames) {
+        const QRegularExpressionMatch m = copyName.match(name);
+        const int copy = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (copy >= 1 && copy <= 1000)
+            copies[m.captured(1).toLower()] << std::pair{copy, name.toLower()};
+    }
     QSet<QString> kept;
     QSet<QString> marked;
     for (const QString &base : bases) {
-        bool newestSeen = false;
-        for (int copy = 1000; copy >= 1; --copy) {
-            const QString name = OrderPdfFileName(base, copy).toLower();
-            if (!listing.contains(name))
-                continue;
-            if (newestSeen)
-                marked.insert(name);
-            else
-                kept.insert(name);
-            newestSeen = true;
+        const auto found = copies.constFind(base.toLower());
+        if (found == copies.constEnd())
+            continue;
+        // The newest copy stays, the others go.
+        int newest = 0;
+        QString newestName;
+        for (const auto &[copy, name] : *found) {
+            if (copy > newest) {
+                newest = copy;
+                newestName = name;
+            }
         }
+        for (const auto &[copy, name] : *found)
+            (name == newestName ? kept : marked).insert(name);
     }
     QStringList out;
     for (const QString &name : folderFileNames) {

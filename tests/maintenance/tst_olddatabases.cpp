@@ -56,6 +56,10 @@ void TstOldDatabases::versionAndLayout_data()
     QTest::addRow("2.1.1") << "v211.mdb" << "2.1.1" << before310 << before211;
     QTest::addRow("2.1.1 with Audit") << "v211_audit.mdb" << "2.1.1" << QStringList{"Currencies"}
                                       << QStringList{"Audit"};
+    QTest::addRow("3.1.0") << "v310.mdb" << "3.1.0"
+                           << QStringList{"Users", "OrderUnits", "SupplierOrders.OrderAuthorised",
+                                          "OrderItems.ItemQuantityReceived", "Products.OrderUnitsID"}
+                           << before211 + before310;
 }
 
 void TstOldDatabases::versionAndLayout()
