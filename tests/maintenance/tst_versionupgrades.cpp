@@ -13,6 +13,7 @@
 #include "reference/defaultrows.h"
 #include "support/dbrows.h"
 #include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
 #include "support/upgraderecorder.h"
 
 #include <QDir>
@@ -429,6 +430,13 @@ void TstVersionUpgrades::from310()
     s.UnitsLabel = QString();
     s.AutoSaveOrderPDF = true;
     const QString pdfs = pdfFolderFor310(fixtures_.path(), dir_->path());
+    // An archived copy of the same name stays as it is.
+    QVERIFY(QDir().mkpath(pdfs + "Archive"));
+    const QString archived = pdfs + "Archive/P-0001-Mar-02-2009-Bolt Supplies-1.pdf";
+    {
+        QFile old(archived);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("archived before") > 0);
+    }
     QVERIFY(!database("v310.mdb").isEmpty());
     // A deleted item's key is never handed out again, also after the item
     // table is made anew.
@@ -502,8 +510,9 @@ void TstVersionUpgrades::from310()
     // the highest go to the archive; other files and the sub-folder stay.
     QCOMPARE(entries(pdfs), (QStringList{"Archive", "P-0001-Mar-02-2009-Bolt Supplies-5.pdf", "readme.txt", "sub"}));
     QCOMPARE(entries(pdfs + "Archive"),
-             (QStringList{"P-0001-Mar-02-2009-Bolt Supplies-1.pdf", "P-0001-Mar-02-2009-Bolt Supplies-1001.pdf",
-                          "P-0001-Mar-02-2009-Bolt Supplies-2.pdf"}));
+             (QStringList{"P-0001-Mar-02-2009-Bolt Supplies-1 (2).pdf", "P-0001-Mar-02-2009-Bolt Supplies-1.pdf",
+                          "P-0001-Mar-02-2009-Bolt Supplies-1001.pdf", "P-0001-Mar-02-2009-Bolt Supplies-2.pdf"}));
+    QCOMPARE(TestSupport::readFile(archived), QByteArray("archived before"));
     QCOMPARE(entries(pdfs + "sub"), QStringList{"kept.pdf"});
 }
 
