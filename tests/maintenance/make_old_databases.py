@@ -164,6 +164,8 @@ ORDERS_310 = [
     ("P-0003", False, 0, False, "Carl", [1]),
     ("P-0004", False, 1, False, "", [4]),
     ("QR-0001", True, 0, True, "Bob", [6]),
+    # Letters beyond A to Z in another case than the authoriser's.
+    ("P-0005", False, 1, False, "\u00c5SA \u00d6BERG", [1]),
 ]
 
 # The order PDF folder of the 3.1.0 user: copies of P-0001 (2 March 2009,
@@ -176,7 +178,7 @@ PDFS_310 = ["P-0001-Mar-02-2009-Bolt Supplies-1.pdf", "P-0001-Mar-02-2009-Bolt S
 def fill_310(db):
     insert(db, "Version", dict(VersionStr="3.1.0", BriefNotes="Old database for the upgrade tests",
                                UpgradeDate="2011-06-01 12:00:00", ChangeLog=""))
-    for name in ("ann", "Bob", "Bob"):
+    for name in ("ann", "Bob", "Bob", "\u00e5sa \u00f6berg"):
         insert(db, "Authorisers", dict(AuthoriserName=name, AuthoriserDefault=0))
     insert(db, "PaymentMethod", dict(PaymentMethodDescription="Unknown", PaymentMethodDefault=1))
     insert(db, "Purchasers", dict(PurchaserName="Ann"))

@@ -438,8 +438,8 @@ void TstVersionUpgrades::from310()
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("archived before") > 0);
     }
     QVERIFY(!database("v310.mdb").isEmpty());
-    // A deleted item's key is never handed out again, also after the item
-    // table is made anew.
+    // A deleted item's key (P-0005's) is never handed out again, also after
+    // the item table is made anew.
     qint64 lastItem = 0;
     QVERIFY(withDatabaseFile(db_, nullptr, [&](QSqlDatabase &db) {
         Query last(db, "select max(OrderItemsID) as id from OrderItems");
@@ -460,11 +460,12 @@ void TstVersionUpgrades::from310()
     TdmOrders dm;
     QVERIFY(dm.open(db_));
     // One user per name, whatever its case; only the user is administrator.
-    QCOMPARE(rows("Users", "UserName", "Administrator", "UserID"), (QStringList{"Ann*", "Bob", "Carl"}));
+    QCOMPARE(rows("Users", "UserName", "Administrator", "UserID"),
+             (QStringList{"Ann*", "Bob", QStringLiteral("\u00e5sa \u00f6berg"), "Carl"}));
     Query users(DbRows::db(), "select count(*) as n from Users where UserPassword = '' and UserLevel = 3 and "
                               "AuthorisationLevel = 0");
     QVERIFY(users.first());
-    QCOMPARE(users.integer("n"), 3);
+    QCOMPARE(users.integer("n"), 4);
     Query orders(DbRows::db(), "select coalesce(PurchaseOrderNo, '') || coalesce(QuoteNumber, '') as number, "
                                "OrderAuthorised, (select UserName from Users where UserID = OrderAuthorisedBy) as "
                                "name, OrderAuthorisedDate from SupplierOrders order by OrderID");
@@ -476,7 +477,8 @@ void TstVersionUpgrades::from310()
                                orders.text("name"), orders.raw().value(3).toString());
     QCOMPARE(authorised, (QStringList{"P-0001 yes Ann 2009-03-02 10:00:00", "P-0002 yes Bob 2009-03-03 10:00:00",
                                       "P-0003 yes Carl 2009-03-04 10:00:00", "P-0004 no  ",
-                                      "QR-0001 yes Bob 2009-03-14 15:30:00"}));
+                                      "QR-0001 yes Bob 2009-03-14 15:30:00",
+                                      QStringLiteral("P-0005 yes \u00e5sa \u00f6berg 2009-03-07 10:00:00")}));
     // A completed purchase order was received in full; a completed quote
     // request and the open orders were not.
     Query items(DbRows::db(), "select o.PurchaseOrderNo || o.QuoteNumber as number, i.Quantity, "
@@ -491,7 +493,8 @@ void TstVersionUpgrades::from310()
                         .arg(items.number("ItemQuantityReceived"))
                         .arg(items.flag("ItemReceived") ? "received" : "-", items.text("kind"));
     QCOMPARE(received, (QStringList{"P-0001 2 0 - real", "P-0002 2.5 2.5 received real",
-                                    "P-0002 3 3 received real", "P-0003 1 0 - real", "P-0004 4 0 - real"}));
+                                    "P-0002 3 3 received real", "P-0003 1 0 - real", "P-0004 4 0 - real",
+                                    "QR-0001 6 0 - real"}));
     DbRows::exec("insert into OrderItems (CustomerOrdersID, Quantity) values (1, 1)");
     Query added(DbRows::db(), "select max(OrderItemsID) as id from OrderItems");
     QVERIFY(added.first());

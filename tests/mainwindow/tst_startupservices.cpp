@@ -195,7 +195,7 @@ void TstStartupServices::oldDatabaseUpgradedAtStart_data()
     QTest::addRow("2.1.0") << "v210.mdb"
                            << QStringList{"TfrmDBUpgrade210to211", "TfrmDBUpgrade300to310", "TfrmDBUpgrade310to400"}
                            << 6;
-    QTest::addRow("3.1.0") << "v310.mdb" << QStringList{"TfrmDBUpgrade310to400"} << 5;
+    QTest::addRow("3.1.0") << "v310.mdb" << QStringList{"TfrmDBUpgrade310to400"} << 6;
 }
 
 void TstStartupServices::oldDatabaseUpgradedAtStart()
