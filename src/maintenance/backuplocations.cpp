@@ -1,0 +1,93 @@
+#include "maintenance/backuplocations.h"
+
+#include "core/appglobals.h"
+#include "core/settings.h"
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The shared backup location without a final separator.
+QString sharedLocation()
+{
+    QString location = App().Settings.DatabaseBackupLocation;
+    while (location.size() > 1 && (location.endsWith(QLatin1Char('/')) || location.endsWith(QLatin1Char('\\'))))
+        location.chop(1);
+    return location;
+}
+
+bool sharedBackups()
+{
+    return App().Settings.SharedDatabaseBackup;
+}
+
+} // namespace
+
+QString LiveDatabasePath()
+{
+    return QFileInfo(App().Settings.DatabaseLocation).absoluteDir().filePath(QLatin1String(Product::DatabaseFileName));
+}
+
+QString AutoBackupFolder()
+{
+    const QString parent = sharedBackups() ? QFileInfo(sharedLocation()).absolutePath() : App().DocumentsFolder;
+    return AppPaths::withSlash(AppPaths::withSlash(parent) + QStringLiteral("BackupDatabases"));
+}
+
+QString LocalBackupFolder()
+{
+    return AppPaths::withSlash(AppPaths::withSlash(App().DocumentsFolder) + QStringLiteral("LocalBackupDatabases"));
+}
+
+QString ManualBackupFolder()
+{
+    return AppPaths::withSlash(sharedBackups() ? sharedLocation() : App().DocumentsFolder);
+}
+
+QString ManualBackupPath()
+{
+    return ManualBackupFolder() + QLatin1String(Backups::ManualBackupName);
+}
+
+QString PreviousManualBackupPath()
+{
+    return ManualBackupFolder() + QLatin1String(Backups::PreviousManualBackupName);
+}
+
+QString PreRestoralPath()
+{
+    return ManualBackupFolder() + QLatin1String(Backups::PreRestoralName);
+}
+
+QString AutoRestoreSourcePath()
+{
+    const QString name = App().Settings.LastAutoBackup;
+    if (name.isEmpty())
+        return QString();
+    const QString folder = sharedBackups()
+        ? AppPaths::withSlash(sharedLocation())
+        : AppPaths::withSlash(AppPaths::withSlash(App().DocumentsFolder) + QStringLiteral("BackupDatabases"));
+    // A name only: a setting edited by hand never reaches another folder.
+    return folder + QFileInfo(name).fileName();
+}
+
+QString DatedBackupName(const char *prefix, const QDate &day)
+{
+    return QLatin1String(prefix) + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".mdb");
+}
+
+QDate BackupNameDate(const QString &fileName, const char *prefix)
+{
+    const QString start = QLatin1String(prefix);
+    if (!fileName.startsWith(start, Qt::CaseInsensitive))
+        return QDate();
+    // yyyy?mm?dd right after the prefix.
+    const QString rest = fileName.mid(start.size());
+    if (rest.size() < 10)
+        return QDate();
+    bool y = false, m = false, d = false;
+    const QDate date(rest.left(4).toInt(&y), rest.mid(5, 2).toInt(&m), rest.mid(8, 2).toInt(&d));
+    return y && m && d ? date : QDate();
+}

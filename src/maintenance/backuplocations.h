@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Where the database's backups lie and what they are called. With
+// [Database] SharedDatabaseBackup set they go beside the shared backup
+// location (DatabaseBackupLocation), else into the user's data folder. Every
+// folder is returned with a final "/".
+
+namespace Backups {
+
+inline constexpr const char *AutoBackupPrefix = "KavelundPurvexa-AutoBackup-";
+inline constexpr const char *LocalBackupPrefix = "KavelundPurvexa-LocalAutoBackup-";
+inline constexpr const char *ManualBackupName = "KavelundPurvexa-Backup.mdb";
+inline constexpr const char *PreviousManualBackupName = "deleted.mdb";
+inline constexpr const char *PreRestoralName = "KavelundPurvexa-PreRestoral.mdb";
+
+} // namespace Backups
+
+// The live database: KavelundPurvexa.mdb in the folder of DatabaseLocation.
+QString LiveDatabasePath();
+
+// "BackupDatabases" in the parent folder of the shared backup location when
+// backups are shared (the location itself, as the networking wizard sets
+// it), else in the data folder.
+QString AutoBackupFolder();
+// Always the data folder's "LocalBackupDatabases".
+QString LocalBackupFolder();
+// The folder of the manual backup, its previous copy and the pre-restoral
+// copy: the shared backup location itself, or the data folder.
+QString ManualBackupFolder();
+QString ManualBackupPath();
+QString PreviousManualBackupPath();
+QString PreRestoralPath();
+// The automatic backup a restore takes: the last automatic backup's name
+// (LastAutoBackup) in the shared backup location itself, or in the data
+// folder's "BackupDatabases". Empty when no name is set.
+QString AutoRestoreSourcePath();
+
+// prefix + "yyyy-MM-dd" + ".mdb".
+QString DatedBackupName(const char *prefix, const QDate &day);
+// The date written after prefix in a backup's name (year, month and day
+// each after one separator); invalid for a name that has none.
+QDate BackupNameDate(const QString &fileName, const char *prefix);
