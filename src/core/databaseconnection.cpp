@@ -86,3 +86,30 @@ bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &n
     version = QStringLiteral("Unknown");
     return false;
 }
+
+bool RunUpgradeChain(QSqlDatabase db, const QString &path, const std::function<void(DatabaseUpgrade)> &runWizard)
+{
+    // Each wizard brings the file one version further, so a 2.1.0 database
+    // passes all three at once.
+    struct Step {
+        const char *fromVersion;
+        DatabaseUpgrade upgrade;
+    };
+    static constexpr Step chain[] = {
+        {"2.1.0", DatabaseUpgrade::Upgrade210to211},
+        {"2.1.1", DatabaseUpgrade::Upgrade300to310},
+        {"3.1.0", DatabaseUpgrade::Upgrade310to400},
+    };
+    QString version;
+    QString expected;
+    QString notes;
+    for (const Step &step : chain) {
+        if (CheckDatabaseVersion(version, expected, notes) || version != QLatin1String(step.fromVersion))
+            continue;
+        db.close();
+        runWizard(step.upgrade);
+        if (!openDatabaseFile(db, path))
+            return false;
+    }
+    return true;
+}

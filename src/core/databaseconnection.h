@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
 
 class TdmOrders;
 
@@ -57,3 +60,11 @@ bool IsForeignDatabaseFile(const QString &path);
 // version becomes "Unknown" and the result is false; expectedVersion is
 // always the current layout's version.
 bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes);
+
+// Brings the database open on db at path up to the current version, one upgrade
+// wizard per older version (2.1.0, 2.1.1, 3.1.0), as the start-up and a
+// restore do: for each, the connection is closed, runWizard shows the wizard
+// on the file and the connection is opened again. False only when it could
+// not be opened again. The caller then reads the version (CheckDatabaseVersion):
+// the current one when every wizard succeeded.
+bool RunUpgradeChain(QSqlDatabase db, const QString &path, const std::function<void(DatabaseUpgrade)> &runWizard);

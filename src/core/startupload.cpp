@@ -77,30 +77,14 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return stop(LinkFailed);
     }
 
-    // Each wizard brings the file one version further, so a 2.1.0 database
-    // passes all three in one start.
-    struct Step {
-        const char *fromVersion;
-        DatabaseUpgrade upgrade;
-    };
-    static constexpr Step chain[] = {
-        {"2.1.0", DatabaseUpgrade::Upgrade210to211},
-        {"2.1.1", DatabaseUpgrade::Upgrade300to310},
-        {"3.1.0", DatabaseUpgrade::Upgrade310to400},
-    };
+    if (!RunUpgradeChain(TdmOrders::dbKavelund(), s.DatabaseLocation,
+                         [this, &s](DatabaseUpgrade upgrade) { services_.runUpgradeWizard(upgrade, s.DatabaseLocation); })) {
+        showDatabaseErrorMessage(linkError);
+        return stop(LinkFailed);
+    }
     QString version;
     QString expected;
     QString notes;
-    for (const Step &step : chain) {
-        if (CheckDatabaseVersion(version, expected, notes) || version != QLatin1String(step.fromVersion))
-            continue;
-        dm_.close();
-        services_.runUpgradeWizard(step.upgrade, s.DatabaseLocation);
-        if (!dm_.open(s.DatabaseLocation)) {
-            showDatabaseErrorMessage(linkError);
-            return stop(LinkFailed);
-        }
-    }
     if (!CheckDatabaseVersion(version, expected, notes)) {
         showDatabaseErrorMessage(
             TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 "

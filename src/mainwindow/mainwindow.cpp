@@ -17,6 +17,7 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportcommands.h"
 #include "exchange/forms/exchangeservices.h"
+#include "maintenance/forms/backupcommands.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/ordercommands.h"
 #include "orders/forms/ordertreeview.h"
@@ -664,6 +665,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallOrderCommands(*this);
     InstallDocumentCommands(*this);
     InstallExchangeCommands(*this);
+    InstallMaintenanceCommands(*this);
     InstallReferenceCommands(*this);
     InstallSampleOrderCommands(*this);
     InstallSupplierCommands(*this, supplierPane_);

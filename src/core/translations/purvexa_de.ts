@@ -6313,5 +6313,57 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>An error occurred while adding AuthorisedBy entries from the SupplierOrders Table to the Users Table.</source>
         <translation>Beim Übernehmen der Einträge AuthorisedBy der Tabelle SupplierOrders in die Tabelle Users ist ein Fehler aufgetreten.</translation>
     </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was initialising the Database Link.</source>
+        <translation>Beim Initialisieren der Datenbankverbindung durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was backing up the Database.</source>
+        <translation>Beim Sichern der Datenbank durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This may have occurred because another user is viewing the Database.  Please close all other copies of PROGRAM_NAME that are using the Database before Backup.</source>
+        <translation>Möglicherweise sieht sich ein anderer Benutzer die Datenbank gerade an.  Bitte schließen Sie vor der Sicherung alle anderen Kopien von PROGRAM_NAME, die die Datenbank verwenden.</translation>
+    </message>
+    <message>
+        <source>Database Backup Completed.</source>
+        <translation>Datenbanksicherung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>There is no Automatic Database Backup file from which to restore.</source>
+        <translation>Es gibt keine automatische Datenbanksicherung, aus der wiederhergestellt werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no Manual Database Backup file from which to restore.  Select the 'Backup your Database...' option to create a Manual Database Backup.</source>
+        <translation>Es gibt keine manuelle Datenbanksicherung, aus der wiederhergestellt werden kann.  Wählen Sie 'Backup your Database...', um eine manuelle Datenbanksicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same Database are closed.  Not closing the other copies will cause the Restoral to fail.</source>
+        <translation>Stellen Sie beim Wiederherstellen Ihrer Datenbank bitte sicher, dass alle anderen Kopien von PROGRAM_NAME, die dieselbe Datenbank verwenden, geschlossen sind.  Andernfalls schlägt die Wiederherstellung fehl.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to completely replace the current database with the most recent Automatic Database Backup copy?</source>
+        <translation>Möchten Sie die aktuelle Datenbank wirklich vollständig durch die neueste automatische Datenbanksicherung ersetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to completely replace the current database with the most recent Manual Database Backup copy?</source>
+        <translation>Möchten Sie die aktuelle Datenbank wirklich vollständig durch die neueste manuelle Datenbanksicherung ersetzen?</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was restoring the Automatic Database Backup.</source>
+        <translation>Beim Wiederherstellen der automatischen Datenbanksicherung durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was restoring the Manual Database Backup.</source>
+        <translation>Beim Wiederherstellen der manuellen Datenbanksicherung durch PROGRAM_NAME ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Automatic Database Backup Restoral Completed.</source>
+        <translation>Wiederherstellung der automatischen Datenbanksicherung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Manual Database Backup Restoral Completed.</source>
+        <translation>Wiederherstellung der manuellen Datenbanksicherung abgeschlossen.</translation>
+    </message>
 </context>
 </TS>

@@ -6309,5 +6309,57 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>An error occurred while adding AuthorisedBy entries from the SupplierOrders Table to the Users Table.</source>
         <translation>Une erreur s'est produite lors de l'ajout des entrées AuthorisedBy de la table SupplierOrders à la table Users.</translation>
     </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was initialising the Database Link.</source>
+        <translation>Une erreur s'est produite lors de l'initialisation de la liaison à la base de données par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was backing up the Database.</source>
+        <translation>Une erreur s'est produite lors de la sauvegarde de la base de données par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>This may have occurred because another user is viewing the Database.  Please close all other copies of PROGRAM_NAME that are using the Database before Backup.</source>
+        <translation>Un autre utilisateur consulte peut-être la base de données.  Veuillez fermer toutes les autres copies de PROGRAM_NAME qui utilisent la base de données avant la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Database Backup Completed.</source>
+        <translation>Sauvegarde de la base de données terminée.</translation>
+    </message>
+    <message>
+        <source>There is no Automatic Database Backup file from which to restore.</source>
+        <translation>Il n'existe aucune sauvegarde automatique de la base de données à restaurer.</translation>
+    </message>
+    <message>
+        <source>There is no Manual Database Backup file from which to restore.  Select the 'Backup your Database...' option to create a Manual Database Backup.</source>
+        <translation>Il n'existe aucune sauvegarde manuelle de la base de données à restaurer.  Choisissez 'Backup your Database...' pour créer une sauvegarde manuelle de la base de données.</translation>
+    </message>
+    <message>
+        <source>When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same Database are closed.  Not closing the other copies will cause the Restoral to fail.</source>
+        <translation>Lors de la restauration de votre base de données, veuillez vous assurer que toutes les autres copies de PROGRAM_NAME qui utilisent la même base de données sont fermées.  Sinon, la restauration échouera.</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to completely replace the current database with the most recent Automatic Database Backup copy?</source>
+        <translation>Voulez-vous vraiment remplacer entièrement la base de données actuelle par la sauvegarde automatique la plus récente ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to completely replace the current database with the most recent Manual Database Backup copy?</source>
+        <translation>Voulez-vous vraiment remplacer entièrement la base de données actuelle par la sauvegarde manuelle la plus récente ?</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was restoring the Automatic Database Backup.</source>
+        <translation>Une erreur s'est produite lors de la restauration de la sauvegarde automatique de la base de données par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while PROGRAM_NAME was restoring the Manual Database Backup.</source>
+        <translation>Une erreur s'est produite lors de la restauration de la sauvegarde manuelle de la base de données par PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Automatic Database Backup Restoral Completed.</source>
+        <translation>Restauration de la sauvegarde automatique de la base de données terminée.</translation>
+    </message>
+    <message>
+        <source>Manual Database Backup Restoral Completed.</source>
+        <translation>Restauration de la sauvegarde manuelle de la base de données terminée.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,101 @@
+#include "maintenance/databaserestore.h"
+
+#include "core/database/connection.h"
+#include "core/database/databasecopy.h"
+#include "core/database/query.h"
+#include "maintenance/backuplocations.h"
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool fail(QString *reason, const QString &why)
+{
+    if (reason)
+        *reason = why;
+    return false;
+}
+
+// rename() replaces the target in one step: there is never a moment without
+// the file, and a failure leaves it as it was.
+bool replaceFile(const QString &from, const QString &to, QString *reason)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
+    if (ec)
+        return fail(reason, QString::fromStdString(ec.message()));
+    return true;
+}
+
+// A file beside target that names what it is for; removed again on failure.
+QString workName(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".new"));
+}
+
+bool hasVersionRow(const QString &path, QString *reason)
+{
+    QString version;
+    QString why;
+    withDatabaseFile(path, &why, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("select VersionStr from Version"));
+        if (q.first())
+            version = q.text(QStringLiteral("VersionStr"));
+        else
+            why = q.errorText();
+        return true;
+    });
+    return !version.isEmpty() || fail(reason, why.isEmpty() ? QStringLiteral("no Version row") : why);
+}
+
+} // namespace
+
+bool MakeManualBackup(const QString &liveDatabase, QString *reason)
+{
+    const QString backup = ManualBackupPath();
+    const QString fresh = workName(backup);
+    if (!copyDatabaseFile(liveDatabase, fresh, reason))
+        return false;
+    if (QFileInfo::exists(backup)) {
+        // The copy is whole: now the old backup may step aside.
+        if (!replaceFile(backup, PreviousManualBackupPath(), reason)) {
+            QFile::remove(fresh);
+            return false;
+        }
+    }
+    if (!replaceFile(fresh, backup, reason)) {
+        QFile::remove(fresh);
+        return false;
+    }
+    return true;
+}
+
+bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
+                           QString *reason)
+{
+    const QString checked = workName(liveDatabase);
+    if (!copyDatabaseFile(backup, checked, reason))
+        return false;
+    if (!hasVersionRow(checked, reason)) {
+        QFile::remove(checked);
+        return false;
+    }
+    // The live database is kept as it is now, then replaced in one step.
+    if (QFileInfo::exists(liveDatabase) && !copyDatabaseFile(liveDatabase, preRestoral, reason)) {
+        QFile::remove(checked);
+        return false;
+    }
+    AppPaths::setReplacementMode(checked, liveDatabase);
+    if (!replaceFile(checked, liveDatabase, reason)) {
+        QFile::remove(checked);
+        return false;
+    }
+    return true;
+}

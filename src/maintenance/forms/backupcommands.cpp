@@ -1,0 +1,145 @@
+#include "backupcommands.h"
+
+#include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
+#include "core/databaseconnection.h"
+#include "core/forms/waitcursor.h"
+#include "core/forms/windowcommandhost.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/translation.h"
+#include "maintenance/backuplocations.h"
+#include "maintenance/databaserestore.h"
+#include "maintenance/forms/upgradewizards.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString linkErrorText()
+{
+    return TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was initialising the Database Link."));
+}
+
+// Opens the program's connection on the database file again.
+bool reopenDatabase()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    return openDatabaseFile(db, App().Settings.DatabaseLocation);
+}
+
+} // namespace
+
+void DatabaseBackupClick(WindowCommandHost &host)
+{
+    GuardedCommand cmd(host, Right::Administrator, QLatin1String(Actions::BackupDatabaseManually));
+    if (!cmd.begun())
+        return;
+    TdmOrders::dbKavelund().close();
+    QString reason;
+    bool copied = false;
+    {
+        WaitCursor busy;
+        copied = MakeManualBackup(LiveDatabasePath(), &reason);
+    }
+    const bool reopened = reopenDatabase();
+    if (!copied)
+        ShowTaskMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was backing up the "
+                                                     "Database."))
+                            + QStringLiteral("\n\n")
+                            + TranslateText(QStringLiteral(
+                                "This may have occurred because another user is viewing the Database.  Please close "
+                                "all other copies of PROGRAM_NAME that are using the Database before Backup."))
+                            + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
+                        IconError, ButtonOk);
+    if (!reopened) {
+        ShowTaskMessage(linkErrorText(), IconError, ButtonOk);
+        return;
+    }
+    host.updateRestoreMenuCaptions();
+    if (copied)
+        ShowInfoMessage(TranslateText(QStringLiteral("Database Backup Completed.")));
+}
+
+void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
+{
+    GuardedCommand cmd(host, Right::Administrator,
+                       QLatin1String(automatic ? Actions::RestoreAutomaticBackup : Actions::RestoreManualBackup));
+    if (!cmd.begun())
+        return;
+    const QString source = automatic ? AutoRestoreSourcePath() : ManualBackupPath();
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        ShowInfoMessage(automatic
+                            ? TranslateText(QStringLiteral("There is no Automatic Database Backup file from which to "
+                                                           "restore."))
+                            : TranslateText(QStringLiteral(
+                                  "There is no Manual Database Backup file from which to restore.  Select the 'Backup "
+                                  "your Database...' option to create a Manual Database Backup.")));
+        return;
+    }
+    ShowInfoMessage(TranslateText(QStringLiteral(
+        "When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same "
+        "Database are closed.  Not closing the other copies will cause the Restoral to fail.")));
+    const QString question =
+        automatic ? TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
+                                                 "database with the most recent Automatic Database Backup copy?"))
+                  : TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
+                                                 "database with the most recent Manual Database Backup copy?"));
+    // Yes or No, the others reload: they were told to close.
+    cmd.changed();
+    if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo) != mrYes)
+        return;
+
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    db.close();
+    QString reason;
+    bool restored = false;
+    {
+        WaitCursor busy;
+        restored = RestoreDatabaseBackup(source, LiveDatabasePath(), PreRestoralPath(), &reason);
+    }
+    if (!restored)
+        ShowTaskMessage((automatic ? TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was "
+                                                                  "restoring the Automatic Database Backup."))
+                                   : TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was "
+                                                                  "restoring the Manual Database Backup.")))
+                            + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
+                        IconError, ButtonOk);
+    const QString path = App().Settings.DatabaseLocation;
+    if (!reopenDatabase()) {
+        ShowTaskMessage(linkErrorText(), IconError, ButtonOk);
+        return;
+    }
+    if (!restored)
+        return;
+    // A backup of an older version is brought up to date as at start.
+    if (!RunUpgradeChain(db, path, [&host, &path](DatabaseUpgrade upgrade) {
+            RunDatabaseUpgradeWizard(upgrade, path, false, host.hostWindow());
+        })) {
+        ShowTaskMessage(linkErrorText(), IconError, ButtonOk);
+        return;
+    }
+    QString version;
+    QString expected;
+    QString notes;
+    if (!CheckDatabaseVersion(version, expected, notes)) {
+        ShowTaskMessage(TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database "
+                                      "version (%1 instead of %2).  This may have occurred due to a problem with an "
+                                      "Upgrade or with your computer.")
+                            .arg(version, expected),
+                        IconError, ButtonOk);
+        return;
+    }
+    ShowInfoMessage(automatic ? TranslateText(QStringLiteral("Automatic Database Backup Restoral Completed."))
+                              : TranslateText(QStringLiteral("Manual Database Backup Restoral Completed.")));
+}
+
+void InstallMaintenanceCommands(WindowCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiDatabaseBackup"), [&host] { DatabaseBackupClick(host); });
+    host.bindCommand(QStringLiteral("tbiDatabaseRestore"), [&host] { DatabaseRestoreClick(host, false); });
+    host.bindCommand(QStringLiteral("tbiRestoreLastDatabaseBackup"), [&host] { DatabaseRestoreClick(host, true); });
+}

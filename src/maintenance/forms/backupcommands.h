@@ -1,0 +1,16 @@
+#pragma once
+
+class WindowCommandHost;
+
+// File > Database: "Backup your Database...", "Restore your last Manual
+// Database Backup..." and "Restore your last Automatic Database Backup...".
+// Each asks for an administrator, reloads when another computer changed the
+// data and holds the shared-database lock; the program's connection is
+// closed while the file is copied.
+
+void DatabaseBackupClick(WindowCommandHost &host);
+// automatic: the automatic backup named by LastAutoBackup, else the manual one.
+void DatabaseRestoreClick(WindowCommandHost &host, bool automatic);
+
+// Binds the three commands.
+void InstallMaintenanceCommands(WindowCommandHost &host);

@@ -1,0 +1,246 @@
+// File > Database's backup and restores, run as the menu runs them: the
+// administrator's log-in, the lock, the questions and the copies of a real
+// database file, with the program's connection closed and opened again.
+
+#include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/settings.h"
+#include "maintenance/backuplocations.h"
+#include "maintenance/databaserestore.h"
+#include "maintenance/forms/backupcommands.h"
+#include "platform/messageservice.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/upgraderecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using UpgradeFiles::sha256;
+
+namespace {
+
+int orderCount(const QString &path)
+{
+    int n = -1;
+    withDatabaseFile(path, nullptr, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
+        if (q.first())
+            n = int(q.integer(QStringLiteral("n")));
+        return true;
+    });
+    return n;
+}
+
+} // namespace
+
+class TstBackupCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void backupThenRestoreRoundTrip();
+    void secondBackupKeepsThePreviousOne();
+    void restoreOfABrokenBackupLeavesTheDatabase();
+    void missingBackup_data();
+    void missingBackup();
+    void answeredNo();
+    void refusedWithoutAdministrator();
+    void restoreOfAnOlderVersionIsUpgraded();
+
+private:
+    void addOrder(const QString &number);
+    QString noticePath() const { return dir_->filePath(QStringLiteral("KavelundPurvexa.dbu")); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TdmOrders> dm_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<FakeWindowHost> host_;
+    QString db_;
+};
+
+void TstBackupCommands::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    db_ = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
+    QString error;
+    QVERIFY2(TestDb::createSample(db_, &error), qPrintable(error));
+    App().Settings = TSettings();
+    App().Settings.DatabaseLocation = db_;
+    App().DocumentsFolder = dir_->filePath(QStringLiteral("docs")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(App().DocumentsFolder));
+    dm_ = std::make_unique<TdmOrders>();
+    QVERIFY(dm_->open(db_));
+    messages_ = std::make_unique<RecordingMessageService>();
+    host_ = std::make_unique<FakeWindowHost>();
+    host_->settings.SharedDatabase = true;
+    host_->settings.DatabaseLocation = db_;
+    host_->settings.UserName = QStringLiteral("Anna");
+    host_->settings.SettingsFile = dir_->filePath(QStringLiteral("KavelundPurvexa.ini"));
+    host_->settings.DocumentsFolder = App().DocumentsFolder;
+    host_->administratorPasswordGiven = true;
+    InstallMaintenanceCommands(*host_);
+}
+
+void TstBackupCommands::cleanup()
+{
+    host_.reset();
+    messages_.reset();
+    dm_.reset();
+    dir_.reset();
+    App().Settings = TSettings();
+}
+
+void TstBackupCommands::addOrder(const QString &number)
+{
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into SupplierOrders (PurchaseOrderNo) values (:no)"));
+    QVERIFY(q.bind(QStringLiteral(":no"), number).exec());
+}
+
+void TstBackupCommands::backupThenRestoreRoundTrip()
+{
+    QCOMPARE(host_->boundCommands, (QStringList{"tbiDatabaseBackup", "tbiDatabaseRestore",
+                                                "tbiRestoreLastDatabaseBackup"}));
+    host_->handlers.value("tbiDatabaseBackup")();
+    QCOMPARE(messages_->texts(), QStringList{"Database Backup Completed."});
+    QCOMPARE(host_->captionUpdates, 1);
+    QVERIFY(TdmOrders::dbKavelund().isOpen());
+    QCOMPARE(orderCount(ManualBackupPath()), TestDb::Sample::OrderCount);
+    // A backup writes no update notice.
+    QVERIFY(!QFile::exists(noticePath()));
+
+    addOrder("P-AFTER");
+    messages_->texts().clear();
+    messages_->answers = {mrOk, mrYes};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QVERIFY2(messages_->texts().contains("Manual Database Backup Restoral Completed."),
+             qPrintable(messages_->texts().join('\n')));
+    QVERIFY(TdmOrders::dbKavelund().isOpen());
+    QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount);
+    QCOMPARE(orderCount(PreRestoralPath()), TestDb::Sample::OrderCount + 1);
+    QVERIFY(QFile::exists(noticePath()));
+    QVERIFY(host_->reloads > 0);
+}
+
+void TstBackupCommands::secondBackupKeepsThePreviousOne()
+{
+    host_->handlers.value("tbiDatabaseBackup")();
+    addOrder("P-SECOND");
+    host_->handlers.value("tbiDatabaseBackup")();
+    QCOMPARE(orderCount(ManualBackupPath()), TestDb::Sample::OrderCount + 1);
+    QCOMPARE(orderCount(PreviousManualBackupPath()), TestDb::Sample::OrderCount);
+
+    // A copy that fails leaves both as they are.
+    const QByteArray backup = sha256(ManualBackupPath());
+    const QByteArray previous = sha256(PreviousManualBackupPath());
+    TdmOrders::dbKavelund().close();
+    QString reason;
+    QVERIFY(!MakeManualBackup(dir_->filePath(QStringLiteral("missing.mdb")), &reason));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(sha256(ManualBackupPath()), backup);
+    QCOMPARE(sha256(PreviousManualBackupPath()), previous);
+}
+
+void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
+{
+    // Not a database at all.
+    QFile broken(ManualBackupPath());
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(QByteArray(4096, 'x')) > 0);
+    broken.close();
+    addOrder("P-LIVE");
+    TdmOrders::dbKavelund().close();
+    const QByteArray live = sha256(db_);
+    QVERIFY(dm_->open(db_));
+
+    messages_->answers = {mrOk, mrYes};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QCOMPARE(messages_->texts().filter("was restoring the Manual Database Backup.").size(), 1);
+    QVERIFY(messages_->texts().filter("Restoral Completed.").isEmpty());
+    TdmOrders::dbKavelund().close();
+    QCOMPARE(sha256(db_), live);
+    QVERIFY(!QFile::exists(PreRestoralPath()));
+}
+
+void TstBackupCommands::missingBackup_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("manual") << false
+                            << "There is no Manual Database Backup file from which to restore.  Select the 'Backup "
+                               "your Database...' option to create a Manual Database Backup.";
+    QTest::addRow("automatic") << true << "There is no Automatic Database Backup file from which to restore.";
+}
+
+void TstBackupCommands::missingBackup()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, text);
+    host_->handlers.value(automatic ? "tbiRestoreLastDatabaseBackup" : "tbiDatabaseRestore")();
+    QCOMPARE(messages_->texts(), QStringList{text});
+    QVERIFY(!QFile::exists(noticePath()));
+    QVERIFY(TdmOrders::dbKavelund().isOpen());
+}
+
+void TstBackupCommands::answeredNo()
+{
+    host_->handlers.value("tbiDatabaseBackup")();
+    addOrder("P-KEPT");
+    messages_->answers = {mrOk, mrNo};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount + 1);
+    QVERIFY(!QFile::exists(PreRestoralPath()));
+    // The others were told to close: they reload all the same.
+    QVERIFY(QFile::exists(noticePath()));
+}
+
+void TstBackupCommands::refusedWithoutAdministrator()
+{
+    host_->administratorPasswordGiven = false;
+    host_->handlers.value("tbiDatabaseBackup")();
+    QCOMPARE(host_->administratorLogInsShown, 1);
+    QVERIFY(!QFile::exists(ManualBackupPath()));
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstBackupCommands::restoreOfAnOlderVersionIsUpgraded()
+{
+    // A backup from before an upgrade: written by the tests' script.
+    QTemporaryDir old;
+    const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/maintenance/make_old_databases.py";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {script, old.path()});
+    QVERIFY(python.waitForFinished(120000));
+    QCOMPARE(python.exitCode(), 0);
+    QVERIFY(QFile::copy(old.filePath("v310.mdb"), ManualBackupPath()));
+    App().Settings.Name = QStringLiteral("Ann");
+
+    messages_->answers = {mrOk, mrYes};
+    // The wizard comes up for the 3.1.0 file; the user starts it.
+    QStringList wizards;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        wizards << dialog->objectName();
+        if (auto *start = dialog->findChild<QPushButton *>(QStringLiteral("btnStartConversion")))
+            start->click();
+    });
+    host_->handlers.value("tbiDatabaseRestore")();
+    QCOMPARE(wizards, QStringList{"TfrmDBUpgrade310to400"});
+    QVERIFY2(messages_->texts().contains("Manual Database Backup Restoral Completed."),
+             qPrintable(messages_->texts().join('\n')));
+    QCOMPARE(UpgradeFiles::versionOf(db_), QStringLiteral("4.0.0"));
+    QCOMPARE(orderCount(db_), 6);
+}
+
+QTEST_MAIN(TstBackupCommands)
+#include "tst_backupcommands.moc"
