@@ -72,6 +72,7 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiDatabaseExport", "Export your Database..."),
             sep(),
             item("tbiDatabaseBackup", "Backup your Database...", C::ChangesData),
+            sep(),
             item("tbiDatabaseRestore", "Restore your last Manual Database Backup...", C::ChangesData),
             item("tbiRestoreLastDatabaseBackup", "Restore your last Automatic Database Backup...", C::ChangesData),
             end(),

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -38,6 +39,7 @@ class TstMainWindow : public QObject
 private slots:
     void init();
     void everyCommandIsInTheWindow();
+    void databaseMenuOrder();
     void commandsWithoutHandlerStayDisabled();
     void enablingFollowsConditions_data();
     void enablingFollowsConditions();
@@ -284,6 +286,22 @@ void TstMainWindow::enablingFollowsConditions()
     for (const QString &name : always)
         QVERIFY2(w.command(name)->isEnabled(), qPrintable(name));
     QCOMPARE(suppliers->isEnabled(), loaded);
+}
+
+void TstMainWindow::databaseMenuOrder()
+{
+    TfrmMainKavelundPurvexa w;
+    QMenu *menu = nullptr;
+    for (QObject *o : w.command("tbiRefreshDatabase")->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            menu = m;
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    QCOMPARE(entries, (QStringList{"tbiRefreshDatabase", "-", "tbiArchiveDatabase", "tbiOpenArchivedDatabase",
+                                   "tbiCloseArchivedDatabase", "-", "tbiDatabaseExport", "-", "tbiDatabaseBackup", "-",
+                                   "tbiDatabaseRestore", "tbiRestoreLastDatabaseBackup"}));
 }
 
 void TstMainWindow::selectedOrderIsCheckedBeforeTheHandler()
