@@ -1,9 +1,194 @@
 #include "autobackup.h"
 
-void CreateAutoBackup()
+#include "core/appglobals.h"
+#include "core/database/databasecopy.h"
+#include "core/displayformat.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/startdefaults.h"
+#include "maintenance/backuplocations.h"
+#include "platform/apppaths.h"
+#include "platform/clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// More files than this in a backup folder and its oldest dated one goes.
+constexpr int KeptBackups = 10;
+
+BackupCopier &copier()
 {
+    static BackupCopier replaced;
+    return replaced;
 }
 
-void CreateLocalAutoBackup()
+bool copyBackup(const QString &source, const QString &target, QString *error)
 {
+    return copier() ? copier()(source, target, error) : copyDatabaseFile(source, target, error);
+}
+
+// The texts and places of one of the two backups.
+struct BackupKind {
+    const char *prefix;
+    QString folder;
+    QString statusText;
+    QString folderNotMadeFirst; // then the folder
+    QString folderNotMadeLast;
+    QString copyFailedText;
+};
+
+BackupKind automaticKind()
+{
+    return {Backups::AutoBackupPrefix, AutoBackupFolder(),
+            TranslateText("Automatically backing up your PROGRAM_NAME Database..."),
+            TranslateText("PROGRAM_NAME was unable to create the folder below for the Automatic Database Backup:"),
+            TranslateText("The Automatic Database Backup has been aborted."),
+            TranslateText("PROGRAM_NAME was unable to automatically back up the Database.") + QStringLiteral("\n\n")
+                + TranslateText("This may have occurred because you are using a Shared Database and another user is "
+                                "viewing the Database.")
+                + QStringLiteral("\n\n")
+                + TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
+                                "either restart PROGRAM_NAME or use the File->Database->Backup your Database option "
+                                "to create a successful Backup.")};
+}
+
+BackupKind localKind()
+{
+    return {Backups::LocalBackupPrefix, LocalBackupFolder(),
+            TranslateText("Automatically backing up your PROGRAM_NAME Database Locally..."),
+            TranslateText("PROGRAM_NAME was unable to create the folder below for the Automatic Local Database Backup:"),
+            TranslateText("The Automatic Local Database Backup has been aborted."),
+            TranslateText("PROGRAM_NAME was unable to automatically locally back up the Database.")
+                + QStringLiteral("\n\n")
+                + TranslateText("This may have occurred because you are using a Shared Database and another user is "
+                                "viewing the Database.")
+                + QStringLiteral("\n\n")
+                + TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
+                                "restart PROGRAM_NAME to create a successful Backup.")};
+}
+
+// The ".mdb" files of a folder, hidden ones included, by name so that "the
+// first among equal dates" is the same on every run.
+QStringList backupNames(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The single oldest backup dated before now, when the folder is over its
+// limit; empty when none may go.
+QString pruningCandidate(const QStringList &names, const char *prefix)
+{
+    if (names.size() <= KeptBackups)
+        return QString();
+    QDateTime oldest = Clock::now();
+    QString candidate;
+    for (const QString &name : names) {
+        const QDate date = BackupNameDate(name, prefix);
+        if (date.isValid() && date.startOfDay() < oldest) {
+            oldest = date.startOfDay();
+            candidate = name;
+        }
+    }
+    return candidate;
+}
+
+void createBackup(const BackupKind &kind, const BackupStatus &status)
+{
+    if (status)
+        status(kind.statusText);
+    if (!QFileInfo(kind.folder).isDir() && !AppPaths::makeFolder(kind.folder)) {
+        QString shown = QDir::toNativeSeparators(kind.folder);
+        if (shown.size() > 1 && shown.endsWith(QDir::separator()))
+            shown.chop(1);
+        ShowTaskMessage(kind.folderNotMadeFirst + QStringLiteral("\n\n") + shown + QStringLiteral("\n\n") + kind.folderNotMadeLast,
+                        IconError, ButtonOk);
+        return;
+    }
+    const QString today = DatedBackupName(kind.prefix, Clock::today());
+    const QString target = kind.folder + today;
+    if (!QFileInfo::exists(target)) {
+        const QString old = pruningCandidate(backupNames(kind.folder), kind.prefix);
+        if (!old.isEmpty())
+            QFile::remove(kind.folder + old); // one that will not go stays until a later day
+        // Named before the copy: a failed copy still points the restore at
+        // today, until FindNewestAutoBackup finds an older one.
+        App().Settings.LastAutoBackup = today;
+        QString error;
+        if (!copyBackup(LiveDatabasePath(), target, &error)) {
+            // Nothing of today may stay, or the next start would not try again.
+            QFile::remove(target);
+            ShowTaskMessage(kind.copyFailedText, IconError, ButtonOk);
+        }
+    }
+    FindNewestAutoBackup();
+}
+
+// The last-write date of a file in the window's medium date format; empty
+// when there is no such file.
+QString fileDate(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile())
+        return QString();
+    return FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat), file.lastModified());
+}
+
+} // namespace
+
+void CreateAutoBackup(const BackupStatus &status)
+{
+    TSettings &s = App().Settings;
+    if (s.SharedDatabaseBackup && s.DatabaseBackupLocation.size() > 1
+        && (s.DatabaseBackupLocation.endsWith(QLatin1Char('/')) || s.DatabaseBackupLocation.endsWith(QLatin1Char('\\'))))
+        s.DatabaseBackupLocation.chop(1);
+    createBackup(automaticKind(), status);
+}
+
+void CreateLocalAutoBackup(const BackupStatus &status)
+{
+    createBackup(localKind(), status);
+}
+
+void FindNewestAutoBackup()
+{
+    const QString folder = AutoBackupFolder();
+    const QString today = DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
+    if (QFileInfo::exists(folder + today)) {
+        App().Settings.LastAutoBackup = today;
+        return;
+    }
+    QDate newest;
+    QString found;
+    for (const QString &name : backupNames(folder)) {
+        const QDate date = BackupNameDate(name, Backups::AutoBackupPrefix);
+        if (date.isValid() && (!newest.isValid() || date > newest)) {
+            newest = date;
+            found = name;
+        }
+    }
+    if (!found.isEmpty())
+        App().Settings.LastAutoBackup = found;
+}
+
+RestoreMenuCaptions CurrentRestoreMenuCaptions()
+{
+    FindNewestAutoBackup();
+    RestoreMenuCaptions captions;
+    const QString manualDate = fileDate(ManualBackupPath());
+    captions.manual = manualDate.isEmpty()
+        ? TranslateText("Restore your last Manual Database Backup...")
+        : TranslateText("Restore your last Manual Database Backup (%1)...").arg(manualDate);
+    const QString automaticDate = fileDate(AutoRestoreSourcePath());
+    captions.automatic = automaticDate.isEmpty()
+        ? TranslateText("Restore your last Automatic Database Backup...")
+        : TranslateText("Restore your last Automatic Database Backup (%1)...").arg(automaticDate);
+    return captions;
+}
+
+void SetBackupCopierForTests(BackupCopier replacement)
+{
+    copier() = std::move(replacement);
 }

@@ -1,11 +1,50 @@
 #pragma once
 
-// The daily automatic backups of the database file, made at start-up while
-// the connection is closed and the shared-database lock is held.
-//
-// Not built yet: both return at once and copy nothing.
+#include <QString>
 
-// The day's copy into "BackupDatabases" (shared or in the data folder).
-void CreateAutoBackup();
-// The day's copy into the data folder's "LocalBackupDatabases".
-void CreateLocalAutoBackup();
+#include <functional>
+
+// The daily automatic backups of the database file, made at start-up while
+// the connection is closed and the shared-database lock is held, and what
+// the two restore commands show of the backups they would take.
+//
+// Each run copies the live database into its folder once a day, under a
+// dated name (see maintenance/backuplocations.h). Before the copy, a folder
+// holding more than 10 ".mdb" files loses its single oldest dated backup
+// (dated before now; among equal dates the first by name); files without a
+// date in their name count but are never deleted. A day's copy that failed
+// leaves no file of that day, so the next start tries again. Failures are
+// told through the message service and never stop the caller.
+
+// Shows what is being done, e.g. in the main window's loading panel.
+using BackupStatus = std::function<void(const QString &text)>;
+
+// The day's copy into AutoBackupFolder(). Sets LastAutoBackup to the day's
+// name before copying, then lets FindNewestAutoBackup correct it. A trailing
+// separator of the shared backup location is first removed from the setting.
+void CreateAutoBackup(const BackupStatus &status = {});
+// The day's copy into LocalBackupFolder(), never the shared location. Like
+// the automatic one it names its copy in LastAutoBackup before copying; the
+// FindNewestAutoBackup that follows puts an automatic backup back there
+// whenever one exists.
+void CreateLocalAutoBackup(const BackupStatus &status = {});
+
+// Sets LastAutoBackup to today's automatic backup when it exists, else to the
+// newest dated one in AutoBackupFolder() (the first by name among equal
+// dates); with none it leaves the setting as it is.
+void FindNewestAutoBackup();
+
+// The captions of the two restore commands, with the last-write date of the
+// backup each would restore in the window's medium date format, or without a
+// date when that file is missing. Runs FindNewestAutoBackup first.
+struct RestoreMenuCaptions {
+    QString manual;
+    QString automatic;
+};
+RestoreMenuCaptions CurrentRestoreMenuCaptions();
+
+// How a backup is copied: copyDatabaseFile unless a test replaces it (an
+// empty function puts it back). Same contract: false, with a reason, when
+// the copy failed.
+using BackupCopier = std::function<bool(const QString &source, const QString &target, QString *error)>;
+void SetBackupCopierForTests(BackupCopier copier);

@@ -20,7 +20,7 @@ void LongLivedForms::create(const QStringList &arguments)
     main = std::make_unique<TfrmMainKavelundPurvexa>(nullptr, arguments);
     dmOrders = std::make_unique<TdmOrders>();
     QObject::connect(main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, main.get(), [this] {
-        SubsystemStartupServices services(*main);
+        SubsystemStartupServices services(*main, [this](const QString &text) { main->showLoadingStatus(text); });
         StartupLoad(*main, services, *dmOrders).tmrLoadOrdersTimer();
     });
 }

@@ -386,6 +386,12 @@ void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
     panDatabaseLoading->setVisible(visible);
 }
 
+void TfrmMainKavelundPurvexa::showLoadingStatus(const QString &text)
+{
+    lblOrderLoadingStatus->setText(text);
+    lblOrderLoadingStatus->repaint();
+}
+
 void TfrmMainKavelundPurvexa::showLoggedInUser(const QString &caption)
 {
     lblCurrentUser->setText(caption);

@@ -142,6 +142,9 @@ public:
     void showDatabaseConnection(const QString &caption, const QString &hint) override;
     void setOrderTreeVisible(bool visible) override;
     void setLoadingPanelVisible(bool visible) override;
+    // A text in the loading panel, painted at once: the work that follows
+    // keeps the event loop waiting.
+    void showLoadingStatus(const QString &text);
     void loadOrders() override;
     void enableCommands(bool enabled) override { EnableCommands(enabled); }
     void setDatabaseReadOnly(bool readOnly) override;

@@ -1,6 +1,7 @@
 #include "startupservices.h"
 
 #include "core/appglobals.h"
+#include "core/forms/waitcursor.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/database/dmorders.h"
 #include "core/lock/actiontexts.h"
@@ -12,8 +13,10 @@
 #include "orders/charttemplates.h"
 #include "reference/defaultrows.h"
 
-SubsystemStartupServices::SubsystemStartupServices(WindowCommandHost &host)
+SubsystemStartupServices::SubsystemStartupServices(WindowCommandHost &host,
+                                                   std::function<void(const QString &)> showStatus)
     : host_(host)
+    , showStatus_(std::move(showStatus))
 {
 }
 
@@ -23,8 +26,9 @@ void SubsystemStartupServices::createDailyBackups()
     DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
     if (!lock.locked())
         return;
-    CreateAutoBackup();
-    CreateLocalAutoBackup();
+    WaitCursor wait;
+    CreateAutoBackup(showStatus_);
+    CreateLocalAutoBackup(showStatus_);
 }
 
 void SubsystemStartupServices::runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath)

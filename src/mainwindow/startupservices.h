@@ -2,6 +2,8 @@
 
 #include "core/startupload.h"
 
+#include <functional>
+
 class WindowCommandHost;
 
 // The start-up load's calls into the other subsystems: the shared-database
@@ -10,7 +12,9 @@ class WindowCommandHost;
 class SubsystemStartupServices : public StartupServices
 {
 public:
-    explicit SubsystemStartupServices(WindowCommandHost &host);
+    // showStatus puts a text into the window's loading panel while the
+    // backups run.
+    SubsystemStartupServices(WindowCommandHost &host, std::function<void(const QString &)> showStatus = {});
 
     void createDailyBackups() override;
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
@@ -28,4 +32,5 @@ public:
 
 private:
     WindowCommandHost &host_;
+    std::function<void(const QString &)> showStatus_;
 };

@@ -8,8 +8,11 @@
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
 #include "core/startupload.h"
+#include "core/translation.h"
+#include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
+#include "platform/clock.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/startupfixture.h"
@@ -105,10 +108,17 @@ void TstStartupServices::backupsUnderTheSharedLock()
                  int(LockCreated));
     const QByteArray lockBefore = heldByOther ? TestSupport::readFile(lockPath) : QByteArray();
 
-    SubsystemStartupServices services(commandHost);
+    QStringList statuses;
+    SubsystemStartupServices services(commandHost, [&statuses](const QString &text) { statuses << text; });
     StartupLoad load(f_->host, services, f_->dm);
     // A held lock only costs today's backups: no word, and the load goes on.
     QCOMPARE(load.tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    const QDate today = Clock::today();
+    QCOMPARE(QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today)), !heldByOther);
+    QCOMPARE(QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)), !heldByOther);
+    const QStringList shown{TranslateText("Automatically backing up your PROGRAM_NAME Database..."),
+                            TranslateText("Automatically backing up your PROGRAM_NAME Database Locally...")};
+    QCOMPARE(statuses, heldByOther ? QStringList() : shown);
     QVERIFY(f_->messages.messages.isEmpty());
     QCOMPARE(commandHost.inUseShown, QStringList{});
     QCOMPARE(QFileInfo::exists(lockPath), heldByOther);

@@ -6365,5 +6365,57 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Manual Database Backup Restoral Completed.</source>
         <translation>Wiederherstellung der manuellen Datenbanksicherung abgeschlossen.</translation>
     </message>
+    <message>
+        <source>Automatically backing up your PROGRAM_NAME Database...</source>
+        <translation>Ihre PROGRAM_NAME-Datenbank wird automatisch gesichert...</translation>
+    </message>
+    <message>
+        <source>Automatically backing up your PROGRAM_NAME Database Locally...</source>
+        <translation>Ihre PROGRAM_NAME-Datenbank wird automatisch lokal gesichert...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Database Backup:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner für die automatische Datenbanksicherung nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>The Automatic Database Backup has been aborted.</source>
+        <translation>Die automatische Datenbanksicherung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to automatically back up the Database.</source>
+        <translation>PROGRAM_NAME konnte die Datenbank nicht automatisch sichern.</translation>
+    </message>
+    <message>
+        <source>This may have occurred because you are using a Shared Database and another user is viewing the Database.</source>
+        <translation>Dies kann daran liegen, dass Sie eine gemeinsam genutzte Datenbank verwenden und ein anderer Benutzer die Datenbank gerade ansieht.</translation>
+    </message>
+    <message>
+        <source>Please close all other copies of PROGRAM_NAME that are using the Database and then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Bitte schließen Sie alle anderen PROGRAM_NAME-Programme, die die Datenbank verwenden, und starten Sie dann PROGRAM_NAME neu oder verwenden Sie Datei-&gt;Datenbank-&gt;Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Local Database Backup:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner für die automatische lokale Datenbanksicherung nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>The Automatic Local Database Backup has been aborted.</source>
+        <translation>Die automatische lokale Datenbanksicherung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to automatically locally back up the Database.</source>
+        <translation>PROGRAM_NAME konnte die Datenbank nicht automatisch lokal sichern.</translation>
+    </message>
+    <message>
+        <source>Please close all other copies of PROGRAM_NAME that are using the Database and then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Bitte schließen Sie alle anderen PROGRAM_NAME-Programme, die die Datenbank verwenden, und starten Sie PROGRAM_NAME dann neu, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Restore your last Manual Database Backup (%1)...</source>
+        <translation>Letzte manuelle Datenbanksicherung wiederherstellen (%1)...</translation>
+    </message>
+    <message>
+        <source>Restore your last Automatic Database Backup (%1)...</source>
+        <translation>Letzte automatische Datenbanksicherung wiederherstellen (%1)...</translation>
+    </message>
 </context>
 </TS>

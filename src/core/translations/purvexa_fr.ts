@@ -6361,5 +6361,57 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Manual Database Backup Restoral Completed.</source>
         <translation>Restauration de la sauvegarde manuelle de la base de données terminée.</translation>
     </message>
+    <message>
+        <source>Automatically backing up your PROGRAM_NAME Database...</source>
+        <translation>Sauvegarde automatique de votre base de données PROGRAM_NAME...</translation>
+    </message>
+    <message>
+        <source>Automatically backing up your PROGRAM_NAME Database Locally...</source>
+        <translation>Sauvegarde automatique locale de votre base de données PROGRAM_NAME...</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Database Backup:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous pour la sauvegarde automatique de la base de données :</translation>
+    </message>
+    <message>
+        <source>The Automatic Database Backup has been aborted.</source>
+        <translation>La sauvegarde automatique de la base de données a été interrompue.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to automatically back up the Database.</source>
+        <translation>PROGRAM_NAME n'a pas pu sauvegarder automatiquement la base de données.</translation>
+    </message>
+    <message>
+        <source>This may have occurred because you are using a Shared Database and another user is viewing the Database.</source>
+        <translation>Cela peut venir de ce que vous utilisez une base de données partagée et qu'un autre utilisateur consulte la base de données.</translation>
+    </message>
+    <message>
+        <source>Please close all other copies of PROGRAM_NAME that are using the Database and then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Veuillez fermer toutes les autres copies de PROGRAM_NAME qui utilisent la base de données, puis redémarrez PROGRAM_NAME ou utilisez l'option Fichier-&gt;Base de données-&gt;Sauvegarder votre base de données pour réussir une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Local Database Backup:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous pour la sauvegarde automatique locale de la base de données :</translation>
+    </message>
+    <message>
+        <source>The Automatic Local Database Backup has been aborted.</source>
+        <translation>La sauvegarde automatique locale de la base de données a été interrompue.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to automatically locally back up the Database.</source>
+        <translation>PROGRAM_NAME n'a pas pu sauvegarder automatiquement la base de données en local.</translation>
+    </message>
+    <message>
+        <source>Please close all other copies of PROGRAM_NAME that are using the Database and then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Veuillez fermer toutes les autres copies de PROGRAM_NAME qui utilisent la base de données, puis redémarrez PROGRAM_NAME pour réussir une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Restore your last Manual Database Backup (%1)...</source>
+        <translation>Restaurer votre dernière sauvegarde manuelle de la base de données (%1)...</translation>
+    </message>
+    <message>
+        <source>Restore your last Automatic Database Backup (%1)...</source>
+        <translation>Restaurer votre dernière sauvegarde automatique de la base de données (%1)...</translation>
+    </message>
 </context>
 </TS>

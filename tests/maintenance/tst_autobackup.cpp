@@ -1,0 +1,413 @@
+#include "core/appglobals.h"
+#include "core/settings.h"
+#include "core/translation.h"
+#include "maintenance/autobackup.h"
+#include "maintenance/backuplocations.h"
+#include "platform/clock.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QDate Today(2026, 4, 8);
+
+QString autoName(const QDate &day)
+{
+    return DatedBackupName(Backups::AutoBackupPrefix, day);
+}
+
+QString localName(const QDate &day)
+{
+    return DatedBackupName(Backups::LocalBackupPrefix, day);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    names.sort();
+    return names;
+}
+
+// The first half of source at target, then failure: a copy cut off half-way.
+bool failHalfWay(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    QFile out(target);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.read(in.size() / 2));
+    if (error)
+        *error = QStringLiteral("disk full");
+    return false;
+}
+
+bool isDatabaseCopy(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+class TstAutoBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pruning_data();
+    void pruning();
+    void secondRunSameDayCopiesNothing();
+    void failedCopyLeavesNothingOfToday_data();
+    void failedCopyLeavesNothingOfToday();
+    void folderNotCreatable_data();
+    void folderNotCreatable();
+    void sharedLocation_data();
+    void sharedLocation();
+    void findNewestAutoBackup_data();
+    void findNewestAutoBackup();
+    void restoreMenuCaptions_data();
+    void restoreMenuCaptions();
+
+private:
+    QString dataFolder() const { return dir_->filePath(QStringLiteral("data")) + QLatin1Char('/'); }
+    QString autoFolder() const { return dataFolder() + QStringLiteral("BackupDatabases/"); }
+    QString localFolder() const { return dataFolder() + QStringLiteral("LocalBackupDatabases/"); }
+    void runBackup(bool local);
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    QStringList statuses_;
+};
+
+void TstAutoBackup::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    messages_ = std::make_unique<RecordingMessageService>();
+    statuses_.clear();
+    App().Settings = TSettings();
+    TestSupport::useFolders(dir_->filePath(QStringLiteral("config")), dataFolder());
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString database = dir_->filePath(QStringLiteral("db/KavelundPurvexa.mdb"));
+    QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+    QString error;
+    QVERIFY2(TestDb::createSample(database, &error), qPrintable(error));
+    // Any file name: only its folder counts.
+    App().Settings.DatabaseLocation = dir_->filePath(QStringLiteral("db/orders.mdb"));
+    Clock::setNow(QDateTime(Today, QTime(10, 30)));
+}
+
+void TstAutoBackup::cleanup()
+{
+    SetBackupCopierForTests({});
+    Clock::setNow(QDateTime());
+    messages_.reset();
+    dir_.reset();
+}
+
+void TstAutoBackup::runBackup(bool local)
+{
+    const BackupStatus status = [this](const QString &text) { statuses_ << text; };
+    if (local)
+        CreateLocalAutoBackup(status);
+    else
+        CreateAutoBackup(status);
+}
+
+void TstAutoBackup::pruning_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("deleted");
+
+    QStringList twelve;
+    for (int day = 1; day <= 12; ++day)
+        twelve << autoName(QDate(2026, 3, day));
+    // Listed last (lower case) but the oldest; a date after today never goes.
+    const QString oldestListedLast = QStringLiteral("kavelundpurvexa-autobackup-2025-12-31.mdb");
+    QTest::addRow("twelve dated and undated: the single oldest goes")
+        << false
+        << twelve + QStringList{oldestListedLast, autoName(QDate(2027, 1, 1)), QStringLiteral("KavelundPurvexa-Backup.mdb"),
+                                QStringLiteral("deleted.mdb")}
+        << oldestListedLast;
+
+    QStringList ten;
+    for (int day = 1; day <= 10; ++day)
+        ten << autoName(QDate(2026, 3, day));
+    QTest::addRow("ten: nothing goes") << false << ten << QString();
+    QTest::addRow("other files do not count")
+        << false << ten + QStringList{QStringLiteral("notes.txt"), QStringLiteral("KavelundPurvexa-AutoBackup-2020-01-01.bak")}
+        << QString();
+
+    QStringList undated{QStringLiteral("KavelundPurvexa-Backup.mdb"), QStringLiteral("KavelundPurvexa-PreRestoral.mdb"),
+                        QStringLiteral("deleted.mdb"), autoName(QDate(2027, 1, 1))};
+    for (int i = 1; i <= 8; ++i)
+        undated << QStringLiteral("KavelundPurvexa-AutoBackup-copy%1.mdb").arg(i);
+    QTest::addRow("only undated and later: nothing goes") << false << undated << QString();
+
+    QStringList sameDate = ten;
+    sameDate.removeFirst();
+    const QString first = autoName(QDate(2026, 2, 1));
+    sameDate << QStringLiteral("KavelundPurvexa-AutoBackup-2026_02_01.mdb") << first;
+    QTest::addRow("two of one date: the first by name goes") << false << sameDate << first;
+
+    QStringList locals;
+    for (int day = 1; day <= 11; ++day)
+        locals << localName(QDate(2026, 3, day));
+    QTest::addRow("local by its own prefix")
+        << true << locals + QStringList{autoName(QDate(2020, 1, 1))} << localName(QDate(2026, 3, 1));
+}
+
+void TstAutoBackup::pruning()
+{
+    QFETCH(bool, local);
+    QFETCH(QStringList, present);
+    QFETCH(QString, deleted);
+    const QString folder = local ? localFolder() : autoFolder();
+    for (const QString &name : present)
+        TestSupport::writeFile(folder + name, "old");
+
+    runBackup(local);
+
+    const QString today = local ? localName(Today) : autoName(Today);
+    QStringList expected = present;
+    expected.removeOne(deleted);
+    expected << today;
+    expected.sort();
+    QCOMPARE(filesIn(folder), expected);
+    QVERIFY(isDatabaseCopy(folder + today));
+    QVERIFY(messages_->texts().isEmpty());
+    QCOMPARE(statuses_, QStringList{local ? TranslateText("Automatically backing up your PROGRAM_NAME Database Locally...")
+                                          : TranslateText("Automatically backing up your PROGRAM_NAME Database...")});
+}
+
+void TstAutoBackup::secondRunSameDayCopiesNothing()
+{
+    QStringList present;
+    for (int day = 1; day <= 11; ++day)
+        present << autoName(QDate(2026, 3, day));
+    for (const QString &name : present)
+        TestSupport::writeFile(autoFolder() + name, "old");
+    TestSupport::writeFile(autoFolder() + autoName(Today), "made earlier today");
+    TestSupport::writeFile(localFolder() + localName(Today), "made earlier today");
+    App().Settings.LastAutoBackup = autoName(QDate(2026, 3, 11));
+
+    CreateAutoBackup();
+    CreateLocalAutoBackup();
+
+    QCOMPARE(filesIn(autoFolder()).size(), present.size() + 1);
+    QCOMPARE(TestSupport::readFile(autoFolder() + autoName(Today)), QByteArray("made earlier today"));
+    QCOMPARE(TestSupport::readFile(localFolder() + localName(Today)), QByteArray("made earlier today"));
+    QCOMPARE(App().Settings.LastAutoBackup, autoName(Today));
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<bool>("halfWay"); // else the live database is missing
+    QTest::addColumn<QString>("olderBackup");
+    QTest::addColumn<QString>("lastAutoBackup");
+    QTest::addColumn<QString>("message");
+
+    const QString autoFailed = SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to automatically back up the Database."));
+    const QString localFailed =
+        SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to automatically locally back up the Database."));
+    const QString older = autoName(QDate(2026, 4, 1));
+    QTest::addRow("cut off, an older backup") << false << true << older << older << autoFailed;
+    QTest::addRow("cut off, none older") << false << true << QString() << autoName(Today) << autoFailed;
+    QTest::addRow("no live database") << false << false << older << older << autoFailed;
+    QTest::addRow("local cut off") << true << true << older << older << localFailed;
+}
+
+void TstAutoBackup::failedCopyLeavesNothingOfToday()
+{
+    QFETCH(bool, local);
+    QFETCH(bool, halfWay);
+    QFETCH(QString, olderBackup);
+    QFETCH(QString, lastAutoBackup);
+    QFETCH(QString, message);
+    if (!olderBackup.isEmpty())
+        TestSupport::writeFile(autoFolder() + olderBackup, "old");
+    if (halfWay)
+        SetBackupCopierForTests(failHalfWay);
+    else
+        QVERIFY(QFile::remove(LiveDatabasePath()));
+
+    runBackup(local);
+
+    const QString folder = local ? localFolder() : autoFolder();
+    QVERIFY(!QFileInfo::exists(folder + (local ? localName(Today) : autoName(Today))));
+    // Nor any part of the copy.
+    const QStringList kept = local || olderBackup.isEmpty() ? QStringList() : QStringList{olderBackup};
+    QCOMPARE(filesIn(folder), kept);
+    QCOMPARE(App().Settings.LastAutoBackup, lastAutoBackup);
+    QCOMPARE(messages_->messages.size(), 1);
+    const TaskMessage &shown = messages_->messages.first();
+    QVERIFY2(shown.text.startsWith(message + QStringLiteral("\n\n")), qPrintable(shown.text));
+    QCOMPARE(shown.icon, int(IconError));
+    QCOMPARE(shown.buttons, int(ButtonOk));
+}
+
+void TstAutoBackup::folderNotCreatable_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addRow("automatic") << false
+                               << SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to create the folder below for "
+                                                                 "the Automatic Database Backup:"));
+    QTest::addRow("local") << true
+                           << SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to create the folder below for "
+                                                             "the Automatic Local Database Backup:"));
+}
+
+void TstAutoBackup::folderNotCreatable()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, firstLine);
+    // A file where the folder should be.
+    QString folder = local ? localFolder() : autoFolder();
+    folder.chop(1);
+    TestSupport::writeFile(folder, "in the way");
+    App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
+
+    runBackup(local);
+
+    QCOMPARE(messages_->texts(),
+             QStringList{firstLine + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder) + QStringLiteral("\n\n")
+                         + (local ? TranslateText("The Automatic Local Database Backup has been aborted.")
+                                  : TranslateText("The Automatic Database Backup has been aborted."))});
+    QCOMPARE(messages_->messages.first().icon, int(IconError));
+    QCOMPARE(App().Settings.LastAutoBackup, QStringLiteral("before.mdb"));
+    QCOMPARE(TestSupport::readFile(folder), QByteArray("in the way"));
+}
+
+void TstAutoBackup::sharedLocation_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QString>("location"); // below the temporary folder
+    QTest::addColumn<QString>("trimmed");
+    QTest::addColumn<QString>("backupFolder");
+
+    QTest::addRow("wizard's folder, final slash")
+        << true << "net/BackupDatabases/" << "net/BackupDatabases" << "net/BackupDatabases/";
+    QTest::addRow("final backslash") << true << "net/BackupDatabases\\" << "net/BackupDatabases" << "net/BackupDatabases/";
+    QTest::addRow("another folder: its parent's") << true << "net/Backups" << "net/Backups" << "net/BackupDatabases/";
+    QTest::addRow("not shared: kept as it is") << false << "net/BackupDatabases/" << "net/BackupDatabases/"
+                                               << "data/BackupDatabases/";
+}
+
+void TstAutoBackup::sharedLocation()
+{
+    QFETCH(bool, shared);
+    QFETCH(QString, location);
+    QFETCH(QString, trimmed);
+    QFETCH(QString, backupFolder);
+    const QString root = dir_->path() + QLatin1Char('/');
+    App().Settings.SharedDatabaseBackup = shared;
+    App().Settings.DatabaseBackupLocation = root + location;
+
+    CreateAutoBackup();
+    CreateLocalAutoBackup();
+
+    QCOMPARE(App().Settings.DatabaseBackupLocation, root + trimmed);
+    QVERIFY(isDatabaseCopy(root + backupFolder + autoName(Today)));
+    QCOMPARE(filesIn(localFolder()), QStringList{localName(Today)});
+    QCOMPARE(App().Settings.LastAutoBackup, autoName(Today));
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstAutoBackup::findNewestAutoBackup_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("newest"); // empty: the setting stays
+
+    QTest::addRow("today's") << QStringList{autoName(QDate(2027, 1, 1)), autoName(Today)} << autoName(Today);
+    QTest::addRow("latest date, also after today")
+        << QStringList{autoName(QDate(2026, 3, 1)), autoName(QDate(2027, 1, 1)), autoName(QDate(2026, 4, 7)),
+                       QStringLiteral("KavelundPurvexa-Backup.mdb")}
+        << autoName(QDate(2027, 1, 1));
+    QTest::addRow("equal dates: first by name")
+        << QStringList{QStringLiteral("KavelundPurvexa-AutoBackup-2026_04_07.mdb"), autoName(QDate(2026, 4, 7))}
+        << autoName(QDate(2026, 4, 7));
+    QTest::addRow("local backups do not count") << QStringList{localName(QDate(2026, 4, 7))} << QString();
+    QTest::addRow("none") << QStringList{} << QString();
+}
+
+void TstAutoBackup::findNewestAutoBackup()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, newest);
+    for (const QString &name : present)
+        TestSupport::writeFile(autoFolder() + name, "old");
+    App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
+
+    FindNewestAutoBackup();
+
+    QCOMPARE(App().Settings.LastAutoBackup, newest.isEmpty() ? QStringLiteral("before.mdb") : newest);
+}
+
+void TstAutoBackup::restoreMenuCaptions_data()
+{
+    QTest::addColumn<int>("dateOrder");
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QString>("automatic"); // the backup in BackupDatabases
+    QTest::addColumn<QString>("lastAutoBackup");
+    QTest::addColumn<QString>("manualCaption");
+    QTest::addColumn<QString>("automaticCaption");
+
+    const QString plainManual = QStringLiteral("Restore your last Manual Database Backup...");
+    const QString plainAutomatic = QStringLiteral("Restore your last Automatic Database Backup...");
+    const QString datedManual = QStringLiteral("Restore your last Manual Database Backup (Apr 08 2008)...");
+    const QString datedAutomatic = QStringLiteral("Restore your last Automatic Database Backup (Apr 08 2008)...");
+    const QString older = autoName(QDate(2026, 4, 1));
+    QTest::addRow("no backups") << 0 << false << QString() << QString() << plainManual << plainAutomatic;
+    QTest::addRow("both, month first") << 0 << true << older << older << datedManual << datedAutomatic;
+    QTest::addRow("both, day first") << 1 << true << older << older
+                                     << QStringLiteral("Restore your last Manual Database Backup (08 Apr 2008)...")
+                                     << QStringLiteral("Restore your last Automatic Database Backup (08 Apr 2008)...");
+    QTest::addRow("automatic found though the setting names none")
+        << 0 << false << older << QString() << plainManual << datedAutomatic;
+    QTest::addRow("setting names a missing file, none dated")
+        << 0 << true << QString() << autoName(Today) << datedManual << plainAutomatic;
+}
+
+void TstAutoBackup::restoreMenuCaptions()
+{
+    QFETCH(int, dateOrder);
+    QFETCH(bool, manual);
+    QFETCH(QString, automatic);
+    QFETCH(QString, lastAutoBackup);
+    QFETCH(QString, manualCaption);
+    QFETCH(QString, automaticCaption);
+    App().Settings.MediumDateFormat = dateOrder;
+    App().Settings.LastAutoBackup = lastAutoBackup;
+    const QDateTime written(QDate(2008, 4, 8), QTime(16, 5));
+    auto place = [&](const QString &path) {
+        TestSupport::writeFile(path, "backup");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(written, QFileDevice::FileModificationTime));
+    };
+    if (manual)
+        place(ManualBackupPath());
+    if (!automatic.isEmpty())
+        place(autoFolder() + automatic);
+
+    const RestoreMenuCaptions captions = CurrentRestoreMenuCaptions();
+
+    QCOMPARE(captions.manual, manualCaption);
+    QCOMPARE(captions.automatic, automaticCaption);
+}
+
+QTEST_MAIN(TstAutoBackup)
+#include "tst_autobackup.moc"
