@@ -5,6 +5,8 @@
 // second start of the same day, which finds both copies and makes none. As a
 // floor, the same file copied twice as plain bytes.
 //
+// Then the restore of the day's backup over the live database.
+//
 //   QT_QPA_PLATFORM=offscreen ./bench_autobackup [orders] [rounds]
 
 #include "benchsupport.h"
@@ -12,6 +14,7 @@
 #include "core/database/transactionscope.h"
 #include "core/settings.h"
 #include "maintenance/autobackup.h"
+#include "maintenance/databaserestore.h"
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
 
@@ -121,7 +124,7 @@ int main(int argc, char **argv)
     out << orders << " orders, " << QFileInfo(bench.path).size() / (1024 * 1024) << " MiB, written in " << made
         << " ms" << Qt::endl;
 
-    std::vector<double> first, second, floor;
+    std::vector<double> first, second, floor, restored;
     for (int round = 0; round < rounds; ++round) {
         const QDate today = QDate(2026, 5, 1).addDays(round);
         Clock::setNow(QDateTime(today, QTime(8, 0)));
@@ -142,6 +145,15 @@ int main(int argc, char **argv)
                 QFile::copy(bench.path, plain);
             }
         }));
+        // The restore of the day's backup: checked copy, pre-restoral copy,
+        // the live file replaced.
+        const QString backup = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+        bool restoredOk = false;
+        restored.push_back(timed([&] { restoredOk = RestoreDatabaseBackup(backup, bench.path, PreRestoralPath()); }));
+        if (!restoredOk) {
+            out << "round " << round << ": the restore failed" << Qt::endl;
+            return 1;
+        }
         if (!QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today))
             || QDir(AutoBackupFolder()).entryList({QStringLiteral("*.mdb")}).size() != 11) {
             out << "round " << round << ": the automatic backup folder is not as expected" << Qt::endl;
@@ -155,6 +167,7 @@ int main(int argc, char **argv)
         << Qt::endl;
     out << "second start of the day (nothing copied): median " << median(second) << " ms" << Qt::endl;
     out << "floor, the file copied twice as plain bytes: median " << median(floor) << " ms" << Qt::endl;
+    out << "restore of the day's backup: median " << median(restored) << " ms (target 3000 ms)" << Qt::endl;
     MessageService::install(nullptr);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportcommands.h"
 #include "exchange/forms/exchangeservices.h"
+#include "maintenance/autobackup.h"
 #include "maintenance/forms/backupcommands.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/ordercommands.h"
@@ -176,6 +177,7 @@ void TfrmMainKavelundPurvexa::FormShow()
     debugCheckpoint(9);
 
     txtSearchTerm->clear();
+    updateRestoreMenuCaptions();
     ReferenceServices::ClearSupplierDetails(this);
     DocumentServices::InitOrderSentEmailGrid(this);
     DocumentServices::InitAllSentEmailGrid(this);
@@ -441,6 +443,12 @@ void TfrmMainKavelundPurvexa::showOverdueAlerts()
 
 void TfrmMainKavelundPurvexa::updateRestoreMenuCaptions()
 {
+    // The dates of the files a restore would take.
+    const RestoreMenuCaptions captions = CurrentRestoreMenuCaptions();
+    if (QAction *manual = command(QStringLiteral("tbiDatabaseRestore")))
+        manual->setText(captions.manual);
+    if (QAction *automatic = command(QStringLiteral("tbiRestoreLastDatabaseBackup")))
+        automatic->setText(captions.automatic);
 }
 
 void TfrmMainKavelundPurvexa::startUpdatePoll(int intervalMs)

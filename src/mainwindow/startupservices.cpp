@@ -29,6 +29,7 @@ void SubsystemStartupServices::createDailyBackups()
     WaitCursor wait;
     CreateAutoBackup(showStatus_);
     CreateLocalAutoBackup(showStatus_);
+    host_.updateRestoreMenuCaptions();
 }
 
 void SubsystemStartupServices::runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath)

@@ -302,6 +302,18 @@ void TstMainWindow::databaseMenuOrder()
     QCOMPARE(entries, (QStringList{"tbiRefreshDatabase", "-", "tbiArchiveDatabase", "tbiOpenArchivedDatabase",
                                    "tbiCloseArchivedDatabase", "-", "tbiDatabaseExport", "-", "tbiDatabaseBackup", "-",
                                    "tbiDatabaseRestore", "tbiRestoreLastDatabaseBackup"}));
+
+    // The restore captions name the date of the file each would take.
+    QFile::remove(App().DocumentsFolder + "KavelundPurvexa-Backup.mdb");
+    w.updateRestoreMenuCaptions();
+    QCOMPARE(w.command("tbiDatabaseRestore")->text(), QStringLiteral("Restore your last Manual Database Backup..."));
+    QFile backup(App().DocumentsFolder + "KavelundPurvexa-Backup.mdb");
+    QVERIFY(backup.open(QIODevice::WriteOnly) && backup.write("x") == 1);
+    backup.close();
+    w.updateRestoreMenuCaptions();
+    QVERIFY2(w.command("tbiDatabaseRestore")->text().startsWith("Restore your last Manual Database Backup ("),
+             qPrintable(w.command("tbiDatabaseRestore")->text()));
+    QFile::remove(backup.fileName());
 }
 
 void TstMainWindow::selectedOrderIsCheckedBeforeTheHandler()
