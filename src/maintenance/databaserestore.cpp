@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -20,17 +18,6 @@ bool fail(QString *reason, const QString &why)
     if (reason)
         *reason = why;
     return false;
-}
-
-// rename() replaces the target in one step: there is never a moment without
-// the file, and a failure leaves it as it was.
-bool replaceFile(const QString &from, const QString &to, QString *reason)
-{
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    if (ec)
-        return fail(reason, QString::fromStdString(ec.message()));
-    return true;
 }
 
 // A file beside target that names what it is for; removed again on failure.
@@ -65,12 +52,12 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason)
         return false;
     if (QFileInfo::exists(backup)) {
         // The copy is whole: now the old backup may step aside.
-        if (!replaceFile(backup, PreviousManualBackupPath(), reason)) {
+        if (!replaceFileInOneStep(backup, PreviousManualBackupPath(), reason)) {
             QFile::remove(fresh);
             return false;
         }
     }
-    if (!replaceFile(fresh, backup, reason)) {
+    if (!replaceFileInOneStep(fresh, backup, reason)) {
         QFile::remove(fresh);
         return false;
     }
@@ -93,7 +80,7 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
         return false;
     }
     AppPaths::setReplacementMode(checked, liveDatabase);
-    if (!replaceFile(checked, liveDatabase, reason)) {
+    if (!replaceFileInOneStep(checked, liveDatabase, reason)) {
         QFile::remove(checked);
         return false;
     }

@@ -17,8 +17,6 @@
 #include <QVersionNumber>
 
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -268,15 +266,13 @@ bool DatabaseUpgradeRun::replaceDatabase(QString &failure)
     const QString workCopy = DatabaseUpgradeWorkCopyPath(databasePath_);
     // The database keeps its mode (a shared file stays shared).
     AppPaths::setReplacementMode(workCopy, databasePath_);
-    // rename() replaces the file in one step: there is never a moment without
-    // a database, and a failure leaves the old one whole.
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(workCopy).toStdString(),
-                            QFile::encodeName(databasePath_).toStdString(), ec);
-    if (ec) {
+    // There is never a moment without a database, and a failure leaves the
+    // old one whole.
+    QString reason;
+    if (!replaceFileInOneStep(workCopy, databasePath_, &reason)) {
         failure = withReason(
             TranslateText(QStringLiteral("Failed to copy the newly converted database back to the original.")),
-            QString::fromStdString(ec.message()));
+            reason);
         return false;
     }
     return true;

@@ -65,14 +65,22 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     // is the user's alone (SQLite made the copy readable by all).
     AppPaths::setReplacementMode(part, target);
 
-    // rename() replaces the target in one step: no moment without a file.
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(target).toStdString(), ec);
-    if (ec) {
+    QString why;
+    if (!replaceFileInOneStep(part, target, &why)) {
         removeWithJournal(part);
-        return fail(QString::fromStdString(ec.message()));
+        return fail(why);
     }
     if (error)
         error->clear();
     return true;
+}
+
+bool replaceFileInOneStep(const QString &source, const QString &target, QString *error)
+{
+    // rename() replaces the target in one step: no moment without a file.
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (ec && error)
+        *error = QString::fromStdString(ec.message());
+    return !ec;
 }

@@ -13,3 +13,8 @@
 // reason, when the source cannot be opened as a database or a step fails;
 // target is then as it was and no temporary file is left.
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
+
+// Puts the file at source in target's place in one rename (same folder or
+// file system), so there is never a moment without a file at target and a
+// failure leaves it as it was. False, with the system's reason, on failure.
+bool replaceFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
