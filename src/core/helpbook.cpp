@@ -58,6 +58,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmUserManagerQuickEntry", "users.html"},
         {"TfrmUserManagerChangePassword", "users.html"},
         {"TfrmDatabaseInUse", "sharing.html"},
+        {"TfrmAuditLog", "sharing.html"},
         // The upgrade wizards of older databases.
         {"TfrmDBUpgrade210to211", "files.html"},
         {"TfrmDBUpgrade300to310", "files.html"},

@@ -6417,5 +6417,29 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Restore your last Automatic Database Backup (%1)...</source>
         <translation>Letzte automatische Datenbanksicherung wiederherstellen (%1)...</translation>
     </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>Prüfprotokoll</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Export Audit Log</source>
+        <translation>Prüfprotokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Tab Separated Values (*.txt)</source>
+        <translation>Tabulatorgetrennte Werte (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred while exporting the Audit Log.</source>
+        <translation>Beim Exportieren des Prüfprotokolls ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The Audit Log has been successfully exported.</source>
+        <translation>Das Prüfprotokoll wurde erfolgreich exportiert.</translation>
+    </message>
 </context>
 </TS>

@@ -6413,5 +6413,29 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Restore your last Automatic Database Backup (%1)...</source>
         <translation>Restaurer votre dernière sauvegarde automatique de la base de données (%1)...</translation>
     </message>
+    <message>
+        <source>Audit Log</source>
+        <translation>Journal d'audit</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Date/Heure</translation>
+    </message>
+    <message>
+        <source>Export Audit Log</source>
+        <translation>Exporter le journal d'audit</translation>
+    </message>
+    <message>
+        <source>Tab Separated Values (*.txt)</source>
+        <translation>Valeurs séparées par des tabulations (*.txt)</translation>
+    </message>
+    <message>
+        <source>An error occurred while exporting the Audit Log.</source>
+        <translation>Une erreur s'est produite lors de l'exportation du journal d'audit.</translation>
+    </message>
+    <message>
+        <source>The Audit Log has been successfully exported.</source>
+        <translation>Le journal d'audit a été exporté avec succès.</translation>
+    </message>
 </context>
 </TS>
