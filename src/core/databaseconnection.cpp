@@ -113,3 +113,11 @@ bool RunUpgradeChain(QSqlDatabase db, const QString &path, const std::function<v
     }
     return true;
 }
+
+QString IncompatibleVersionMessage(const QString &version, const QString &expectedVersion)
+{
+    return TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 "
+                         "instead of %2).  This may have occurred due to a problem with an Upgrade or with your "
+                         "computer.")
+        .arg(version, expectedVersion);
+}

@@ -61,6 +61,10 @@ bool IsForeignDatabaseFile(const QString &path);
 // always the current layout's version.
 bool CheckDatabaseVersion(QString &version, QString &expectedVersion, QString &notes);
 
+// What the user reads when the database is still not of the current version
+// after the upgrades.
+QString IncompatibleVersionMessage(const QString &version, const QString &expectedVersion);
+
 // Brings the database open on db at path up to the current version, one upgrade
 // wizard per older version (2.1.0, 2.1.1, 3.1.0), as the start-up and a
 // restore do: for each, the connection is closed, runWizard shows the wizard

@@ -86,11 +86,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     QString expected;
     QString notes;
     if (!CheckDatabaseVersion(version, expected, notes)) {
-        showDatabaseErrorMessage(
-            TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database version (%1 "
-                          "instead of %2).  This may have occurred due to a problem with an Upgrade or with your "
-                          "computer.")
-                .arg(version, expected));
+        showDatabaseErrorMessage(IncompatibleVersionMessage(version, expected));
         return stop(IncompatibleVersion);
     }
 

@@ -24,13 +24,6 @@ namespace {
 // (DROP COLUMN came with 3.35).
 const QVersionNumber OldestSqlite(3, 35);
 
-// A database file with what SQLite may keep beside it.
-void removeDatabaseFiles(const QString &path)
-{
-    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 // The user's sentence, then what the system said.
 QString withReason(const QString &text, const QString &reason)
 {
@@ -214,7 +207,7 @@ bool DatabaseUpgradeRun::createWorkCopy(QString &failure)
     const QString workCopy = DatabaseUpgradeWorkCopyPath(databasePath_);
     // A journal left by an earlier, interrupted run would be played into the
     // fresh copy.
-    removeDatabaseFiles(workCopy);
+    removeDatabaseFile(workCopy);
     QString reason;
     if (!copyDatabaseFile(databasePath_, DatabaseUpgradeBackupPath(databasePath_, upgrade_), &reason)) {
         failure = withReason(TranslateText(QStringLiteral("Failed to create the backup database for conversion.")),

@@ -10,16 +10,6 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-void removeWithJournal(const QString &path)
-{
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-}
-
-} // namespace
-
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error)
 {
     QString reason;
@@ -30,7 +20,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     };
     const QString part = QFileInfo(target).absoluteFilePath() + QStringLiteral(".part");
     // VACUUM INTO writes only into a new (or empty) file.
-    removeWithJournal(part);
+    removeDatabaseFile(part);
 
     const bool copied = withDatabaseFile(source, &reason, [&](QSqlDatabase &db) {
         Query q(db, QStringLiteral("vacuum into :target"));
@@ -40,7 +30,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
         return false;
     });
     if (!copied) {
-        removeWithJournal(part);
+        removeDatabaseFile(part);
         return fail(reason);
     }
 
@@ -57,7 +47,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
         return false;
     });
     if (!sound) {
-        removeWithJournal(part);
+        removeDatabaseFile(part);
         return fail(reason);
     }
 
@@ -67,7 +57,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
 
     QString why;
     if (!replaceFileInOneStep(part, target, &why)) {
-        removeWithJournal(part);
+        removeDatabaseFile(part);
         return fail(why);
     }
     if (error)
@@ -83,4 +73,10 @@ bool replaceFileInOneStep(const QString &source, const QString &target, QString 
     if (ec && error)
         *error = QString::fromStdString(ec.message());
     return !ec;
+}
+
+void removeDatabaseFile(const QString &path)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
 }

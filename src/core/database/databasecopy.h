@@ -18,3 +18,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
 // file system), so there is never a moment without a file at target and a
 // failure leaves it as it was. False, with the system's reason, on failure.
 bool replaceFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
+
+// Removes a database file and what SQLite may keep beside it (its journal,
+// write-ahead log and shared-memory file).
+void removeDatabaseFile(const QString &path);

@@ -127,11 +127,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
     QString expected;
     QString notes;
     if (!CheckDatabaseVersion(version, expected, notes)) {
-        ShowTaskMessage(TranslateText("PROGRAM_NAME has detected that it is being used with an incompatible Database "
-                                      "version (%1 instead of %2).  This may have occurred due to a problem with an "
-                                      "Upgrade or with your computer.")
-                            .arg(version, expected),
-                        IconError, ButtonOk);
+        ShowTaskMessage(IncompatibleVersionMessage(version, expected), IconError, ButtonOk);
         return;
     }
     ShowInfoMessage(automatic ? TranslateText(QStringLiteral("Automatic Database Backup Restoral Completed."))
