@@ -28,17 +28,29 @@ QString DatabaseVolumeName(const QString &path)
     return storage.isValid() ? storage.rootPath() : QString();
 }
 
-DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &path)
+namespace {
+
+DatabaseConnectionCaption connectionCaption(const QString &path, bool opened)
 {
-    if (dm.isOpen()) {
-        QString error;
-        if (!dm.open(path, &error)) {
-            ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")));
-            const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
-            return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
-        }
+    if (!opened) {
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")));
+        const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
+        return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
     }
     return {TranslateText(QStringLiteral("Database on %1")).arg(DatabaseVolumeName(path)), path, true};
+}
+
+} // namespace
+
+DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &path)
+{
+    return connectionCaption(path, !dm.isOpen() || dm.open(path));
+}
+
+DatabaseConnectionCaption SwitchDatabaseConnection(const QString &path)
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    return connectionCaption(path, openDatabaseFile(db, path));
 }
 
 bool GetDatabasePathFromDsn(QString &path)

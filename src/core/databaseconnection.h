@@ -43,6 +43,9 @@ QString DatabaseVolumeName(const QString &path);
 // caller opens it). When reopening fails the caption says "Database not
 // Connected" and the user is told.
 DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &path);
+// Opens the connection dbKavelund on path, open or not before (the archive
+// commands switch between files with it); the user is told when it fails.
+DatabaseConnectionCaption SwitchDatabaseConnection(const QString &path);
 
 // The database path from the ODBC data-source entry: true when the entry
 // exists (path is then its DBQ value, possibly empty); false when there is no

@@ -64,6 +64,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmDBUpgrade300to310", "files.html"},
         {"TfrmDBUpgrade310to400", "files.html"},
         {"TfrmDatabaseUpgradeWarning", "files.html"},
+        {"TfrmArchiveDatabase", "files.html"},
     };
     return topics;
 }

@@ -1,6 +1,7 @@
 #include "maintenance/backuplocations.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/settings.h"
 #include "platform/apppaths.h"
 
@@ -71,6 +72,23 @@ QString AutoRestoreSourcePath()
         : AppPaths::withSlash(AppPaths::withSlash(App().DocumentsFolder) + QStringLiteral("BackupDatabases"));
     // A name only: a setting edited by hand never reaches another folder.
     return folder + QFileInfo(name).fileName();
+}
+
+QString ArchiveDatabaseFolder()
+{
+    const QString parent = sharedBackups() ? QFileInfo(sharedLocation()).absolutePath() : App().DocumentsFolder;
+    return AppPaths::withSlash(AppPaths::withSlash(parent) + QStringLiteral("ArchivedDatabases"));
+}
+
+QString DefaultArchiveDatabasePath(const QDate &day)
+{
+    return ArchiveDatabaseFolder() + QStringLiteral("Archive_Database_")
+        + FormatDateTime(QStringLiteral("mmm_dd_yyyy"), QDateTime(day, QTime(0, 0))) + QStringLiteral(".mdb");
+}
+
+QString ArchiveSafetyCopyPath()
+{
+    return AppPaths::withSlash(App().DocumentsFolder) + QLatin1String(Backups::ArchiveSafetyCopyName);
 }
 
 QString DatedBackupName(const char *prefix, const QDate &day)

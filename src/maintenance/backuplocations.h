@@ -15,6 +15,7 @@ inline constexpr const char *LocalBackupPrefix = "KavelundPurvexa-LocalAutoBacku
 inline constexpr const char *ManualBackupName = "KavelundPurvexa-Backup.mdb";
 inline constexpr const char *PreviousManualBackupName = "deleted.mdb";
 inline constexpr const char *PreRestoralName = "KavelundPurvexa-PreRestoral.mdb";
+inline constexpr const char *ArchiveSafetyCopyName = "ArchiveDatabaseBackup.mdb";
 
 } // namespace Backups
 
@@ -37,6 +38,16 @@ QString PreRestoralPath();
 // (LastAutoBackup) in the shared backup location itself, or in the data
 // folder's "BackupDatabases". Empty when no name is set.
 QString AutoRestoreSourcePath();
+
+// Archive databases: "ArchivedDatabases" beside the automatic backups
+// folder (so in the shared place when backups are shared).
+QString ArchiveDatabaseFolder();
+// The archive proposed for a day: "Archive_Database_" + the day as
+// "mmm_dd_yyyy" (the system's short month name) + ".mdb".
+QString DefaultArchiveDatabasePath(const QDate &day);
+// The copy of the live database each archive run makes first: always in the
+// data folder.
+QString ArchiveSafetyCopyPath();
 
 // prefix + "yyyy-MM-dd" + ".mdb".
 QString DatedBackupName(const char *prefix, const QDate &day);

@@ -7,8 +7,8 @@
 // submenu. The table says where each one sits and what it needs; the window
 // builds its menus from it and checks the conditions in one place.
 struct MainCommand {
-    // What a command needs. The first two decide whether the item is enabled;
-    // the third is checked when it runs.
+    // What a command needs. The third is checked when it runs; the others
+    // decide whether the item is enabled.
     enum Condition : unsigned {
         // Enabled once the start-up load has opened the database.
         NeedsLoadedDatabase = 1u << 0,
@@ -19,6 +19,8 @@ struct MainCommand {
         // selected, before its handler asks or locks anything. A twin item
         // runs under the conditions of the command it stands for.
         NeedsSelectedOrder = 1u << 2,
+        // Enabled only while an archive database is open.
+        NeedsArchive = 1u << 3,
     };
     using Conditions = unsigned;
     enum Kind { Item, Submenu, Separator, EndSubmenu };

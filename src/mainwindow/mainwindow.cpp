@@ -638,7 +638,15 @@ void TfrmMainKavelundPurvexa::buildCommands()
                                                                            : QToolButton::InstantPopup);
         }
     }
-    command(QStringLiteral("tbiArchivedDatabaseOpen"))->setVisible(false);
+    // Shown, bold and ticked, only while an archive is open; a click closes it.
+    QAction *archiveItem = command(QStringLiteral("tbiArchivedDatabaseOpen"));
+    archiveItem->setVisible(false);
+    archiveItem->setCheckable(true);
+    QFont bold = archiveItem->font();
+    bold.setBold(true);
+    archiveItem->setFont(bold);
+    // A close that was not confirmed leaves it ticked.
+    connect(archiveItem, &QAction::triggered, this, [this, archiveItem] { archiveItem->setChecked(ArchiveMode); });
 
     for (const MainCommand &c : OrderListToolbarCommands()) {
         if (c.kind == MainCommand::Separator)
@@ -726,8 +734,19 @@ void TfrmMainKavelundPurvexa::refreshCommandStates()
             on = on && commandsEnabled_;
         if (it->conditions & MainCommand::ChangesData)
             on = on && !ArchiveMode && !ReadOnlyDatabase;
+        if (it->conditions & MainCommand::NeedsArchive)
+            on = on && ArchiveMode;
         it->action->setEnabled(on);
     }
+}
+
+void TfrmMainKavelundPurvexa::setArchiveMode(bool on)
+{
+    ArchiveMode = on;
+    QAction *archiveItem = command(QStringLiteral("tbiArchivedDatabaseOpen"));
+    archiveItem->setChecked(on);
+    archiveItem->setVisible(on);
+    EnableCommands(true);
 }
 
 void TfrmMainKavelundPurvexa::setDatabaseReadOnly(bool readOnly)

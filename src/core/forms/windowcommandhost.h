@@ -62,6 +62,20 @@ public:
     virtual void fillOrderTree() {}
     virtual void updateWebUpdateMenus() {}
 
+    // -- the archived-database mode --------------------------------------------
+
+    // Shows which database the connection is on: the caption of the database
+    // label and the hint with the full path.
+    virtual void showDatabaseConnection(const QString &caption, const QString &hint)
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(hint);
+    }
+    // Enters or leaves the archived-database mode: the flag that archiveMode()
+    // reads, the "Archived Database" item, "Close Archived Database..." and
+    // the commands that change data follow it.
+    virtual void setArchiveMode(bool on) { Q_UNUSED(on); }
+
     bool showLogIn(UserSession &session) override;
     bool showAdministratorLogIn(UserList &users) override;
     void showDatabaseInUse(const QString &userName, const QString &action) override;

@@ -6441,5 +6441,125 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>The Audit Log has been successfully exported.</source>
         <translation>Das Prüfprotokoll wurde erfolgreich exportiert.</translation>
     </message>
+    <message>
+        <source>The Archive Database procedure is now complete!</source>
+        <translation>Die Archivierung der Datenbank ist abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Purchase Orders/Quote Requests archived:</source>
+        <translation>Archivierte Bestellungen/Angebotsanfragen:</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the backup of the Current Database.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Beim Sichern der aktuellen Datenbank ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.  Weitere Informationen erhalten Sie vom Support.</translation>
+    </message>
+    <message>
+        <source>The backup of the Current Database did not finish successfully and the Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Die Sicherung der aktuellen Datenbank wurde nicht erfolgreich beendet, die Archivierung wird abgebrochen.  Weitere Informationen erhalten Sie vom Support.</translation>
+    </message>
+    <message>
+        <source>An error occurred while keeping the existing Archive Database as the file below.  The Archive Database procedure will be aborted.</source>
+        <translation>Beim Aufbewahren der vorhandenen Archivdatenbank als die folgende Datei ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while copying the Database Archive.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Beim Kopieren des Datenbankarchivs ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.  Weitere Informationen erhalten Sie vom Support.</translation>
+    </message>
+    <message>
+        <source>A problem occurred with copying the Archive Database.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Beim Kopieren der Archivdatenbank ist ein Problem aufgetreten.  Die Archivierung wird abgebrochen.  Weitere Informationen erhalten Sie vom Support.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Orders List.  The Archive Database procedure will be aborted.</source>
+        <translation>Beim Erstellen der Bestellliste ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while moving the Orders to the Archive Database.  The Archive Database procedure has been aborted and both Databases have been left as they were.</source>
+        <translation>Beim Verschieben der Bestellungen in die Archivdatenbank ist ein Fehler aufgetreten.  Die Archivierung wurde abgebrochen, beide Datenbanken sind unverändert.</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the connection to the Archive Database.  The Archive Database procedure will be aborted.</source>
+        <translation>Beim Öffnen der Verbindung zur Archivdatenbank ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Archive Database</source>
+        <translation>Datenbank archivieren</translation>
+    </message>
+    <message>
+        <source>Archive all completed/cancelled Purchase Orders and Quote Requests before:</source>
+        <translation>Alle abgeschlossenen/stornierten Bestellungen und Angebotsanfragen archivieren bis:</translation>
+    </message>
+    <message>
+        <source>Archive Database Location:</source>
+        <translation>Speicherort der Archivdatenbank:</translation>
+    </message>
+    <message>
+        <source>Select Database to Archive to</source>
+        <translation>Datenbank für das Archiv wählen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the default folder below for the Database Archive:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Standardordner für das Datenbankarchiv nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>Database (*.mdb)</source>
+        <translation>Datenbank (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Please select an Archive Date which is equal to or before the Current Date.</source>
+        <translation>Bitte wählen Sie ein Archivdatum, das heute oder früher liegt.</translation>
+    </message>
+    <message>
+        <source>The Archive Database cannot be the Current Database or its backup.  Please select another file.</source>
+        <translation>Die Archivdatenbank kann nicht die aktuelle Datenbank oder deren Sicherung sein.  Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>There is already an Archive Database at:</source>
+        <translation>Unter folgendem Pfad gibt es bereits eine Archivdatenbank:</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite this Archive Database and lose its contents?</source>
+        <translation>Möchten Sie diese Archivdatenbank wirklich überschreiben und ihren Inhalt verlieren?</translation>
+    </message>
+    <message>
+        <source>Please select an Archived PROGRAM_NAME database.</source>
+        <translation>Bitte wählen Sie eine archivierte PROGRAM_NAME-Datenbank.</translation>
+    </message>
+    <message>
+        <source>Archived PROGRAM_NAME Databases (*.mdb)</source>
+        <translation>Archivierte PROGRAM_NAME-Datenbanken (*.mdb)</translation>
+    </message>
+    <message>
+        <source>The selected Database version is not compatible with the Archive Database feature in this version of Kavelund PROGRAM_NAME.</source>
+        <translation>Die Version der gewählten Datenbank ist mit der Archivfunktion dieser Version von Kavelund PROGRAM_NAME nicht kompatibel.</translation>
+    </message>
+    <message>
+        <source>Expected Version:</source>
+        <translation>Erwartete Version:</translation>
+    </message>
+    <message>
+        <source>Database Version:</source>
+        <translation>Datenbankversion:</translation>
+    </message>
+    <message>
+        <source>The Archived Database is now open.  To return to your normal Database, select the File-&gt;Database-&gt;Close Archived Database... menu option.</source>
+        <translation>Die archivierte Datenbank ist jetzt geöffnet.  Um zu Ihrer normalen Datenbank zurückzukehren, wählen Sie den Menüpunkt Datei-&gt;Datenbank-&gt;Archivierte Datenbank schließen...</translation>
+    </message>
+    <message>
+        <source>There is currently no Archived Database open.</source>
+        <translation>Zurzeit ist keine archivierte Datenbank geöffnet.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close the currently open Archived Database and revert to your normal Database?</source>
+        <translation>Möchten Sie die geöffnete archivierte Datenbank wirklich schließen und zu Ihrer normalen Datenbank zurückkehren?</translation>
+    </message>
 </context>
 </TS>

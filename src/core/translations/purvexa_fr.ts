@@ -6437,5 +6437,125 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>The Audit Log has been successfully exported.</source>
         <translation>Le journal d'audit a été exporté avec succès.</translation>
     </message>
+    <message>
+        <source>The Archive Database procedure is now complete!</source>
+        <translation>L'archivage de la base de données est terminé !</translation>
+    </message>
+    <message>
+        <source>Purchase Orders/Quote Requests archived:</source>
+        <translation>Bons de commande/demandes de devis archivés :</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the backup of the Current Database.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Une erreur s'est produite lors de la sauvegarde de la base de données actuelle.  L'archivage va être interrompu.  Veuillez contacter l'assistance pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>The backup of the Current Database did not finish successfully and the Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>La sauvegarde de la base de données actuelle ne s'est pas terminée correctement et l'archivage va être interrompu.  Veuillez contacter l'assistance pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>An error occurred while keeping the existing Archive Database as the file below.  The Archive Database procedure will be aborted.</source>
+        <translation>Une erreur s'est produite lors de la conservation de la base d'archives existante sous le fichier ci-dessous.  L'archivage va être interrompu.</translation>
+    </message>
+    <message>
+        <source>An error occurred while copying the Database Archive.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Une erreur s'est produite lors de la copie de l'archive de la base de données.  L'archivage va être interrompu.  Veuillez contacter l'assistance pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>A problem occurred with copying the Archive Database.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
+        <translation>Un problème est survenu lors de la copie de la base d'archives.  L'archivage va être interrompu.  Veuillez contacter l'assistance pour plus d'informations.</translation>
+    </message>
+    <message>
+        <source>An error occurred while creating the Orders List.  The Archive Database procedure will be aborted.</source>
+        <translation>Une erreur s'est produite lors de la création de la liste des commandes.  L'archivage va être interrompu.</translation>
+    </message>
+    <message>
+        <source>An error occurred while moving the Orders to the Archive Database.  The Archive Database procedure has been aborted and both Databases have been left as they were.</source>
+        <translation>Une erreur s'est produite lors du déplacement des commandes vers la base d'archives.  L'archivage a été interrompu et les deux bases de données sont restées inchangées.</translation>
+    </message>
+    <message>
+        <source>An error occurred while opening the connection to the Archive Database.  The Archive Database procedure will be aborted.</source>
+        <translation>Une erreur s'est produite lors de l'ouverture de la connexion à la base d'archives.  L'archivage va être interrompu.</translation>
+    </message>
+    <message>
+        <source>Archive Database</source>
+        <translation>Archiver la base de données</translation>
+    </message>
+    <message>
+        <source>Archive all completed/cancelled Purchase Orders and Quote Requests before:</source>
+        <translation>Archiver tous les bons de commande et demandes de devis terminés/annulés jusqu'au :</translation>
+    </message>
+    <message>
+        <source>Archive Database Location:</source>
+        <translation>Emplacement de la base d'archives :</translation>
+    </message>
+    <message>
+        <source>Select Database to Archive to</source>
+        <translation>Choisir la base de données d'archives</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiver</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the default folder below for the Database Archive:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier par défaut ci-dessous pour l'archive de la base de données :</translation>
+    </message>
+    <message>
+        <source>Database (*.mdb)</source>
+        <translation>Base de données (*.mdb)</translation>
+    </message>
+    <message>
+        <source>Please select an Archive Date which is equal to or before the Current Date.</source>
+        <translation>Veuillez choisir une date d'archivage égale ou antérieure à la date du jour.</translation>
+    </message>
+    <message>
+        <source>The Archive Database cannot be the Current Database or its backup.  Please select another file.</source>
+        <translation>La base d'archives ne peut pas être la base de données actuelle ni sa sauvegarde.  Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>There is already an Archive Database at:</source>
+        <translation>Une base d'archives existe déjà à l'emplacement :</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite this Archive Database and lose its contents?</source>
+        <translation>Voulez-vous vraiment écraser cette base d'archives et perdre son contenu ?</translation>
+    </message>
+    <message>
+        <source>Please select an Archived PROGRAM_NAME database.</source>
+        <translation>Veuillez choisir une base de données PROGRAM_NAME archivée.</translation>
+    </message>
+    <message>
+        <source>Archived PROGRAM_NAME Databases (*.mdb)</source>
+        <translation>Bases de données PROGRAM_NAME archivées (*.mdb)</translation>
+    </message>
+    <message>
+        <source>The selected Database version is not compatible with the Archive Database feature in this version of Kavelund PROGRAM_NAME.</source>
+        <translation>La version de la base de données choisie n'est pas compatible avec la fonction d'archivage de cette version de Kavelund PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Expected Version:</source>
+        <translation>Version attendue :</translation>
+    </message>
+    <message>
+        <source>Database Version:</source>
+        <translation>Version de la base de données :</translation>
+    </message>
+    <message>
+        <source>The Archived Database is now open.  To return to your normal Database, select the File-&gt;Database-&gt;Close Archived Database... menu option.</source>
+        <translation>La base de données archivée est maintenant ouverte.  Pour revenir à votre base de données normale, choisissez l'option de menu Fichier-&gt;Base de données-&gt;Fermer la base de données archivée...</translation>
+    </message>
+    <message>
+        <source>There is currently no Archived Database open.</source>
+        <translation>Aucune base de données archivée n'est ouverte actuellement.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to close the currently open Archived Database and revert to your normal Database?</source>
+        <translation>Voulez-vous vraiment fermer la base de données archivée ouverte et revenir à votre base de données normale ?</translation>
+    </message>
 </context>
 </TS>

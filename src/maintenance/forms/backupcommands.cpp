@@ -13,6 +13,7 @@
 #include "core/translation.h"
 #include "maintenance/backuplocations.h"
 #include "maintenance/databaserestore.h"
+#include "maintenance/forms/archivecommands.h"
 #include "maintenance/forms/auditlog.h"
 #include "maintenance/forms/upgradewizards.h"
 
@@ -139,6 +140,7 @@ void InstallMaintenanceCommands(WindowCommandHost &host)
     host.bindCommand(QStringLiteral("tbiDatabaseBackup"), [&host] { DatabaseBackupClick(host); });
     host.bindCommand(QStringLiteral("tbiDatabaseRestore"), [&host] { DatabaseRestoreClick(host, false); });
     host.bindCommand(QStringLiteral("tbiRestoreLastDatabaseBackup"), [&host] { DatabaseRestoreClick(host, true); });
+    InstallArchiveCommands(host);
     // Reading the trail needs no log-in and no lock.
     host.bindCommand(QStringLiteral("tbiAuditLog"), [&host] { ShowAuditLog(host.hostWindow()); });
 }

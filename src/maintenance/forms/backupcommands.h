@@ -12,5 +12,6 @@ void DatabaseBackupClick(WindowCommandHost &host);
 // automatic: the automatic backup named by LastAutoBackup, else the manual one.
 void DatabaseRestoreClick(WindowCommandHost &host, bool automatic);
 
-// Binds the three commands, and "Show Audit Log..." of the Administration menu.
+// Binds the three commands, the archive commands (archivecommands.h) and
+// "Show Audit Log..." of the Administration menu.
 void InstallMaintenanceCommands(WindowCommandHost &host);

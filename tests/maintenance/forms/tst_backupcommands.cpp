@@ -111,8 +111,9 @@ void TstBackupCommands::addOrder(const QString &number)
 
 void TstBackupCommands::backupThenRestoreRoundTrip()
 {
-    QCOMPARE(host_->boundCommands, (QStringList{"tbiDatabaseBackup", "tbiDatabaseRestore",
-                                                "tbiRestoreLastDatabaseBackup", "tbiAuditLog"}));
+    QCOMPARE(host_->boundCommands,
+             (QStringList{"tbiDatabaseBackup", "tbiDatabaseRestore", "tbiRestoreLastDatabaseBackup",
+                          "tbiArchiveDatabase", "tbiOpenArchivedDatabase", "tbiCloseArchivedDatabase", "tbiAuditLog"}));
     host_->handlers.value("tbiDatabaseBackup")();
     QCOMPARE(messages_->texts(), QStringList{"Database Backup Completed."});
     QCOMPARE(host_->captionUpdates, 1);

@@ -27,8 +27,15 @@ public:
         handlers.insert(name, std::move(handler));
     }
     QAction *command(const QString &) const override { return nullptr; }
+    void showDatabaseConnection(const QString &caption, const QString &hint) override
+    {
+        databaseCaptions << caption + QStringLiteral(" | ") + hint;
+    }
+    void setArchiveMode(bool on) override { this->archive = on; }
 
     QStringList boundCommands;
+    // "caption | hint" of each showing of the database label.
+    QStringList databaseCaptions;
     QHash<QString, std::function<void()>> handlers;
 };
 
