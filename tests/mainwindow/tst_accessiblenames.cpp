@@ -254,11 +254,7 @@ void TstAccessibleNames::init()
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = std::make_unique<RecordingMessageService>();
-    QVERIFY(DbRows::execOk("delete from Users"));
-    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
-                                                    "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
-    q.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
-    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    QVERIFY(TestSupport::makeAnnaTheAdministrator());
     QVERIFY(DbRows::execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
                            "(1, 'Head Office', '1 High St', 1)"));
     QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
@@ -316,6 +312,8 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
                                      << QStringList{"TfrmUserAdminLogin", "TfrmManagePaymentMethods",
                                                     "TfrmEditPaymentMethod"};
     QTest::addRow("users") << command("tbiManageUsers") << QStringList{"TfrmUserAdminLogin", "TfrmUserManager"};
+    QTest::addRow("archive database") << command("tbiArchiveDatabase")
+                                      << QStringList{"TfrmUserAdminLogin", "TfrmArchiveDatabase"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

@@ -43,6 +43,7 @@ private slots:
     void commandsWithoutHandlerStayDisabled();
     void enablingFollowsConditions_data();
     void enablingFollowsConditions();
+    void archivedModeShowsItsItems();
     void selectedOrderIsCheckedBeforeTheHandler();
     void orderCommandsRefuseWithoutSelection_data();
     void orderCommandsRefuseWithoutSelection();
@@ -286,6 +287,40 @@ void TstMainWindow::enablingFollowsConditions()
     for (const QString &name : always)
         QVERIFY2(w.command(name)->isEnabled(), qPrintable(name));
     QCOMPARE(suppliers->isEnabled(), loaded);
+}
+
+void TstMainWindow::archivedModeShowsItsItems()
+{
+    TfrmMainKavelundPurvexa w;
+    int closes = 0;
+    for (const char *name : {"tbiAddOrder", "tbiEditOrder", "tbiImport", "tbiDatabaseBackup", "tbiArchiveDatabase",
+                             "tbiOpenArchivedDatabase"})
+        w.bindCommand(name, [] {});
+    w.bindCommand("tbiCloseArchivedDatabase", [&closes] { ++closes; });
+    w.EnableCommands(true);
+    QAction *toolbarItem = w.command("tbiArchivedDatabaseOpen");
+    QVERIFY(!toolbarItem->isVisible());
+    QVERIFY(!w.command("tbiCloseArchivedDatabase")->isEnabled());
+
+    w.setArchiveMode(true);
+    QVERIFY(w.archiveMode());
+    QVERIFY(toolbarItem->isVisible());
+    QVERIFY(toolbarItem->isChecked());
+    QVERIFY(toolbarItem->font().bold());
+    QVERIFY(w.command("tbiCloseArchivedDatabase")->isEnabled());
+    QVERIFY(w.command("tbiOpenArchivedDatabase")->isEnabled());
+    for (const char *name : {"tbiAddOrder", "tbiEditOrder", "tbiImport", "tbiDatabaseBackup", "tbiArchiveDatabase"})
+        QVERIFY2(!w.command(name)->isEnabled(), name);
+    // The toolbar item closes the archive; not confirmed, it stays ticked.
+    toolbarItem->trigger();
+    QCOMPARE(closes, 1);
+    QVERIFY(toolbarItem->isChecked());
+
+    w.setArchiveMode(false);
+    QVERIFY(!toolbarItem->isVisible());
+    QVERIFY(!w.command("tbiCloseArchivedDatabase")->isEnabled());
+    for (const char *name : {"tbiAddOrder", "tbiEditOrder", "tbiImport", "tbiDatabaseBackup", "tbiArchiveDatabase"})
+        QVERIFY2(w.command(name)->isEnabled(), name);
 }
 
 void TstMainWindow::databaseMenuOrder()

@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -47,10 +48,7 @@ void TstMainWindowLookups::init()
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = std::make_unique<RecordingMessageService>();
-    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
-                                                    "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
-    q.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
-    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    QVERIFY(TestSupport::makeAnnaTheAdministrator());
 }
 
 void TstMainWindowLookups::cleanup()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 
@@ -86,6 +87,20 @@ inline int count(const QString &table)
 {
     Query q(db(), QStringLiteral("select count(*) as n from %1").arg(table));
     return q.first() ? int(q.integer("n")) : -1;
+}
+
+// Rows of a table in another database file, through a connection of its
+// own; -1 when the file or table cannot be read.
+inline int countIn(const QString &path, const QString &table)
+{
+    int n = -1;
+    withDatabaseFile(path, nullptr, [&](QSqlDatabase &file) {
+        Query q(file, QStringLiteral("select count(*) as n from %1").arg(table));
+        if (q.first())
+            n = int(q.integer(QStringLiteral("n")));
+        return true;
+    });
+    return n;
 }
 
 } // namespace DbRows

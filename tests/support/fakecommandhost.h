@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/appglobals.h"
 #include "core/commandhost.h"
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
@@ -23,6 +24,17 @@ public:
         : shared(*this, connectionName)
         , session(*this)
     {
+    }
+
+    // A computer of user Anna sharing the database at path, its lock id
+    // noted in settingsFile, the data folder App()'s.
+    void shareDatabase(const QString &path, const QString &settingsFile)
+    {
+        settings.SharedDatabase = true;
+        settings.DatabaseLocation = path;
+        settings.UserName = QStringLiteral("Anna");
+        settings.SettingsFile = settingsFile;
+        settings.DocumentsFolder = App().DocumentsFolder;
     }
 
     SharedDatabaseSettings sharedDatabaseSettings() const override { return settings; }

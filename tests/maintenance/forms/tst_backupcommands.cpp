@@ -11,6 +11,7 @@
 #include "maintenance/databaserestore.h"
 #include "maintenance/forms/backupcommands.h"
 #include "platform/messageservice.h"
+#include "support/dbrows.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -32,14 +33,7 @@ namespace {
 
 int orderCount(const QString &path)
 {
-    int n = -1;
-    withDatabaseFile(path, nullptr, [&](QSqlDatabase &db) {
-        Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
-        if (q.first())
-            n = int(q.integer(QStringLiteral("n")));
-        return true;
-    });
-    return n;
+    return DbRows::countIn(path, QStringLiteral("SupplierOrders"));
 }
 
 } // namespace
@@ -85,11 +79,7 @@ void TstBackupCommands::init()
     QVERIFY(dm_->open(db_));
     messages_ = std::make_unique<RecordingMessageService>();
     host_ = std::make_unique<FakeWindowHost>();
-    host_->settings.SharedDatabase = true;
-    host_->settings.DatabaseLocation = db_;
-    host_->settings.UserName = QStringLiteral("Anna");
-    host_->settings.SettingsFile = dir_->filePath(QStringLiteral("KavelundPurvexa.ini"));
-    host_->settings.DocumentsFolder = App().DocumentsFolder;
+    host_->shareDatabase(db_, dir_->filePath(QStringLiteral("KavelundPurvexa.ini")));
     host_->administratorPasswordGiven = true;
     InstallMaintenanceCommands(*host_);
 }

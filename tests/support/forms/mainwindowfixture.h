@@ -7,6 +7,8 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/users/passwordhash.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "mainwindow/mainwindow.h"
@@ -31,6 +33,17 @@ inline void useHomeFolders(const QDateTime &now)
     writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
     Clock::setNow(now);
+}
+
+// The only user: Anna, an administrator whose password is "secret".
+inline bool makeAnnaTheAdministrator()
+{
+    if (!DbRows::execOk("delete from Users"))
+        return false;
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                                    "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
+    q.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
+    return q.exec();
 }
 
 // What step 1 of the wizard needs besides suppliers: the default delivery
