@@ -64,6 +64,8 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmDBUpgrade300to310", "files.html"},
         {"TfrmDBUpgrade310to400", "files.html"},
         {"TfrmDatabaseUpgradeWarning", "files.html"},
+        // The record export.
+        {"TfrmBackupDB", "files.html"},
     };
     return topics;
 }

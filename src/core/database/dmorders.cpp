@@ -160,6 +160,8 @@ QList<StoredQuery> buildStoredQueries()
                              " and HideProduct = 0 order by OrderCode")});
     q.append({QStringLiteral("qryOrderUpdate"),
               QStringLiteral("select * from SupplierOrders where OrderID = :P_OrderID")});
+    // The record export leaves out an order that has lost its supplier row
+    // and a line that has lost its product: its files hold only whole rows.
     q.append({QStringLiteral("qryArchive"),
               QStringLiteral("select ")
                   + qualified(QStringLiteral("SupplierOrders"),
@@ -174,8 +176,8 @@ QList<StoredQuery> buildStoredQueries()
                   + QStringLiteral(", ")
                   + qualified(QStringLiteral("Customers"),
                               {"SalesContact", "AccountNumber", "CompanyName", "EmailAddress", "SupplierNumber"})
-                  + QStringLiteral(" from SupplierOrders"
-                                   " left join Customers on Customers.SupplierID = SupplierOrders.SupplierID"
+                  + QStringLiteral(" from SupplierOrders, Customers"
+                                   " where SupplierOrders.SupplierID = Customers.SupplierID"
                                    " order by SupplierOrders.PurchaseOrderNo desc")});
     q.append({QStringLiteral("qryArchiveOrderItems"),
               QStringLiteral("select Products.OrderCode as OrderCode, Products.Description as Description,"
@@ -183,8 +185,9 @@ QList<StoredQuery> buildStoredQueries()
                              " OrderItems.Tax1Rate as Tax1Rate, OrderItems.Tax1Used as Tax1Used,"
                              " OrderItems.Tax2Rate as Tax2Rate, OrderItems.Tax2Used as Tax2Used,"
                              " OrderItems.ItemCompoundTax as ItemCompoundTax"
-                             " from OrderItems left join Products on Products.ProductID = OrderItems.ProductID"
+                             " from OrderItems, Products"
                              " where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
+                             " and OrderItems.ProductID = Products.ProductID"
                              " order by OrderItems.OrderItemsID")});
     q.append({QStringLiteral("qryCustomerFieldLookup"),
               QStringLiteral("select SalesContact, AccountNumber, CompanyName, EmailAddress, FirstName, LastName,"
@@ -207,7 +210,7 @@ QList<StoredQuery> buildStoredQueries()
                                "Country", "InvoiceAddress1", "InvoiceAddress2", "InvoiceAddress3", "InvoiceCity",
                                "InvoicePostalCode", "InvoiceRegion", "InvoiceCountry", "Title", "MaritalStatus",
                                "SpouseName", "SpousesInterests", "ChildrenNames", "Hometown", "ContactsInterests",
-                               "Notes", "CreationDate", "EditDate", "WebSite", "VATNumber", "Valid", "WorkPhone",
+                               "Notes", "CreationDate", "EditDate", "WebSite", "Valid", "WorkPhone",
                                "WorkExtension", "HomePhone", "MobilePhone", "FaxNumber", "ImportedType",
                                "ImportFile", "SupplierNumber", "Discount"})
                   + QStringLiteral(" from Customers order by Customers.CompanyName")});

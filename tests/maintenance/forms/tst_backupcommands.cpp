@@ -112,7 +112,8 @@ void TstBackupCommands::addOrder(const QString &number)
 void TstBackupCommands::backupThenRestoreRoundTrip()
 {
     QCOMPARE(host_->boundCommands, (QStringList{"tbiDatabaseBackup", "tbiDatabaseRestore",
-                                                "tbiRestoreLastDatabaseBackup", "tbiAuditLog"}));
+                                                "tbiRestoreLastDatabaseBackup", "tbiDatabaseExport",
+                                                "tbiAuditLog"}));
     host_->handlers.value("tbiDatabaseBackup")();
     QCOMPARE(messages_->texts(), QStringList{"Database Backup Completed."});
     QCOMPARE(host_->captionUpdates, 1);
