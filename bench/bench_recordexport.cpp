@@ -25,30 +25,27 @@ bool generate(int orders)
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
-    auto upTo = [](qint64 last) {
-        return QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ").arg(last);
-    };
     const QString created = QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', '2015-01-01 09:00', '+' || (i * 3000) || ' seconds')");
     const QStringList statements{
-        upTo(500) + QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress, Notes, Valid,"
+        countingTo(500) + QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress, Notes, Valid,"
                                    " CreationDate) select 'Supplier ' || i || ' Ltd', 'Contact ' || i, 'City ' || (i % 40),"
                                    " 'sales' || i || '@example.com', 'Deliveries to the back door.', 1, %1 from n")
             .arg(created),
-        upTo(2) + QStringLiteral("insert into OrderUnits (OrderUnitsLabel) select 'Unit ' || i from n"),
-        upTo(5000) + QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, Price2, Price3,"
+        countingTo(2) + QStringLiteral("insert into OrderUnits (OrderUnitsLabel) select 'Unit ' || i from n"),
+        countingTo(5000) + QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, Price2, Price3,"
                                     " OrderUnitsID, PriceCurrency1) select 1 + i % 500, 'P-' || i, 'Product ' || i,"
                                     " 2.5 + i % 30, 2.25 + i % 30, 2 + i % 30, 1 + i % 3, '$' from n"),
-        upTo(orders) + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, ItemsCount,"
+        countingTo(orders) + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, ItemsCount,"
                                       " OrderCreationDate, OrderDueDate, OrderCompleted, OrderPaid, Quote, QuoteNumber,"
                                       " OrderCurrency, DeliveryCost, OrderNoteEntry) select 1 + i % 500, 'PO-' || i,"
                                       " 'Order ' || i, 3, %1, %1, i % 10 <> 0, i % 3 <> 0, i % 5 = 0,"
                                       " case when i % 5 = 0 then 'QR-' || i else '' end, '$', 12.5,"
                                       " 'Deliver to the goods entrance before noon.' from n")
             .arg(created),
-        upTo(qint64(orders) * 3)
+        countingTo(qint64(orders) * 3)
             + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used)"
                              " select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20, 1 from n"),
-        upTo(orders) + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
+        countingTo(orders) + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
                                       " 'Chase', 'Telephone the supplier' || char(13) || char(10) || 'about the date.',"
                                       " %1, i % 14 = 0 from n where i % 7 = 0")
             .arg(created),

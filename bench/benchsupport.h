@@ -29,6 +29,13 @@ public:
     }
 };
 
+// A recursive table n(i) counting 1..last, to start a statement that has
+// SQLite write many generated rows in one go.
+inline QString countingTo(qint64 last)
+{
+    return QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ").arg(last);
+}
+
 inline double median(std::vector<double> v)
 {
     if (v.empty())

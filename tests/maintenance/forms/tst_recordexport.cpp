@@ -75,27 +75,21 @@ private slots:
     void menuCommandRefusedWithoutAdministrator();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TdmOrders> dm_;
+    std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
-    QString db_;
 };
 
 void TstRecordExportForm::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    db_ = dir_->filePath(QStringLiteral("KavelundPurvexa.mdb"));
-    QString error;
-    QVERIFY2(TestDb::createSample(db_, &error), qPrintable(error));
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     App().Settings = TSettings();
-    App().Settings.DatabaseLocation = db_;
+    App().Settings.DatabaseLocation = db_->path();
     App().DocumentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Purvexa/";
     // What an earlier case left where the folder goes.
     QFile::remove(folder());
     QVERIFY(QDir(folder()).removeRecursively());
     QVERIFY(QDir().mkpath(App().DocumentsFolder));
-    dm_ = std::make_unique<TdmOrders>();
-    QVERIFY(dm_->open(db_));
     messages_ = std::make_unique<RecordingMessageService>();
 }
 
@@ -103,8 +97,7 @@ void TstRecordExportForm::cleanup()
 {
     SetWriteFaultForTesting({});
     messages_.reset();
-    dm_.reset();
-    dir_.reset();
+    db_.reset();
     App().Settings = TSettings();
 }
 
@@ -248,15 +241,15 @@ void TstRecordExportForm::menuCommandLocksAsAdministrator()
 {
     FakeWindowHost host;
     host.settings.SharedDatabase = true;
-    host.settings.DatabaseLocation = db_;
+    host.settings.DatabaseLocation = db_->path();
     host.settings.UserName = QStringLiteral("Anna");
-    host.settings.SettingsFile = dir_->filePath(QStringLiteral("KavelundPurvexa.ini"));
+    host.settings.SettingsFile = db_->folder() + QStringLiteral("/KavelundPurvexa.ini");
     host.settings.DocumentsFolder = App().DocumentsFolder;
     host.administratorPasswordGiven = true;
     InstallMaintenanceCommands(host);
     QVERIFY(host.boundCommands.contains(QStringLiteral("tbiDatabaseExport")));
 
-    const QString lock = GetLockFileName(db_);
+    const QString lock = GetLockFileName(db_->path());
     QString action, user, shown;
     TestSupport::onNextModal([&](QDialog *dialog) {
         shown = dialog->objectName();
@@ -278,7 +271,7 @@ void TstRecordExportForm::menuCommandLocksAsAdministrator()
 void TstRecordExportForm::menuCommandRefusedWithoutAdministrator()
 {
     FakeWindowHost host;
-    host.settings.DatabaseLocation = db_;
+    host.settings.DatabaseLocation = db_->path();
     host.administratorPasswordGiven = false;
     InstallMaintenanceCommands(host);
     bool shown = false;
