@@ -52,9 +52,9 @@ using Writer = std::function<QString(const QVariant &)>;
 class Formats
 {
 public:
-    Formats()
-        : locale_(QLocale::system())
-        , display_(DisplayLocale::system())
+    explicit Formats(const QLocale &locale)
+        : locale_(locale)
+        , display_(DisplayLocale::of(locale))
         , priceMask_(NumberMaskFor(App().Settings.ProductPriceDP))
         , totalsMask_(NumberMaskFor(App().Settings.TotalsDP))
     {
@@ -77,6 +77,8 @@ public:
         }
         return [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
     }
+
+    const QLocale &locale() const { return locale_; }
 
     Writer masked(bool totals) const
     {
@@ -141,10 +143,9 @@ struct Layout {
     }
 };
 
-QString header(const QString &section, int columns)
+QString header(const QString &section, int columns, const QLocale &locale)
 {
     const QDateTime now = Clock::now();
-    const QLocale locale = QLocale::system();
     return QStringLiteral("Kavelund Database Archive") + LineEnd + QStringLiteral("Version\t")
         + QLatin1String(Product::Version) + QStringLiteral("\tBuild ") + QLatin1String(Product::Build) + LineEnd
         + QStringLiteral("Archive Created On\t") + locale.toString(now.time(), QLocale::ShortFormat) + Tab
@@ -174,7 +175,7 @@ bool recordsText(const QString &queryName, const QString &section, const QHash<Q
     if (!openCounted(q, count))
         return false;
     const Layout layout(q.raw().record(), formats, special);
-    out = header(section, int(layout.names.size())) + layout.namesLine();
+    out = header(section, int(layout.names.size()), formats.locale()) + layout.namesLine();
     for (int position = 1; q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
@@ -218,7 +219,7 @@ bool ordersText(const Formats &formats, QString &out, const ExportProgress &prog
     Query items = TdmOrders::query(QStringLiteral("qryArchiveOrderItems"));
     Query memos = TdmOrders::query(QStringLiteral("qryArchiveOrderTasks"));
     const QHash<QString, Writer> itemPrice{{QStringLiteral("Price"), formats.masked(false)}};
-    out = header(QStringLiteral("Purchase Orders"), int(layout.names.size()));
+    out = header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale());
     for (int position = 1; q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
@@ -274,9 +275,9 @@ QString RecordExportFileName(RecordExport which)
     return QStringLiteral("products_export.txt");
 }
 
-bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress)
+bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
 {
-    const Formats formats;
+    const Formats formats(locale);
     QString out;
     bool read = false;
     switch (which) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -28,8 +29,10 @@ QString RecordExportFileName(RecordExport which);
 // rows; at the end once more with position == count.
 using ExportProgress = std::function<void(int position, int count)>;
 
-// The whole file's contents; false when the rows could not be read.
-bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress = {});
+// The whole file's contents, values in the formats of locale; false when the
+// rows could not be read.
+bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress = {},
+                      const QLocale &locale = QLocale::system());
 
 enum class ExportOutcome { Written, DatabaseError, WriteError };
 

@@ -86,6 +86,8 @@ private slots:
     void headerAndColumnLines();
     void ordersWithItemsAndMemos();
     void valuesInTheSystemsFormats();
+    void numbersAndDatesOfTheLocale_data();
+    void numbersAndDatesOfTheLocale();
     void suppliersInCompanyOrder();
     void productsWithMasksAndUnits();
     void cleanedValues_data();
@@ -218,6 +220,44 @@ void TstRecordExport::valuesInTheSystemsFormats()
     QCOMPARE(value("DeliveryTax1Used"), QStringLiteral("True"));
     QCOMPARE(value("CompanyName"), QStringLiteral("Birch Office Supply"));
     QCOMPARE(value("SupplierNumber"), QString());
+}
+
+void TstRecordExport::numbersAndDatesOfTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("itemPrice");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("productPrice");
+    QTest::addRow("English") << "en_GB" << "1,234.500" << "1234.5" << "1,234.50";
+    QTest::addRow("comma decimals") << "de_DE" << "1.234,500" << "1234,5" << "1.234,50";
+}
+
+void TstRecordExport::numbersAndDatesOfTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, itemPrice);
+    QFETCH(QString, plain);
+    QFETCH(QString, productPrice);
+    const QLocale system(locale);
+    App().Settings.ProductPriceDP = 3;
+    App().Settings.TotalsDP = 2;
+    run("update OrderItems set Price = 1234.5 where OrderItemsID = 3");
+    run("update SupplierOrders set AdvancePayment = 1234.5 where OrderID = 2");
+    run("update Products set Price = 1234.5 where ProductID = 1");
+    QByteArray text;
+    QVERIFY(RecordExportText(RecordExport::PurchaseOrders, text, {}, system));
+    const QStringList orders = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
+    QCOMPARE(orders.at(2), "Archive Created On\t" + system.toString(Now.time(), QLocale::ShortFormat) + '\t'
+                               + system.toString(Now.date(), QLocale::ShortFormat));
+    const QStringList names = cells(orders.at(5));
+    const QStringList order = cells(orders.at(6));
+    QCOMPARE(order.at(int(names.indexOf(QStringLiteral("AdvancePayment")))), plain);
+    QCOMPARE(order.at(int(names.indexOf(QStringLiteral("OrderCreationDate")))),
+             system.toString(QDate(2024, 3, 5), QLocale::ShortFormat) + u' '
+                 + system.toString(QTime(10, 30), QLocale::ShortFormat));
+    QCOMPARE(cells(orders.at(8)).value(2), itemPrice);
+    QVERIFY(RecordExportText(RecordExport::Products, text, {}, system));
+    QCOMPARE(cells(QString::fromUtf8(text).split(QStringLiteral("\r\n")).at(5)).value(2), productPrice);
 }
 
 void TstRecordExport::suppliersInCompanyOrder()
