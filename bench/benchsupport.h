@@ -31,6 +31,13 @@ public:
     }
 };
 
+// A recursive table n(i) counting 1..last, to start a statement that has
+// SQLite write many generated rows in one go.
+inline QString countingTo(qint64 last)
+{
+    return QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ").arg(last);
+}
+
 inline double median(std::vector<double> v)
 {
     if (v.empty())
@@ -83,10 +90,7 @@ inline bool GenerateOrderHistory(int orders)
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
-    auto upTo = [](qint64 last) {
-        return QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ").arg(last);
-    };
-    const QString count = upTo(orders);
+    const QString count = countingTo(orders);
     const QString created = QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S.000', '2015-01-01 09:00', '+' || (i * 3000) || ' seconds')");
     const QStringList statements{
         count + QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
@@ -104,7 +108,7 @@ inline bool GenerateOrderHistory(int orders)
                                " i % 5 = 0, case when i % 5 = 0 then 'QR-' || i else '' end, '$', 1,"
                                " 'Deliver to the goods entrance before noon.' from n")
             .arg(created),
-        upTo(qint64(orders) * 3)
+        countingTo(qint64(orders) * 3)
             + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used,"
                              " ItemQuantityReceived) select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20,"
                              " 1, i % 3 = 0 from n"),

@@ -6,7 +6,11 @@
 
 DisplayLocale DisplayLocale::system()
 {
-    const QLocale l = QLocale::system();
+    return of(QLocale::system());
+}
+
+DisplayLocale DisplayLocale::of(const QLocale &l)
+{
     DisplayLocale d;
     if (!l.decimalPoint().isEmpty())
         d.decimalSeparator = l.decimalPoint().at(0);

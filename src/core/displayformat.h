@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QLocale;
+
 // Formats numbers and dates with the masks the program stores in its settings
 // and reports: number masks such as "#,##0.000" or "00000" and date formats
 // such as "mmm dd yyyy" or "dd-mmm-yyyy". Separators and month names come from
@@ -15,6 +17,8 @@ struct DisplayLocale {
     QChar timeSeparator = QLatin1Char(':');
     // Taken from the system's locale.
     static DisplayLocale system();
+    // Taken from a locale.
+    static DisplayLocale of(const QLocale &locale);
 };
 
 // A number with a mask: "0" a digit that is always shown, "#" a digit shown

@@ -65,6 +65,8 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmDBUpgrade310to400", "files.html"},
         {"TfrmDatabaseUpgradeWarning", "files.html"},
         {"TfrmArchiveDatabase", "files.html"},
+        // The record export.
+        {"TfrmBackupDB", "files.html"},
     };
     return topics;
 }

@@ -2,6 +2,7 @@
 
 #include "documents/forms/activityreportcommands.h"
 #include "documents/forms/supplierlistcommands.h"
+#include "maintenance/forms/recordexport.h"
 
 void ProgramReferenceServices::supplierListReport(QWidget *owner, const QList<TSupplier> &suppliers, bool preview)
 {
@@ -11,4 +12,9 @@ void ProgramReferenceServices::supplierListReport(QWidget *owner, const QList<TS
 void ProgramReferenceServices::activityReport(QWidget *owner, const TActivityList &activities)
 {
     ActivityReport(owner, activities);
+}
+
+void ProgramReferenceServices::exportRecords(QWidget *owner)
+{
+    ShowRecordExport(owner);
 }

@@ -4,7 +4,7 @@
 
 // What the supplier and reminder windows offer of the parts above them, as
 // the program has them: the supplier list and reminder reports of the
-// documents.
+// documents, and the record export of the maintenance.
 class ProgramReferenceServices : public ReferenceFormServices
 {
 public:
@@ -12,4 +12,6 @@ public:
     void supplierListReport(QWidget *owner, const QList<TSupplier> &suppliers, bool preview) override;
     bool offersActivityReport() const override { return true; }
     void activityReport(QWidget *owner, const TActivityList &activities) override;
+    bool offersRecordExport() const override { return true; }
+    void exportRecords(QWidget *owner) override;
 };

@@ -314,6 +314,8 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     QTest::addRow("users") << command("tbiManageUsers") << QStringList{"TfrmUserAdminLogin", "TfrmUserManager"};
     QTest::addRow("archive database") << command("tbiArchiveDatabase")
                                       << QStringList{"TfrmUserAdminLogin", "TfrmArchiveDatabase"};
+    QTest::addRow("record export") << command("tbiDatabaseExport")
+                                   << QStringList{"TfrmUserAdminLogin", "TfrmBackupDB"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

@@ -1,6 +1,7 @@
-// The Suppliers window's "Preview List" and "Print List" with the program's
-// services, on a real database file: the supplier list report in the report
-// preview, and printing that asks for a default printer first.
+// The Suppliers window's "Preview List", "Print List" and "Export Supplier"
+// with the program's services, on a real database file: the supplier list
+// report in the report preview, printing that asks for a default printer
+// first, and the record export.
 
 #include "core/appglobals.h"
 #include "documents/forms/documentservices.h"
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void previewShowsTheListedSuppliers();
     void printingNeedsADefaultPrinter();
+    void exportSupplierOpensTheRecordExport();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -85,6 +87,25 @@ void TstSupplierListPreview::printingNeedsADefaultPrinter()
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY2(messages_->texts().first().contains("unable to detect a Default Printer"),
              qPrintable(messages_->texts().first()));
+}
+
+void TstSupplierListPreview::exportSupplierOpensTheRecordExport()
+{
+    TfrmManageCustomers form(nullptr);
+    form.setServices(services_);
+    form.show();
+    QVERIFY(form.TBXItem1->isEnabled());
+    QString shown;
+    QWidget *owner = nullptr;
+    TestSupport::onNextModal([&](QDialog *d) {
+        shown = d->objectName();
+        owner = d->parentWidget();
+        d->close();
+    });
+    form.TBXItem1->trigger();
+    QCOMPARE(shown, QStringLiteral("TfrmBackupDB"));
+    QCOMPARE(owner, &form);
+    QCOMPARE(messages_->texts(), QStringList());
 }
 
 QTEST_MAIN(TstSupplierListPreview)

@@ -6561,5 +6561,73 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Are you sure you wish to close the currently open Archived Database and revert to your normal Database?</source>
         <translation>Möchten Sie die geöffnete archivierte Datenbank wirklich schließen und zu Ihrer normalen Datenbank zurückkehren?</translation>
     </message>
+    <message>
+        <source>Export Database Records</source>
+        <translation>Datenbankdatensätze exportieren</translation>
+    </message>
+    <message>
+        <source>Select Database to Export</source>
+        <translation>Zu exportierende Daten auswählen</translation>
+    </message>
+    <message>
+        <source>Export Purchase Orders to purchaseorders_export.txt</source>
+        <translation>Bestellungen nach purchaseorders_export.txt exportieren</translation>
+    </message>
+    <message>
+        <source>Export Suppliers to suppliers_export.txt</source>
+        <translation>Lieferanten nach suppliers_export.txt exportieren</translation>
+    </message>
+    <message>
+        <source>Export Products to products_export.txt</source>
+        <translation>Produkte nach products_export.txt exportieren</translation>
+    </message>
+    <message>
+        <source>Exporting your Purchase Orders...</source>
+        <translation>Ihre Bestellungen werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting your Suppliers...</source>
+        <translation>Ihre Lieferanten werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Exporting your Products...</source>
+        <translation>Ihre Produkte werden exportiert...</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Purchase Orders.</source>
+        <translation>Beim Exportieren der Bestellungen ist ein Datenbankfehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Suppliers.</source>
+        <translation>Beim Exportieren der Lieferanten ist ein Datenbankfehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Products.</source>
+        <translation>Beim Exportieren der Produkte ist ein Datenbankfehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Export Database has been aborted.</source>
+        <translation>Der Datenbankexport wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while Exporting your Database:</source>
+        <translation>PROGRAM_NAME konnte beim Exportieren Ihrer Datenbank den folgenden Ordner nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to write the file below while Exporting your Database:</source>
+        <translation>PROGRAM_NAME konnte beim Exportieren Ihrer Datenbank die folgende Datei nicht schreiben:</translation>
+    </message>
+    <message>
+        <source>Export Aborted!</source>
+        <translation>Export abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Export Complete!</source>
+        <translation>Export abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>You can find your Exported Files in the folder:</source>
+        <translation>Ihre exportierten Dateien finden Sie im Ordner:</translation>
+    </message>
 </context>
 </TS>

@@ -6557,5 +6557,73 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Are you sure you wish to close the currently open Archived Database and revert to your normal Database?</source>
         <translation>Voulez-vous vraiment fermer la base de données archivée ouverte et revenir à votre base de données normale ?</translation>
     </message>
+    <message>
+        <source>Export Database Records</source>
+        <translation>Exporter les enregistrements de la base de données</translation>
+    </message>
+    <message>
+        <source>Select Database to Export</source>
+        <translation>Sélectionnez les données à exporter</translation>
+    </message>
+    <message>
+        <source>Export Purchase Orders to purchaseorders_export.txt</source>
+        <translation>Exporter les bons de commande vers purchaseorders_export.txt</translation>
+    </message>
+    <message>
+        <source>Export Suppliers to suppliers_export.txt</source>
+        <translation>Exporter les fournisseurs vers suppliers_export.txt</translation>
+    </message>
+    <message>
+        <source>Export Products to products_export.txt</source>
+        <translation>Exporter les produits vers products_export.txt</translation>
+    </message>
+    <message>
+        <source>Exporting your Purchase Orders...</source>
+        <translation>Exportation de vos bons de commande...</translation>
+    </message>
+    <message>
+        <source>Exporting your Suppliers...</source>
+        <translation>Exportation de vos fournisseurs...</translation>
+    </message>
+    <message>
+        <source>Exporting your Products...</source>
+        <translation>Exportation de vos produits...</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Purchase Orders.</source>
+        <translation>Une erreur de base de données s'est produite lors de l'exportation des bons de commande.</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Suppliers.</source>
+        <translation>Une erreur de base de données s'est produite lors de l'exportation des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>A Database Error occurred while Exporting the Products.</source>
+        <translation>Une erreur de base de données s'est produite lors de l'exportation des produits.</translation>
+    </message>
+    <message>
+        <source>Export Database has been aborted.</source>
+        <translation>L'exportation de la base de données a été interrompue.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below while Exporting your Database:</source>
+        <translation>PROGRAM_NAME n'a pas pu créer le dossier ci-dessous lors de l'exportation de votre base de données :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to write the file below while Exporting your Database:</source>
+        <translation>PROGRAM_NAME n'a pas pu écrire le fichier ci-dessous lors de l'exportation de votre base de données :</translation>
+    </message>
+    <message>
+        <source>Export Aborted!</source>
+        <translation>Exportation interrompue !</translation>
+    </message>
+    <message>
+        <source>Export Complete!</source>
+        <translation>Exportation terminée !</translation>
+    </message>
+    <message>
+        <source>You can find your Exported Files in the folder:</source>
+        <translation>Vos fichiers exportés se trouvent dans le dossier :</translation>
+    </message>
 </context>
 </TS>

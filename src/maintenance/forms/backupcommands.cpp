@@ -15,6 +15,7 @@
 #include "maintenance/databaserestore.h"
 #include "maintenance/forms/archivecommands.h"
 #include "maintenance/forms/auditlog.h"
+#include "maintenance/forms/recordexport.h"
 #include "maintenance/forms/upgradewizards.h"
 
 #include <QFileInfo>
@@ -135,11 +136,21 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                               : TranslateText(QStringLiteral("Manual Database Backup Restoral Completed.")));
 }
 
+void DatabaseExportClick(WindowCommandHost &host)
+{
+    // The export only reads: the others are not told to reload.
+    GuardedCommand cmd(host, Right::Administrator, QLatin1String(Actions::ExportingDatabase));
+    if (!cmd.begun())
+        return;
+    ShowRecordExport(host.hostWindow());
+}
+
 void InstallMaintenanceCommands(WindowCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiDatabaseBackup"), [&host] { DatabaseBackupClick(host); });
     host.bindCommand(QStringLiteral("tbiDatabaseRestore"), [&host] { DatabaseRestoreClick(host, false); });
     host.bindCommand(QStringLiteral("tbiRestoreLastDatabaseBackup"), [&host] { DatabaseRestoreClick(host, true); });
+    host.bindCommand(QStringLiteral("tbiDatabaseExport"), [&host] { DatabaseExportClick(host); });
     InstallArchiveCommands(host);
     // Reading the trail needs no log-in and no lock.
     host.bindCommand(QStringLiteral("tbiAuditLog"), [&host] { ShowAuditLog(host.hostWindow()); });

@@ -12,6 +12,10 @@ void DatabaseBackupClick(WindowCommandHost &host);
 // automatic: the automatic backup named by LastAutoBackup, else the manual one.
 void DatabaseRestoreClick(WindowCommandHost &host, bool automatic);
 
-// Binds the three commands, the archive commands (archivecommands.h) and
+// "Export your Database...": the record export, as an administrator and
+// under the shared-database lock.
+void DatabaseExportClick(WindowCommandHost &host);
+
+// Binds the four commands, the archive commands (archivecommands.h) and
 // "Show Audit Log..." of the Administration menu.
 void InstallMaintenanceCommands(WindowCommandHost &host);

@@ -103,7 +103,8 @@ void TstBackupCommands::backupThenRestoreRoundTrip()
 {
     QCOMPARE(host_->boundCommands,
              (QStringList{"tbiDatabaseBackup", "tbiDatabaseRestore", "tbiRestoreLastDatabaseBackup",
-                          "tbiArchiveDatabase", "tbiOpenArchivedDatabase", "tbiCloseArchivedDatabase", "tbiAuditLog"}));
+                          "tbiDatabaseExport", "tbiArchiveDatabase", "tbiOpenArchivedDatabase",
+                          "tbiCloseArchivedDatabase", "tbiAuditLog"}));
     host_->handlers.value("tbiDatabaseBackup")();
     QCOMPARE(messages_->texts(), QStringList{"Database Backup Completed."});
     QCOMPARE(host_->captionUpdates, 1);

@@ -1,0 +1,170 @@
+#include "recordexport.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "core/translation.h"
+#include "maintenance/recordexport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// One file of the export, with its status and the message of a database error.
+struct ExportChoice {
+    RecordExport which;
+    QString status;
+    QString databaseError;
+};
+
+namespace {
+
+// In the order the files are written.
+QList<ExportChoice> choices()
+{
+    return {
+        {RecordExport::PurchaseOrders, TranslateText(QStringLiteral("Exporting your Purchase Orders...")),
+         TranslateText(QStringLiteral("A Database Error occurred while Exporting the Purchase Orders."))},
+        {RecordExport::Suppliers, TranslateText(QStringLiteral("Exporting your Suppliers...")),
+         TranslateText(QStringLiteral("A Database Error occurred while Exporting the Suppliers."))},
+        {RecordExport::Products, TranslateText(QStringLiteral("Exporting your Products...")),
+         TranslateText(QStringLiteral("A Database Error occurred while Exporting the Products."))},
+    };
+}
+
+QString aborted(const QString &firstLine, const QString &path)
+{
+    return firstLine + QStringLiteral("\n\n") + path + QStringLiteral("\n\n")
+        + TranslateText(QStringLiteral("Export Database has been aborted."));
+}
+
+} // namespace
+
+TfrmBackupDB::TfrmBackupDB(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("TfrmBackupDB"));
+    setWindowTitle(TranslateText(QStringLiteral("Export Database Records")));
+
+    grpSelect = new QGroupBox(TranslateText(QStringLiteral("Select Database to Export")), this);
+    grpSelect->setObjectName(QStringLiteral("grpSelect"));
+    auto box = [this](const char *name, const QString &caption) {
+        auto *check = new QCheckBox(caption, grpSelect);
+        check->setObjectName(QLatin1String(name));
+        check->setChecked(true);
+        return check;
+    };
+    elcbCustomerOrders = box("elcbCustomerOrders",
+                             TranslateText(QStringLiteral("Export Purchase Orders to purchaseorders_export.txt")));
+    elcbCustomers = box("elcbCustomers", TranslateText(QStringLiteral("Export Suppliers to suppliers_export.txt")));
+    elcbProducts = box("elcbProducts", TranslateText(QStringLiteral("Export Products to products_export.txt")));
+    auto *boxes = new QVBoxLayout(grpSelect);
+    boxes->addWidget(elcbCustomerOrders);
+    boxes->addWidget(elcbCustomers);
+    boxes->addWidget(elcbProducts);
+
+    elbtnExportOrderInformation = new QPushButton(TranslateText(QStringLiteral("Export Database Records")), this);
+    elbtnExportOrderInformation->setObjectName(QStringLiteral("elbtnExportOrderInformation"));
+    prgExport = new QProgressBar(this);
+    prgExport->setObjectName(QStringLiteral("prgExport"));
+    prgExport->setRange(0, 1);
+    prgExport->setValue(0);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    prgExport->setAccessibleName(TranslateText(QStringLiteral("Export Database Records")));
+
+    btnHelp = new QPushButton(TranslateText(QStringLiteral("&Help")), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnClose = new QPushButton(TranslateText(QStringLiteral("Close")), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setDefault(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grpSelect);
+    layout->addWidget(elbtnExportOrderInformation);
+    layout->addWidget(prgExport);
+    layout->addWidget(lblStatus);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+
+    connect(elbtnExportOrderInformation, &QPushButton::clicked, this, &TfrmBackupDB::elbtnExportOrderInformationClick);
+    connect(btnClose, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
+}
+
+void TfrmBackupDB::setStatus(const QString &text)
+{
+    lblStatus->setText(text);
+    lblStatus->repaint();
+}
+
+void TfrmBackupDB::elbtnExportOrderInformationClick()
+{
+    elbtnExportOrderInformation->setEnabled(false);
+    prgExport->setRange(0, 1);
+    prgExport->setValue(0);
+    const QString folder = RecordExportFolder();
+    if (!QDir().mkpath(folder)) {
+        ShowTaskMessage(aborted(TranslateText(QStringLiteral(
+                                    "PROGRAM_NAME was unable to create the folder below while Exporting your Database:")),
+                                folder),
+                        IconError, ButtonOk);
+        setStatus(TranslateText(QStringLiteral("Export Aborted!")));
+        return;
+    }
+    const QCheckBox *checks[] = {elcbCustomerOrders, elcbCustomers, elcbProducts};
+    const QList<ExportChoice> all = choices();
+    for (int i = 0; i < all.size(); ++i) {
+        if (!checks[i]->isChecked())
+            continue;
+        if (!exportOne(all.at(i), folder))
+            return;
+    }
+    setStatus(TranslateText(QStringLiteral("Export Complete!")));
+    ShowInfoMessage(TranslateText(QStringLiteral("Export Complete!")) + QStringLiteral("\r\n\r\n")
+                    + TranslateText(QStringLiteral("You can find your Exported Files in the folder:"))
+                    + QStringLiteral("\r\n") + folder);
+}
+
+bool TfrmBackupDB::exportOne(const ExportChoice &choice, const QString &folder)
+{
+    setStatus(choice.status);
+    const QString path = folder + QLatin1Char('/') + RecordExportFileName(choice.which);
+    const ExportOutcome outcome = ExportRecordsTo(choice.which, path, [this](int position, int count) {
+        // An empty range would turn the bar into a busy indicator.
+        prgExport->setRange(0, std::max(count, 1));
+        prgExport->setValue(count > 0 ? position : 1);
+        prgExport->repaint();
+    });
+    switch (outcome) {
+    case ExportOutcome::Written:
+        return true;
+    case ExportOutcome::DatabaseError:
+        ShowTaskMessage(choice.databaseError, IconError, ButtonOk);
+        return true;
+    case ExportOutcome::WriteError:
+        break;
+    }
+    ShowTaskMessage(aborted(TranslateText(QStringLiteral(
+                                "PROGRAM_NAME was unable to write the file below while Exporting your Database:")),
+                            path),
+                    IconError, ButtonOk);
+    setStatus(TranslateText(QStringLiteral("Export Aborted!")));
+    return false;
+}
+
+void ShowRecordExport(QWidget *owner)
+{
+    TfrmBackupDB window(owner);
+    ModalDialogScope modal;
+    window.exec();
+}

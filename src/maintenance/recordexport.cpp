@@ -1,0 +1,315 @@
+#include "maintenance/recordexport.h"
+
+#include "core/appglobals.h"
+#include "core/database/dbvalues.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/displayformat.h"
+#include "core/startdefaults.h"
+#include "platform/clock.h"
+#include "platform/wholefile.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+const QString LineEnd = QStringLiteral("\r\n");
+const QString OrderKey = QStringLiteral("OrderID");
+
+enum class Kind { Text, Flag, Date, Number };
+
+// The stored types cannot say it: flags and dates are integers and texts
+// like any other.
+Kind kindOf(const QString &column)
+{
+    static const QHash<QString, Kind> kinds = [] {
+        QHash<QString, Kind> k;
+        for (const char *name : {"OrderCompleted", "OrderAcknowledged", "OrderInvoiced", "OrderPaid",
+                                 "DeliveryTax1Used", "DeliveryTax2Used", "DeliveryCompoundTax", "OrderOnHold", "Quote",
+                                 "Valid", "Tax1Used", "Tax2Used", "ItemCompoundTax", "Completed"})
+            k.insert(QLatin1String(name), Kind::Flag);
+        for (const char *name : {"OrderCreationDate", "OrderCompletionDate", "OrderDueDate", "OrderAckDate",
+                                 "OrderInvoicedDate", "OrderPaidDate", "OrderOnHoldDate", "QuoteDate",
+                                 "PurchaseOrderDate", "CreationDate", "EditDate", "CreatedDate", "CompletedDate"})
+            k.insert(QLatin1String(name), Kind::Date);
+        for (const char *name : {"DeliveryCost", "DeliveryTax1", "DeliveryTax2", "AdvancePayment", "OrderDiscount",
+                                 "Discount", "Price", "Quantity", "Tax1Rate", "Tax2Rate", "Price2", "Price3"})
+            k.insert(QLatin1String(name), Kind::Number);
+        return k;
+    }();
+    return kinds.value(column, Kind::Text);
+}
+
+using Writer = std::function<QString(const QVariant &)>;
+
+// How the values of the system's formats are written.
+class Formats
+{
+public:
+    explicit Formats(const QLocale &locale)
+        : locale_(locale)
+        , display_(DisplayLocale::of(locale))
+        , priceMask_(NumberMaskFor(App().Settings.ProductPriceDP))
+        , totalsMask_(NumberMaskFor(App().Settings.TotalsDP))
+    {
+        locale_.setNumberOptions(locale_.numberOptions() | QLocale::OmitGroupSeparator);
+    }
+
+    Writer plain(const QString &column) const
+    {
+        switch (kindOf(column)) {
+        case Kind::Flag:
+            return [](const QVariant &v) { return fromDbFlag(v) ? QStringLiteral("True") : QStringLiteral("False"); };
+        case Kind::Date:
+            return [this](const QVariant &v) { return dateText(v); };
+        case Kind::Number:
+            return [this](const QVariant &v) {
+                return v.isNull() ? QString() : locale_.toString(v.toDouble(), 'g', 15);
+            };
+        case Kind::Text:
+            break;
+        }
+        return [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
+    }
+
+    const QLocale &locale() const { return locale_; }
+
+    Writer masked(bool totals) const
+    {
+        return [this, totals](const QVariant &v) {
+            return FormatFloat(totals ? totalsMask_ : priceMask_, v.toDouble(), display_);
+        };
+    }
+
+private:
+    QString dateText(const QVariant &v) const
+    {
+        const QDateTime when = fromDbDate(v);
+        if (!when.isValid())
+            return QString();
+        QString out = locale_.toString(when.date(), QLocale::ShortFormat);
+        if (when.time() != QTime(0, 0))
+            out += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
+        return out;
+    }
+
+    QLocale locale_;
+    DisplayLocale display_;
+    QString priceMask_;
+    QString totalsMask_;
+};
+
+// The columns of one query and the writer of each; OrderID is counted but
+// neither named nor written.
+struct Layout {
+    QStringList names;
+    std::vector<Writer> writers;
+    int skipped = -1;
+
+    Layout(const QSqlRecord &record, const Formats &formats, const QHash<QString, Writer> &special = {})
+    {
+        for (int i = 0; i < record.count(); ++i) {
+            const QString name = record.fieldName(i);
+            names << name;
+            writers.push_back(special.value(name, formats.plain(name)));
+            if (name == OrderKey)
+                skipped = i;
+        }
+    }
+
+    // The main query's column line: every name followed by a tab.
+    QString namesLine() const
+    {
+        QString line;
+        for (int i = 0; i < names.size(); ++i)
+            if (i != skipped)
+                line += names.at(i) + Tab;
+        return line + LineEnd;
+    }
+
+    QString valuesLine(const QSqlQuery &row) const
+    {
+        QString line;
+        for (int i = 0; i < names.size(); ++i)
+            if (i != skipped)
+                line += CleanExportValue(writers[i](row.value(i))) + Tab;
+        return line + LineEnd;
+    }
+};
+
+QString header(const QString &section, int columns, const QLocale &locale)
+{
+    const QDateTime now = Clock::now();
+    return QStringLiteral("Kavelund Database Archive") + LineEnd + QStringLiteral("Version\t")
+        + QLatin1String(Product::Version) + QStringLiteral("\tBuild ") + QLatin1String(Product::Build) + LineEnd
+        + QStringLiteral("Archive Created On\t") + locale.toString(now.time(), QLocale::ShortFormat) + Tab
+        + locale.toString(now.date(), QLocale::ShortFormat) + LineEnd + section + QStringLiteral(" Export\t")
+        + QString::number(columns) + LineEnd;
+}
+
+// Runs a main query and counts its rows (SQLite cannot say beforehand), then
+// runs it again for the walk.
+bool openCounted(Query &q, int &count)
+{
+    if (!q.exec())
+        return false;
+    count = 0;
+    while (q.next())
+        ++count;
+    if (q.lastError().isValid())
+        return false;
+    return q.exec();
+}
+
+bool recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
+                 const Formats &formats, QString &out, const ExportProgress &progress)
+{
+    Query q = TdmOrders::query(queryName);
+    int count = 0;
+    if (!openCounted(q, count))
+        return false;
+    const Layout layout(q.raw().record(), formats, special);
+    out = header(section, int(layout.names.size()), formats.locale()) + layout.namesLine();
+    for (int position = 1; q.next(); ++position) {
+        if (progress)
+            progress(std::min(position, count), count);
+        out += layout.valuesLine(q.raw());
+    }
+    if (q.lastError().isValid())
+        return false;
+    if (progress)
+        progress(count, count);
+    return true;
+}
+
+// The item or memo lines of one order: the column names joined by tabs, then
+// a line per row. An order whose rows cannot be read is left without them.
+void appendDetail(Query &q, const QString &parameter, qint64 orderId, const Formats &formats,
+                  const QHash<QString, Writer> &special, QString &out)
+{
+    q.bind(parameter, orderId);
+    if (!q.exec())
+        return;
+    const Layout layout(q.raw().record(), formats, special);
+    QString lines;
+    while (q.next())
+        lines += layout.valuesLine(q.raw());
+    const bool failed = q.lastError().isValid();
+    q.finish();
+    if (!failed && !lines.isEmpty())
+        out += layout.names.join(Tab) + LineEnd + lines;
+}
+
+bool ordersText(const Formats &formats, QString &out, const ExportProgress &progress)
+{
+    Query q = TdmOrders::query(QStringLiteral("qryArchive"));
+    int count = 0;
+    if (!openCounted(q, count))
+        return false;
+    const Layout layout(q.raw().record(), formats);
+    if (layout.skipped < 0)
+        return false;
+    const QString names = layout.namesLine();
+    Query items = TdmOrders::query(QStringLiteral("qryArchiveOrderItems"));
+    Query memos = TdmOrders::query(QStringLiteral("qryArchiveOrderTasks"));
+    const QHash<QString, Writer> itemPrice{{QStringLiteral("Price"), formats.masked(false)}};
+    out = header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale());
+    for (int position = 1; q.next(); ++position) {
+        if (progress)
+            progress(std::min(position, count), count);
+        out += LineEnd + names + layout.valuesLine(q.raw());
+        const qint64 orderId = q.raw().value(layout.skipped).toLongLong();
+        appendDetail(items, QStringLiteral(":P_CustomerOrdersID"), orderId, formats, itemPrice, out);
+        appendDetail(memos, QStringLiteral(":P_OrderID"), orderId, formats, {}, out);
+    }
+    if (q.lastError().isValid())
+        return false;
+    if (progress)
+        progress(count, count);
+    return true;
+}
+
+// Each unit's label by its key; a failed read leaves every unit empty.
+QHash<qint64, QString> unitLabels()
+{
+    QHash<qint64, QString> labels;
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select OrderUnitsID, OrderUnitsLabel from OrderUnits"));
+    if (q.exec())
+        while (q.next())
+            labels.insert(q.integer(QStringLiteral("OrderUnitsID")), q.text(QStringLiteral("OrderUnitsLabel")));
+    return labels;
+}
+
+} // namespace
+
+QString CleanExportValue(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c == QLatin1Char('\'') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            c = QLatin1Char('_');
+    return out;
+}
+
+QString RecordExportFolder()
+{
+    return App().DocumentsFolder + QStringLiteral("ExportedDatabase");
+}
+
+QString RecordExportFileName(RecordExport which)
+{
+    switch (which) {
+    case RecordExport::PurchaseOrders:
+        return QStringLiteral("purchaseorders_export.txt");
+    case RecordExport::Suppliers:
+        return QStringLiteral("suppliers_export.txt");
+    case RecordExport::Products:
+        break;
+    }
+    return QStringLiteral("products_export.txt");
+}
+
+bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
+{
+    const Formats formats(locale);
+    QString out;
+    bool read = false;
+    switch (which) {
+    case RecordExport::PurchaseOrders:
+        read = ordersText(formats, out, progress);
+        break;
+    case RecordExport::Suppliers:
+        read = recordsText(QStringLiteral("qryArchiveCustomers"), QStringLiteral("Suppliers"), {}, formats, out,
+                           progress);
+        break;
+    case RecordExport::Products: {
+        const QHash<qint64, QString> units = unitLabels();
+        const QHash<QString, Writer> special{
+            {QStringLiteral("Price"), formats.masked(true)},
+            {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
+        };
+        read = recordsText(QStringLiteral("qryArchiveProducts"), QStringLiteral("Products"), special, formats, out,
+                           progress);
+        break;
+    }
+    }
+    if (!read)
+        return false;
+    text = out.toUtf8();
+    return true;
+}
+
+ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const ExportProgress &progress,
+                              QString *error)
+{
+    QByteArray text;
+    if (!RecordExportText(which, text, progress))
+        return ExportOutcome::DatabaseError;
+    return WriteWholeFile(path, text, error) ? ExportOutcome::Written : ExportOutcome::WriteError;
+}
