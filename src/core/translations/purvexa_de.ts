@@ -6629,5 +6629,53 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>You can find your Exported Files in the folder:</source>
         <translation>Ihre exportierten Dateien finden Sie im Ordner:</translation>
     </message>
+    <message>
+        <source>An error occurred while importing your information.  The import process will now end.</source>
+        <translation>Beim Importieren Ihrer Informationen ist ein Fehler aufgetreten.  Der Importvorgang wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Record %1 could not be imported; the records before it have been imported.</source>
+        <translation>Datensatz %1 konnte nicht importiert werden; die Datensätze davor wurden importiert.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME Field &quot;%1&quot; has already been mapped to the &quot;%2&quot; Field.</source>
+        <translation>Das PROGRAM_NAME-Feld „%1“ wurde bereits dem Feld „%2“ zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Please change this field mapping to a different PROGRAM_NAME Field before attempting to re-use it.</source>
+        <translation>Bitte ändern Sie diese Feldzuordnung auf ein anderes PROGRAM_NAME-Feld, bevor Sie versuchen, es erneut zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung aus, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the following fields to continue:</source>
+        <translation>Bitte wählen Sie für die folgenden Felder eine Feldzuordnung aus, um fortzufahren:</translation>
+    </message>
+    <message>
+        <source>Supplier (or select the &quot;Associate all Imported Products with one Supplier&quot; option)</source>
+        <translation>Lieferant (oder wählen Sie die Option „Alle importierten Produkte einem Lieferanten zuordnen“)</translation>
+    </message>
+    <message>
+        <source>You have chosen to import a large number of Products (%1) into PROGRAM_NAME.</source>
+        <translation>Sie haben eine große Anzahl von Produkten (%1) zum Import in PROGRAM_NAME ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Importing this many Products may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Products details on an as-needed basis.  Are you sure you wish to proceed?</source>
+        <translation>Der Import so vieler Produkte kann PROGRAM_NAME verlangsamen; es wird empfohlen, die Produktdaten stattdessen nach Bedarf einzugeben.  Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>The import process has been aborted and will now end.</source>
+        <translation>Der Importvorgang wurde abgebrochen und wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing the Product Information.</source>
+        <translation>Beim Importieren der Produktinformationen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you are importing is not already opened by another program, e.g. Microsoft Excel.</source>
+        <translation>Bitte stellen Sie sicher, dass die zu importierende Datei nicht bereits in einem anderen Programm geöffnet ist, z. B. in Microsoft Excel.</translation>
+    </message>
 </context>
 </TS>

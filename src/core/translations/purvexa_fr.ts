@@ -6625,5 +6625,53 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>You can find your Exported Files in the folder:</source>
         <translation>Vos fichiers exportés se trouvent dans le dossier :</translation>
     </message>
+    <message>
+        <source>An error occurred while importing your information.  The import process will now end.</source>
+        <translation>Une erreur s'est produite lors de l'importation de vos informations.  Le processus d'importation va maintenant se terminer.</translation>
+    </message>
+    <message>
+        <source>Record %1 could not be imported; the records before it have been imported.</source>
+        <translation>L'enregistrement %1 n'a pas pu être importé ; les enregistrements précédents ont été importés.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME Field &quot;%1&quot; has already been mapped to the &quot;%2&quot; Field.</source>
+        <translation>Le champ PROGRAM_NAME « %1 » a déjà été associé au champ « %2 ».</translation>
+    </message>
+    <message>
+        <source>Please change this field mapping to a different PROGRAM_NAME Field before attempting to re-use it.</source>
+        <translation>Veuillez associer ce champ à un autre champ PROGRAM_NAME avant d'essayer de le réutiliser.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping to continue.</source>
+        <translation>Veuillez choisir une association de champs pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the following fields to continue:</source>
+        <translation>Veuillez choisir une association pour les champs suivants pour continuer :</translation>
+    </message>
+    <message>
+        <source>Supplier (or select the &quot;Associate all Imported Products with one Supplier&quot; option)</source>
+        <translation>Fournisseur (ou cochez l'option « Associer tous les produits importés à un seul fournisseur »)</translation>
+    </message>
+    <message>
+        <source>You have chosen to import a large number of Products (%1) into PROGRAM_NAME.</source>
+        <translation>Vous avez choisi d'importer un grand nombre de produits (%1) dans PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Importing this many Products may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Products details on an as-needed basis.  Are you sure you wish to proceed?</source>
+        <translation>L'importation d'autant de produits peut ralentir PROGRAM_NAME ; il est recommandé de saisir plutôt les produits au fur et à mesure des besoins.  Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>The import process has been aborted and will now end.</source>
+        <translation>Le processus d'importation a été interrompu et va maintenant se terminer.</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing the Product Information.</source>
+        <translation>Une erreur s'est produite lors de l'importation des informations sur les produits.</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you are importing is not already opened by another program, e.g. Microsoft Excel.</source>
+        <translation>Veuillez vous assurer que le fichier que vous importez n'est pas déjà ouvert dans un autre programme, par exemple Microsoft Excel.</translation>
+    </message>
 </context>
 </TS>

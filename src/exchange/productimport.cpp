@@ -1,0 +1,388 @@
+#include "exchange/productimport.h"
+
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "orders/ordercommit.h"
+#include "reference/referencerows.h"
+#include "reference/supplierrows.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QString OrderCodeTarget = QStringLiteral("OrderCode");
+const QString DescriptionTarget = QStringLiteral("Description");
+const QString PriceTarget = QStringLiteral("Price");
+
+constexpr int TextWidth = 255;
+
+// A field as the import stores it: double quotes and line breaks became
+// blanks when values were written into the statement's text, and the lists
+// and look-ups know the imported rows in that form.
+QString storedText(const QString &field)
+{
+    QString out = field;
+    for (QChar &c : out)
+        if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            c = QLatin1Char(' ');
+    return out;
+}
+
+// The mapping's own spelling of a target; empty for ProductNoTarget and for
+// a name that is no target, so that only the fixed names reach a statement.
+QString knownTarget(const QString &target)
+{
+    if (target == ProductNoTarget)
+        return {};
+    const QStringList targets = ProductImportTargets();
+    const qsizetype at = targets.indexOf(target);
+    return at < 0 ? QString() : targets.at(at);
+}
+
+// The supplier of that company name, or a new one under it with that sales
+// contact and the name as its account number.
+int findOrAddSupplier(const QString &name, const QString &salesContact, const QSqlDatabase &db)
+{
+    QString email;
+    QString contact;
+    const int found = FindSupplierByCompanyName(name, email, contact, db);
+    if (found >= 0)
+        return found;
+    TNewSupplier supplier;
+    supplier.SalesContact = salesContact;
+    supplier.AccountNumber = name;
+    supplier.CompanyName = name;
+    return InsertSupplier(supplier, db);
+}
+
+QString fieldOf(const ImportRecord &record, int fieldNumber)
+{
+    return fieldNumber >= 0 && fieldNumber < record.size() ? record.at(fieldNumber) : QString();
+}
+
+// The mapping as the run writes it: each target from its first column.
+struct RunColumns {
+    struct Column {
+        QString name;
+        int fieldNumber = 0;
+        enum Kind { Text, Label, Price } kind = Text;
+    };
+    QList<Column> columns;
+    int supplierField = -1;
+    int unitsField = -1;
+
+    explicit RunColumns(const QList<TProductImportColumn> &mapping)
+    {
+        QSet<QString> used;
+        for (const TProductImportColumn &c : mapping) {
+            const QString target = knownTarget(c.target);
+            if (target.isEmpty() || used.contains(target))
+                continue;
+            used.insert(target);
+            if (target == ProductSupplierTarget)
+                supplierField = c.fieldNumber;
+            else if (target == ProductOrderUnitsTarget)
+                unitsField = c.fieldNumber;
+            else if (target.startsWith(QLatin1String("PriceLabel")))
+                columns.append({target, c.fieldNumber, Column::Label});
+            else if (target.startsWith(PriceTarget))
+                columns.append({target, c.fieldNumber, Column::Price});
+            else
+                columns.append({target, c.fieldNumber, Column::Text});
+        }
+    }
+
+    QString insertStatement() const
+    {
+        QString names = QStringLiteral("SupplierID, OrderUnitsID");
+        QString values = QStringLiteral(":supplier, :units");
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            names += QStringLiteral(", ") + columns.at(i).name;
+            values += QStringLiteral(", :v%1").arg(i);
+        }
+        return QStringLiteral("insert into Products (%1, PriceCurrency1, PriceCurrency2, PriceCurrency3) "
+                              "values (%2, :currency1, :currency2, :currency3)")
+            .arg(names, values);
+    }
+};
+
+class ProductWriter
+{
+public:
+    ProductWriter(const TProductImportRun &run, const QSqlDatabase &db)
+        : run_(run)
+        , db_(db)
+        , mapping_(run.columns)
+        , insert_(db, mapping_.insertStatement())
+        , separator_(run.decimalSeparator.isNull() ? App().DecimalSeparator : run.decimalSeparator)
+    {
+    }
+
+    // Asked once: without a default currency the user hears so once, not for
+    // every price of every record.
+    void prepare()
+    {
+        GetDefaultCurrencySymbol(false, currency_, db_);
+        defaultUnits_ = DefaultOrderUnitsID(db_);
+    }
+
+    bool write(const ImportRecord &record)
+    {
+        insert_.bind(QStringLiteral(":supplier"), supplierOf(record))
+            .bind(QStringLiteral(":units"), unitsOf(record))
+            .bind(QStringLiteral(":currency1"), currency_)
+            .bind(QStringLiteral(":currency2"), currency_)
+            .bind(QStringLiteral(":currency3"), currency_);
+        for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
+            const RunColumns::Column &c = mapping_.columns.at(i);
+            const QString field = fieldOf(record, c.fieldNumber);
+            const QString name = QStringLiteral(":v%1").arg(i);
+            switch (c.kind) {
+            case RunColumns::Column::Price:
+                insert_.bind(name, ImportedPrice(field, separator_));
+                break;
+            case RunColumns::Column::Label:
+                insert_.bind(name, storedText(field).left(PriceLabelWidth));
+                break;
+            case RunColumns::Column::Text:
+                insert_.bind(name, storedText(field));
+                break;
+            }
+        }
+        const bool ok = insert_.isPrepared() && insert_.exec() && insert_.lastInsertId() > 0;
+        insert_.finish();
+        return ok;
+    }
+
+private:
+    int supplierOf(const ImportRecord &record)
+    {
+        if (run_.oneSupplierForAll)
+            return run_.supplierID;
+        // A record too short to name its supplier is a product of none, which
+        // the product lists show under "No Supplier".
+        if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
+            return 0;
+        const QString name = storedText(record.at(mapping_.supplierField)).left(TextWidth);
+        // One that cannot be added leaves the product without a supplier.
+        return std::max(findOrAddSupplier(name, QStringLiteral("Sales"), db_), 0);
+    }
+
+    int unitsOf(const ImportRecord &record)
+    {
+        if (mapping_.unitsField < 0 || mapping_.unitsField >= record.size())
+            return defaultUnits_;
+        return FindOrAddOrderUnit(storedText(record.at(mapping_.unitsField)), false, db_);
+    }
+
+    const TProductImportRun &run_;
+    QSqlDatabase db_;
+    RunColumns mapping_;
+    Query insert_;
+    QChar separator_;
+    QString currency_;
+    int defaultUnits_ = -1;
+};
+
+void tellFailure(const QSqlDatabase &db, int record)
+{
+    ShowAfterTransaction(db, TranslateText("An error occurred while importing your information.  The import process "
+                                           "will now end.")
+                                 + QStringLiteral("\r\n\r\n")
+                                 + TranslateText("Record %1 could not be imported; the records before it have been "
+                                                 "imported.")
+                                       .arg(record));
+}
+
+} // namespace
+
+QStringList ProductImportTargets()
+{
+    QStringList targets = {ProductNoTarget,
+                           OrderCodeTarget,
+                           DescriptionTarget,
+                           PriceTarget,
+                           QStringLiteral("PriceLabel1"),
+                           QStringLiteral("Price2"),
+                           QStringLiteral("PriceLabel2"),
+                           QStringLiteral("Price3"),
+                           QStringLiteral("PriceLabel3"),
+                           ProductSupplierTarget,
+                           ProductOrderUnitsTarget};
+    std::sort(targets.begin(), targets.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return targets;
+}
+
+void AutoMapProductFields(ProductImportSource source, QList<TProductImportColumn> &columns)
+{
+    QStringList candidates = ProductImportTargets();
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        TProductImportColumn &column = columns[i];
+        QString sought = column.title;
+        if (source == ProductImportSource::Farnell) {
+            if (column.title == QLatin1String("PartNo"))
+                sought = OrderCodeTarget;
+            else if (column.title == QLatin1String("Item Price"))
+                sought = PriceTarget;
+        } else if (source == ProductImportSource::RsComponents) {
+            if (i == 0)
+                sought = OrderCodeTarget;
+            else if (i == 1)
+                sought = DescriptionTarget;
+            else if (i == 3)
+                sought = PriceTarget;
+        }
+        const auto match =
+            std::find_if(candidates.begin(), candidates.end(), [&](const QString &c) { return SameText(c, sought); });
+        if (match == candidates.end())
+            continue;
+        column.target = *match;
+        candidates.erase(match);
+    }
+}
+
+QString ValidateProductFieldMappings(const QList<TProductImportColumn> &columns, bool requireMandatory,
+                                     bool oneSupplierForAll)
+{
+    QStringList targets;
+    QStringList titles;
+    for (const TProductImportColumn &c : columns) {
+        if (c.target == ProductNoTarget)
+            continue;
+        const qsizetype earlier = targets.indexOf(c.target);
+        if (earlier >= 0)
+            return TranslateText("The PROGRAM_NAME Field \"%1\" has already been mapped to the \"%2\" Field.")
+                       .arg(c.target, titles.at(earlier))
+                + QStringLiteral("\n\r\n\r")
+                + TranslateText("Please change this field mapping to a different PROGRAM_NAME Field before "
+                                "attempting to re-use it.");
+        targets << c.target;
+        titles << c.title;
+    }
+    if (!requireMandatory)
+        return {};
+    if (targets.isEmpty())
+        return TranslateText("Please select a Field Mapping to continue.");
+    const bool description = targets.contains(DescriptionTarget);
+    const bool orderCode = targets.contains(OrderCodeTarget);
+    const bool supplier = oneSupplierForAll || targets.contains(ProductSupplierTarget);
+    if (description && orderCode && supplier)
+        return {};
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString message = TranslateText("Please select a Field Mapping for the following fields to continue:") + lineEnd
+        + lineEnd;
+    if (!description)
+        message += TranslateText("Description") + lineEnd;
+    if (!orderCode)
+        message += TranslateText("Order Code") + lineEnd;
+    if (!supplier)
+        message += TranslateText("Supplier (or select the \"Associate all Imported Products with one Supplier\" "
+                                 "option)")
+            + lineEnd;
+    return message;
+}
+
+QString DistributorSupplierName(ProductImportSource source)
+{
+    switch (source) {
+    case ProductImportSource::Farnell:
+        return QStringLiteral("Farnell InOne");
+    case ProductImportSource::RsComponents:
+        return QStringLiteral("RS Components");
+    case ProductImportSource::ExcelOrOther:
+        break;
+    }
+    return {};
+}
+
+int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db)
+{
+    const QString name = DistributorSupplierName(source);
+    if (name.isEmpty())
+        return 0;
+    return findOrAddSupplier(name, name, db);
+}
+
+double ImportedPrice(const QString &text, QChar decimalSeparator)
+{
+    const QChar separator = decimalSeparator.isNull() ? App().DecimalSeparator : decimalSeparator;
+    double value = 0;
+    if (!StrictTextToFloat(DigitsAndSeparatorOnly(text, separator), separator, value))
+        return 0;
+    return value;
+}
+
+bool ConfirmProductImportSize(int recordCount)
+{
+    if (recordCount <= 1000)
+        return true;
+    const QString question =
+        TranslateText("You have chosen to import a large number of Products (%1) into PROGRAM_NAME.").arg(recordCount)
+        + QStringLiteral("\r\n\r\n")
+        + TranslateText("Importing this many Products may slow down the operation of PROGRAM_NAME and it is "
+                        "recommended that you instead enter the Products details on an as-needed basis.  Are you "
+                        "sure you wish to proceed?");
+    if (ShowTaskMessage(question, IconQuestion, ButtonYes | ButtonNo) == mrYes)
+        return true;
+    ShowInfoMessage(TranslateText("The import process has been aborted and will now end."));
+    return false;
+}
+
+QString ProductImportFileError()
+{
+    return TranslateText("An error occurred while importing the Product Information.") + QStringLiteral("\r\n\r\n")
+        + TranslateText("Please ensure that the file you are importing is not already opened by another program, "
+                        "e.g. Microsoft Excel.");
+}
+
+TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
+                                    const QSqlDatabase &db)
+{
+    TProductImportResult result;
+    ProductWriter writer(run, db);
+    writer.prepare();
+    const int count = int(records.size());
+    const int batch = std::max(run.batchSize, 1);
+    int next = 0;
+    while (next < count) {
+        const int batchStart = next;
+        int written = 0;
+        int failed = 0;
+        RefusedWrites refused(db);
+        {
+            TransactionScope tx(db);
+            if (!tx.begun())
+                failed = batchStart + 1;
+            for (; !failed && next < std::min(count, batchStart + batch); ++next) {
+                if (run.progress)
+                    run.progress(next + 1, count);
+                // A record's own scope undoes the supplier or unit it added
+                // when its product cannot be written, and the records before
+                // it in the batch are kept.
+                TransactionScope record(db);
+                if (record.begun() && writer.write(records.at(next)) && record.commit())
+                    ++written;
+                else
+                    failed = next + 1;
+            }
+            if (tx.begun() && !tx.commit()) {
+                written = 0;
+                failed = batchStart + 1;
+            }
+        }
+        result.written += written;
+        if (failed) {
+            result.failedRecord = failed;
+            if (!refused.any())
+                tellFailure(db, failed);
+            return result;
+        }
+    }
+    result.completed = true;
+    return result;
+}

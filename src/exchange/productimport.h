@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/database/dmorders.h"
+#include "exchange/delimitedreader.h"
+
+#include <QChar>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The product import: which product columns a file column may fill, how the
+// columns of a spreadsheet or of a distributor's catalogue export are mapped
+// at first, whether a mapping may be used, and the run that writes one
+// Products row per record. The "Import Products" wizard shows and drives it.
+
+// What a file column is mapped to when it fills nothing.
+inline const QString ProductNoTarget = QStringLiteral("(None)");
+// The two targets that name a product's supplier and order unit rather than
+// one of its columns.
+inline const QString ProductSupplierTarget = QStringLiteral("Supplier");
+inline const QString ProductOrderUnitsTarget = QStringLiteral("OrderUnits");
+
+// Every target, ProductNoTarget among them, sorted without regard to case.
+QStringList ProductImportTargets();
+
+// One column of the file as the mapping tree shows it.
+struct TProductImportColumn {
+    QString title;  // the file's title, or "Field #n" without titles
+    QString target = ProductNoTarget;
+    int fieldNumber = 0; // 0 for the file's first column
+};
+
+// Maps the columns as the source's exports name them: each target at most
+// once, to the first column that asks for it; the others keep their target.
+// A spreadsheet's titles are matched by name; a Farnell export's "PartNo" and
+// "Item Price" (in exactly that case) are the order code and the price; an RS
+// export's first, second and fourth columns are the order code, description
+// and price. Names are matched without regard to case.
+void AutoMapProductFields(ProductImportSource source, QList<TProductImportColumn> &columns);
+
+// Why the mapping cannot be used, as the wizard tells it; empty when it can.
+// A target mapped twice is refused always; with requireMandatory the order
+// code and description must be mapped, and the supplier too unless all
+// products go to one supplier.
+QString ValidateProductFieldMappings(const QList<TProductImportColumn> &columns, bool requireMandatory,
+                                     bool oneSupplierForAll);
+
+// The supplier a distributor's catalogue export belongs to ("Farnell InOne",
+// "RS Components"); empty for a spreadsheet.
+QString DistributorSupplierName(ProductImportSource source);
+// The distributor's supplier, added (its name as sales contact, account
+// number and company) when there is none yet. Returns its SupplierID; 0 for a
+// spreadsheet; 0 or -1 when it could not be added (the user has been told).
+int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// A price field as the import stores it: the digits and decimal separators of
+// the text read as a number ("EUR 1.234" is 1.234 with "."), 0 when they are
+// none ("POA"). No decimal separator given means the program's.
+double ImportedPrice(const QString &text, QChar decimalSeparator = QChar());
+
+// Asks whether so many products should really be imported (more than 1000);
+// tells the user that the import ends when the answer is No. True to go on.
+bool ConfirmProductImportSize(int recordCount);
+
+// What the wizard tells the user when the file cannot be read.
+QString ProductImportFileError();
+
+// How a run writes the records.
+struct TProductImportRun {
+    QList<TProductImportColumn> columns; // the mapping
+    // All products to one supplier (supplierID; 0 when none is chosen)
+    // instead of the one the "Supplier" column names.
+    bool oneSupplierForAll = false;
+    int supplierID = 0;
+    // Records written per transaction.
+    int batchSize = 100;
+    // Told before each record: its number k (from 1) and the record count.
+    std::function<void(int k, int count)> progress;
+    // No separator given means the program's.
+    QChar decimalSeparator;
+};
+
+// What a run did.
+struct TProductImportResult {
+    bool completed = false; // every record was written
+    int written = 0;        // products stored
+    int failedRecord = 0;   // the record (from 1) that could not be written; 0 when none
+};
+
+// Writes one product per record, with the default currency for its three
+// prices (asked once for the run) and the order unit its column names (added
+// when new) or the default one. The supplier the "Supplier" column names is
+// found by company name or added once. A record that fails ends the run: the
+// records before it stay stored, and the user is told once which record it
+// was. Telling the user that the import is done is left to the wizard.
+TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
+                                    const QSqlDatabase &db = TdmOrders::dbKavelund());

@@ -1,0 +1,492 @@
+// The product import: its targets, the first mapping of each source, the
+// checks of a mapping, the distributors' suppliers and the run that writes
+// the products, on a real database file.
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "exchange/productimport.h"
+#include "support/dbrows.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QTest>
+
+namespace {
+
+using namespace DbRows;
+
+const QString ImportFailed =
+    QStringLiteral("An error occurred while importing your information.  The import process will now end.");
+const QString NoDefaultCurrency = QStringLiteral("Unable to find a Default Currency Symbol.");
+const QString Hostile = QStringLiteral("x'); DELETE FROM Products; --");
+
+// Columns titled as given, each mapped to the target at its place ("" for none).
+QList<TProductImportColumn> mapping(const QStringList &targets)
+{
+    QList<TProductImportColumn> columns;
+    for (int i = 0; i < targets.size(); ++i)
+        columns.append({QStringLiteral("Field #%1").arg(i), targets[i].isEmpty() ? ProductNoTarget : targets[i], i});
+    return columns;
+}
+
+QList<TProductImportColumn> titled(const QStringList &titles)
+{
+    QList<TProductImportColumn> columns;
+    for (int i = 0; i < titles.size(); ++i)
+        columns.append({titles[i], ProductNoTarget, i});
+    return columns;
+}
+
+QStringList targetsOf(const QList<TProductImportColumn> &columns)
+{
+    QStringList out;
+    for (const TProductImportColumn &c : columns)
+        out << c.target;
+    return out;
+}
+
+TProductImportRun runOf(const QStringList &targets)
+{
+    TProductImportRun run;
+    run.columns = mapping(targets);
+    return run;
+}
+
+// The imported products (those after the sample's), a line each.
+QStringList importedProducts(const QString &columns = QStringLiteral(
+                                 "OrderCode, Description, Price, SupplierID, OrderUnitsID"))
+{
+    QStringList out;
+    Query q(db(), QStringLiteral("select %1 from Products where ProductID > %2 order by ProductID")
+                      .arg(columns)
+                      .arg(TestDb::Sample::ProductCount));
+    if (!q.exec())
+        return {q.errorText()};
+    const QStringList names = columns.split(QStringLiteral(", "));
+    while (q.next()) {
+        QStringList values;
+        for (const QString &n : names)
+            values << q.value(n).toString();
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QString supplierRow(int supplierID)
+{
+    Query q(db(), "select SalesContact, AccountNumber, CompanyName from Customers where SupplierID = :id");
+    q.bind(":id", supplierID);
+    if (!q.first())
+        return QStringLiteral("none");
+    return QStringList{q.text("SalesContact"), q.text("AccountNumber"), q.text("CompanyName")}.join('|');
+}
+
+} // namespace
+
+class TstProductImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void targets();
+    void autoMap_data();
+    void autoMap();
+    void validate_data();
+    void validate();
+    void distributorSupplier_data();
+    void distributorSupplier();
+    void importedPrice_data();
+    void importedPrice();
+    void largeImportQuestion_data();
+    void largeImportQuestion();
+
+    void importWritesMappedColumns();
+    void pricesInTheProgramsSeparator_data();
+    void pricesInTheProgramsSeparator();
+    void newSupplierAddedOnce_data();
+    void newSupplierAddedOnce();
+    void oneSupplierForAll();
+    void orderUnits_data();
+    void orderUnits();
+    void hostileTextStoredAsText();
+    void currencyAskedOncePerRun();
+    void shortRecords();
+    void failureKeepsEarlierRecords();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstProductImport::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    App().DecimalSeparator = QLatin1Char('.');
+}
+
+void TstProductImport::cleanup()
+{
+    App().DecimalSeparator = QLatin1Char('.');
+    messages_.reset();
+    db_.reset();
+}
+
+void TstProductImport::targets()
+{
+    QCOMPARE(ProductImportTargets(),
+             QStringList({"(None)", "Description", "OrderCode", "OrderUnits", "Price", "Price2", "Price3",
+                          "PriceLabel1", "PriceLabel2", "PriceLabel3", "Supplier"}));
+}
+
+void TstProductImport::autoMap_data()
+{
+    QTest::addColumn<ProductImportSource>("source");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("targets");
+    using S = ProductImportSource;
+    QTest::addRow("farnell titles") << S::Farnell << QStringList{"PartNo", "Description", "Item Price", "Qty"}
+                                    << QStringList{"OrderCode", "Description", "Price", "(None)"};
+    QTest::addRow("farnell titles in other case")
+        << S::Farnell << QStringList{"partno", "DESCRIPTION", "item price"}
+        << QStringList{"(None)", "Description", "(None)"};
+    QTest::addRow("farnell title naming a column")
+        << S::Farnell << QStringList{"ordercode", "PartNo"} << QStringList{"OrderCode", "(None)"};
+    QTest::addRow("rs by place") << S::RsComponents << QStringList{"Stock No", "Text", "Qty", "Unit Price", "Price2"}
+                                 << QStringList{"OrderCode", "Description", "(None)", "Price", "Price2"};
+    QTest::addRow("rs without titles") << S::RsComponents << QStringList{"Field #0", "Field #1", "Field #2", "Field #3"}
+                                       << QStringList{"OrderCode", "Description", "(None)", "Price"};
+    QTest::addRow("spreadsheet by name, each target once")
+        << S::ExcelOrOther << QStringList{"orderCODE", "Description", "description", "SUPPLIER", "orderunits", "PartNo"}
+        << QStringList{"OrderCode", "Description", "(None)", "Supplier", "OrderUnits", "(None)"};
+}
+
+void TstProductImport::autoMap()
+{
+    QFETCH(ProductImportSource, source);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, targets);
+    QList<TProductImportColumn> columns = titled(titles);
+    AutoMapProductFields(source, columns);
+    QCOMPARE(targetsOf(columns), targets);
+}
+
+void TstProductImport::validate_data()
+{
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<bool>("mandatory");
+    QTest::addColumn<bool>("oneSupplier");
+    QTest::addColumn<QString>("message");
+    const QString header = "Please select a Field Mapping for the following fields to continue:\r\n\r\n";
+    const QString supplierLine =
+        "Supplier (or select the \"Associate all Imported Products with one Supplier\" option)\r\n";
+    QTest::addRow("all three") << QStringList{"Supplier", "OrderCode", "Description"} << true << false << QString();
+    QTest::addRow("one supplier for all") << QStringList{"OrderCode", "Description"} << true << true << QString();
+    QTest::addRow("no supplier") << QStringList{"Description", "OrderCode"} << true << false
+                                 << header + supplierLine;
+    QTest::addRow("supplier only") << QStringList{"", "Supplier"} << true << false
+                                   << header + "Description\r\nOrder Code\r\n";
+    QTest::addRow("price only, one supplier") << QStringList{"Price"} << true << true
+                                              << header + "Description\r\nOrder Code\r\n";
+    QTest::addRow("nothing mapped") << QStringList{"", ""} << true << true
+                                    << QString("Please select a Field Mapping to continue.");
+    QTest::addRow("incomplete, while choosing") << QStringList{"Price"} << false << false << QString();
+    const QString twice = "The Purvexa Field \"Price\" has already been mapped to the \"Field #1\" Field.\n\r\n\r"
+                          "Please change this field mapping to a different Purvexa Field before attempting to "
+                          "re-use it.";
+    QTest::addRow("mapped twice, while choosing") << QStringList{"", "Price", "Price"} << false << false << twice;
+    QTest::addRow("mapped twice, on Next")
+        << QStringList{"OrderCode", "Price", "Description", "Price"} << true << true << twice;
+}
+
+void TstProductImport::validate()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(bool, mandatory);
+    QFETCH(bool, oneSupplier);
+    QFETCH(QString, message);
+    QCOMPARE(ValidateProductFieldMappings(mapping(targets), mandatory, oneSupplier), message);
+}
+
+void TstProductImport::distributorSupplier_data()
+{
+    QTest::addColumn<ProductImportSource>("source");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("farnell") << ProductImportSource::Farnell << "Farnell InOne";
+    QTest::addRow("rs") << ProductImportSource::RsComponents << "RS Components";
+    QTest::addRow("spreadsheet") << ProductImportSource::ExcelOrOther << QString();
+}
+
+void TstProductImport::distributorSupplier()
+{
+    QFETCH(ProductImportSource, source);
+    QFETCH(QString, name);
+    QCOMPARE(DistributorSupplierName(source), name);
+    const int id = EnsureDistributorSupplier(source);
+    if (name.isEmpty()) {
+        QCOMPARE(id, 0);
+        QCOMPARE(count("Customers"), TestDb::Sample::SupplierCount);
+        return;
+    }
+    QCOMPARE(id, TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(supplierRow(id), QStringList({name, name, name}).join('|'));
+    // The next import finds it.
+    QCOMPARE(EnsureDistributorSupplier(source), id);
+    QCOMPARE(count("Customers"), TestDb::Sample::SupplierCount + 1);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::importedPrice_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<double>("price");
+    const QChar point('.');
+    const QChar comma(',');
+    QTest::addRow("currency code") << "EUR 1.234" << point << 1.234;
+    QTest::addRow("price on application") << "POA" << point << 0.0;
+    QTest::addRow("empty") << "" << point << 0.0;
+    QTest::addRow("thousands dropped") << "£1,234.50" << point << 1234.5;
+    QTest::addRow("two separators") << "1.2.3" << point << 0.0;
+    QTest::addRow("comma decimal") << "EUR 1,5" << comma << 1.5;
+    QTest::addRow("comma decimal, point groups") << "1.234,50 €" << comma << 1234.5;
+}
+
+void TstProductImport::importedPrice()
+{
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(double, price);
+    QCOMPARE(ImportedPrice(text, separator), price);
+    App().DecimalSeparator = separator;
+    QCOMPARE(ImportedPrice(text), price);
+}
+
+void TstProductImport::largeImportQuestion_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<int>("shown");
+    QTest::addRow("1000 records") << 1000 << int(mrNo) << true << 0;
+    QTest::addRow("1001 records, yes") << 1001 << int(mrYes) << true << 1;
+    QTest::addRow("1001 records, no") << 1001 << int(mrNo) << false << 2;
+}
+
+void TstProductImport::largeImportQuestion()
+{
+    QFETCH(int, records);
+    QFETCH(int, answer);
+    QFETCH(bool, goOn);
+    QFETCH(int, shown);
+    messages_->answers = {answer};
+    QCOMPARE(ConfirmProductImportSize(records), goOn);
+    QCOMPARE(messages_->messages.size(), shown);
+    if (shown == 0)
+        return;
+    QCOMPARE(messages_->messages[0].text,
+             QStringLiteral("You have chosen to import a large number of Products (1001) into Purvexa.\r\n\r\n"
+                            "Importing this many Products may slow down the operation of Purvexa and it is "
+                            "recommended that you instead enter the Products details on an as-needed basis.  Are "
+                            "you sure you wish to proceed?"));
+    QCOMPARE(messages_->messages[0].buttons, ButtonYes | ButtonNo);
+    if (shown == 2)
+        QCOMPARE(messages_->messages[1].text, QStringLiteral("The import process has been aborted and will now end."));
+}
+
+void TstProductImport::importWritesMappedColumns()
+{
+    TProductImportRun run = runOf({"OrderCode", "", "Description", "Price", "PriceLabel1", "Price2", "PriceLabel2",
+                                   "Price3", "PriceLabel3", "Supplier"});
+    QList<QPair<int, int>> progress;
+    run.progress = [&](int k, int n) { progress.append({k, n}); };
+    const QList<ImportRecord> records = {
+        {"F-1", "ignored", "Fuse \"5A\"", "EUR 1.234", "each", "0.99", "per 10", "POA", QString(60, 'L'),
+         "Alder Components Ltd"},
+        {"F-2", "", "Two\n\rlines", "2", "", "", "", "", "", "alder components ltd"},
+    };
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(result.completed);
+    QCOMPARE(result.written, 2);
+    QCOMPARE(result.failedRecord, 0);
+    QCOMPARE(progress, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
+    // Quotes and line breaks become blanks, as the lists have always shown
+    // imported text; a supplier is found without regard to case.
+    QCOMPARE(importedProducts("OrderCode, Description, Price, PriceLabel1, Price2, PriceLabel2, Price3, PriceLabel3, "
+                              "SupplierID, OrderUnitsID, PriceCurrency1, PriceCurrency2, PriceCurrency3"),
+             QStringList({"F-1|Fuse  5A |1.234|each|0.99|per 10|0|" + QString(50, 'L') + "|1|1|$|$|$",
+                          "F-2|Two  lines|2||0||0||1|1|$|$|$"}));
+    QCOMPARE(count("Customers"), TestDb::Sample::SupplierCount);
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::pricesInTheProgramsSeparator_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QStringList>("prices");
+    QTest::addRow("point") << QChar('.') << QStringList{"1.234", "0", "15"};
+    QTest::addRow("comma") << QChar(',') << QStringList{"1234", "0", "1.5"};
+}
+
+void TstProductImport::pricesInTheProgramsSeparator()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QStringList, prices);
+    App().DecimalSeparator = separator;
+    TProductImportRun run = runOf({"OrderCode", "Description", "Price"});
+    run.oneSupplierForAll = true;
+    QVERIFY(ImportProducts({{"P-1", "Relay", "EUR 1.234"}, {"P-2", "Lamp", "POA"}, {"P-3", "Switch", "EUR 1,5"}}, run)
+                .completed);
+    QCOMPARE(importedProducts("Price"), prices);
+}
+
+void TstProductImport::newSupplierAddedOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("plain") << "Newco Ltd";
+    QTest::addRow("apostrophe") << "O'Neil Parts";
+    QTest::addRow("quote in the name") << "The \"Best\" Parts";
+}
+
+void TstProductImport::newSupplierAddedOnce()
+{
+    QFETCH(QString, name);
+    const TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+    QList<ImportRecord> records;
+    for (int i = 1; i <= 20; ++i)
+        records.append(QStringList{QStringLiteral("N-%1").arg(i), QStringLiteral("Item %1").arg(i), name});
+    QCOMPARE(ImportProducts(records, run).written, 20);
+    // A second file naming it finds it again.
+    QCOMPARE(ImportProducts({{"N-21", "Item 21", name}}, run).written, 1);
+
+    const int id = TestDb::Sample::SupplierCount + 1;
+    QCOMPARE(count("Customers"), id);
+    QString stored = name;
+    stored.replace('"', ' ');
+    QCOMPARE(supplierRow(id), QStringList({"Sales", stored, stored}).join('|'));
+    QCOMPARE(importedProducts("SupplierID"), QStringList(21, QString::number(id)));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::oneSupplierForAll()
+{
+    TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+    run.oneSupplierForAll = true;
+    run.supplierID = 2;
+    QVERIFY(ImportProducts({{"S-1", "One", "Unknown Ltd"}, {"S-2", "Two", "Alder Components Ltd"}}, run).completed);
+    QCOMPARE(importedProducts("SupplierID"), QStringList({"2", "2"}));
+    QCOMPARE(count("Customers"), TestDb::Sample::SupplierCount);
+    // None chosen in the list.
+    run.supplierID = 0;
+    QVERIFY(ImportProducts({{"S-3", "Three", "Unknown Ltd"}}, run).completed);
+    QCOMPARE(importedProducts("SupplierID").last(), QStringLiteral("0"));
+}
+
+void TstProductImport::orderUnits_data()
+{
+    QTest::addColumn<bool>("unitColumn");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QStringList>("labels");
+    const QStringList sample = {"unit(s)*", "Metres"};
+    QTest::addRow("no unit column") << false << QStringList{"1", "1", "1", "1"} << sample;
+    QTest::addRow("unit column") << true << QStringList{"2", "3", "3", "4"} << sample + QStringList{"Box", "Reel  100"};
+}
+
+void TstProductImport::orderUnits()
+{
+    QFETCH(bool, unitColumn);
+    QFETCH(QStringList, units);
+    QFETCH(QStringList, labels);
+    TProductImportRun run = runOf({"OrderCode", "Description", unitColumn ? "OrderUnits" : ""});
+    run.oneSupplierForAll = true;
+    const QList<ImportRecord> records = {
+        {"U-1", "Cable", "metres"}, {"U-2", "Screws", "Box"}, {"U-3", "Nuts", "BOX"}, {"U-4", "Wire", "Reel \"100"}};
+    QVERIFY(ImportProducts(records, run).completed);
+    QCOMPARE(importedProducts("OrderUnitsID"), units);
+    QCOMPARE(rows("OrderUnits", "OrderUnitsLabel", "OrderUnitsDefault", "OrderUnitsID"), labels);
+}
+
+void TstProductImport::hostileTextStoredAsText()
+{
+    const QStringList tables = {"Customers", "Products", "OrderUnits", "Currencies", "SupplierOrders", "OrderItems"};
+    QList<int> before;
+    for (const QString &t : tables)
+        before << count(t);
+    const TProductImportRun run =
+        runOf({"OrderCode", "Description", "PriceLabel1", "Price", "Supplier", "OrderUnits"});
+    QVERIFY(ImportProducts({{Hostile, Hostile, Hostile, Hostile, Hostile, Hostile}}, run).completed);
+
+    QCOMPARE(importedProducts("OrderCode, Description, PriceLabel1, Price"),
+             QStringList{Hostile + "|" + Hostile + "|" + Hostile + "|0"});
+    QCOMPARE(supplierRow(TestDb::Sample::SupplierCount + 1), QStringList({"Sales", Hostile, Hostile}).join('|'));
+    QCOMPARE(texts("OrderUnits", "OrderUnitsLabel", "OrderUnitsID").last(), Hostile);
+    const QList<int> added = {1, 1, 1, 0, 0, 0};
+    for (int i = 0; i < tables.size(); ++i)
+        QCOMPARE(count(tables[i]), before[i] + added[i]);
+}
+
+void TstProductImport::currencyAskedOncePerRun()
+{
+    exec("update Currencies set CurrencyDefault = 0");
+    const TProductImportRun run = runOf({"OrderCode", "Description", "Price", "Price2", "Price3"});
+    QList<ImportRecord> records;
+    for (int i = 1; i <= 5; ++i)
+        records.append(QStringList{QStringLiteral("C-%1").arg(i), "Part", "1", "2", "3"});
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(result.completed);
+    QCOMPARE(messages_->texts(), QStringList{NoDefaultCurrency});
+    QCOMPARE(importedProducts("PriceCurrency1, PriceCurrency2, PriceCurrency3"), QStringList(5, "||"));
+    // The next run asks again.
+    QVERIFY(ImportProducts(records.mid(0, 1), run).completed);
+    QCOMPARE(messages_->texts(), QStringList({NoDefaultCurrency, NoDefaultCurrency}));
+}
+
+void TstProductImport::shortRecords()
+{
+    // Columns beyond a record's end: empty texts, no price, no supplier and
+    // the default unit, rather than a product left out.
+    const TProductImportRun run = runOf({"OrderCode", "Description", "Price", "Supplier", "OrderUnits"});
+    const QList<ImportRecord> records = {{"R-1", "Full", "3", "Birch Office Supply", "Metres"},
+                                         {"R-2", "No supplier"},
+                                         {}};
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(result.completed);
+    QCOMPARE(result.written, 3);
+    QCOMPARE(importedProducts(), QStringList({"R-1|Full|3|2|2", "R-2|No supplier|0|0|1", "||0|0|1"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::failureKeepsEarlierRecords()
+{
+    exec("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
+         "begin select raise(abort, 'refused'); end");
+    TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+    run.batchSize = 100;
+    int lastProgress = 0;
+    run.progress = [&](int k, int) { lastProgress = k; };
+    QList<ImportRecord> records;
+    for (int i = 1; i <= 250; ++i)
+        records.append(QStringList{i == 180 ? QStringLiteral("BAD") : QStringLiteral("G-%1").arg(i), "Part",
+                        i == 180 ? QStringLiteral("Only Bad Ltd") : QStringLiteral("Good Ltd")});
+
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(!result.completed);
+    QCOMPARE(result.failedRecord, 180);
+    QCOMPARE(result.written, 179);
+    QCOMPARE(lastProgress, 180);
+    QCOMPARE(count("Products"), TestDb::Sample::ProductCount + 179);
+    QCOMPARE(importedProducts("OrderCode").last(), QStringLiteral("G-179"));
+    // The failing record's new supplier went with it.
+    QCOMPARE(texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             QStringList{"Good Ltd"});
+    QCOMPARE(messages_->texts(),
+             QStringList{ImportFailed + "\r\n\r\nRecord 180 could not be imported; the records before it have been "
+                                        "imported."});
+}
+
+QTEST_GUILESS_MAIN(TstProductImport)
+#include "tst_productimport.moc"
