@@ -80,6 +80,10 @@ public:
     QString SplitCsvRecords(QStringList &lines, bool &endOfRecord, int *skipped = nullptr) const;
 
 private:
+    // QuoteAllFields, telling whether a quote was put before the first part
+    // and after the last.
+    QString quoteFields(const QString &line, bool &frontAdded, bool &backAdded) const;
+
     DelimitedReaderOptions options_;
 };
 
