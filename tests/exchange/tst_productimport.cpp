@@ -9,6 +9,8 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -115,6 +117,7 @@ private slots:
     void currencyAskedOncePerRun();
     void shortRecords();
     void failureKeepsEarlierRecords();
+    void rsFileThroughTheReader();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -486,6 +489,41 @@ void TstProductImport::failureKeepsEarlierRecords()
     QCOMPARE(messages_->texts(),
              QStringList{ImportFailed + "\r\n\r\nRecord 180 could not be imported; the records before it have been "
                                         "imported."});
+}
+
+void TstProductImport::rsFileThroughTheReader()
+{
+    // An RS order archive as its catalogue exports it: ";" between quoted
+    // fields, Windows line ends and character set, no title row.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("Export1.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"123-456\";\"Resistor 10k; 0.25W\";\"100\";\"\x80 0.012\";\"RS\"\r\n"
+               "\"789-012\";\"Cable, O'Neil's 5m\";\"1\";\"\x80 12.50\";\"RS\"\r\n"
+               "\"345-678\";\"Fuse holder\";\"5\";\"POA\";\"RS\"\r\n");
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ProductImportSource rs = ProductImportSource::RsComponents;
+    const QList<ImportRecord> records = TDelimitedReader(ProductImportReaderOptions(rs))
+                                            .ParseImportFile(ImportTextLines(DecodeImportText(file.readAll())));
+    QCOMPARE(records.size(), 3);
+
+    TProductImportRun run;
+    for (int i = 0; i < records.first().size(); ++i)
+        run.columns.append({QStringLiteral("Field #%1").arg(i), ProductNoTarget, i});
+    AutoMapProductFields(rs, run.columns);
+    QCOMPARE(targetsOf(run.columns), QStringList({"OrderCode", "Description", "(None)", "Price", "(None)"}));
+    run.oneSupplierForAll = true;
+    run.supplierID = EnsureDistributorSupplier(rs);
+    QCOMPARE(ValidateProductFieldMappings(run.columns, true, run.oneSupplierForAll), QString());
+    QVERIFY(ImportProducts(records, run).completed);
+
+    const QString rsKey = QString::number(TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(importedProducts("OrderCode, Description, Price, SupplierID"),
+             QStringList({"123-456|Resistor 10k  0.25W|0.012|" + rsKey, "789-012|Cable, O'Neil's 5m|12.5|" + rsKey,
+                          "345-678|Fuse holder|0|" + rsKey}));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstProductImport)
