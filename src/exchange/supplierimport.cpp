@@ -414,12 +414,12 @@ QString SupplierImportFinishedMessage(const ImportParseCounts &counts)
     QString message = text("Your information has now been Imported!");
     if (counts.skippedLines > 0)
         message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("%1 lines of the file held no field in double quotes and were skipped."))
+            + TranslateText(QStringLiteral("Lines of the file skipped because they held no field in double quotes: %1."))
                   .arg(counts.skippedLines);
     if (counts.droppedRecords > 0)
         message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("%1 records had another number of fields than the first record and were "
-                                           "not imported."))
+            + TranslateText(QStringLiteral("Records not imported because their number of fields differed from the "
+                                           "first record: %1."))
                   .arg(counts.droppedRecords);
     return message;
 }

@@ -77,6 +77,7 @@ private slots:
     void valuesOfColumns_data();
     void valuesOfColumns();
     void hostileTextStoredAsItIs();
+    void commaDecimalDiscountStored();
     void apostropheStoredOnceAndFoundAgain_data();
     void apostropheStoredOnceAndFoundAgain();
     void duplicatesBeyondAtoZ();
@@ -249,6 +250,14 @@ void TstSupplierImport::hostileTextStoredAsItIs()
     QCOMPARE(DbRows::texts("Products", "OrderCode", "ProductID").size(), TestDb::Sample::ProductCount);
 }
 
+void TstSupplierImport::commaDecimalDiscountStored()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    run({{"Linde GmbH", "Lena", "2,5 %"}}, mapping({"CompanyName", "SalesContact", "Discount"}), {}, 100, german);
+    QCOMPARE(column("Linde GmbH", "Discount").toDouble(), 2.5);
+    QVERIFY(messages_->texts().isEmpty());
+}
+
 void TstSupplierImport::apostropheStoredOnceAndFoundAgain_data()
 {
     QTest::addColumn<int>("answer");
@@ -407,9 +416,9 @@ void TstSupplierImport::finishedMessageNamesWhatWasLeftOut_data()
     QTest::addColumn<int>("dropped");
     QTest::addColumn<QString>("message");
     const QString done = QStringLiteral("Your information has now been Imported!");
-    const QString skippedText = QStringLiteral("\r\n\r\n2 lines of the file held no field in double quotes and were skipped.");
+    const QString skippedText = QStringLiteral("\r\n\r\nLines of the file skipped because they held no field in double quotes: 2.");
     const QString droppedText = QStringLiteral(
-        "\r\n\r\n3 records had another number of fields than the first record and were not imported.");
+        "\r\n\r\nRecords not imported because their number of fields differed from the first record: 3.");
     QTest::addRow("nothing left out") << 0 << 0 << done;
     QTest::addRow("skipped lines") << 2 << 0 << done + skippedText;
     QTest::addRow("dropped records") << 0 << 3 << done + droppedText;

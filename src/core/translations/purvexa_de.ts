@@ -6690,12 +6690,12 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Ihre Daten wurden jetzt importiert!</translation>
     </message>
     <message>
-        <source>%1 lines of the file held no field in double quotes and were skipped.</source>
-        <translation>%1 Zeilen der Datei enthielten kein Feld in doppelten Anführungszeichen und wurden übersprungen.</translation>
+        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
+        <translation>Übersprungene Zeilen der Datei ohne Feld in doppelten Anführungszeichen: %1.</translation>
     </message>
     <message>
-        <source>%1 records had another number of fields than the first record and were not imported.</source>
-        <translation>%1 Datensätze hatten eine andere Anzahl von Feldern als der erste Datensatz und wurden nicht importiert.</translation>
+        <source>Records not imported because their number of fields differed from the first record: %1.</source>
+        <translation>Nicht importierte Datensätze, deren Feldanzahl vom ersten Datensatz abwich: %1.</translation>
     </message>
     <message>
         <source>An error occurred while importing the Supplier Information.</source>

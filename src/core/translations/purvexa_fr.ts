@@ -6686,12 +6686,12 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>Vos informations ont été importées !</translation>
     </message>
     <message>
-        <source>%1 lines of the file held no field in double quotes and were skipped.</source>
-        <translation>%1 lignes du fichier ne contenaient aucun champ entre guillemets doubles et ont été ignorées.</translation>
+        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
+        <translation>Lignes du fichier ignorées faute de champ entre guillemets doubles : %1.</translation>
     </message>
     <message>
-        <source>%1 records had another number of fields than the first record and were not imported.</source>
-        <translation>%1 enregistrements avaient un autre nombre de champs que le premier enregistrement et n'ont pas été importés.</translation>
+        <source>Records not imported because their number of fields differed from the first record: %1.</source>
+        <translation>Enregistrements non importés dont le nombre de champs différait du premier enregistrement : %1.</translation>
     </message>
     <message>
         <source>An error occurred while importing the Supplier Information.</source>

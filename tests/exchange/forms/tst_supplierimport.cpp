@@ -91,6 +91,7 @@ private slots:
     void wizardImportsAContactsExport();
     void startRowAndNoTitles();
     void unreadableFileGoesBackToTheStart();
+    void finalMessageNamesWhatWasLeftOut();
     void duplicateDialogAnswers_data();
     void duplicateDialogAnswers();
     void duplicateDialogIgnoresEscAndClose();
@@ -264,6 +265,32 @@ void TstSupplierImportForm::unreadableFileGoesBackToTheStart()
     QCOMPARE(messages_->texts(),
              QStringList{"An error occurred while importing the Supplier Information.\r\n\r\nPlease ensure that the "
                          "file you are importing is not already opened by another program, e.g. Microsoft Excel."});
+}
+
+void TstSupplierImportForm::finalMessageNamesWhatWasLeftOut()
+{
+    TfrmCustomerImport w;
+    // Maximizer: records of another width are left out.
+    w.sourceOptions.at(1)->setChecked(true);
+    w.chooseFile(writeFile("\"CompanyName\",\"SalesContact\"\r\n"
+                           "\"Ash Ltd\",\"Al\"\r\n"
+                           "a line without quotes\r\n"
+                           "\"Beech Ltd\",\"Bo\",\"extra\"\r\n"
+                           "\"Cherry Ltd\",\"Cy\"\r\n"));
+    w.btnNext->click();
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetOf(w, 0), QStringLiteral("CompanyName"));
+    QCOMPARE(targetOf(w, 1), QStringLiteral("SalesContact"));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(contactOf("Ash Ltd"), QStringLiteral("Al"));
+    QCOMPARE(contactOf("Beech Ltd"), QStringLiteral("<none>"));
+    QCOMPARE(contactOf("Cherry Ltd"), QStringLiteral("Cy"));
+    QCOMPARE(messages_->texts(),
+             QStringList{"Your information has now been Imported!\r\n\r\n"
+                         "Lines of the file skipped because they held no field in double quotes: 1.\r\n\r\n"
+                         "Records not imported because their number of fields differed from the first record: 1."});
 }
 
 void TstSupplierImportForm::duplicateDialogAnswers_data()
