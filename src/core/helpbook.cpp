@@ -29,6 +29,8 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmManageProducts", "suppliers.html"},
         {"TfrmAddAProduct", "suppliers.html"},
         {"TfrmEditAProduct", "suppliers.html"},
+        {"TfrmCustomerImport", "suppliers.html"},
+        {"TfrmDuplicateContactFound", "suppliers.html"},
         // The lookup lists of the Administration menu, each with its edit window.
         {"TfrmManageCurrencies", "lists.html"},
         {"TfrmEditCurrencies", "lists.html"},

@@ -1,6 +1,7 @@
 #include "exchange/productimport.h"
 
 #include "core/database/query.h"
+#include "exchange/importmapping.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
 #include "core/numbertext.h"
@@ -19,18 +20,6 @@ const QString DescriptionTarget = QStringLiteral("Description");
 const QString PriceTarget = QStringLiteral("Price");
 
 constexpr int TextWidth = 255;
-
-// A field as the import stores it: double quotes and line breaks became
-// blanks when values were written into the statement's text, and the lists
-// and look-ups know the imported rows in that form.
-QString storedText(const QString &field)
-{
-    QString out = field;
-    for (QChar &c : out)
-        if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    return out;
-}
 
 // The mapping's own spelling of a target; empty for ProductNoTarget and for
 // a name that is no target, so that only the fixed names reach a statement.
@@ -146,10 +135,10 @@ public:
                 insert_.bind(name, ImportedPrice(field, separator_));
                 break;
             case RunColumns::Column::Label:
-                insert_.bind(name, storedText(field).left(PriceLabelWidth));
+                insert_.bind(name, StoredImportText(field).left(PriceLabelWidth));
                 break;
             case RunColumns::Column::Text:
-                insert_.bind(name, storedText(field));
+                insert_.bind(name, StoredImportText(field));
                 break;
             }
         }
@@ -167,7 +156,7 @@ private:
         // the product lists show under "No Supplier".
         if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
             return 0;
-        const QString name = storedText(record.at(mapping_.supplierField)).left(TextWidth);
+        const QString name = StoredImportText(record.at(mapping_.supplierField)).left(TextWidth);
         // One that cannot be added leaves the product without a supplier.
         return std::max(findOrAddSupplier(name, QStringLiteral("Sales"), db_), 0);
     }
@@ -176,7 +165,7 @@ private:
     {
         if (mapping_.unitsField < 0 || mapping_.unitsField >= record.size())
             return defaultUnits_;
-        return FindOrAddOrderUnit(storedText(record.at(mapping_.unitsField)), false, db_);
+        return FindOrAddOrderUnit(StoredImportText(record.at(mapping_.unitsField)), false, db_);
     }
 
     const TProductImportRun &run_;

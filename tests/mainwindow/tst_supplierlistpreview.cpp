@@ -1,11 +1,13 @@
-// The Suppliers window's "Preview List", "Print List" and "Export Supplier"
-// with the program's services, on a real database file: the supplier list
-// report in the report preview, printing that asks for a default printer
-// first, and the record export.
+// The Suppliers window's "Preview List", "Print List", "Export Supplier" and
+// "Import Supplier" with the program's services, on a real database file: the
+// supplier list report in the report preview, printing that asks for a
+// default printer first, the record export, and the supplier import wizard
+// whose suppliers the list shows at once.
 
 #include "core/appglobals.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
+#include "exchange/forms/supplierimport.h"
 #include "mainwindow/programservices.h"
 #include "reference/forms/managesuppliers.h"
 #include "support/dbrows.h"
@@ -14,6 +16,12 @@
 #include "support/testdb.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 class TstSupplierListPreview : public QObject
@@ -26,6 +34,7 @@ private slots:
     void previewShowsTheListedSuppliers();
     void printingNeedsADefaultPrinter();
     void exportSupplierOpensTheRecordExport();
+    void importSupplierRunsTheWizard();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -106,6 +115,44 @@ void TstSupplierListPreview::exportSupplierOpensTheRecordExport()
     QCOMPARE(shown, QStringLiteral("TfrmBackupDB"));
     QCOMPARE(owner, &form);
     QCOMPARE(messages_->texts(), QStringList());
+}
+
+void TstSupplierListPreview::importSupplierRunsTheWizard()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("suppliers.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"CompanyName\",\"SalesContact\"\r\n\"Birch Office Supply\",\"Bea\"\r\n");
+    file.close();
+    TfrmManageCustomers form(nullptr);
+    form.setServices(services_);
+    form.show();
+    QVERIFY(form.tbiImportCustomers->isEnabled());
+    QString shown;
+    QWidget *owner = nullptr;
+    TestSupport::onNextModal([&](QDialog *d) {
+        shown = d->objectName();
+        owner = d->parentWidget();
+        auto *wizard = qobject_cast<TfrmCustomerImport *>(d);
+        QVERIFY(wizard);
+        wizard->sourceOptions.at(5)->setChecked(true);
+        wizard->chooseFile(path);
+        wizard->btnNext->click();
+        wizard->cbFirstRowTitles->setChecked(true);
+        wizard->btnNext->click();
+        wizard->btnNext->click();
+        wizard->btnImport->click();
+        wizard->btnFinish->click();
+    });
+    form.tbiImportCustomers->trigger();
+    QCOMPARE(shown, QStringLiteral("TfrmCustomerImport"));
+    QCOMPARE(owner, &form);
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QStringList listed;
+    for (const TSupplier &s : form.suppliers())
+        listed << s.CompanyName;
+    QCOMPARE(listed, (QStringList{"Alder Components", "Birch Office Supply", "Cedar Tools"}));
 }
 
 QTEST_MAIN(TstSupplierListPreview)

@@ -6677,5 +6677,205 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Please ensure that the file you are importing is not already opened by another program, e.g. Microsoft Excel.</source>
         <translation>Bitte stellen Sie sicher, dass die zu importierende Datei nicht bereits in einem anderen Programm geöffnet ist, z. B. in Microsoft Excel.</translation>
     </message>
+    <message>
+        <source>You have chosen to import a large number of Suppliers (</source>
+        <translation>Sie haben sich entschieden, eine große Anzahl von Lieferanten (</translation>
+    </message>
+    <message>
+        <source>) into PROGRAM_NAME.</source>
+        <translation>) in PROGRAM_NAME zu importieren.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while retrieving the Kavelund Database Information.</source>
+        <translation>Beim Abrufen der Kavelund-Datenbankinformationen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The Kavelund Field "</source>
+        <translation>Das Kavelund-Feld "</translation>
+    </message>
+    <message>
+        <source>" has already been mapped to the "</source>
+        <translation>" wurde bereits dem Feld "</translation>
+    </message>
+    <message>
+        <source>" Field.</source>
+        <translation>" zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the CompanyName and SalesContact fields to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung für die Felder CompanyName und SalesContact, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the SalesContact field to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung für das Feld SalesContact, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the CompanyName field to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung für das Feld CompanyName, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>The import stopped at record %1; the records before it have been stored.</source>
+        <translation>Der Import wurde bei Datensatz %1 beendet; die Datensätze davor wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your information has now been Imported!</source>
+        <translation>Ihre Daten wurden jetzt importiert!</translation>
+    </message>
+    <message>
+        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
+        <translation>Übersprungene Zeilen der Datei ohne Feld in doppelten Anführungszeichen: %1.</translation>
+    </message>
+    <message>
+        <source>Records not imported because their number of fields differed from the first record: %1.</source>
+        <translation>Nicht importierte Datensätze, deren Feldanzahl vom ersten Datensatz abwich: %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing the Supplier Information.</source>
+        <translation>Beim Importieren der Lieferantendaten ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Which program created the file?</source>
+        <translation>Mit welchem Programm wurde die Datei erstellt?</translation>
+    </message>
+    <message>
+        <source>File to import:</source>
+        <translation>Zu importierende Datei:</translation>
+    </message>
+    <message>
+        <source>First Row contains Titles</source>
+        <translation>Erste Zeile enthält Überschriften</translation>
+    </message>
+    <message>
+        <source>Imported Field</source>
+        <translation>Importiertes Feld</translation>
+    </message>
+    <message>
+        <source>Kavelund Field</source>
+        <translation>Kavelund-Feld</translation>
+    </message>
+    <message>
+        <source>Field Number</source>
+        <translation>Feldnummer</translation>
+    </message>
+    <message>
+        <source>Sample Information</source>
+        <translation>Beispieldaten</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  Back</source>
+        <translation>&lt;&lt;  Zurück</translation>
+    </message>
+    <message>
+        <source>Next  &gt;&gt;</source>
+        <translation>Weiter  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Select the file to import</source>
+        <translation>Zu importierende Datei wählen</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Please wait - this may take a while!</source>
+        <translation>Bitte warten - dies kann eine Weile dauern!</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>Duplicate Supplier Found</source>
+        <translation>Doppelter Lieferant gefunden</translation>
+    </message>
+    <message>
+        <source>While importing your information, a Duplicate Supplier was found.</source>
+        <translation>Beim Importieren Ihrer Daten wurde ein doppelter Lieferant gefunden.</translation>
+    </message>
+    <message>
+        <source>Existing Contact:</source>
+        <translation>Vorhandener Kontakt:</translation>
+    </message>
+    <message>
+        <source>New Contact:</source>
+        <translation>Neuer Kontakt:</translation>
+    </message>
+    <message>
+        <source>Would you like to replace the existing Supplier with this new information, or create a new Supplier?</source>
+        <translation>Möchten Sie den vorhandenen Lieferanten durch diese neuen Daten ersetzen oder einen neuen Lieferanten anlegen?</translation>
+    </message>
+    <message>
+        <source>Replace Existing Supplier</source>
+        <translation>Vorhandenen Lieferanten ersetzen</translation>
+    </message>
+    <message>
+        <source>Create New Supplier</source>
+        <translation>Neuen Lieferanten anlegen</translation>
+    </message>
+    <message>
+        <source>Always Replace Existing Supplier</source>
+        <translation>Vorhandene Lieferanten immer ersetzen</translation>
+    </message>
+    <message>
+        <source>Always Create New Supplier</source>
+        <translation>Immer neue Lieferanten anlegen</translation>
+    </message>
+    <message>
+        <source>Import Supplier Records</source>
+        <translation>Lieferantendatensätze importieren</translation>
+    </message>
+    <message>
+        <source>This wizard imports Suppliers from a CSV file that another program has exported.  Select the program that created the file and the file itself, then press Next.</source>
+        <translation>Dieser Assistent importiert Lieferanten aus einer CSV-Datei, die ein anderes Programm exportiert hat.  Wählen Sie das Programm, das die Datei erstellt hat, und die Datei selbst, und klicken Sie dann auf Weiter.</translation>
+    </message>
+    <message>
+        <source>Please select below the first row where your Supplier information can be found.  If the first row also has Titles for your information, please check the box below.</source>
+        <translation>Bitte wählen Sie unten die erste Zeile, in der Ihre Lieferantendaten stehen.  Enthält diese Zeile auch Überschriften für Ihre Daten, aktivieren Sie bitte das Kästchen unten.</translation>
+    </message>
+    <message>
+        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name below, which may possibly say '(none)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
+        <translation>Um importierte Datenfelder PROGRAM_NAME-Datenfeldern zuzuordnen, doppelklicken Sie unten auf den Kavelund-Feldnamen, der eventuell '(none)' lautet; es erscheint eine Auswahlliste der Felder, denen Sie zuordnen können.</translation>
+    </message>
+    <message>
+        <source>Importing your Supplier Information</source>
+        <translation>Ihre Lieferantendaten werden importiert</translation>
+    </message>
+    <message>
+        <source>ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)</source>
+        <translation>ACT! (Hinweis: Verwenden Sie den Menüpunkt 'Import Customers from ACT!', um Ihre ACT!-.dbf-Dateien zu importieren)</translation>
+    </message>
+    <message>
+        <source>Maximizer</source>
+        <translation>Maximizer</translation>
+    </message>
+    <message>
+        <source>Goldmine</source>
+        <translation>Goldmine</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook</source>
+        <translation>Microsoft Outlook</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Express</source>
+        <translation>Microsoft Outlook Express</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel (or Custom)</source>
+        <translation>Microsoft Excel (oder eigenes Format)</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2</source>
+        <translation>Datensatz %1 von %2</translation>
+    </message>
+    <message>
+        <source>Importing this many Suppliers may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Supplier details on an as-needed basis.  Are you sure you wish to proceed?</source>
+        <translation>Der Import so vieler Lieferanten kann PROGRAM_NAME verlangsamen; es wird empfohlen, die Lieferantendaten stattdessen nach Bedarf einzugeben.  Möchten Sie wirklich fortfahren?</translation>
+    </message>
 </context>
 </TS>

@@ -6642,6 +6642,30 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>Veuillez associer ce champ à un autre champ PROGRAM_NAME avant d'essayer de le réutiliser.</translation>
     </message>
     <message>
+        <source>You have chosen to import a large number of Suppliers (</source>
+        <translation>Vous avez choisi d'importer un grand nombre de fournisseurs (</translation>
+    </message>
+    <message>
+        <source>) into PROGRAM_NAME.</source>
+        <translation>) dans PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>An Error occurred while retrieving the Kavelund Database Information.</source>
+        <translation>Une erreur s'est produite lors de la lecture des informations de la base de données Kavelund.</translation>
+    </message>
+    <message>
+        <source>The Kavelund Field "</source>
+        <translation>Le champ Kavelund "</translation>
+    </message>
+    <message>
+        <source>" has already been mapped to the "</source>
+        <translation>" a déjà été associé au champ "</translation>
+    </message>
+    <message>
+        <source>" Field.</source>
+        <translation>".</translation>
+    </message>
+    <message>
         <source>Please select a Field Mapping to continue.</source>
         <translation>Veuillez choisir une association de champs pour continuer.</translation>
     </message>
@@ -6672,6 +6696,182 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
     <message>
         <source>Please ensure that the file you are importing is not already opened by another program, e.g. Microsoft Excel.</source>
         <translation>Veuillez vous assurer que le fichier que vous importez n'est pas déjà ouvert dans un autre programme, par exemple Microsoft Excel.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the CompanyName and SalesContact fields to continue.</source>
+        <translation>Veuillez choisir une association pour les champs CompanyName et SalesContact pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the SalesContact field to continue.</source>
+        <translation>Veuillez choisir une association pour le champ SalesContact pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the CompanyName field to continue.</source>
+        <translation>Veuillez choisir une association pour le champ CompanyName pour continuer.</translation>
+    </message>
+    <message>
+        <source>The import stopped at record %1; the records before it have been stored.</source>
+        <translation>L'importation s'est arrêtée à l'enregistrement %1 ; les enregistrements précédents ont été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Your information has now been Imported!</source>
+        <translation>Vos informations ont été importées !</translation>
+    </message>
+    <message>
+        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
+        <translation>Lignes du fichier ignorées faute de champ entre guillemets doubles : %1.</translation>
+    </message>
+    <message>
+        <source>Records not imported because their number of fields differed from the first record: %1.</source>
+        <translation>Enregistrements non importés dont le nombre de champs différait du premier enregistrement : %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred while importing the Supplier Information.</source>
+        <translation>Une erreur s'est produite lors de l'importation des informations des fournisseurs.</translation>
+    </message>
+    <message>
+        <source>Which program created the file?</source>
+        <translation>Quel programme a créé le fichier ?</translation>
+    </message>
+    <message>
+        <source>File to import:</source>
+        <translation>Fichier à importer :</translation>
+    </message>
+    <message>
+        <source>First Row contains Titles</source>
+        <translation>La première ligne contient des titres</translation>
+    </message>
+    <message>
+        <source>Imported Field</source>
+        <translation>Champ importé</translation>
+    </message>
+    <message>
+        <source>Kavelund Field</source>
+        <translation>Champ Kavelund</translation>
+    </message>
+    <message>
+        <source>Field Number</source>
+        <translation>Numéro de champ</translation>
+    </message>
+    <message>
+        <source>Sample Information</source>
+        <translation>Exemples de données</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;  Back</source>
+        <translation>&lt;&lt;  Précédent</translation>
+    </message>
+    <message>
+        <source>Next  &gt;&gt;</source>
+        <translation>Suivant  &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Select the file to import</source>
+        <translation>Choisir le fichier à importer</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Please wait - this may take a while!</source>
+        <translation>Veuillez patienter - cela peut prendre un moment !</translation>
+    </message>
+    <message>
+        <source>Line %1 of %2</source>
+        <translation>Ligne %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Duplicate Supplier Found</source>
+        <translation>Fournisseur en double trouvé</translation>
+    </message>
+    <message>
+        <source>While importing your information, a Duplicate Supplier was found.</source>
+        <translation>Un fournisseur en double a été trouvé lors de l'importation de vos informations.</translation>
+    </message>
+    <message>
+        <source>Existing Contact:</source>
+        <translation>Contact existant :</translation>
+    </message>
+    <message>
+        <source>New Contact:</source>
+        <translation>Nouveau contact :</translation>
+    </message>
+    <message>
+        <source>Would you like to replace the existing Supplier with this new information, or create a new Supplier?</source>
+        <translation>Voulez-vous remplacer le fournisseur existant par ces nouvelles informations ou créer un nouveau fournisseur ?</translation>
+    </message>
+    <message>
+        <source>Replace Existing Supplier</source>
+        <translation>Remplacer le fournisseur existant</translation>
+    </message>
+    <message>
+        <source>Create New Supplier</source>
+        <translation>Créer un nouveau fournisseur</translation>
+    </message>
+    <message>
+        <source>Always Replace Existing Supplier</source>
+        <translation>Toujours remplacer le fournisseur existant</translation>
+    </message>
+    <message>
+        <source>Always Create New Supplier</source>
+        <translation>Toujours créer un nouveau fournisseur</translation>
+    </message>
+    <message>
+        <source>Import Supplier Records</source>
+        <translation>Importer des fiches fournisseurs</translation>
+    </message>
+    <message>
+        <source>This wizard imports Suppliers from a CSV file that another program has exported.  Select the program that created the file and the file itself, then press Next.</source>
+        <translation>Cet assistant importe des fournisseurs depuis un fichier CSV exporté par un autre programme.  Choisissez le programme qui a créé le fichier et le fichier lui-même, puis cliquez sur Suivant.</translation>
+    </message>
+    <message>
+        <source>Please select below the first row where your Supplier information can be found.  If the first row also has Titles for your information, please check the box below.</source>
+        <translation>Veuillez choisir ci-dessous la première ligne où se trouvent les informations de vos fournisseurs.  Si cette ligne contient aussi les titres de vos informations, cochez la case ci-dessous.</translation>
+    </message>
+    <message>
+        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name below, which may possibly say '(none)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
+        <translation>Pour associer les champs importés aux champs de PROGRAM_NAME, double-cliquez ci-dessous sur le nom du champ Kavelund, qui peut indiquer '(none)' : une liste déroulante des champs possibles s'affiche.</translation>
+    </message>
+    <message>
+        <source>Importing your Supplier Information</source>
+        <translation>Importation des informations de vos fournisseurs</translation>
+    </message>
+    <message>
+        <source>ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)</source>
+        <translation>ACT! (Remarque : utilisez l'option de menu 'Import Customers from ACT!' pour importer vos fichiers ACT! .dbf)</translation>
+    </message>
+    <message>
+        <source>Maximizer</source>
+        <translation>Maximizer</translation>
+    </message>
+    <message>
+        <source>Goldmine</source>
+        <translation>Goldmine</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook</source>
+        <translation>Microsoft Outlook</translation>
+    </message>
+    <message>
+        <source>Microsoft Outlook Express</source>
+        <translation>Microsoft Outlook Express</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel (or Custom)</source>
+        <translation>Microsoft Excel (ou format personnalisé)</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2</source>
+        <translation>Enregistrement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Importing this many Suppliers may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Supplier details on an as-needed basis.  Are you sure you wish to proceed?</source>
+        <translation>L'importation d'autant de fournisseurs peut ralentir PROGRAM_NAME et il est recommandé de saisir plutôt les fournisseurs au fur et à mesure des besoins.  Voulez-vous vraiment continuer ?</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
+#include "exchange/forms/supplierimport.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -39,4 +40,5 @@ void NewOrderFromAct(QWidget *)
 void InstallExchangeCommands(OrderCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
+    InstallImportCommands(host);
 }

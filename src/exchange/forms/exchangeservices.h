@@ -19,5 +19,6 @@ void ShowAbout(QWidget *mainWindow);
 void NewOrderFromAct(QWidget *mainWindow);
 }
 
-// Binds the support tools' commands of the main window: the About box.
+// Binds the support tools' commands of the main window: the About box and
+// the imports.
 void InstallExchangeCommands(OrderCommandHost &host);

@@ -1,0 +1,496 @@
+#include "importwizard.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "core/translation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+enum Column { TitleColumn, TargetColumn, FieldColumn };
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The mapping tree's editors: the titles as text, the targets as a drop-down
+// list; the root item and the field numbers are not edited.
+class MappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit MappingDelegate(TImportWizard *wizard)
+        : QStyledItemDelegate(wizard), wizard_(wizard)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!index.parent().isValid() || index.column() == FieldColumn)
+            return nullptr;
+        if (index.column() == TitleColumn)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("cbTargetField"));
+        box->addItems(wizard_->targets());
+        return box;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *box = qobject_cast<QComboBox *>(editor))
+            box->setCurrentText(index.data().toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *box = qobject_cast<QComboBox *>(editor);
+        if (!box) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        QTreeWidgetItem *root = wizard_->tvFieldMappings->topLevelItem(0);
+        if (root && index.row() < root->childCount())
+            wizard_->chooseTarget(root->child(index.row()), box->currentText());
+    }
+
+private:
+    TImportWizard *wizard_;
+};
+
+} // namespace
+
+QString ImportFieldTitle(int fieldNumber)
+{
+    return QStringLiteral("Field #") + QString::number(fieldNumber);
+}
+
+TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Texts &texts,
+                             const QStringList &sourceCaptions)
+    : QDialog(owner), texts_(texts)
+{
+    setObjectName(objectName);
+    setWindowTitle(texts.windowTitle);
+    pgcImport = new QStackedWidget(this);
+    pgcImport->setObjectName(QStringLiteral("pgcImport"));
+
+    tabIntroduction = new QWidget(pgcImport);
+    tabIntroduction->setObjectName(QStringLiteral("tabIntroduction"));
+    auto *intro = new QVBoxLayout(tabIntroduction);
+    intro->addWidget(caption(texts.introduction, tabIntroduction));
+    auto *sources = new QGroupBox(text("Which program created the file?"), tabIntroduction);
+    sources->setObjectName(QStringLiteral("grpSource"));
+    auto *sourceLayout = new QVBoxLayout(sources);
+    for (int i = 0; i < sourceCaptions.size(); ++i) {
+        auto *option = new QRadioButton(sourceCaptions.at(i), sources);
+        option->setObjectName(QStringLiteral("rbSource%1").arg(i));
+        sourceLayout->addWidget(option);
+        sourceOptions << option;
+        connect(option, &QRadioButton::toggled, this, [this] { updateNext(); });
+    }
+    intro->addWidget(sources);
+    auto *fileRow = new QHBoxLayout;
+    auto *fileLabel = new QLabel(text("File to import:"), tabIntroduction);
+    edtImportFile = new QLineEdit(tabIntroduction);
+    edtImportFile->setObjectName(QStringLiteral("edtImportFile"));
+    edtImportFile->setReadOnly(true);
+    fileLabel->setBuddy(edtImportFile);
+    btnChooseFile = new QPushButton(QStringLiteral("..."), tabIntroduction);
+    btnChooseFile->setObjectName(QStringLiteral("btnChooseFile"));
+    btnChooseFile->setAccessibleName(text("File to import:"));
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(edtImportFile, 1);
+    fileRow->addWidget(btnChooseFile);
+    intro->addLayout(fileRow);
+    intro->addStretch();
+
+    tabImportStart = new QWidget(pgcImport);
+    tabImportStart->setObjectName(QStringLiteral("tabImportStart"));
+    auto *start = new QVBoxLayout(tabImportStart);
+    start->addWidget(caption(texts.importStart, tabImportStart));
+    grdPreview = new QTableWidget(tabImportStart);
+    grdPreview->setObjectName(QStringLiteral("grdPreview"));
+    grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPreview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdPreview->setSelectionMode(QAbstractItemView::SingleSelection);
+    start->addWidget(grdPreview, 1);
+    cbFirstRowTitles = new QCheckBox(text("First Row contains Titles"), tabImportStart);
+    cbFirstRowTitles->setObjectName(QStringLiteral("cbFirstRowTitles"));
+    start->addWidget(cbFirstRowTitles);
+
+    tabSelectFieldMappings = new QWidget(pgcImport);
+    tabSelectFieldMappings->setObjectName(QStringLiteral("tabSelectFieldMappings"));
+    auto *mappings = new QVBoxLayout(tabSelectFieldMappings);
+    mappings->addWidget(caption(texts.fieldMappings, tabSelectFieldMappings));
+    auto *mappingRow = new QHBoxLayout;
+    tvFieldMappings = new QTreeWidget(tabSelectFieldMappings);
+    tvFieldMappings->setObjectName(QStringLiteral("tvFieldMappings"));
+    tvFieldMappings->setHeaderLabels({text("Imported Field"), text("Kavelund Field"), text("Field Number")});
+    tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    tvFieldMappings->setItemDelegate(new MappingDelegate(this));
+    mappingRow->addWidget(tvFieldMappings, 2);
+    auto *samples = new QVBoxLayout;
+    auto *samplesLabel = new QLabel(text("Sample Information"), tabSelectFieldMappings);
+    lstSampleInformation = new QListWidget(tabSelectFieldMappings);
+    lstSampleInformation->setObjectName(QStringLiteral("lstSampleInformation"));
+    samplesLabel->setBuddy(lstSampleInformation);
+    samples->addWidget(samplesLabel);
+    samples->addWidget(lstSampleInformation, 1);
+    mappingRow->addLayout(samples, 1);
+    mappings->addLayout(mappingRow, 1);
+    connect(tvFieldMappings, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *item) { fillSamples(item); });
+
+    tabImportFields = new QWidget(pgcImport);
+    tabImportFields->setObjectName(QStringLiteral("tabImportFields"));
+    auto *importPage = new QVBoxLayout(tabImportFields);
+    importPage->addWidget(caption(texts.importFields, tabImportFields));
+    btnImport = new QPushButton(text("Import"), tabImportFields);
+    btnImport->setObjectName(QStringLiteral("btnImport"));
+    importPage->addWidget(btnImport, 0, Qt::AlignLeft);
+    pnlProgress = new QWidget(tabImportFields);
+    pnlProgress->setObjectName(QStringLiteral("pnlProgress"));
+    auto *progress = new QVBoxLayout(pnlProgress);
+    prgImport = new QProgressBar(pnlProgress);
+    prgImport->setObjectName(QStringLiteral("prgImport"));
+    prgImport->setAccessibleName(texts.windowTitle);
+    lblImportingRecordProgress = new QLabel(pnlProgress);
+    lblImportingRecordProgress->setObjectName(QStringLiteral("lblImportingRecordProgress"));
+    progress->addWidget(prgImport);
+    progress->addWidget(lblImportingRecordProgress);
+    importPage->addWidget(pnlProgress);
+    lblImportComplete = new QLabel(text("Your information has now been Imported!"), tabImportFields);
+    lblImportComplete->setObjectName(QStringLiteral("lblImportComplete"));
+    importPage->addWidget(lblImportComplete);
+    importPage->addStretch();
+
+    for (QWidget *page : {tabIntroduction, tabImportStart, tabSelectFieldMappings, tabImportFields})
+        pgcImport->addWidget(page);
+
+    auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnHelp = button("btnHelp", text("&Help"));
+    btnCancel = button("btnCancel", text("Cancel"));
+    btnBack = button("btnBack", text("<<  Back"));
+    btnNext = button("btnNext", text("Next  >>"));
+    btnFinish = button("btnFinish", text("Finish"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnHelp);
+    buttons->addStretch();
+    for (QPushButton *b : {btnCancel, btnBack, btnNext, btnFinish})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pgcImport, 1);
+    layout->addLayout(buttons);
+
+    connect(btnChooseFile, &QPushButton::clicked, this, &TImportWizard::browseFile);
+    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(this->objectName()); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFinish, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnBack, &QPushButton::clicked, this, &TImportWizard::backClick);
+    connect(btnNext, &QPushButton::clicked, this, &TImportWizard::nextClick);
+    connect(btnImport, &QPushButton::clicked, this, &TImportWizard::importClick);
+    resize(640, 480);
+    showPage(Introduction);
+}
+
+TImportWizard::Page TImportWizard::page() const
+{
+    return Page(pgcImport->currentIndex());
+}
+
+int TImportWizard::source() const
+{
+    for (int i = 0; i < sourceOptions.size(); ++i)
+        if (sourceOptions.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+void TImportWizard::showPage(Page page)
+{
+    pgcImport->setCurrentIndex(page);
+    btnBack->setVisible(page != Introduction);
+    btnNext->setVisible(page != ImportFields);
+    btnFinish->setVisible(page == ImportFields);
+    btnBack->setEnabled(true);
+    if (page == Introduction)
+        updateNext();
+    else
+        btnNext->setEnabled(true);
+}
+
+void TImportWizard::updateNext()
+{
+    if (page() == Introduction)
+        btnNext->setEnabled(!fileName_.isEmpty() && source() >= 0);
+}
+
+void TImportWizard::browseFile()
+{
+    QFileDialog dialog(this, text("Select the file to import"), QString(), text("CSV Files (*.csv)"));
+    dialog.setObjectName(QStringLiteral("dlgImportFile"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ModalDialogScope modal;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chooseFile(dialog.selectedFiles().constFirst());
+}
+
+void TImportWizard::chooseFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    fileName_ = path;
+    edtImportFile->setText(QDir::toNativeSeparators(path));
+    updateNext();
+}
+
+void TImportWizard::nextClick()
+{
+    switch (page()) {
+    case Introduction:
+        showPage(ImportStart);
+        loadImportPreview();
+        return;
+    case ImportStart: {
+        const QList<QTableWidgetSelectionRange> ranges = grdPreview->selectedRanges();
+        startRow_ = ranges.isEmpty() ? std::max(grdPreview->currentRow(), 0) + 1 : ranges.constFirst().topRow() + 1;
+        titleList_.clear();
+        for (int c = 0; c < grdPreview->columnCount(); ++c) {
+            const QTableWidgetItem *cell = grdPreview->item(startRow_ - 1, c);
+            titleList_ << (cell ? cell->text() : QString());
+        }
+        if (startRow_ > 1)
+            records_.erase(records_.begin(), records_.begin() + std::min<qsizetype>(startRow_ - 1, records_.size()));
+        titles_ = cbFirstRowTitles->isChecked();
+        buildMappingTree();
+        fillTargetFieldList();
+        autoMapFields();
+        if (QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0))
+            tvFieldMappings->setCurrentItem(root->childCount() > 0 ? root->child(0) : root);
+        showPage(FieldMappings);
+        return;
+    }
+    case FieldMappings:
+        if (!validateMappings(true))
+            return;
+        showPage(ImportFields);
+        pnlProgress->hide();
+        lblImportComplete->hide();
+        btnFinish->setEnabled(false);
+        btnImport->setEnabled(true);
+        return;
+    case ImportFields:
+        return;
+    }
+}
+
+void TImportWizard::backClick()
+{
+    if (page() != Introduction)
+        showPage(Page(page() - 1));
+}
+
+void TImportWizard::loadImportPreview()
+{
+    grdPreview->hide();
+    QStringList lines;
+    if (!ReadImportFileLines(fileName_, lines, 60)) {
+        ShowInfoMessage(texts_.fileUnreadable);
+        showPage(Introduction);
+        grdPreview->show();
+        return;
+    }
+    records_ = parseLines(lines);
+    qsizetype width = 0;
+    for (const ImportRecord &record : std::as_const(records_))
+        width = std::max(width, record.size());
+    grdPreview->clear();
+    grdPreview->setRowCount(int(records_.size()));
+    grdPreview->setColumnCount(int(width));
+    for (int r = 0; r < records_.size(); ++r)
+        for (int c = 0; c < records_.at(r).size(); ++c)
+            grdPreview->setItem(r, c, new QTableWidgetItem(records_.at(r).at(c)));
+    grdPreview->resizeColumnsToContents();
+    if (!records_.isEmpty())
+        grdPreview->selectRow(0);
+    grdPreview->show();
+}
+
+void TImportWizard::buildMappingTree()
+{
+    tvFieldMappings->hide();
+    tvFieldMappings->clear();
+    auto *root = new QTreeWidgetItem(tvFieldMappings, {QFileInfo(fileName_).fileName()});
+    for (int n = 0; n < titleList_.size(); ++n) {
+        auto *item = new QTreeWidgetItem(
+            root, {titles_ ? titleList_.at(n) : ImportFieldTitle(n), NoImportTarget, QString::number(n)});
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        setMappedIcon(item);
+    }
+    root->setExpanded(true);
+    tvFieldMappings->show();
+}
+
+void TImportWizard::fillTargetFieldList()
+{
+    QStringList targets;
+    if (readTargets(targets))
+        targets_ = targets;
+}
+
+void TImportWizard::autoMapFields()
+{
+    QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0);
+    if (!root)
+        return;
+    QStringList titles;
+    for (int i = 0; i < root->childCount(); ++i)
+        titles << root->child(i)->text(TitleColumn);
+    const QStringList mapped = AutoMapFields(titles, targets_);
+    for (int i = 0; i < root->childCount(); ++i) {
+        root->child(i)->setText(TargetColumn, mapped.at(i));
+        setMappedIcon(root->child(i));
+    }
+}
+
+void TImportWizard::setMappedIcon(QTreeWidgetItem *item)
+{
+    const bool mapped = item->text(TargetColumn) != NoImportTarget;
+    item->setData(TitleColumn, Qt::UserRole, mapped);
+    item->setIcon(TitleColumn, style()->standardIcon(mapped ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogNoButton));
+}
+
+bool TImportWizard::chooseTarget(QTreeWidgetItem *item, const QString &target)
+{
+    if (!item || !item->parent() || !targets_.contains(target))
+        return false;
+    const QString previous = item->text(TargetColumn);
+    item->setText(TargetColumn, target);
+    const bool accepted = validateMappings(false);
+    if (!accepted)
+        item->setText(TargetColumn, previous);
+    setMappedIcon(item);
+    return accepted;
+}
+
+QList<ImportColumn> TImportWizard::columns() const
+{
+    QList<ImportColumn> out;
+    const QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0);
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        const QTreeWidgetItem *item = root->child(i);
+        out.append({item->text(TitleColumn), item->text(TargetColumn), item->text(FieldColumn).toInt()});
+    }
+    return out;
+}
+
+void TImportWizard::fillSamples(QTreeWidgetItem *item)
+{
+    lstSampleInformation->clear();
+    if (!item || !item->parent() || records_.isEmpty())
+        return;
+    const int field = item->text(FieldColumn).toInt();
+    if (field >= records_.constFirst().size())
+        return;
+    for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r)
+        if (field < records_.at(r).size())
+            lstSampleInformation->addItem(records_.at(r).at(field));
+}
+
+void TImportWizard::reject()
+{
+    if (!importing_)
+        QDialog::reject();
+}
+
+void TImportWizard::importClick()
+{
+    btnImport->setEnabled(false);
+    btnBack->setEnabled(false);
+    btnCancel->setEnabled(false);
+    pnlProgress->show();
+    prgImport->setRange(0, 1);
+    prgImport->setValue(0);
+    setProgressText(text("Please wait - this may take a while!"));
+    QStringList lines;
+    if (!ReadImportFileLines(fileName_, lines)) {
+        ShowInfoMessage(texts_.fileUnreadable);
+        reject();
+        return;
+    }
+    if (startRow_ > 1)
+        lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(startRow_ - 1, lines.size()));
+    if (titles_ && lines.size() > 1)
+        lines.removeFirst();
+    importing_ = true;
+    importLines(lines);
+    importing_ = false;
+    btnCancel->setEnabled(true);
+}
+
+QList<ImportRecord> TImportWizard::parseLines(QStringList lines, ImportParseCounts *counts)
+{
+    const int s = source();
+    TDelimitedReader reader(readerOptions(s < 0 ? 0 : s));
+    prgImport->setRange(0, std::max<int>(lines.size(), 1));
+    prgImport->setValue(0);
+    QApplication::processEvents();
+    reader.progress = [this](int k, int lineCount) {
+        prgImport->setMaximum(std::max(lineCount, 1));
+        prgImport->setValue(std::min(k - 1, prgImport->maximum()));
+        setProgressText(text("Line %1 of %2").arg(k).arg(lineCount));
+        QApplication::processEvents();
+    };
+    return reader.ParseImportFile(std::move(lines), counts);
+}
+
+void TImportWizard::setProgressText(const QString &text)
+{
+    lblImportingRecordProgress->setText(text);
+}
+
+void TImportWizard::importEnded(bool done)
+{
+    if (done) {
+        prgImport->setValue(prgImport->maximum());
+        lblImportComplete->show();
+        btnImport->setEnabled(false);
+    }
+    btnFinish->setEnabled(true);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "exchange/delimitedreader.h"
+#include "exchange/importmapping.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The frame of an import wizard, its four pages in order: the source program
+// and the file, the preview where the first row and the titles are chosen,
+// the mapping of file columns to the table's columns, and the import with its
+// progress. A wizard gives its texts, its source programs and targets, its
+// checks and the import itself. It always ends with the result Cancel.
+class TImportWizard : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Page { Introduction, ImportStart, FieldMappings, ImportFields };
+
+    QStackedWidget *pgcImport = nullptr;
+    QWidget *tabIntroduction = nullptr;
+    QWidget *tabImportStart = nullptr;
+    QWidget *tabSelectFieldMappings = nullptr;
+    QWidget *tabImportFields = nullptr;
+
+    QList<QRadioButton *> sourceOptions;
+    QLineEdit *edtImportFile = nullptr;
+    QPushButton *btnChooseFile = nullptr;
+
+    QTableWidget *grdPreview = nullptr;
+    QCheckBox *cbFirstRowTitles = nullptr;
+
+    QTreeWidget *tvFieldMappings = nullptr;
+    QListWidget *lstSampleInformation = nullptr;
+
+    QPushButton *btnImport = nullptr;
+    QWidget *pnlProgress = nullptr;
+    QProgressBar *prgImport = nullptr;
+    QLabel *lblImportingRecordProgress = nullptr;
+    QLabel *lblImportComplete = nullptr;
+
+    QPushButton *btnHelp = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnBack = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnFinish = nullptr;
+
+    Page page() const;
+    // The file as the file dialog chose it: remembered when it exists.
+    void chooseFile(const QString &path);
+    QString fileName() const { return fileName_; }
+    // The checked source option; -1 when none.
+    int source() const;
+
+    // The row where the data starts (1 for the first record) and the titles
+    // flag, as the preview page was left.
+    int startRow() const { return startRow_; }
+    bool titlesInFirstRow() const { return titles_; }
+    // The records of the preview, without the rows above the start row.
+    const QList<ImportRecord> &previewRecords() const { return records_; }
+
+    // Sets a column item's target unless the mapping then refuses it; true
+    // when it was set.
+    bool chooseTarget(QTreeWidgetItem *item, const QString &target);
+    // The column items of the mapping tree as they stand.
+    QList<ImportColumn> columns() const;
+    QStringList targets() const { return targets_; }
+
+    void nextClick();
+    void backClick();
+    void importClick();
+
+    // Cancel, Esc and the close box do nothing while the import runs.
+    void reject() override;
+
+protected:
+    struct Texts {
+        QString windowTitle;
+        QString introduction;
+        QString importStart;
+        QString fieldMappings;
+        QString importFields;
+        QString fileUnreadable;
+    };
+    TImportWizard(QWidget *owner, const QString &objectName, const Texts &texts, const QStringList &sourceCaptions);
+
+    // The reader's settings for the source option.
+    virtual DelimitedReaderOptions readerOptions(int source) const = 0;
+    // The targets, "(None)" among them; false when they cannot be read.
+    virtual bool readTargets(QStringList &targets) = 0;
+    // The mapping's checks; without requireMandatory only those a single
+    // choice can break.
+    virtual bool validateMappings(bool requireMandatory) = 0;
+    // The import of the file's lines from the start row on (the title row
+    // left out); called with the progress panel shown.
+    virtual void importLines(QStringList lines) = 0;
+
+    // The reader's records of the lines, "Line k of N" on the progress label.
+    QList<ImportRecord> parseLines(QStringList lines, ImportParseCounts *counts = nullptr);
+    void setProgressText(const QString &text);
+    // Shows the import's end: "Finish" enabled; with done, the bar full and
+    // the completion label shown.
+    void importEnded(bool done);
+
+private:
+    void showPage(Page page);
+    void updateNext();
+    void loadImportPreview();
+    void buildMappingTree();
+    void fillTargetFieldList();
+    void autoMapFields();
+    void fillSamples(QTreeWidgetItem *item);
+    void setMappedIcon(QTreeWidgetItem *item);
+    void browseFile();
+
+    Texts texts_;
+    QString fileName_;
+    int startRow_ = 1;
+    bool titles_ = false;
+    QStringList titleList_;
+    QStringList targets_;
+    QList<ImportRecord> records_;
+    bool importing_ = false;
+};
+
+// The title a file column gets without a title row.
+QString ImportFieldTitle(int fieldNumber);

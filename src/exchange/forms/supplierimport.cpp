@@ -1,0 +1,115 @@
+#include "supplierimport.h"
+
+#include "core/appglobals.h"
+#include "core/forms/windowcommandhost.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "core/messages.h"
+#include "core/translation.h"
+#include "exchange/forms/duplicatecontact.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+} // namespace
+
+QList<SupplierImportSource> TfrmCustomerImport::Sources()
+{
+    return {SupplierImportSource::Act,     SupplierImportSource::Maximizer,      SupplierImportSource::Goldmine,
+            SupplierImportSource::Outlook, SupplierImportSource::OutlookExpress, SupplierImportSource::ExcelOrCustom};
+}
+
+TfrmCustomerImport::TfrmCustomerImport(QWidget *owner)
+    : TImportWizard(
+          owner, QStringLiteral("TfrmCustomerImport"),
+          {
+              text("Import Supplier Records"),
+              text("This wizard imports Suppliers from a CSV file that another program has exported.  Select the "
+                   "program that created the file and the file itself, then press Next."),
+              text("Please select below the first row where your Supplier information can be found.  If the first "
+                   "row also has Titles for your information, please check the box below."),
+              text("To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name "
+                   "below, which may possibly say '(none)' and you will be presented with a drop-down list of "
+                   "alternative fields to which you can map."),
+              text("Importing your Supplier Information"),
+              ImportFileUnreadableMessage(),
+          },
+          {text("ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)"),
+           text("Maximizer"), text("Goldmine"), text("Microsoft Outlook"), text("Microsoft Outlook Express"),
+           text("Microsoft Excel (or Custom)")})
+{
+    duplicate_ = new TfrmDuplicateContactFound(this);
+}
+
+TfrmCustomerImport::~TfrmCustomerImport() = default;
+
+DelimitedReaderOptions TfrmCustomerImport::readerOptions(int source) const
+{
+    const QList<SupplierImportSource> sources = Sources();
+    return SupplierImportReaderOptions(sources.value(source, SupplierImportSource::Act));
+}
+
+bool TfrmCustomerImport::readTargets(QStringList &targets)
+{
+    return ReadSupplierImportTargets(targets);
+}
+
+bool TfrmCustomerImport::validateMappings(bool requireMandatory)
+{
+    return ValidateFieldMappings(columns(), requireMandatory);
+}
+
+void TfrmCustomerImport::importLines(QStringList lines)
+{
+    MappedFields mapped;
+    ValidateFieldMappings(columns(), false, &mapped);
+    ImportParseCounts counts;
+    const QList<ImportRecord> records = parseLines(std::move(lines), &counts);
+    prgImport->setRange(0, std::max<int>(records.size(), 1));
+    prgImport->setValue(0);
+    SupplierImportHooks hooks;
+    hooks.progress = [this](int i, int count) {
+        prgImport->setValue(std::min(i, prgImport->maximum()));
+        setProgressText(text("Record %1 of %2").arg(i).arg(count));
+        QApplication::processEvents();
+    };
+    hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
+    SupplierImportOptions options;
+    options.locale = numberLocale;
+    result_ = ImportSupplierRecords(records, mapped, hooks, options);
+    wroteAny_ = wroteAny_ || result_.wroteAny();
+    const bool done = result_.outcome == SupplierImportOutcome::Imported;
+    importEnded(done);
+    if (done)
+        ShowInfoMessage(SupplierImportFinishedMessage(counts));
+}
+
+bool RunSupplierImport(QWidget *owner)
+{
+    TfrmCustomerImport wizard(owner);
+    ModalDialogScope modal;
+    wizard.exec();
+    return wizard.wroteAny();
+}
+
+void ImportSuppliersClick(WindowCommandHost &host)
+{
+    GuardedCommand cmd(host, Right::Administrator, QLatin1String(Actions::ImportSuppliersCsv));
+    if (!cmd.begun())
+        return;
+    if (RunSupplierImport(host.hostWindow()))
+        cmd.changed();
+}
+
+void InstallImportCommands(WindowCommandHost &host)
+{
+    host.bindCommand(QStringLiteral("tbiImport"), [&host] { ImportSuppliersClick(host); });
+}

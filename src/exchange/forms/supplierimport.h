@@ -1,0 +1,49 @@
+#pragma once
+
+#include "exchange/forms/importwizard.h"
+#include "exchange/supplierimport.h"
+
+class TfrmDuplicateContactFound;
+class WindowCommandHost;
+
+// "Import Supplier Records": suppliers from a CSV file that a contact
+// manager, a mail program or a spreadsheet exported.
+class TfrmCustomerImport : public TImportWizard
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmCustomerImport(QWidget *owner = nullptr);
+    ~TfrmCustomerImport() override;
+
+    // The source options, in the order shown.
+    static QList<SupplierImportSource> Sources();
+
+    // Whether the run stored anything.
+    bool wroteAny() const { return wroteAny_; }
+    const SupplierImportResult &lastResult() const { return result_; }
+    // Read on each import; a test may set another locale.
+    QLocale numberLocale;
+
+    TfrmDuplicateContactFound *duplicateDialog() const { return duplicate_; }
+
+protected:
+    DelimitedReaderOptions readerOptions(int source) const override;
+    bool readTargets(QStringList &targets) override;
+    bool validateMappings(bool requireMandatory) override;
+    void importLines(QStringList lines) override;
+
+private:
+    TfrmDuplicateContactFound *duplicate_ = nullptr;
+    SupplierImportResult result_;
+    bool wroteAny_ = false;
+};
+
+// Runs the wizard modally over owner; true when it stored anything.
+bool RunSupplierImport(QWidget *owner);
+
+// "Import Suppliers from .CSV...": as an administrator, with the shared lock.
+void ImportSuppliersClick(WindowCommandHost &host);
+
+// Binds the import commands of the main window.
+void InstallImportCommands(WindowCommandHost &host);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exchange/delimitedreader.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the import wizards share: the mapping of file columns to a table's
+// columns, and the reading of the file the user chose.
+
+// The target of a file column that is not imported.
+inline const QString NoImportTarget = QStringLiteral("(None)");
+
+// One file column of the mapping: its title (or "Field #n"), its target and
+// its field number (0 for the first file column).
+struct ImportColumn {
+    QString title;
+    QString target = NoImportTarget;
+    int fieldNumber = 0;
+};
+
+// The targets whose name equals a column's title without regard to case, each
+// target used once, the first column that names it winning; NoImportTarget for
+// the others. One result per column, in order.
+QStringList AutoMapFields(const QStringList &titles, const QStringList &targets);
+
+// A field's text as the imports store it: double quotes, line feeds and
+// carriage returns become blanks (the lists and look-ups know imported rows
+// in that form).
+QString StoredImportText(const QString &fieldText);
+
+// The targets sorted without regard to case, NoImportTarget among them.
+QStringList SortedImportTargets(const QStringList &columns);
+
+// The lines of an import file (decoded as the reader expects), at most
+// maxLines of them when maxLines > 0. False when the file cannot be read.
+bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines = 0);

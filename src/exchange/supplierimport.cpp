@@ -1,0 +1,423 @@
+#include "exchange/supplierimport.h"
+
+#include "core/database/dbvalues.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/messages.h"
+#include "core/numbertext.h"
+#include "reference/supplierrows.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+const QString CompanyName = QStringLiteral("CompanyName");
+const QString SalesContact = QStringLiteral("SalesContact");
+const QString EmailAddress = QStringLiteral("EmailAddress");
+
+bool isDateColumn(const QString &target)
+{
+    return target == QLatin1String("CreationDate") || target == QLatin1String("EditDate");
+}
+
+// A date typed the way the locale writes dates, with or without the time, or
+// in the stored form.
+QDateTime readDate(const QString &text, const QLocale &locale)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDateTime out;
+    if (fromDbDateText(t, out))
+        return out;
+    for (QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        out = locale.toDateTime(t, format);
+        if (out.isValid())
+            return out;
+        const QDate date = locale.toDate(t, format);
+        if (date.isValid())
+            return date.startOfDay();
+    }
+    // The short format with a four-digit year and a time as the shops type it.
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat).replace(QStringLiteral("yy"), QStringLiteral("yyyy"))
+                                  .replace(QStringLiteral("yyyyyyyy"), QStringLiteral("yyyy"));
+    for (const QString &format : {shortDate, shortDate + QStringLiteral(" HH:mm"), shortDate + QStringLiteral(" HH:mm:ss")}) {
+        out = locale.toDateTime(t, format);
+        if (out.isValid())
+            return out;
+    }
+    out = QDateTime::fromString(t, Qt::ISODate);
+    return out.isValid() ? out : QDateTime();
+}
+
+bool readFlag(const QString &text)
+{
+    const QString t = text.trimmed();
+    double number = 0;
+    if (StrictTextToFloat(t, QLatin1Char('.'), number))
+        return number != 0;
+    for (const char *yes : {"true", "yes", "y", "x"})
+        if (SameText(t, QLatin1String(yes)))
+            return true;
+    return false;
+}
+
+// The value a column gets for a record that has no field for it: empty text,
+// or nothing (the table's default) for a number, date or flag.
+std::optional<QVariant> missingFieldValue(const QString &target)
+{
+    if (isDateColumn(target) || target == QLatin1String("Discount") || target == QLatin1String("Valid"))
+        return std::nullopt;
+    return QVariant(QString());
+}
+
+void bindValue(Query &q, const QString &name, const QString &target, const QVariant &value)
+{
+    if (target == QLatin1String("Notes"))
+        q.bindLong(name, value.toString());
+    else if (value.metaType().id() == QMetaType::QString)
+        q.bind(name, value.toString());
+    else if (value.metaType().id() == QMetaType::QDateTime)
+        q.bind(name, value.toDateTime());
+    else
+        q.bind(name, value);
+}
+
+QString recordField(const ImportRecord &record, int field)
+{
+    return field >= 0 && field < record.size() ? record.at(field) : QString();
+}
+
+class RecordWriter
+{
+public:
+    RecordWriter(const MappedFields &mapped, const QLocale &locale, const QSqlDatabase &db)
+        : mapped_(mapped), locale_(locale), db_(db)
+    {
+    }
+
+    bool insert(const ImportRecord &record)
+    {
+        QList<ColumnValue> values;
+        for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
+            const QString &target = mapped_.targets.at(i);
+            const int field = mapped_.fieldNumbers.at(i);
+            std::optional<QVariant> value = field < record.size()
+                ? std::optional<QVariant>(SupplierImportValue(target, record.at(field), locale_))
+                : missingFieldValue(target);
+            if (value)
+                values.append({target, QStringLiteral(":v%1").arg(i), *value});
+        }
+        if (values.isEmpty())
+            return Query(db_, QStringLiteral("insert into Customers default values")).exec();
+        QStringList columns;
+        QStringList names;
+        for (const ColumnValue &v : values) {
+            columns << v.target;
+            names << v.name;
+        }
+        Query q(db_, QStringLiteral("insert into Customers (%1) values (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        return run(q, values);
+    }
+
+    // Leaves the columns the record has no field for as they are.
+    bool update(const ImportRecord &record, int supplierID)
+    {
+        QList<ColumnValue> values;
+        QStringList sets;
+        for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
+            const int field = mapped_.fieldNumbers.at(i);
+            if (field >= record.size())
+                continue;
+            const QString &target = mapped_.targets.at(i);
+            values.append({target, QStringLiteral(":v%1").arg(i), SupplierImportValue(target, record.at(field), locale_)});
+            sets << target + QStringLiteral(" = ") + values.constLast().name;
+        }
+        if (values.isEmpty())
+            return true;
+        Query q(db_, QStringLiteral("update Customers set %1 where SupplierID = :id").arg(sets.join(QStringLiteral(", "))));
+        q.bind(QStringLiteral(":id"), supplierID);
+        return run(q, values);
+    }
+
+private:
+    struct ColumnValue {
+        QString target;
+        QString name;
+        QVariant value;
+    };
+
+    static bool run(Query &q, const QList<ColumnValue> &values)
+    {
+        for (const ColumnValue &v : values)
+            bindValue(q, v.name, v.target, v.value);
+        return q.isPrepared() && q.exec();
+    }
+
+    const MappedFields &mapped_;
+    QLocale locale_;
+    QSqlDatabase db_;
+};
+
+bool confirmLargeImport(int count)
+{
+    const QString question = TranslateText(QStringLiteral("You have chosen to import a large number of Suppliers ("))
+        + QString::number(count) + TranslateText(QStringLiteral(") into PROGRAM_NAME.")) + QStringLiteral("\r\n\r\n")
+        + TranslateText(QStringLiteral(
+            "Importing this many Suppliers may slow down the operation of PROGRAM_NAME and it is recommended that you "
+            "instead enter the Supplier details on an as-needed basis.  Are you sure you wish to proceed?"));
+    return ShowTaskMessage(question, IconQuestion, ButtonYes | ButtonNo) == mrYes;
+}
+
+} // namespace
+
+const QStringList &SupplierImportColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("SalesContact"),      QStringLiteral("AccountNumber"),     QStringLiteral("CompanyName"),
+        QStringLiteral("EmailAddress"),      QStringLiteral("FirstName"),         QStringLiteral("LastName"),
+        QStringLiteral("Address1"),          QStringLiteral("Address2"),          QStringLiteral("Address3"),
+        QStringLiteral("City"),              QStringLiteral("PostalCode"),        QStringLiteral("Region"),
+        QStringLiteral("Country"),           QStringLiteral("InvoiceAddress1"),   QStringLiteral("InvoiceAddress2"),
+        QStringLiteral("InvoiceAddress3"),   QStringLiteral("InvoiceCity"),       QStringLiteral("InvoicePostalCode"),
+        QStringLiteral("InvoiceRegion"),     QStringLiteral("InvoiceCountry"),    QStringLiteral("Title"),
+        QStringLiteral("MaritalStatus"),     QStringLiteral("SpouseName"),        QStringLiteral("SpousesInterests"),
+        QStringLiteral("ChildrenNames"),     QStringLiteral("Hometown"),          QStringLiteral("ContactsInterests"),
+        QStringLiteral("Notes"),             QStringLiteral("CreationDate"),      QStringLiteral("EditDate"),
+        QStringLiteral("WebSite"),           QStringLiteral("VATNumber"),         QStringLiteral("Valid"),
+        QStringLiteral("WorkPhone"),         QStringLiteral("WorkExtension"),     QStringLiteral("HomePhone"),
+        QStringLiteral("MobilePhone"),       QStringLiteral("FaxNumber"),         QStringLiteral("Discount"),
+        QStringLiteral("SupplierNumber"),
+    };
+    return columns;
+}
+
+QStringList SupplierImportTargets()
+{
+    return SortedImportTargets(SupplierImportColumns());
+}
+
+bool ReadSupplierImportTargets(QStringList &targets, const QSqlDatabase &db)
+{
+    Query q(db, QStringLiteral("select %1 from Customers where 0").arg(SupplierImportColumns().join(QStringLiteral(", "))));
+    if (!q.isPrepared() || !q.exec()) {
+        ShowInfoMessage(text("An Error occurred while retrieving the Kavelund Database Information."));
+        return false;
+    }
+    targets = SupplierImportTargets();
+    return true;
+}
+
+int MappedFields::fieldOf(const QString &target) const
+{
+    const qsizetype i = targets.indexOf(target);
+    return i < 0 ? -1 : fieldNumbers.at(i);
+}
+
+bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireMandatory, MappedFields *mapped)
+{
+    MappedFields found;
+    auto keep = [&] {
+        if (mapped)
+            *mapped = found;
+    };
+    for (const ImportColumn &column : columns) {
+        if (column.target == NoImportTarget)
+            continue;
+        const qsizetype already = found.targets.indexOf(column.target);
+        if (already >= 0) {
+            keep();
+            ShowInfoMessage(TranslateText(QStringLiteral("The Kavelund Field \"")) + column.target
+                            + TranslateText(QStringLiteral("\" has already been mapped to the \""))
+                            + found.titles.at(already) + TranslateText(QStringLiteral("\" Field."))
+                            + QStringLiteral("\n\r\n\r")
+                            + TranslateText(QStringLiteral("Please change this field mapping to a different "
+                                                           "PROGRAM_NAME Field before attempting to re-use it.")));
+            return false;
+        }
+        found.targets << column.target;
+        found.titles << column.title;
+        found.fieldNumbers << column.fieldNumber;
+    }
+    keep();
+    if (!requireMandatory)
+        return true;
+    if (found.targets.isEmpty()) {
+        ShowInfoMessage(text("Please select a Field Mapping to continue."));
+        return false;
+    }
+    const bool company = found.targets.contains(CompanyName);
+    const bool contact = found.targets.contains(SalesContact);
+    if (!company && !contact) {
+        ShowInfoMessage(text("Please select a Field Mapping for the CompanyName and SalesContact fields to continue."));
+        return false;
+    }
+    if (!contact) {
+        ShowInfoMessage(text("Please select a Field Mapping for the SalesContact field to continue."));
+        return false;
+    }
+    if (!company) {
+        ShowInfoMessage(text("Please select a Field Mapping for the CompanyName field to continue."));
+        return false;
+    }
+    return true;
+}
+
+QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale)
+{
+    const QString stored = StoredImportText(fieldText);
+    if (isDateColumn(target))
+        return readDate(stored, locale);
+    if (target == QLatin1String("Discount")) {
+        const QChar separator = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0);
+        double number = 0;
+        if (!StrictTextToFloat(DigitsAndSeparatorOnly(stored, separator), separator, number))
+            number = 0;
+        return number;
+    }
+    if (target == QLatin1String("Valid"))
+        return toDbFlag(readFlag(stored));
+    if (stored.isEmpty()) {
+        if (target == SalesContact)
+            return QStringLiteral("Sales");
+        if (target == CompanyName || target == QLatin1String("AccountNumber"))
+            return QStringLiteral(".");
+    }
+    return stored;
+}
+
+SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, const MappedFields &mapped,
+                                           const SupplierImportHooks &hooks, const SupplierImportOptions &options,
+                                           const QSqlDatabase &db)
+{
+    SupplierImportResult result;
+    const int count = int(records.size());
+    // Only the supplier columns are ever named in a statement.
+    for (const QString &target : mapped.targets)
+        if (!SupplierImportColumns().contains(target))
+            return {SupplierImportOutcome::Failed};
+    if (count > LargeSupplierImport && !confirmLargeImport(count)) {
+        ShowInfoMessage(text("The import process has been aborted and will now end."));
+        result.outcome = SupplierImportOutcome::Aborted;
+        return result;
+    }
+    RecordWriter writer(mapped, options.locale, db);
+    RefusedWrites refused(db);
+    const int batchSize = std::max(options.batchSize, 1);
+    bool alwaysReplace = false;
+    bool alwaysCreateNew = false;
+    std::optional<TransactionScope> batch;
+    int inBatch = 0;
+    auto failAt = [&](int i) {
+        // What was written before the failing record stays.
+        if (batch && batch->begun())
+            batch->commit();
+        batch.reset();
+        result.outcome = SupplierImportOutcome::Failed;
+        result.failedRecord = i;
+        if (!refused.any())
+            ShowInfoMessage(text("An error occurred while importing your information.  The import process will now end.")
+                            + QStringLiteral("\r\n\r\n")
+                            + TranslateText(QStringLiteral("The import stopped at record %1; the records before it "
+                                                           "have been stored."))
+                                  .arg(i));
+        return result;
+    };
+    auto endBatch = [&] {
+        bool ok = true;
+        if (batch)
+            ok = batch->commit();
+        batch.reset();
+        inBatch = 0;
+        return ok;
+    };
+    for (int i = 1; i <= count; ++i) {
+        if (hooks.progress)
+            hooks.progress(i, count);
+        const ImportRecord &record = records.at(i - 1);
+        if (!batch) {
+            batch.emplace(db);
+            if (!batch->begun())
+                return failAt(i);
+        }
+        const QString company = StoredImportText(recordField(record, mapped.fieldOf(CompanyName)));
+        int supplierID = -1;
+        int decision = DuplicateCreateNew;
+        if (!alwaysCreateNew) {
+            QString email;
+            QString contact;
+            supplierID = FindSupplierByCompanyName(company, email, contact, db);
+            if (supplierID >= 0 && alwaysReplace) {
+                decision = DuplicateReplace;
+            } else if (supplierID >= 0) {
+                // The question is asked with no transaction open.
+                if (!endBatch())
+                    return failAt(i);
+                const DuplicateSupplier duplicate{
+                    company,
+                    contact,
+                    email,
+                    company,
+                    StoredImportText(recordField(record, mapped.fieldOf(SalesContact))),
+                    StoredImportText(recordField(record, mapped.fieldOf(EmailAddress))),
+                };
+                decision = hooks.askDuplicate ? hooks.askDuplicate(duplicate) : DuplicateSkip;
+                if (decision == DuplicateAlwaysReplace) {
+                    alwaysReplace = true;
+                    decision = DuplicateReplace;
+                } else if (decision == DuplicateAlwaysCreateNew) {
+                    alwaysCreateNew = true;
+                    decision = DuplicateCreateNew;
+                }
+                batch.emplace(db);
+                if (!batch->begun())
+                    return failAt(i);
+            }
+        }
+        if (decision == DuplicateReplace) {
+            if (!writer.update(record, supplierID))
+                return failAt(i);
+            ++result.updated;
+        } else if (decision == DuplicateCreateNew) {
+            if (!writer.insert(record))
+                return failAt(i);
+            ++result.inserted;
+        } else {
+            ++result.skipped;
+        }
+        if (++inBatch >= batchSize && !endBatch())
+            return failAt(i);
+    }
+    if (!endBatch())
+        return failAt(count);
+    return result;
+}
+
+QString SupplierImportFinishedMessage(const ImportParseCounts &counts)
+{
+    QString message = text("Your information has now been Imported!");
+    if (counts.skippedLines > 0)
+        message += QStringLiteral("\r\n\r\n")
+            + TranslateText(QStringLiteral("Lines of the file skipped because they held no field in double quotes: %1."))
+                  .arg(counts.skippedLines);
+    if (counts.droppedRecords > 0)
+        message += QStringLiteral("\r\n\r\n")
+            + TranslateText(QStringLiteral("Records not imported because their number of fields differed from the "
+                                           "first record: %1."))
+                  .arg(counts.droppedRecords);
+    return message;
+}
+
+QString ImportFileUnreadableMessage()
+{
+    return text("An error occurred while importing the Supplier Information.") + QStringLiteral("\r\n\r\n")
+        + text("Please ensure that the file you are importing is not already opened by another program, e.g. "
+               "Microsoft Excel.");
+}

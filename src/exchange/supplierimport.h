@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/database/dmorders.h"
+#include "exchange/importmapping.h"
+
+#include <QList>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// The supplier import: which file columns go to which supplier columns, and
+// the writing of the records the reader made of the file. Every value is
+// bound; column names come only from the fixed list of supplier columns.
+
+// The supplier columns a file column may go to, in the table's order.
+const QStringList &SupplierImportColumns();
+// NoImportTarget and the supplier columns, sorted without regard to case.
+QStringList SupplierImportTargets();
+// The same, as the database has them; false, after telling the user, when
+// the supplier table's columns cannot be read.
+bool ReadSupplierImportTargets(QStringList &targets, const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The columns that are imported, in file order.
+struct MappedFields {
+    QStringList targets;
+    QStringList titles;
+    QList<int> fieldNumbers;
+    int fieldOf(const QString &target) const;
+};
+
+// Checks the mapping: a target used twice is refused (the user is told which
+// column has it already); with requireMandatory, at least one column must be
+// mapped, and CompanyName and SalesContact both. mapped, when given, receives
+// the imported columns up to the first refusal.
+bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireMandatory, MappedFields *mapped = nullptr);
+
+// The value written to a supplier column for a field's text: dates and the
+// discount read in the locale's format (0 when they are no date or number;
+// a date then stays empty), Valid as a flag, empty SalesContact "Sales",
+// empty CompanyName and AccountNumber ".", other texts as stored.
+QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale = QLocale());
+
+// The supplier already stored under a record's company, and the record's own
+// values, as the duplicate question shows them.
+struct DuplicateSupplier {
+    QString existingCompany;
+    QString existingContact;
+    QString existingEmail;
+    QString newCompany;
+    QString newContact;
+    QString newEmail;
+};
+
+// The answers to a duplicate, numbered as the dialog stores them; any other
+// value skips the record.
+enum DuplicateResult {
+    DuplicateSkip = 0,
+    DuplicateReplace = 1,
+    DuplicateCreateNew = 2,
+    DuplicateAlwaysReplace = 3,
+    DuplicateAlwaysCreateNew = 4,
+};
+
+struct SupplierImportHooks {
+    // Before record i (from 1) of count.
+    std::function<void(int i, int count)> progress;
+    // Asked with no transaction open; returns a DuplicateResult. Without it a
+    // duplicate is skipped.
+    std::function<int(const DuplicateSupplier &)> askDuplicate;
+};
+
+struct SupplierImportOptions {
+    QLocale locale;
+    // Records written per transaction.
+    int batchSize = 100;
+};
+
+enum class SupplierImportOutcome {
+    Imported,
+    Aborted, // the large import was not confirmed: nothing written
+    Failed,  // a write failed; the records before it stay
+};
+
+struct SupplierImportResult {
+    SupplierImportOutcome outcome = SupplierImportOutcome::Imported;
+    int inserted = 0;
+    int updated = 0;
+    int skipped = 0;
+    int failedRecord = 0; // the record (from 1) whose write failed
+    bool wroteAny() const { return inserted + updated > 0; }
+};
+
+// More records than this are imported only when the user confirms.
+inline constexpr int LargeSupplierImport = 1000;
+
+// Writes the records: an insert each, or an update of the supplier of the same
+// company when the user says so. Asks first when there are more than
+// LargeSupplierImport records; tells the user when that is refused or a write
+// fails (with the record's number). The records written before a failure stay.
+SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, const MappedFields &mapped,
+                                           const SupplierImportHooks &hooks,
+                                           const SupplierImportOptions &options = SupplierImportOptions(),
+                                           const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The message of a finished import, naming the lines the reader skipped and
+// the records it left out.
+QString SupplierImportFinishedMessage(const ImportParseCounts &counts);
+
+// The message shown when the file cannot be read.
+QString ImportFileUnreadableMessage();

@@ -1,0 +1,362 @@
+// "Import Supplier Records" driven as the user does, on a real database file
+// and a mail program's contacts export: the file and source, the preview with
+// its start row and titles, the mapping tree and its drop-down, the samples,
+// the import with a duplicate; the "Duplicate Supplier Found" dialog and its
+// four answers; and File > "Import Suppliers from .CSV..." with its
+// administrator's log-in and lock.
+
+#include "core/appglobals.h"
+#include "core/helpbook.h"
+#include "core/lock/lockfiles.h"
+#include "core/settings.h"
+#include "exchange/forms/duplicatecontact.h"
+#include "exchange/forms/supplierimport.h"
+#include "platform/messageservice.h"
+#include "support/dbrows.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// Contacts as a mail program exports them, one of them a stored supplier.
+const char *const ContactsExport = "\"Name\",\"E-mail Address\",\"Company\",\"Business Phone\"\r\n"
+                                   "\"Ann Smith\",\"ann@oak.com\",\"Oak Ltd\",\"555-1\"\r\n"
+                                   "\"Bob Jones\",\"bob@birch.com\",\"BIRCH OFFICE SUPPLY\",\"555-2\"\r\n"
+                                   "\"Cara O'Neil\",\"cara@elm.com\",\"Elm & Co\",\"555-3\"\r\n";
+
+QStringList samples(const TImportWizard &w)
+{
+    QStringList out;
+    for (int i = 0; i < w.lstSampleInformation->count(); ++i)
+        out << w.lstSampleInformation->item(i)->text();
+    return out;
+}
+
+QString targetOf(const TImportWizard &w, int column)
+{
+    return w.tvFieldMappings->topLevelItem(0)->child(column)->text(1);
+}
+
+// Chooses the target in the tree's own drop-down, as a double click opens it.
+void chooseInPlace(TImportWizard &w, int column, const QString &target)
+{
+    QTreeWidgetItem *item = w.tvFieldMappings->topLevelItem(0)->child(column);
+    w.tvFieldMappings->editItem(item, 1);
+    auto *box = w.tvFieldMappings->findChild<QComboBox *>(QStringLiteral("cbTargetField"));
+    QVERIFY(box);
+    box->setCurrentText(target);
+    QAbstractItemDelegate *delegate = w.tvFieldMappings->itemDelegate();
+    emit delegate->commitData(box);
+    emit delegate->closeEditor(box);
+    // The editor goes, so the next double click finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString contactOf(const QString &company)
+{
+    Query q(DbRows::db(), QStringLiteral("select SalesContact from Customers where CompanyName = :c"));
+    q.bind(QStringLiteral(":c"), company);
+    return q.first() ? q.text(QStringLiteral("SalesContact")) : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TstSupplierImportForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wizardImportsAContactsExport();
+    void startRowAndNoTitles();
+    void unreadableFileGoesBackToTheStart();
+    void finalMessageNamesWhatWasLeftOut();
+    void duplicateDialogAnswers_data();
+    void duplicateDialogAnswers();
+    void duplicateDialogIgnoresEscAndClose();
+    void menuCommandLocksAsAdministrator();
+
+private:
+    QString writeFile(const QByteArray &content);
+    void toMappingPage(TImportWizard &w, int source, bool titles, int startRow = 1);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    QTemporaryDir files_;
+};
+
+void TstSupplierImportForm::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    App().Settings = TSettings();
+    App().Settings.DatabaseLocation = db_->path();
+    messages_ = std::make_unique<RecordingMessageService>();
+}
+
+void TstSupplierImportForm::cleanup()
+{
+    messages_.reset();
+    db_.reset();
+}
+
+QString TstSupplierImportForm::writeFile(const QByteArray &content)
+{
+    const QString path = files_.filePath(QStringLiteral("contacts.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(content);
+    return path;
+}
+
+void TstSupplierImportForm::toMappingPage(TImportWizard &w, int source, bool titles, int startRow)
+{
+    w.sourceOptions.at(source)->setChecked(true);
+    w.chooseFile(writeFile(ContactsExport));
+    QVERIFY(w.btnNext->isEnabled());
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    w.grdPreview->selectRow(startRow - 1);
+    w.cbFirstRowTitles->setChecked(titles);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+}
+
+void TstSupplierImportForm::wizardImportsAContactsExport()
+{
+    TfrmCustomerImport w;
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(w.sourceOptions.size(), 6);
+    // Its help is the suppliers' page, where the import is explained.
+    QCOMPARE(HelpPageFor(w.objectName()), QStringLiteral("suppliers.html"));
+    QVERIFY(!w.btnNext->isEnabled());
+    // A source alone is not enough, and a file that does not exist is not taken.
+    w.sourceOptions.at(4)->setChecked(true);
+    w.chooseFile(files_.filePath(QStringLiteral("missing.csv")));
+    QVERIFY(!w.btnNext->isEnabled());
+
+    w.chooseFile(writeFile(ContactsExport));
+    QVERIFY(w.btnNext->isEnabled());
+    w.btnNext->click();
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    QCOMPARE(w.grdPreview->columnCount(), 4);
+    QCOMPARE(w.grdPreview->item(0, 2)->text(), QStringLiteral("Company"));
+    QCOMPARE(w.grdPreview->item(3, 0)->text(), QStringLiteral("Cara O'Neil"));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("contacts.csv"));
+    QCOMPARE(root->childCount(), 4);
+    QCOMPARE(root->child(1)->text(0), QStringLiteral("E-mail Address"));
+    QCOMPARE(root->child(3)->text(2), QStringLiteral("3"));
+    // The first column is selected; its samples leave out the title row.
+    QCOMPARE(samples(w), (QStringList{"Ann Smith", "Bob Jones", "Cara O'Neil"}));
+    w.tvFieldMappings->setCurrentItem(root->child(2));
+    QCOMPARE(samples(w), (QStringList{"Oak Ltd", "BIRCH OFFICE SUPPLY", "Elm & Co"}));
+
+    // Next needs a mapping.
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    chooseInPlace(w, 2, QStringLiteral("CompanyName"));
+    QCOMPARE(targetOf(w, 2), QStringLiteral("CompanyName"));
+    QVERIFY(root->child(2)->data(0, Qt::UserRole).toBool());
+    // A target taken already is refused and the column keeps its own.
+    chooseInPlace(w, 3, QStringLiteral("CompanyName"));
+    QCOMPARE(targetOf(w, 3), QStringLiteral("(None)"));
+    QVERIFY(!root->child(3)->data(0, Qt::UserRole).toBool());
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("SalesContact")));
+    QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("EmailAddress")));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    QVERIFY(!w.btnFinish->isEnabled());
+    QVERIFY(w.btnImport->isEnabled());
+    QVERIFY(w.pnlProgress->isHidden());
+    QVERIFY(w.lblImportComplete->isHidden());
+
+    DuplicateSupplier shown;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        auto *d = qobject_cast<TfrmDuplicateContactFound *>(dialog);
+        QVERIFY(d);
+        shown = {d->lblExistingCompany->text(), d->lblExistingSalesContact->text(),
+                 d->lblExistingEmailAddress->text(), d->lblNewCompany->text(),
+                 d->lblNewSalesContact->text(), d->lblNewEmailAddress->text()};
+        d->btnReplace->click();
+    });
+    const int before = int(DbRows::texts("Customers", "CompanyName", "SupplierID").size());
+    w.btnImport->click();
+    QCOMPARE(shown.existingCompany, QStringLiteral("BIRCH OFFICE SUPPLY"));
+    QCOMPARE(shown.newContact, QStringLiteral("Bob Jones"));
+    QCOMPARE(shown.newEmail, QStringLiteral("bob@birch.com"));
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").size(), before + 2);
+    QCOMPARE(contactOf("Oak Ltd"), QStringLiteral("Ann Smith"));
+    QCOMPARE(contactOf("Elm & Co"), QStringLiteral("Cara O'Neil"));
+    QCOMPARE(contactOf("BIRCH OFFICE SUPPLY"), QStringLiteral("Bob Jones"));
+    QVERIFY(w.wroteAny());
+    QCOMPARE(messages_->texts().size(), 3);
+    QCOMPARE(messages_->texts().at(0), QStringLiteral("Please select a Field Mapping to continue."));
+    QVERIFY(messages_->texts().at(1).startsWith(
+        "The Kavelund Field \"CompanyName\" has already been mapped to the \"Company\" Field."));
+    QCOMPARE(messages_->texts().constLast(), QStringLiteral("Your information has now been Imported!"));
+    QVERIFY(w.btnFinish->isEnabled());
+    QVERIFY(!w.btnImport->isEnabled());
+    QVERIFY(!w.lblImportComplete->isHidden());
+    QCOMPARE(w.prgImport->value(), w.prgImport->maximum());
+    QCOMPARE(w.lblImportingRecordProgress->text(), QStringLiteral("Record 3 of 3"));
+}
+
+void TstSupplierImportForm::startRowAndNoTitles()
+{
+    TfrmCustomerImport w;
+    toMappingPage(w, 5, false, 3);
+    QCOMPARE(w.startRow(), 3);
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QCOMPARE(root->child(0)->text(0), QStringLiteral("Field #0"));
+    QCOMPARE(root->child(3)->text(0), QStringLiteral("Field #3"));
+    for (int i = 0; i < root->childCount(); ++i)
+        QCOMPARE(targetOf(w, i), QStringLiteral("(None)"));
+    w.tvFieldMappings->setCurrentItem(root->child(2));
+    QCOMPARE(samples(w), (QStringList{"BIRCH OFFICE SUPPLY", "Elm & Co"}));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("CompanyName")));
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("SalesContact")));
+    w.btnNext->click();
+    TestSupport::onNextModal([](QDialog *dialog) {
+        qobject_cast<TfrmDuplicateContactFound *>(dialog)->btnCreateNew->click();
+    });
+    w.btnImport->click();
+    // Rows 1 and 2 are not imported.
+    QCOMPARE(contactOf("Oak Ltd"), QStringLiteral("<none>"));
+    QCOMPARE(contactOf("Elm & Co"), QStringLiteral("Cara O'Neil"));
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").size(), TestDb::Sample::SupplierCount + 2);
+}
+
+void TstSupplierImportForm::unreadableFileGoesBackToTheStart()
+{
+    TfrmCustomerImport w;
+    w.sourceOptions.at(0)->setChecked(true);
+    const QString path = writeFile(ContactsExport);
+    w.chooseFile(path);
+    QVERIFY(QFile::remove(path));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(messages_->texts(),
+             QStringList{"An error occurred while importing the Supplier Information.\r\n\r\nPlease ensure that the "
+                         "file you are importing is not already opened by another program, e.g. Microsoft Excel."});
+}
+
+void TstSupplierImportForm::finalMessageNamesWhatWasLeftOut()
+{
+    TfrmCustomerImport w;
+    // Maximizer: records of another width are left out.
+    w.sourceOptions.at(1)->setChecked(true);
+    w.chooseFile(writeFile("\"CompanyName\",\"SalesContact\"\r\n"
+                           "\"Ash Ltd\",\"Al\"\r\n"
+                           "a line without quotes\r\n"
+                           "\"Beech Ltd\",\"Bo\",\"extra\"\r\n"
+                           "\"Cherry Ltd\",\"Cy\"\r\n"));
+    w.btnNext->click();
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetOf(w, 0), QStringLiteral("CompanyName"));
+    QCOMPARE(targetOf(w, 1), QStringLiteral("SalesContact"));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(contactOf("Ash Ltd"), QStringLiteral("Al"));
+    QCOMPARE(contactOf("Beech Ltd"), QStringLiteral("<none>"));
+    QCOMPARE(contactOf("Cherry Ltd"), QStringLiteral("Cy"));
+    QCOMPARE(messages_->texts(),
+             QStringList{"Your information has now been Imported!\r\n\r\n"
+                         "Lines of the file skipped because they held no field in double quotes: 1.\r\n\r\n"
+                         "Records not imported because their number of fields differed from the first record: 1."});
+}
+
+void TstSupplierImportForm::duplicateDialogAnswers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::addRow("replace") << "btnReplace" << int(DuplicateReplace);
+    QTest::addRow("create new") << "btnCreateNew" << int(DuplicateCreateNew);
+    QTest::addRow("always replace") << "btnAlwaysReplace" << int(DuplicateAlwaysReplace);
+    QTest::addRow("always create new") << "btnAlwaysCreateNew" << int(DuplicateAlwaysCreateNew);
+}
+
+void TstSupplierImportForm::duplicateDialogAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    TfrmDuplicateContactFound d;
+    TestSupport::onNextModal([&](QDialog *dialog) { dialog->findChild<QPushButton *>(button)->click(); });
+    QCOMPARE(d.ask({"<b>Acme</b>", "Ann", "ann@acme.com", "ACME", "Bob", "bob@acme.com"}), result);
+    QCOMPARE(d.DuplicateResult, result);
+    QCOMPARE(d.lblExistingCompany->text(), QStringLiteral("<b>Acme</b>"));
+    QCOMPARE(d.lblExistingCompany->textFormat(), Qt::PlainText);
+    // The next question starts without an answer.
+    TestSupport::onNextModal([](QDialog *) {});
+    QCOMPARE(d.ask({}), int(DuplicateSkip));
+}
+
+void TstSupplierImportForm::duplicateDialogIgnoresEscAndClose()
+{
+    TfrmDuplicateContactFound d;
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    bool stayedOpen = false;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close();
+        stayedOpen = dialog->isVisible();
+        qobject_cast<TfrmDuplicateContactFound *>(dialog)->btnCreateNew->click();
+    });
+    QCOMPARE(d.ask({}), int(DuplicateCreateNew));
+    QVERIFY(stayedOpen);
+}
+
+void TstSupplierImportForm::menuCommandLocksAsAdministrator()
+{
+    FakeWindowHost host;
+    host.shareDatabase(db_->path(), db_->folder() + QStringLiteral("/KavelundPurvexa.ini"));
+    host.administratorPasswordGiven = true;
+    InstallImportCommands(host);
+    QVERIFY(host.boundCommands.contains(QStringLiteral("tbiImport")));
+
+    const QString lock = GetLockFileName(db_->path());
+    QString action, user, shown;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        shown = dialog->objectName();
+        ReadLockInfo(lock, action, user);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
+    });
+    host.handlers.value(QStringLiteral("tbiImport"))();
+    QCOMPARE(shown, QStringLiteral("TfrmCustomerImport"));
+    QCOMPARE(host.administratorLogInsShown, 1);
+    QCOMPARE(action, QStringLiteral("Import Suppliers from CSV"));
+    QCOMPARE(user, QStringLiteral("Anna"));
+    QVERIFY(!IsLockFileValid(lock));
+    // Nothing was imported: the others are not told to reload.
+    QVERIFY(!QFileInfo::exists(GetUpdateFileName(lock)));
+}
+
+QTEST_MAIN(TstSupplierImportForm)
+#include "tst_supplierimport.moc"

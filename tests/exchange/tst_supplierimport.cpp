@@ -1,0 +1,437 @@
+// The supplier import's rules and writes on a real database file: the
+// targets and their automatic mapping, the mapping's checks, the value of
+// each column, duplicates by company name (without regard to case, also
+// beyond A to Z) and the four answers to them, the large-import question,
+// a failure half-way, and texts that must be stored as they are.
+
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "exchange/supplierimport.h"
+#include "platform/messageservice.h"
+#include "support/dbrows.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A file's columns as the wizard maps them.
+MappedFields mapping(const QStringList &targets)
+{
+    MappedFields m;
+    for (int i = 0; i < targets.size(); ++i) {
+        m.targets << targets.at(i);
+        m.titles << targets.at(i);
+        m.fieldNumbers << i;
+    }
+    return m;
+}
+
+const MappedFields Basic = mapping({"CompanyName", "SalesContact", "EmailAddress"});
+
+QStringList companies()
+{
+    return DbRows::texts("Customers", "CompanyName", "SupplierID");
+}
+
+int supplierCount()
+{
+    return int(companies().size());
+}
+
+QString column(const QString &company, const QString &name)
+{
+    Query q(DbRows::db(), QStringLiteral("select %1 from Customers where CompanyName = :c order by SupplierID desc").arg(name));
+    q.bind(QStringLiteral(":c"), company);
+    return q.first() ? q.value(name).toString() : QStringLiteral("<none>");
+}
+
+QStringList tables()
+{
+    QStringList out;
+    QSqlQuery q(DbRows::db());
+    q.exec(QStringLiteral("select name from sqlite_master where type = 'table' order by name"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TstSupplierImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void targetsSortedWithoutRegardToCase();
+    void autoMapping_data();
+    void autoMapping();
+    void mappingChecks_data();
+    void mappingChecks();
+    void valuesOfColumns_data();
+    void valuesOfColumns();
+    void hostileTextStoredAsItIs();
+    void commaDecimalDiscountStored();
+    void apostropheStoredOnceAndFoundAgain_data();
+    void apostropheStoredOnceAndFoundAgain();
+    void duplicatesBeyondAtoZ();
+    void alwaysAnswersLastForTheRun();
+    void updateChangesOnlyMappedColumns();
+    void largeImportAsksFirst_data();
+    void largeImportAsksFirst();
+    void failureKeepsEarlierRecords();
+    void finishedMessageNamesWhatWasLeftOut_data();
+    void finishedMessageNamesWhatWasLeftOut();
+
+private:
+    SupplierImportResult run(const QList<ImportRecord> &records, const MappedFields &mapped = Basic,
+                             std::function<int(const DuplicateSupplier &)> ask = {}, int batchSize = 100,
+                             const QLocale &locale = QLocale::c());
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+};
+
+void TstSupplierImport::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+}
+
+void TstSupplierImport::cleanup()
+{
+    messages_.reset();
+    db_.reset();
+}
+
+SupplierImportResult TstSupplierImport::run(const QList<ImportRecord> &records, const MappedFields &mapped,
+                                            std::function<int(const DuplicateSupplier &)> ask, int batchSize,
+                                            const QLocale &locale)
+{
+    SupplierImportHooks hooks;
+    hooks.askDuplicate = std::move(ask);
+    SupplierImportOptions options;
+    options.batchSize = batchSize;
+    options.locale = locale;
+    return ImportSupplierRecords(records, mapped, hooks, options);
+}
+
+void TstSupplierImport::targetsSortedWithoutRegardToCase()
+{
+    QStringList targets;
+    QVERIFY(ReadSupplierImportTargets(targets));
+    QCOMPARE(targets.size(), 41);
+    QCOMPARE(targets.constFirst(), NoImportTarget);
+    // A case-sensitive sort would put "VATNumber" before "Valid".
+    QVERIFY(targets.indexOf("Valid") < targets.indexOf("VATNumber"));
+    QVERIFY(targets.indexOf("SpousesInterests") < targets.indexOf("SupplierNumber"));
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImport::autoMapping_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addRow("other case") << QStringList{"companyname", "EMAILADDRESS"} << QStringList{"CompanyName", "EmailAddress"};
+    QTest::addRow("same title twice") << QStringList{"City", "city"} << QStringList{"City", "(None)"};
+    QTest::addRow("no title of a column") << QStringList{"Field #0", "E-mail", ""}
+                                          << QStringList{"(None)", "(None)", "(None)"};
+}
+
+void TstSupplierImport::autoMapping()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, expected);
+    QCOMPARE(AutoMapFields(titles, SupplierImportTargets()), expected);
+}
+
+void TstSupplierImport::mappingChecks_data()
+{
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<bool>("mandatory");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    const QString twice = QStringLiteral(
+        "The Kavelund Field \"City\" has already been mapped to the \"Town\" Field.\n\r\n\rPlease change this field "
+        "mapping to a different Purvexa Field before attempting to re-use it.");
+    QTest::addRow("twice, single choice") << QStringList{"City", "City"} << false << false << twice;
+    QTest::addRow("twice, at Next") << QStringList{"CompanyName", "SalesContact", "City", "City"} << true << false
+                                    << twice;
+    QTest::addRow("single choice needs nothing") << QStringList{"(None)", "City"} << false << true << QString();
+    QTest::addRow("nothing mapped") << QStringList{"(None)", "(None)"} << true << false
+                                    << "Please select a Field Mapping to continue.";
+    QTest::addRow("neither") << QStringList{"City"} << true << false
+                             << "Please select a Field Mapping for the CompanyName and SalesContact fields to continue.";
+    QTest::addRow("no contact") << QStringList{"CompanyName"} << true << false
+                                << "Please select a Field Mapping for the SalesContact field to continue.";
+    QTest::addRow("no company") << QStringList{"SalesContact"} << true << false
+                                << "Please select a Field Mapping for the CompanyName field to continue.";
+    QTest::addRow("both") << QStringList{"SalesContact", "(None)", "CompanyName"} << true << true << QString();
+}
+
+void TstSupplierImport::mappingChecks()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(bool, mandatory);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    QList<ImportColumn> columns;
+    // The first column that takes City is called Town.
+    for (int i = 0; i < targets.size(); ++i)
+        columns.append({targets.indexOf("City") == i ? QStringLiteral("Town") : QStringLiteral("Col%1").arg(i),
+                        targets.at(i), i});
+    MappedFields mapped;
+    QCOMPARE(ValidateFieldMappings(columns, mandatory, &mapped), accepted);
+    QCOMPARE(messages_->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (accepted)
+        QCOMPARE(mapped.targets.size(), targets.size() - targets.count(NoImportTarget));
+}
+
+void TstSupplierImport::valuesOfColumns_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QVariant>("expected");
+    const QLocale c = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::addRow("empty contact") << "SalesContact" << "" << c << QVariant("Sales");
+    QTest::addRow("empty company") << "CompanyName" << "" << c << QVariant(".");
+    QTest::addRow("empty account") << "AccountNumber" << "" << c << QVariant(".");
+    QTest::addRow("empty city") << "City" << "" << c << QVariant("");
+    QTest::addRow("quotes and line breaks") << "Notes" << "say \"hi\"\n\rthere" << c << QVariant("say  hi   there");
+    QTest::addRow("apostrophe") << "CompanyName" << "O'Brien" << c << QVariant("O'Brien");
+    QTest::addRow("discount with sign") << "Discount" << "2.5 %" << c << QVariant(2.5);
+    QTest::addRow("discount no number") << "Discount" << "n/a" << c << QVariant(0.0);
+    QTest::addRow("comma-decimal discount") << "Discount" << "2,5" << german << QVariant(2.5);
+    QTest::addRow("valid one") << "Valid" << "1" << c << QVariant(1);
+    QTest::addRow("valid yes") << "Valid" << "Yes" << c << QVariant(1);
+    QTest::addRow("valid no") << "Valid" << "0" << c << QVariant(0);
+    QTest::addRow("stored date") << "CreationDate" << "2024-03-05 10:20:30" << c
+                                 << QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    QTest::addRow("German date") << "EditDate" << "05.03.2024" << german
+                                 << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    QTest::addRow("no date") << "EditDate" << "soon" << c << QVariant(QDateTime());
+}
+
+void TstSupplierImport::valuesOfColumns()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(QVariant, expected);
+    const QVariant value = SupplierImportValue(target, text, locale);
+    if (expected.metaType().id() == QMetaType::Double)
+        QCOMPARE(value.toDouble(), expected.toDouble());
+    else
+        QCOMPARE(value, expected);
+}
+
+void TstSupplierImport::hostileTextStoredAsItIs()
+{
+    const QStringList before = tables();
+    const QString hostile = QStringLiteral("x'); DELETE FROM Customers; --");
+    const MappedFields mapped = mapping({"CompanyName", "SalesContact", "Notes", "Discount"});
+    const SupplierImportResult result = run({{hostile, "Ann", "a'b\"c", "1; drop table Products"}}, mapped);
+    QCOMPARE(result.outcome, SupplierImportOutcome::Imported);
+    QCOMPARE(result.inserted, 1);
+    QCOMPARE(tables(), before);
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(companies().constLast(), hostile);
+    QCOMPARE(column(hostile, "Notes"), QStringLiteral("a'b c"));
+    QCOMPARE(column(hostile, "Discount").toDouble(), 1.0);
+    QCOMPARE(DbRows::texts("Products", "OrderCode", "ProductID").size(), TestDb::Sample::ProductCount);
+}
+
+void TstSupplierImport::commaDecimalDiscountStored()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    run({{"Linde GmbH", "Lena", "2,5 %"}}, mapping({"CompanyName", "SalesContact", "Discount"}), {}, 100, german);
+    QCOMPARE(column("Linde GmbH", "Discount").toDouble(), 2.5);
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImport::apostropheStoredOnceAndFoundAgain_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("contact");
+    QTest::addRow("replace") << int(DuplicateReplace) << QStringList{"O'Brien Ltd"} << "Beth";
+    QTest::addRow("create new") << int(DuplicateCreateNew) << QStringList{"O'Brien Ltd", "O'Brien Ltd"} << "Beth";
+    QTest::addRow("always replace") << int(DuplicateAlwaysReplace) << QStringList{"O'Brien Ltd"} << "Beth";
+    QTest::addRow("always create new") << int(DuplicateAlwaysCreateNew) << QStringList{"O'Brien Ltd", "O'Brien Ltd"}
+                                       << "Beth";
+    QTest::addRow("no answer skips") << int(DuplicateSkip) << QStringList{"O'Brien Ltd"} << "Ann";
+}
+
+void TstSupplierImport::apostropheStoredOnceAndFoundAgain()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, contact);
+    QCOMPARE(run({{"O'Brien Ltd", "Ann", "ann@obrien.ie"}}).inserted, 1);
+    QList<DuplicateSupplier> asked;
+    QList<bool> othersCouldWrite;
+    const SupplierImportResult second = run({{"O'Brien Ltd", "Beth", "beth@obrien.ie"}}, Basic,
+                                            [&](const DuplicateSupplier &d) {
+                                                asked << d;
+                                                othersCouldWrite << TestDb::writeFromAnotherConnection(db_->path());
+                                                return answer;
+                                            });
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.constFirst().existingCompany, QStringLiteral("O'Brien Ltd"));
+    QCOMPARE(asked.constFirst().existingContact, QStringLiteral("Ann"));
+    QCOMPARE(asked.constFirst().existingEmail, QStringLiteral("ann@obrien.ie"));
+    QCOMPARE(asked.constFirst().newContact, QStringLiteral("Beth"));
+    QCOMPARE(asked.constFirst().newEmail, QStringLiteral("beth@obrien.ie"));
+    // No transaction is open while the user decides.
+    QCOMPARE(othersCouldWrite, QList<bool>{true});
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), stored);
+    QCOMPARE(column("O'Brien Ltd", "SalesContact"), contact);
+    QCOMPARE(second.skipped, answer == DuplicateSkip ? 1 : 0);
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImport::duplicatesBeyondAtoZ()
+{
+    QCOMPARE(run({{"école Dubois", "Ann", ""}}).inserted, 1);
+    QStringList askedFor;
+    run({{"ÉCOLE DUBOIS", "Beth", ""}, {"Ecole Dubois", "Carl", ""}}, Basic, [&](const DuplicateSupplier &d) {
+        askedFor << d.existingCompany + QLatin1Char('/') + d.existingContact;
+        return int(DuplicateCreateNew);
+    });
+    // "E" without its accent is another name.
+    QCOMPARE(askedFor, QStringList{"ÉCOLE DUBOIS/Ann"});
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + 3);
+}
+
+void TstSupplierImport::alwaysAnswersLastForTheRun()
+{
+    run({{"Oak Ltd", "Ann", ""}, {"Pine Ltd", "Ann", ""}});
+    const QList<ImportRecord> again = {{"Oak Ltd", "Beth", ""}, {"Pine Ltd", "Beth", ""}, {"oak ltd", "Carl", ""}};
+    int asked = 0;
+    run(again, Basic, [&](const DuplicateSupplier &) {
+        ++asked;
+        return int(DuplicateAlwaysCreateNew);
+    });
+    QCOMPARE(asked, 1);
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + 5);
+    // A new run asks again.
+    asked = 0;
+    run({{"Pine Ltd", "Dora", ""}}, Basic, [&](const DuplicateSupplier &) {
+        ++asked;
+        return int(DuplicateAlwaysReplace);
+    });
+    QCOMPARE(asked, 1);
+    QCOMPARE(column("Pine Ltd", "SalesContact"), QStringLiteral("Dora"));
+}
+
+void TstSupplierImport::updateChangesOnlyMappedColumns()
+{
+    run({{"Elm Ltd", "Ann", "ann@elm.com"}}, mapping({"CompanyName", "SalesContact", "EmailAddress"}));
+    const QString created = column("Elm Ltd", "CreationDate");
+    // An insert leaves the unmapped columns to the table.
+    QCOMPARE(created, QString());
+    QCOMPARE(column("Elm Ltd", "Discount").toDouble(), 0.0);
+    // The second record has no field for the e-mail column: it stays.
+    run({{"Elm Ltd", "Beth", "beth@elm.com", "3"}, {"Elm Ltd", "Carl"}},
+        mapping({"CompanyName", "SalesContact", "City", "Discount"}), [](const DuplicateSupplier &) {
+            return int(DuplicateReplace);
+        });
+    QCOMPARE(column("Elm Ltd", "SalesContact"), QStringLiteral("Carl"));
+    QCOMPARE(column("Elm Ltd", "EmailAddress"), QStringLiteral("ann@elm.com"));
+    QCOMPARE(column("Elm Ltd", "City"), QStringLiteral("beth@elm.com"));
+    QCOMPARE(column("Elm Ltd", "Discount").toDouble(), 3.0);
+    QCOMPARE(column("Elm Ltd", "CreationDate"), created);
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + 1);
+}
+
+void TstSupplierImport::largeImportAsksFirst_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("written");
+    QTest::addRow("1000 are not asked") << 1000 << int(mrNo) << 1000;
+    QTest::addRow("1001, No") << 1001 << int(mrNo) << 0;
+    QTest::addRow("1001, Yes") << 1001 << int(mrYes) << 1001;
+}
+
+void TstSupplierImport::largeImportAsksFirst()
+{
+    QFETCH(int, count);
+    QFETCH(int, answer);
+    QFETCH(int, written);
+    QList<ImportRecord> records;
+    for (int i = 0; i < count; ++i)
+        records.append({QStringLiteral("Supplier %1").arg(i), "Ann", ""});
+    messages_->answers = {answer};
+    const SupplierImportResult result = run(records);
+    QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + written);
+    QStringList expected;
+    if (count > 1000) {
+        expected << QStringLiteral(
+                        "You have chosen to import a large number of Suppliers (%1) into Purvexa.\r\n\r\n"
+                        "Importing this many Suppliers may slow down the operation of Purvexa and it is "
+                        "recommended that you instead enter the Supplier details on an as-needed basis.  Are you sure "
+                        "you wish to proceed?")
+                        .arg(count);
+        QCOMPARE(messages_->messages.constFirst().buttons, ButtonYes | ButtonNo);
+        QCOMPARE(messages_->messages.constFirst().icon, int(IconQuestion));
+    }
+    if (written == 0) {
+        expected << QStringLiteral("The import process has been aborted and will now end.");
+        QCOMPARE(result.outcome, SupplierImportOutcome::Aborted);
+    }
+    QCOMPARE(messages_->texts(), expected);
+}
+
+void TstSupplierImport::failureKeepsEarlierRecords()
+{
+    DbRows::exec(QStringLiteral("create trigger RefuseBad before insert on Customers when NEW.CompanyName = 'Bad' "
+                                "begin select raise(abort, 'refused'); end"));
+    const QList<ImportRecord> records = {{"A1", "x", ""}, {"A2", "x", ""}, {"A3", "x", ""},
+                                         {"Bad", "x", ""}, {"A5", "x", ""}};
+    const SupplierImportResult result = run(records, Basic, {}, 2);
+    QCOMPARE(result.outcome, SupplierImportOutcome::Failed);
+    QCOMPARE(result.failedRecord, 4);
+    // The third record was in the failing batch: it stays all the same.
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), (QStringList{"A1", "A2", "A3"}));
+    QCOMPARE(messages_->texts(),
+             QStringList{"An error occurred while importing your information.  The import process will now end.\r\n\r\n"
+                         "The import stopped at record 4; the records before it have been stored."});
+    // Nothing is left open.
+    QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
+}
+
+void TstSupplierImport::finishedMessageNamesWhatWasLeftOut_data()
+{
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QString>("message");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    const QString skippedText = QStringLiteral("\r\n\r\nLines of the file skipped because they held no field in double quotes: 2.");
+    const QString droppedText = QStringLiteral(
+        "\r\n\r\nRecords not imported because their number of fields differed from the first record: 3.");
+    QTest::addRow("nothing left out") << 0 << 0 << done;
+    QTest::addRow("skipped lines") << 2 << 0 << done + skippedText;
+    QTest::addRow("dropped records") << 0 << 3 << done + droppedText;
+    QTest::addRow("both") << 2 << 3 << done + skippedText + droppedText;
+}
+
+void TstSupplierImport::finishedMessageNamesWhatWasLeftOut()
+{
+    QFETCH(int, skipped);
+    QFETCH(int, dropped);
+    QFETCH(QString, message);
+    QCOMPARE(SupplierImportFinishedMessage({skipped, dropped}), message);
+}
+
+QTEST_GUILESS_MAIN(TstSupplierImport)
+#include "tst_supplierimport.moc"
