@@ -15,6 +15,9 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
+#include "exchange/forms/supplierimport.h"
+#include "maintenance/forms/archivedatabase.h"
+#include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
@@ -271,6 +274,12 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmUserManager>(nullptr);
     if (which == QLatin1String("new reminder"))
         return measured<TfrmAddActivity>(nullptr);
+    if (which == QLatin1String("archive database"))
+        return measured<TfrmArchiveDatabase>(nullptr);
+    if (which == QLatin1String("record export"))
+        return measured<TfrmBackupDB>(nullptr);
+    if (which == QLatin1String("supplier import"))
+        return measured<TfrmCustomerImport>(nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -291,7 +300,8 @@ void TstWindowFit::windowFitsTheScreen_data()
     addLanguageRows([](const char *language, int code) {
         for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
-                                  "lookup list", "chart templates", "users", "reminders", "new reminder"})
+                                  "lookup list", "chart templates", "users", "reminders", "new reminder",
+                                  "archive database", "record export", "supplier import"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }
