@@ -2,6 +2,7 @@
 
 #include "core/forms/kavelundshow.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -29,4 +30,16 @@ void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *owner
     form->tmrAutoClose->setInterval(intervalMs);
     form->tmrAutoClose->start();
     ShowModalAndFree(form);
+}
+
+QString ChosenFile(QFileDialog &dialog)
+{
+    int result;
+    {
+        ModalDialogScope modal;
+        result = dialog.exec();
+    }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // Creating, showing and freeing the program's dialogs. Each step that fails
@@ -90,3 +91,7 @@ int CreateAndShowModal(std::unique_ptr<T> &formRef, QWidget * /*owner*/ = nullpt
 // Shows a message in a small stay-on-top window that presses its own OK
 // button after intervalMs.
 void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm = nullptr);
+
+// Runs a file dialog modally: the first file chosen, or empty when it was
+// cancelled.
+QString ChosenFile(QFileDialog &dialog);

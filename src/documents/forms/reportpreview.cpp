@@ -423,15 +423,10 @@ QString TCustomQRPreview::askSaveFile(const QString &title, const QList<ReportEx
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, names, filters](const QString &name) {
         dialog.setDefaultSuffix(filters.value(int(names.indexOf(name))).extension);
     });
-    int result;
-    {
-        ModalDialogScope modal;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString path = ChosenFile(dialog);
+    if (path.isEmpty())
         return QString();
     *chosen = qMax(0, int(names.indexOf(dialog.selectedNameFilter())));
-    QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + filters.value(*chosen).extension;
     return path;

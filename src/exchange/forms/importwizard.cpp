@@ -1,6 +1,7 @@
 #include "importwizard.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "core/translation.h"
 
@@ -266,9 +267,9 @@ void TImportWizard::browseFile()
     dialog.setObjectName(QStringLiteral("dlgImportFile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    ModalDialogScope modal;
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        chooseFile(dialog.selectedFiles().constFirst());
+    const QString path = ChosenFile(dialog);
+    if (!path.isEmpty())
+        chooseFile(path);
 }
 
 void TImportWizard::chooseFile(const QString &path)

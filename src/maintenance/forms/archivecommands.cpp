@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/databaseconnection.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
@@ -34,14 +35,7 @@ QString chooseArchive(QWidget *owner)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(TranslateText(QStringLiteral("Archived PROGRAM_NAME Databases (*.mdb)")));
     dialog.setDirectory(ArchiveDatabaseFolder());
-    int result;
-    {
-        ModalDialogScope modal;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile(dialog);
 }
 
 // Brings the archive at path to the current version. False after the user

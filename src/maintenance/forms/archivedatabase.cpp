@@ -151,14 +151,9 @@ void TfrmArchiveDatabase::sbtnArchiveDatabaseLocationClick()
     dialog.setDirectory(current.isEmpty() ? ArchiveDatabaseFolder() : QFileInfo(current).absolutePath());
     if (!current.isEmpty())
         dialog.selectFile(QFileInfo(current).fileName());
-    int result;
-    {
-        ModalDialogScope modal;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString path = ChosenFile(dialog);
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".mdb");
     setLocation(path);

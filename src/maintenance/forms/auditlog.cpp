@@ -95,14 +95,9 @@ void TfrmAuditLog::btnExportAuditLogClick()
     dialog.setNameFilter(TranslateText(QStringLiteral("Tab Separated Values (*.txt)")));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(QStringLiteral("AuditLogExport.txt"));
-    int result;
-    {
-        ModalDialogScope modal;
-        result = dialog.exec();
-    }
-    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QString path = ChosenFile(dialog);
+    if (path.isEmpty())
         return;
-    QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     if (!ExportAuditLog(TdmOrders::dbKavelund(), path)) {
