@@ -31,6 +31,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmEditAProduct", "suppliers.html"},
         {"TfrmCustomerImport", "suppliers.html"},
         {"TfrmDuplicateContactFound", "suppliers.html"},
+        {"TfrmProductsImport", "suppliers.html"},
         // The lookup lists of the Administration menu, each with its edit window.
         {"TfrmManageCurrencies", "lists.html"},
         {"TfrmEditCurrencies", "lists.html"},

@@ -1,5 +1,7 @@
 #include "exchange/importmapping.h"
 
+#include "core/translation.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -52,4 +54,28 @@ QString StoredImportText(const QString &fieldText)
         if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             c = QLatin1Char(' ');
     return out;
+}
+
+QString ImportFinishedMessage(const ImportParseCounts &counts)
+{
+    QString message = TranslateText(QStringLiteral("Your information has now been Imported!"));
+    if (counts.skippedLines > 0)
+        message += QStringLiteral("\r\n\r\n")
+            + TranslateText(QStringLiteral("Lines of the file skipped because they held no field in double quotes: %1."))
+                  .arg(counts.skippedLines);
+    if (counts.droppedRecords > 0)
+        message += QStringLiteral("\r\n\r\n")
+            + TranslateText(QStringLiteral("Records not imported because their number of fields differed from the "
+                                           "first record: %1."))
+                  .arg(counts.droppedRecords);
+    return message;
+}
+
+QString ImportFailedMessage(int record)
+{
+    return TranslateText(QStringLiteral("An error occurred while importing your information.  The import process "
+                                        "will now end."))
+        + QStringLiteral("\r\n\r\n")
+        + TranslateText(QStringLiteral("The import stopped at record %1; the records before it have been stored."))
+              .arg(record);
 }

@@ -36,3 +36,11 @@ QStringList SortedImportTargets(const QStringList &columns);
 // The lines of an import file (decoded as the reader expects), at most
 // maxLines of them when maxLines > 0. False when the file cannot be read.
 bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines = 0);
+
+// The message of a finished import, naming the lines the reader skipped and
+// the records it left out.
+QString ImportFinishedMessage(const ImportParseCounts &counts);
+
+// The message of an import that stopped at a record (from 1) that could not
+// be written; those before it stay stored.
+QString ImportFailedMessage(int record);

@@ -21,11 +21,11 @@ const QString PriceTarget = QStringLiteral("Price");
 
 constexpr int TextWidth = 255;
 
-// The mapping's own spelling of a target; empty for ProductNoTarget and for
+// The mapping's own spelling of a target; empty for NoImportTarget and for
 // a name that is no target, so that only the fixed names reach a statement.
 QString knownTarget(const QString &target)
 {
-    if (target == ProductNoTarget)
+    if (target == NoImportTarget)
         return {};
     const QStringList targets = ProductImportTargets();
     const qsizetype at = targets.indexOf(target);
@@ -64,10 +64,10 @@ struct RunColumns {
     int supplierField = -1;
     int unitsField = -1;
 
-    explicit RunColumns(const QList<TProductImportColumn> &mapping)
+    explicit RunColumns(const QList<ImportColumn> &mapping)
     {
         QSet<QString> used;
-        for (const TProductImportColumn &c : mapping) {
+        for (const ImportColumn &c : mapping) {
             const QString target = knownTarget(c.target);
             if (target.isEmpty() || used.contains(target))
                 continue;
@@ -179,19 +179,14 @@ private:
 
 void tellFailure(const QSqlDatabase &db, int record)
 {
-    ShowAfterTransaction(db, TranslateText("An error occurred while importing your information.  The import process "
-                                           "will now end.")
-                                 + QStringLiteral("\r\n\r\n")
-                                 + TranslateText("Record %1 could not be imported; the records before it have been "
-                                                 "imported.")
-                                       .arg(record));
+    ShowAfterTransaction(db, ImportFailedMessage(record));
 }
 
 } // namespace
 
 QStringList ProductImportTargets()
 {
-    QStringList targets = {ProductNoTarget,
+    QStringList targets = {NoImportTarget,
                            OrderCodeTarget,
                            DescriptionTarget,
                            PriceTarget,
@@ -207,11 +202,11 @@ QStringList ProductImportTargets()
     return targets;
 }
 
-void AutoMapProductFields(ProductImportSource source, QList<TProductImportColumn> &columns)
+void AutoMapProductFields(ProductImportSource source, QList<ImportColumn> &columns)
 {
     QStringList candidates = ProductImportTargets();
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        TProductImportColumn &column = columns[i];
+        ImportColumn &column = columns[i];
         QString sought = column.title;
         if (source == ProductImportSource::Farnell) {
             if (column.title == QLatin1String("PartNo"))
@@ -235,13 +230,13 @@ void AutoMapProductFields(ProductImportSource source, QList<TProductImportColumn
     }
 }
 
-QString ValidateProductFieldMappings(const QList<TProductImportColumn> &columns, bool requireMandatory,
+QString ValidateProductFieldMappings(const QList<ImportColumn> &columns, bool requireMandatory,
                                      bool oneSupplierForAll)
 {
     QStringList targets;
     QStringList titles;
-    for (const TProductImportColumn &c : columns) {
-        if (c.target == ProductNoTarget)
+    for (const ImportColumn &c : columns) {
+        if (c.target == NoImportTarget)
             continue;
         const qsizetype earlier = targets.indexOf(c.target);
         if (earlier >= 0)

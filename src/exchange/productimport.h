@@ -2,6 +2,7 @@
 
 #include "core/database/dmorders.h"
 #include "exchange/delimitedreader.h"
+#include "exchange/importmapping.h"
 
 #include <QChar>
 #include <QList>
@@ -16,22 +17,13 @@
 // at first, whether a mapping may be used, and the run that writes one
 // Products row per record. The "Import Products" wizard shows and drives it.
 
-// What a file column is mapped to when it fills nothing.
-inline const QString ProductNoTarget = QStringLiteral("(None)");
 // The two targets that name a product's supplier and order unit rather than
 // one of its columns.
 inline const QString ProductSupplierTarget = QStringLiteral("Supplier");
 inline const QString ProductOrderUnitsTarget = QStringLiteral("OrderUnits");
 
-// Every target, ProductNoTarget among them, sorted without regard to case.
+// Every target, NoImportTarget among them, sorted without regard to case.
 QStringList ProductImportTargets();
-
-// One column of the file as the mapping tree shows it.
-struct TProductImportColumn {
-    QString title;  // the file's title, or "Field #n" without titles
-    QString target = ProductNoTarget;
-    int fieldNumber = 0; // 0 for the file's first column
-};
 
 // Maps the columns as the source's exports name them: each target at most
 // once, to the first column that asks for it; the others keep their target.
@@ -39,13 +31,13 @@ struct TProductImportColumn {
 // "Item Price" (in exactly that case) are the order code and the price; an RS
 // export's first, second and fourth columns are the order code, description
 // and price. Names are matched without regard to case.
-void AutoMapProductFields(ProductImportSource source, QList<TProductImportColumn> &columns);
+void AutoMapProductFields(ProductImportSource source, QList<ImportColumn> &columns);
 
 // Why the mapping cannot be used, as the wizard tells it; empty when it can.
 // A target mapped twice is refused always; with requireMandatory the order
 // code and description must be mapped, and the supplier too unless all
 // products go to one supplier.
-QString ValidateProductFieldMappings(const QList<TProductImportColumn> &columns, bool requireMandatory,
+QString ValidateProductFieldMappings(const QList<ImportColumn> &columns, bool requireMandatory,
                                      bool oneSupplierForAll);
 
 // The supplier a distributor's catalogue export belongs to ("Farnell InOne",
@@ -70,7 +62,7 @@ QString ProductImportFileError();
 
 // How a run writes the records.
 struct TProductImportRun {
-    QList<TProductImportColumn> columns; // the mapping
+    QList<ImportColumn> columns; // the mapping
     // All products to one supplier (supplierID; 0 when none is chosen)
     // instead of the one the "Supplier" column names.
     bool oneSupplierForAll = false;

@@ -323,11 +323,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         result.outcome = SupplierImportOutcome::Failed;
         result.failedRecord = i;
         if (!refused.any())
-            ShowInfoMessage(text("An error occurred while importing your information.  The import process will now end.")
-                            + QStringLiteral("\r\n\r\n")
-                            + TranslateText(QStringLiteral("The import stopped at record %1; the records before it "
-                                                           "have been stored."))
-                                  .arg(i));
+            ShowInfoMessage(ImportFailedMessage(i));
         return result;
     };
     auto endBatch = [&] {
@@ -398,21 +394,6 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
     if (!endBatch())
         return failAt(count);
     return result;
-}
-
-QString SupplierImportFinishedMessage(const ImportParseCounts &counts)
-{
-    QString message = text("Your information has now been Imported!");
-    if (counts.skippedLines > 0)
-        message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("Lines of the file skipped because they held no field in double quotes: %1."))
-                  .arg(counts.skippedLines);
-    if (counts.droppedRecords > 0)
-        message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("Records not imported because their number of fields differed from the "
-                                           "first record: %1."))
-                  .arg(counts.droppedRecords);
-    return message;
 }
 
 QString ImportFileUnreadableMessage()

@@ -106,9 +106,5 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                                            const SupplierImportOptions &options = SupplierImportOptions(),
                                            const QSqlDatabase &db = TdmOrders::dbKavelund());
 
-// The message of a finished import, naming the lines the reader skipped and
-// the records it left out.
-QString SupplierImportFinishedMessage(const ImportParseCounts &counts);
-
 // The message shown when the file cannot be read.
 QString ImportFileUnreadableMessage();

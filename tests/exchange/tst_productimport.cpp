@@ -23,26 +23,26 @@ const QString NoDefaultCurrency = QStringLiteral("Unable to find a Default Curre
 const QString Hostile = QStringLiteral("x'); DELETE FROM Products; --");
 
 // Columns titled as given, each mapped to the target at its place ("" for none).
-QList<TProductImportColumn> mapping(const QStringList &targets)
+QList<ImportColumn> mapping(const QStringList &targets)
 {
-    QList<TProductImportColumn> columns;
+    QList<ImportColumn> columns;
     for (int i = 0; i < targets.size(); ++i)
-        columns.append({QStringLiteral("Field #%1").arg(i), targets[i].isEmpty() ? ProductNoTarget : targets[i], i});
+        columns.append({QStringLiteral("Field #%1").arg(i), targets[i].isEmpty() ? NoImportTarget : targets[i], i});
     return columns;
 }
 
-QList<TProductImportColumn> titled(const QStringList &titles)
+QList<ImportColumn> titled(const QStringList &titles)
 {
-    QList<TProductImportColumn> columns;
+    QList<ImportColumn> columns;
     for (int i = 0; i < titles.size(); ++i)
-        columns.append({titles[i], ProductNoTarget, i});
+        columns.append({titles[i], NoImportTarget, i});
     return columns;
 }
 
-QStringList targetsOf(const QList<TProductImportColumn> &columns)
+QStringList targetsOf(const QList<ImportColumn> &columns)
 {
     QStringList out;
-    for (const TProductImportColumn &c : columns)
+    for (const ImportColumn &c : columns)
         out << c.target;
     return out;
 }
@@ -173,7 +173,7 @@ void TstProductImport::autoMap()
     QFETCH(ProductImportSource, source);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, targets);
-    QList<TProductImportColumn> columns = titled(titles);
+    QList<ImportColumn> columns = titled(titles);
     AutoMapProductFields(source, columns);
     QCOMPARE(targetsOf(columns), targets);
 }
@@ -487,8 +487,8 @@ void TstProductImport::failureKeepsEarlierRecords()
     QCOMPARE(texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
              QStringList{"Good Ltd"});
     QCOMPARE(messages_->texts(),
-             QStringList{ImportFailed + "\r\n\r\nRecord 180 could not be imported; the records before it have been "
-                                        "imported."});
+             QStringList{ImportFailed + "\r\n\r\nThe import stopped at record 180; the records before it have been "
+                                        "stored."});
 }
 
 void TstProductImport::rsFileThroughTheReader()
@@ -511,7 +511,7 @@ void TstProductImport::rsFileThroughTheReader()
 
     TProductImportRun run;
     for (int i = 0; i < records.first().size(); ++i)
-        run.columns.append({QStringLiteral("Field #%1").arg(i), ProductNoTarget, i});
+        run.columns.append({QStringLiteral("Field #%1").arg(i), NoImportTarget, i});
     AutoMapProductFields(rs, run.columns);
     QCOMPARE(targetsOf(run.columns), QStringList({"OrderCode", "Description", "(None)", "Price", "(None)"}));
     run.oneSupplierForAll = true;

@@ -430,7 +430,7 @@ void TstSupplierImport::finishedMessageNamesWhatWasLeftOut()
     QFETCH(int, skipped);
     QFETCH(int, dropped);
     QFETCH(QString, message);
-    QCOMPARE(SupplierImportFinishedMessage({skipped, dropped}), message);
+    QCOMPARE(ImportFinishedMessage({skipped, dropped}), message);
 }
 
 QTEST_GUILESS_MAIN(TstSupplierImport)

@@ -316,6 +316,10 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
                                       << QStringList{"TfrmUserAdminLogin", "TfrmArchiveDatabase"};
     QTest::addRow("record export") << command("tbiDatabaseExport")
                                    << QStringList{"TfrmUserAdminLogin", "TfrmBackupDB"};
+    QTest::addRow("supplier import") << command("tbiImport")
+                                     << QStringList{"TfrmUserAdminLogin", "TfrmCustomerImport"};
+    QTest::addRow("product import") << command("tbiImportProducts")
+                                    << QStringList{"TfrmUserAdminLogin", "TfrmProductsImport"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

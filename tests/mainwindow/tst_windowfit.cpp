@@ -16,6 +16,7 @@
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
 #include "exchange/forms/supplierimport.h"
+#include "exchange/forms/productimport.h"
 #include "maintenance/forms/archivedatabase.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
@@ -280,6 +281,8 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmBackupDB>(nullptr);
     if (which == QLatin1String("supplier import"))
         return measured<TfrmCustomerImport>(nullptr);
+    if (which == QLatin1String("product import"))
+        return measured<TfrmProductsImport>(nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -301,7 +304,7 @@ void TstWindowFit::windowFitsTheScreen_data()
         for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
-                                  "archive database", "record export", "supplier import"})
+                                  "archive database", "record export", "supplier import", "product import"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

@@ -6877,5 +6877,85 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Importing this many Suppliers may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Supplier details on an as-needed basis.  Are you sure you wish to proceed?</source>
         <translation>Der Import so vieler Lieferanten kann PROGRAM_NAME verlangsamen; es wird empfohlen, die Lieferantendaten stattdessen nach Bedarf einzugeben.  Möchten Sie wirklich fortfahren?</translation>
     </message>
+    <message>
+        <source>To Export your products from the FarnellInOne CD-Rom Catalogue, follow these steps:</source>
+        <translation>So exportieren Sie Ihre Produkte aus dem FarnellInOne-CD-ROM-Katalog:</translation>
+    </message>
+    <message>
+        <source>When viewing the Order Form, select Order Archive on the left and select the appropriate order to export.  Click on 'Export..' on the right-hand side.  Enter a suitable filename, e.g. Export1.txt, and click on 'Start Wizard'.  Choose the 'Delimited Text' check-box and click on 'Next'.  Use the following settings for the exported file :-Export all columns by clicking on the '&gt;&gt;&gt;' button.  Retain Comma as the 'delimiter that seperates your fields'.  Retain '"' as the 'Text Qualifier'.  Click on export to complete the process.</source>
+        <translation>Wählen Sie im Bestellformular links 'Order Archive' und dann die zu exportierende Bestellung.  Klicken Sie rechts auf 'Export..'.  Geben Sie einen passenden Dateinamen ein, z. B. Export1.txt, und klicken Sie auf 'Start Wizard'.  Wählen Sie das Kontrollkästchen 'Delimited Text' und klicken Sie auf 'Next'.  Verwenden Sie für die exportierte Datei folgende Einstellungen: Exportieren Sie alle Spalten mit der Schaltfläche '&gt;&gt;&gt;'.  Behalten Sie das Komma als Feldtrennzeichen bei.  Behalten Sie '"' als Textbegrenzer bei.  Klicken Sie auf 'Export', um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>To Export your products from the RS CD-Rom Catalogue, follow these steps:</source>
+        <translation>So exportieren Sie Ihre Produkte aus dem RS-CD-ROM-Katalog:</translation>
+    </message>
+    <message>
+        <source>With an Order Form, click on 'Archive...'.  In the proceeding dialog box click on 'Export...'.  Select 'Delimited Entry List' for the type of Export and proceed with this choice.</source>
+        <translation>Klicken Sie in einem Bestellformular auf 'Archive...'.  Klicken Sie im folgenden Dialog auf 'Export...'.  Wählen Sie als Exportart 'Delimited Entry List' und fahren Sie damit fort.</translation>
+    </message>
+    <message>
+        <source>Import Products</source>
+        <translation>Produkte importieren</translation>
+    </message>
+    <message>
+        <source>This wizard imports Products from a spreadsheet's CSV file or from a distributor's catalogue export.  Select the program that created the file and the file itself, then press Next.</source>
+        <translation>Dieser Assistent importiert Produkte aus der CSV-Datei einer Tabellenkalkulation oder aus dem Katalogexport eines Distributors.  Wählen Sie das Programm, das die Datei erstellt hat, und die Datei selbst, und klicken Sie dann auf Weiter.</translation>
+    </message>
+    <message>
+        <source>Please select below the first row where your Product information can be found.  If the first row also has Titles for your information, please check the box below.</source>
+        <translation>Bitte wählen Sie unten die erste Zeile, in der Ihre Produktinformationen stehen.  Enthält die erste Zeile auch Überschriften, kreuzen Sie bitte das Kästchen unten an.</translation>
+    </message>
+    <message>
+        <source>Importing your Product Information</source>
+        <translation>Ihre Produktinformationen werden importiert</translation>
+    </message>
+    <message>
+        <source>Farnell InOne Export (*.txt)</source>
+        <translation>Farnell-InOne-Export (*.txt)</translation>
+    </message>
+    <message>
+        <source>RS Components Export (*.txt)</source>
+        <translation>RS-Components-Export (*.txt)</translation>
+    </message>
+    <message>
+        <source>Please select your Import File and Import Type before proceeding.</source>
+        <translation>Bitte wählen Sie Ihre Importdatei und die Importart, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel (or Other)</source>
+        <translation>Microsoft Excel (oder anderes)</translation>
+    </message>
+    <message>
+        <source>Farnell InOne CD-ROM Catalogue</source>
+        <translation>Farnell-InOne-CD-ROM-Katalog</translation>
+    </message>
+    <message>
+        <source>RS Components Electronic Catalogue</source>
+        <translation>Elektronischer Katalog von RS Components</translation>
+    </message>
+    <message>
+        <source>Tell me more!</source>
+        <translation>Mehr erfahren!</translation>
+    </message>
+    <message>
+        <source>How to export from the Farnell InOne catalogue</source>
+        <translation>So exportieren Sie aus dem Farnell-InOne-Katalog</translation>
+    </message>
+    <message>
+        <source>How to export from the RS Components catalogue</source>
+        <translation>So exportieren Sie aus dem Katalog von RS Components</translation>
+    </message>
+    <message>
+        <source>Associate all Imported Products with one Supplier</source>
+        <translation>Alle importierten Produkte einem Lieferanten zuordnen</translation>
+    </message>
+    <message>
+        <source>Beginning of Information to Import</source>
+        <translation>Beginn der zu importierenden Informationen</translation>
+    </message>
+    <message>
+        <source>Select Information Links</source>
+        <translation>Informationsverknüpfungen wählen</translation>
+    </message>
 </context>
 </TS>

@@ -6873,5 +6873,85 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Importing this many Suppliers may slow down the operation of PROGRAM_NAME and it is recommended that you instead enter the Supplier details on an as-needed basis.  Are you sure you wish to proceed?</source>
         <translation>L'importation d'autant de fournisseurs peut ralentir PROGRAM_NAME et il est recommandé de saisir plutôt les fournisseurs au fur et à mesure des besoins.  Voulez-vous vraiment continuer ?</translation>
     </message>
+    <message>
+        <source>To Export your products from the FarnellInOne CD-Rom Catalogue, follow these steps:</source>
+        <translation>Pour exporter vos produits du catalogue CD-ROM FarnellInOne, procédez comme suit :</translation>
+    </message>
+    <message>
+        <source>When viewing the Order Form, select Order Archive on the left and select the appropriate order to export.  Click on 'Export..' on the right-hand side.  Enter a suitable filename, e.g. Export1.txt, and click on 'Start Wizard'.  Choose the 'Delimited Text' check-box and click on 'Next'.  Use the following settings for the exported file :-Export all columns by clicking on the '&gt;&gt;&gt;' button.  Retain Comma as the 'delimiter that seperates your fields'.  Retain '"' as the 'Text Qualifier'.  Click on export to complete the process.</source>
+        <translation>Dans le bon de commande, choisissez 'Order Archive' à gauche puis la commande à exporter.  Cliquez sur 'Export..' à droite.  Saisissez un nom de fichier, par exemple Export1.txt, et cliquez sur 'Start Wizard'.  Cochez la case 'Delimited Text' et cliquez sur 'Next'.  Utilisez les réglages suivants pour le fichier exporté : exportez toutes les colonnes avec le bouton '&gt;&gt;&gt;'.  Gardez la virgule comme séparateur de champs.  Gardez '"' comme délimiteur de texte.  Cliquez sur 'Export' pour terminer.</translation>
+    </message>
+    <message>
+        <source>To Export your products from the RS CD-Rom Catalogue, follow these steps:</source>
+        <translation>Pour exporter vos produits du catalogue CD-ROM RS, procédez comme suit :</translation>
+    </message>
+    <message>
+        <source>With an Order Form, click on 'Archive...'.  In the proceeding dialog box click on 'Export...'.  Select 'Delimited Entry List' for the type of Export and proceed with this choice.</source>
+        <translation>Dans un bon de commande, cliquez sur 'Archive...'.  Dans la boîte de dialogue suivante, cliquez sur 'Export...'.  Choisissez 'Delimited Entry List' comme type d'exportation et poursuivez.</translation>
+    </message>
+    <message>
+        <source>Import Products</source>
+        <translation>Importer des produits</translation>
+    </message>
+    <message>
+        <source>This wizard imports Products from a spreadsheet's CSV file or from a distributor's catalogue export.  Select the program that created the file and the file itself, then press Next.</source>
+        <translation>Cet assistant importe des produits depuis le fichier CSV d'un tableur ou l'exportation du catalogue d'un distributeur.  Choisissez le programme qui a créé le fichier et le fichier lui-même, puis cliquez sur Suivant.</translation>
+    </message>
+    <message>
+        <source>Please select below the first row where your Product information can be found.  If the first row also has Titles for your information, please check the box below.</source>
+        <translation>Veuillez choisir ci-dessous la première ligne où se trouvent vos informations produits.  Si la première ligne contient aussi des titres, cochez la case ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Importing your Product Information</source>
+        <translation>Importation de vos informations produits</translation>
+    </message>
+    <message>
+        <source>Farnell InOne Export (*.txt)</source>
+        <translation>Exportation Farnell InOne (*.txt)</translation>
+    </message>
+    <message>
+        <source>RS Components Export (*.txt)</source>
+        <translation>Exportation RS Components (*.txt)</translation>
+    </message>
+    <message>
+        <source>Please select your Import File and Import Type before proceeding.</source>
+        <translation>Veuillez choisir votre fichier d'importation et le type d'importation avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel (or Other)</source>
+        <translation>Microsoft Excel (ou autre)</translation>
+    </message>
+    <message>
+        <source>Farnell InOne CD-ROM Catalogue</source>
+        <translation>Catalogue CD-ROM Farnell InOne</translation>
+    </message>
+    <message>
+        <source>RS Components Electronic Catalogue</source>
+        <translation>Catalogue électronique RS Components</translation>
+    </message>
+    <message>
+        <source>Tell me more!</source>
+        <translation>En savoir plus !</translation>
+    </message>
+    <message>
+        <source>How to export from the Farnell InOne catalogue</source>
+        <translation>Comment exporter depuis le catalogue Farnell InOne</translation>
+    </message>
+    <message>
+        <source>How to export from the RS Components catalogue</source>
+        <translation>Comment exporter depuis le catalogue RS Components</translation>
+    </message>
+    <message>
+        <source>Associate all Imported Products with one Supplier</source>
+        <translation>Associer tous les produits importés à un seul fournisseur</translation>
+    </message>
+    <message>
+        <source>Beginning of Information to Import</source>
+        <translation>Début des informations à importer</translation>
+    </message>
+    <message>
+        <source>Select Information Links</source>
+        <translation>Choisir les correspondances des informations</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
-#include "exchange/forms/supplierimport.h"
+#include "exchange/forms/importcommands.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {

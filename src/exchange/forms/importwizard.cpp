@@ -144,6 +144,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     grdPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdPreview->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPreview->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdPreview->setAccessibleName(text("Beginning of Information to Import"));
     start->addWidget(grdPreview, 1);
     cbFirstRowTitles = new QCheckBox(text("First Row contains Titles"), tabImportStart);
     cbFirstRowTitles->setObjectName(QStringLiteral("cbFirstRowTitles"));
@@ -156,6 +157,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *mappingRow = new QHBoxLayout;
     tvFieldMappings = new QTreeWidget(tabSelectFieldMappings);
     tvFieldMappings->setObjectName(QStringLiteral("tvFieldMappings"));
+    tvFieldMappings->setAccessibleName(text("Select Information Links"));
     tvFieldMappings->setHeaderLabels({text("Imported Field"), text("Kavelund Field"), text("Field Number")});
     tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tvFieldMappings->setItemDelegate(new MappingDelegate(this));
@@ -164,6 +166,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *samplesLabel = new QLabel(text("Sample Information"), tabSelectFieldMappings);
     lstSampleInformation = new QListWidget(tabSelectFieldMappings);
     lstSampleInformation->setObjectName(QStringLiteral("lstSampleInformation"));
+    lstSampleInformation->setAccessibleName(text("Sample Information"));
     samplesLabel->setBuddy(lstSampleInformation);
     samples->addWidget(samplesLabel);
     samples->addWidget(lstSampleInformation, 1);
@@ -248,6 +251,9 @@ void TImportWizard::showPage(Page page)
     btnBack->setVisible(page != Introduction);
     btnNext->setVisible(page != ImportFields);
     btnFinish->setVisible(page == ImportFields);
+    // Return goes on, and on the last page ends the wizard.
+    btnNext->setDefault(page != ImportFields);
+    btnFinish->setDefault(page == ImportFields);
     btnBack->setEnabled(true);
     if (page == Introduction)
         updateNext();
@@ -257,13 +263,30 @@ void TImportWizard::showPage(Page page)
 
 void TImportWizard::updateNext()
 {
-    if (page() == Introduction)
-        btnNext->setEnabled(!fileName_.isEmpty() && source() >= 0);
+    if (page() != Introduction)
+        return;
+    const bool fileNeeded = texts_.sourceOrFileMissing.isEmpty();
+    btnNext->setEnabled(source() >= 0 && (!fileNeeded || !fileName_.isEmpty()));
+}
+
+void TImportWizard::addSourceButton(int source, QPushButton *button)
+{
+    QRadioButton *option = sourceOptions.value(source);
+    auto *layout = option ? qobject_cast<QBoxLayout *>(option->parentWidget()->layout()) : nullptr;
+    if (!layout)
+        return;
+    const int at = layout->indexOf(option);
+    layout->removeWidget(option);
+    auto *row = new QHBoxLayout;
+    row->addWidget(option);
+    row->addWidget(button);
+    row->addStretch();
+    layout->insertLayout(at, row);
 }
 
 void TImportWizard::browseFile()
 {
-    QFileDialog dialog(this, text("Select the file to import"), QString(), text("CSV Files (*.csv)"));
+    QFileDialog dialog(this, text("Select the file to import"), QString(), texts_.fileFilter);
     dialog.setObjectName(QStringLiteral("dlgImportFile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -285,8 +308,14 @@ void TImportWizard::nextClick()
 {
     switch (page()) {
     case Introduction:
+        if (source() < 0 || fileName_.isEmpty()) {
+            if (!texts_.sourceOrFileMissing.isEmpty())
+                ShowInfoMessage(texts_.sourceOrFileMissing);
+            return;
+        }
         showPage(ImportStart);
-        loadImportPreview();
+        if (loadImportPreview())
+            previewLoaded();
         return;
     case ImportStart: {
         const QList<QTableWidgetSelectionRange> ranges = grdPreview->selectedRanges();
@@ -304,6 +333,7 @@ void TImportWizard::nextClick()
         autoMapFields();
         if (QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0))
             tvFieldMappings->setCurrentItem(root->childCount() > 0 ? root->child(0) : root);
+        mappingPageShowing();
         showPage(FieldMappings);
         return;
     }
@@ -327,7 +357,7 @@ void TImportWizard::backClick()
         showPage(Page(page() - 1));
 }
 
-void TImportWizard::loadImportPreview()
+bool TImportWizard::loadImportPreview()
 {
     grdPreview->hide();
     QStringList lines;
@@ -335,7 +365,7 @@ void TImportWizard::loadImportPreview()
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
         grdPreview->show();
-        return;
+        return false;
     }
     records_ = parseLines(lines);
     qsizetype width = 0;
@@ -351,6 +381,7 @@ void TImportWizard::loadImportPreview()
     if (!records_.isEmpty())
         grdPreview->selectRow(0);
     grdPreview->show();
+    return true;
 }
 
 void TImportWizard::buildMappingTree()
@@ -375,17 +406,25 @@ void TImportWizard::fillTargetFieldList()
         targets_ = targets;
 }
 
+void TImportWizard::autoMap(QList<ImportColumn> &columns)
+{
+    QStringList titles;
+    for (const ImportColumn &c : std::as_const(columns))
+        titles << c.title;
+    const QStringList mapped = AutoMapFields(titles, targets_);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        columns[i].target = mapped.at(i);
+}
+
 void TImportWizard::autoMapFields()
 {
     QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0);
     if (!root)
         return;
-    QStringList titles;
-    for (int i = 0; i < root->childCount(); ++i)
-        titles << root->child(i)->text(TitleColumn);
-    const QStringList mapped = AutoMapFields(titles, targets_);
-    for (int i = 0; i < root->childCount(); ++i) {
-        root->child(i)->setText(TargetColumn, mapped.at(i));
+    QList<ImportColumn> mapped = columns();
+    autoMap(mapped);
+    for (int i = 0; i < root->childCount() && i < mapped.size(); ++i) {
+        root->child(i)->setText(TargetColumn, mapped.at(i).target);
         setMappedIcon(root->child(i));
     }
 }

@@ -95,6 +95,11 @@ protected:
         QString fieldMappings;
         QString importFields;
         QString fileUnreadable;
+        // The file dialog's filter, e.g. "CSV Files (*.csv)".
+        QString fileFilter;
+        // When given, a source alone enables "Next  >>" on the Introduction
+        // page and this is told when the file is still missing.
+        QString sourceOrFileMissing;
     };
     TImportWizard(QWidget *owner, const QString &objectName, const Texts &texts, const QStringList &sourceCaptions);
 
@@ -108,6 +113,16 @@ protected:
     // The import of the file's lines from the start row on (the title row
     // left out); called with the progress panel shown.
     virtual void importLines(QStringList lines) = 0;
+    // The first mapping of the columns after the preview page; by default
+    // each title finds the target of its name.
+    virtual void autoMap(QList<ImportColumn> &columns);
+    // Called when the preview has been loaded from the Introduction page.
+    virtual void previewLoaded() {}
+    // Called after the first mapping, before the mapping page shows.
+    virtual void mappingPageShowing() {}
+
+    // Puts a button beside a source option.
+    void addSourceButton(int source, QPushButton *button);
 
     // The reader's records of the lines, "Line k of N" on the progress label.
     QList<ImportRecord> parseLines(QStringList lines, ImportParseCounts *counts = nullptr);
@@ -119,7 +134,7 @@ protected:
 private:
     void showPage(Page page);
     void updateNext();
-    void loadImportPreview();
+    bool loadImportPreview();
     void buildMappingTree();
     void fillTargetFieldList();
     void autoMapFields();

@@ -1,9 +1,6 @@
 #include "supplierimport.h"
 
 #include "core/appglobals.h"
-#include "core/forms/windowcommandhost.h"
-#include "core/lock/actiontexts.h"
-#include "core/lock/guardedcommand.h"
 #include "core/messages.h"
 #include "core/translation.h"
 #include "exchange/forms/duplicatecontact.h"
@@ -41,6 +38,8 @@ TfrmCustomerImport::TfrmCustomerImport(QWidget *owner)
                    "alternative fields to which you can map."),
               text("Importing your Supplier Information"),
               ImportFileUnreadableMessage(),
+              text("CSV Files (*.csv)"),
+              {},
           },
           {text("ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)"),
            text("Maximizer"), text("Goldmine"), text("Microsoft Outlook"), text("Microsoft Outlook Express"),
@@ -89,7 +88,7 @@ void TfrmCustomerImport::importLines(QStringList lines)
     const bool done = result_.outcome == SupplierImportOutcome::Imported;
     importEnded(done);
     if (done)
-        ShowInfoMessage(SupplierImportFinishedMessage(counts));
+        ShowInfoMessage(ImportFinishedMessage(counts));
 }
 
 bool RunSupplierImport(QWidget *owner)
@@ -98,18 +97,4 @@ bool RunSupplierImport(QWidget *owner)
     ModalDialogScope modal;
     wizard.exec();
     return wizard.wroteAny();
-}
-
-void ImportSuppliersClick(WindowCommandHost &host)
-{
-    GuardedCommand cmd(host, Right::Administrator, QLatin1String(Actions::ImportSuppliersCsv));
-    if (!cmd.begun())
-        return;
-    if (RunSupplierImport(host.hostWindow()))
-        cmd.changed();
-}
-
-void InstallImportCommands(WindowCommandHost &host)
-{
-    host.bindCommand(QStringLiteral("tbiImport"), [&host] { ImportSuppliersClick(host); });
 }

@@ -4,7 +4,6 @@
 #include "exchange/supplierimport.h"
 
 class TfrmDuplicateContactFound;
-class WindowCommandHost;
 
 // "Import Supplier Records": suppliers from a CSV file that a contact
 // manager, a mail program or a spreadsheet exported.
@@ -42,8 +41,3 @@ private:
 // Runs the wizard modally over owner; true when it stored anything.
 bool RunSupplierImport(QWidget *owner);
 
-// "Import Suppliers from .CSV...": as an administrator, with the shared lock.
-void ImportSuppliersClick(WindowCommandHost &host);
-
-// Binds the import commands of the main window.
-void InstallImportCommands(WindowCommandHost &host);

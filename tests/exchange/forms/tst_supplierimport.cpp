@@ -10,6 +10,7 @@
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
 #include "exchange/forms/duplicatecontact.h"
+#include "exchange/forms/importcommands.h"
 #include "exchange/forms/supplierimport.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"

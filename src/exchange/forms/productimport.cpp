@@ -1,0 +1,208 @@
+#include "productimport.h"
+
+#include "core/appglobals.h"
+#include "core/messages.h"
+#include "core/translation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char *source)
+{
+    return TranslateText(QString::fromUtf8(source));
+}
+
+QString farnellSteps()
+{
+    return text("To Export your products from the FarnellInOne CD-Rom Catalogue, follow these steps:")
+        + QStringLiteral("\r\n\r\n")
+        + text("When viewing the Order Form, select Order Archive on the left and select the appropriate order to "
+               "export.  Click on 'Export..' on the right-hand side.  Enter a suitable filename, e.g. Export1.txt, "
+               "and click on 'Start Wizard'.  Choose the 'Delimited Text' check-box and click on 'Next'.  Use the "
+               "following settings for the exported file :-Export all columns by clicking on the '>>>' button.  "
+               "Retain Comma as the 'delimiter that seperates your fields'.  Retain '\"' as the 'Text Qualifier'.  "
+               "Click on export to complete the process.");
+}
+
+QString rsSteps()
+{
+    return text("To Export your products from the RS CD-Rom Catalogue, follow these steps:")
+        + QStringLiteral("\r\n\r\n")
+        + text("With an Order Form, click on 'Archive...'.  In the proceeding dialog box click on 'Export...'.  "
+               "Select 'Delimited Entry List' for the type of Export and proceed with this choice.");
+}
+
+} // namespace
+
+QList<ProductImportSource> TfrmProductsImport::Sources()
+{
+    return {ProductImportSource::ExcelOrOther, ProductImportSource::Farnell, ProductImportSource::RsComponents};
+}
+
+TfrmProductsImport::TfrmProductsImport(QWidget *owner)
+    : TImportWizard(
+          owner, QStringLiteral("TfrmProductsImport"),
+          {
+              text("Import Products"),
+              text("This wizard imports Products from a spreadsheet's CSV file or from a distributor's catalogue "
+                   "export.  Select the program that created the file and the file itself, then press Next."),
+              text("Please select below the first row where your Product information can be found.  If the first "
+                   "row also has Titles for your information, please check the box below."),
+              text("To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name "
+                   "below, which may possibly say '(none)' and you will be presented with a drop-down list of "
+                   "alternative fields to which you can map."),
+              text("Importing your Product Information"),
+              ProductImportFileError(),
+              QStringList{text("CSV Files (*.csv)"), text("Farnell InOne Export (*.txt)"),
+                          text("RS Components Export (*.txt)")}
+                  .join(QStringLiteral(";;")),
+              text("Please select your Import File and Import Type before proceeding."),
+          },
+          {text("Microsoft Excel (or Other)"), text("Farnell InOne CD-ROM Catalogue"),
+           text("RS Components Electronic Catalogue")})
+{
+    auto tellMeMore = [this](const char *name, const QString &accessible, const QString &steps) {
+        auto *button = new QPushButton(text("Tell me more!"), this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        button->setAccessibleName(accessible);
+        connect(button, &QPushButton::clicked, this, [steps] { ShowTaskMessage(steps, IconInformation, ButtonOk); });
+        return button;
+    };
+    btnTellMeMoreFarnell = tellMeMore("btnTellMeMoreFarnell", text("How to export from the Farnell InOne catalogue"),
+                                      farnellSteps());
+    btnTellMeMoreRS = tellMeMore("btnTellMeMoreRS", text("How to export from the RS Components catalogue"), rsSteps());
+    addSourceButton(1, btnTellMeMoreFarnell);
+    addSourceButton(2, btnTellMeMoreRS);
+
+    cbAssociateSupplier = new QCheckBox(text("Associate all Imported Products with one Supplier"),
+                                        tabSelectFieldMappings);
+    cbAssociateSupplier->setObjectName(QStringLiteral("cbAssociateSupplier"));
+    cboSupplierName = new QComboBox(tabSelectFieldMappings);
+    cboSupplierName->setObjectName(QStringLiteral("cboSupplierName"));
+    auto *supplierLabel = new QLabel(text("Supplier:"), tabSelectFieldMappings);
+    supplierLabel->setBuddy(cboSupplierName);
+    auto *supplierRow = new QHBoxLayout;
+    supplierRow->addWidget(cbAssociateSupplier);
+    supplierRow->addSpacing(12);
+    supplierRow->addWidget(supplierLabel);
+    supplierRow->addWidget(cboSupplierName, 1);
+    if (auto *page = qobject_cast<QVBoxLayout *>(tabSelectFieldMappings->layout()))
+        page->addLayout(supplierRow);
+}
+
+ProductImportSource TfrmProductsImport::chosenSource() const
+{
+    return Sources().value(source(), ProductImportSource::ExcelOrOther);
+}
+
+DelimitedReaderOptions TfrmProductsImport::readerOptions(int source) const
+{
+    return ProductImportReaderOptions(Sources().value(source, ProductImportSource::ExcelOrOther));
+}
+
+bool TfrmProductsImport::readTargets(QStringList &targets)
+{
+    targets = ProductImportTargets();
+    return true;
+}
+
+void TfrmProductsImport::autoMap(QList<ImportColumn> &columns)
+{
+    AutoMapProductFields(chosenSource(), columns);
+}
+
+void TfrmProductsImport::previewLoaded()
+{
+    // A distributor's export has one layout: the preview is passed at once
+    // with the first record as the start (Farnell's holding the titles).
+    switch (chosenSource()) {
+    case ProductImportSource::Farnell:
+        cbFirstRowTitles->setChecked(true);
+        nextClick();
+        break;
+    case ProductImportSource::RsComponents:
+        nextClick();
+        break;
+    case ProductImportSource::ExcelOrOther:
+        break;
+    }
+}
+
+void TfrmProductsImport::mappingPageShowing()
+{
+    // The distributor's supplier stays even when the import is cancelled.
+    EnsureDistributorSupplier(chosenSource());
+    fillSupplierList();
+}
+
+void TfrmProductsImport::fillSupplierList()
+{
+    cboSupplierName->clear();
+    ReadSupplierNames(suppliers_);
+    for (const TSupplierName &s : std::as_const(suppliers_))
+        cboSupplierName->addItem(s.CompanyName);
+    cboSupplierName->setCurrentIndex(suppliers_.isEmpty() ? -1 : 0);
+    const QString distributor = DistributorSupplierName(chosenSource());
+    if (distributor.isEmpty())
+        return;
+    for (qsizetype i = 0; i < suppliers_.size(); ++i)
+        if (suppliers_.at(i).CompanyName == distributor) {
+            cboSupplierName->setCurrentIndex(int(i));
+            break;
+        }
+}
+
+bool TfrmProductsImport::validateMappings(bool requireMandatory)
+{
+    const QString refusal =
+        ValidateProductFieldMappings(columns(), requireMandatory, cbAssociateSupplier->isChecked());
+    if (refusal.isEmpty())
+        return true;
+    ShowInfoMessage(refusal);
+    return false;
+}
+
+void TfrmProductsImport::importLines(QStringList lines)
+{
+    ImportParseCounts counts;
+    const QList<ImportRecord> records = parseLines(std::move(lines), &counts);
+    if (!ConfirmProductImportSize(int(records.size()))) {
+        importEnded(false);
+        return;
+    }
+    prgImport->setRange(0, std::max<int>(records.size(), 1));
+    prgImport->setValue(0);
+    TProductImportRun run;
+    run.columns = columns();
+    run.oneSupplierForAll = cbAssociateSupplier->isChecked();
+    const int chosen = cboSupplierName->currentIndex();
+    run.supplierID = chosen >= 0 && chosen < suppliers_.size() ? suppliers_.at(chosen).SupplierID : 0;
+    run.decimalSeparator = decimalSeparator;
+    run.progress = [this](int i, int count) {
+        prgImport->setValue(std::min(i, prgImport->maximum()));
+        setProgressText(text("Record %1 of %2").arg(i).arg(count));
+        QApplication::processEvents();
+    };
+    result_ = ImportProducts(records, run);
+    wroteAny_ = wroteAny_ || result_.written > 0;
+    importEnded(result_.completed);
+    if (result_.completed)
+        ShowInfoMessage(ImportFinishedMessage(counts));
+}
+
+bool RunProductImport(QWidget *owner)
+{
+    TfrmProductsImport wizard(owner);
+    ModalDialogScope modal;
+    wizard.exec();
+    return wizard.wroteAny();
+}

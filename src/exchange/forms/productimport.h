@@ -1,0 +1,53 @@
+#pragma once
+
+#include "exchange/forms/importwizard.h"
+#include "exchange/productimport.h"
+#include "reference/suppliers.h"
+
+class QComboBox;
+
+// "Import Products": products from a spreadsheet's CSV file or from the
+// catalogue exports of the distributors Farnell InOne and RS Components.
+class TfrmProductsImport : public TImportWizard
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmProductsImport(QWidget *owner = nullptr);
+
+    // The source options, in the order shown.
+    static QList<ProductImportSource> Sources();
+
+    QPushButton *btnTellMeMoreFarnell = nullptr;
+    QPushButton *btnTellMeMoreRS = nullptr;
+    QCheckBox *cbAssociateSupplier = nullptr;
+    QComboBox *cboSupplierName = nullptr;
+
+    // Whether the run stored anything.
+    bool wroteAny() const { return wroteAny_; }
+    const TProductImportResult &lastResult() const { return result_; }
+    // The supplier list's entries, in the list's order.
+    const QList<TSupplierName> &supplierNames() const { return suppliers_; }
+    // Read on each import; a test may set another.
+    QChar decimalSeparator;
+
+protected:
+    DelimitedReaderOptions readerOptions(int source) const override;
+    bool readTargets(QStringList &targets) override;
+    bool validateMappings(bool requireMandatory) override;
+    void importLines(QStringList lines) override;
+    void autoMap(QList<ImportColumn> &columns) override;
+    void previewLoaded() override;
+    void mappingPageShowing() override;
+
+private:
+    ProductImportSource chosenSource() const;
+    void fillSupplierList();
+
+    QList<TSupplierName> suppliers_;
+    TProductImportResult result_;
+    bool wroteAny_ = false;
+};
+
+// Runs the wizard modally over owner; true when it stored anything.
+bool RunProductImport(QWidget *owner);

@@ -1,0 +1,359 @@
+// "Import Products" driven as the user does, on a real database file: a
+// Farnell InOne export mapped without a hand on the mapping, an RS Components
+// export with semicolons and no titles, a spreadsheet whose suppliers and
+// order units are new, the explanations of the two exports, a large file
+// refused, and Products > "Import Products..." under the administrator's lock.
+
+#include "core/appglobals.h"
+#include "core/database/query.h"
+#include "core/helpbook.h"
+#include "core/lock/lockfiles.h"
+#include "core/settings.h"
+#include "exchange/forms/importcommands.h"
+#include "exchange/forms/productimport.h"
+#include "platform/messageservice.h"
+#include "support/dbrows.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+using namespace DbRows;
+
+enum Source { Spreadsheet, Farnell, Rs };
+
+// An order archive as the Farnell InOne catalogue exports it (the reader
+// makes a comma inside a field a blank).
+const char *const FarnellExport = "\"PartNo\",\"Description\",\"Qty\",\"Item Price\"\r\n"
+                                  "\"1234567\",\"Resistor 1k 0.25W\",\"100\",\"0.02\"\r\n"
+                                  "\"7654321\",\"Capacitor 10uF, low ESR\",\"50\",\"0.15\"\r\n";
+
+// An entry list as the RS catalogue exports it: no titles, semicolons.
+const char *const RsExport = "\"123-456\";\"Fuse 2A\";\"10\";\"EUR 1.25\";\"Each\"\r\n"
+                             "\"654-321\";\"Fuse holder\";\"5\";\"POA\";\"Each\"\r\n";
+
+// A spreadsheet whose titles name the product fields in their own case.
+const char *const SpreadsheetFile = "\"ordercode\",\"DESCRIPTION\",\"Supplier\",\"OrderUnits\",\"Price\"\r\n"
+                                "\"K-1\",\"Oak shelf\",\"Oak & Sons\",\"Box\",\"12.50\"\r\n"
+                                "\"K-2\",\"Oak board\",\"Oak & Sons\",\"unit(s)\",\"3\"\r\n"
+                                "\"K-3\",\"Screws\",\"Alder Components Ltd\",\"Box\",\"1.10\"\r\n";
+
+QString targetOf(const TImportWizard &w, int column)
+{
+    return w.tvFieldMappings->topLevelItem(0)->child(column)->text(1);
+}
+
+QStringList targetsOf(const TImportWizard &w)
+{
+    QStringList out;
+    for (const ImportColumn &c : w.columns())
+        out << c.target;
+    return out;
+}
+
+// The imported products (those after the sample's), a line each.
+QStringList importedProducts(const QString &columns = QStringLiteral("OrderCode, Description, Price, SupplierID, "
+                                                                     "OrderUnitsID, PriceCurrency1"))
+{
+    QStringList out;
+    Query q(db(), QStringLiteral("select %1 from Products where ProductID > %2 order by ProductID")
+                      .arg(columns)
+                      .arg(TestDb::Sample::ProductCount));
+    if (!q.exec())
+        return {q.errorText()};
+    const QStringList names = columns.split(QStringLiteral(", "));
+    while (q.next()) {
+        QStringList values;
+        for (const QString &n : names)
+            values << q.value(n).toString();
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+int supplierIdOf(const QString &company)
+{
+    Query q(db(), QStringLiteral("select SupplierID from Customers where CompanyName = :c"));
+    q.bind(QStringLiteral(":c"), company);
+    return q.first() ? int(q.integer(QStringLiteral("SupplierID"))) : -1;
+}
+
+} // namespace
+
+class TstProductImportForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void farnellExportNeedsNoMapping();
+    void rsExportPassesThePreview();
+    void spreadsheetAddsItsSuppliersAndUnits();
+    void fileAndSourceAreAskedFor();
+    void exportExplanations_data();
+    void exportExplanations();
+    void largeImportRefused();
+    void menuCommandImportsUnderTheLock();
+
+private:
+    QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("products.csv"));
+    // Chooses the source and the file and presses Next on the first page.
+    void start(TfrmProductsImport &w, Source source, const QByteArray &content);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    QTemporaryDir files_;
+};
+
+void TstProductImportForm::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    App().Settings = TSettings();
+    App().Settings.DatabaseLocation = db_->path();
+    messages_ = std::make_unique<RecordingMessageService>();
+}
+
+void TstProductImportForm::cleanup()
+{
+    messages_.reset();
+    db_.reset();
+}
+
+QString TstProductImportForm::writeFile(const QByteArray &content, const QString &name)
+{
+    const QString path = files_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(content);
+    return path;
+}
+
+void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QByteArray &content)
+{
+    w.decimalSeparator = QLatin1Char('.');
+    w.sourceOptions.at(source)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QVERIFY(w.btnNext->isEnabled());
+    w.btnNext->click();
+}
+
+void TstProductImportForm::farnellExportNeedsNoMapping()
+{
+    TfrmProductsImport w;
+    QCOMPARE(w.sourceOptions.size(), 3);
+    QCOMPARE(HelpPageFor(w.objectName()), QStringLiteral("suppliers.html"));
+    start(w, Farnell, FarnellExport);
+    // The preview is passed with the titles ticked.
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QVERIFY(w.titlesInFirstRow());
+    QCOMPARE(w.startRow(), 1);
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "(None)", "Price"}));
+    QCOMPARE(w.tvFieldMappings->topLevelItem(0)->child(3)->text(0), QStringLiteral("Item Price"));
+    // The distributor is a supplier now, and the one the list offers.
+    const int farnell = supplierIdOf(QStringLiteral("Farnell InOne"));
+    QVERIFY(farnell > 0);
+    QCOMPARE(DbRows::texts("Customers", "SalesContact", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
+    QCOMPARE(DbRows::texts("Customers", "AccountNumber", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
+    QCOMPARE(w.cboSupplierName->count(), TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(w.cboSupplierName->currentText(), QStringLiteral("Farnell InOne"));
+
+    // Without a Supplier column the products need the one supplier.
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(messages_->texts().constLast(),
+             QStringLiteral("Please select a Field Mapping for the following fields to continue:\r\n\r\n"
+                            "Supplier (or select the \"Associate all Imported Products with one Supplier\" "
+                            "option)\r\n"));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    const QString f = QString::number(farnell);
+    QCOMPARE(importedProducts(), (QStringList{"1234567|Resistor 1k 0.25W|0.02|" + f + "|1|$",
+                                              "7654321|Capacitor 10uF  low ESR|0.15|" + f + "|1|$"}));
+    QCOMPARE(messages_->texts().constLast(), QStringLiteral("Your information has now been Imported!"));
+    QVERIFY(w.wroteAny());
+    QVERIFY(w.btnFinish->isEnabled());
+    QVERIFY(!w.lblImportComplete->isHidden());
+    QCOMPARE(w.lblImportingRecordProgress->text(), QStringLiteral("Record 2 of 2"));
+
+    // Back and on again: the distributor is not added twice.
+    w.btnBack->click();
+    w.btnBack->click();
+    w.btnNext->click();
+    QCOMPARE(DbRows::countIn(db_->path(), QStringLiteral("Customers")), TestDb::Sample::SupplierCount + 1);
+}
+
+void TstProductImportForm::rsExportPassesThePreview()
+{
+    TfrmProductsImport w;
+    start(w, Rs, RsExport);
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QVERIFY(!w.titlesInFirstRow());
+    QCOMPARE(w.tvFieldMappings->topLevelItem(0)->child(0)->text(0), QStringLiteral("Field #0"));
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "(None)", "Price", "(None)"}));
+    QCOMPARE(w.cboSupplierName->currentText(), QStringLiteral("RS Components"));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    const QString rs = QString::number(supplierIdOf(QStringLiteral("RS Components")));
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price, SupplierID")),
+             (QStringList{"123-456|Fuse 2A|1.25|" + rs, "654-321|Fuse holder|0|" + rs}));
+}
+
+void TstProductImportForm::spreadsheetAddsItsSuppliersAndUnits()
+{
+    TfrmProductsImport w;
+    start(w, Spreadsheet, SpreadsheetFile);
+    // A spreadsheet's preview waits for the user.
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Supplier", "OrderUnits", "Price"}));
+    // No distributor is added; the first supplier is offered.
+    QCOMPARE(w.cboSupplierName->count(), TestDb::Sample::SupplierCount);
+    QCOMPARE(w.cboSupplierName->currentIndex(), 0);
+    // A target twice is refused at once.
+    QVERIFY(!w.chooseTarget(w.tvFieldMappings->topLevelItem(0)->child(1), QStringLiteral("OrderCode")));
+    QVERIFY(messages_->texts().constLast().startsWith(
+        "The Purvexa Field \"OrderCode\" has already been mapped to the \"ordercode\" Field."));
+    QCOMPARE(targetOf(w, 1), QStringLiteral("Description"));
+    w.btnNext->click();
+    w.btnImport->click();
+
+    const int oak = supplierIdOf(QStringLiteral("Oak & Sons"));
+    QVERIFY(oak > 0);
+    QCOMPARE(DbRows::countIn(db_->path(), QStringLiteral("Customers")), TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(DbRows::texts("OrderUnits", "OrderUnitsLabel", "OrderUnitsID").mid(TestDb::Sample::OrderUnitCount),
+             QStringList{"Box"});
+    const QString box = QString::number(TestDb::Sample::OrderUnitCount + 1);
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price, SupplierID, OrderUnitsID")),
+             (QStringList{"K-1|12.5|" + QString::number(oak) + "|" + box, "K-2|3|" + QString::number(oak) + "|1",
+                          "K-3|1.1|1|" + box}));
+}
+
+void TstProductImportForm::fileAndSourceAreAskedFor()
+{
+    TfrmProductsImport w;
+    QVERIFY(!w.btnNext->isEnabled());
+    // A source alone lets Next say what is missing.
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    QVERIFY(w.btnNext->isEnabled());
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(messages_->texts(), QStringList{"Please select your Import File and Import Type before proceeding."});
+
+    // A file that cannot be read goes back to the start with the product text.
+    const QString path = writeFile(SpreadsheetFile);
+    w.chooseFile(path);
+    QVERIFY(QFile::remove(path));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(messages_->texts().constLast(),
+             QStringLiteral("An error occurred while importing the Product Information.\r\n\r\nPlease ensure that the "
+                            "file you are importing is not already opened by another program, e.g. Microsoft Excel."));
+}
+
+void TstProductImportForm::exportExplanations_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("begins");
+    QTest::addRow("Farnell") << "btnTellMeMoreFarnell"
+                             << "To Export your products from the FarnellInOne CD-Rom Catalogue, follow these "
+                                "steps:\r\n\r\nWhen viewing the Order Form";
+    QTest::addRow("RS") << "btnTellMeMoreRS"
+                        << "To Export your products from the RS CD-Rom Catalogue, follow these steps:\r\n\r\nWith an "
+                           "Order Form";
+}
+
+void TstProductImportForm::exportExplanations()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, begins);
+    TfrmProductsImport w;
+    auto *b = w.findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QCOMPARE(b->text(), QStringLiteral("Tell me more!"));
+    QVERIFY(!b->accessibleName().isEmpty());
+    b->click();
+    QCOMPARE(messages_->messages.size(), 1);
+    QVERIFY(messages_->texts().constFirst().startsWith(begins));
+    QCOMPARE(messages_->messages.constFirst().icon, IconInformation);
+}
+
+void TstProductImportForm::largeImportRefused()
+{
+    QByteArray content = "\"OrderCode\",\"Description\"\r\n";
+    for (int i = 1; i <= 1001; ++i)
+        content += QStringLiteral("\"L-%1\",\"Part %1\"\r\n").arg(i).toUtf8();
+    TfrmProductsImport w;
+    start(w, Spreadsheet, content);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    messages_->answers = {mrNo};
+    w.btnImport->click();
+    QVERIFY(messages_->texts().at(0).startsWith("You have chosen to import a large number of Products (1001)"));
+    QCOMPARE(messages_->texts().constLast(), QStringLiteral("The import process has been aborted and will now end."));
+    QVERIFY(importedProducts().isEmpty());
+    QVERIFY(!w.wroteAny());
+    QVERIFY(w.btnFinish->isEnabled());
+    QVERIFY(w.lblImportComplete->isHidden());
+}
+
+void TstProductImportForm::menuCommandImportsUnderTheLock()
+{
+    FakeWindowHost host;
+    host.shareDatabase(db_->path(), db_->folder() + QStringLiteral("/KavelundPurvexa.ini"));
+    host.administratorPasswordGiven = true;
+    InstallImportCommands(host);
+    QVERIFY(host.boundCommands.contains(QStringLiteral("tbiImportProducts")));
+
+    const QString lock = GetLockFileName(db_->path());
+    QString action, user, shown;
+    TestSupport::onNextModal([&](QDialog *dialog) {
+        shown = dialog->objectName();
+        ReadLockInfo(lock, action, user);
+        auto *w = qobject_cast<TfrmProductsImport *>(dialog);
+        QVERIFY(w);
+        start(*w, Farnell, FarnellExport);
+        w->cbAssociateSupplier->setChecked(true);
+        w->btnNext->click();
+        w->btnImport->click();
+        w->btnFinish->click();
+    });
+    host.handlers.value(QStringLiteral("tbiImportProducts"))();
+    QCOMPARE(shown, QStringLiteral("TfrmProductsImport"));
+    QCOMPARE(host.administratorLogInsShown, 1);
+    QCOMPARE(action, QStringLiteral("Import Products"));
+    QCOMPARE(user, QStringLiteral("Anna"));
+    QCOMPARE(importedProducts().size(), 2);
+    QVERIFY(!IsLockFileValid(lock));
+    // The others are told to reload.
+    QVERIFY(QFileInfo::exists(GetUpdateFileName(lock)));
+}
+
+QTEST_MAIN(TstProductImportForm)
+#include "tst_productimport.moc"
