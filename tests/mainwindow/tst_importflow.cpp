@@ -1,0 +1,229 @@
+// A shop moving in, in the main window: its suppliers from a mail program's
+// contacts export with one it has already (Suppliers > "Import Suppliers from
+// .CSV...") and its products from a spreadsheet (Products > "Import
+// Products..."), each file chosen in the file dialog; the Suppliers tab, the
+// Suppliers window and the Products window show what came in.
+
+#include "core/appglobals.h"
+#include "exchange/forms/productimport.h"
+#include "exchange/forms/supplierimport.h"
+#include "mainwindow/mainwindow.h"
+#include "reference/forms/manageproducts.h"
+#include "reference/forms/managesuppliers.h"
+#include "reference/producttreemodel.h"
+#include "support/dbrows.h"
+#include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
+
+// Answers the administrator's password dialog, then hands the next modal
+// dialog to next.
+void asAdministrator(std::function<void(QDialog *)> next)
+{
+    TestSupport::onNextModal([next](QDialog *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
+        TestSupport::onNextModal(next);
+        auto *name = d->findChild<QComboBox *>("cboUsername");
+        name->setCurrentIndex(name->findText("Anna"));
+        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
+        d->findChild<QPushButton *>("btnOK")->click();
+    });
+}
+
+// Chooses the file in the wizard's file dialog, as the "..." button opens it.
+void chooseInDialog(TImportWizard &wizard, const QString &path)
+{
+    TestSupport::onNextModal([path](QDialog *files) {
+        if (QWidget *focus = files->focusWidget())
+            focus->clearFocus();
+        qobject_cast<QFileDialog *>(files)->selectFile(path);
+        files->accept();
+    });
+    wizard.btnChooseFile->click();
+}
+
+QStringList listedSuppliers(const QTreeWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0);
+    return out;
+}
+
+} // namespace
+
+class TstImportFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void suppliersThenProducts();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<TfrmMainKavelundPurvexa> w_;
+    QTemporaryDir files_;
+};
+
+void TstImportFlow::init()
+{
+    TestSupport::useHomeFolders(Now);
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    messages_ = std::make_unique<RecordingMessageService>();
+    QVERIFY(TestSupport::makeAnnaTheAdministrator());
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+}
+
+void TstImportFlow::cleanup()
+{
+    w_.reset();
+    messages_.reset();
+    db_.reset();
+    Clock::setNow(QDateTime());
+}
+
+QString TstImportFlow::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = files_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(content);
+    return path;
+}
+
+void TstImportFlow::suppliersThenProducts()
+{
+    auto *suppliers = w_->findChild<QTreeWidget *>("treeContactList");
+    QVERIFY(suppliers);
+
+    // The suppliers, from a mail program's contacts export; one of them is
+    // stored already (in another case) and is replaced.
+    const QString contacts = writeFile(QStringLiteral("contacts.csv"),
+                                       "\"Name\",\"E-mail Address\",\"Company\"\r\n"
+                                       "\"Olive Oak\",\"olive@oak.example\",\"Oak & Sons\"\r\n"
+                                       "\"Bo Birch\",\"bo@birch.example\",\"BIRCH OFFICE SUPPLY\"\r\n");
+    QString shown;
+    QString duplicate;
+    asAdministrator([&](QDialog *d) {
+        shown = d->objectName();
+        auto *wizard = qobject_cast<TfrmCustomerImport *>(d);
+        QVERIFY(wizard);
+        wizard->sourceOptions.at(3)->setChecked(true);
+        chooseInDialog(*wizard, contacts);
+        QCOMPARE(wizard->fileName(), contacts);
+        wizard->btnNext->click();
+        wizard->cbFirstRowTitles->setChecked(true);
+        wizard->btnNext->click();
+        QTreeWidgetItem *root = wizard->tvFieldMappings->topLevelItem(0);
+        QVERIFY(wizard->chooseTarget(root->child(0), QStringLiteral("SalesContact")));
+        QVERIFY(wizard->chooseTarget(root->child(1), QStringLiteral("EmailAddress")));
+        QVERIFY(wizard->chooseTarget(root->child(2), QStringLiteral("CompanyName")));
+        wizard->btnNext->click();
+        QCOMPARE(wizard->page(), TImportWizard::ImportFields);
+        TestSupport::onNextModal([&](QDialog *found) {
+            duplicate = found->objectName();
+            found->findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
+        });
+        wizard->btnImport->click();
+        wizard->btnFinish->click();
+    });
+    w_->command("tbiImport")->trigger();
+    QCOMPARE(shown, QStringLiteral("TfrmCustomerImport"));
+    QCOMPARE(duplicate, QStringLiteral("TfrmDuplicateContactFound"));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    // The Suppliers tab lists the new one at once; the stored one took the
+    // file's values.
+    QVERIFY(listedSuppliers(suppliers).contains(QStringLiteral("Oak & Sons")));
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").size(), TestDb::Sample::SupplierCount + 1);
+
+    // The products, from a spreadsheet naming their suppliers and units.
+    messages_->messages.clear();
+    const QString sheet = writeFile(QStringLiteral("products.csv"),
+                                    "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\",\"Price\"\r\n"
+                                    "\"OAK-1\",\"Oak shelf\",\"Oak & Sons\",\"Box\",\"12.50\"\r\n"
+                                    "\"PIN-1\",\"Pine board\",\"Pine Traders\",\"unit(s)\",\"3\"\r\n");
+    asAdministrator([&](QDialog *d) {
+        shown = d->objectName();
+        auto *wizard = qobject_cast<TfrmProductsImport *>(d);
+        QVERIFY(wizard);
+        wizard->decimalSeparator = QLatin1Char('.');
+        wizard->sourceOptions.at(0)->setChecked(true);
+        chooseInDialog(*wizard, sheet);
+        wizard->btnNext->click();
+        wizard->cbFirstRowTitles->setChecked(true);
+        wizard->btnNext->click();
+        QCOMPARE(wizard->page(), TImportWizard::FieldMappings);
+        wizard->btnNext->click();
+        wizard->btnImport->click();
+        wizard->btnFinish->click();
+    });
+    w_->command("tbiImportProducts")->trigger();
+    QCOMPARE(shown, QStringLiteral("TfrmProductsImport"));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QVERIFY(listedSuppliers(suppliers).contains(QStringLiteral("Pine Traders")));
+
+    // The Suppliers window.
+    QStringList inSuppliersWindow;
+    asAdministrator([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmManageCustomers *>(d);
+        QVERIFY(form);
+        for (const TSupplier &s : form->suppliers())
+            inSuppliersWindow << s.CompanyName + QLatin1Char('/') + s.SalesContact;
+        form->btnClose->click();
+    });
+    w_->command("tbiManageCustomers")->trigger();
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("Oak & Sons/Olive Oak")));
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("BIRCH OFFICE SUPPLY/Bo Birch")));
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("Pine Traders/Sales")));
+
+    // The Products window, each product under its supplier.
+    QStringList productTree;
+    asAdministrator([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmManageProducts *>(d);
+        QVERIFY(form);
+        const ProductTreeModel *m = form->productModel;
+        for (int g = 0; g < m->rowCount(); ++g)
+            for (int p = 0; p < m->rowCount(m->index(g, 0)); ++p)
+                productTree << m->index(g, 0).data().toString() + ": "
+                        + m->index(p, 0, m->index(g, 0)).data().toString();
+        form->btnClose->click();
+    });
+    w_->command("tbiManageProducts")->trigger();
+    const QStringList imported = productTree.filter(QRegularExpression("OAK-1|PIN-1"));
+    QCOMPARE(imported.size(), 2);
+    QVERIFY2(imported.at(0).startsWith(QStringLiteral("Oak & Sons: Oak shelf, OAK-1")), qPrintable(imported.at(0)));
+    QVERIFY2(imported.at(1).startsWith(QStringLiteral("Pine Traders: Pine board, PIN-1")), qPrintable(imported.at(1)));
+}
+
+QTEST_MAIN(TstImportFlow)
+#include "tst_importflow.moc"
