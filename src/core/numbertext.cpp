@@ -5,7 +5,6 @@
 #include "translation.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -72,12 +71,47 @@ QString DigitsAndSeparatorOnly(const QString &text, QChar decimalSeparator)
     return out;
 }
 
+namespace {
+
+// Whether t reads [+-]digits[sep digits] or [+-]sep digits, with an optional
+// exponent [eE][+-]digits. A scan, not a pattern: an import reads a price per
+// record through here.
+bool hasNumberShape(QStringView t, QChar sep)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    const qsizetype whole = digits();
+    qsizetype fraction = 0;
+    if (i < n && t[i] == sep) {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
 bool StrictTextToFloat(const QString &text, QChar decimalSeparator, double &value)
 {
     const QString t = text.trimmed();
-    const QString sep = QRegularExpression::escape(QString(decimalSeparator));
-    const QRegularExpression shape(QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$").arg(sep));
-    if (!shape.match(t).hasMatch())
+    if (!hasNumberShape(t, decimalSeparator))
         return false;
     QString c = t;
     c.replace(decimalSeparator, QLatin1Char('.'));

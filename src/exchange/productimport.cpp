@@ -32,15 +32,10 @@ QString knownTarget(const QString &target)
     return at < 0 ? QString() : targets.at(at);
 }
 
-// The supplier of that company name, or a new one under it with that sales
-// contact and the name as its account number.
-int findOrAddSupplier(const QString &name, const QString &salesContact, const QSqlDatabase &db)
+// A new supplier under that company name, with that sales contact and the
+// name as its account number.
+int addSupplier(const QString &name, const QString &salesContact, const QSqlDatabase &db)
 {
-    QString email;
-    QString contact;
-    const int found = FindSupplierByCompanyName(name, email, contact, db);
-    if (found >= 0)
-        return found;
     TNewSupplier supplier;
     supplier.SalesContact = salesContact;
     supplier.AccountNumber = name;
@@ -113,10 +108,14 @@ public:
 
     // Asked once: without a default currency the user hears so once, not for
     // every price of every record.
-    void prepare()
+    // False when the suppliers cannot be read (the user has been told).
+    bool prepare()
     {
         GetDefaultCurrencySymbol(false, currency_, db_);
         defaultUnits_ = DefaultOrderUnitsID(db_);
+        // The suppliers the records name are sought among those read once
+        // here and those the run adds, not by a scan of the table per record.
+        return run_.oneSupplierForAll || mapping_.supplierField < 0 || LoadSupplierCompanies(suppliers_, db_);
     }
 
     bool write(const ImportRecord &record)
@@ -157,15 +156,30 @@ private:
         if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
             return 0;
         const QString name = StoredImportText(record.at(mapping_.supplierField)).left(TextWidth);
+        const qint64 found = suppliers_.lastKeyOf(name);
+        if (found >= 0)
+            return int(found);
         // One that cannot be added leaves the product without a supplier.
-        return std::max(findOrAddSupplier(name, QStringLiteral("Sales"), db_), 0);
+        const int added = addSupplier(name, QStringLiteral("Sales"), db_);
+        if (added <= 0)
+            return 0;
+        suppliers_.set(name, added);
+        return added;
     }
 
     int unitsOf(const ImportRecord &record)
     {
         if (mapping_.unitsField < 0 || mapping_.unitsField >= record.size())
             return defaultUnits_;
-        return FindOrAddOrderUnit(StoredImportText(record.at(mapping_.unitsField)), false, db_);
+        // A catalogue names a few units on every line: each label is found
+        // or added once.
+        const QString label = StoredImportText(record.at(mapping_.unitsField));
+        if (const auto known = units_.constFind(label); known != units_.cend())
+            return *known;
+        const int units = FindOrAddOrderUnit(label, false, db_);
+        if (units > 0)
+            units_.insert(label, units);
+        return units;
     }
 
     const TProductImportRun &run_;
@@ -175,6 +189,8 @@ private:
     QChar separator_;
     QString currency_;
     int defaultUnits_ = -1;
+    TextKeyIndex suppliers_;
+    QHash<QString, int> units_;
 };
 
 void tellFailure(const QSqlDatabase &db, int record)
@@ -289,7 +305,10 @@ int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db
     const QString name = DistributorSupplierName(source);
     if (name.isEmpty())
         return 0;
-    return findOrAddSupplier(name, name, db);
+    QString email;
+    QString contact;
+    const int found = FindSupplierByCompanyName(name, email, contact, db);
+    return found >= 0 ? found : addSupplier(name, name, db);
 }
 
 double ImportedPrice(const QString &text, QChar decimalSeparator)
@@ -329,7 +348,8 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
 {
     TProductImportResult result;
     ProductWriter writer(run, db);
-    writer.prepare();
+    if (!writer.prepare())
+        return result;
     const int count = int(records.size());
     const int batch = std::max(run.batchSize, 1);
     int next = 0;

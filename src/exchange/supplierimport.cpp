@@ -102,7 +102,9 @@ public:
     {
     }
 
-    bool insert(const ImportRecord &record)
+    // The new row's key; 0 when it could not be written. company receives the
+    // company name as stored.
+    qint64 insert(const ImportRecord &record, QString &company)
     {
         QList<ColumnValue> values;
         for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
@@ -114,8 +116,11 @@ public:
             if (value)
                 values.append({target, QStringLiteral(":v%1").arg(i), *value});
         }
-        if (values.isEmpty())
-            return Query(db_, QStringLiteral("insert into Customers default values")).exec();
+        company = storedCompany(values);
+        if (values.isEmpty()) {
+            Query q(db_, QStringLiteral("insert into Customers default values"));
+            return q.exec() ? q.lastInsertId() : 0;
+        }
         QStringList columns;
         QStringList names;
         for (const ColumnValue &v : values) {
@@ -124,11 +129,12 @@ public:
         }
         Query q(db_, QStringLiteral("insert into Customers (%1) values (%2)")
                          .arg(columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
-        return run(q, values);
+        return run(q, values) ? q.lastInsertId() : 0;
     }
 
-    // Leaves the columns the record has no field for as they are.
-    bool update(const ImportRecord &record, int supplierID)
+    // Leaves the columns the record has no field for as they are. company
+    // receives the company name written; empty when it stays.
+    bool update(const ImportRecord &record, int supplierID, QString &company)
     {
         QList<ColumnValue> values;
         QStringList sets;
@@ -140,6 +146,7 @@ public:
             values.append({target, QStringLiteral(":v%1").arg(i), SupplierImportValue(target, record.at(field), locale_)});
             sets << target + QStringLiteral(" = ") + values.constLast().name;
         }
+        company = storedCompany(values);
         if (values.isEmpty())
             return true;
         Query q(db_, QStringLiteral("update Customers set %1 where SupplierID = :id").arg(sets.join(QStringLiteral(", "))));
@@ -153,6 +160,14 @@ private:
         QString name;
         QVariant value;
     };
+
+    static QString storedCompany(const QList<ColumnValue> &values)
+    {
+        for (const ColumnValue &v : values)
+            if (v.target == CompanyName)
+                return v.value.toString();
+        return {};
+    }
 
     static bool run(Query &q, const QList<ColumnValue> &values)
     {
@@ -309,6 +324,13 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         return result;
     }
     RecordWriter writer(mapped, options.locale, db);
+    // Each record's company is sought among the suppliers read once here and
+    // those the run writes, not by a scan of the table per record.
+    TextKeyIndex companies;
+    if (!LoadSupplierCompanies(companies, db)) {
+        result.outcome = SupplierImportOutcome::Failed;
+        return result;
+    }
     RefusedWrites refused(db);
     const int batchSize = std::max(options.batchSize, 1);
     bool alwaysReplace = false;
@@ -349,7 +371,9 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         if (!alwaysCreateNew) {
             QString email;
             QString contact;
-            supplierID = FindSupplierByCompanyName(company, email, contact, db);
+            supplierID = int(companies.lastKeyOf(company));
+            if (supplierID >= 0 && !alwaysReplace && !ReadSupplierContact(supplierID, email, contact, db))
+                supplierID = -1;
             if (supplierID >= 0 && alwaysReplace) {
                 decision = DuplicateReplace;
             } else if (supplierID >= 0) {
@@ -378,12 +402,18 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             }
         }
         if (decision == DuplicateReplace) {
-            if (!writer.update(record, supplierID))
+            QString written;
+            if (!writer.update(record, supplierID, written))
                 return failAt(i);
+            if (!written.isNull())
+                companies.set(written, supplierID);
             ++result.updated;
         } else if (decision == DuplicateCreateNew) {
-            if (!writer.insert(record))
+            QString written;
+            const qint64 added = writer.insert(record, written);
+            if (added <= 0)
                 return failAt(i);
+            companies.set(written, added);
             ++result.inserted;
         } else {
             ++result.skipped;

@@ -53,6 +53,60 @@ bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &
     return q.lastError().type() == QSqlError::NoError;
 }
 
+namespace {
+
+// Texts SameText finds equal have the same key: each code point is folded
+// the way that comparison folds it. Other texts may share a key too, so a
+// look-up still compares.
+QString foldedKey(const QString &text)
+{
+    QString key;
+    key.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(folded)) {
+            key += QChar(QChar::highSurrogate(folded));
+            key += QChar(QChar::lowSurrogate(folded));
+        } else {
+            key += QChar(char16_t(folded));
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column)
+{
+    rows_.clear();
+    textOf_.clear();
+    Query q(db, QStringLiteral("select %1, %2 from %3").arg(keyColumn, column, table));
+    if (!q.isPrepared() || !q.exec())
+        return false;
+    while (q.next())
+        set(q.text(column), q.integer(keyColumn));
+    return q.lastError().type() == QSqlError::NoError;
+}
+
+qint64 TextKeyIndex::lastKeyOf(const QString &text) const
+{
+    const QString wanted = cut255(text);
+    qint64 last = -1;
+    const auto [first, end] = rows_.equal_range(foldedKey(wanted));
+    for (auto it = first; it != end; ++it)
+        if (it->key > last && SameText(it->text, wanted))
+            last = it->key;
+    return last;
+}
+
+void TextKeyIndex::set(const QString &text, qint64 key)
+{
+    if (const auto old = textOf_.constFind(key); old != textOf_.cend())
+        rows_.remove(foldedKey(*old), Row{*old, key});
+    textOf_.insert(key, text);
+    rows_.insert(foldedKey(text), Row{text, key});
+}
+
 RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key)
 {
     Query q(db, select);

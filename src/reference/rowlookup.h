@@ -2,6 +2,7 @@
 
 #include "core/numbertext.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -29,6 +30,30 @@ int StoredLength(const QString &text);
 using ColumnText = std::pair<QString, QString>;
 bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &keyColumn,
                    const QList<ColumnText> &texts, QList<qint64> &keys, int maxKeys = 0);
+
+// The keys of a table's rows by one of its text columns, read once, for a run
+// that looks up many texts while it holds the database (the imports): one
+// read in place of a scan per look-up. It compares as KeysWithTexts does.
+class TextKeyIndex
+{
+public:
+    // Reads every row's key and text. False after a database error.
+    bool load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column);
+    // The highest key whose text is the same as text (cut to 255 characters
+    // first); -1 when there is none.
+    qint64 lastKeyOf(const QString &text) const;
+    // The row of key holds text now (a row the run has written).
+    void set(const QString &text, qint64 key);
+
+private:
+    struct Row {
+        QString text;
+        qint64 key = 0;
+        bool operator==(const Row &) const = default;
+    };
+    QMultiHash<QString, Row> rows_;
+    QHash<qint64, QString> textOf_;
+};
 
 // Whether a row is referenced elsewhere; Unknown when the check failed.
 enum class RowUse { Free, Used, Unknown };

@@ -101,17 +101,30 @@ int FindSupplierByCompanyName(const QString &companyName, QString &emailAddress,
                               const QSqlDatabase &db)
 {
     const int id = lastSupplierWith(db, {{QStringLiteral("CompanyName"), companyName}});
-    if (id < 0)
+    if (id < 0 || !ReadSupplierContact(id, emailAddress, salesContact, db))
         return -1;
+    return id;
+}
+
+bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db)
+{
+    if (index.load(db, QStringLiteral("Customers"), QStringLiteral("SupplierID"), QStringLiteral("CompanyName")))
+        return true;
+    tell(db, CheckingSupplierFailed);
+    return false;
+}
+
+bool ReadSupplierContact(int supplierID, QString &emailAddress, QString &salesContact, const QSqlDatabase &db)
+{
     Query q(db, QStringLiteral("select EmailAddress, SalesContact from Customers where SupplierID = :id"));
-    q.bind(QStringLiteral(":id"), id);
+    q.bind(QStringLiteral(":id"), supplierID);
     if (!q.isPrepared() || !q.first()) {
         tell(db, CheckingSupplierFailed);
-        return -1;
+        return false;
     }
     emailAddress = q.text(QStringLiteral("EmailAddress"));
     salesContact = q.text(QStringLiteral("SalesContact"));
-    return id;
+    return true;
 }
 
 double SupplierDiscount(int supplierID, const QSqlDatabase &db)

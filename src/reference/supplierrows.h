@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/dmorders.h"
+#include "reference/rowlookup.h"
 #include "reference/supplierfields.h"
 
 #include <QSqlDatabase>
@@ -37,6 +38,16 @@ int FindSupplier(const QString &salesContact, const QString &companyName, const 
 // left as they were.
 int FindSupplierByCompanyName(const QString &companyName, QString &emailAddress, QString &salesContact,
                               const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// Every supplier's key by company name, compared as FindSupplierByCompanyName
+// compares, for a run that finds many suppliers by name while it holds the
+// database. False after a database error (the user is told).
+bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db = TdmOrders::dbKavelund());
+
+// The supplier's e-mail address and contact. False when they cannot be read
+// (the user is told); the out-arguments are then left as they were.
+bool ReadSupplierContact(int supplierID, QString &emailAddress, QString &salesContact,
+                         const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // The supplier's discount in percent (0 when none is stored); -1.0 when there
 // is no such supplier or it cannot be read. Tells the user nothing.

@@ -150,7 +150,8 @@ void TstImportFlow::suppliersThenProducts()
         QVERIFY(wizard->chooseTarget(root->child(2), QStringLiteral("CompanyName")));
         wizard->btnNext->click();
         QCOMPARE(wizard->page(), TImportWizard::ImportFields);
-        TestSupport::onNextModal([&](QDialog *found) {
+        // The wizard is modal itself: the driver waits for the duplicate dialog.
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmDuplicateContactFound"), [&](QDialog *found) {
             duplicate = found->objectName();
             found->findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
         });

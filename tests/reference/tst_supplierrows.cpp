@@ -50,6 +50,9 @@ private slots:
     void findSupplier();
     void findSupplierByCompanyName();
     void findSupplierFailure();
+    void companyIndexAgreesWithTheLookUp_data();
+    void companyIndexAgreesWithTheLookUp();
+    void companyIndexFollowsTheRun();
     void supplierDiscount_data();
     void supplierDiscount();
     void deleteSupplierIfUnused_data();
@@ -187,6 +190,50 @@ void TstSupplierRows::findSupplierFailure()
     QCOMPARE(FindSupplierByCompanyName("Alder", email, contact), -1);
     QCOMPARE(email, QStringLiteral("untouched"));
     QCOMPARE(messages_->texts(), (QStringList{CheckingSupplierFailed, CheckingSupplierFailed}));
+}
+
+void TstSupplierRows::companyIndexAgreesWithTheLookUp_data()
+{
+    QTest::addColumn<QString>("company");
+    // Stored: 1 "Alder", 2 "Żuraw Sp.", 3 "ALDER", 4 the Deseret "𐐀 Co" (a
+    // letter beyond the first 65,536), 5 a 300-letter name stored cut to 255,
+    // 6 "Kelvin" with the Kelvin sign, 7 an empty name.
+    QTest::addRow("the last of two") << "alder";
+    QTest::addRow("beyond ASCII") << "żURAW SP.";
+    QTest::addRow("beyond the first plane") << QStringLiteral("\U00010428 co");
+    QTest::addRow("longer than a column") << QString(300, QLatin1Char('q'));
+    QTest::addRow("Kelvin sign folds to k") << "kelvin";
+    QTest::addRow("empty") << "";
+    QTest::addRow("part of a name") << "Ald";
+    QTest::addRow("none") << "Birch";
+}
+
+void TstSupplierRows::companyIndexAgreesWithTheLookUp()
+{
+    QFETCH(QString, company);
+    for (const QString &name : {QStringLiteral("Alder"), QStringLiteral("Żuraw Sp."), QStringLiteral("ALDER"),
+                                QStringLiteral("\U00010400 Co"), QString(300, QLatin1Char('Q')),
+                                QStringLiteral("\u212Aelvin")})
+        QVERIFY(InsertSupplier(supplier(name, "Jo", "")) > 0);
+    exec("insert into Customers (CompanyName) values ('')");
+    TextKeyIndex index;
+    QVERIFY(LoadSupplierCompanies(index));
+    QString email, contact;
+    QCOMPARE(index.lastKeyOf(company), qint64(FindSupplierByCompanyName(company, email, contact)));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstSupplierRows::companyIndexFollowsTheRun()
+{
+    QCOMPARE(InsertSupplier(supplier("Alder", "Jo", "")), 1);
+    TextKeyIndex index;
+    QVERIFY(LoadSupplierCompanies(index));
+    // A supplier the run adds is found; one it renames is found by its new name only.
+    index.set(QStringLiteral("Birch"), 2);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("BIRCH")), 2);
+    index.set(QStringLiteral("."), 1);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("alder")), -1);
+    QCOMPARE(index.lastKeyOf(QStringLiteral(".")), 1);
 }
 
 void TstSupplierRows::supplierDiscount_data()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QString>
 #include <QTimer>
 #include <functional>
 
@@ -12,15 +13,15 @@ namespace TestSupport {
 // this before the call that opens the dialog). act must close the dialog; if
 // it does not, the dialog is rejected so that a failing check cannot hang the
 // test. Gives up after timeoutMs when no dialog appears.
-inline void onNextModal(std::function<void(QDialog *)> act, int timeoutMs = 10000)
+inline void onNextModal(std::function<void(QDialog *)> act, int timeoutMs = 10000, QString objectName = QString())
 {
     auto timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act = std::move(act), timeoutMs, objectName] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) {
+        if (!dialog || !dialog->isVisible() || (!objectName.isEmpty() && dialog->objectName() != objectName)) {
             if (clock->elapsed() > timeoutMs)
                 timer->deleteLater();
             return;
@@ -36,6 +37,13 @@ inline void onNextModal(std::function<void(QDialog *)> act, int timeoutMs = 1000
             dialog->QDialog::done(QDialog::Rejected);
     });
     timer->start();
+}
+
+// The same for the next modal dialog of that object name, for a dialog that
+// opens while another modal one (a wizard) is active.
+inline void onNextModalNamed(const QString &objectName, std::function<void(QDialog *)> act, int timeoutMs = 10000)
+{
+    onNextModal(std::move(act), timeoutMs, objectName);
 }
 
 }
