@@ -1,5 +1,7 @@
 #include "exchange/delimitedreader.h"
 
+#include "exchange/codepage.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -21,12 +23,6 @@ void blankQuotedDelimiters(QString &line, QChar delimiter, bool inside)
             c = QLatin1Char(' ');
     }
 }
-
-// The characters 0x80 to 0x9F of Windows-1252; the rest is Latin-1.
-constexpr char16_t Windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 } // namespace
 
@@ -294,13 +290,7 @@ QString DecodeImportText(const QByteArray &bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        text += (b >= 0x80 && b < 0xA0) ? QChar(Windows1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
+    return DecodeCodePage(bytes, CodePage::Windows1252);
 }
 
 QStringList ImportTextLines(const QString &text)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// The single-byte code pages of files written by Windows and DOS programs.
+// Bytes below 0x80 are ASCII in all of them.
+enum class CodePage {
+    Windows1252, // Western Windows: Latin-1 with the euro sign and curly quotes
+    Dos437,      // the original IBM PC
+    Dos850,      // DOS Western Europe
+};
+
+QString DecodeCodePage(QByteArrayView bytes, CodePage page);
