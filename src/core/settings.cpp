@@ -32,6 +32,7 @@ const QString WebUpdate = QStringLiteral("WebUpdate");
 const QString Database = QStringLiteral("Database");
 const QString Support = QStringLiteral("Support");
 const QString Security = QStringLiteral("Security");
+const QString ContactManagerSection = QStringLiteral("ContactManager");
 
 #define FIELD(member) [](TSettings &s) -> FieldRef { return &s.member; }
 #define ARRAY_FIELD(member, i) [i](TSettings &s) -> FieldRef { return &s.member[size_t(i)]; }
@@ -262,6 +263,11 @@ std::vector<Entry> build()
         Kind::ReadOnly);
 
     add(Security, QStringLiteral("CredentialKey"), FIELD(CredentialKey), str(DefaultCredentialKey));
+
+    // Read only: the contact manager's state belongs to it, and a save of the
+    // program's settings must not freeze it.
+    add(ContactManagerSection, QStringLiteral("ContactTable"), FIELD(ContactTable), empty, Kind::ReadOnly);
+    add(ContactManagerSection, QStringLiteral("CurrentContact"), FIELD(CurrentContact), 1, Kind::ReadOnly);
     return t;
 }
 

@@ -188,6 +188,13 @@ struct TSettings {
     // [Security]: the key the stored log-ins are enciphered with.
     QString CredentialKey;
 
+    // [ContactManager]: what the contact manager stand-in has open, as the
+    // user sets it (read, never written): the contact table (none: the
+    // contact manager is not installed) and the contact its contact view
+    // shows, counted from 1.
+    QString ContactTable;
+    int CurrentContact = 1;
+
     // The five report text files of the data folder, one entry per line.
     QStringList ReportFooter;
     QStringList QRReportFooter;

@@ -12,6 +12,14 @@
         <translation>Build-Nummer</translation>
     </message>
     <message>
+        <source>dBASE contact table</source>
+        <translation>dBASE-Kontakttabelle</translation>
+    </message>
+    <message>
+        <source>The contact manager shows no contact.</source>
+        <translation>Der Kontaktmanager zeigt keinen Kontakt an.</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

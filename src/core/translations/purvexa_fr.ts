@@ -8,6 +8,14 @@
         <translation>Compilation</translation>
     </message>
     <message>
+        <source>dBASE contact table</source>
+        <translation>table de contacts dBASE</translation>
+    </message>
+    <message>
+        <source>The contact manager shows no contact.</source>
+        <translation>Le gestionnaire de contacts n'affiche aucun contact.</translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
