@@ -132,9 +132,15 @@ void TstActImport::contactsBecomeSuppliers()
                      contact(QStringLiteral("BIRCH OFFICE SUPPLY"), QStringLiteral("Bo"),
                              QStringLiteral("bo@b.example")),
                      full};
-    const ActImportResult result = run([](const DuplicateSupplier &) { return int(DuplicateCreateNew); });
+    // The question leaves the file free for the others while it waits.
+    bool fileFree = false;
+    const ActImportResult result = run([&](const DuplicateSupplier &) {
+        fileFree = TestDb::writeFromAnotherConnection(db_->path());
+        return int(DuplicateCreateNew);
+    });
     QCOMPARE(result.outcome, ActImportOutcome::Imported);
     QCOMPARE(result.inserted, 3);
+    QVERIFY(fileFree);
     QCOMPARE(companies().mid(TestDb::Sample::SupplierCount),
              (QStringList{".", "BIRCH OFFICE SUPPLY", "Müller & Söhne"}));
     // The empty contact is kept, under the defaults.
