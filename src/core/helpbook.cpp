@@ -32,6 +32,8 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmCustomerImport", "suppliers.html"},
         {"TfrmDuplicateContactFound", "suppliers.html"},
         {"TfrmProductsImport", "suppliers.html"},
+        {"TfrmImportFromACT", "suppliers.html"},
+        {"TfrmActDatabaseLogin", "suppliers.html"},
         // The lookup lists of the Administration menu, each with its edit window.
         {"TfrmManageCurrencies", "lists.html"},
         {"TfrmEditCurrencies", "lists.html"},

@@ -79,3 +79,27 @@ QString ImportFailedMessage(int record)
         + TranslateText(QStringLiteral("The import stopped at record %1; the records before it have been stored."))
               .arg(record);
 }
+
+ImportBatches::ImportBatches(const QSqlDatabase &db, int batchSize) : db_(db), batchSize_(std::max(batchSize, 1))
+{
+}
+
+bool ImportBatches::begin()
+{
+    if (!batch_)
+        batch_.emplace(db_);
+    return batch_->begun();
+}
+
+bool ImportBatches::written()
+{
+    return ++rows_ < batchSize_ || end();
+}
+
+bool ImportBatches::end()
+{
+    const bool ok = !batch_ || !batch_->begun() || batch_->commit();
+    batch_.reset();
+    rows_ = 0;
+    return ok;
+}

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/database/transactionscope.h"
 #include "exchange/delimitedreader.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the import wizards share: the mapping of file columns to a table's
 // columns, and the reading of the file the user chose.
@@ -44,3 +48,26 @@ QString ImportFinishedMessage(const ImportParseCounts &counts);
 // The message of an import that stopped at a record (from 1) that could not
 // be written; those before it stay stored.
 QString ImportFailedMessage(int record);
+
+// The writes of an import in short transactions of batchSize rows, so that no
+// transaction stays open for a whole file and none is open while the user is
+// asked.
+class ImportBatches
+{
+public:
+    ImportBatches(const QSqlDatabase &db, int batchSize);
+
+    // Opens a transaction unless one is open; false when it could not.
+    bool begin();
+    // A row was written: the transaction ends once it holds batchSize rows.
+    // False when that commit failed.
+    bool written();
+    // Commits the open transaction, if any; false when that failed.
+    bool end();
+
+private:
+    QSqlDatabase db_;
+    int batchSize_;
+    int rows_ = 0;
+    std::optional<TransactionScope> batch_;
+};

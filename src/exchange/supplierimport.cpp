@@ -332,39 +332,24 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         return result;
     }
     RefusedWrites refused(db);
-    const int batchSize = std::max(options.batchSize, 1);
     bool alwaysReplace = false;
     bool alwaysCreateNew = false;
-    std::optional<TransactionScope> batch;
-    int inBatch = 0;
+    ImportBatches batches(db, options.batchSize);
     auto failAt = [&](int i) {
         // What was written before the failing record stays.
-        if (batch && batch->begun())
-            batch->commit();
-        batch.reset();
+        batches.end();
         result.outcome = SupplierImportOutcome::Failed;
         result.failedRecord = i;
         if (!refused.any())
             ShowInfoMessage(ImportFailedMessage(i));
         return result;
     };
-    auto endBatch = [&] {
-        bool ok = true;
-        if (batch)
-            ok = batch->commit();
-        batch.reset();
-        inBatch = 0;
-        return ok;
-    };
     for (int i = 1; i <= count; ++i) {
         if (hooks.progress)
             hooks.progress(i, count);
         const ImportRecord &record = records.at(i - 1);
-        if (!batch) {
-            batch.emplace(db);
-            if (!batch->begun())
-                return failAt(i);
-        }
+        if (!batches.begin())
+            return failAt(i);
         const QString company = StoredImportText(recordField(record, mapped.fieldOf(CompanyName)));
         int supplierID = -1;
         int decision = DuplicateCreateNew;
@@ -378,7 +363,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                 decision = DuplicateReplace;
             } else if (supplierID >= 0) {
                 // The question is asked with no transaction open.
-                if (!endBatch())
+                if (!batches.end())
                     return failAt(i);
                 const DuplicateSupplier duplicate{
                     company,
@@ -388,16 +373,9 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                     StoredImportText(recordField(record, mapped.fieldOf(SalesContact))),
                     StoredImportText(recordField(record, mapped.fieldOf(EmailAddress))),
                 };
-                decision = hooks.askDuplicate ? hooks.askDuplicate(duplicate) : DuplicateSkip;
-                if (decision == DuplicateAlwaysReplace) {
-                    alwaysReplace = true;
-                    decision = DuplicateReplace;
-                } else if (decision == DuplicateAlwaysCreateNew) {
-                    alwaysCreateNew = true;
-                    decision = DuplicateCreateNew;
-                }
-                batch.emplace(db);
-                if (!batch->begun())
+                decision = DuplicateDecision(hooks.askDuplicate ? hooks.askDuplicate(duplicate) : DuplicateSkip,
+                                             alwaysReplace, alwaysCreateNew);
+                if (!batches.begin())
                     return failAt(i);
             }
         }
@@ -418,12 +396,25 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         } else {
             ++result.skipped;
         }
-        if (++inBatch >= batchSize && !endBatch())
+        if (!batches.written())
             return failAt(i);
     }
-    if (!endBatch())
+    if (!batches.end())
         return failAt(count);
     return result;
+}
+
+int DuplicateDecision(int answer, bool &alwaysReplace, bool &alwaysCreateNew)
+{
+    if (answer == DuplicateAlwaysReplace) {
+        alwaysReplace = true;
+        return DuplicateReplace;
+    }
+    if (answer == DuplicateAlwaysCreateNew) {
+        alwaysCreateNew = true;
+        return DuplicateCreateNew;
+    }
+    return answer;
 }
 
 QString ImportFileUnreadableMessage()

@@ -65,6 +65,10 @@ enum DuplicateResult {
     DuplicateAlwaysCreateNew = 4,
 };
 
+// The answer to a duplicate as a run acts on it: the two "always" answers
+// become Replace and CreateNew and set their flag for the rest of the run.
+int DuplicateDecision(int answer, bool &alwaysReplace, bool &alwaysCreateNew);
+
 struct SupplierImportHooks {
     // Before record i (from 1) of count.
     std::function<void(int i, int count)> progress;

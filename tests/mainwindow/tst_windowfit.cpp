@@ -15,6 +15,7 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
+#include "exchange/forms/actimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
 #include "maintenance/forms/archivedatabase.h"
@@ -283,6 +284,10 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmCustomerImport>(nullptr);
     if (which == QLatin1String("product import"))
         return measured<TfrmProductsImport>(nullptr);
+    if (which == QLatin1String("ACT! import"))
+        return measured<TfrmImportFromACT>(nullptr, nullptr);
+    if (which == QLatin1String("ACT! login"))
+        return measured<TfrmActDatabaseLogin>(nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -304,7 +309,8 @@ void TstWindowFit::windowFitsTheScreen_data()
         for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
-                                  "archive database", "record export", "supplier import", "product import"})
+                                  "archive database", "record export", "supplier import", "product import",
+                                  "ACT! import", "ACT! login"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

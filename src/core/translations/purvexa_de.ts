@@ -6965,5 +6965,117 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Select Information Links</source>
         <translation>Informationsverknüpfungen wählen</translation>
     </message>
+    <message>
+        <source>ACT! Database Login</source>
+        <translation>ACT!-Datenbank-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Please enter the Username and Password for your ACT! Database.</source>
+        <translation>Bitte geben Sie den Benutzernamen und das Kennwort Ihrer ACT!-Datenbank ein.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Please enter your Username to continue.</source>
+        <translation>Bitte geben Sie Ihren Benutzernamen ein, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from ACT!</source>
+        <translation>Lieferanten aus ACT! importieren</translation>
+    </message>
+    <message>
+        <source>ACT! Database:</source>
+        <translation>ACT!-Datenbank:</translation>
+    </message>
+    <message>
+        <source>Suppliers Count</source>
+        <translation>Anzahl Lieferanten</translation>
+    </message>
+    <message>
+        <source>ACT! Version</source>
+        <translation>ACT!-Version</translation>
+    </message>
+    <message>
+        <source>ACT! OLE Version</source>
+        <translation>ACT!-OLE-Version</translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation>Datenbankversion</translation>
+    </message>
+    <message>
+        <source>Select an ACT! database to Import</source>
+        <translation>ACT!-Datenbank zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>ACT! Databases (*.dbf)</source>
+        <translation>ACT!-Datenbanken (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Failed to Open</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Wird importiert...</translation>
+    </message>
+    <message>
+        <source>The selected ACT! Database requires a User name and Password before it can be imported.</source>
+        <translation>Die gewählte ACT!-Datenbank erfordert einen Benutzernamen und ein Kennwort, bevor sie importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>Please try to open the Database again and enter your User name and Password.</source>
+        <translation>Bitte öffnen Sie die Datenbank erneut und geben Sie Ihren Benutzernamen und Ihr Kennwort ein.</translation>
+    </message>
+    <message>
+        <source>The User name and Password provided are not valid for this ACT! Database.</source>
+        <translation>Der angegebene Benutzername und das Kennwort sind für diese ACT!-Datenbank nicht gültig.</translation>
+    </message>
+    <message>
+        <source>Please try to open the Database again and re-enter your User name and Password.</source>
+        <translation>Bitte öffnen Sie die Datenbank erneut und geben Sie Ihren Benutzernamen und Ihr Kennwort nochmals ein.</translation>
+    </message>
+    <message>
+        <source>Your selected file does not seem to be a valid ACT! database.</source>
+        <translation>Die gewählte Datei scheint keine gültige ACT!-Datenbank zu sein.</translation>
+    </message>
+    <message>
+        <source>The selected file's extension is not ".dbf"</source>
+        <translation>Die Endung der gewählten Datei ist nicht ".dbf"</translation>
+    </message>
+    <message>
+        <source>Please select a different file to import.</source>
+        <translation>Bitte wählen Sie eine andere Datei zum Importieren.</translation>
+    </message>
+    <message>
+        <source>Your ACT! Database cannot be opened.  This may be due to:-</source>
+        <translation>Ihre ACT!-Datenbank kann nicht geöffnet werden.  Mögliche Gründe:</translation>
+    </message>
+    <message>
+        <source>Your Database may have been created using an incompatible version of ACT!.</source>
+        <translation>Ihre Datenbank wurde möglicherweise mit einer inkompatiblen Version von ACT! erstellt.</translation>
+    </message>
+    <message>
+        <source>Your Database may have been Locked by its Administrator.</source>
+        <translation>Ihre Datenbank wurde möglicherweise von ihrem Administrator gesperrt.</translation>
+    </message>
+    <message>
+        <source>Your Database may be in use by another copy of ACT!.  Please close down any copies of ACT! that are using this Database.</source>
+        <translation>Ihre Datenbank wird möglicherweise von einer anderen ACT!-Instanz verwendet.  Bitte schließen Sie alle ACT!-Instanzen, die diese Datenbank verwenden.</translation>
+    </message>
+    <message>
+        <source>Your ACT! Database has now been imported.</source>
+        <translation>Ihre ACT!-Datenbank wurde jetzt importiert.</translation>
+    </message>
 </context>
 </TS>

@@ -6961,5 +6961,117 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Select Information Links</source>
         <translation>Choisir les correspondances des informations</translation>
     </message>
+    <message>
+        <source>ACT! Database Login</source>
+        <translation>Connexion à la base de données ACT!</translation>
+    </message>
+    <message>
+        <source>Please enter the Username and Password for your ACT! Database.</source>
+        <translation>Veuillez saisir le nom d'utilisateur et le mot de passe de votre base de données ACT!.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d'utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Please enter your Username to continue.</source>
+        <translation>Veuillez saisir votre nom d'utilisateur pour continuer.</translation>
+    </message>
+    <message>
+        <source>Import Suppliers from ACT!</source>
+        <translation>Importer des fournisseurs depuis ACT!</translation>
+    </message>
+    <message>
+        <source>ACT! Database:</source>
+        <translation>Base de données ACT! :</translation>
+    </message>
+    <message>
+        <source>Suppliers Count</source>
+        <translation>Nombre de fournisseurs</translation>
+    </message>
+    <message>
+        <source>ACT! Version</source>
+        <translation>Version d'ACT!</translation>
+    </message>
+    <message>
+        <source>ACT! OLE Version</source>
+        <translation>Version OLE d'ACT!</translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation>Version de la base de données</translation>
+    </message>
+    <message>
+        <source>Select an ACT! database to Import</source>
+        <translation>Sélectionner une base de données ACT! à importer</translation>
+    </message>
+    <message>
+        <source>ACT! Databases (*.dbf)</source>
+        <translation>Bases de données ACT! (*.dbf)</translation>
+    </message>
+    <message>
+        <source>Checking...</source>
+        <translation>Vérification...</translation>
+    </message>
+    <message>
+        <source>Failed to Open</source>
+        <translation>Échec de l'ouverture</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importation...</translation>
+    </message>
+    <message>
+        <source>The selected ACT! Database requires a User name and Password before it can be imported.</source>
+        <translation>La base de données ACT! sélectionnée exige un nom d'utilisateur et un mot de passe avant de pouvoir être importée.</translation>
+    </message>
+    <message>
+        <source>Please try to open the Database again and enter your User name and Password.</source>
+        <translation>Veuillez ouvrir à nouveau la base de données et saisir votre nom d'utilisateur et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>The User name and Password provided are not valid for this ACT! Database.</source>
+        <translation>Le nom d'utilisateur et le mot de passe fournis ne sont pas valides pour cette base de données ACT!.</translation>
+    </message>
+    <message>
+        <source>Please try to open the Database again and re-enter your User name and Password.</source>
+        <translation>Veuillez ouvrir à nouveau la base de données et saisir de nouveau votre nom d'utilisateur et votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Your selected file does not seem to be a valid ACT! database.</source>
+        <translation>Le fichier sélectionné ne semble pas être une base de données ACT! valide.</translation>
+    </message>
+    <message>
+        <source>The selected file's extension is not ".dbf"</source>
+        <translation>L'extension du fichier sélectionné n'est pas ".dbf"</translation>
+    </message>
+    <message>
+        <source>Please select a different file to import.</source>
+        <translation>Veuillez sélectionner un autre fichier à importer.</translation>
+    </message>
+    <message>
+        <source>Your ACT! Database cannot be opened.  This may be due to:-</source>
+        <translation>Votre base de données ACT! ne peut pas être ouverte.  Causes possibles :</translation>
+    </message>
+    <message>
+        <source>Your Database may have been created using an incompatible version of ACT!.</source>
+        <translation>Votre base de données a peut-être été créée avec une version incompatible d'ACT!.</translation>
+    </message>
+    <message>
+        <source>Your Database may have been Locked by its Administrator.</source>
+        <translation>Votre base de données a peut-être été verrouillée par son administrateur.</translation>
+    </message>
+    <message>
+        <source>Your Database may be in use by another copy of ACT!.  Please close down any copies of ACT! that are using this Database.</source>
+        <translation>Votre base de données est peut-être utilisée par une autre copie d'ACT!.  Veuillez fermer toutes les copies d'ACT! qui utilisent cette base de données.</translation>
+    </message>
+    <message>
+        <source>Your ACT! Database has now been imported.</source>
+        <translation>Votre base de données ACT! a maintenant été importée.</translation>
+    </message>
 </context>
 </TS>

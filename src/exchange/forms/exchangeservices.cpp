@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
+#include "exchange/contactmanager.h"
 #include "exchange/forms/importcommands.h"
 #include "orders/forms/ordercommandhost.h"
 
@@ -40,5 +41,6 @@ void NewOrderFromAct(QWidget *)
 void InstallExchangeCommands(OrderCommandHost &host)
 {
     host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
-    InstallImportCommands(host);
+    // No contact manager is linked in yet: the ACT! import shows nothing.
+    InstallImportCommands(host, []() -> std::unique_ptr<ContactManager> { return nullptr; });
 }
