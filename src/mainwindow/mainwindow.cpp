@@ -58,9 +58,20 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+namespace {
+
+// The contact manager of this computer; none is installed here.
+std::unique_ptr<ContactManager> thisComputersContactManager()
+{
+    return nullptr;
+}
+
+} // namespace
+
 TfrmMainKavelundPurvexa::TfrmMainKavelundPurvexa(QWidget *parent, const QStringList &arguments)
     : QMainWindow(parent)
     , arguments_(arguments)
+    , contactManagerFactory_(thisComputersContactManager)
 {
     setObjectName(QStringLiteral("TfrmMainKavelundPurvexa"));
     buildPanels();
@@ -375,9 +386,8 @@ void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     tmrNewOrderFromACT->stop();
-    if (ModalDialogOpen())
-        return;
-    ExchangeServices::NewOrderFromAct(this);
+    ActOrderFlag = false;
+    ExchangeServices::NewOrderFromAct(*this, contactManagerFactory_);
 }
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
@@ -680,7 +690,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallCoreCommands(*this);
     InstallOrderCommands(*this);
     InstallDocumentCommands(*this);
-    InstallExchangeCommands(*this);
+    InstallExchangeCommands(*this, [this] { return MakeContactManager(contactManagerFactory_); });
     InstallMaintenanceCommands(*this);
     InstallReferenceCommands(*this);
     InstallSampleOrderCommands(*this);
