@@ -9,8 +9,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 namespace {
 
 bool confirmed(const QString &question)
@@ -42,7 +40,7 @@ void RunOrderWizardForActContact(OrderCommandHost &host, ContactManager &contact
         return;
     // Everything the supplier may need is read before the lock is taken:
     // the contact manager is not asked again under it.
-    std::optional<TNewSupplier> contact;
+    TNewSupplier contact;
     try {
         const std::unique_ptr<ActApplication> application = contactManager.createApplication();
         if (!application->IsDBOpen()) {
@@ -60,10 +58,10 @@ void RunOrderWizardForActContact(OrderCommandHost &host, ContactManager &contact
     }
     NewOrderForSupplierClick(host, [&contact] {
         TPresetSupplier preset;
-        preset.SupplierID = FindOrAddActSupplier(*contact);
-        preset.Contact = contact->SalesContact;
-        preset.Company = contact->CompanyName;
-        preset.Email = contact->EmailAddress;
+        preset.SupplierID = FindOrAddActSupplier(contact);
+        preset.Contact = contact.SalesContact;
+        preset.Company = contact.CompanyName;
+        preset.Email = contact.EmailAddress;
         return preset;
     });
 }
