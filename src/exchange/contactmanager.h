@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -119,3 +120,13 @@ public:
 // The contact manager of this computer: the stand-in on the settings' contact
 // table (see contacttable.h).
 std::unique_ptr<ContactManager> ConfiguredContactManager();
+
+// Makes the contact manager when it is asked for; null when it is not
+// installed. Commands take one, so that tests give them another.
+using ContactManagerFactory = std::function<std::unique_ptr<ContactManager>()>;
+
+// The factory's contact manager; null without a factory.
+inline std::unique_ptr<ContactManager> MakeContactManager(const ContactManagerFactory &factory)
+{
+    return factory ? factory() : nullptr;
+}

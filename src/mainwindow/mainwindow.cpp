@@ -61,6 +61,7 @@
 TfrmMainKavelundPurvexa::TfrmMainKavelundPurvexa(QWidget *parent, const QStringList &arguments)
     : QMainWindow(parent)
     , arguments_(arguments)
+    , contactManagerFactory_(ConfiguredContactManager)
 {
     setObjectName(QStringLiteral("TfrmMainKavelundPurvexa"));
     buildPanels();
@@ -375,9 +376,8 @@ void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     tmrNewOrderFromACT->stop();
-    if (ModalDialogOpen())
-        return;
-    ExchangeServices::NewOrderFromAct(this);
+    ActOrderFlag = false;
+    ExchangeServices::NewOrderFromAct(*this, contactManagerFactory_);
 }
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
@@ -680,7 +680,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallCoreCommands(*this);
     InstallOrderCommands(*this);
     InstallDocumentCommands(*this);
-    InstallExchangeCommands(*this);
+    InstallExchangeCommands(*this, [this] { return MakeContactManager(contactManagerFactory_); });
     InstallMaintenanceCommands(*this);
     InstallReferenceCommands(*this);
     InstallSampleOrderCommands(*this);

@@ -4,6 +4,7 @@
 #include "core/startupload.h"
 #include "core/users/usersession.h"
 #include "documents/forms/programorderdocuments.h"
+#include "exchange/actlink.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/orderoptionsservices.h"
 #include "programservices.h"
@@ -133,6 +134,10 @@ public:
     void applyReportPaperSize() override;
     void fillOrderTree() override { FillOrderTree(); }
     void updateWebUpdateMenus() override { UpdateWebUpdateMenus(); }
+
+    // Makes the contact manager that the link's commands and the new order
+    // from the contact manager use, each time one runs; null: not installed.
+    void setContactManagerFactory(ContactManagerFactory factory) { contactManagerFactory_ = std::move(factory); }
 
     QMenu *menu(const QString &name) const { return menus_.value(name); }
     bool commandAvailable(const QString &name) const;
@@ -306,4 +311,5 @@ private:
     QTimer *tmrDBUpdateCheck = nullptr;
     QTimer *tmrActivityDesktopAlert = nullptr;
     QTimer *tmrNewOrderFromACT = nullptr;
+    ContactManagerFactory contactManagerFactory_;
 };

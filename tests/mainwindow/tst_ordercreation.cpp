@@ -130,20 +130,7 @@ void TstOrderCreation::wizardWalksThroughToASummaryThatWritesNothing()
 {
     // The items step passes the order on; the summary is the program's,
     // abandoned with its close box.
-    w_->wizardSetup.itemsStep = [](QWidget *owner, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        auto *page = new QDialog(owner);
-        page->setObjectName(QStringLiteral("items"));
-        auto *next = new QPushButton(QStringLiteral("Next >>"), page);
-        next->setObjectName(QStringLiteral("btnNext"));
-        QObject::connect(next, &QPushButton::clicked, page, [page] { page->done(mrYes); });
-        struct Page : WizardStep {
-            std::unique_ptr<QDialog> d;
-            int exec() override { return d->exec(); }
-        };
-        auto step = std::make_unique<Page>();
-        step->d.reset(page);
-        return step;
-    };
+    w_->wizardSetup.itemsStep = TestSupport::passingItemsStep;
     QStringList seen;
     QStringList templates;
     bool finishEnabled = false;

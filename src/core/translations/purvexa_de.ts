@@ -7077,5 +7077,117 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <source>Your ACT! Database has now been imported.</source>
         <translation>Ihre ACT!-Datenbank wurde jetzt importiert.</translation>
     </message>
+    <message>
+        <source>Startup View</source>
+        <translation>Startansicht</translation>
+    </message>
+    <message>
+        <source>Contact View</source>
+        <translation>Kontaktansicht</translation>
+    </message>
+    <message>
+        <source>Contact List View</source>
+        <translation>Kontaktlistenansicht</translation>
+    </message>
+    <message>
+        <source>Groups View</source>
+        <translation>Gruppenansicht</translation>
+    </message>
+    <message>
+        <source>Task List View</source>
+        <translation>Aufgabenlistenansicht</translation>
+    </message>
+    <message>
+        <source>All Calendar View</source>
+        <translation>Alle Kalenderansichten</translation>
+    </message>
+    <message>
+        <source>All Calendar Views</source>
+        <translation>Alle Kalenderansichten</translation>
+    </message>
+    <message>
+        <source>ACT! Registration Failed:  Toolbar addition - %1</source>
+        <translation>ACT!-Registrierung fehlgeschlagen:  Hinzufügen zur Symbolleiste - %1</translation>
+    </message>
+    <message>
+        <source>ACT! Registration Failed:  Tools Menu addition - %1</source>
+        <translation>ACT!-Registrierung fehlgeschlagen:  Hinzufügen zum Menü Extras - %1</translation>
+    </message>
+    <message>
+        <source>ACT! De-Registration Failed:  Toolbar addition - %1</source>
+        <translation>ACT!-Abmeldung fehlgeschlagen:  Entfernen aus der Symbolleiste - %1</translation>
+    </message>
+    <message>
+        <source>ACT! De-Registration Failed:  Tools Menu addition - %1</source>
+        <translation>ACT!-Abmeldung fehlgeschlagen:  Entfernen aus dem Menü Extras - %1</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Manage your Purchase Orders</source>
+        <translation>PROGRAM_NAME: Verwalten Sie Ihre Bestellungen</translation>
+    </message>
+    <message>
+        <source>Launch PROGRAM_NAME for tracking and processing of your Purchases' orders</source>
+        <translation>PROGRAM_NAME starten, um Ihre Bestellungen zu verfolgen und zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Create a new Purchase Order in PROGRAM_NAME</source>
+        <translation>Eine neue Bestellung in PROGRAM_NAME anlegen</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to Register the %1 command in ACT!.  &quot;%2&quot; does not exist.</source>
+        <translation>Beim Registrieren des Befehls %1 in ACT! ist ein Fehler aufgetreten.  „%2“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME links with ACT!, which does not appear to be installed on this computer.</source>
+        <translation>PROGRAM_NAME arbeitet mit ACT! zusammen, das auf diesem Computer offenbar nicht installiert ist.</translation>
+    </message>
+    <message>
+        <source>To enable this functionality, if ACT! is installed at a later date, choose the Menu Option &quot;Re-Register ACT! Link&quot;.</source>
+        <translation>Um diese Funktion zu nutzen, wenn ACT! später installiert wird, wählen Sie den Menüpunkt „Re-Register ACT! Link“.</translation>
+    </message>
+    <message>
+        <source>Please note that PROGRAM_NAME is not currently compatible with ACT! 7/2005/Premium.</source>
+        <translation>Bitte beachten Sie, dass PROGRAM_NAME derzeit nicht mit ACT! 7/2005/Premium kompatibel ist.</translation>
+    </message>
+    <message>
+        <source>The ACT! link has been registered successfully!&#xd;
+&#xd;
+Please restart ACT! for your changes to take effect.</source>
+        <translation>Die ACT!-Verknüpfung wurde erfolgreich registriert!&#xd;
+&#xd;
+Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while registering the &quot;New Purchase Order&quot; link in ACT!.</source>
+        <translation>Beim Registrieren der Verknüpfung „New Purchase Order“ in ACT! ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while de-registering the &quot;PROGRAM_NAME&quot; link in ACT!.</source>
+        <translation>Beim Abmelden der Verknüpfung „PROGRAM_NAME“ in ACT! ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The ACT! link has been de-registered successfully!&#xd;
+&#xd;
+Please restart ACT! for your changes to take effect.</source>
+        <translation>Die ACT!-Verknüpfung wurde erfolgreich abgemeldet!&#xd;
+&#xd;
+Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while de-registering the &quot;New Purchase Order&quot; link in ACT!.</source>
+        <translation>Beim Abmelden der Verknüpfung „New Purchase Order“ in ACT! ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The ACT! DB is not open - aborting.</source>
+        <translation>Die ACT!-Datenbank ist nicht geöffnet - Abbruch.</translation>
+    </message>
+    <message>
+        <source>Would you like to re-register the ACT! Link?</source>
+        <translation>Möchten Sie die ACT!-Verknüpfung erneut registrieren?</translation>
+    </message>
+    <message>
+        <source>Would you like to de-register the ACT! Link?</source>
+        <translation>Möchten Sie die ACT!-Verknüpfung abmelden?</translation>
+    </message>
 </context>
 </TS>

@@ -7073,5 +7073,117 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <source>Your ACT! Database has now been imported.</source>
         <translation>Votre base de données ACT! a maintenant été importée.</translation>
     </message>
+    <message>
+        <source>Startup View</source>
+        <translation>Vue de démarrage</translation>
+    </message>
+    <message>
+        <source>Contact View</source>
+        <translation>Vue Contact</translation>
+    </message>
+    <message>
+        <source>Contact List View</source>
+        <translation>Vue Liste des contacts</translation>
+    </message>
+    <message>
+        <source>Groups View</source>
+        <translation>Vue Groupes</translation>
+    </message>
+    <message>
+        <source>Task List View</source>
+        <translation>Vue Liste des tâches</translation>
+    </message>
+    <message>
+        <source>All Calendar View</source>
+        <translation>Toutes les vues Calendrier</translation>
+    </message>
+    <message>
+        <source>All Calendar Views</source>
+        <translation>Toutes les vues Calendrier</translation>
+    </message>
+    <message>
+        <source>ACT! Registration Failed:  Toolbar addition - %1</source>
+        <translation>Échec de l'enregistrement dans ACT! :  ajout à la barre d'outils - %1</translation>
+    </message>
+    <message>
+        <source>ACT! Registration Failed:  Tools Menu addition - %1</source>
+        <translation>Échec de l'enregistrement dans ACT! :  ajout au menu Outils - %1</translation>
+    </message>
+    <message>
+        <source>ACT! De-Registration Failed:  Toolbar addition - %1</source>
+        <translation>Échec du désenregistrement dans ACT! :  retrait de la barre d'outils - %1</translation>
+    </message>
+    <message>
+        <source>ACT! De-Registration Failed:  Tools Menu addition - %1</source>
+        <translation>Échec du désenregistrement dans ACT! :  retrait du menu Outils - %1</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Manage your Purchase Orders</source>
+        <translation>PROGRAM_NAME : gérez vos bons de commande</translation>
+    </message>
+    <message>
+        <source>Launch PROGRAM_NAME for tracking and processing of your Purchases' orders</source>
+        <translation>Lancer PROGRAM_NAME pour suivre et traiter vos commandes d'achat</translation>
+    </message>
+    <message>
+        <source>Create a new Purchase Order in PROGRAM_NAME</source>
+        <translation>Créer un nouveau bon de commande dans PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>An error occurred while trying to Register the %1 command in ACT!.  &quot;%2&quot; does not exist.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement de la commande %1 dans ACT!.  « %2 » n'existe pas.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME links with ACT!, which does not appear to be installed on this computer.</source>
+        <translation>PROGRAM_NAME se relie à ACT!, qui ne semble pas être installé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>To enable this functionality, if ACT! is installed at a later date, choose the Menu Option &quot;Re-Register ACT! Link&quot;.</source>
+        <translation>Pour activer cette fonction si ACT! est installé plus tard, choisissez l'option de menu « Re-Register ACT! Link ».</translation>
+    </message>
+    <message>
+        <source>Please note that PROGRAM_NAME is not currently compatible with ACT! 7/2005/Premium.</source>
+        <translation>Veuillez noter que PROGRAM_NAME n'est actuellement pas compatible avec ACT! 7/2005/Premium.</translation>
+    </message>
+    <message>
+        <source>The ACT! link has been registered successfully!&#xd;
+&#xd;
+Please restart ACT! for your changes to take effect.</source>
+        <translation>Le lien ACT! a été enregistré avec succès !&#xd;
+&#xd;
+Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while registering the &quot;New Purchase Order&quot; link in ACT!.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement du lien « New Purchase Order » dans ACT!.</translation>
+    </message>
+    <message>
+        <source>An error occurred while de-registering the &quot;PROGRAM_NAME&quot; link in ACT!.</source>
+        <translation>Une erreur s'est produite lors du désenregistrement du lien « PROGRAM_NAME » dans ACT!.</translation>
+    </message>
+    <message>
+        <source>The ACT! link has been de-registered successfully!&#xd;
+&#xd;
+Please restart ACT! for your changes to take effect.</source>
+        <translation>Le lien ACT! a été désenregistré avec succès !&#xd;
+&#xd;
+Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translation>
+    </message>
+    <message>
+        <source>An error occurred while de-registering the &quot;New Purchase Order&quot; link in ACT!.</source>
+        <translation>Une erreur s'est produite lors du désenregistrement du lien « New Purchase Order » dans ACT!.</translation>
+    </message>
+    <message>
+        <source>The ACT! DB is not open - aborting.</source>
+        <translation>La base de données ACT! n'est pas ouverte - abandon.</translation>
+    </message>
+    <message>
+        <source>Would you like to re-register the ACT! Link?</source>
+        <translation>Voulez-vous enregistrer à nouveau le lien ACT! ?</translation>
+    </message>
+    <message>
+        <source>Would you like to de-register the ACT! Link?</source>
+        <translation>Voulez-vous désenregistrer le lien ACT! ?</translation>
+    </message>
 </context>
 </TS>

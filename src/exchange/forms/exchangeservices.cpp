@@ -2,7 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/messages.h"
-#include "exchange/contactmanager.h"
+#include "exchange/forms/actlinkcommands.h"
 #include "exchange/forms/importcommands.h"
 #include "orders/forms/ordercommandhost.h"
 
@@ -32,15 +32,23 @@ void ShowAbout(QWidget *)
                         + QLatin1Char(' ') + QLatin1String(Product::Build));
 }
 
-void NewOrderFromAct(QWidget *)
+void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contactManager)
 {
+    if (ModalDialogOpen())
+        return;
+    const std::unique_ptr<ContactManager> manager = MakeContactManager(contactManager);
+    if (!manager) {
+        ShowInfoMessage(ActNotInstalledMessage());
+        return;
+    }
+    RunOrderWizardForActContact(host, *manager);
 }
 
 } // namespace ExchangeServices
 
-void InstallExchangeCommands(OrderCommandHost &host)
+void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager)
 {
     host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
-    // No contact manager is linked in yet: the ACT! import shows nothing.
-    InstallImportCommands(host, []() -> std::unique_ptr<ContactManager> { return nullptr; });
+    InstallImportCommands(host, contactManager);
+    InstallActLinkCommands(host, contactManager);
 }

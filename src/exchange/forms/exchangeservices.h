@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/actlink.h"
+
 class QWidget;
 class OrderCommandHost;
 
@@ -15,10 +17,13 @@ void ShowTips(QWidget *mainWindow);
 void RunWeeklyWebUpdateCheck(QWidget *mainWindow);
 // The About box.
 void ShowAbout(QWidget *mainWindow);
-// A new order for the current contact of the contact manager.
-void NewOrderFromAct(QWidget *mainWindow);
+// A new order for the current contact of the contact manager the factory
+// makes (none: the user is told it is not installed); dropped while a
+// command's dialog is open.
+void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contactManager);
 }
 
-// Binds the support tools' commands of the main window: the About box and
-// the imports.
-void InstallExchangeCommands(OrderCommandHost &host);
+// Binds the support tools' commands of the main window: the About box, the
+// imports and the contact manager's link, on the contact manager the
+// factory makes when a command runs.
+void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager);

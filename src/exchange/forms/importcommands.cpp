@@ -34,7 +34,7 @@ void ImportProductsClick(WindowCommandHost &host)
 
 void ImportSuppliersFromActClick(WindowCommandHost &host, const ContactManagerFactory &contactManager)
 {
-    const std::unique_ptr<ContactManager> manager = contactManager ? contactManager() : nullptr;
+    const std::unique_ptr<ContactManager> manager = MakeContactManager(contactManager);
     if (!manager)
         return;
     runGuarded(host, Actions::ImportSuppliersAct,

@@ -7,9 +7,6 @@
 
 class WindowCommandHost;
 
-// Makes the contact manager of this computer; nullptr when there is none.
-using ContactManagerFactory = std::function<std::unique_ptr<ContactManager>()>;
-
 // "Import Suppliers from .CSV...": as an administrator, with the shared lock.
 void ImportSuppliersClick(WindowCommandHost &host);
 

@@ -322,6 +322,21 @@ void TfrmMainAddAnOrder::PrepareEditSupplier(const TOrder &order)
         setCaptions(text("Edit an existing Order: Select Supplier"), text("Edit an existing Order - Step 1 of 1"));
 }
 
+void TfrmMainAddAnOrder::SetPresetSupplier(const TPresetSupplier &preset)
+{
+    PresetSupplier = true;
+    PresetSupplierID = preset.SupplierID;
+    PresetContact = preset.Contact;
+    PresetAccountNumber = preset.AccountNumber;
+    PresetCompany = preset.Company;
+    PresetEmail = preset.Email;
+}
+
+void TfrmMainAddAnOrder::LoadPresetSupplierDetails(int supplierID)
+{
+    wizard_.ChooseSupplier(supplierID, true);
+}
+
 void TfrmMainAddAnOrder::LockSupplierChoice()
 {
     supplierLocked_ = true;
@@ -348,6 +363,14 @@ void TfrmMainAddAnOrder::FormShow()
         LoadDeliveryAddresses();
         LoadDepartmentCodes();
         offerNumber();
+    }
+    if (PresetSupplier && !presetShown_) {
+        // Shown once: going back from step 2 keeps what the user has now.
+        presetShown_ = true;
+        wizard_.order().SupplierID = PresetSupplierID;
+        LoadPresetSupplierDetails(PresetSupplierID);
+        const QScopedValueRollback quiet(loading_, true);
+        selectSupplier(PresetSupplierID);
     }
     const bool quote = wizard_.Modes.QuoteMode;
     if (wizard_.Modes.CopyMode) {

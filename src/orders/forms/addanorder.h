@@ -17,6 +17,17 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+// A supplier the order wizard starts with: its key (-1 or 0 when it could
+// not be added) and the contact, account number, company and e-mail address
+// it was found or added by.
+struct TPresetSupplier {
+    int SupplierID = -1;
+    QString Contact;
+    QString AccountNumber;
+    QString Company;
+    QString Email;
+};
+
 // Step 1 of the order wizard ("TfrmMainAddAnOrder"): the supplier, the
 // delivery address, the description, the number, the department or project
 // code and the required delivery date of the wizard's working order. It
@@ -54,6 +65,21 @@ public:
     void PrepareEditSupplier(const TOrder &order);
     // The supplier can no longer be changed in this run.
     void LockSupplierChoice();
+
+    // A supplier chosen by the caller beforehand (a new order for the
+    // contact manager's current contact): with the flag set, the first
+    // showing makes it the order's supplier and selects it in the list. The
+    // texts say whom the caller looked for; the key decides.
+    bool PresetSupplier = false;
+    int PresetSupplierID = -1;
+    QString PresetContact;
+    QString PresetAccountNumber;
+    QString PresetCompany;
+    QString PresetEmail;
+    void SetPresetSupplier(const TPresetSupplier &preset);
+    // The supplier columns of the working order from the supplier's row, as
+    // a newly chosen supplier gives them; nothing when there is no such row.
+    void LoadPresetSupplierDetails(int supplierID);
     // The wizard's driver: Next is disabled when no later step exists.
     void setNextAvailable(bool available);
 
@@ -140,6 +166,7 @@ private:
     bool loading_ = true;
     bool supplierLocked_ = false;
     bool nextAvailable_ = true;
+    bool presetShown_ = false;
     // The lower-case text of each supplier row, for the fast find.
     QStringList searchTexts_;
 };

@@ -29,6 +29,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 QString text(const char *source)
@@ -74,11 +76,15 @@ bool mayAdd(OrderCommandHost &host)
     return host.sharedDatabase().reloadCount() == reloads;
 }
 
-WizardStepFactory step1Factory(OrderCommandHost &host)
+WizardStepFactory step1Factory(OrderCommandHost &host, const std::optional<TPresetSupplier> &supplier = {})
 {
     ReferenceFormServices *services = &host.referenceServices();
-    return [services](QWidget *owner, TOrderWizard &wizard, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, wizard, services));
+    return [services, supplier](QWidget *owner, TOrderWizard &wizard,
+                                const WizardModes &) -> std::unique_ptr<WizardStep> {
+        auto *form = new TfrmMainAddAnOrder(owner, wizard, services);
+        if (supplier)
+            form->SetPresetSupplier(*supplier);
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(form);
     };
 }
 
@@ -177,9 +183,27 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
     host.refreshSummaryPanels();
 }
 
-} // namespace
+// After a new order for a supplier chosen beforehand: the first stage of
+// the order's chart, without the authorisation question.
+void offerFirstStage(OrderCommandHost &host)
+{
+    const TOrder *order = host.selectedOrder();
+    if (!order || order->ProgressChart.count() == 0)
+        return;
+    if (ShowTaskMessage(text("Would you like to automatically complete the %1 Stage of your order?")
+                            .arg(order->ProgressChart.stage(0).StageTitle),
+                        IconWarning, ButtonYes | ButtonNo)
+        != mrYes)
+        return;
+    pause(host.wizardSetup.stageClickDelayMs);
+    ClickChartStage(host, 0);
+}
 
-void NewOrderClick(OrderCommandHost &host, bool quote)
+// The wizard for a new purchase order or quote request, or for a purchase
+// order whose supplier is chosen beforehand (choosePreset, run under the
+// lock), which asks neither for the company's details nor for the
+// authorisation, only for the first stage.
+void newOrder(OrderCommandHost &host, bool quote, const std::function<TPresetSupplier()> &choosePreset)
 {
     OrderReferenceData *data = host.wizardSetup.referenceData;
     GuardedCommand cmd(host, Right::Add, QLatin1String(quote ? Actions::AddQuoteRequest : Actions::AddOrder));
@@ -188,10 +212,14 @@ void NewOrderClick(OrderCommandHost &host, bool quote)
     TOrderTreeController &tree = host.orderTree();
     if (tree.currentTab() == (quote ? TabOrders : TabQuoteRequests))
         tree.showTab(TabAll);
-    askForCompanyDetails(host, quote ? "It is preferable to enter your own company's details prior to adding a new "
-                                       "Quote Request.  Would you like to do this now ?"
-                                     : "It is preferable to enter your own company's details prior to adding a new "
-                                       "Purchase Order.  Would you like to do this now ?");
+    std::optional<TPresetSupplier> preset;
+    if (choosePreset)
+        preset = choosePreset();
+    else
+        askForCompanyDetails(host, quote ? "It is preferable to enter your own company's details prior to adding a "
+                                           "new Quote Request.  Would you like to do this now ?"
+                                         : "It is preferable to enter your own company's details prior to adding a "
+                                           "new Purchase Order.  Would you like to do this now ?");
     // The wizard ran: the others are told however it ends.
     cmd.changed(false);
 
@@ -201,7 +229,7 @@ void NewOrderClick(OrderCommandHost &host, bool quote)
     const WizardModes flags = modes(false, false, quote, false);
     {
         TOrderWizardDriver driver(host.hostWindow(), wizard);
-        driver.setStep(1, step1Factory(host), flags);
+        driver.setStep(1, step1Factory(host, preset), flags);
         driver.setStep(2, itemsStep(host), flags);
         driver.setStep(3, selectTemplateFactory(), flags);
         driver.setStep(4, summaryStep(host), flags);
@@ -211,8 +239,24 @@ void NewOrderClick(OrderCommandHost &host, bool quote)
     const int sort = App().Settings.SortOrder;
     const bool forget = quote || sort == int(OrderSort::MostRecentEntryAtTop)
         || sort == int(OrderSort::MostOverdueOrderAtTop);
-    if (selectNewOrder(host, wizard, forget))
+    if (!selectNewOrder(host, wizard, forget))
+        return;
+    if (preset)
+        offerFirstStage(host);
+    else
         offerAuthorisation(host, quote);
+}
+
+} // namespace
+
+void NewOrderClick(OrderCommandHost &host, bool quote)
+{
+    newOrder(host, quote, {});
+}
+
+void NewOrderForSupplierClick(OrderCommandHost &host, const std::function<TPresetSupplier()> &chooseSupplier)
+{
+    newOrder(host, false, chooseSupplier);
 }
 
 void RequestMultipleQuoteClick(OrderCommandHost &host)

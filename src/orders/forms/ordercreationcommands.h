@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class OrderCommandHost;
+struct TPresetSupplier;
 
 // The commands that make orders with the order wizard, and the chart
 // commands that go with it. Each is a guarded command: the right, the reload
@@ -16,6 +19,14 @@ class OrderCommandHost;
 // order or quote request; once it is written the list is read again, the new
 // order selected, and its authorisation and first stage offered.
 void NewOrderClick(OrderCommandHost &host, bool quote);
+
+// A new purchase order for a supplier chosen beforehand (the contact
+// manager's current contact), as "New Order..." with the same right and
+// lock: chooseSupplier runs once the lock is held (it may add the
+// supplier), step 1 starts with that supplier chosen; once written the list
+// is read again, the new order selected and the completion of its first
+// stage offered.
+void NewOrderForSupplierClick(OrderCommandHost &host, const std::function<TPresetSupplier()> &chooseSupplier);
 
 // "Add Multiple Quote Requests...": the wizard for one quote request to each
 // of several suppliers with shared content; once written the list is read

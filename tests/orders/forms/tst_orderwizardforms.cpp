@@ -85,6 +85,8 @@ private slots:
     void step1FastFindHidesAndUnselects();
     void step1ListEntriesKnownByTheirData();
     void step1EditedSupplierIsTakenAsStored();
+    void step1StartsWithAPresetSupplier_data();
+    void step1StartsWithAPresetSupplier();
     void backFromStep2KeepsTheEntries();
     void copyStartsCreatedNowDueInAFortnight_data();
     void copyStartsCreatedNowDueInAFortnight();
@@ -377,6 +379,52 @@ void TstOrderWizardForms::step1EditedSupplierIsTakenAsStored()
     QCOMPARE(wizard.order().SupplierID, 3);
     QCOMPARE(wizard.order().AccountNumber, QStringLiteral("NEW-9"));
     QVERIFY(shown.contains("NEW-9"));
+}
+
+void TstOrderWizardForms::step1StartsWithAPresetSupplier_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("city");
+    QTest::addRow("listed supplier") << 2 << 2 << "Birch Office" << "Ghent";
+    // A supplier that could not be added: nothing is chosen.
+    QTest::addRow("no such supplier") << 0 << -1 << "" << "";
+}
+
+void TstOrderWizardForms::step1StartsWithAPresetSupplier()
+{
+    QFETCH(int, preset);
+    QFETCH(int, selected);
+    QFETCH(QString, company);
+    QFETCH(QString, city);
+    // Enough suppliers above the preset one that the list must scroll to it.
+    for (int id = 10; id < 60; ++id)
+        data_.addSupplier(id, QStringLiteral("Ash %1").arg(id), QStringLiteral("X-%1").arg(id));
+    fillReference();
+    TOrderWizard wizard(data_, db());
+    TfrmMainAddAnOrder form(nullptr, wizard);
+    form.SetPresetSupplier({preset, "Bo", "", "Birch Office", "bo@birch.test"});
+    int shownID = -2;
+    bool inView = false;
+    TOrder seen;
+    TestSupport::onNextModal([&](QDialog *) {
+        shownID = form.selectedSupplierID();
+        if (QTreeWidgetItem *chosen = form.treeContactList->selectedItems().value(0)) {
+            const QRect row = form.treeContactList->visualItemRect(chosen);
+            inView = form.treeContactList->viewport()->rect().contains(row.center());
+        }
+        seen.SupplierID = wizard.order().SupplierID;
+        seen.CompanyName = wizard.order().CompanyName;
+        seen.City = wizard.order().City;
+        form.btnCancel->click();
+    });
+    form.exec();
+    QCOMPARE(shownID, selected);
+    QCOMPARE(inView, selected > 0);
+    QCOMPARE(seen.SupplierID, selected);
+    QCOMPARE(seen.CompanyName, company);
+    QCOMPARE(seen.City, city);
 }
 
 // -- the driver -------------------------------------------------------------------

@@ -9,16 +9,20 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/users/passwordhash.h"
+#include "platform/messageservice.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/charttemplates.h"
+#include "orders/forms/wizardsteps.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
 #include "support/testsupport.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
 
 namespace TestSupport {
 
@@ -33,6 +37,24 @@ inline void useHomeFolders(const QDateTime &now)
     writeTestProfile(App().AppDataFolder);
     App().ModalDepth = 0;
     Clock::setNow(now);
+}
+
+// Step 2 of the wizard as a page whose "Next >>" (btnNext) only goes on,
+// for a test about the steps around it.
+inline std::unique_ptr<WizardStep> passingItemsStep(QWidget *owner, TOrderWizard &, const WizardModes &)
+{
+    auto *page = new QDialog(owner);
+    page->setObjectName(QStringLiteral("items"));
+    auto *next = new QPushButton(QStringLiteral("Next >>"), page);
+    next->setObjectName(QStringLiteral("btnNext"));
+    QObject::connect(next, &QPushButton::clicked, page, [page] { page->done(mrYes); });
+    struct Page : WizardStep {
+        std::unique_ptr<QDialog> d;
+        int exec() override { return d->exec(); }
+    };
+    auto step = std::make_unique<Page>();
+    step->d.reset(page);
+    return step;
 }
 
 // The only user: Anna, an administrator whose password is "secret".
