@@ -2,15 +2,19 @@
 // contacts export with one it has already (Suppliers > "Import Suppliers from
 // .CSV...") and its products from a spreadsheet (Products > "Import
 // Products..."), each file chosen in the file dialog; the Suppliers tab, the
-// Suppliers window and the Products window show what came in.
+// Suppliers window and the Products window show what came in. Then a
+// contact manager's table (Suppliers > "Import Suppliers from ACT!...").
 
 #include "core/appglobals.h"
+#include "exchange/contactmanager.h"
+#include "exchange/forms/actimport.h"
 #include "exchange/forms/productimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "mainwindow/mainwindow.h"
 #include "reference/forms/manageproducts.h"
 #include "reference/forms/managesuppliers.h"
 #include "reference/producttreemodel.h"
+#include "support/dbffixture.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
@@ -23,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +86,7 @@ private slots:
     void init();
     void cleanup();
     void suppliersThenProducts();
+    void contactManagerTable();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -224,6 +230,58 @@ void TstImportFlow::suppliersThenProducts()
     QCOMPARE(imported.size(), 2);
     QVERIFY2(imported.at(0).startsWith(QStringLiteral("Oak & Sons: Oak shelf, OAK-1")), qPrintable(imported.at(0)));
     QVERIFY2(imported.at(1).startsWith(QStringLiteral("Pine Traders: Pine board, PIN-1")), qPrintable(imported.at(1)));
+}
+
+void TstImportFlow::contactManagerTable()
+{
+    // A contact table as the stand-in reads it: one contact without company
+    // and contact, one a stored supplier in another case, one with the
+    // accents of a Windows file.
+    const QString table = files_.filePath(QStringLiteral("CONTACTS.DBF"));
+    QVERIFY(DbfFixture::writeContactFields(
+        table, {{{ActField::Email, QStringLiteral("info@nobody.example")}},
+                {{ActField::Company, QStringLiteral("BIRCH OFFICE SUPPLY")}, {ActField::Contact, QStringLiteral("Bo Birch")}},
+                {{ActField::Company, QStringLiteral("Müller & Söhne")}, {ActField::Contact, QStringLiteral("Jürgen Müller")},
+                 {ActField::City, QStringLiteral("Köln")}}}));
+    QString shown, duplicate, count;
+    asAdministrator([&](QDialog *d) {
+        shown = d->objectName();
+        auto *form = qobject_cast<TfrmImportFromACT *>(d);
+        QVERIFY(form);
+        TestSupport::onNextModal([&](QDialog *files) {
+            if (QWidget *focus = files->focusWidget())
+                focus->clearFocus();
+            qobject_cast<QFileDialog *>(files)->selectFile(table);
+            files->accept();
+        });
+        form->btnBrowse->click();
+        count = form->lblSuppliersCount->text();
+        QVERIFY(form->btnImport->isEnabled());
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmDuplicateContactFound"), [&](QDialog *found) {
+            duplicate = found->objectName();
+            found->findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
+        });
+        form->btnImport->click();
+    });
+    w_->command("tbiImportSuppliersFromACT")->trigger();
+    QCOMPARE(shown, QStringLiteral("TfrmImportFromACT"));
+    QCOMPARE(count, QStringLiteral("3"));
+    QCOMPARE(duplicate, QStringLiteral("TfrmDuplicateContactFound"));
+    QCOMPARE(messages_->texts(), QStringList{"Your ACT! Database has now been imported."});
+
+    QStringList inSuppliersWindow;
+    asAdministrator([&](QDialog *d) {
+        auto *form = qobject_cast<TfrmManageCustomers *>(d);
+        QVERIFY(form);
+        for (const TSupplier &s : form->suppliers())
+            inSuppliersWindow << s.CompanyName + QLatin1Char('/') + s.SalesContact + QLatin1Char('/') + s.City;
+        form->btnClose->click();
+    });
+    w_->command("tbiManageCustomers")->trigger();
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("./Sales/")));
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("BIRCH OFFICE SUPPLY/Bo Birch/")));
+    QVERIFY(inSuppliersWindow.contains(QStringLiteral("Müller & Söhne/Jürgen Müller/Köln")));
+    QCOMPARE(inSuppliersWindow.size(), TestDb::Sample::SupplierCount + 2);
 }
 
 QTEST_MAIN(TstImportFlow)
