@@ -320,6 +320,8 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
                                      << QStringList{"TfrmUserAdminLogin", "TfrmCustomerImport"};
     QTest::addRow("product import") << command("tbiImportProducts")
                                     << QStringList{"TfrmUserAdminLogin", "TfrmProductsImport"};
+    QTest::addRow("contact manager import") << command("tbiImportSuppliersFromACT")
+                                            << QStringList{"TfrmUserAdminLogin", "TfrmImportFromACT"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

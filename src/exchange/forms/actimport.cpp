@@ -160,6 +160,7 @@ TfrmImportFromACT::TfrmImportFromACT(ContactManager *contactManager, QWidget *ow
     btnImport = button(this, "btnImport", text("Import"));
     btnCancel = button(this, "btnCancel", text("Cancel"));
     btnImport->setEnabled(false);
+    btnImport->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();
