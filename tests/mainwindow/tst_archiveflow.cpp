@@ -40,20 +40,6 @@ QStringList listedNumbers(TfrmMainKavelundPurvexa &w)
     return numbers;
 }
 
-// Answers the administrator's password dialog, then hands the next modal
-// dialog to next.
-void asAdministrator(std::function<void(QDialog *)> next)
-{
-    TestSupport::onNextModal([next](QDialog *d) {
-        QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
-        TestSupport::onNextModal(next);
-        auto *name = d->findChild<QComboBox *>("cboUsername");
-        name->setCurrentIndex(name->findText("Anna"));
-        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
-        d->findChild<QPushButton *>("btnOK")->click();
-    });
-}
-
 } // namespace
 
 class TstArchiveFlow : public QObject
@@ -103,15 +89,10 @@ void TstArchiveFlow::archiveOpenAndClose()
     const QString archive = DefaultArchiveDatabasePath(lastYearsEnd);
 
     // Archive up to the end of last year, into a file named for that day.
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("TfrmArchiveDatabase"));
         d->findChild<QDateEdit *>("dtpArchiveDate")->setDate(lastYearsEnd);
-        TestSupport::onNextModal([&](QDialog *files) {
-            if (QWidget *focus = files->focusWidget())
-                focus->clearFocus();
-            qobject_cast<QFileDialog *>(files)->selectFile(archive);
-            files->accept();
-        });
+        TestSupport::chooseInNextFileDialog(archive);
         d->findChild<QToolButton *>("sbtnArchiveDatabaseLocation")->click();
         d->findChild<QPushButton *>("btnArchive")->click();
     });
@@ -122,7 +103,7 @@ void TstArchiveFlow::archiveOpenAndClose()
 
     // Open it: its order alone, nothing to change.
     messages_->messages.clear();
-    asAdministrator([&](QDialog *files) {
+    TestSupport::asAdministrator([&](QDialog *files) {
         if (QWidget *focus = files->focusWidget())
             focus->clearFocus();
         qobject_cast<QFileDialog *>(files)->selectFile(archive);

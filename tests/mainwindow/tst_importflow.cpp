@@ -42,32 +42,6 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
-// Answers the administrator's password dialog, then hands the next modal
-// dialog to next.
-void asAdministrator(std::function<void(QDialog *)> next)
-{
-    TestSupport::onNextModal([next](QDialog *d) {
-        QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
-        TestSupport::onNextModal(next);
-        auto *name = d->findChild<QComboBox *>("cboUsername");
-        name->setCurrentIndex(name->findText("Anna"));
-        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
-        d->findChild<QPushButton *>("btnOK")->click();
-    });
-}
-
-// Chooses the file in the wizard's file dialog, as the "..." button opens it.
-void chooseInDialog(TImportWizard &wizard, const QString &path)
-{
-    TestSupport::onNextModal([path](QDialog *files) {
-        if (QWidget *focus = files->focusWidget())
-            focus->clearFocus();
-        qobject_cast<QFileDialog *>(files)->selectFile(path);
-        files->accept();
-    });
-    wizard.btnChooseFile->click();
-}
-
 QStringList listedSuppliers(const QTreeWidget *list)
 {
     QStringList out;
@@ -140,12 +114,13 @@ void TstImportFlow::suppliersThenProducts()
                                        "\"Bo Birch\",\"bo@birch.example\",\"BIRCH OFFICE SUPPLY\"\r\n");
     QString shown;
     QString duplicate;
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         shown = d->objectName();
         auto *wizard = qobject_cast<TfrmCustomerImport *>(d);
         QVERIFY(wizard);
         wizard->sourceOptions.at(3)->setChecked(true);
-        chooseInDialog(*wizard, contacts);
+        TestSupport::chooseInNextFileDialog(contacts);
+        wizard->btnChooseFile->click();
         QCOMPARE(wizard->fileName(), contacts);
         wizard->btnNext->click();
         wizard->cbFirstRowTitles->setChecked(true);
@@ -179,13 +154,14 @@ void TstImportFlow::suppliersThenProducts()
                                     "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\",\"Price\"\r\n"
                                     "\"OAK-1\",\"Oak shelf\",\"Oak & Sons\",\"Box\",\"12.50\"\r\n"
                                     "\"PIN-1\",\"Pine board\",\"Pine Traders\",\"unit(s)\",\"3\"\r\n");
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         shown = d->objectName();
         auto *wizard = qobject_cast<TfrmProductsImport *>(d);
         QVERIFY(wizard);
         wizard->decimalSeparator = QLatin1Char('.');
         wizard->sourceOptions.at(0)->setChecked(true);
-        chooseInDialog(*wizard, sheet);
+        TestSupport::chooseInNextFileDialog(sheet);
+        wizard->btnChooseFile->click();
         wizard->btnNext->click();
         wizard->cbFirstRowTitles->setChecked(true);
         wizard->btnNext->click();
@@ -201,7 +177,7 @@ void TstImportFlow::suppliersThenProducts()
 
     // The Suppliers window.
     QStringList inSuppliersWindow;
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         auto *form = qobject_cast<TfrmManageCustomers *>(d);
         QVERIFY(form);
         for (const TSupplier &s : form->suppliers())
@@ -215,7 +191,7 @@ void TstImportFlow::suppliersThenProducts()
 
     // The Products window, each product under its supplier.
     QStringList productTree;
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         auto *form = qobject_cast<TfrmManageProducts *>(d);
         QVERIFY(form);
         const ProductTreeModel *m = form->productModel;
@@ -244,16 +220,11 @@ void TstImportFlow::contactManagerTable()
                 {{ActField::Company, QStringLiteral("Müller & Söhne")}, {ActField::Contact, QStringLiteral("Jürgen Müller")},
                  {ActField::City, QStringLiteral("Köln")}}}));
     QString shown, duplicate, count;
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         shown = d->objectName();
         auto *form = qobject_cast<TfrmImportFromACT *>(d);
         QVERIFY(form);
-        TestSupport::onNextModal([&](QDialog *files) {
-            if (QWidget *focus = files->focusWidget())
-                focus->clearFocus();
-            qobject_cast<QFileDialog *>(files)->selectFile(table);
-            files->accept();
-        });
+        TestSupport::chooseInNextFileDialog(table);
         form->btnBrowse->click();
         count = form->lblSuppliersCount->text();
         QVERIFY(form->btnImport->isEnabled());
@@ -270,7 +241,7 @@ void TstImportFlow::contactManagerTable()
     QCOMPARE(messages_->texts(), QStringList{"Your ACT! Database has now been imported."});
 
     QStringList inSuppliersWindow;
-    asAdministrator([&](QDialog *d) {
+    TestSupport::asAdministrator([&](QDialog *d) {
         auto *form = qobject_cast<TfrmManageCustomers *>(d);
         QVERIFY(form);
         for (const TSupplier &s : form->suppliers())

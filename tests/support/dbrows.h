@@ -46,6 +46,24 @@ inline QStringList rows(const QString &table, const QString &textColumn, const Q
     return out;
 }
 
+// The rows after a key (those a command added to a fixture's), a line each
+// with the columns' values joined by "|", in key order.
+inline QStringList rowsAfter(const QString &table, const QString &key, qint64 after, const QString &columns)
+{
+    QStringList out;
+    Query q(db(), QStringLiteral("select %1 from %2 where %3 > %4 order by %3").arg(columns, table, key).arg(after));
+    if (!q.exec())
+        return {q.errorText()};
+    const QStringList names = columns.split(QStringLiteral(", "));
+    while (q.next()) {
+        QStringList values;
+        for (const QString &n : names)
+            values << q.value(n).toString();
+        out << values.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 // One text column of every row in key order ("select Detail from Audit").
 inline QStringList texts(const QString &table, const QString &column, const QString &key)
 {

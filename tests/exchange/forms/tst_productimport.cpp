@@ -72,20 +72,7 @@ QStringList targetsOf(const TImportWizard &w)
 QStringList importedProducts(const QString &columns = QStringLiteral("OrderCode, Description, Price, SupplierID, "
                                                                      "OrderUnitsID, PriceCurrency1"))
 {
-    QStringList out;
-    Query q(db(), QStringLiteral("select %1 from Products where ProductID > %2 order by ProductID")
-                      .arg(columns)
-                      .arg(TestDb::Sample::ProductCount));
-    if (!q.exec())
-        return {q.errorText()};
-    const QStringList names = columns.split(QStringLiteral(", "));
-    while (q.next()) {
-        QStringList values;
-        for (const QString &n : names)
-            values << q.value(n).toString();
-        out << values.join(QLatin1Char('|'));
-    }
-    return out;
+    return rowsAfter(QStringLiteral("Products"), QStringLiteral("ProductID"), TestDb::Sample::ProductCount, columns);
 }
 
 int supplierIdOf(const QString &company)

@@ -19,10 +19,17 @@
 #include "support/dbrows.h"
 #include "support/testsupport.h"
 
+#include "support/forms/modaldriver.h"
+
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace TestSupport {
 
@@ -66,6 +73,31 @@ inline bool makeAnnaTheAdministrator()
                                                     "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
     q.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
     return q.exec();
+}
+
+// Answers the administrator's password dialog as Anna, then hands the next
+// modal dialog to next.
+inline void asAdministrator(std::function<void(QDialog *)> next)
+{
+    onNextModal([next = std::move(next)](QDialog *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
+        onNextModal(next);
+        auto *name = d->findChild<QComboBox *>("cboUsername");
+        name->setCurrentIndex(name->findText("Anna"));
+        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
+        d->findChild<QPushButton *>("btnOK")->click();
+    });
+}
+
+// Chooses path in the next file dialog, as a user types or picks it there.
+inline void chooseInNextFileDialog(const QString &path)
+{
+    onNextModal([path](QDialog *files) {
+        if (QWidget *focus = files->focusWidget())
+            focus->clearFocus();
+        qobject_cast<QFileDialog *>(files)->selectFile(path);
+        files->accept();
+    });
 }
 
 // What step 1 of the wizard needs besides suppliers: the default delivery
