@@ -314,14 +314,14 @@ void TfrmImportFromACT::importClick()
     };
     hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
     QApplication::processEvents();
-    result_ = ImportActContacts(*database_, hooks);
+    const ActImportResult result = ImportActContacts(*database_, hooks);
     database_.reset();
-    wroteAny_ = wroteAny_ || result_.wroteAny();
+    wroteAny_ = wroteAny_ || result.wroteAny();
     prgImport->hide();
     btnBrowse->setEnabled(true);
     btnCancel->setEnabled(true);
     importing_ = false;
-    if (result_.outcome == ActImportOutcome::Imported)
+    if (result.outcome == ActImportOutcome::Imported)
         ShowTaskMessage(text("Your ACT! Database has now been imported."), IconInformation, ButtonOk);
     accept();
 }

@@ -63,9 +63,7 @@ public:
     void chooseFile(const QString &path);
 
     bool wroteAny() const { return wroteAny_; }
-    const ActImportResult &lastResult() const { return result_; }
     TfrmActDatabaseLogin *loginDialog() const { return login_; }
-    TfrmDuplicateContactFound *duplicateDialog() const { return duplicate_; }
 
     // Not while the import runs.
     void reject() override;
@@ -86,7 +84,6 @@ private:
     int contactCount_ = 0;
     bool importing_ = false;
     bool wroteAny_ = false;
-    ActImportResult result_;
 };
 
 // Runs the dialog modally over owner; true when it stored anything. Without a

@@ -192,10 +192,10 @@ void TfrmProductsImport::importLines(QStringList lines)
         setProgressText(text("Record %1 of %2").arg(i).arg(count));
         QApplication::processEvents();
     };
-    result_ = ImportProducts(records, run);
-    wroteAny_ = wroteAny_ || result_.written > 0;
-    importEnded(result_.completed);
-    if (result_.completed)
+    const TProductImportResult result = ImportProducts(records, run);
+    wroteAny_ = wroteAny_ || result.written > 0;
+    importEnded(result.completed);
+    if (result.completed)
         ShowInfoMessage(ImportFinishedMessage(counts));
 }
 

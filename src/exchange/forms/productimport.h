@@ -25,7 +25,6 @@ public:
 
     // Whether the run stored anything.
     bool wroteAny() const { return wroteAny_; }
-    const TProductImportResult &lastResult() const { return result_; }
     // The supplier list's entries, in the list's order.
     const QList<TSupplierName> &supplierNames() const { return suppliers_; }
     // Read on each import; a test may set another.
@@ -45,7 +44,6 @@ private:
     void fillSupplierList();
 
     QList<TSupplierName> suppliers_;
-    TProductImportResult result_;
     bool wroteAny_ = false;
 };
 

@@ -83,9 +83,9 @@ void TfrmCustomerImport::importLines(QStringList lines)
     hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
     SupplierImportOptions options;
     options.locale = numberLocale;
-    result_ = ImportSupplierRecords(records, mapped, hooks, options);
-    wroteAny_ = wroteAny_ || result_.wroteAny();
-    const bool done = result_.outcome == SupplierImportOutcome::Imported;
+    const SupplierImportResult result = ImportSupplierRecords(records, mapped, hooks, options);
+    wroteAny_ = wroteAny_ || result.wroteAny();
+    const bool done = result.outcome == SupplierImportOutcome::Imported;
     importEnded(done);
     if (done)
         ShowInfoMessage(ImportFinishedMessage(counts));

@@ -20,11 +20,9 @@ public:
 
     // Whether the run stored anything.
     bool wroteAny() const { return wroteAny_; }
-    const SupplierImportResult &lastResult() const { return result_; }
     // Read on each import; a test may set another locale.
     QLocale numberLocale;
 
-    TfrmDuplicateContactFound *duplicateDialog() const { return duplicate_; }
 
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
@@ -34,7 +32,6 @@ protected:
 
 private:
     TfrmDuplicateContactFound *duplicate_ = nullptr;
-    SupplierImportResult result_;
     bool wroteAny_ = false;
 };
 
