@@ -259,7 +259,8 @@ const std::vector<MainCommand> &OrderTreePopupCommands()
         item("tbiSentEmailLog2", "Show Sent Email Log...", C::NeedsLoadedDatabase, "tbiSentEmailLog"),
         item("TBItem3", "Show Sent Emails Log for all Quotes/Orders...", 0, "TBItem2"),
         sep(),
-        item("tbiExportOrderQuickbooks", "Export to QuickBooks..."),
+        // Shown for purchase orders only (exchange/forms/informationcommands).
+        item("tbiExportOrderQuickbooks", "Export to QuickBooks...", C::NeedsLoadedDatabase | C::NeedsSelectedOrder),
     };
     return table;
 }

@@ -415,6 +415,10 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     }) << QStringList{"frmManageActivities", "frmAddActivity"};
     QTest::addRow("language") << command("tbiSelectLanguage") << QStringList{"TfrmSelectLanguage"};
     QTest::addRow("log in") << command("tbiLogIn") << QStringList{"TfrmUserLogin"};
+    QTest::addRow("about and copyright notices")
+        << listWithAdd("tbiAbout", "TAboutBox", "btnCopyrightNotices") << QStringList{"TAboutBox", "TfrmCopyright"};
+    QTest::addRow("tip of the day") << command("tbiTipOfTheDay") << QStringList{"TfrmTips"};
+    QTest::addRow("tutorial") << command("tbiTutorial") << QStringList{"TfrmTutorial"};
 }
 
 void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault()

@@ -16,6 +16,7 @@
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
 #include "exchange/forms/actimport.h"
+#include "exchange/forms/informationdialogs.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
 #include "maintenance/forms/archivedatabase.h"
@@ -288,6 +289,22 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmImportFromACT>(nullptr, nullptr);
     if (which == QLatin1String("ACT! login"))
         return measured<TfrmActDatabaseLogin>(nullptr);
+    if (which == QLatin1String("about"))
+        return measured<TAboutBox>(nullptr);
+    if (which == QLatin1String("copyright notices"))
+        return measured<TfrmCopyright>(nullptr);
+    if (which == QLatin1String("tip of the day"))
+        return measured<TfrmTips>(nullptr);
+    if (which == QLatin1String("tutorial")) {
+        // Each page in turn: its title and text must fit as well.
+        TfrmTutorial tutorial(nullptr);
+        Measured m = measure(tutorial);
+        for (int page = 2; page <= 7 && fits(m.size) && m.cutCaptions.isEmpty(); ++page) {
+            tutorial.ShowTutorialPage(page);
+            m = measure(tutorial);
+        }
+        return m;
+    }
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -310,7 +327,8 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login"})
+                                  "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
+                                  "tutorial"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

@@ -7189,5 +7189,333 @@ Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
         <source>Would you like to de-register the ACT! Link?</source>
         <translation>Möchten Sie die ACT!-Verknüpfung abmelden?</translation>
     </message>
+    <message>
+        <source>About PROGRAM_NAME</source>
+        <translation>Über PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>Copyright Notices</source>
+        <translation>Urheberrechtshinweise</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <source>Web site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Lernprogramm</translation>
+    </message>
+    <message>
+        <source>To start using PROGRAM_NAME, click on the &apos;Exit Tutorial&apos; button.</source>
+        <translation>Um mit PROGRAM_NAME zu beginnen, klicken Sie auf die Schaltfläche &apos;Lernprogramm beenden&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this tutorial every time PROGRAM_NAME starts</source>
+        <translation>Dieses Lernprogramm bei jedem Start von PROGRAM_NAME zeigen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Exit Tutorial</source>
+        <translation>Lernprogramm beenden</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>To start using PROGRAM_NAME, click on the &apos;Exit&apos; button.</source>
+        <translation>Um mit PROGRAM_NAME zu beginnen, klicken Sie auf die Schaltfläche &apos;Beenden&apos;.</translation>
+    </message>
+    <message>
+        <source>Show these tips every time PROGRAM_NAME starts</source>
+        <translation>Diese Tipps bei jedem Start von PROGRAM_NAME zeigen</translation>
+    </message>
+    <message>
+        <source>New Tip</source>
+        <translation>Neuer Tipp</translation>
+    </message>
+    <message>
+        <source>Tip %1 of %2</source>
+        <translation>Tipp %1 von %2</translation>
+    </message>
+    <message>
+        <source>Export Order to QuickBooks IIF</source>
+        <translation>Bestellung als QuickBooks-IIF exportieren</translation>
+    </message>
+    <message>
+        <source>QuickBooks IIF (*.iif)</source>
+        <translation>QuickBooks IIF (*.iif)</translation>
+    </message>
+    <message>
+        <source>Your Order could not be exported to the file %1.
+
+%2</source>
+        <translation>Ihre Bestellung konnte nicht in die Datei %1 exportiert werden.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format.</source>
+        <translation>Ihre Bestellung wurde im QuickBooks-IIF-Format exportiert.</translation>
+    </message>
+    <message>
+        <source>Welcome to PROGRAM_NAME!</source>
+        <translation>Willkommen bei PROGRAM_NAME!</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME keeps your purchase orders and quote requests in one place. It follows each order through its life: from authorisation and the supplier&apos;s acknowledgement to receipt of the goods, the invoice and payment. Import your suppliers from your contact manager or mail program, and send status e-mails to the supplier with copies to your colleagues.</source>
+        <translation>PROGRAM_NAME verwaltet Ihre Bestellungen und Angebotsanfragen an einem Ort. Es begleitet jede Bestellung durch ihren ganzen Ablauf: von der Freigabe und der Auftragsbestätigung des Lieferanten bis zum Wareneingang, zur Rechnung und zur Zahlung. Importieren Sie Ihre Lieferanten aus Ihrer Kontaktverwaltung oder Ihrem E-Mail-Programm, und senden Sie dem Lieferanten Status-E-Mails mit Kopien an Ihre Kollegen.</translation>
+    </message>
+    <message>
+        <source>Adding a Purchase Order</source>
+        <translation>Eine Bestellung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose Quotes/Orders &gt; New Order... (the toolbar&apos;s Order button). The order wizard asks for the supplier, its e-mail address and the order number, then the products and quantities, then the order&apos;s progress stages, and shows a summary. On Finish the order is saved as a PDF file, ready to be attached to the e-mail to your supplier.</source>
+        <translation>Wählen Sie Angebote/Bestellungen &gt; Neue Bestellung... (die Schaltfläche Bestellung der Symbolleiste). Der Bestellassistent fragt nach dem Lieferanten, seiner E-Mail-Adresse und der Bestellnummer, dann nach den Produkten und Mengen, dann nach den Fortschrittsstufen der Bestellung, und zeigt eine Zusammenfassung. Bei Fertig stellen wird die Bestellung als PDF-Datei gespeichert, bereit als Anhang der E-Mail an Ihren Lieferanten.</translation>
+    </message>
+    <message>
+        <source>Request a Quote</source>
+        <translation>Ein Angebot anfordern</translation>
+    </message>
+    <message>
+        <source>Choose Quotes/Orders &gt; Request a Quote... (the toolbar&apos;s Quote button). The same wizard builds the quote request. When the supplier has answered, right-click the request in the order list and choose &apos;Convert Quote Request to Order...&apos;: the lines and the supplier are carried over.</source>
+        <translation>Wählen Sie Angebote/Bestellungen &gt; Angebot anfordern... (die Schaltfläche Angebot der Symbolleiste). Derselbe Assistent erstellt die Angebotsanfrage. Hat der Lieferant geantwortet, klicken Sie mit der rechten Maustaste auf die Anfrage in der Bestellliste und wählen &apos;Angebotsanfrage in Bestellung umwandeln...&apos;: die Positionen und der Lieferant werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Update Order or Quote Progress</source>
+        <translation>Fortschritt einer Bestellung oder Anfrage aktualisieren</translation>
+    </message>
+    <message>
+        <source>The progress chart under the order list shows the stages of the selected order. Double-click a stage to complete it (or press F9 for the next stage). Where the stage sends an e-mail, the e-mail window opens: add recipients and your own text, then choose &apos;Send Email&apos;, or &apos;Don&apos;t Send Email&apos; to complete the stage without one.</source>
+        <translation>Das Fortschrittsdiagramm unter der Bestellliste zeigt die Stufen der gewählten Bestellung. Doppelklicken Sie auf eine Stufe, um sie abzuschließen (oder drücken Sie F9 für die nächste Stufe). Sendet die Stufe eine E-Mail, öffnet sich das E-Mail-Fenster: fügen Sie Empfänger und Ihren eigenen Text hinzu und wählen Sie dann &apos;E-Mail senden&apos;, oder &apos;E-Mail nicht senden&apos;, um die Stufe ohne E-Mail abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Managing Products</source>
+        <translation>Produkte verwalten</translation>
+    </message>
+    <message>
+        <source>Products &gt; Import Products... reads your supplier&apos;s price list from a CSV file. Products &gt; Manage Products... lists your products; add or edit one with its description, order code and price, and the order wizard offers it for every order to that supplier.</source>
+        <translation>Produkte &gt; Produkte importieren... liest die Preisliste Ihres Lieferanten aus einer CSV-Datei. Produkte &gt; Produkte verwalten... listet Ihre Produkte auf; fügen Sie ein Produkt mit Beschreibung, Bestellnummer und Preis hinzu oder bearbeiten Sie es, und der Bestellassistent bietet es bei jeder Bestellung an diesen Lieferanten an.</translation>
+    </message>
+    <message>
+        <source>Create a Purchase Order, notify Suppliers and Colleagues</source>
+        <translation>Eine Bestellung erstellen, Lieferanten und Kollegen benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Every order has its purchase order document, which you can view, print or save as a PDF file. The e-mails to your supplier carry it. To keep colleagues informed, enter their addresses as the copy addresses in Tools &gt; Options..., E-mail: each order e-mail is copied to them.</source>
+        <translation>Jede Bestellung hat ihr Bestelldokument, das Sie ansehen, drucken oder als PDF-Datei speichern können. Die E-Mails an Ihren Lieferanten enthalten es. Um Kollegen auf dem Laufenden zu halten, tragen Sie deren Adressen als Kopieadressen unter Extras &gt; Optionen..., E-Mail ein: jede Bestell-E-Mail geht in Kopie an sie.</translation>
+    </message>
+    <message>
+        <source>Management of the Order Progress Stages</source>
+        <translation>Verwaltung der Fortschrittsstufen von Bestellungen</translation>
+    </message>
+    <message>
+        <source>Each new order takes its stages from a progress chart template. A simple chart could be &quot;Order Placed,Goods Received.&quot;; a complex one &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Change the templates with Administration &gt; Manage Progress Chart Templates..., or one order&apos;s stages with Edit &gt; Progress Chart... of the order list&apos;s pop-up menu.</source>
+        <translation>Jede neue Bestellung übernimmt ihre Stufen aus einer Vorlage für Fortschrittsdiagramme. Ein einfaches Diagramm wäre &quot;Order Placed,Goods Received.&quot;; ein umfangreiches &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Ändern Sie die Vorlagen mit Verwaltung &gt; Vorlagen für Fortschrittsdiagramme verwalten... oder die Stufen einer Bestellung mit Bearbeiten &gt; Fortschrittsdiagramm... im Kontextmenü der Bestellliste.</translation>
+    </message>
+    <message>
+        <source>Import Your Suppliers from Outlook</source>
+        <translation>Lieferanten aus Outlook importieren</translation>
+    </message>
+    <message>
+        <source>In Microsoft Outlook, export your contacts as a comma-separated (CSV) file. Then choose Suppliers &gt; Import Suppliers from .CSV..., pick &quot;Microsoft Outlook&quot; and the file, and match its columns to the supplier&apos;s fields.</source>
+        <translation>Exportieren Sie in Microsoft Outlook Ihre Kontakte als kommagetrennte Datei (CSV). Wählen Sie dann Lieferanten &gt; Lieferanten aus .CSV importieren..., wählen Sie &quot;Microsoft Outlook&quot; und die Datei, und ordnen Sie ihre Spalten den Feldern des Lieferanten zu.</translation>
+    </message>
+    <message>
+        <source>Import Your Suppliers from Outlook Express</source>
+        <translation>Lieferanten aus Outlook Express importieren</translation>
+    </message>
+    <message>
+        <source>In Outlook Express, export your address book as a text file with commas (CSV). Then choose Suppliers &gt; Import Suppliers from .CSV..., pick &quot;Microsoft Outlook Express&quot; and the file.</source>
+        <translation>Exportieren Sie in Outlook Express Ihr Adressbuch als Textdatei mit Kommas (CSV). Wählen Sie dann Lieferanten &gt; Lieferanten aus .CSV importieren..., wählen Sie &quot;Microsoft Outlook Express&quot; und die Datei.</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Bestelldetails</translation>
+    </message>
+    <message>
+        <source>Select an order in the list to see its details: the summary shows its numbers, dates and amounts, the chart its progress, and the tabs beside it the memos and sent e-mails.</source>
+        <translation>Wählen Sie eine Bestellung in der Liste, um ihre Details zu sehen: die Zusammenfassung zeigt ihre Nummern, Daten und Beträge, das Diagramm ihren Fortschritt und die Registerkarten daneben die Notizen und gesendeten E-Mails.</translation>
+    </message>
+    <message>
+        <source>Multi-Item Orders</source>
+        <translation>Bestellungen mit mehreren Positionen</translation>
+    </message>
+    <message>
+        <source>An order may hold as many lines as you need. In the wizard&apos;s items step, add each product with its quantity; the totals, discount, taxes and delivery charge are worked out for you.</source>
+        <translation>Eine Bestellung kann so viele Positionen enthalten, wie Sie brauchen. Fügen Sie im Positionsschritt des Assistenten jedes Produkt mit seiner Menge hinzu; Summen, Rabatt, Steuern und Versandkosten werden für Sie berechnet.</translation>
+    </message>
+    <message>
+        <source>Adding an Order</source>
+        <translation>Eine Bestellung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click Order on the toolbar, or choose Quotes/Orders &gt; New Order..., to start the order wizard.</source>
+        <translation>Klicken Sie in der Symbolleiste auf Bestellung oder wählen Sie Angebote/Bestellungen &gt; Neue Bestellung..., um den Bestellassistenten zu starten.</translation>
+    </message>
+    <message>
+        <source>Click Quote on the toolbar to ask a supplier for prices. MultiQuote sends the same request to several suppliers at once.</source>
+        <translation>Klicken Sie in der Symbolleiste auf Angebot, um einen Lieferanten nach Preisen zu fragen. Mehrfachanfrage sendet dieselbe Anfrage an mehrere Lieferanten zugleich.</translation>
+    </message>
+    <message>
+        <source>Convert Quote Request to Order</source>
+        <translation>Angebotsanfrage in Bestellung umwandeln</translation>
+    </message>
+    <message>
+        <source>When a quote is accepted, right-click the quote request in the list and choose &apos;Convert Quote Request to Order...&apos;. Nothing needs to be typed again.</source>
+        <translation>Wird ein Angebot angenommen, klicken Sie mit der rechten Maustaste auf die Angebotsanfrage in der Liste und wählen &apos;Angebotsanfrage in Bestellung umwandeln...&apos;. Nichts muss neu eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Printing Orders</source>
+        <translation>Bestellungen drucken</translation>
+    </message>
+    <message>
+        <source>Select an order and click Print on the toolbar, or View to see it on screen first. The preview saves it as a PDF file too.</source>
+        <translation>Wählen Sie eine Bestellung und klicken Sie in der Symbolleiste auf Drucken, oder auf Ansehen, um sie zuerst am Bildschirm zu sehen. Die Vorschau speichert sie auch als PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Importing Product Data</source>
+        <translation>Produktdaten importieren</translation>
+    </message>
+    <message>
+        <source>Products &gt; Import Products... reads a supplier&apos;s price list from a CSV or text file, so your products are ready to pick in every order.</source>
+        <translation>Produkte &gt; Produkte importieren... liest die Preisliste eines Lieferanten aus einer CSV- oder Textdatei, sodass Ihre Produkte in jeder Bestellung zur Auswahl stehen.</translation>
+    </message>
+    <message>
+        <source>Creating a Purchase Order</source>
+        <translation>Eine Bestellung erstellen</translation>
+    </message>
+    <message>
+        <source>When you finish the order wizard, the purchase order is saved as a PDF file in your data folder, ready to print or to e-mail.</source>
+        <translation>Wenn Sie den Bestellassistenten abschließen, wird die Bestellung als PDF-Datei in Ihrem Datenordner gespeichert, bereit zum Drucken oder zum Versand per E-Mail.</translation>
+    </message>
+    <message>
+        <source>No Retyping of Data</source>
+        <translation>Keine Daten neu eingeben</translation>
+    </message>
+    <message>
+        <source>Copy... on an order&apos;s pop-up menu starts a new order from an old one, with its supplier and lines.</source>
+        <translation>Kopieren... im Kontextmenü einer Bestellung beginnt eine neue Bestellung aus einer alten, mit deren Lieferant und Positionen.</translation>
+    </message>
+    <message>
+        <source>Different Email Accounts</source>
+        <translation>Verschiedene E-Mail-Konten</translation>
+    </message>
+    <message>
+        <source>Tools &gt; Options..., E-mail, holds up to three e-mail accounts. Choose the one to send from with the e-mail button at the top of the window.</source>
+        <translation>Extras &gt; Optionen..., E-Mail, nimmt bis zu drei E-Mail-Konten auf. Wählen Sie das Konto für den Versand mit der E-Mail-Schaltfläche oben im Fenster.</translation>
+    </message>
+    <message>
+        <source>Memos and Tasks</source>
+        <translation>Notizen und Aufgaben</translation>
+    </message>
+    <message>
+        <source>Keep notes about an order as memos, and use Order Reminders to be reminded about an order on the day you choose.</source>
+        <translation>Halten Sie Notizen zu einer Bestellung fest, und lassen Sie sich mit den Bestellerinnerungen am gewünschten Tag an eine Bestellung erinnern.</translation>
+    </message>
+    <message>
+        <source>Complete an Order Stage</source>
+        <translation>Eine Bestellstufe abschließen</translation>
+    </message>
+    <message>
+        <source>Double-click a stage of the progress chart to complete it, or press F9 to complete the next stage of the selected order.</source>
+        <translation>Doppelklicken Sie auf eine Stufe des Fortschrittsdiagramms, um sie abzuschließen, oder drücken Sie F9, um die nächste Stufe der gewählten Bestellung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME %1 (build %2)
+Copyright (C) Tormwell Ltd. All rights reserved.</source>
+        <translation>PROGRAM_NAME %1 (Build %2)
+Copyright (C) Tormwell Ltd. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME is built with the following software, each under its own licence.</source>
+        <translation>PROGRAM_NAME verwendet die folgende Software, jeweils unter ihrer eigenen Lizenz.</translation>
+    </message>
+    <message>
+        <source>Qt %1
+Copyright (C) The Qt Company Ltd. and other contributors.
+The Qt libraries are used under the GNU Lesser General Public License version 3 (LGPL-3.0). PROGRAM_NAME uses them as shared libraries: you may replace them with your own build of Qt %1 or a compatible later version, and the program links with it when it starts. The source code of Qt is available from https://download.qt.io/ and, for the libraries of your Linux distribution, from its source packages (on Debian: apt-get source qt6-base). The Qt Charts module is used under the GNU General Public License version 3 (GPL-3.0).</source>
+        <translation>Qt %1
+Copyright (C) The Qt Company Ltd. und weitere Mitwirkende.
+Die Qt-Bibliotheken werden unter der GNU Lesser General Public License Version 3 (LGPL-3.0) verwendet. PROGRAM_NAME nutzt sie als gemeinsam genutzte Bibliotheken: Sie dürfen sie durch Ihre eigene Übersetzung von Qt %1 oder einer kompatiblen späteren Version ersetzen, mit der das Programm beim Start gebunden wird. Der Quellcode von Qt ist unter https://download.qt.io/ erhältlich und für die Bibliotheken Ihrer Linux-Distribution aus deren Quellpaketen (unter Debian: apt-get source qt6-base). Das Modul Qt Charts wird unter der GNU General Public License Version 3 (GPL-3.0) verwendet.</translation>
+    </message>
+    <message>
+        <source>libcurl %1
+Copyright (C) Daniel Stenberg and many contributors.
+Used under the curl licence (an MIT-style licence).</source>
+        <translation>libcurl %1
+Copyright (C) Daniel Stenberg und viele Mitwirkende.
+Verwendet unter der curl-Lizenz (einer Lizenz nach Art der MIT-Lizenz).</translation>
+    </message>
+    <message>
+        <source>libzip %1
+Copyright (C) Dieter Baron and Thomas Klausner.
+Used under the 3-clause BSD licence.</source>
+        <translation>libzip %1
+Copyright (C) Dieter Baron und Thomas Klausner.
+Verwendet unter der BSD-Lizenz mit drei Klauseln.</translation>
+    </message>
+    <message>
+        <source>zlib %1
+Copyright (C) Jean-loup Gailly and Mark Adler.
+Used under the zlib licence.</source>
+        <translation>zlib %1
+Copyright (C) Jean-loup Gailly und Mark Adler.
+Verwendet unter der zlib-Lizenz.</translation>
+    </message>
+    <message>
+        <source>SQLite %1
+The SQLite database library is in the public domain.</source>
+        <translation>SQLite %1
+Die Datenbankbibliothek SQLite ist gemeinfrei (Public Domain).</translation>
+    </message>
+    <message>
+        <source>OpenSSL
+Copyright (C) The OpenSSL Project Authors.
+Used (by libcurl for secure connections, and for checking the signatures of program updates) under the Apache License 2.0.</source>
+        <translation>OpenSSL
+Copyright (C) The OpenSSL Project Authors.
+Verwendet (von libcurl für sichere Verbindungen und zur Prüfung der Signaturen von Programm-Updates) unter der Apache License 2.0.</translation>
+    </message>
+    <message>
+        <source>DejaVu fonts
+Copyright (C) Bitstream, Inc. and the DejaVu authors.
+Used under the Bitstream Vera Fonts licence; the DejaVu changes are in the public domain.</source>
+        <translation>DejaVu-Schriften
+Copyright (C) Bitstream, Inc. und die DejaVu-Autoren.
+Verwendet unter der Lizenz der Bitstream Vera Fonts; die DejaVu-Änderungen sind gemeinfrei (Public Domain).</translation>
+    </message>
+    <message>
+        <source>Liberation fonts
+Copyright (C) Red Hat, Inc.
+Used under the SIL Open Font License, version 1.1.</source>
+        <translation>Liberation-Schriften
+Copyright (C) Red Hat, Inc.
+Verwendet unter der SIL Open Font License, Version 1.1.</translation>
+    </message>
 </context>
 </TS>

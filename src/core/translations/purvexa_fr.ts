@@ -7185,5 +7185,333 @@ Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translatio
         <source>Would you like to de-register the ACT! Link?</source>
         <translation>Voulez-vous désenregistrer le lien ACT! ?</translation>
     </message>
+    <message>
+        <source>About PROGRAM_NAME</source>
+        <translation>À propos de PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <source>Copyright Notices</source>
+        <translation>Mentions de copyright</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Assistance :</translation>
+    </message>
+    <message>
+        <source>Web site:</source>
+        <translation>Site web :</translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
+        <translation>Didacticiel</translation>
+    </message>
+    <message>
+        <source>To start using PROGRAM_NAME, click on the &apos;Exit Tutorial&apos; button.</source>
+        <translation>Pour commencer à utiliser PROGRAM_NAME, cliquez sur le bouton &apos;Quitter le didacticiel&apos;.</translation>
+    </message>
+    <message>
+        <source>Show this tutorial every time PROGRAM_NAME starts</source>
+        <translation>Afficher ce didacticiel à chaque démarrage de PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Exit Tutorial</source>
+        <translation>Quitter le didacticiel</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Astuce du jour</translation>
+    </message>
+    <message>
+        <source>To start using PROGRAM_NAME, click on the &apos;Exit&apos; button.</source>
+        <translation>Pour commencer à utiliser PROGRAM_NAME, cliquez sur le bouton &apos;Quitter&apos;.</translation>
+    </message>
+    <message>
+        <source>Show these tips every time PROGRAM_NAME starts</source>
+        <translation>Afficher ces astuces à chaque démarrage de PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>New Tip</source>
+        <translation>Nouvelle astuce</translation>
+    </message>
+    <message>
+        <source>Tip %1 of %2</source>
+        <translation>Astuce %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Export Order to QuickBooks IIF</source>
+        <translation>Exporter la commande au format IIF de QuickBooks</translation>
+    </message>
+    <message>
+        <source>QuickBooks IIF (*.iif)</source>
+        <translation>QuickBooks IIF (*.iif)</translation>
+    </message>
+    <message>
+        <source>Your Order could not be exported to the file %1.
+
+%2</source>
+        <translation>Votre commande n&apos;a pas pu être exportée dans le fichier %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format.</source>
+        <translation>Votre commande a été exportée au format IIF de QuickBooks.</translation>
+    </message>
+    <message>
+        <source>Welcome to PROGRAM_NAME!</source>
+        <translation>Bienvenue dans PROGRAM_NAME !</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME keeps your purchase orders and quote requests in one place. It follows each order through its life: from authorisation and the supplier&apos;s acknowledgement to receipt of the goods, the invoice and payment. Import your suppliers from your contact manager or mail program, and send status e-mails to the supplier with copies to your colleagues.</source>
+        <translation>PROGRAM_NAME réunit vos bons de commande et vos demandes de devis en un seul endroit. Il suit chaque commande tout au long de sa vie : de l&apos;autorisation et de l&apos;accusé de réception du fournisseur jusqu&apos;à la réception des marchandises, la facture et le paiement. Importez vos fournisseurs depuis votre gestionnaire de contacts ou votre messagerie, et envoyez au fournisseur des e-mails de suivi avec copie à vos collègues.</translation>
+    </message>
+    <message>
+        <source>Adding a Purchase Order</source>
+        <translation>Ajouter un bon de commande</translation>
+    </message>
+    <message>
+        <source>Choose Quotes/Orders &gt; New Order... (the toolbar&apos;s Order button). The order wizard asks for the supplier, its e-mail address and the order number, then the products and quantities, then the order&apos;s progress stages, and shows a summary. On Finish the order is saved as a PDF file, ready to be attached to the e-mail to your supplier.</source>
+        <translation>Choisissez Devis/Commandes &gt; Nouvelle commande... (le bouton Commande de la barre d&apos;outils). L&apos;assistant de commande demande le fournisseur, son adresse e-mail et le numéro de commande, puis les produits et les quantités, puis les étapes d&apos;avancement de la commande, et affiche un récapitulatif. À la fin, la commande est enregistrée dans un fichier PDF, prêt à être joint à l&apos;e-mail pour votre fournisseur.</translation>
+    </message>
+    <message>
+        <source>Request a Quote</source>
+        <translation>Demander un devis</translation>
+    </message>
+    <message>
+        <source>Choose Quotes/Orders &gt; Request a Quote... (the toolbar&apos;s Quote button). The same wizard builds the quote request. When the supplier has answered, right-click the request in the order list and choose &apos;Convert Quote Request to Order...&apos;: the lines and the supplier are carried over.</source>
+        <translation>Choisissez Devis/Commandes &gt; Demander un devis... (le bouton Devis de la barre d&apos;outils). Le même assistant crée la demande de devis. Quand le fournisseur a répondu, cliquez avec le bouton droit sur la demande dans la liste des commandes et choisissez &apos;Convertir la demande de devis en commande...&apos; : les lignes et le fournisseur sont repris.</translation>
+    </message>
+    <message>
+        <source>Update Order or Quote Progress</source>
+        <translation>Mettre à jour l&apos;avancement d&apos;une commande ou d&apos;un devis</translation>
+    </message>
+    <message>
+        <source>The progress chart under the order list shows the stages of the selected order. Double-click a stage to complete it (or press F9 for the next stage). Where the stage sends an e-mail, the e-mail window opens: add recipients and your own text, then choose &apos;Send Email&apos;, or &apos;Don&apos;t Send Email&apos; to complete the stage without one.</source>
+        <translation>Le diagramme d&apos;avancement sous la liste des commandes montre les étapes de la commande sélectionnée. Double-cliquez sur une étape pour la terminer (ou appuyez sur F9 pour l&apos;étape suivante). Si l&apos;étape envoie un e-mail, la fenêtre d&apos;e-mail s&apos;ouvre : ajoutez des destinataires et votre propre texte, puis choisissez &apos;Envoyer l&apos;e-mail&apos;, ou &apos;Ne pas envoyer l&apos;e-mail&apos; pour terminer l&apos;étape sans e-mail.</translation>
+    </message>
+    <message>
+        <source>Managing Products</source>
+        <translation>Gérer les produits</translation>
+    </message>
+    <message>
+        <source>Products &gt; Import Products... reads your supplier&apos;s price list from a CSV file. Products &gt; Manage Products... lists your products; add or edit one with its description, order code and price, and the order wizard offers it for every order to that supplier.</source>
+        <translation>Produits &gt; Importer des produits... lit la liste de prix de votre fournisseur depuis un fichier CSV. Produits &gt; Gérer les produits... liste vos produits ; ajoutez-en ou modifiez-en un avec sa description, sa référence et son prix, et l&apos;assistant de commande le propose pour chaque commande à ce fournisseur.</translation>
+    </message>
+    <message>
+        <source>Create a Purchase Order, notify Suppliers and Colleagues</source>
+        <translation>Créer un bon de commande, informer fournisseurs et collègues</translation>
+    </message>
+    <message>
+        <source>Every order has its purchase order document, which you can view, print or save as a PDF file. The e-mails to your supplier carry it. To keep colleagues informed, enter their addresses as the copy addresses in Tools &gt; Options..., E-mail: each order e-mail is copied to them.</source>
+        <translation>Chaque commande a son bon de commande, que vous pouvez afficher, imprimer ou enregistrer en PDF. Les e-mails à votre fournisseur le joignent. Pour tenir vos collègues informés, saisissez leurs adresses comme adresses de copie dans Outils &gt; Options..., E-mail : chaque e-mail de commande leur est envoyé en copie.</translation>
+    </message>
+    <message>
+        <source>Management of the Order Progress Stages</source>
+        <translation>Gestion des étapes d&apos;avancement des commandes</translation>
+    </message>
+    <message>
+        <source>Each new order takes its stages from a progress chart template. A simple chart could be &quot;Order Placed,Goods Received.&quot;; a complex one &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Change the templates with Administration &gt; Manage Progress Chart Templates..., or one order&apos;s stages with Edit &gt; Progress Chart... of the order list&apos;s pop-up menu.</source>
+        <translation>Chaque nouvelle commande reprend ses étapes d&apos;un modèle de diagramme d&apos;avancement. Un diagramme simple serait &quot;Order Placed,Goods Received.&quot; ; un diagramme complet &quot;Order Placed, Order Confirmed, Goods in Transit, Goods Received, Goods Checked Invoice OK to Pay, Payment Sent and Order Complete.&quot; Modifiez les modèles avec Administration &gt; Gérer les modèles de diagramme d&apos;avancement..., ou les étapes d&apos;une commande avec Modifier &gt; Diagramme d&apos;avancement... du menu contextuel de la liste des commandes.</translation>
+    </message>
+    <message>
+        <source>Import Your Suppliers from Outlook</source>
+        <translation>Importer vos fournisseurs depuis Outlook</translation>
+    </message>
+    <message>
+        <source>In Microsoft Outlook, export your contacts as a comma-separated (CSV) file. Then choose Suppliers &gt; Import Suppliers from .CSV..., pick &quot;Microsoft Outlook&quot; and the file, and match its columns to the supplier&apos;s fields.</source>
+        <translation>Dans Microsoft Outlook, exportez vos contacts dans un fichier séparé par des virgules (CSV). Choisissez ensuite Fournisseurs &gt; Importer des fournisseurs depuis un fichier .CSV..., sélectionnez &quot;Microsoft Outlook&quot; et le fichier, puis associez ses colonnes aux champs du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Import Your Suppliers from Outlook Express</source>
+        <translation>Importer vos fournisseurs depuis Outlook Express</translation>
+    </message>
+    <message>
+        <source>In Outlook Express, export your address book as a text file with commas (CSV). Then choose Suppliers &gt; Import Suppliers from .CSV..., pick &quot;Microsoft Outlook Express&quot; and the file.</source>
+        <translation>Dans Outlook Express, exportez votre carnet d&apos;adresses dans un fichier texte séparé par des virgules (CSV). Choisissez ensuite Fournisseurs &gt; Importer des fournisseurs depuis un fichier .CSV..., sélectionnez &quot;Microsoft Outlook Express&quot; et le fichier.</translation>
+    </message>
+    <message>
+        <source>Order Details</source>
+        <translation>Détails de la commande</translation>
+    </message>
+    <message>
+        <source>Select an order in the list to see its details: the summary shows its numbers, dates and amounts, the chart its progress, and the tabs beside it the memos and sent e-mails.</source>
+        <translation>Sélectionnez une commande dans la liste pour voir ses détails : le récapitulatif montre ses numéros, ses dates et ses montants, le diagramme son avancement, et les onglets à côté les mémos et les e-mails envoyés.</translation>
+    </message>
+    <message>
+        <source>Multi-Item Orders</source>
+        <translation>Commandes de plusieurs articles</translation>
+    </message>
+    <message>
+        <source>An order may hold as many lines as you need. In the wizard&apos;s items step, add each product with its quantity; the totals, discount, taxes and delivery charge are worked out for you.</source>
+        <translation>Une commande peut contenir autant de lignes que nécessaire. À l&apos;étape des articles de l&apos;assistant, ajoutez chaque produit avec sa quantité ; les totaux, la remise, les taxes et les frais de livraison sont calculés pour vous.</translation>
+    </message>
+    <message>
+        <source>Adding an Order</source>
+        <translation>Ajouter une commande</translation>
+    </message>
+    <message>
+        <source>Click Order on the toolbar, or choose Quotes/Orders &gt; New Order..., to start the order wizard.</source>
+        <translation>Cliquez sur Commande dans la barre d&apos;outils, ou choisissez Devis/Commandes &gt; Nouvelle commande..., pour lancer l&apos;assistant de commande.</translation>
+    </message>
+    <message>
+        <source>Click Quote on the toolbar to ask a supplier for prices. MultiQuote sends the same request to several suppliers at once.</source>
+        <translation>Cliquez sur Devis dans la barre d&apos;outils pour demander des prix à un fournisseur. Multi-devis envoie la même demande à plusieurs fournisseurs à la fois.</translation>
+    </message>
+    <message>
+        <source>Convert Quote Request to Order</source>
+        <translation>Convertir une demande de devis en commande</translation>
+    </message>
+    <message>
+        <source>When a quote is accepted, right-click the quote request in the list and choose &apos;Convert Quote Request to Order...&apos;. Nothing needs to be typed again.</source>
+        <translation>Quand un devis est accepté, cliquez avec le bouton droit sur la demande de devis dans la liste et choisissez &apos;Convertir la demande de devis en commande...&apos;. Rien n&apos;est à ressaisir.</translation>
+    </message>
+    <message>
+        <source>Printing Orders</source>
+        <translation>Imprimer les commandes</translation>
+    </message>
+    <message>
+        <source>Select an order and click Print on the toolbar, or View to see it on screen first. The preview saves it as a PDF file too.</source>
+        <translation>Sélectionnez une commande et cliquez sur Imprimer dans la barre d&apos;outils, ou sur Afficher pour la voir d&apos;abord à l&apos;écran. L&apos;aperçu l&apos;enregistre aussi en PDF.</translation>
+    </message>
+    <message>
+        <source>Importing Product Data</source>
+        <translation>Importer des données produits</translation>
+    </message>
+    <message>
+        <source>Products &gt; Import Products... reads a supplier&apos;s price list from a CSV or text file, so your products are ready to pick in every order.</source>
+        <translation>Produits &gt; Importer des produits... lit la liste de prix d&apos;un fournisseur depuis un fichier CSV ou texte : vos produits sont alors prêts à être choisis dans chaque commande.</translation>
+    </message>
+    <message>
+        <source>Creating a Purchase Order</source>
+        <translation>Créer un bon de commande</translation>
+    </message>
+    <message>
+        <source>When you finish the order wizard, the purchase order is saved as a PDF file in your data folder, ready to print or to e-mail.</source>
+        <translation>À la fin de l&apos;assistant de commande, le bon de commande est enregistré en PDF dans votre dossier de données, prêt à être imprimé ou envoyé par e-mail.</translation>
+    </message>
+    <message>
+        <source>No Retyping of Data</source>
+        <translation>Aucune ressaisie</translation>
+    </message>
+    <message>
+        <source>Copy... on an order&apos;s pop-up menu starts a new order from an old one, with its supplier and lines.</source>
+        <translation>Copier... dans le menu contextuel d&apos;une commande crée une nouvelle commande à partir d&apos;une ancienne, avec son fournisseur et ses lignes.</translation>
+    </message>
+    <message>
+        <source>Different Email Accounts</source>
+        <translation>Différents comptes e-mail</translation>
+    </message>
+    <message>
+        <source>Tools &gt; Options..., E-mail, holds up to three e-mail accounts. Choose the one to send from with the e-mail button at the top of the window.</source>
+        <translation>Outils &gt; Options..., E-mail, accueille jusqu&apos;à trois comptes e-mail. Choisissez celui d&apos;où envoyer avec le bouton e-mail en haut de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Memos and Tasks</source>
+        <translation>Mémos et tâches</translation>
+    </message>
+    <message>
+        <source>Keep notes about an order as memos, and use Order Reminders to be reminded about an order on the day you choose.</source>
+        <translation>Prenez des notes sur une commande sous forme de mémos, et utilisez les Rappels de commande pour qu&apos;on vous rappelle une commande le jour de votre choix.</translation>
+    </message>
+    <message>
+        <source>Complete an Order Stage</source>
+        <translation>Terminer une étape de commande</translation>
+    </message>
+    <message>
+        <source>Double-click a stage of the progress chart to complete it, or press F9 to complete the next stage of the selected order.</source>
+        <translation>Double-cliquez sur une étape du diagramme d&apos;avancement pour la terminer, ou appuyez sur F9 pour terminer l&apos;étape suivante de la commande sélectionnée.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME %1 (build %2)
+Copyright (C) Tormwell Ltd. All rights reserved.</source>
+        <translation>PROGRAM_NAME %1 (build %2)
+Copyright (C) Tormwell Ltd. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME is built with the following software, each under its own licence.</source>
+        <translation>PROGRAM_NAME utilise les logiciels suivants, chacun sous sa propre licence.</translation>
+    </message>
+    <message>
+        <source>Qt %1
+Copyright (C) The Qt Company Ltd. and other contributors.
+The Qt libraries are used under the GNU Lesser General Public License version 3 (LGPL-3.0). PROGRAM_NAME uses them as shared libraries: you may replace them with your own build of Qt %1 or a compatible later version, and the program links with it when it starts. The source code of Qt is available from https://download.qt.io/ and, for the libraries of your Linux distribution, from its source packages (on Debian: apt-get source qt6-base). The Qt Charts module is used under the GNU General Public License version 3 (GPL-3.0).</source>
+        <translation>Qt %1
+Copyright (C) The Qt Company Ltd. et d&apos;autres contributeurs.
+Les bibliothèques Qt sont utilisées sous la licence publique générale limitée GNU version 3 (LGPL-3.0). PROGRAM_NAME les utilise comme bibliothèques partagées : vous pouvez les remplacer par votre propre compilation de Qt %1 ou d&apos;une version ultérieure compatible, à laquelle le programme se lie au démarrage. Le code source de Qt est disponible sur https://download.qt.io/ et, pour les bibliothèques de votre distribution Linux, dans ses paquets source (sous Debian : apt-get source qt6-base). Le module Qt Charts est utilisé sous la licence publique générale GNU version 3 (GPL-3.0).</translation>
+    </message>
+    <message>
+        <source>libcurl %1
+Copyright (C) Daniel Stenberg and many contributors.
+Used under the curl licence (an MIT-style licence).</source>
+        <translation>libcurl %1
+Copyright (C) Daniel Stenberg et de nombreux contributeurs.
+Utilisée sous la licence curl (une licence de type MIT).</translation>
+    </message>
+    <message>
+        <source>libzip %1
+Copyright (C) Dieter Baron and Thomas Klausner.
+Used under the 3-clause BSD licence.</source>
+        <translation>libzip %1
+Copyright (C) Dieter Baron et Thomas Klausner.
+Utilisée sous la licence BSD à trois clauses.</translation>
+    </message>
+    <message>
+        <source>zlib %1
+Copyright (C) Jean-loup Gailly and Mark Adler.
+Used under the zlib licence.</source>
+        <translation>zlib %1
+Copyright (C) Jean-loup Gailly et Mark Adler.
+Utilisée sous la licence zlib.</translation>
+    </message>
+    <message>
+        <source>SQLite %1
+The SQLite database library is in the public domain.</source>
+        <translation>SQLite %1
+La bibliothèque de base de données SQLite est dans le domaine public.</translation>
+    </message>
+    <message>
+        <source>OpenSSL
+Copyright (C) The OpenSSL Project Authors.
+Used (by libcurl for secure connections, and for checking the signatures of program updates) under the Apache License 2.0.</source>
+        <translation>OpenSSL
+Copyright (C) The OpenSSL Project Authors.
+Utilisée (par libcurl pour les connexions sécurisées, et pour vérifier les signatures des mises à jour du programme) sous la licence Apache 2.0.</translation>
+    </message>
+    <message>
+        <source>DejaVu fonts
+Copyright (C) Bitstream, Inc. and the DejaVu authors.
+Used under the Bitstream Vera Fonts licence; the DejaVu changes are in the public domain.</source>
+        <translation>Polices DejaVu
+Copyright (C) Bitstream, Inc. et les auteurs de DejaVu.
+Utilisées sous la licence Bitstream Vera Fonts ; les modifications DejaVu sont dans le domaine public.</translation>
+    </message>
+    <message>
+        <source>Liberation fonts
+Copyright (C) Red Hat, Inc.
+Used under the SIL Open Font License, version 1.1.</source>
+        <translation>Polices Liberation
+Copyright (C) Red Hat, Inc.
+Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
+    </message>
 </context>
 </TS>

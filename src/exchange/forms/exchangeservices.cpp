@@ -1,9 +1,12 @@
 #include "exchange/forms/exchangeservices.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "exchange/forms/actlinkcommands.h"
 #include "exchange/forms/importcommands.h"
+#include "exchange/forms/informationcommands.h"
+#include "exchange/forms/informationdialogs.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -13,23 +16,23 @@ int RunStartupWizard(QWidget *)
     return 0;
 }
 
-void ShowTutorial(QWidget *)
+void ShowTutorial(QWidget *mainWindow)
 {
+    ShowFormModal<TfrmTutorial>(mainWindow, [](TfrmTutorial &) {});
 }
 
-void ShowTips(QWidget *)
+void ShowTips(QWidget *mainWindow)
 {
+    ShowFormModal<TfrmTips>(mainWindow, [](TfrmTips &) {});
 }
 
 void RunWeeklyWebUpdateCheck(QWidget *)
 {
 }
 
-void ShowAbout(QWidget *)
+void ShowAbout(QWidget *mainWindow)
 {
-    ShowInfoMessage(TranslateText(QStringLiteral("PROGRAM_NAME")) + QStringLiteral("\n\n") + TranslateText(QStringLiteral("Version"))
-                        + QLatin1Char(' ') + QLatin1String(Product::Version) + QStringLiteral("\n") + TranslateText(QStringLiteral("Build"))
-                        + QLatin1Char(' ') + QLatin1String(Product::Build));
+    ShowFormModal<TAboutBox>(mainWindow, [](TAboutBox &) {});
 }
 
 void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contactManager)
@@ -48,7 +51,7 @@ void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contac
 
 void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager)
 {
-    host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
+    InstallInformationCommands(host);
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
 }

@@ -23,7 +23,7 @@ void ShowAbout(QWidget *mainWindow);
 void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contactManager);
 }
 
-// Binds the support tools' commands of the main window: the About box, the
-// imports and the contact manager's link, on the contact manager the
+// Binds the support tools' commands of the main window: the information
+// dialogs, the QuickBooks export, the imports and the contact manager's link, on the contact manager the
 // factory makes when a command runs.
 void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager);

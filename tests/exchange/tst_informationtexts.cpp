@@ -1,0 +1,131 @@
+// The information dialogs' rules and texts: the tutorial turns between its
+// first and last page; the tip of the day opens on any tip but the last, each
+// as likely, and "New Tip" goes round; the copyright notices name every
+// library and font the program ships with, and its licence.
+
+#include "exchange/informationtexts.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <vector>
+
+class TstInformationTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tutorialTurnsBetweenItsEnds();
+    void firstTipIsNeverTheLast();
+    void newTipGoesRound();
+    void tipsAndPages();
+    void copyrightNoticesNameWhatShips_data();
+    void copyrightNoticesNameWhatShips();
+};
+
+void TstInformationTexts::tutorialTurnsBetweenItsEnds()
+{
+    TutorialPager pager(7);
+    QCOMPARE(pager.page(), 1);
+    QVERIFY(!pager.canGoBack());
+    QVERIFY(pager.canGoNext());
+    pager.back();
+    QCOMPARE(pager.page(), 1);
+    for (int i = 0; i < 10; ++i)
+        pager.next();
+    QCOMPARE(pager.page(), 7);
+    QVERIFY(!pager.canGoNext());
+    QVERIFY(pager.canGoBack());
+    QCOMPARE(pager.pageLabel(), QStringLiteral("Page 7 of 7"));
+    pager.back();
+    QCOMPARE(pager.page(), 6);
+    QVERIFY(pager.canGoNext() && pager.canGoBack());
+    QCOMPARE(pager.pageLabel(), QStringLiteral("Page 6 of 7"));
+}
+
+void TstInformationTexts::firstTipIsNeverTheLast()
+{
+    // A seeded generator: the same draws on every run.
+    QRandomGenerator generator(20261214);
+    const RandomSource seeded = [&generator](int bound) { return int(generator.bounded(bound)); };
+    std::vector<int> shown(14, 0);
+    const int opened = 13000;
+    for (int i = 0; i < opened; ++i) {
+        TipPicker picker(14, seeded);
+        picker.pickFirst();
+        QVERIFY(picker.index() >= 0 && picker.index() < 14);
+        ++shown[size_t(picker.index())];
+    }
+    QCOMPARE(shown[13], 0);
+    // The thirteen others come up alike: about a thousand times each, the
+    // first no more often than the rest.
+    for (int tip = 0; tip < 13; ++tip)
+        QVERIFY2(shown[size_t(tip)] > 850 && shown[size_t(tip)] < 1150,
+                 qPrintable(QStringLiteral("tip %1 shown %2 times").arg(tip + 1).arg(shown[size_t(tip)])));
+}
+
+void TstInformationTexts::newTipGoesRound()
+{
+    TipPicker picker(14, [](int bound) { return bound - 1; });
+    picker.pickFirst();
+    QCOMPARE(picker.index(), 12);
+    QCOMPARE(picker.tipLabel(), QStringLiteral("Tip 13 of 14"));
+    picker.next();
+    QCOMPARE(picker.tipLabel(), QStringLiteral("Tip 14 of 14"));
+    picker.next();
+    QCOMPARE(picker.index(), 0);
+    QCOMPARE(picker.tipLabel(), QStringLiteral("Tip 1 of 14"));
+    picker.show(-1);
+    QCOMPARE(picker.index(), 0);
+    picker.show(14);
+    QCOMPARE(picker.index(), 0);
+    picker.show(5);
+    QCOMPARE(picker.index(), 5);
+}
+
+void TstInformationTexts::tipsAndPages()
+{
+    const std::vector<InfoPage> pages = TutorialPages();
+    QCOMPARE(pages.size(), size_t(7));
+    QCOMPARE(pages.front().title, QStringLiteral("Welcome to Purvexa!"));
+    QCOMPARE(pages.back().title, QStringLiteral("Management of the Order Progress Stages"));
+    QVERIFY(pages.back().text.contains(QStringLiteral("\"Order Placed,Goods Received.\"")));
+    const std::vector<InfoPage> tips = TipsOfTheDay();
+    QCOMPARE(tips.size(), size_t(14));
+    QCOMPARE(tips.front().title, QStringLiteral("Import Your Suppliers from Outlook"));
+    QCOMPARE(tips.back().title, QStringLiteral("Complete an Order Stage"));
+    for (const InfoPage &p : pages)
+        QVERIFY2(!p.text.isEmpty() && !p.text.contains(QStringLiteral("PROGRAM_NAME")), qPrintable(p.title));
+    for (const InfoPage &t : tips)
+        QVERIFY2(!t.text.isEmpty() && !t.text.contains(QStringLiteral("PROGRAM_NAME")), qPrintable(t.title));
+}
+
+void TstInformationTexts::copyrightNoticesNameWhatShips_data()
+{
+    QTest::addColumn<QStringList>("mentions");
+    QTest::addRow("Qt, with its source and relinking")
+        << QStringList{QStringLiteral("Qt ") + QString::fromLatin1(qVersion()), QStringLiteral("LGPL-3.0"),
+                       QStringLiteral("https://download.qt.io/"), QStringLiteral("apt-get source qt6-base"),
+                       QStringLiteral("replace them with your own build"), QStringLiteral("Qt Charts"),
+                       QStringLiteral("GPL-3.0")};
+    QTest::addRow("libcurl") << QStringList{QStringLiteral("libcurl "), QStringLiteral("curl licence")};
+    QTest::addRow("libzip") << QStringList{QStringLiteral("libzip "), QStringLiteral("3-clause BSD")};
+    QTest::addRow("zlib") << QStringList{QStringLiteral("\n\nzlib "), QStringLiteral("zlib licence")};
+    QTest::addRow("SQLite") << QStringList{QStringLiteral("SQLite 3."), QStringLiteral("public domain")};
+    QTest::addRow("OpenSSL") << QStringList{QStringLiteral("OpenSSL"), QStringLiteral("Apache License 2.0")};
+    QTest::addRow("DejaVu") << QStringList{QStringLiteral("DejaVu fonts"), QStringLiteral("Bitstream Vera")};
+    QTest::addRow("Liberation") << QStringList{QStringLiteral("Liberation fonts"),
+                                               QStringLiteral("SIL Open Font License")};
+    QTest::addRow("the program") << QStringList{QStringLiteral("Purvexa 4.0.0 (build 0197)")};
+}
+
+void TstInformationTexts::copyrightNoticesNameWhatShips()
+{
+    QFETCH(QStringList, mentions);
+    const QString notices = CopyrightNoticesText();
+    for (const QString &mention : mentions)
+        QVERIFY2(notices.contains(mention), qPrintable(mention));
+}
+
+QTEST_GUILESS_MAIN(TstInformationTexts)
+#include "tst_informationtexts.moc"
