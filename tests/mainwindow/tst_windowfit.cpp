@@ -16,6 +16,8 @@
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
 #include "exchange/forms/actimport.h"
+#include "exchange/forms/featurerequest.h"
+#include "exchange/forms/problemreport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
 #include "maintenance/forms/archivedatabase.h"
@@ -288,6 +290,14 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmImportFromACT>(nullptr, nullptr);
     if (which == QLatin1String("ACT! login"))
         return measured<TfrmActDatabaseLogin>(nullptr);
+    if (which == QLatin1String("problem report")) {
+        // Error mode: the longer texts and every button.
+        TfrmExceptionHandler report(App().Settings, nullptr);
+        report.FillReport(QStringLiteral("Index out of range"), ProblemReportMode::Error);
+        return measure(report);
+    }
+    if (which == QLatin1String("ideas"))
+        return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -310,7 +320,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login"})
+                                  "ACT! import", "ACT! login", "problem report", "ideas"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }
