@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/messages.h"
+#include "core/translation.h"
 #include "documents/mail/supportreport.h"
 #include "platform/clock.h"
 
@@ -44,6 +45,8 @@ TfrmExceptionHandler::TfrmExceptionHandler(const TSettings &settings, WindowComm
     lblInformation = new QLabel(this);
     lblInformation->setObjectName(QStringLiteral("lblInformation"));
     lblInformation->setWordWrap(true);
+    // The support address is a setting: shown as typed, never as markup.
+    lblInformation->setTextFormat(Qt::PlainText);
     lblInformation->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblInformation);
 
@@ -275,7 +278,12 @@ void ProblemReportHandler::install()
 
 TfrmExceptionHandler &ProblemReportHandler::window()
 {
+    // Made in the dictionary's language of the moment; made again after the
+    // user chose another one.
+    if (window_ && language_ != CurrentDictionaryLanguage() && !window_->isVisible())
+        delete window_.data();
     if (!window_) {
+        language_ = CurrentDictionaryLanguage();
         window_ = new TfrmExceptionHandler(settings_, host_, owner_);
         connect(window_, &TfrmExceptionHandler::exitRequested, this, [] { QCoreApplication::exit(1); });
     }

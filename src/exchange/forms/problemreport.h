@@ -107,4 +107,5 @@ private:
     WindowCommandHost *host_;
     QPointer<QWidget> owner_;
     QPointer<TfrmExceptionHandler> window_;
+    int language_ = 0;
 };

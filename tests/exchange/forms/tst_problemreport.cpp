@@ -5,6 +5,7 @@
 
 #include "core/appglobals.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/mailaccounts.h"
 #include "exchange/forms/problemreport.h"
@@ -76,6 +77,7 @@ private slots:
     void copyAndNormalClient();
     void exitAndContinue();
     void contactSupport();
+    void reportFollowsTheLanguage();
 
 private:
     std::unique_ptr<TestSmtpServer> smtp_;
@@ -359,6 +361,18 @@ void TstProblemReport::contactSupport()
                          "Purvexa Help and website.\r\n\r\nUsers may use the \"Email Info to Support\" menu option "
                          "to send information about their problem to Support."});
     QCOMPARE(messages.messages.first().icon, int(IconInformation));
+}
+
+void TstProblemReport::reportFollowsTheLanguage()
+{
+    const int German = 8;
+    ProblemReportHandler handler(App().Settings, nullptr, nullptr);
+    QCOMPARE(handler.window().ElGraphicButton2->text(), QStringLiteral("Continue Working"));
+    QVERIFY(SetDictionaryLanguage(German));
+    const QString german = handler.window().ElGraphicButton2->text();
+    QVERIFY(SetDictionaryLanguage(LanguageEnglish));
+    QCOMPARE(german, QStringLiteral("Weiterarbeiten"));
+    QCOMPARE(handler.window().ElGraphicButton2->text(), QStringLiteral("Continue Working"));
 }
 
 QTEST_MAIN(TstProblemReport)
