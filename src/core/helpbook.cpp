@@ -55,6 +55,8 @@ const std::vector<HelpTopic> &HelpTopics()
         {"frmSentEmailLog", "email.html"},
         {"frmAllSentEmails", "email.html"},
         {"TfrmEmailDatabase", "email.html"},
+        {"TfrmExceptionHandler", "email.html"},
+        {"TfrmFeatureRequest", "email.html"},
         // Options, users and sharing.
         {"TfrmNewOptions", "options.html"},
         {"TfrmUserLogin", "users.html"},

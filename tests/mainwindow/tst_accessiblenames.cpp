@@ -378,6 +378,8 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     };
     QTest::addRow("database to support") << withMailAccount(command("tbiEmailOrdersDatabase"))
                                          << QStringList{"TfrmEmailDatabase"};
+    QTest::addRow("problem report") << command("tbiSupportInformation") << QStringList{"TfrmExceptionHandler"};
+    QTest::addRow("ideas") << withMailAccount(command("tbiMenuIdeas")) << QStringList{"TfrmFeatureRequest"};
     QTest::addRow("supplier e-mail") << withMailAccount(onOrder("tbiContactsEmailSupplier"))
                                      << QStringList{"TfrmSendMail"};
     QTest::addRow("update request") << withMailAccount(onOrder("tbiOrderStatusEmail"))

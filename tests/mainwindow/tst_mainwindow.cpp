@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/displayformat.h"
 #include "core/startdefaults.h"
+#include "exchange/forms/problemreport.h"
 #include "mainwindow/maincommands.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/orderrecords.h"
@@ -25,6 +26,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -425,13 +428,23 @@ void TstMainWindow::failingCommandIsReportedOnce()
         throw std::runtime_error("disk full");
     });
     w.EnableCommands(true);
-    // The twin item and the item itself both run it through the same guard.
+    // The twin item and the item itself both run it through the same guard,
+    // and each failure opens the problem report once, in error mode.
+    QStringList reports;
+    auto readReport = [&reports](QDialog *d) {
+        auto *report = qobject_cast<TfrmExceptionHandler *>(d);
+        QVERIFY(report);
+        QVERIFY(report->btnExit->isVisible());
+        reports << report->memErrorReport->toPlainText().section("\n\nPurvexa Information:", 0, 0);
+        report->ElGraphicButton2->click();
+    };
+    TestSupport::onNextModal(readReport);
     w.command("tbiMenuNewOrder")->trigger();
-    QCOMPARE(messages.texts(), QStringList{"An unexpected error occurred in Purvexa:\n\ndisk full"});
-    QCOMPARE(messages.messages[0].icon, int(IconError));
+    TestSupport::onNextModal(readReport);
     w.command("tbiAddOrder")->trigger();
     QCOMPARE(runs, 2);
-    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(reports, (QStringList{"Error Information:\n\ndisk full", "Error Information:\n\ndisk full"}));
+    QVERIFY(messages.messages.isEmpty());
     QVERIFY(w.command("tbiAddOrder")->isEnabled());
 }
 

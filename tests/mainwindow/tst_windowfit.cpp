@@ -17,6 +17,8 @@
 #include "documents/reportengine.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/informationdialogs.h"
+#include "exchange/forms/featurerequest.h"
+#include "exchange/forms/problemreport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
 #include "maintenance/forms/archivedatabase.h"
@@ -305,6 +307,14 @@ Measured TstWindowFit::open(const QString &which)
         }
         return m;
     }
+    if (which == QLatin1String("problem report")) {
+        // Error mode: the longer texts and every button.
+        TfrmExceptionHandler report(App().Settings, nullptr);
+        report.FillReport(QStringLiteral("Index out of range"), ProblemReportMode::Error);
+        return measure(report);
+    }
+    if (which == QLatin1String("ideas"))
+        return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -328,7 +338,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
                                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial"})
+                                  "tutorial", "problem report", "ideas"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

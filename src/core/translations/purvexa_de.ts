@@ -7516,6 +7516,140 @@ Used under the SIL Open Font License, version 1.1.</source>
         <translation>Liberation-Schriften
 Copyright (C) Red Hat, Inc.
 Verwendet unter der SIL Open Font License, Version 1.1.</translation>
+        <source>Sorry for the inconvenience, PROGRAM_NAME has experienced a problem.  To help us improve PROGRAM_NAME, please send the information below to us using the Email button, or manually email it to %1.</source>
+        <translation>Entschuldigen Sie die Unannehmlichkeiten, in PROGRAM_NAME ist ein Problem aufgetreten.  Damit wir PROGRAM_NAME verbessern können, senden Sie uns bitte die folgenden Informationen über die E-Mail-Schaltfläche oder per E-Mail an %1.</translation>
+    </message>
+    <message>
+        <source>If you encounter problems with PROGRAM_NAME or have any other comments, please send the information below to us using the Email button, or manually email it to %1.</source>
+        <translation>Wenn Sie Probleme mit PROGRAM_NAME haben oder andere Anmerkungen, senden Sie uns bitte die folgenden Informationen über die E-Mail-Schaltfläche oder per E-Mail an %1.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has encountered a Problem!</source>
+        <translation>In PROGRAM_NAME ist ein Problem aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Send Info to Support</source>
+        <translation>Informationen an den Support senden</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Idea from %1 on %2</source>
+        <translation>PROGRAM_NAME-Idee von %1 am %2</translation>
+    </message>
+    <message>
+        <source>Your attached file cannot be included with this message.</source>
+        <translation>Die angehängte Datei kann dieser Nachricht nicht beigefügt werden.</translation>
+    </message>
+    <message>
+        <source>Your attached file is greater than 1 MB and may not be sent.</source>
+        <translation>Die angehängte Datei ist größer als 1 MB und darf nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Problem Report</source>
+        <translation>PROGRAM_NAME: Problembericht</translation>
+    </message>
+    <message>
+        <source>Description of problem (please let us know what you were doing before the error message - for example adding a new Order, editing an Order, printing an Order)</source>
+        <translation>Beschreibung des Problems (bitte teilen Sie uns mit, was Sie vor der Fehlermeldung getan haben, z. B. eine neue Bestellung angelegt, eine Bestellung bearbeitet oder eine Bestellung gedruckt)</translation>
+    </message>
+    <message>
+        <source>Email to Support using default Email Account in PROGRAM_NAME</source>
+        <translation>Mit dem Standard-E-Mail-Konto in PROGRAM_NAME an den Support senden</translation>
+    </message>
+    <message>
+        <source>Email to Support using your normal Email Client</source>
+        <translation>Mit Ihrem gewohnten E-Mail-Programm an den Support senden</translation>
+    </message>
+    <message>
+        <source>Copy Information to Clipboard</source>
+        <translation>Informationen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Continue Working</source>
+        <translation>Weiterarbeiten</translation>
+    </message>
+    <message>
+        <source>Exit PROGRAM_NAME</source>
+        <translation>PROGRAM_NAME beenden</translation>
+    </message>
+    <message>
+        <source>The Error Information has been copied to the Clipboard</source>
+        <translation>Die Fehlerinformationen wurden in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Please enter a Problem Description before Emailing to Support.</source>
+        <translation>Bitte geben Sie eine Problembeschreibung ein, bevor Sie die E-Mail an den Support senden.</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for the default account.</source>
+        <translation>Ihre E-Mail-Optionen wurden für das Standardkonto nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Would you like to configure your Email Options now?</source>
+        <translation>Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
+    </message>
+    <message>
+        <source>Please enter your own Email address, and that of the person who co-ordinates your work, in the Email Settings tab.</source>
+        <translation>Bitte geben Sie auf der Registerkarte E-Mail-Einstellungen Ihre eigene E-Mail-Adresse und die der Person ein, die Ihre Arbeit koordiniert.</translation>
+    </message>
+    <message>
+        <source>Your Email options have not been configured for this account.</source>
+        <translation>Ihre E-Mail-Optionen wurden für dieses Konto nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Your Support Information has been Emailed successfully.  Please press the Continue or Exit button to continue.</source>
+        <translation>Ihre Support-Informationen wurden erfolgreich per E-Mail gesendet.  Bitte klicken Sie auf Weiterarbeiten oder Beenden, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will now open up a blank email window with your normal Email Client (e.g. Microsoft Outlook, Microsoft Outlook Express).</source>
+        <translation>PROGRAM_NAME öffnet jetzt ein leeres E-Mail-Fenster in Ihrem gewohnten E-Mail-Programm (z. B. Microsoft Outlook, Microsoft Outlook Express).</translation>
+    </message>
+    <message>
+        <source>The Support Information has also been copied to your Clipboard.  Please type in the problem you are experiencing and then paste in the Support Information beneath it and send the email to us at %1.</source>
+        <translation>Die Support-Informationen wurden außerdem in Ihre Zwischenablage kopiert.  Bitte beschreiben Sie Ihr Problem, fügen Sie die Support-Informationen darunter ein und senden Sie die E-Mail an %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred while displaying the Options dialog.</source>
+        <translation>Beim Anzeigen des Optionen-Dialogs ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Ideas</source>
+        <translation>Ideen</translation>
+    </message>
+    <message>
+        <source>My Idea</source>
+        <translation>Meine Idee</translation>
+    </message>
+    <message>
+        <source>Your Idea:</source>
+        <translation>Ihre Idee:</translation>
+    </message>
+    <message>
+        <source>Attach a File (Max. 1 MB)</source>
+        <translation>Datei anhängen (max. 1 MB)</translation>
+    </message>
+    <message>
+        <source>Email Progress</source>
+        <translation>E-Mail-Fortschritt</translation>
+    </message>
+    <message>
+        <source>No Attachment</source>
+        <translation>Kein Anhang</translation>
+    </message>
+    <message>
+        <source>Attach File to E-mail</source>
+        <translation>Datei an E-Mail anhängen</translation>
+    </message>
+    <message>
+        <source>The Idea has been sent.</source>
+        <translation>Die Idee wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>For information and guidance on submitting Technical Support enquiries, please see the PROGRAM_NAME Help and website.</source>
+        <translation>Informationen und Hinweise zu Anfragen an den technischen Support finden Sie in der PROGRAM_NAME-Hilfe und auf der Website.</translation>
+    </message>
+    <message>
+        <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
+        <translation>Über den Menüpunkt &quot;Email Info to Support&quot; können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
     </message>
 </context>
 </TS>

@@ -7512,6 +7512,140 @@ Used under the SIL Open Font License, version 1.1.</source>
         <translation>Polices Liberation
 Copyright (C) Red Hat, Inc.
 Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
+        <source>Sorry for the inconvenience, PROGRAM_NAME has experienced a problem.  To help us improve PROGRAM_NAME, please send the information below to us using the Email button, or manually email it to %1.</source>
+        <translation>Veuillez nous excuser pour ce désagrément, PROGRAM_NAME a rencontré un problème.  Pour nous aider à améliorer PROGRAM_NAME, veuillez nous envoyer les informations ci-dessous à l&apos;aide du bouton E-mail, ou par e-mail à %1.</translation>
+    </message>
+    <message>
+        <source>If you encounter problems with PROGRAM_NAME or have any other comments, please send the information below to us using the Email button, or manually email it to %1.</source>
+        <translation>Si vous rencontrez des problèmes avec PROGRAM_NAME ou avez d&apos;autres remarques, veuillez nous envoyer les informations ci-dessous à l&apos;aide du bouton E-mail, ou par e-mail à %1.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has encountered a Problem!</source>
+        <translation>PROGRAM_NAME a rencontré un problème !</translation>
+    </message>
+    <message>
+        <source>Send Info to Support</source>
+        <translation>Envoyer des informations au support</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Idea from %1 on %2</source>
+        <translation>Idée PROGRAM_NAME de %1 le %2</translation>
+    </message>
+    <message>
+        <source>Your attached file cannot be included with this message.</source>
+        <translation>Le fichier joint ne peut pas être inclus dans ce message.</translation>
+    </message>
+    <message>
+        <source>Your attached file is greater than 1 MB and may not be sent.</source>
+        <translation>Le fichier joint dépasse 1 Mo et ne peut pas être envoyé.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME: Problem Report</source>
+        <translation>PROGRAM_NAME : rapport de problème</translation>
+    </message>
+    <message>
+        <source>Description of problem (please let us know what you were doing before the error message - for example adding a new Order, editing an Order, printing an Order)</source>
+        <translation>Description du problème (indiquez-nous ce que vous faisiez avant le message d&apos;erreur, par exemple l&apos;ajout d&apos;une nouvelle commande, la modification ou l&apos;impression d&apos;une commande)</translation>
+    </message>
+    <message>
+        <source>Email to Support using default Email Account in PROGRAM_NAME</source>
+        <translation>Envoyer au support avec le compte e-mail par défaut de PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Email to Support using your normal Email Client</source>
+        <translation>Envoyer au support avec votre logiciel de messagerie habituel</translation>
+    </message>
+    <message>
+        <source>Copy Information to Clipboard</source>
+        <translation>Copier les informations dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Continue Working</source>
+        <translation>Continuer à travailler</translation>
+    </message>
+    <message>
+        <source>Exit PROGRAM_NAME</source>
+        <translation>Quitter PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>The Error Information has been copied to the Clipboard</source>
+        <translation>Les informations d&apos;erreur ont été copiées dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Please enter a Problem Description before Emailing to Support.</source>
+        <translation>Veuillez saisir une description du problème avant d&apos;envoyer l&apos;e-mail au support.</translation>
+    </message>
+    <message>
+        <source>Your Email Options have not been configured for the default account.</source>
+        <translation>Vos options e-mail n&apos;ont pas été configurées pour le compte par défaut.</translation>
+    </message>
+    <message>
+        <source>Would you like to configure your Email Options now?</source>
+        <translation>Voulez-vous configurer vos options e-mail maintenant ?</translation>
+    </message>
+    <message>
+        <source>Please enter your own Email address, and that of the person who co-ordinates your work, in the Email Settings tab.</source>
+        <translation>Veuillez saisir votre propre adresse e-mail, ainsi que celle de la personne qui coordonne votre travail, dans l&apos;onglet Paramètres e-mail.</translation>
+    </message>
+    <message>
+        <source>Your Email options have not been configured for this account.</source>
+        <translation>Vos options e-mail n&apos;ont pas été configurées pour ce compte.</translation>
+    </message>
+    <message>
+        <source>Your Support Information has been Emailed successfully.  Please press the Continue or Exit button to continue.</source>
+        <translation>Vos informations pour le support ont bien été envoyées par e-mail.  Veuillez cliquer sur Continuer ou Quitter pour poursuivre.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME will now open up a blank email window with your normal Email Client (e.g. Microsoft Outlook, Microsoft Outlook Express).</source>
+        <translation>PROGRAM_NAME va maintenant ouvrir une fenêtre d&apos;e-mail vide dans votre logiciel de messagerie habituel (par ex. Microsoft Outlook, Microsoft Outlook Express).</translation>
+    </message>
+    <message>
+        <source>The Support Information has also been copied to your Clipboard.  Please type in the problem you are experiencing and then paste in the Support Information beneath it and send the email to us at %1.</source>
+        <translation>Les informations pour le support ont également été copiées dans votre presse-papiers.  Veuillez décrire le problème rencontré, coller les informations pour le support en dessous et nous envoyer l&apos;e-mail à %1.</translation>
+    </message>
+    <message>
+        <source>An error occurred while displaying the Options dialog.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;affichage de la boîte de dialogue Options.</translation>
+    </message>
+    <message>
+        <source>Ideas</source>
+        <translation>Idées</translation>
+    </message>
+    <message>
+        <source>My Idea</source>
+        <translation>Mon idée</translation>
+    </message>
+    <message>
+        <source>Your Idea:</source>
+        <translation>Votre idée :</translation>
+    </message>
+    <message>
+        <source>Attach a File (Max. 1 MB)</source>
+        <translation>Joindre un fichier (1 Mo max.)</translation>
+    </message>
+    <message>
+        <source>Email Progress</source>
+        <translation>Progression de l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>No Attachment</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>Attach File to E-mail</source>
+        <translation>Joindre un fichier à l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>The Idea has been sent.</source>
+        <translation>L&apos;idée a été envoyée.</translation>
+    </message>
+    <message>
+        <source>For information and guidance on submitting Technical Support enquiries, please see the PROGRAM_NAME Help and website.</source>
+        <translation>Pour des informations et des conseils sur l&apos;envoi de demandes au support technique, veuillez consulter l&apos;aide et le site web de PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
+        <translation>Les utilisateurs peuvent utiliser l&apos;option de menu &quot;Email Info to Support&quot; pour envoyer des informations sur leur problème au support.</translation>
     </message>
 </context>
 </TS>

@@ -86,9 +86,13 @@ QString measurementSystem(QLocale::MeasurementSystem system)
 
 // Environment variables that say how the program runs and never carry a
 // credential; the rest of the environment stays out of the report.
-const char *const ListedEnvironment[] = {"LANG", "LANGUAGE", "LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_MONETARY",
-                                         "TZ", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-                                         "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"};
+// Language and locale, the desktop session, and Qt's own switches.
+const char *const ListedEnvironment[] = {
+    "LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_COLLATE", "LC_NUMERIC", "LC_TIME", "LC_MONETARY",
+    "LC_PAPER", "LC_MEASUREMENT", "TZ", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
+    "DESKTOP_SESSION", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
+    "QT_IM_MODULE", "QT_ACCESSIBILITY"};
 
 } // namespace
 
@@ -97,6 +101,11 @@ bool IsSecretSettingsKey(const QString &key)
     const QString k = key.trimmed().toLower();
     if (tableSecrets().contains(k))
         return true;
+    // Every log-in of an account (flag, name, password; plain or enciphered)
+    // and of the proxy, numbered or not.
+    for (const char *prefix : {"smtpauthenticate", "smtpencryptedauthenticate", "proxyuser", "proxypass"})
+        if (k.startsWith(QLatin1String(prefix)))
+            return true;
     // Keys of newer or older versions the table does not know.
     for (const char *word : {"password", "passwd", "secret", "credential"})
         if (k.contains(QLatin1String(word)))
@@ -214,4 +223,13 @@ QString SupportReport(const QString &settingsFile, const QDateTime &now, Support
     lines << SupportConfigurationFile(settingsFile);
     lines << SupportSystemInformation();
     return lines.join(QLatin1String("\r\n"));
+}
+
+QString ProblemReport(const std::optional<QString> &errorMessage, const QString &settingsFile, const QDateTime &now)
+{
+    QStringList lines;
+    if (errorMessage)
+        lines << QStringLiteral("Error Information:") << Empty << *errorMessage << Empty;
+    return lines.join(QLatin1String("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"))
+           + SupportReport(settingsFile, now, SupportReportTexts::Substituted);
 }

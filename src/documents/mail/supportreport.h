@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The support report: what support needs to know about this installation,
 // as plain text. The database mail sends it below the user's text; the
 // problem report shows and sends the same report with its error block in
@@ -40,3 +42,10 @@ bool IsSecretSettingsKey(const QString &key);
 // information. Lines joined by CR LF.
 QString SupportReport(const QString &settingsFile, const QDateTime &now,
                       SupportReportTexts texts = SupportReportTexts::Translated);
+
+// The problem report's text. With an error message (an error no command
+// handled): "Error Information:", an empty line, the message and an empty
+// line first. Then the support report above, its "PROGRAM_NAME" texts
+// substituted but not translated (support reads them), with the same
+// secrets left out. Lines joined by CR LF.
+QString ProblemReport(const std::optional<QString> &errorMessage, const QString &settingsFile, const QDateTime &now);

@@ -7,6 +7,7 @@
 #include "exchange/forms/importcommands.h"
 #include "exchange/forms/informationcommands.h"
 #include "exchange/forms/informationdialogs.h"
+#include "exchange/forms/supportcommands.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -54,4 +55,5 @@ void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory
     InstallInformationCommands(host);
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
+    InstallSupportCommands(host);
 }

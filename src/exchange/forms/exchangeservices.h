@@ -24,6 +24,7 @@ void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contac
 }
 
 // Binds the support tools' commands of the main window: the information
-// dialogs, the QuickBooks export, the imports and the contact manager's link, on the contact manager the
-// factory makes when a command runs.
+// dialogs, the QuickBooks export, the imports and the contact manager's link
+// (on the contact manager the factory makes when a command runs), the problem
+// report and the ideas mail.
 void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager);

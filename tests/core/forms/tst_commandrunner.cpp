@@ -17,6 +17,8 @@ private slots:
     void cleanup();
     void escapedExceptionIsShownOnce_data();
     void escapedExceptionIsShownOnce();
+    void installedReportShowsTheError_data();
+    void installedReportShowsTheError();
 
 private:
     std::unique_ptr<CommandFixture> f_;
@@ -82,6 +84,46 @@ void TstCommandRunner::escapedExceptionIsShownOnce()
     QVERIFY(!QFile::exists(f_->noticePath()));
     QCOMPARE(host.reloads, reloads);
     QVERIFY(host.pollRunning);
+}
+
+// A problem report that records what it was asked to show; it can refuse,
+// as the program's does while it is open already.
+class RecordingReport : public ApplicationErrorReport
+{
+public:
+    bool ShowApplicationError(const QString &message) override
+    {
+        shown << message;
+        return accepts;
+    }
+    QStringList shown;
+    bool accepts = true;
+};
+
+void TstCommandRunner::installedReportShowsTheError_data()
+{
+    QTest::addColumn<bool>("accepts");
+    QTest::addRow("the report shows it") << true;
+    QTest::addRow("the report is busy: the plain box") << false;
+}
+
+void TstCommandRunner::installedReportShowsTheError()
+{
+    QFETCH(bool, accepts);
+    RecordingReport report;
+    report.accepts = accepts;
+    InstallApplicationErrorReport(&report);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RunCommand([] { throw std::runtime_error("disk gone"); });
+    InstallApplicationErrorReport(nullptr);
+    QCOMPARE(report.shown, QStringList{"disk gone"});
+    QCOMPARE(f_->messages.texts(),
+             accepts ? QStringList() : QStringList{"An unexpected error occurred in Purvexa:\n\ndisk gone"});
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // Removed again: the plain box.
+    RunCommand([] { throw std::runtime_error("second"); });
+    QCOMPARE(report.shown.size(), 1);
+    QVERIFY(f_->messages.texts().last().endsWith("second"));
 }
 
 QTEST_MAIN(TstCommandRunner)
