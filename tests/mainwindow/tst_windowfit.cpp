@@ -15,6 +15,7 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
+#include "exchange/forms/teamworkingwizard.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
@@ -288,6 +289,8 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmImportFromACT>(nullptr, nullptr);
     if (which == QLatin1String("ACT! login"))
         return measured<TfrmActDatabaseLogin>(nullptr);
+    if (which == QLatin1String("networking wizard"))
+        return measured<TfrmTeamWorkingWizard>(nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -310,7 +313,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login"})
+                                  "ACT! import", "ACT! login", "networking wizard"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

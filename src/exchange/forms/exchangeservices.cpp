@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "exchange/forms/actlinkcommands.h"
 #include "exchange/forms/importcommands.h"
+#include "exchange/forms/teamworkingwizard.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -51,4 +52,5 @@ void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory
     host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
+    InstallTeamWorkingCommands(host);
 }
