@@ -144,7 +144,17 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     auto ben = openProfile(second.path(), secondDatabase, QStringLiteral("Ben"));
     QVERIFY(ben);
     QVERIFY(listedNumbers(*ben).isEmpty());
+    App().Settings.NextPurchaseOrderNo = 5;
+    QVERIFY(SavePONumberSettings(false));
+    // The shared numbering is taken as it is, not overwritten.
+    messages.messages.clear();
+    messages.answers = {mrOk, mrNo};
     runWizard(*ben, false, shareFolder);
+    QCOMPARE(messages.texts().size(), 2);
+    QVERIFY(messages.texts().at(1).startsWith(QStringLiteral(
+        "The folder you selected already contains Quote Request and Purchase Order Number settings.")));
+    QCOMPARE(App().Settings.NextPurchaseOrderNo, 1100);
+    QVERIFY(App().Settings.UseSharedPONumbers);
     QCOMPARE(App().Settings.DatabaseLocation, shared);
     QVERIFY(App().Settings.SharedDatabase);
     QCOMPARE(App().Settings.SharedPONumbersLocation, shareFolder);
