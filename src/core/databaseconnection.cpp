@@ -5,6 +5,7 @@
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -30,14 +31,20 @@ QString DatabaseVolumeName(const QString &path)
 
 namespace {
 
-DatabaseConnectionCaption connectionCaption(const QString &path, bool opened)
+DatabaseConnectionCaption captionOf(const QString &path, bool opened)
 {
     if (!opened) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")));
         const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
         return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
     }
     return {TranslateText(QStringLiteral("Database on %1")).arg(DatabaseVolumeName(path)), path, true};
+}
+
+DatabaseConnectionCaption connectionCaption(const QString &path, bool opened)
+{
+    if (!opened)
+        ShowInfoMessage(TranslateText(QStringLiteral("An error occurred while updating the ADO Database Connection.")));
+    return captionOf(path, opened);
 }
 
 } // namespace
@@ -51,6 +58,38 @@ DatabaseConnectionCaption SwitchDatabaseConnection(const QString &path)
 {
     QSqlDatabase db = TdmOrders::dbKavelund();
     return connectionCaption(path, openDatabaseFile(db, path));
+}
+
+bool SwitchDatabaseLink(TSettings &settings, const QString &sharedPath, DatabaseConnectionCaption *caption)
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    const QString previous = settings.DatabaseLocation;
+    const bool wasOpen = db.isOpen();
+    auto shown = [caption](const QString &path, bool connected) {
+        if (caption)
+            *caption = captionOf(path, connected);
+    };
+    // Checked before anything is closed: a location naming no file would
+    // otherwise leave the program without a database.
+    if (!QFileInfo(sharedPath).isFile() || previous.isEmpty() || !QFileInfo(previous).isFile()) {
+        shown(previous, wasOpen);
+        return false;
+    }
+    db.close();
+    settings.DatabaseLocation = sharedPath;
+    if (!IsForeignDatabaseFile(sharedPath) && openDatabaseFile(db, sharedPath)) {
+        shown(sharedPath, true);
+        return true;
+    }
+    db.close();
+    settings.DatabaseLocation = previous;
+    const bool reopened = openDatabaseFile(db, previous);
+    if (!reopened)
+        ShowInfoMessage(TranslateText(QStringLiteral(
+            "An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was unable to recover "
+            "from.  Please restart PROGRAM_NAME and if problems occur contact Support.")));
+    shown(previous, reopened);
+    return false;
 }
 
 bool GetDatabasePathFromDsn(QString &path)

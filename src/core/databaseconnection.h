@@ -6,6 +6,7 @@
 #include <functional>
 
 class TdmOrders;
+struct TSettings;
 
 // Pointing the data module's connection at a database file, finding that file
 // through the ODBC data-source entry, and checking the layout version of the
@@ -46,6 +47,17 @@ DatabaseConnectionCaption SetDatabaseConnection(TdmOrders &dm, const QString &pa
 // Opens the connection dbKavelund on path, open or not before (the archive
 // commands switch between files with it); the user is told when it fails.
 DatabaseConnectionCaption SwitchDatabaseConnection(const QString &path);
+
+// Moves the connection dbKavelund and settings.DatabaseLocation together to
+// the database file at sharedPath (the networking wizard's switch). Nothing
+// is closed unless both the current location and sharedPath name existing
+// files. When the shared file does not open as a database of this program,
+// the connection is opened on the previous file again and DatabaseLocation
+// is restored, so that the settings never name a file the connection is not
+// on. caption, when given, is what the window's database label shows
+// afterwards. False when the connection is not on sharedPath; the user is
+// told only when not even the previous file could be opened again.
+bool SwitchDatabaseLink(TSettings &settings, const QString &sharedPath, DatabaseConnectionCaption *caption = nullptr);
 
 // The database path from the ODBC data-source entry: true when the entry
 // exists (path is then its DBQ value, possibly empty); false when there is no

@@ -373,6 +373,11 @@ void TfrmMainKavelundPurvexa::tmrLoadOrdersTimer()
     Q_EMIT startupLoadDue();
 }
 
+void TfrmMainKavelundPurvexa::restartStartupLoad()
+{
+    tmrLoadOrders->start();
+}
+
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     tmrNewOrderFromACT->stop();

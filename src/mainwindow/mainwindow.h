@@ -107,6 +107,7 @@ public:
     SharedDatabaseSettings sharedDatabaseSettings() const override;
     bool archiveMode() const override { return ArchiveMode; }
     void setArchiveMode(bool on) override;
+    void restartStartupLoad() override;
     void reloadOrders() override;
     void updateRestoreMenuCaptions() override;
     void startUpdatePoll(int intervalMs) override;

@@ -4,12 +4,14 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/databaseconnection.h"
+#include "core/settings.h"
 #include "platform/registry.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,8 @@ private slots:
     void openConnectionMovesToTheNewFile();
     void failedReopenSaysNotConnected();
     void volumeOfAMissingFile();
+    void switchDatabaseLink_data();
+    void switchDatabaseLink();
     void pathFromDataSource_data();
     void pathFromDataSource();
     void versionCheck_data();
@@ -110,6 +114,67 @@ void TstDatabaseConnection::volumeOfAMissingFile()
     QVERIFY(!folderVolume.isEmpty());
     QCOMPARE(DatabaseVolumeName(dir_->filePath("not/yet/there.mdb")), folderVolume);
     QCOMPARE(DatabaseVolumeName(QString()), QString());
+}
+
+// The file the program's connection is on, as SQLite names it.
+static QString connectedFile()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    if (!db.isOpen())
+        return QStringLiteral("<closed>");
+    Query q(db, QStringLiteral("pragma database_list"));
+    return q.first() ? QFileInfo(q.raw().value(2).toString()).canonicalFilePath() : QStringLiteral("<error>");
+}
+
+void TstDatabaseConnection::switchDatabaseLink_data()
+{
+    QTest::addColumn<QString>("shared");   // "database", "garbage", "foreign", "missing"
+    QTest::addColumn<bool>("locationIsFile");
+    QTest::addColumn<bool>("switched");
+    QTest::addRow("shared database opens") << "database" << true << true;
+    QTest::addRow("shared file is no database") << "garbage" << true << false;
+    QTest::addRow("shared file belongs to another program") << "foreign" << true << false;
+    QTest::addRow("no shared file") << "missing" << true << false;
+    QTest::addRow("location names no file") << "database" << false << false;
+}
+
+void TstDatabaseConnection::switchDatabaseLink()
+{
+    QFETCH(QString, shared);
+    QFETCH(bool, locationIsFile);
+    QFETCH(bool, switched);
+    const QString previous = makeDatabase("KavelundPurvexa.mdb");
+    QVERIFY(QDir(dir_->path()).mkpath("shared"));
+    const QString sharedPath = dir_->filePath("shared/KavelundPurvexa.mdb");
+    if (shared == "database") {
+        makeDatabase("shared/KavelundPurvexa.mdb");
+    } else if (shared == "garbage") {
+        QFile f(sharedPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database at all, just some text in a file that is long enough");
+    } else if (shared == "foreign") {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        other.setDatabaseName(sharedPath);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("create table Other (x integer)"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("foreign");
+    }
+    QVERIFY(dm_->open(previous));
+    TSettings settings;
+    settings.DatabaseLocation = locationIsFile ? previous : dir_->filePath("gone/KavelundPurvexa.mdb");
+    const QString location = settings.DatabaseLocation;
+
+    DatabaseConnectionCaption caption;
+    QCOMPARE(SwitchDatabaseLink(settings, sharedPath, &caption), switched);
+    // Settings and connection never disagree, and the program keeps a database.
+    const QString expectedFile = switched ? sharedPath : previous;
+    QCOMPARE(connectedFile(), QFileInfo(expectedFile).canonicalFilePath());
+    QCOMPARE(settings.DatabaseLocation, switched ? sharedPath : location);
+    QVERIFY(caption.connected);
+    QCOMPARE(caption.hint, switched ? sharedPath : location);
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstDatabaseConnection::pathFromDataSource_data()

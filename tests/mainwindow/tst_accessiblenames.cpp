@@ -322,6 +322,7 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
                                     << QStringList{"TfrmUserAdminLogin", "TfrmProductsImport"};
     QTest::addRow("contact manager import") << command("tbiImportSuppliersFromACT")
                                             << QStringList{"TfrmUserAdminLogin", "TfrmImportFromACT"};
+    QTest::addRow("networking wizard") << command("tbiTeamWorkingWizard") << QStringList{"TfrmTeamWorkingWizard"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

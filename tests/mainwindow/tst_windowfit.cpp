@@ -15,6 +15,7 @@
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
+#include "exchange/forms/teamworkingwizard.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/informationdialogs.h"
 #include "exchange/forms/featurerequest.h"
@@ -315,6 +316,8 @@ Measured TstWindowFit::open(const QString &which)
     }
     if (which == QLatin1String("ideas"))
         return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), nullptr);
+    if (which == QLatin1String("networking wizard"))
+        return measured<TfrmTeamWorkingWizard>(nullptr);
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -338,7 +341,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
                                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial", "problem report", "ideas"})
+                                  "tutorial", "problem report", "ideas", "networking wizard"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

@@ -71,6 +71,9 @@ public:
         Q_UNUSED(caption);
         Q_UNUSED(hint);
     }
+    // Runs the start-up load again, shortly (its one-shot timer): the
+    // database now configured is opened, backed up and its orders loaded.
+    virtual void restartStartupLoad() {}
     // Enters or leaves the archived-database mode: the flag that archiveMode()
     // reads, the "Archived Database" item, "Close Archived Database..." and
     // the commands that change data follow it.

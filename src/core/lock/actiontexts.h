@@ -69,6 +69,7 @@ inline constexpr const char *BackupDatabaseManually = "Backup Database Manually"
 inline constexpr const char *RestoreManualBackup = "Restore Manual Database Backup";
 inline constexpr const char *RestoreAutomaticBackup = "Restore Automatic Database Backup";
 inline constexpr const char *AutomatedDatabaseBackup = "Automated Database Backup";
+inline constexpr const char *NetworkingAndSharingWizard = "Networking and Sharing Wizard";
 // Audit row of a lock removed by hand.
 inline constexpr const char *RemoveDatabaseLock = "Remove Database Lock";
 }

@@ -7650,6 +7650,276 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Über den Menüpunkt &quot;Email Info to Support&quot; können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
+        <source>Please Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not Tested</source>
+        <translation>Nicht getestet</translation>
+    </message>
+    <message>
+        <source>Copying... Please Wait</source>
+        <translation>Kopieren... Bitte warten</translation>
+    </message>
+    <message>
+        <source>File Creation Test</source>
+        <translation>Test der Dateierstellung</translation>
+    </message>
+    <message>
+        <source>File Write Test</source>
+        <translation>Test des Dateischreibens</translation>
+    </message>
+    <message>
+        <source>File Read Test</source>
+        <translation>Test des Dateilesens</translation>
+    </message>
+    <message>
+        <source>Copy PROGRAM_NAME Database</source>
+        <translation>PROGRAM_NAME-Datenbank kopieren</translation>
+    </message>
+    <message>
+        <source>Access PROGRAM_NAME Database</source>
+        <translation>Zugriff auf die PROGRAM_NAME-Datenbank</translation>
+    </message>
+    <message>
+        <source>Update PROGRAM_NAME Database ADO Link</source>
+        <translation>ADO-Verbindung der PROGRAM_NAME-Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>Created Shared Database Backup Folder</source>
+        <translation>Gemeinsamer Datenbank-Sicherungsordner erstellt</translation>
+    </message>
+    <message>
+        <source>Create the Shared Purchase Order PDF Folder</source>
+        <translation>Gemeinsamen PDF-Ordner für Bestellungen erstellen</translation>
+    </message>
+    <message>
+        <source>PDF Saving Test</source>
+        <translation>Test der PDF-Speicherung</translation>
+    </message>
+    <message>
+        <source>Transfer Order PDF&apos;s</source>
+        <translation>Bestell-PDFs übertragen</translation>
+    </message>
+    <message>
+        <source>The Order PDF Transfer has been aborted.</source>
+        <translation>Die Übertragung der Bestell-PDFs wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the folders for the Order PDF Transfer.</source>
+        <translation>PROGRAM_NAME konnte die Ordner für die Übertragung der Bestell-PDFs nicht finden.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME encountered an error while Transferring the Order PDF&apos;s.</source>
+        <translation>Bei der Übertragung der Bestell-PDFs ist in PROGRAM_NAME ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was unable to recover from.  Please restart PROGRAM_NAME and if problems occur contact Support.</source>
+        <translation>Beim Aktualisieren der ADO-Verbindung von PROGRAM_NAME ist ein Fehler aufgetreten, den PROGRAM_NAME nicht beheben konnte.  Bitte starten Sie PROGRAM_NAME neu und wenden Sie sich bei Problemen an den Support.</translation>
+    </message>
+    <message>
+        <source>Step %1 of 6</source>
+        <translation>Schritt %1 von 6</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Wizard</source>
+        <translation>Assistent für Netzwerk und Freigabe</translation>
+    </message>
+    <message>
+        <source>The Networking and Sharing Wizard helps you to use PROGRAM_NAME within your company.</source>
+        <translation>Der Assistent für Netzwerk und Freigabe hilft Ihnen, PROGRAM_NAME in Ihrem Unternehmen gemeinsam zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Welcome to the Networking and Sharing Wizard</source>
+        <translation>Willkommen beim Assistenten für Netzwerk und Freigabe</translation>
+    </message>
+    <message>
+        <source>This Wizard lets the people in your team work with one PROGRAM_NAME Orders Database kept in a Shared Folder on your network.  It tests that the Folder can be used, moves or connects your Database to it and can share your Purchase Order PDF&apos;s and your Purchase Order/Quote Request Numbers there too.</source>
+        <translation>Mit diesem Assistenten arbeiten die Mitglieder Ihres Teams mit einer PROGRAM_NAME-Bestelldatenbank in einem freigegebenen Ordner Ihres Netzwerks.  Er prüft, ob der Ordner genutzt werden kann, verschiebt oder verbindet Ihre Datenbank dorthin und kann dort auch Ihre Bestell-PDFs und Ihre Bestell-/Angebotsanfragenummern freigeben.</translation>
+    </message>
+    <message>
+        <source>The Shared Folder must be on a reliable network file system that every computer reaches under a stable path.  PROGRAM_NAME&apos;s own lock file in that Folder guards every change, so that only one computer changes the Orders at a time and the others are told to update.</source>
+        <translation>Der freigegebene Ordner muss auf einem zuverlässigen Netzwerk-Dateisystem liegen, das jeder Computer unter einem festen Pfad erreicht.  Die eigene Sperrdatei von PROGRAM_NAME in diesem Ordner schützt jede Änderung, sodass immer nur ein Computer die Bestellungen ändert und die anderen zur Aktualisierung aufgefordert werden.</translation>
+    </message>
+    <message>
+        <source>How would you like to use PROGRAM_NAME?</source>
+        <translation>Wie möchten Sie PROGRAM_NAME nutzen?</translation>
+    </message>
+    <message>
+        <source>I use PROGRAM_NAME on my computer and I would like others to be able to work with my Orders.</source>
+        <translation>Ich nutze PROGRAM_NAME auf meinem Computer und möchte, dass andere mit meinen Bestellungen arbeiten können.</translation>
+    </message>
+    <message>
+        <source>A colleague has already shared their Orders.</source>
+        <translation>Ein Kollege hat seine Bestellungen bereits freigegeben.</translation>
+    </message>
+    <message>
+        <source>Tell me more..</source>
+        <translation>Mehr erfahren..</translation>
+    </message>
+    <message>
+        <source>Tell me more about sharing my Orders</source>
+        <translation>Mehr über das Freigeben meiner Bestellungen</translation>
+    </message>
+    <message>
+        <source>Tell me more about joining shared Orders</source>
+        <translation>Mehr über das Mitnutzen freigegebener Bestellungen</translation>
+    </message>
+    <message>
+        <source>Sharing your Orders</source>
+        <translation>Ihre Bestellungen freigeben</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME copies your Orders Database into the Shared Folder you choose and from then on works with that copy.  Your colleagues then run this Wizard on their computers and choose that they join Orders already shared.</source>
+        <translation>PROGRAM_NAME kopiert Ihre Bestelldatenbank in den gewählten freigegebenen Ordner und arbeitet von da an mit dieser Kopie.  Ihre Kollegen führen diesen Assistenten dann auf ihren Computern aus und wählen, dass sie bereits freigegebene Bestellungen mitnutzen.</translation>
+    </message>
+    <message>
+        <source>Joining shared Orders</source>
+        <translation>Freigegebene Bestellungen mitnutzen</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder in which a colleague&apos;s PROGRAM_NAME Orders Database already lies.  PROGRAM_NAME tests that it can work with it and then uses it instead of the Database on your computer, which stays as it is.</source>
+        <translation>Wählen Sie den freigegebenen Ordner, in dem die PROGRAM_NAME-Bestelldatenbank eines Kollegen bereits liegt.  PROGRAM_NAME prüft, ob es damit arbeiten kann, und nutzt sie dann anstelle der Datenbank auf Ihrem Computer, die unverändert bleibt.</translation>
+    </message>
+    <message>
+        <source>Current Database Folder:</source>
+        <translation>Aktueller Datenbankordner:</translation>
+    </message>
+    <message>
+        <source>Shared Database Folder:</source>
+        <translation>Freigegebener Datenbankordner:</translation>
+    </message>
+    <message>
+        <source>Select Database Shared Folder</source>
+        <translation>Freigegebenen Datenbankordner auswählen</translation>
+    </message>
+    <message>
+        <source>Share your Purchase Order PDF&apos;s</source>
+        <translation>Ihre Bestell-PDFs freigeben</translation>
+    </message>
+    <message>
+        <source>Current Purchase Order PDF Folder:</source>
+        <translation>Aktueller PDF-Ordner für Bestellungen:</translation>
+    </message>
+    <message>
+        <source>Yes, I would like to let others see my PDF Purchase Orders by saving them to the Shared Database Folder.</source>
+        <translation>Ja, andere sollen meine PDF-Bestellungen sehen können; sie werden im freigegebenen Datenbankordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>No, please keep my PDF Purchase Order Folder settings the same as they are currently.</source>
+        <translation>Nein, die Einstellungen meines PDF-Ordners für Bestellungen sollen unverändert bleiben.</translation>
+    </message>
+    <message>
+        <source>I would also like to transfer my existing Order PDF&apos;s to the Shared Database Folder.</source>
+        <translation>Außerdem möchte ich meine vorhandenen Bestell-PDFs in den freigegebenen Datenbankordner übertragen.</translation>
+    </message>
+    <message>
+        <source>Share your Purchase Order/Quote Request Numbers</source>
+        <translation>Ihre Bestell-/Angebotsanfragenummern freigeben</translation>
+    </message>
+    <message>
+        <source>Current Purchase Order/Quote Request Numbers Folder:</source>
+        <translation>Aktueller Ordner der Bestell-/Angebotsanfragenummern:</translation>
+    </message>
+    <message>
+        <source>Yes, I would like to share my Purchase Order/Quote Request Number settings with my team.</source>
+        <translation>Ja, ich möchte die Einstellungen meiner Bestell-/Angebotsanfragenummern mit meinem Team teilen.</translation>
+    </message>
+    <message>
+        <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
+        <translation>Nein, ich möchte die Einstellungen meiner Bestell-/Angebotsanfragenummern getrennt halten.</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have completed the Networking and Sharing Wizard successfully.</source>
+        <translation>Sie haben den Assistenten für Netzwerk und Freigabe erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Please press &apos;Finish&apos; to return to Purvexa.</source>
+        <translation>Bitte klicken Sie auf &apos;Fertig stellen&apos;, um zu Purvexa zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Please make a selection before preceeding with the Wizard.</source>
+        <translation>Bitte treffen Sie eine Auswahl, bevor Sie mit dem Assistenten fortfahren.</translation>
+    </message>
+    <message>
+        <source>Select the Database Shared Folder</source>
+        <translation>Freigegebenen Datenbankordner auswählen</translation>
+    </message>
+    <message>
+        <source>When you have selected your Folder, PROGRAM_NAME will test it to ensure that it can access it correctly and will then set the Database Location to that Folder.</source>
+        <translation>Wenn Sie Ihren Ordner ausgewählt haben, prüft PROGRAM_NAME, ob es korrekt darauf zugreifen kann, und legt dann den Datenbankspeicherort auf diesen Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Please select the Shared Folder you wish to copy the PROGRAM_NAME Database to.</source>
+        <translation>Bitte wählen Sie den freigegebenen Ordner, in den die PROGRAM_NAME-Datenbank kopiert werden soll.</translation>
+    </message>
+    <message>
+        <source>Please select the Shared Folder that the PROGRAM_NAME Database is located in.</source>
+        <translation>Bitte wählen Sie den freigegebenen Ordner, in dem sich die PROGRAM_NAME-Datenbank befindet.</translation>
+    </message>
+    <message>
+        <source>You have selected the same Folder that your PROGRAM_NAME Database is currently located in.  Please choose a different Folder for the Shared Folder.</source>
+        <translation>Sie haben den Ordner ausgewählt, in dem sich Ihre PROGRAM_NAME-Datenbank derzeit befindet.  Bitte wählen Sie einen anderen Ordner als freigegebenen Ordner.</translation>
+    </message>
+    <message>
+        <source>You have selected the same Folder that your PROGRAM_NAME Database is currently located in.  Your Shared Folder will not be changed.</source>
+        <translation>Sie haben den Ordner ausgewählt, in dem sich Ihre PROGRAM_NAME-Datenbank derzeit befindet.  Ihr freigegebener Ordner wird nicht geändert.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to find an Orders Database in the Folder you have selected.  Please check the Shared Folder location of the Database you wish to use.</source>
+        <translation>PROGRAM_NAME konnte im ausgewählten Ordner keine Bestelldatenbank finden.  Bitte prüfen Sie den Speicherort des freigegebenen Ordners der Datenbank, die Sie verwenden möchten.</translation>
+    </message>
+    <message>
+        <source>A problem occurred while attempting the Database Access Tests.  Please check the Permissions on your Shared Database Folder and ensure that it can be accessed normally.  Press &apos;Next&apos; again to reattempt the tests.</source>
+        <translation>Bei den Datenbank-Zugriffstests ist ein Problem aufgetreten.  Bitte prüfen Sie die Berechtigungen Ihres freigegebenen Datenbankordners und stellen Sie sicher, dass normal darauf zugegriffen werden kann.  Klicken Sie erneut auf &apos;Weiter&apos;, um die Tests zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The Database Access Tests have completed successfully!</source>
+        <translation>Die Datenbank-Zugriffstests wurden erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Transferring Order PDF&apos;s - Please Wait...</source>
+        <translation>Bestell-PDFs werden übertragen - Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Please select an Option before continuing.</source>
+        <translation>Bitte wählen Sie eine Option, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>A problem occurred while attempting the Shared Purchase Order PDF Folder Tests.  Please check the Permissions on your Shared Database Folder and ensure that it and all Subfolders can be accessed normally.  Press &apos;Next&apos; again to reattempt the tests.</source>
+        <translation>Bei den Tests des gemeinsamen PDF-Ordners für Bestellungen ist ein Problem aufgetreten.  Bitte prüfen Sie die Berechtigungen Ihres freigegebenen Datenbankordners und stellen Sie sicher, dass normal auf ihn und alle Unterordner zugegriffen werden kann.  Klicken Sie erneut auf &apos;Weiter&apos;, um die Tests zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>The Shared Purchase Order PDF Folder Tests have completed successfully!</source>
+        <translation>Die Tests des gemeinsamen PDF-Ordners für Bestellungen wurden erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Please make a selection before continuing.</source>
+        <translation>Bitte treffen Sie eine Auswahl, bevor Sie fortfahren.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the Networking and Sharing Wizard?</source>
+        <translation>Möchten Sie den Assistenten für Netzwerk und Freigabe wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>You have already setup your Networking and Sharing settings for PROGRAM_NAME.  Would you like to change your Networking and Sharing settings again?</source>
+        <translation>Sie haben Ihre Netzwerk- und Freigabeeinstellungen für PROGRAM_NAME bereits eingerichtet.  Möchten Sie Ihre Netzwerk- und Freigabeeinstellungen erneut ändern?</translation>
+    </message>
+    <message>
+        <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
+        <translation>Verwenden Sie den Assistenten für Netzwerk und Freigabe, um die Purvexa-Bestelldatenbank in Ihrem Team freizugeben.</translation>
     </message>
 </context>
 </TS>

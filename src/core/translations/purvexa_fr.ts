@@ -7646,6 +7646,276 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Les utilisateurs peuvent utiliser l&apos;option de menu &quot;Email Info to Support&quot; pour envoyer des informations sur leur problème au support.</translation>
+        <source>Please Wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>Not Tested</source>
+        <translation>Non testé</translation>
+    </message>
+    <message>
+        <source>Copying... Please Wait</source>
+        <translation>Copie en cours... Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>File Creation Test</source>
+        <translation>Test de création de fichier</translation>
+    </message>
+    <message>
+        <source>File Write Test</source>
+        <translation>Test d&apos;écriture de fichier</translation>
+    </message>
+    <message>
+        <source>File Read Test</source>
+        <translation>Test de lecture de fichier</translation>
+    </message>
+    <message>
+        <source>Copy PROGRAM_NAME Database</source>
+        <translation>Copier la base de données PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Access PROGRAM_NAME Database</source>
+        <translation>Accès à la base de données PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Update PROGRAM_NAME Database ADO Link</source>
+        <translation>Mettre à jour la liaison ADO de la base de données PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>Created Shared Database Backup Folder</source>
+        <translation>Dossier de sauvegarde partagé de la base de données créé</translation>
+    </message>
+    <message>
+        <source>Create the Shared Purchase Order PDF Folder</source>
+        <translation>Créer le dossier PDF partagé des bons de commande</translation>
+    </message>
+    <message>
+        <source>PDF Saving Test</source>
+        <translation>Test d&apos;enregistrement PDF</translation>
+    </message>
+    <message>
+        <source>Transfer Order PDF&apos;s</source>
+        <translation>Transférer les PDF des commandes</translation>
+    </message>
+    <message>
+        <source>The Order PDF Transfer has been aborted.</source>
+        <translation>Le transfert des PDF des commandes a été interrompu.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to locate the folders for the Order PDF Transfer.</source>
+        <translation>PROGRAM_NAME n&apos;a pas pu trouver les dossiers pour le transfert des PDF des commandes.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME encountered an error while Transferring the Order PDF&apos;s.</source>
+        <translation>PROGRAM_NAME a rencontré une erreur lors du transfert des PDF des commandes.</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was unable to recover from.  Please restart PROGRAM_NAME and if problems occur contact Support.</source>
+        <translation>Une erreur dont PROGRAM_NAME n&apos;a pas pu se remettre s&apos;est produite lors de la mise à jour de la liaison ADO de PROGRAM_NAME.  Veuillez redémarrer PROGRAM_NAME et, en cas de problème, contacter le support.</translation>
+    </message>
+    <message>
+        <source>Step %1 of 6</source>
+        <translation>Étape %1 sur 6</translation>
+    </message>
+    <message>
+        <source>Networking and Sharing Wizard</source>
+        <translation>Assistant réseau et partage</translation>
+    </message>
+    <message>
+        <source>The Networking and Sharing Wizard helps you to use PROGRAM_NAME within your company.</source>
+        <translation>L&apos;assistant réseau et partage vous aide à utiliser PROGRAM_NAME au sein de votre entreprise.</translation>
+    </message>
+    <message>
+        <source>Welcome to the Networking and Sharing Wizard</source>
+        <translation>Bienvenue dans l&apos;assistant réseau et partage</translation>
+    </message>
+    <message>
+        <source>This Wizard lets the people in your team work with one PROGRAM_NAME Orders Database kept in a Shared Folder on your network.  It tests that the Folder can be used, moves or connects your Database to it and can share your Purchase Order PDF&apos;s and your Purchase Order/Quote Request Numbers there too.</source>
+        <translation>Cet assistant permet aux membres de votre équipe de travailler avec une seule base de données de commandes PROGRAM_NAME placée dans un dossier partagé de votre réseau.  Il vérifie que le dossier est utilisable, y déplace ou y relie votre base de données et peut aussi y partager vos PDF de bons de commande et vos numéros de bons de commande/demandes de devis.</translation>
+    </message>
+    <message>
+        <source>The Shared Folder must be on a reliable network file system that every computer reaches under a stable path.  PROGRAM_NAME&apos;s own lock file in that Folder guards every change, so that only one computer changes the Orders at a time and the others are told to update.</source>
+        <translation>Le dossier partagé doit se trouver sur un système de fichiers réseau fiable que chaque ordinateur atteint par un chemin stable.  Le fichier de verrouillage propre à PROGRAM_NAME dans ce dossier protège chaque modification, de sorte qu&apos;un seul ordinateur modifie les commandes à la fois et que les autres sont invités à se mettre à jour.</translation>
+    </message>
+    <message>
+        <source>How would you like to use PROGRAM_NAME?</source>
+        <translation>Comment souhaitez-vous utiliser PROGRAM_NAME ?</translation>
+    </message>
+    <message>
+        <source>I use PROGRAM_NAME on my computer and I would like others to be able to work with my Orders.</source>
+        <translation>J&apos;utilise PROGRAM_NAME sur mon ordinateur et j&apos;aimerais que d&apos;autres puissent travailler avec mes commandes.</translation>
+    </message>
+    <message>
+        <source>A colleague has already shared their Orders.</source>
+        <translation>Un collègue a déjà partagé ses commandes.</translation>
+    </message>
+    <message>
+        <source>Tell me more..</source>
+        <translation>En savoir plus..</translation>
+    </message>
+    <message>
+        <source>Tell me more about sharing my Orders</source>
+        <translation>En savoir plus sur le partage de mes commandes</translation>
+    </message>
+    <message>
+        <source>Tell me more about joining shared Orders</source>
+        <translation>En savoir plus sur l&apos;accès à des commandes partagées</translation>
+    </message>
+    <message>
+        <source>Sharing your Orders</source>
+        <translation>Partager vos commandes</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME copies your Orders Database into the Shared Folder you choose and from then on works with that copy.  Your colleagues then run this Wizard on their computers and choose that they join Orders already shared.</source>
+        <translation>PROGRAM_NAME copie votre base de données de commandes dans le dossier partagé choisi et travaille ensuite avec cette copie.  Vos collègues exécutent alors cet assistant sur leurs ordinateurs et choisissent de rejoindre les commandes déjà partagées.</translation>
+    </message>
+    <message>
+        <source>Joining shared Orders</source>
+        <translation>Rejoindre des commandes partagées</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder in which a colleague&apos;s PROGRAM_NAME Orders Database already lies.  PROGRAM_NAME tests that it can work with it and then uses it instead of the Database on your computer, which stays as it is.</source>
+        <translation>Choisissez le dossier partagé dans lequel se trouve déjà la base de données de commandes PROGRAM_NAME d&apos;un collègue.  PROGRAM_NAME vérifie qu&apos;il peut l&apos;utiliser puis l&apos;emploie à la place de la base de données de votre ordinateur, qui reste inchangée.</translation>
+    </message>
+    <message>
+        <source>Current Database Folder:</source>
+        <translation>Dossier actuel de la base de données :</translation>
+    </message>
+    <message>
+        <source>Shared Database Folder:</source>
+        <translation>Dossier partagé de la base de données :</translation>
+    </message>
+    <message>
+        <source>Select Database Shared Folder</source>
+        <translation>Sélectionner le dossier partagé de la base de données</translation>
+    </message>
+    <message>
+        <source>Share your Purchase Order PDF&apos;s</source>
+        <translation>Partager vos PDF de bons de commande</translation>
+    </message>
+    <message>
+        <source>Current Purchase Order PDF Folder:</source>
+        <translation>Dossier PDF actuel des bons de commande :</translation>
+    </message>
+    <message>
+        <source>Yes, I would like to let others see my PDF Purchase Orders by saving them to the Shared Database Folder.</source>
+        <translation>Oui, je souhaite que d&apos;autres voient mes bons de commande PDF en les enregistrant dans le dossier partagé de la base de données.</translation>
+    </message>
+    <message>
+        <source>No, please keep my PDF Purchase Order Folder settings the same as they are currently.</source>
+        <translation>Non, veuillez conserver les paramètres actuels de mon dossier PDF des bons de commande.</translation>
+    </message>
+    <message>
+        <source>I would also like to transfer my existing Order PDF&apos;s to the Shared Database Folder.</source>
+        <translation>Je souhaite aussi transférer mes PDF de commandes existants vers le dossier partagé de la base de données.</translation>
+    </message>
+    <message>
+        <source>Share your Purchase Order/Quote Request Numbers</source>
+        <translation>Partager vos numéros de bons de commande/demandes de devis</translation>
+    </message>
+    <message>
+        <source>Current Purchase Order/Quote Request Numbers Folder:</source>
+        <translation>Dossier actuel des numéros de bons de commande/demandes de devis :</translation>
+    </message>
+    <message>
+        <source>Yes, I would like to share my Purchase Order/Quote Request Number settings with my team.</source>
+        <translation>Oui, je souhaite partager les paramètres de mes numéros de bons de commande/demandes de devis avec mon équipe.</translation>
+    </message>
+    <message>
+        <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
+        <translation>Non, je souhaite garder séparés les paramètres de mes numéros de bons de commande/demandes de devis.</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You have completed the Networking and Sharing Wizard successfully.</source>
+        <translation>Vous avez terminé avec succès l&apos;assistant réseau et partage.</translation>
+    </message>
+    <message>
+        <source>Please press &apos;Finish&apos; to return to Purvexa.</source>
+        <translation>Veuillez cliquer sur &apos;Terminer&apos; pour revenir à Purvexa.</translation>
+    </message>
+    <message>
+        <source>Please make a selection before preceeding with the Wizard.</source>
+        <translation>Veuillez faire un choix avant de poursuivre avec l&apos;assistant.</translation>
+    </message>
+    <message>
+        <source>Select the Database Shared Folder</source>
+        <translation>Sélectionnez le dossier partagé de la base de données</translation>
+    </message>
+    <message>
+        <source>When you have selected your Folder, PROGRAM_NAME will test it to ensure that it can access it correctly and will then set the Database Location to that Folder.</source>
+        <translation>Lorsque vous aurez sélectionné votre dossier, PROGRAM_NAME le testera pour s&apos;assurer qu&apos;il peut y accéder correctement, puis y placera l&apos;emplacement de la base de données.</translation>
+    </message>
+    <message>
+        <source>Please select the Shared Folder you wish to copy the PROGRAM_NAME Database to.</source>
+        <translation>Veuillez sélectionner le dossier partagé vers lequel copier la base de données PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Please select the Shared Folder that the PROGRAM_NAME Database is located in.</source>
+        <translation>Veuillez sélectionner le dossier partagé dans lequel se trouve la base de données PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>You have selected the same Folder that your PROGRAM_NAME Database is currently located in.  Please choose a different Folder for the Shared Folder.</source>
+        <translation>Vous avez sélectionné le dossier dans lequel se trouve actuellement votre base de données PROGRAM_NAME.  Veuillez choisir un autre dossier comme dossier partagé.</translation>
+    </message>
+    <message>
+        <source>You have selected the same Folder that your PROGRAM_NAME Database is currently located in.  Your Shared Folder will not be changed.</source>
+        <translation>Vous avez sélectionné le dossier dans lequel se trouve actuellement votre base de données PROGRAM_NAME.  Votre dossier partagé ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to find an Orders Database in the Folder you have selected.  Please check the Shared Folder location of the Database you wish to use.</source>
+        <translation>PROGRAM_NAME n&apos;a trouvé aucune base de données de commandes dans le dossier sélectionné.  Veuillez vérifier l&apos;emplacement du dossier partagé de la base de données que vous souhaitez utiliser.</translation>
+    </message>
+    <message>
+        <source>A problem occurred while attempting the Database Access Tests.  Please check the Permissions on your Shared Database Folder and ensure that it can be accessed normally.  Press &apos;Next&apos; again to reattempt the tests.</source>
+        <translation>Un problème est survenu lors des tests d&apos;accès à la base de données.  Veuillez vérifier les autorisations de votre dossier partagé de la base de données et vous assurer qu&apos;il est accessible normalement.  Cliquez de nouveau sur &apos;Suivant&apos; pour relancer les tests.</translation>
+    </message>
+    <message>
+        <source>The Database Access Tests have completed successfully!</source>
+        <translation>Les tests d&apos;accès à la base de données se sont terminés avec succès !</translation>
+    </message>
+    <message>
+        <source>Transferring Order PDF&apos;s - Please Wait...</source>
+        <translation>Transfert des PDF des commandes - Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Please select an Option before continuing.</source>
+        <translation>Veuillez sélectionner une option avant de continuer.</translation>
+    </message>
+    <message>
+        <source>A problem occurred while attempting the Shared Purchase Order PDF Folder Tests.  Please check the Permissions on your Shared Database Folder and ensure that it and all Subfolders can be accessed normally.  Press &apos;Next&apos; again to reattempt the tests.</source>
+        <translation>Un problème est survenu lors des tests du dossier PDF partagé des bons de commande.  Veuillez vérifier les autorisations de votre dossier partagé de la base de données et vous assurer que lui et tous ses sous-dossiers sont accessibles normalement.  Cliquez de nouveau sur &apos;Suivant&apos; pour relancer les tests.</translation>
+    </message>
+    <message>
+        <source>The Shared Purchase Order PDF Folder Tests have completed successfully!</source>
+        <translation>Les tests du dossier PDF partagé des bons de commande se sont terminés avec succès !</translation>
+    </message>
+    <message>
+        <source>Please make a selection before continuing.</source>
+        <translation>Veuillez faire un choix avant de continuer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the Networking and Sharing Wizard?</source>
+        <translation>Voulez-vous vraiment fermer l&apos;assistant réseau et partage ?</translation>
+    </message>
+    <message>
+        <source>You have already setup your Networking and Sharing settings for PROGRAM_NAME.  Would you like to change your Networking and Sharing settings again?</source>
+        <translation>Vous avez déjà configuré vos paramètres réseau et partage pour PROGRAM_NAME.  Souhaitez-vous modifier à nouveau vos paramètres réseau et partage ?</translation>
+    </message>
+    <message>
+        <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
+        <translation>Utilisez l&apos;assistant réseau et partage pour partager la base de données de commandes Purvexa dans toute votre équipe.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "exchange/forms/informationcommands.h"
 #include "exchange/forms/informationdialogs.h"
 #include "exchange/forms/supportcommands.h"
+#include "exchange/forms/teamworkingwizard.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -56,4 +57,5 @@ void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
     InstallSupportCommands(host);
+    InstallTeamWorkingCommands(host);
 }

@@ -1,0 +1,328 @@
+#include "exchange/teamworking.h"
+
+#include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/databasecopy.h"
+#include "core/database/dmorders.h"
+#include "core/databaseconnection.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "documents/reportexport.h"
+#include "documents/testreport.h"
+#include "orders/orderpdf.h"
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+namespace TeamWorking {
+
+namespace {
+
+std::function<bool(const QString &)> &writeFault()
+{
+    static std::function<bool(const QString &)> fault;
+    return fault;
+}
+
+bool writeFails(const QString &path)
+{
+    return writeFault() && writeFault()(path);
+}
+
+QString testFile(const QString &folder)
+{
+    return folder + QLatin1String(TestFileName);
+}
+
+QString pdfFolderOf(const SharingRun &run)
+{
+    return QFileInfo(run.newDatabasePath).absolutePath() + QLatin1Char('/') + QLatin1String(PdfFolderName)
+        + QLatin1Char('/');
+}
+
+// Shows the status of every test from first on: "Not Tested", or "N/A" for
+// those that do not apply.
+void markRestNotTested(int first, int count, const std::vector<bool> &applies, const StatusShown &shown)
+{
+    for (int t = first; t < count; ++t)
+        shown(t, applies[t] ? TestStatus::NotTested : TestStatus::NotApplicable);
+}
+
+// Runs tests in order, showing each one's result; stops at the first failure.
+bool runInOrder(const std::vector<std::function<bool()>> &tests, const std::vector<bool> &applies,
+                const StatusShown &shown)
+{
+    const int count = int(tests.size());
+    for (int t = 0; t < count; ++t) {
+        if (!applies[t])
+            continue;
+        const bool passed = tests[t]();
+        shown(t, passed ? TestStatus::Passed : TestStatus::Failed);
+        if (!passed) {
+            markRestNotTested(t + 1, count, applies, shown);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// In the order of TestStatus.
+const char *const StatusTexts[] = {"Please Wait...", "Passed", "Failed", "Not Tested", "N/A", "Copying... Please Wait"};
+const char *const DatabaseCaptions[] = {"File Creation Test",
+                                        "File Write Test",
+                                        "File Read Test",
+                                        "Copy PROGRAM_NAME Database",
+                                        "Access PROGRAM_NAME Database",
+                                        "Update PROGRAM_NAME Database ADO Link",
+                                        "Created Shared Database Backup Folder"};
+const char *const PdfCaptions[] = {"Create the Shared Purchase Order PDF Folder", "PDF Saving Test",
+                                   "Transfer Order PDF's"};
+
+QStringList listOf(const char *const *texts, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << QLatin1String(texts[i]);
+    return out;
+}
+
+} // namespace
+
+const char *TestStatusText(TestStatus status)
+{
+    return StatusTexts[int(status)];
+}
+
+QStringList DatabaseTestCaptions()
+{
+    return listOf(DatabaseCaptions, DatabaseTestCount);
+}
+
+QStringList PdfTestCaptions()
+{
+    return listOf(PdfCaptions, PdfTestCount);
+}
+
+QString WithFinalSlash(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString DatabaseInFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    const QString found = AppPaths::findFileNoCase(folder, QLatin1String(Product::DatabaseFileName));
+    return QFileInfo(found).isFile() ? found : QString();
+}
+
+bool TestFileCreate(const QString &folder)
+{
+    const QString path = testFile(folder);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    // An empty file: a folder may take new files and still refuse writing
+    // into them, which the write test finds.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    return QFileInfo::exists(path);
+}
+
+bool TestFileWrite(const QString &folder, int &number)
+{
+    number = int(QRandomGenerator::global()->bounded(99999));
+    const QString path = testFile(folder);
+    if (writeFails(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray line = QByteArray::number(number) + "\r\n";
+    return file.write(line) == line.size() && file.flush();
+}
+
+bool TestFileRead(const QString &folder, int number)
+{
+    const QString path = testFile(folder);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray first = file.readLine().trimmed();
+    file.close();
+    bool isNumber = false;
+    const int read = first.toInt(&isNumber);
+    return isNumber && read == number && QFile::remove(path);
+}
+
+bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder)
+{
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return false;
+    const QString target = folder + QLatin1String(Product::DatabaseFileName);
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    db.close();
+    // Through SQLite into a checked temporary file, then renamed: never the
+    // bytes of a file in use.
+    const bool copied = !writeFails(target) && copyDatabaseFile(source, target);
+    const bool reopened = openDatabaseFile(db, source);
+    return copied && reopened && QFileInfo(target).isFile();
+}
+
+bool TestDatabaseAccess(const QString &path)
+{
+    if (path.isEmpty() || writeFails(path))
+        return false;
+    return withDatabaseFile(path, nullptr, [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("CREATE TABLE TestTable (TestRecord VarChar(255) NULL)"))
+            && q.exec(QStringLiteral("DROP TABLE TestTable"));
+    });
+}
+
+bool CreateSharedBackupFolder(TSettings &settings, const QString &folder)
+{
+    const QString backups = folder + QLatin1String(BackupFolderName);
+    if (writeFails(backups) || !QDir().mkpath(backups))
+        return false;
+    settings.DatabaseBackupLocation = backups;
+    settings.SharedDatabaseBackup = true;
+    return true;
+}
+
+bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusShown &shown)
+{
+    const QString folder = run.folder;
+    std::vector<bool> applies(DatabaseTestCount, true);
+    applies[CopyDatabaseTest] = run.server;
+    for (int t = 0; t < DatabaseTestCount; ++t)
+        shown(t, applies[t] ? TestStatus::Waiting : TestStatus::NotApplicable);
+    // The client's database is the one already in the folder; the server's
+    // is the copy about to be made.
+    QString shared = run.server ? folder + QLatin1String(Product::DatabaseFileName) : DatabaseInFolder(folder);
+    const bool passed = runInOrder(
+        {
+            [&] { return TestFileCreate(folder); },
+            [&] { return TestFileWrite(folder, run.writtenNumber); },
+            [&] { return TestFileRead(folder, run.writtenNumber); },
+            [&] { return CopyDatabaseToSharedFolder(settings.DatabaseLocation, folder); },
+            [&] { return TestDatabaseAccess(shared); },
+            [&] {
+                if (!SwitchDatabaseLink(settings, shared))
+                    return false;
+                run.newDatabasePath = shared;
+                return true;
+            },
+            [&] { return CreateSharedBackupFolder(settings, folder); },
+        },
+        applies, shown);
+    // A test that failed half-way leaves no probe behind.
+    if (!passed && QFileInfo::exists(testFile(folder)))
+        QFile::remove(testFile(folder));
+    return passed;
+}
+
+bool CreateSharedPdfFolder(const SharingRun &run)
+{
+    if (run.newDatabasePath.isEmpty() || !QFileInfo(QFileInfo(run.newDatabasePath).absolutePath()).isDir())
+        return false;
+    const QString pdfs = pdfFolderOf(run);
+    return !writeFails(pdfs) && QDir().mkpath(pdfs);
+}
+
+bool TestPdfSaving(SharingRun &run, TSettings &settings)
+{
+    const QString pdfs = pdfFolderOf(run);
+    const QString path = pdfs + QLatin1String(TestPdfName);
+    if (writeFails(path))
+        return false;
+    TfrmTestReport testReport;
+    if (!ExportReportToPdf(path, testReport.qrptTestReport))
+        return false;
+    const bool whole = QFileInfo(path).size() >= MinimumTestPdfSize;
+    QFile::remove(path);
+    if (!whole)
+        return false;
+    run.previousPdfFolder = OrderPdfFolder();
+    run.newPdfFolder = pdfs;
+    settings.PurchaseOrderFileDirectory = pdfs;
+    return true;
+}
+
+bool CopyFolderFiles(const QString &source, const QString &destination,
+                     const std::function<void(int done, int count)> &progress)
+{
+    const QString aborted = TranslateText(QStringLiteral("The Order PDF Transfer has been aborted."));
+    if (source.isEmpty() || destination.isEmpty() || !QFileInfo(source).isDir() || !QFileInfo(destination).isDir()) {
+        ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME was unable to locate the folders for the Order PDF "
+                                                     "Transfer."))
+                            + QStringLiteral("\n\n") + aborted,
+                        IconError, ButtonOk);
+        return false;
+    }
+    // The same folder under another name: there is nothing to move.
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
+        return true;
+    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    int done = 0;
+    for (const QFileInfo &file : files) {
+        if (progress)
+            progress(done, int(files.size()));
+        const QString target = WithFinalSlash(destination) + file.fileName();
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        bool copied = !writeFails(target) && QFile::copy(file.absoluteFilePath(), part);
+        if (copied)
+            copied = replaceFileInOneStep(part, target);
+        if (!copied) {
+            QFile::remove(part);
+            ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME encountered an error while Transferring the "
+                                                         "Order PDF's."))
+                                + QStringLiteral("\n\n") + aborted,
+                            IconError, ButtonOk);
+            return false;
+        }
+        ++done;
+    }
+    if (progress)
+        progress(done, int(files.size()));
+    return true;
+}
+
+bool RunPdfFolderTests(SharingRun &run, TSettings &settings, bool transfer, const StatusShown &shown,
+                       const std::function<bool(const QString &source, const QString &destination)> &copyPdfs)
+{
+    std::vector<bool> applies(PdfTestCount, true);
+    applies[TransferPdfsTest] = transfer;
+    for (int t = 0; t < PdfTestCount; ++t)
+        shown(t, applies[t] ? TestStatus::Waiting : TestStatus::NotApplicable);
+    return runInOrder(
+        {
+            [&] { return CreateSharedPdfFolder(run); },
+            [&] { return TestPdfSaving(run, settings); },
+            [&] {
+                shown(TransferPdfsTest, TestStatus::Copying);
+                return copyPdfs ? copyPdfs(run.previousPdfFolder, run.newPdfFolder)
+                                : CopyFolderFiles(run.previousPdfFolder, run.newPdfFolder);
+            },
+        },
+        applies, shown);
+}
+
+void setWriteFaultForTesting(std::function<bool(const QString &path)> fails)
+{
+    writeFault() = std::move(fails);
+}
+
+} // namespace TeamWorking

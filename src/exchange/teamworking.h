@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct TSettings;
+
+// The networking and sharing wizard's work on a shared folder: the access
+// tests that prove the folder and the database in it can be written, the
+// copy of the database into it, the switch of the connection, the shared
+// backup and PDF folders and the transfer of the order PDFs. Folders are
+// passed with a final "/".
+
+namespace TeamWorking {
+
+inline constexpr const char *TestFileName = "test.txt";
+inline constexpr const char *TestPdfName = "TestPDF.pdf";
+inline constexpr const char *BackupFolderName = "BackupDatabases";
+inline constexpr const char *PdfFolderName = "PurchaseOrders";
+// The smallest test PDF that counts as written whole.
+inline constexpr qint64 MinimumTestPdfSize = 2048;
+
+// What a test's label shows.
+enum class TestStatus { Waiting, Passed, Failed, NotTested, NotApplicable, Copying };
+
+// The label's text (English; shown translated).
+const char *TestStatusText(TestStatus status);
+
+// The tests of the database page in their order; the copy is the server's
+// alone (the client's shows "N/A").
+enum DatabaseTest {
+    FileCreationTest,
+    FileWriteTest,
+    FileReadTest,
+    CopyDatabaseTest,
+    DatabaseAccessTest,
+    DatabaseLinkTest,
+    SharedBackupFolderTest,
+    DatabaseTestCount
+};
+// The tests of the PDF folder page; the transfer runs only when asked for.
+enum PdfTest { CreatePdfFolderTest, PdfSavingTest, TransferPdfsTest, PdfTestCount };
+
+// The captions of the tests' labels, in their order (English).
+QStringList DatabaseTestCaptions();
+QStringList PdfTestCaptions();
+
+// Called as each label changes.
+using StatusShown = std::function<void(int test, TestStatus status)>;
+
+// The state a run of the wizard keeps between its pages.
+struct SharingRun {
+    bool server = false;
+    QString folder;             // the shared folder, with a final "/"
+    int writtenNumber = -1;     // what the write test wrote
+    QString newDatabasePath;    // the shared database once the link test passed
+    QString previousPdfFolder;  // the PDF folder before the PDF test passed
+    QString newPdfFolder;
+};
+
+// Folder with a final "/" (an empty one stays empty).
+QString WithFinalSlash(const QString &folder);
+// The program's database in folder, found without regard to case; empty
+// when there is none.
+QString DatabaseInFolder(const QString &folder);
+
+bool TestFileCreate(const QString &folder);
+// Rewrites test.txt with one line: a random whole number from 0 to 99998,
+// kept in number.
+bool TestFileWrite(const QString &folder, int &number);
+// The first line of test.txt is number; the file is then deleted.
+bool TestFileRead(const QString &folder, int number);
+// Copies the database at source into folder through SQLite, checked, with
+// the program's connection closed meanwhile and opened on source again.
+bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder);
+// A connection of its own creates and drops TestTable in the database at path.
+bool TestDatabaseAccess(const QString &path);
+// BackupDatabases beside the shared database; the settings' shared backup
+// location and flag follow.
+bool CreateSharedBackupFolder(TSettings &settings, const QString &folder);
+
+// The whole database page: each test in turn, each label shown through
+// shown; after a failure the rest are not tested (the client's copy stays
+// "N/A"). True when every test passed; the connection is then on the shared
+// database and settings.DatabaseLocation names it.
+bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusShown &shown);
+
+// PurchaseOrders/ beside the shared database, created when missing.
+bool CreateSharedPdfFolder(const SharingRun &run);
+// Writes the test page as TestPDF.pdf into the shared PDF folder, checks its
+// size and deletes it; the settings' PDF folder then becomes the shared one
+// (the previous one kept in run).
+bool TestPdfSaving(SharingRun &run, TSettings &settings);
+
+// Copies the files (not the subfolders) of source into destination, a file
+// of the same name replaced whole. progress gets the number of files done
+// and their count. The user is told when a folder is missing or a copy
+// fails; false then.
+bool CopyFolderFiles(const QString &source, const QString &destination,
+                     const std::function<void(int done, int count)> &progress = {});
+
+// The whole PDF page; with transfer the old PDFs are copied over (else that
+// label shows "N/A"). transfer runs the copy (the forms show its progress).
+bool RunPdfFolderTests(SharingRun &run, TSettings &settings, bool transfer, const StatusShown &shown,
+                       const std::function<bool(const QString &source, const QString &destination)> &copyPdfs);
+
+// Test seam: a file this returns true for cannot be written (tests run as
+// root, who writes every file). An empty function removes it.
+void setWriteFaultForTesting(std::function<bool(const QString &path)> fails);
+
+} // namespace TeamWorking

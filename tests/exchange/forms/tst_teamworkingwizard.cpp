@@ -1,0 +1,428 @@
+// Tools > "Networking and Sharing Wizard..." driven as the user does, on real
+// database files and folders: a server sharing into an empty folder (every
+// test, the copy, the PDF folder with the old PDFs, the shared numbering and
+// the settings file), a client joining a folder without a database, a folder
+// that takes new files but no writing, a shared file that does not open as
+// this program's database, the refusals of the folder choice, the close
+// question and a second run while sharing is on.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/ponumbers.h"
+#include "core/settings.h"
+#include "exchange/forms/teamworkingwizard.h"
+#include "exchange/teamworking.h"
+#include "platform/inifile.h"
+#include "support/forms/fakewindowhost.h"
+#include "support/forms/modaldriver.h"
+#include "support/recordingmessageservice.h"
+#include "support/testdb.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString AccessPassed = QStringLiteral("The Database Access Tests have completed successfully!");
+const QString AccessFailed = QStringLiteral(
+    "A problem occurred while attempting the Database Access Tests.  Please check the Permissions on your Shared "
+    "Database Folder and ensure that it can be accessed normally.  Press 'Next' again to reattempt the tests.");
+const QString PdfPassed = QStringLiteral("The Shared Purchase Order PDF Folder Tests have completed successfully!");
+const QString NoDatabaseInFolder = QStringLiteral(
+    "Purvexa was unable to find an Orders Database in the Folder you have selected.  Please check the Shared Folder "
+    "location of the Database you wish to use.");
+const QString SameFolderServer = QStringLiteral(
+    "You have selected the same Folder that your Purvexa Database is currently located in.  Please choose a "
+    "different Folder for the Shared Folder.");
+const QString CloseQuestion = QStringLiteral("Are you sure you want to close the Networking and Sharing Wizard?");
+const QString AgainQuestion = QStringLiteral(
+    "You have already setup your Networking and Sharing settings for Purvexa.  Would you like to change your "
+    "Networking and Sharing settings again?");
+
+class WizardHost : public FakeWindowHost
+{
+public:
+    void restartStartupLoad() override { ++loadRestarts; }
+    int loadRestarts = 0;
+};
+
+QStringList statuses(const QList<QLabel *> &labels)
+{
+    QStringList out;
+    for (QLabel *l : labels)
+        out << l->text();
+    return out;
+}
+
+// The file the program's connection is on.
+QString connectedFile()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    if (!db.isOpen())
+        return QStringLiteral("<closed>");
+    Query q(db, QStringLiteral("pragma database_list"));
+    return q.first() ? QFileInfo(q.raw().value(2).toString()).canonicalFilePath() : QStringLiteral("<error>");
+}
+
+int countRows(const QString &path, const QString &sql)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next())
+                n = q.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return n;
+}
+
+} // namespace
+
+class TstTeamWorkingWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void serverSharesIntoAnEmptyFolder();
+    void clientFolderWithoutDatabase();
+    void writeFailureStopsTheTests_data();
+    void writeFailureStopsTheTests();
+    void failingSwitchKeepsTheOldDatabase();
+    void serverRefusesTheDatabaseFolder();
+    void closingAsksAndBusyRefuses();
+    void secondRunWhileShared_data();
+    void secondRunWhileShared();
+
+private:
+    // Runs the command; drive gets the wizard once it is shown.
+    void runWizard(const std::function<void(TfrmTeamWorkingWizard *)> &drive);
+    // From the first page to the folder page with the option chosen.
+    static void toFolderPage(TfrmTeamWorkingWizard *w, bool server);
+
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<QTemporaryDir> share_;
+    std::unique_ptr<WizardHost> host_;
+    QString oldPdfs_;
+};
+
+void TstTeamWorkingWizard::init()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    share_ = std::make_unique<QTemporaryDir>();
+    App().Settings = TSettings();
+    App().AppDataFolder = QDir::homePath() + QStringLiteral("/.config/Purvexa/");
+    App().DocumentsFolder = QDir::homePath() + QStringLiteral("/Documents/Purvexa/");
+    QVERIFY(QDir().mkpath(App().AppDataFolder));
+    oldPdfs_ = App().DocumentsFolder + QStringLiteral("PurchaseOrders/");
+    QVERIFY(QDir().mkpath(oldPdfs_));
+    App().Settings.DatabaseLocation = db_->path();
+    App().Settings.PurchaseOrderFileDirectory = oldPdfs_;
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.GeneratePurchaseOrderNo = true;
+    App().Settings.NextPurchaseOrderNo = 1234;
+    QVERIFY(SavePONumberSettings(false));
+    messages_ = std::make_unique<RecordingMessageService>();
+    host_ = std::make_unique<WizardHost>();
+}
+
+void TstTeamWorkingWizard::cleanup()
+{
+    TeamWorking::setWriteFaultForTesting({});
+    host_.reset();
+    messages_.reset();
+    db_.reset();
+    share_.reset();
+}
+
+void TstTeamWorkingWizard::runWizard(const std::function<void(TfrmTeamWorkingWizard *)> &drive)
+{
+    bool shown = false;
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmTeamWorkingWizard"), [&](QDialog *dialog) {
+        shown = true;
+        drive(qobject_cast<TfrmTeamWorkingWizard *>(dialog));
+    });
+    TeamWorkingWizardClick(*host_);
+    QVERIFY(shown);
+}
+
+void TstTeamWorkingWizard::toFolderPage(TfrmTeamWorkingWizard *w, bool server)
+{
+    QCOMPARE(w->pgcWizard->currentWidget(), w->tabIntroduction);
+    QCOMPARE(w->lblPageNo->text(), QStringLiteral("Step 1 of 6"));
+    w->btnNext->click();
+    QCOMPARE(w->lblPageNo->text(), QStringLiteral("Step 2 of 6"));
+    (server ? w->optServer : w->optClient)->setChecked(true);
+    w->btnNext->click();
+    QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
+    QCOMPARE(w->lblPageNo->text(), QStringLiteral("Step 3 of 6"));
+    QVERIFY(!w->btnNext->isEnabled());
+}
+
+void TstTeamWorkingWizard::serverSharesIntoAnEmptyFolder()
+{
+    for (const char *name : {"PO-1001.pdf", "QR-2001.pdf"}) {
+        QFile pdf(oldPdfs_ + QLatin1String(name));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 ");
+    }
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    QStringList databasePage;
+    QStringList pdfPage;
+    bool finishedOnLastPage = false;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(share_->path());
+        QCOMPARE(w->txtDatabaseFolderName->text(), folder);
+        QVERIFY(w->btnNext->isEnabled());
+        w->btnNext->click();
+        databasePage = statuses(w->databaseTestStatus);
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        QVERIFY(!w->btnBack->isEnabled());
+        QVERIFY(w->optSharedPDF->isChecked());
+        QVERIFY(w->chkTransferOrderPDF->isChecked());
+        w->btnNext->click();
+        pdfPage = statuses(w->pdfTestStatus);
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabAutonumber);
+        QCOMPARE(w->txtCurrentNumbersFolder->text(), QStringLiteral("Not Shared"));
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
+        QCOMPARE(w->lblPageNo->text(), QStringLiteral("Step 6 of 6"));
+        finishedOnLastPage = w->completed();
+        w->btnFinish->click();
+    });
+    QVERIFY(finishedOnLastPage);
+    QCOMPARE(databasePage, QStringList(7, QStringLiteral("Passed")));
+    QCOMPARE(pdfPage, QStringList(3, QStringLiteral("Passed")));
+    QCOMPARE(messages_->texts(), (QStringList{AccessPassed, PdfPassed}));
+
+    // The settings, in memory and in the settings file.
+    const TSettings &s = App().Settings;
+    QCOMPARE(s.DatabaseLocation, shared);
+    QVERIFY(s.SharedDatabase);
+    QCOMPARE(s.DatabaseBackupLocation, folder + QStringLiteral("BackupDatabases"));
+    QVERIFY(s.SharedDatabaseBackup);
+    QCOMPARE(s.PurchaseOrderFileDirectory, folder + QStringLiteral("PurchaseOrders/"));
+    QVERIFY(s.UseSharedPONumbers);
+    QCOMPARE(s.SharedPONumbersLocation, folder);
+    const IniFile ini(App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini"));
+    QCOMPARE(ini.readString(QStringLiteral("Database"), QStringLiteral("DatabaseLocation"), QString()), shared);
+    QVERIFY(ini.readBool(QStringLiteral("Preferences"), QStringLiteral("SharedDatabase"), false));
+    QCOMPARE(ini.readString(QStringLiteral("Database"), QStringLiteral("DatabaseBackupLocation"), QString()),
+             folder + QStringLiteral("BackupDatabases"));
+    QVERIFY(ini.readBool(QStringLiteral("Database"), QStringLiteral("SharedDatabaseBackup"), false));
+
+    // The files: the copy with every order, the folders, the numbering and
+    // the old PDFs; no probe left behind.
+    QCOMPARE(countRows(shared, QStringLiteral("select count(*) from SupplierOrders")), TestDb::Sample::OrderCount);
+    QCOMPARE(countRows(shared, QStringLiteral("select count(*) from sqlite_master where name = 'TestTable'")), 0);
+    QVERIFY(QFileInfo(folder + QStringLiteral("BackupDatabases")).isDir());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("test.txt")));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("PurchaseOrders/TestPDF.pdf")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("PurchaseOrders/PO-1001.pdf")));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("PurchaseOrders/QR-2001.pdf")));
+    const IniFile numbers(folder + QStringLiteral("KavelundPurvexaPO.ini"));
+    QCOMPARE(numbers.readString(QStringLiteral("Order Settings"), QStringLiteral("NextPurchaseOrderNo"), QString()),
+             QStringLiteral("1234"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2); // the database and the numbering
+
+    // The connection is on the shared copy; the window loads it again.
+    QCOMPARE(connectedFile(), QFileInfo(shared).canonicalFilePath());
+    QVERIFY(host_->loadRestarts >= 1);
+    QVERIFY(host_->databaseCaptions.last().endsWith(QStringLiteral(" | ") + shared));
+    QVERIFY(host_->pollRunning);
+}
+
+void TstTeamWorkingWizard::clientFolderWithoutDatabase()
+{
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, false);
+        w->chooseFolder(share_->path());
+        QCOMPARE(messages_->texts(), QStringList{NoDatabaseInFolder});
+        QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+        QVERIFY(!w->btnNext->isEnabled());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(!App().Settings.SharedDatabase);
+}
+
+void TstTeamWorkingWizard::writeFailureStopsTheTests_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::addColumn<QString>("copyStatus");
+    QTest::addRow("server") << true << "Not Tested";
+    QTest::addRow("client") << false << "N/A";
+}
+
+void TstTeamWorkingWizard::writeFailureStopsTheTests()
+{
+    QFETCH(bool, server);
+    QFETCH(QString, copyStatus);
+    const QString folder = share_->path() + QLatin1Char('/');
+    if (!server)
+        QVERIFY(TestDb::createSample(folder + QStringLiteral("KavelundPurvexa.mdb")));
+    // The folder takes new files, but nothing can be written into them.
+    TeamWorking::setWriteFaultForTesting(
+        [](const QString &path) { return path.endsWith(QStringLiteral("/test.txt")); });
+    QStringList shown;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, server);
+        w->chooseFolder(folder);
+        w->btnNext->click();
+        shown = statuses(w->databaseTestStatus);
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
+        QVERIFY(w->btnNext->isEnabled());
+        QVERIFY(!w->busy());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(shown, (QStringList{"Passed", "Failed", "Not Tested", copyStatus, "Not Tested", "Not Tested",
+                                 "Not Tested"}));
+    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion}));
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(!App().Settings.SharedDatabase);
+    QVERIFY(!App().Settings.SharedDatabaseBackup);
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("test.txt")));
+    QCOMPARE(QFileInfo::exists(folder + QStringLiteral("KavelundPurvexa.mdb")), !server);
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+    QCOMPARE(host_->loadRestarts, 0);
+}
+
+void TstTeamWorkingWizard::failingSwitchKeepsTheOldDatabase()
+{
+    // A file of the right name that another program made: it takes a table,
+    // but it is no database of this program.
+    const QString foreign = share_->path() + QStringLiteral("/KavelundPurvexa.mdb");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(foreign);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("create table Other (x integer)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    QStringList shown;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, false);
+        w->chooseFolder(share_->path());
+        w->btnNext->click();
+        shown = statuses(w->databaseTestStatus);
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(shown, (QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Failed", "Not Tested"}));
+    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion}));
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+    QVERIFY(!App().Settings.SharedDatabase);
+}
+
+void TstTeamWorkingWizard::serverRefusesTheDatabaseFolder()
+{
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(db_->folder());
+        QCOMPARE(messages_->texts(), QStringList{SameFolderServer});
+        QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+        QVERIFY(!w->btnNext->isEnabled());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+}
+
+void TstTeamWorkingWizard::closingAsksAndBusyRefuses()
+{
+    bool stayedOpen = false;
+    bool busyStayedOpen = false;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        w->btnNext->click();
+        w->btnNext->click(); // nothing chosen
+        QCOMPARE(messages_->texts(), QStringList{"Please make a selection before preceeding with the Wizard."});
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabServerClient);
+        messages_->answers = {mrNo};
+        w->btnCancel->click();
+        stayedOpen = w->isVisible();
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(messages_->texts().mid(1), (QStringList{CloseQuestion, CloseQuestion}));
+
+    // While the tests run, closing is refused without a question.
+    messages_->messages.clear();
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(share_->path());
+        TeamWorking::setWriteFaultForTesting([&](const QString &path) {
+            if (path.endsWith(QStringLiteral("/test.txt"))) {
+                w->reject();
+                busyStayedOpen = w->isVisible() && w->busy();
+            }
+            return false;
+        });
+        w->btnNext->click();
+        TeamWorking::setWriteFaultForTesting({});
+        w->btnFinish->click();
+    });
+    QVERIFY(busyStayedOpen);
+    QVERIFY(!messages_->texts().contains(CloseQuestion));
+}
+
+void TstTeamWorkingWizard::secondRunWhileShared_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addRow("No keeps everything") << int(mrNo);
+    QTest::addRow("Yes shows the wizard") << int(mrYes);
+}
+
+void TstTeamWorkingWizard::secondRunWhileShared()
+{
+    QFETCH(int, answer);
+    App().Settings.SharedDatabase = true;
+    messages_->answers = {answer};
+    bool shown = false;
+    // With No the command returns without showing the wizard: nothing waits
+    // for it then.
+    if (answer == mrYes)
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmTeamWorkingWizard"), [&](QDialog *dialog) {
+            shown = true;
+            auto *w = qobject_cast<TfrmTeamWorkingWizard *>(dialog);
+            QCOMPARE(w->pgcWizard->currentWidget(), w->tabIntroduction);
+            QVERIFY(!w->optServer->isChecked() && !w->optClient->isChecked());
+            messages_->answers = {mrYes};
+            w->btnCancel->click();
+        });
+    TeamWorkingWizardClick(*host_);
+    QCOMPARE(messages_->texts().value(0), AgainQuestion);
+    QCOMPARE(shown, answer == mrYes);
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(host_->pollRunning);
+    QCOMPARE(host_->pollInterval, 15 * 60000);
+}
+
+QTEST_MAIN(TstTeamWorkingWizard)
+#include "tst_teamworkingwizard.moc"
