@@ -18,6 +18,7 @@
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
+#include "exchange/forms/webupdate.h"
 #include "maintenance/forms/archivedatabase.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
@@ -288,6 +289,12 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmImportFromACT>(nullptr, nullptr);
     if (which == QLatin1String("ACT! login"))
         return measured<TfrmActDatabaseLogin>(nullptr);
+    if (which == QLatin1String("web update")) {
+        // Only this computer is ever asked, and nothing listens there.
+        App().Settings.UpdateServerURL1 = QStringLiteral("http://127.0.0.1:9/check");
+        App().Settings.UpdateServerURL2 = QStringLiteral("http://127.0.0.1:9/check2");
+        return measured<TfrmWebUpdate2>(nullptr, nullptr);
+    }
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -310,7 +317,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login"})
+                                  "ACT! import", "ACT! login", "web update"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

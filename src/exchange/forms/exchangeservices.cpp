@@ -4,6 +4,8 @@
 #include "core/messages.h"
 #include "exchange/forms/actlinkcommands.h"
 #include "exchange/forms/importcommands.h"
+#include "exchange/forms/webupdate.h"
+#include "platform/clock.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -21,8 +23,14 @@ void ShowTips(QWidget *)
 {
 }
 
-void RunWeeklyWebUpdateCheck(QWidget *)
+void RunWeeklyWebUpdateCheck(QWidget *mainWindow, WebUpdateHost *host)
 {
+    TSettings &settings = App().Settings;
+    if (!WeeklyWebUpdateDue(settings, Clock::today()))
+        return;
+    settings.LastWeeklyCheck = Clock::today();
+    SaveSettings();
+    ShowWebUpdate(mainWindow, host);
 }
 
 void ShowAbout(QWidget *)
@@ -46,9 +54,12 @@ void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contac
 
 } // namespace ExchangeServices
 
-void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager)
+void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager,
+                             WebUpdateHost *webUpdate)
 {
     host.bindCommand(QStringLiteral("tbiAbout"), [&host] { ExchangeServices::ShowAbout(host.hostWindow()); });
+    host.bindCommand(QStringLiteral("tbiWebUpdate"),
+                     [&host, webUpdate] { ExchangeServices::ShowWebUpdate(host.hostWindow(), webUpdate); });
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
 }
