@@ -240,6 +240,20 @@ void TstWebUpdate::refusesPlainHttpElsewhere()
     QByteArray answer;
     const QUrl plain("http://one.update.test/check");
     QCOMPARE(client.PostUpdateRequest(plain, BuildUpdateRequestForm(plain, Now), error, answer), int(WebUpdateClient::Failed));
+
+    // Nor is a redirect to such an address followed.
+    FakeUpdateServer server;
+    server.handler = [](const FakeUpdateServer::Request &) {
+        FakeUpdateServer::Response r;
+        r.status = 302;
+        r.reason = "Found";
+        r.headers << qMakePair(QByteArray("Location"), QByteArray("http://update.invalid/check"));
+        return r;
+    };
+    const QUrl local(server.url("/check"));
+    QCOMPARE(client.PostUpdateRequest(local, BuildUpdateRequestForm(local, Now), error, answer), int(WebUpdateClient::Failed));
+    QVERIFY(error.startsWith("Error: "));
+    QCOMPARE(server.requests.size(), 1);
 }
 
 void TstWebUpdate::parser_data()
