@@ -10,6 +10,7 @@ namespace Product {
 inline constexpr const char *Name = "Purvexa";
 inline constexpr const char *Version = "4.0.0";
 inline constexpr const char *Build = "0197";
+inline constexpr const char *ReleaseDate = "08 Apr 2008";
 inline constexpr const char *SettingsFileName = SettingsFiles::SettingsFileName;
 inline constexpr const char *DatabaseFileName = "KavelundPurvexa.mdb";
 inline constexpr const char *FirstRunMarker = "install.tmp";

@@ -250,6 +250,15 @@ std::vector<Entry> build()
     add(WebUpdate, QStringLiteral("ProxyUsername"), FIELD(ProxyUsername), empty, Kind::Secret);
     add(WebUpdate, QStringLiteral("ProxyPassword"), FIELD(ProxyPassword), empty, Kind::Secret);
     add(WebUpdate, QStringLiteral("DisableWebUpdate"), FIELD(DisableWebUpdate), false);
+    // Read only, as the support address: a save never freezes the built-in
+    // values, and a test or an installation can still point them elsewhere.
+    add(WebUpdate, QStringLiteral("UpdateServerURL1"), FIELD(UpdateServerURL1),
+        str("https://update1.purvexa.example/webupdate/check"), Kind::ReadOnly);
+    add(WebUpdate, QStringLiteral("UpdateServerURL2"), FIELD(UpdateServerURL2),
+        str("https://update2.purvexa.example/webupdate/check"), Kind::ReadOnly);
+    add(WebUpdate, QStringLiteral("UpdatePublicKey"), FIELD(UpdatePublicKey),
+        str("4qLy0zVpUz2zyQGdsZNg7Qpx6TKufDYdGv8jQqF7484="), Kind::ReadOnly);
+    add(WebUpdate, QStringLiteral("WebSiteURL"), FIELD(WebSiteURL), str("https://www.purvexa.example/"), Kind::ReadOnly);
 
     add(Database, QStringLiteral("AutoRefreshSharedDB"), FIELD(AutoRefreshSharedDB), true);
     add(Database, QStringLiteral("DatabaseLocation"), FIELD(DatabaseLocation), empty);

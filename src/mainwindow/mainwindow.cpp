@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "webupdatehost.h"
 
 #include "maincommands.h"
 
@@ -228,7 +229,7 @@ void TfrmMainKavelundPurvexa::FormShow()
         ExchangeServices::ShowTutorial(this);
     if (settings.ShowTips)
         ExchangeServices::ShowTips(this);
-    ExchangeServices::RunWeeklyWebUpdateCheck(this);
+    ExchangeServices::RunWeeklyWebUpdateCheck(this, webUpdateHost_.get());
     tmrLoadOrders->start();
     if (arguments_.value(0) == QLatin1String("actorder"))
         ActOrderFlag = true;
@@ -673,6 +674,7 @@ void TfrmMainKavelundPurvexa::buildCommands()
     });
 
     buildOrderTree();
+    webUpdateHost_ = std::make_unique<ProgramWebUpdateHost>(*this);
     installCommands();
     refreshCommandStates();
 }
@@ -685,7 +687,7 @@ void TfrmMainKavelundPurvexa::installCommands()
     InstallCoreCommands(*this);
     InstallOrderCommands(*this);
     InstallDocumentCommands(*this);
-    InstallExchangeCommands(*this, [this] { return MakeContactManager(contactManagerFactory_); });
+    InstallExchangeCommands(*this, [this] { return MakeContactManager(contactManagerFactory_); }, webUpdateHost_.get());
     InstallMaintenanceCommands(*this);
     InstallReferenceCommands(*this);
     InstallSampleOrderCommands(*this);

@@ -5,6 +5,7 @@
 #include "core/users/usersession.h"
 #include "documents/forms/programorderdocuments.h"
 #include "exchange/actlink.h"
+#include "exchange/forms/webupdate.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/orderoptionsservices.h"
 #include "programservices.h"
@@ -313,4 +314,5 @@ private:
     QTimer *tmrActivityDesktopAlert = nullptr;
     QTimer *tmrNewOrderFromACT = nullptr;
     ContactManagerFactory contactManagerFactory_;
+    std::unique_ptr<WebUpdateHost> webUpdateHost_;
 };

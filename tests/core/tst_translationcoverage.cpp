@@ -73,6 +73,7 @@ const TextHelper Helpers[] = {
     {"deleteRow", 3, "reference/referencerows.cpp"},
     {"action", 1, "documents/forms/reportpreview.cpp"},
     {"link", 1, "reference/forms/manageproducts.cpp"},
+    {"pageButton", 1, "exchange/forms/webupdate.cpp"},
     {"item", 1, "orders/forms/ordertreecontroller.cpp"},
     {"newLabel", 2, "orders/forms/ordersummarypanel.cpp"},
     {"askForCompanyDetails", 1, "orders/forms/ordercreationcommands.cpp"},

@@ -417,6 +417,13 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
         w.command("tbiManageActivities")->trigger();
     }) << QStringList{"frmManageActivities", "frmAddActivity"};
     QTest::addRow("language") << command("tbiSelectLanguage") << QStringList{"TfrmSelectLanguage"};
+    QTest::addRow("web update") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &) {
+        // Only this computer is ever asked, and nothing listens there.
+        App().Settings.DisableWebUpdate = false;
+        App().Settings.UpdateServerURL1 = QStringLiteral("http://127.0.0.1:9/check");
+        App().Settings.UpdateServerURL2 = QStringLiteral("http://127.0.0.1:9/check2");
+        w.command("tbiWebUpdate")->trigger();
+    }) << QStringList{"TfrmWebUpdate2"};
     QTest::addRow("log in") << command("tbiLogIn") << QStringList{"TfrmUserLogin"};
     QTest::addRow("about and copyright notices")
         << listWithAdd("tbiAbout", "TAboutBox", "btnCopyrightNotices") << QStringList{"TAboutBox", "TfrmCopyright"};

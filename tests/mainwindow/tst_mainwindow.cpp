@@ -231,7 +231,8 @@ void TstMainWindow::commandsWithoutHandlerStayDisabled()
 {
     TfrmMainKavelundPurvexa w;
     w.EnableCommands(true);
-    // Web update has no handler yet.
+    // A command whose handler is taken away, and its toolbar twin.
+    w.bindCommand("tbiWebUpdate", {});
     QVERIFY(!w.command("tbiWebUpdate")->isEnabled());
     QVERIFY(!w.command("tbiMenuWebUpdate")->isEnabled());
     QVERIFY(w.command("TBItem1")->isEnabled());

@@ -22,6 +22,7 @@
 #include "exchange/forms/problemreport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
+#include "exchange/forms/webupdate.h"
 #include "maintenance/forms/archivedatabase.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
@@ -318,6 +319,12 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmFeatureRequest>(App().Settings, TdmOrders::dbKavelund(), nullptr);
     if (which == QLatin1String("networking wizard"))
         return measured<TfrmTeamWorkingWizard>(nullptr);
+    if (which == QLatin1String("web update")) {
+        // Only this computer is ever asked, and nothing listens there.
+        App().Settings.UpdateServerURL1 = QStringLiteral("http://127.0.0.1:9/check");
+        App().Settings.UpdateServerURL2 = QStringLiteral("http://127.0.0.1:9/check2");
+        return measured<TfrmWebUpdate2>(nullptr, nullptr);
+    }
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -341,7 +348,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
                                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial", "problem report", "ideas", "networking wizard"})
+                                  "tutorial", "problem report", "ideas", "networking wizard", "web update"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

@@ -7650,6 +7650,170 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Über den Menüpunkt &quot;Email Info to Support&quot; können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
+        <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
+        <translation>Die Liste der Web-Update-Adressen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte aktualisieren Sie auf eine neuere Version, um diese Datei zu öffnen.</translation>
+    </message>
+    <message>
+        <source>An error has occurred while loading the Web Update Information URLs&apos; list.</source>
+        <translation>Beim Laden der Liste der Web-Update-Adressen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error has occurred while saving the Web Update Information URLs&apos; list.  Please ensure that you have write permissions for the Folder you are trying to save to.</source>
+        <translation>Beim Speichern der Liste der Web-Update-Adressen ist ein Fehler aufgetreten.  Bitte stellen Sie sicher, dass Sie Schreibrechte für den Ordner haben, in den gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>Error - %1</source>
+        <translation>Fehler - %1</translation>
+    </message>
+    <message>
+        <source>%1 Build %2 - Released on %3</source>
+        <translation>%1 Build %2 - Veröffentlicht am %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing the Web Update information from the Server.</source>
+        <translation>Beim Verarbeiten der Web-Update-Informationen des Servers ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The Web Update Server Information is not compatible with this version of PROGRAM_NAME.  Please upgrade to a newer version to regain access to Web Update.</source>
+        <translation>Die Informationen des Web-Update-Servers sind mit dieser Version von PROGRAM_NAME nicht kompatibel.  Bitte aktualisieren Sie auf eine neuere Version, um das Web-Update wieder nutzen zu können.</translation>
+    </message>
+    <message>
+        <source>File specified for CRC32 Value Generation does not exist.  CRC32 Generation aborted.</source>
+        <translation>Die für die CRC32-Berechnung angegebene Datei existiert nicht.  CRC32-Berechnung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Program Backup:</source>
+        <translation>PROGRAM_NAME konnte den folgenden Ordner für die automatische Programmsicherung nicht anlegen:</translation>
+    </message>
+    <message>
+        <source>The Automatic Program Backup has been aborted.</source>
+        <translation>Die automatische Programmsicherung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME encountered an error while creating the Automatic Program Backup.</source>
+        <translation>PROGRAM_NAME ist beim Erstellen der automatischen Programmsicherung auf einen Fehler gestoßen.</translation>
+    </message>
+    <message>
+        <source>Transfer ended with code %1 - %2</source>
+        <translation>Übertragung beendet mit Code %1 - %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>A Read Timeout has occurred while downloading the Update.</source>
+        <translation>Beim Herunterladen des Updates ist eine Zeitüberschreitung aufgetreten.</translation>
+    </message>
+    <message>
+        <source>The address of the update may not be used.</source>
+        <translation>Die Adresse des Updates darf nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Complete update file was not downloaded</source>
+        <translation>Die Update-Datei wurde nicht vollständig heruntergeladen</translation>
+    </message>
+    <message>
+        <source>An Error occurred while saving the Update File to your computer.</source>
+        <translation>Beim Speichern der Update-Datei auf Ihrem Computer ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the contents of the Update.  Please try again.</source>
+        <translation>Beim Prüfen des Inhalts des Updates ist ein Fehler aufgetreten.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Check for an updated version of PROGRAM_NAME!</source>
+        <translation>Nach einer neueren Version von PROGRAM_NAME suchen!</translation>
+    </message>
+    <message>
+        <source>Your Version:</source>
+        <translation>Ihre Version:</translation>
+    </message>
+    <message>
+        <source>Latest Version:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>Web Update Server:</source>
+        <translation>Web-Update-Server:</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Update-Informationen</translation>
+    </message>
+    <message>
+        <source>Update Information &gt;&gt;</source>
+        <translation>Update-Informationen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Update Later</source>
+        <translation>Später aktualisieren</translation>
+    </message>
+    <message>
+        <source>Changes in the Update</source>
+        <translation>Änderungen im Update</translation>
+    </message>
+    <message>
+        <source>Update Now! &gt;&gt;</source>
+        <translation>Jetzt aktualisieren! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A problem has occurred while attempting to access the Web Update.</source>
+        <translation>Beim Zugriff auf das Web-Update ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please try again later, as there may be a problem with your Internet connection or the Update Servers.  </source>
+        <translation>Bitte versuchen Sie es später erneut, da möglicherweise ein Problem mit Ihrer Internetverbindung oder den Update-Servern vorliegt.  </translation>
+    </message>
+    <message>
+        <source>If you continue to experience problems, you can also download your Update from our Web Site.</source>
+        <translation>Wenn die Probleme weiterhin bestehen, können Sie Ihr Update auch von unserer Website herunterladen.</translation>
+    </message>
+    <message>
+        <source>Error Details</source>
+        <translation>Fehlerdetails</translation>
+    </message>
+    <message>
+        <source>Exit and Update Later</source>
+        <translation>Beenden und später aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloaded:</source>
+        <translation>Heruntergeladen:</translation>
+    </message>
+    <message>
+        <source>Download Remaining:</source>
+        <translation>Verbleibender Download:</translation>
+    </message>
+    <message>
+        <source>Transfer Rate:</source>
+        <translation>Übertragungsrate:</translation>
+    </message>
+    <message>
+        <source>Resume Update</source>
+        <translation>Update fortsetzen</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Update abbrechen</translation>
+    </message>
+    <message>
+        <source>Install Update Now! &gt;&gt;</source>
+        <translation>Update jetzt installieren! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while PROGRAM_NAME checks for an updated version!</source>
+        <translation>Bitte warten Sie, während PROGRAM_NAME nach einer neueren Version sucht!</translation>
+    </message>
+    <message>
+        <source>The updated version of PROGRAM_NAME contains many great new features!</source>
+        <translation>Die neue Version von PROGRAM_NAME enthält viele großartige neue Funktionen!</translation>
+    </message>
+    <message>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
@@ -7920,6 +8084,44 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
         <translation>Verwenden Sie den Assistenten für Netzwerk und Freigabe, um die Purvexa-Bestelldatenbank in Ihrem Team freizugeben.</translation>
+        <source>Download Complete!</source>
+        <translation>Download abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>A problem occurred while downloading the Web Update.</source>
+        <translation>Beim Herunterladen des Web-Updates ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>If you would like to Resume the Web Update Download, select the &apos;Resume Update&apos; button.  If you would like to update another time select the &apos;Cancel Update&apos; button.</source>
+        <translation>Wenn Sie den Download des Web-Updates fortsetzen möchten, wählen Sie die Schaltfläche &apos;Update fortsetzen&apos;.  Wenn Sie ein anderes Mal aktualisieren möchten, wählen Sie die Schaltfläche &apos;Update abbrechen&apos;.</translation>
+    </message>
+    <message>
+        <source>Your PROGRAM_NAME Update is downloaded!  Please click on &quot;Install Update Now&quot; to install this new update.</source>
+        <translation>Ihr PROGRAM_NAME-Update ist heruntergeladen!  Bitte klicken Sie auf &quot;Update jetzt installieren&quot;, um dieses neue Update zu installieren.</translation>
+    </message>
+    <message>
+        <source>The checked Update has been saved as:</source>
+        <translation>Das geprüfte Update wurde gespeichert als:</translation>
+    </message>
+    <message>
+        <source>Its folder is now shown.  Please close all copies of PROGRAM_NAME, then open the Update there to install it.  Once the Update has finished, please start PROGRAM_NAME again as normal.</source>
+        <translation>Der Ordner wird jetzt angezeigt.  Bitte schließen Sie alle Kopien von PROGRAM_NAME und öffnen Sie dann das Update dort, um es zu installieren.  Wenn das Update abgeschlossen ist, starten Sie PROGRAM_NAME bitte wie gewohnt neu.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to cancel without installing the Web Update you have downloaded?</source>
+        <translation>Möchten Sie wirklich abbrechen, ohne das heruntergeladene Web-Update zu installieren?</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB in %3</source>
+        <translation>%1 KB von %2 KB in %3</translation>
+    </message>
+    <message>
+        <source>%1 KB in %2</source>
+        <translation>%1 KB in %2</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 KB/s</translation>
     </message>
 </context>
 </TS>

@@ -7646,6 +7646,170 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Les utilisateurs peuvent utiliser l&apos;option de menu &quot;Email Info to Support&quot; pour envoyer des informations sur leur problème au support.</translation>
+        <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
+        <translation>La liste des adresses de mise à jour Web a été créée avec une autre version de PROGRAM_NAME.  Veuillez passer à une version plus récente pour ouvrir ce fichier.</translation>
+    </message>
+    <message>
+        <source>An error has occurred while loading the Web Update Information URLs&apos; list.</source>
+        <translation>Une erreur s&apos;est produite lors du chargement de la liste des adresses de mise à jour Web.</translation>
+    </message>
+    <message>
+        <source>An error has occurred while saving the Web Update Information URLs&apos; list.  Please ensure that you have write permissions for the Folder you are trying to save to.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de la liste des adresses de mise à jour Web.  Veuillez vérifier que vous avez les droits d&apos;écriture sur le dossier de destination.</translation>
+    </message>
+    <message>
+        <source>Error - %1</source>
+        <translation>Erreur - %1</translation>
+    </message>
+    <message>
+        <source>%1 Build %2 - Released on %3</source>
+        <translation>%1 Build %2 - Publiée le %3</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>An error occurred while processing the Web Update information from the Server.</source>
+        <translation>Une erreur s&apos;est produite lors du traitement des informations de mise à jour Web du serveur.</translation>
+    </message>
+    <message>
+        <source>The Web Update Server Information is not compatible with this version of PROGRAM_NAME.  Please upgrade to a newer version to regain access to Web Update.</source>
+        <translation>Les informations du serveur de mise à jour Web ne sont pas compatibles avec cette version de PROGRAM_NAME.  Veuillez passer à une version plus récente pour retrouver l&apos;accès à la mise à jour Web.</translation>
+    </message>
+    <message>
+        <source>File specified for CRC32 Value Generation does not exist.  CRC32 Generation aborted.</source>
+        <translation>Le fichier indiqué pour le calcul du CRC32 n&apos;existe pas.  Calcul du CRC32 interrompu.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME was unable to create the folder below for the Automatic Program Backup:</source>
+        <translation>PROGRAM_NAME n&apos;a pas pu créer le dossier ci-dessous pour la sauvegarde automatique du programme :</translation>
+    </message>
+    <message>
+        <source>The Automatic Program Backup has been aborted.</source>
+        <translation>La sauvegarde automatique du programme a été interrompue.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME encountered an error while creating the Automatic Program Backup.</source>
+        <translation>PROGRAM_NAME a rencontré une erreur lors de la création de la sauvegarde automatique du programme.</translation>
+    </message>
+    <message>
+        <source>Transfer ended with code %1 - %2</source>
+        <translation>Transfert terminé avec le code %1 - %2</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>A Read Timeout has occurred while downloading the Update.</source>
+        <translation>Le délai de lecture a expiré pendant le téléchargement de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The address of the update may not be used.</source>
+        <translation>L&apos;adresse de la mise à jour ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>Complete update file was not downloaded</source>
+        <translation>Le fichier de mise à jour n&apos;a pas été entièrement téléchargé</translation>
+    </message>
+    <message>
+        <source>An Error occurred while saving the Update File to your computer.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement du fichier de mise à jour sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking the contents of the Update.  Please try again.</source>
+        <translation>Une erreur s&apos;est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Check for an updated version of PROGRAM_NAME!</source>
+        <translation>Rechercher une version plus récente de PROGRAM_NAME !</translation>
+    </message>
+    <message>
+        <source>Your Version:</source>
+        <translation>Votre version :</translation>
+    </message>
+    <message>
+        <source>Latest Version:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>Web Update Server:</source>
+        <translation>Serveur de mise à jour Web :</translation>
+    </message>
+    <message>
+        <source>Update Information</source>
+        <translation>Informations sur la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update Information &gt;&gt;</source>
+        <translation>Informations sur la mise à jour &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Update Later</source>
+        <translation>Mettre à jour plus tard</translation>
+    </message>
+    <message>
+        <source>Changes in the Update</source>
+        <translation>Modifications de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update Now! &gt;&gt;</source>
+        <translation>Mettre à jour maintenant ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A problem has occurred while attempting to access the Web Update.</source>
+        <translation>Un problème s&apos;est produit lors de l&apos;accès à la mise à jour Web.</translation>
+    </message>
+    <message>
+        <source>Please try again later, as there may be a problem with your Internet connection or the Update Servers.  </source>
+        <translation>Veuillez réessayer plus tard : votre connexion Internet ou les serveurs de mise à jour rencontrent peut-être un problème.  </translation>
+    </message>
+    <message>
+        <source>If you continue to experience problems, you can also download your Update from our Web Site.</source>
+        <translation>Si les problèmes persistent, vous pouvez aussi télécharger votre mise à jour depuis notre site Web.</translation>
+    </message>
+    <message>
+        <source>Error Details</source>
+        <translation>Détails de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Exit and Update Later</source>
+        <translation>Quitter et mettre à jour plus tard</translation>
+    </message>
+    <message>
+        <source>Downloaded:</source>
+        <translation>Téléchargé :</translation>
+    </message>
+    <message>
+        <source>Download Remaining:</source>
+        <translation>Reste à télécharger :</translation>
+    </message>
+    <message>
+        <source>Transfer Rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>Resume Update</source>
+        <translation>Reprendre la mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel Update</source>
+        <translation>Annuler la mise à jour</translation>
+    </message>
+    <message>
+        <source>Install Update Now! &gt;&gt;</source>
+        <translation>Installer la mise à jour maintenant ! &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please wait while PROGRAM_NAME checks for an updated version!</source>
+        <translation>Veuillez patienter pendant que PROGRAM_NAME recherche une version plus récente !</translation>
+    </message>
+    <message>
+        <source>The updated version of PROGRAM_NAME contains many great new features!</source>
+        <translation>La nouvelle version de PROGRAM_NAME contient de nombreuses nouveautés !</translation>
+    </message>
+    <message>
         <source>Please Wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>
@@ -7916,6 +8080,44 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
         <translation>Utilisez l&apos;assistant réseau et partage pour partager la base de données de commandes Purvexa dans toute votre équipe.</translation>
+        <source>Download Complete!</source>
+        <translation>Téléchargement terminé !</translation>
+    </message>
+    <message>
+        <source>A problem occurred while downloading the Web Update.</source>
+        <translation>Un problème s&apos;est produit lors du téléchargement de la mise à jour Web.</translation>
+    </message>
+    <message>
+        <source>If you would like to Resume the Web Update Download, select the &apos;Resume Update&apos; button.  If you would like to update another time select the &apos;Cancel Update&apos; button.</source>
+        <translation>Pour reprendre le téléchargement de la mise à jour Web, choisissez le bouton « Reprendre la mise à jour ».  Pour mettre à jour une autre fois, choisissez le bouton « Annuler la mise à jour ».</translation>
+    </message>
+    <message>
+        <source>Your PROGRAM_NAME Update is downloaded!  Please click on &quot;Install Update Now&quot; to install this new update.</source>
+        <translation>Votre mise à jour de PROGRAM_NAME est téléchargée !  Veuillez cliquer sur « Installer la mise à jour maintenant » pour installer cette nouvelle mise à jour.</translation>
+    </message>
+    <message>
+        <source>The checked Update has been saved as:</source>
+        <translation>La mise à jour vérifiée a été enregistrée sous :</translation>
+    </message>
+    <message>
+        <source>Its folder is now shown.  Please close all copies of PROGRAM_NAME, then open the Update there to install it.  Once the Update has finished, please start PROGRAM_NAME again as normal.</source>
+        <translation>Son dossier est maintenant affiché.  Veuillez fermer toutes les copies de PROGRAM_NAME, puis ouvrir la mise à jour depuis ce dossier pour l&apos;installer.  Une fois la mise à jour terminée, redémarrez PROGRAM_NAME comme d&apos;habitude.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to cancel without installing the Web Update you have downloaded?</source>
+        <translation>Voulez-vous vraiment annuler sans installer la mise à jour Web téléchargée ?</translation>
+    </message>
+    <message>
+        <source>%1 KB of %2 KB in %3</source>
+        <translation>%1 Ko sur %2 Ko en %3</translation>
+    </message>
+    <message>
+        <source>%1 KB in %2</source>
+        <translation>%1 Ko en %2</translation>
+    </message>
+    <message>
+        <source>%1 KB/s</source>
+        <translation>%1 Ko/s</translation>
     </message>
 </context>
 </TS>

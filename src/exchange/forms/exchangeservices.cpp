@@ -9,6 +9,8 @@
 #include "exchange/forms/informationdialogs.h"
 #include "exchange/forms/supportcommands.h"
 #include "exchange/forms/teamworkingwizard.h"
+#include "exchange/forms/webupdate.h"
+#include "platform/clock.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
@@ -28,8 +30,14 @@ void ShowTips(QWidget *mainWindow)
     ShowFormModal<TfrmTips>(mainWindow, [](TfrmTips &) {});
 }
 
-void RunWeeklyWebUpdateCheck(QWidget *)
+void RunWeeklyWebUpdateCheck(QWidget *mainWindow, WebUpdateHost *host)
 {
+    TSettings &settings = App().Settings;
+    if (!WeeklyWebUpdateDue(settings, Clock::today()))
+        return;
+    settings.LastWeeklyCheck = Clock::today();
+    SaveSettings();
+    ShowWebUpdate(mainWindow, host);
 }
 
 void ShowAbout(QWidget *mainWindow)
@@ -51,9 +59,12 @@ void NewOrderFromAct(OrderCommandHost &host, const ContactManagerFactory &contac
 
 } // namespace ExchangeServices
 
-void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager)
+void InstallExchangeCommands(OrderCommandHost &host, const ContactManagerFactory &contactManager,
+                             WebUpdateHost *webUpdate)
 {
     InstallInformationCommands(host);
+    host.bindCommand(QStringLiteral("tbiWebUpdate"),
+                     [&host, webUpdate] { ExchangeServices::ShowWebUpdate(host.hostWindow(), webUpdate); });
     InstallImportCommands(host, contactManager);
     InstallActLinkCommands(host, contactManager);
     InstallSupportCommands(host);

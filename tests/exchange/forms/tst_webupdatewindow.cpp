@@ -1,0 +1,376 @@
+// The "Web Update" window against a local update server: which address it
+// asks and what it shows for each kind of answer (a newer version, an
+// incompatible server, a page without details, a server error, a redirect),
+// the self-closing answer on the program's clock, and the download: resumed
+// after a break, checked by CRC-32 and signature, handed over without ever
+// being run.
+
+#include "core/appglobals.h"
+#include "exchange/forms/webupdate.h"
+#include "platform/clock.h"
+#include "support/fakeupdateserver.h"
+#include "support/openedurls.h"
+#include "support/recordingmessageservice.h"
+#include "support/testsupport.h"
+#include "support/updatesigning.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
+
+QByteArray updateFile()
+{
+    QByteArray data(12000, Qt::Uninitialized);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char((i * 13 + 5) & 0xff);
+    return data;
+}
+
+struct RecordingHost : WebUpdateHost {
+    int backups = 0;
+    int ended = 0;
+    void createUpdateBackups() override { ++backups; }
+    void endProgram() override { ++ended; }
+};
+
+// The details of an answer offering the file at url.
+QList<QByteArray> offer(const QString &url, const QByteArray &data, const QByteArray &extra = QByteArray())
+{
+    QList<QByteArray> lines{"WebUpdateServerVersion=1.0.0",
+                            "UpdateAllowed=1",
+                            "UpdateVersion=4.1.0",
+                            "UpdateBuild=0210",
+                            "UpdateDate=01 Dec 2026",
+                            "UpdateURL=" + url.toUtf8(),
+                            "UpdateInfoMessage=<b>PROGRAM_NAME 4.1.0 is out</b>",
+                            "UpdateVersionChanges=<ul><li>Faster lists</li></ul>",
+                            "UpdateFileSize=" + QByteArray::number(data.size()),
+                            "UpdateFileCRC32=" + QByteArray::number(Crc32Update(0, data.constData(), data.size())),
+                            "UpdateSignature=" + UpdateSigning::sign(data).toLatin1()};
+    if (!extra.isEmpty())
+        lines << extra;
+    return lines;
+}
+
+FakeUpdateServer::Response byKind(const QByteArray &kind, const FakeUpdateServer &server)
+{
+    FakeUpdateServer::Response r;
+    if (kind == "valid") {
+        r.body = FakeUpdateServer::answer(offer(server.url("/file"), updateFile()));
+    } else if (kind == "v2") {
+        r.body = FakeUpdateServer::answer({"WebUpdateServerVersion=2.0.0", "UpdateAllowed=1"});
+    } else if (kind == "html") {
+        r.body = "<html><body>Maintenance</body></html>\r\n";
+    } else if (kind == "500") {
+        r.status = 500;
+        r.reason = "Internal Server Error";
+        r.body = "oops";
+    } else if (kind == "302") {
+        r.status = 302;
+        r.reason = "Found";
+        r.headers << qMakePair(QByteArray("Location"), QByteArray("/moved"));
+    }
+    return r;
+}
+
+} // namespace
+
+class TstWebUpdateWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void check_data();
+    void check();
+    void autoClose_data();
+    void autoClose();
+    void downloadResumesAfterBreak();
+    void checkFailureKeepsInstallOff_data();
+    void checkFailureKeepsInstallOff();
+    void installHandsTheFileOver();
+    void cancelAsksWithDownloadedUpdate();
+
+private:
+    // Opens the window and waits until the check has ended.
+    void openAndCheck();
+    // Opens, checks and downloads the offered update.
+    void downloadOffered();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<RecordingMessageService> messages_;
+    std::unique_ptr<FakeUpdateServer> server_;
+    std::unique_ptr<TfrmWebUpdate2> w_;
+    RecordingHost host_;
+};
+
+void TstWebUpdateWindow::init()
+{
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.filePath("settings"));
+    QDir().mkpath(dir_.filePath("data"));
+    TestSupport::useFolders(dir_.filePath("settings"), dir_.filePath("data"));
+    server_ = std::make_unique<FakeUpdateServer>();
+    App().Settings = TSettings();
+    App().Settings.UpdateServerURL1 = server_->url("/one");
+    App().Settings.UpdateServerURL2 = server_->url("/two");
+    App().Settings.UpdatePublicKey = UpdateSigning::testPublicKey();
+    Clock::setNow(Now);
+    messages_ = std::make_unique<RecordingMessageService>();
+    SetUpdateUrlPickForTesting([](int) { return 0; });
+    host_ = RecordingHost();
+}
+
+void TstWebUpdateWindow::cleanup()
+{
+    w_.reset();
+    server_.reset();
+    SetUpdateUrlPickForTesting({});
+    messages_.reset();
+    Clock::setNow(QDateTime());
+}
+
+void TstWebUpdateWindow::openAndCheck()
+{
+    w_ = std::make_unique<TfrmWebUpdate2>(&host_);
+    w_->show();
+    QCOMPARE(w_->lblYourVersion->text(), QString("4.0.0 Build 0197 - Released on 08 Apr 2008"));
+    QTRY_VERIFY(w_->serverInformation() || w_->pgcMain->currentWidget() == w_->tabDownloadError);
+}
+
+void TstWebUpdateWindow::check_data()
+{
+    QTest::addColumn<QByteArray>("one");
+    QTest::addColumn<QByteArray>("two");
+    QTest::addColumn<QString>("error");   // empty: the update is offered
+    QTest::addColumn<QStringList>("asked");
+
+    QTest::addRow("incompatible server: the next address")
+        << QByteArray("v2") << QByteArray("valid") << QString() << QStringList{"/one", "/one", "/two"};
+    QTest::addRow("incompatible to the last: its text")
+        << QByteArray("v2") << QByteArray("v2")
+        << "The Web Update Server Information is not compatible with this version of Purvexa.  Please upgrade to a "
+           "newer version to regain access to Web Update."
+        << QStringList{"/one", "/one", "/two"};
+    QTest::addRow("no details block")
+        << QByteArray("html") << QByteArray("html")
+        << "An error occurred while processing the Web Update information from the Server."
+        << QStringList{"/one", "/one", "/two"};
+    QTest::addRow("server error") << QByteArray("500") << QByteArray("500")
+                                  << "Transfer ended with code 500 - Internal Server Error"
+                                  << QStringList{"/one", "/one", "/two"};
+    QTest::addRow("redirect followed") << QByteArray("302") << QByteArray("v2") << QString()
+                                       << QStringList{"/one", "/moved"};
+}
+
+void TstWebUpdateWindow::check()
+{
+    QFETCH(QByteArray, one);
+    QFETCH(QByteArray, two);
+    QFETCH(QString, error);
+    QFETCH(QStringList, asked);
+    server_->handler = [&](const FakeUpdateServer::Request &request) {
+        if (request.path == "/moved")
+            return byKind("valid", *server_);
+        return byKind(request.path == "/one" ? one : two, *server_);
+    };
+    openAndCheck();
+
+    QStringList paths;
+    for (const QByteArray &p : server_->paths())
+        paths << QString::fromLatin1(p);
+    QCOMPARE(paths, asked);
+    if (!error.isEmpty()) {
+        QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
+        QCOMPARE(w_->memErrorHTML->toPlainText(), error);
+        QVERIFY(w_->lblLatestVersion->text().isEmpty());
+        return;
+    }
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabCheckForUpdate);
+    QCOMPARE(w_->lblLatestVersion->text(), QString("4.1.0 Build 0210 - Released on 01 Dec 2026"));
+    QCOMPARE(w_->lblWebUpdateServer->text(), QString("http://127.0.0.1"));
+    QVERIFY(w_->btnUpdate->isEnabled());
+    QVERIFY(!w_->btnUpdateLater->isEnabled());
+    QCOMPARE(w_->lblHTMLUpdate->toPlainText(), QString("Purvexa 4.1.0 is out"));
+    w_->btnUpdate->click();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadInformation);
+    QCOMPARE(w_->txtDownloadInformationHTML->toPlainText(), QString("Faster lists"));
+    // The answer listed no addresses: the file holds the built-in pair.
+    QCOMPARE(TestSupport::readFile(App().AppDataFolder + "WebUpdateURLs.ini"),
+             "Version 1.0\r\n" + server_->url("/one").toLatin1() + "\r\n" + server_->url("/two").toLatin1() + "\r\n");
+}
+
+void TstWebUpdateWindow::autoClose_data()
+{
+    QTest::addColumn<QByteArray>("details");
+    QTest::addColumn<int>("closesAfterMs"); // -1: stays open
+    QTest::addRow("50000 ms asked: 30 s") << QByteArray("WebUpdateCloseDelay=50000") << 30000;
+    QTest::addRow("5000 ms") << QByteArray("WebUpdateCloseDelay=5000") << 5000;
+    QTest::addRow("no delay: stays") << QByteArray("WebUpdateCloseDelay=0") << -1;
+    QTest::addRow("an error: stays") << QByteArray("WebUpdateCloseDelay=5000\r\nErrorOccurred=1") << -1;
+}
+
+void TstWebUpdateWindow::autoClose()
+{
+    QFETCH(QByteArray, details);
+    QFETCH(int, closesAfterMs);
+    server_->handler = [&](const FakeUpdateServer::Request &) {
+        return FakeUpdateServer::ok(FakeUpdateServer::answer(
+            {"WebUpdateServerVersion=1.0.0", "UpdateAllowed=0", "UpdateInfoMessage=You have the newest version.",
+             details}));
+    };
+    openAndCheck();
+    QVERIFY(!w_->btnUpdate->isEnabled());
+    QVERIFY(w_->btnUpdateLater->isEnabled());
+    QCOMPARE(w_->lblHTMLUpdate->toPlainText(), QString("You have the newest version."));
+    if (closesAfterMs < 0) {
+        QVERIFY(!w_->tmrAutoClose->isActive());
+        return;
+    }
+    QVERIFY(w_->tmrAutoClose->isActive());
+    Clock::setNow(Now.addMSecs(closesAfterMs - 1));
+    w_->tmrAutoCloseTimer();
+    QVERIFY(w_->isVisible());
+    Clock::setNow(Now.addMSecs(closesAfterMs));
+    w_->tmrAutoCloseTimer();
+    QVERIFY(!w_->isVisible());
+    QVERIFY(!w_->tmrAutoClose->isActive());
+}
+
+void TstWebUpdateWindow::downloadResumesAfterBreak()
+{
+    const QByteArray data = updateFile();
+    server_->handler = [&](const FakeUpdateServer::Request &request) {
+        if (request.path != "/file")
+            return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server_->url("/file"), data)));
+        FakeUpdateServer::Response r;
+        if (server_->requestsTo("/file").size() == 1) {
+            r.body = data;
+            r.dropAfter = 5000;
+            return r;
+        }
+        r.status = 206;
+        r.reason = "Partial Content";
+        r.body = data.mid(3976);
+        return r;
+    };
+    openAndCheck();
+    w_->btnUpdate->click();
+    w_->btnDownloadInformationUpdateNow->click();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadUpdate);
+    QCOMPARE(messages_->texts(),
+             QStringList{"A problem occurred while downloading the Web Update.\n\nIf you would like to Resume the Web "
+                         "Update Download, select the 'Resume Update' button.  If you would like to update another "
+                         "time select the 'Cancel Update' button."});
+    QVERIFY(w_->btnResumeDownload->isEnabled());
+    QVERIFY(!w_->btnInstallUpdate->isEnabled());
+
+    w_->btnResumeDownload->click();
+    const auto downloads = server_->requestsTo("/file");
+    QCOMPARE(downloads.size(), 2);
+    QCOMPARE(downloads.at(0).headers.value("range"), QByteArray("bytes=0-12000"));
+    QCOMPARE(downloads.at(1).headers.value("range"), QByteArray("bytes=3976-12000"));
+    QCOMPARE(w_->lblBytesRemaining->text(), QString("Download Complete!"));
+    QVERIFY(w_->lblBytesDownloaded->text().startsWith("11 KB of 11 KB in "));
+    QVERIFY(w_->btnInstallUpdate->isEnabled());
+    QCOMPARE(messages_->texts().last(),
+             QString("Your Purvexa Update is downloaded!  Please click on \"Install Update Now\" to install this new "
+                     "update."));
+    QCOMPARE(TestSupport::readFile(App().DocumentsFolder + "Downloads/file"), data);
+}
+
+void TstWebUpdateWindow::checkFailureKeepsInstallOff_data()
+{
+    QTest::addColumn<QByteArray>("crc");
+    QTest::addColumn<QByteArray>("signature");
+    const QByteArray data = updateFile();
+    const QByteArray goodCrc = QByteArray::number(Crc32Update(0, data.constData(), data.size()));
+    const QByteArray goodSignature = UpdateSigning::sign(data).toLatin1();
+    QTest::addRow("wrong CRC-32") << QByteArray::number(Crc32Update(0, data.constData(), data.size()) ^ 1u) << goodSignature;
+    QTest::addRow("wrong signature") << goodCrc << UpdateSigning::sign(data + "x").toLatin1();
+    QTest::addRow("no signature") << goodCrc << QByteArray();
+}
+
+void TstWebUpdateWindow::checkFailureKeepsInstallOff()
+{
+    QFETCH(QByteArray, crc);
+    QFETCH(QByteArray, signature);
+    const QByteArray data = updateFile();
+    server_->handler = [&](const FakeUpdateServer::Request &request) {
+        if (request.path == "/file")
+            return FakeUpdateServer::ok(data);
+        // The later lines win over the offer's own.
+        return FakeUpdateServer::ok(FakeUpdateServer::answer(
+            offer(server_->url("/file"), data, "UpdateFileCRC32=" + crc + "\r\nUpdateSignature=" + signature)));
+    };
+    openAndCheck();
+    w_->btnUpdate->click();
+    w_->btnDownloadInformationUpdateNow->click();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
+    QCOMPARE(w_->memErrorHTML->toPlainText(),
+             QString("An error occurred while checking the contents of the Update.  Please try again."));
+    QVERIFY(!w_->btnInstallUpdate->isEnabled());
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstWebUpdateWindow::downloadOffered()
+{
+    const QByteArray data = updateFile();
+    server_->handler = [this, data](const FakeUpdateServer::Request &request) {
+        if (request.path == "/file")
+            return FakeUpdateServer::ok(data);
+        // Downloaded at once, without the information page.
+        return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server_->url("/file"), data, "ForceUpdate=1")));
+    };
+    openAndCheck();
+    QTRY_VERIFY(w_->btnInstallUpdate->isEnabled());
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadUpdate);
+}
+
+void TstWebUpdateWindow::installHandsTheFileOver()
+{
+    downloadOffered();
+    OpenedUrls opened;
+    messages_->messages.clear();
+    w_->btnInstallUpdate->click();
+    QCOMPARE(host_.backups, 1);
+    QCOMPARE(host_.ended, 1);
+    const QString downloads = App().DocumentsFolder + "Downloads";
+    QCOMPARE(opened.files(), QStringList{downloads});
+    QCOMPARE(messages_->texts(),
+             QStringList{"The checked Update has been saved as:\n\n" + QDir::toNativeSeparators(downloads + "/file")
+                         + "\n\nIts folder is now shown.  Please close all copies of Purvexa, then open the Update "
+                           "there to install it.  Once the Update has finished, please start Purvexa again as normal."});
+    QVERIFY(!w_->isVisible());
+}
+
+void TstWebUpdateWindow::cancelAsksWithDownloadedUpdate()
+{
+    downloadOffered();
+    messages_->messages.clear();
+    messages_->answers = {mrNo};
+    w_->btnInstallUpdateLater->click();
+    QCOMPARE(messages_->texts(),
+             QStringList{"Are you sure you wish to cancel without installing the Web Update you have downloaded?"});
+    QVERIFY(w_->isVisible());
+    messages_->answers = {mrYes};
+    w_->btnInstallUpdateLater->click();
+    QVERIFY(!w_->isVisible());
+    QCOMPARE(host_.backups, 0);
+    QCOMPARE(host_.ended, 0);
+}
+
+QTEST_MAIN(TstWebUpdateWindow)
+#include "tst_webupdatewindow.moc"
