@@ -57,6 +57,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmEmailDatabase", "email.html"},
         // Options, users and sharing.
         {"TfrmNewOptions", "options.html"},
+        {"TfrmStartupWizard", "options.html"},
         {"TfrmUserLogin", "users.html"},
         {"TfrmUserAdminLogin", "users.html"},
         {"TfrmUserManager", "users.html"},

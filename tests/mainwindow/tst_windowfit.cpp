@@ -18,6 +18,7 @@
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
+#include "exchange/forms/startupwizard.h"
 #include "maintenance/forms/archivedatabase.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
@@ -288,6 +289,13 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmImportFromACT>(nullptr, nullptr);
     if (which == QLatin1String("ACT! login"))
         return measured<TfrmActDatabaseLogin>(nullptr);
+    if (which.startsWith(QLatin1String("start-up wizard"))) {
+        TfrmStartupWizard wizard(App().Settings, QList<TEmailAccount>{});
+        wizard.show();
+        wizard.pgcWizard->setCurrentIndex(which.endsWith(QLatin1String("taxes")) ? TfrmStartupWizard::Taxes
+                                                                                : TfrmStartupWizard::YourDetails);
+        return measure(wizard);
+    }
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -310,7 +318,7 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "order wizard step 4", "options", "report preview", "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login"})
+                                  "ACT! import", "ACT! login", "start-up wizard", "start-up wizard taxes"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

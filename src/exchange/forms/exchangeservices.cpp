@@ -4,13 +4,14 @@
 #include "core/messages.h"
 #include "exchange/forms/actlinkcommands.h"
 #include "exchange/forms/importcommands.h"
+#include "exchange/forms/startupwizard.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
 
-int RunStartupWizard(QWidget *)
+int RunStartupWizard(QWidget *mainWindow, const ContactManagerFactory &contactManager)
 {
-    return 0;
+    return RunStartupWizardDialog(mainWindow, contactManager);
 }
 
 void ShowTutorial(QWidget *)
