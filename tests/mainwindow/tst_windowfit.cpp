@@ -50,6 +50,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
