@@ -1,6 +1,7 @@
 // A new user's first start, as the program makes it: the user's folders
 // prepared from the files shipped beside the program, the main window shown,
-// the start-up wizard walked through (its values reaching the settings file),
+// the start-up wizard walked through (another mail program's account offered,
+// its values reaching the settings file),
 // and the main window, loaded afterwards, naming the company entered. A
 // second start with those settings shows no wizard.
 
@@ -13,6 +14,7 @@
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
+#include "platform/registry.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
@@ -52,6 +54,7 @@ void TstFirstStart::init()
 
 void TstFirstStart::cleanup()
 {
+    Registry::install(nullptr);
     Clock::setNow(QDateTime());
 }
 
@@ -60,6 +63,18 @@ void TstFirstStart::newUserIsWalkedThroughTheWizard()
     RecordingMessageService messages;
     PrepareUserFolders(AppPaths::programFolder(), App().AppDataFolder, App().DocumentsFolder);
     QVERIFY2(QFileInfo::exists(settingsFile()), "the first start copied no settings file");
+
+    // Another mail program's account, offered where the settings have no
+    // address and server.
+    MemoryRegistry registry;
+    const QString account = "Software\\Microsoft\\Office\\Outlook\\OMI Account Manager\\Accounts\\00000001";
+    registry.addKey(RegistryRoot::CurrentUser, "Software\\Microsoft\\Office\\Outlook\\OMI Account Manager\\Accounts");
+    registry.setString(RegistryRoot::CurrentUser, account, "Account Name", "Office");
+    registry.setString(RegistryRoot::CurrentUser, account, "SMTP Email Address", "anna@office.example");
+    registry.setString(RegistryRoot::CurrentUser, account, "SMTP Server", "smtp.office.example");
+    registry.setString(RegistryRoot::CurrentUser, account, "SMTP Port", "587");
+    Registry::install(&registry);
+    QStringList offered;
 
     // The very first start offers the languages first.
     bool languageOffered = false;
@@ -90,6 +105,7 @@ void TstFirstStart::newUserIsWalkedThroughTheWizard()
                 w->rbSuppliersLater->setChecked(true);
             }
             if (w->page() == TfrmStartupWizard::EmailServer) {
+                offered = {w->edtEmailAddress->text(), w->edtSmtpServer->text(), w->edtSmtpPort->text()};
                 w->edtEmailAddress->setText(QStringLiteral("anna@birch.example"));
                 w->edtSmtpServer->setText(QStringLiteral("mail.birch.example"));
                 w->edtSmtpPort->setText(QStringLiteral("587"));
@@ -102,6 +118,8 @@ void TstFirstStart::newUserIsWalkedThroughTheWizard()
         forms.create({});
         forms.main->show();
         QVERIFY(languageOffered);
+        // The settings' port (25 unless set) wins over the account's.
+        QCOMPARE(offered, (QStringList{"anna@office.example", "smtp.office.example", "25"}));
         QCOMPARE(pages.size(), 7);
         QVERIFY(importSawDatabase);
         QCOMPARE(pages.constFirst(), QStringLiteral("Startup Wizard:  Your Details"));
