@@ -59,6 +59,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {"TfrmFeatureRequest", "email.html"},
         // Options, users and sharing.
         {"TfrmNewOptions", "options.html"},
+        {"TfrmStartupWizard", "options.html"},
         {"TfrmUserLogin", "users.html"},
         {"TfrmUserAdminLogin", "users.html"},
         {"TfrmUserManager", "users.html"},

@@ -248,7 +248,7 @@ void TfrmMainKavelundPurvexa::RunFirstRunWizard()
 {
     TSettings &settings = App().Settings;
     settings.FirstRun = false;
-    ExchangeServices::RunStartupWizard(this);
+    ExchangeServices::RunStartupWizard(this, contactManagerFactory_);
     ApplyFirstRunDefaults(settings, QLocale::system().currencySymbol());
     SaveSettings();
     // The start-up load then adds the default purchasers and payment methods.

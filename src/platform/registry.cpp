@@ -25,6 +25,11 @@ const Registry &Registry::instance()
     return system;
 }
 
+QStringList Registry::subKeyNames(RegistryRoot, const QString &) const
+{
+    return {};
+}
+
 void Registry::install(const Registry *registry)
 {
     installedRegistry = registry;
@@ -118,4 +123,19 @@ bool MemoryRegistry::keyExists(RegistryRoot root, const QString &key) const
 QString MemoryRegistry::readString(RegistryRoot root, const QString &key, const QString &name) const
 {
     return keys_.value(normalKey(root, key)).value(name.toLower());
+}
+
+QStringList MemoryRegistry::subKeyNames(RegistryRoot root, const QString &key) const
+{
+    const QString parent = normalKey(root, key) + QLatin1Char('\\');
+    QStringList names;
+    for (auto it = keys_.cbegin(); it != keys_.cend(); ++it) {
+        if (!it.key().startsWith(parent))
+            continue;
+        const QString name = it.key().mid(parent.size()).section(QLatin1Char('\\'), 0, 0);
+        if (!name.isEmpty() && !names.contains(name))
+            names << name;
+    }
+    names.sort();
+    return names;
 }

@@ -26,6 +26,8 @@ public:
     virtual bool keyExists(RegistryRoot root, const QString &key) const = 0;
     // The text of a value; empty when the key or the value is missing.
     virtual QString readString(RegistryRoot root, const QString &key, const QString &name) const = 0;
+    // The names of the key's subkeys; none by default.
+    virtual QStringList subKeyNames(RegistryRoot root, const QString &key) const;
 
     // The registry the program reads. Without an installed one, the
     // unixODBC-backed stand-in.
@@ -75,6 +77,8 @@ public:
 
     bool keyExists(RegistryRoot root, const QString &key) const override;
     QString readString(RegistryRoot root, const QString &key, const QString &name) const override;
+    // Every key made below it gives its first part (in lower case).
+    QStringList subKeyNames(RegistryRoot root, const QString &key) const override;
 
 private:
     static QString normalKey(RegistryRoot root, const QString &key);

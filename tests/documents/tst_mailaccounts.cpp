@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "documents/mail/mailaccounts.h"
 #include "platform/messageservice.h"
+#include "platform/registry.h"
 #include "support/recordingmessageservice.h"
 
 #include <QImage>
@@ -47,6 +48,7 @@ private slots:
     void accountCopy();
     void senderBlock();
     void sequenceTexts();
+    void accountsOfOtherMailPrograms();
 };
 
 void TstMailAccounts::configured_data()
@@ -293,6 +295,50 @@ void TstMailAccounts::sequenceTexts()
     QCOMPARE(SmtpFailureMessage(Mailer::ProblemReport, SmtpStep::Send),
              QStringLiteral("Error occurred while Emailing Support Information.  Please check your Email options."));
     QVERIFY(SmtpFailureMessage(Mailer::Ideas, SmtpStep::None).isEmpty());
+}
+
+void TstMailAccounts::accountsOfOtherMailPrograms()
+{
+    QList<TEmailAccount> none;
+    QVERIFY(FindSystemEmailAccounts(none));
+    QVERIFY(none.isEmpty());
+
+    const QString outlook = "Software\\Microsoft\\Office\\Outlook\\OMI Account Manager\\Accounts";
+    const QString express = "Software\\Microsoft\\Internet Account Manager";
+    MemoryRegistry registry;
+    auto account = [&](const QString &key, const QString &name, const QString &address, const QString &server,
+                       const QString &port) {
+        const auto root = RegistryRoot::CurrentUser;
+        registry.setString(root, key, "Account Name", name);
+        registry.setString(root, key, "SMTP Display Name", name + " User");
+        if (!address.isEmpty())
+            registry.setString(root, key, "SMTP Email Address", address);
+        registry.setString(root, key, "SMTP Server", server);
+        if (!port.isEmpty())
+            registry.setString(root, key, "SMTP Port", port);
+    };
+    registry.addKey(RegistryRoot::CurrentUser, outlook);
+    account(outlook + "\\00000002", "Office", "anna@office.example", "smtp.office.example", "587");
+    account(outlook + "\\00000001", "Symantec Fax Starter Edition", "fax@office.example", "fax.example", "25");
+    account(outlook + "\\00000003", "No server", "nobody@office.example", "", "25");
+    account(outlook + "\\00000004", "No address", "", "smtp.office.example", "25");
+    registry.addKey(RegistryRoot::CurrentUser, express);
+    registry.addKey(RegistryRoot::CurrentUser, express + "\\Accounts");
+    account(express + "\\Accounts\\00000001", "Home", "anna@home.example", "smtp.home.example", "port 25");
+    Registry::install(&registry);
+    QList<TEmailAccount> found;
+    QVERIFY(FindSystemEmailAccounts(found));
+    Registry::install(nullptr);
+
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].AccountName, QString("Office"));
+    QCOMPARE(found[0].DisplayName, QString("Office User"));
+    QCOMPARE(found[0].SenderAddress, QString("anna@office.example"));
+    QCOMPARE(found[0].SmtpServer, QString("smtp.office.example"));
+    QCOMPARE(found[0].SmtpPort, 587);
+    // A port stored as text gets the usual one.
+    QCOMPARE(found[1].AccountName, QString("Home"));
+    QCOMPARE(found[1].SmtpPort, 25);
 }
 
 QTEST_MAIN(TstMailAccounts)

@@ -10,6 +10,7 @@
 #include "core/database/query.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
+#include "exchange/forms/exchangeservices.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "support/dbrows.h"
@@ -323,6 +324,9 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     QTest::addRow("contact manager import") << command("tbiImportSuppliersFromACT")
                                             << QStringList{"TfrmUserAdminLogin", "TfrmImportFromACT"};
     QTest::addRow("networking wizard") << command("tbiTeamWorkingWizard") << QStringList{"TfrmTeamWorkingWizard"};
+    QTest::addRow("start-up wizard") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &) {
+        ExchangeServices::RunStartupWizard(&w, {});
+    }) << QStringList{"TfrmStartupWizard"};
     QTest::addRow("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"};
     QTest::addRow("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"};
     QTest::addRow("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"};

@@ -109,13 +109,23 @@ void TstMainWindow::firstRunFillsNameAndCompany()
     setProfileValue("Registration", "Company", "");
     TestSupport::writeFile(App().AppDataFolder + "install.tmp", "x");
     TfrmMainKavelundPurvexa w;
+    // The start-up wizard, closed at once with an empty name and company.
+    QString wizard;
+    TestSupport::onNextModal([&](QDialog *d) {
+        wizard = d->objectName();
+        d->reject();
+    });
     w.show();
+    QCOMPARE(wizard, QString("TfrmStartupWizard"));
     QVERIFY(w.FirstRunFlag);
     QVERIFY(!QFileInfo::exists(App().AppDataFolder + "install.tmp"));
     const IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
     QCOMPARE(ini.readString("Registration", "Name"), QString("No Name"));
     QCOMPARE(ini.readString("Registration", "Company"), QString("No Company"));
-    QVERIFY(messages.messages.isEmpty());
+    // Only the wizard's question before it closes unfinished.
+    QCOMPARE(messages.texts(), QStringList{"Closing the Startup Wizard before it is complete will cause problems with "
+                                           "Purvexa and may stop it from running.  Do you wish to close the Startup "
+                                           "Wizard?"});
     // The copy address is the first account's, the paper follows the
     // currency, and the start-up load is told to add the default purchasers.
     QCOMPARE(App().Settings.UserCC, App().Settings.EmailAccounts[0].YourEmail);

@@ -23,6 +23,7 @@
 #include "exchange/forms/supplierimport.h"
 #include "exchange/forms/productimport.h"
 #include "exchange/forms/webupdate.h"
+#include "exchange/forms/startupwizard.h"
 #include "maintenance/forms/archivedatabase.h"
 #include "maintenance/forms/recordexport.h"
 #include "mainwindow/mainwindow.h"
@@ -54,6 +55,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -325,6 +327,13 @@ Measured TstWindowFit::open(const QString &which)
         App().Settings.UpdateServerURL2 = QStringLiteral("http://127.0.0.1:9/check2");
         return measured<TfrmWebUpdate2>(nullptr, nullptr);
     }
+    if (which.startsWith(QLatin1String("start-up wizard"))) {
+        TfrmStartupWizard wizard(App().Settings, QList<TEmailAccount>{});
+        wizard.show();
+        wizard.pgcWizard->setCurrentIndex(which.endsWith(QLatin1String("taxes")) ? TfrmStartupWizard::Taxes
+                                                                                : TfrmStartupWizard::YourDetails);
+        return measure(wizard);
+    }
     // The modal windows the program opens itself.
     Measured m;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -348,7 +357,8 @@ void TstWindowFit::windowFitsTheScreen_data()
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
                                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial", "problem report", "ideas", "networking wizard", "web update"})
+                                  "tutorial", "problem report", "ideas", "networking wizard", "web update",
+                                  "start-up wizard", "start-up wizard taxes"})
             QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
     });
 }

@@ -8000,6 +8000,148 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
         <translation>Nein, ich möchte die Einstellungen meiner Bestell-/Angebotsanfragenummern getrennt halten.</translation>
+        <source>Startup Wizard</source>
+        <translation>Startassistent</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Details</source>
+        <translation>Startassistent:  Ihre Angaben</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Company Details</source>
+        <translation>Startassistent:  Angaben zu Ihrer Firma</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Tax Details</source>
+        <translation>Startassistent:  Ihre Steuerangaben</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Import Suppliers</source>
+        <translation>Startassistent:  Lieferanten importieren</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Import Products</source>
+        <translation>Startassistent:  Produkte importieren</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Email Server</source>
+        <translation>Startassistent:  E-Mail-Server</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Completion</source>
+        <translation>Startassistent:  Abschluss</translation>
+    </message>
+    <message>
+        <source>Enter and review initial settings for PROGRAM_NAME.</source>
+        <translation>Geben Sie die ersten Einstellungen für PROGRAM_NAME ein und prüfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Skip &gt;&gt;</source>
+        <translation>Überspringen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter your Name and Company below.  Please note that these details cannot be changed, once entered.</source>
+        <translation>Bitte geben Sie unten Ihren Namen und Ihre Firma ein.  Bitte beachten Sie, dass diese Angaben nach der Eingabe nicht mehr geändert werden können.</translation>
+    </message>
+    <message>
+        <source>If you would like to share PROGRAM_NAME with multiple users in your Network, please ensure that each person who installs PROGRAM_NAME enters a different Name.</source>
+        <translation>Wenn Sie PROGRAM_NAME mit mehreren Benutzern in Ihrem Netzwerk teilen möchten, achten Sie bitte darauf, dass jede Person, die PROGRAM_NAME installiert, einen anderen Namen eingibt.</translation>
+    </message>
+    <message>
+        <source>My Name</source>
+        <translation>Mein Name</translation>
+    </message>
+    <message>
+        <source>My Company</source>
+        <translation>Meine Firma</translation>
+    </message>
+    <message>
+        <source>You can also enter some additional details about your Company that will appear on you Purchase Orders.  You can enter this now, or later in the Options menu!</source>
+        <translation>Sie können auch weitere Angaben zu Ihrer Firma eingeben, die auf Ihren Bestellungen erscheinen.  Sie können dies jetzt tun oder später im Menü Optionen!</translation>
+    </message>
+    <message>
+        <source>Address 1:</source>
+        <translation>Adresse 1:</translation>
+    </message>
+    <message>
+        <source>Address 2:</source>
+        <translation>Adresse 2:</translation>
+    </message>
+    <message>
+        <source>Address 3:</source>
+        <translation>Adresse 3:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>State / Region:</source>
+        <translation>Bundesland / Region:</translation>
+    </message>
+    <message>
+        <source>Postal Code / Zip:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Leave until later</source>
+        <translation>Auf später verschieben</translation>
+    </message>
+    <message>
+        <source>Import from text or .csv file</source>
+        <translation>Aus Text- oder .csv-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Import from ACT!</source>
+        <translation>Aus ACT! importieren</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME sends your e-mails through your office&apos;s outgoing (SMTP) mail server.  Where the settings of an e-mail account could be found in another e-mail program on this computer, they have been filled in below.</source>
+        <translation>PROGRAM_NAME versendet Ihre E-Mails über den Postausgangsserver (SMTP) Ihres Büros.  Wurden die Einstellungen eines E-Mail-Kontos in einem anderen E-Mail-Programm auf diesem Computer gefunden, sind sie unten bereits eingetragen.</translation>
+    </message>
+    <message>
+        <source>If your mail server asks you to log in, you can set this up afterwards in the E-mail settings of Options in the Tools menu.</source>
+        <translation>Wenn Ihr Mailserver eine Anmeldung verlangt, können Sie diese anschließend in den E-Mail-Einstellungen unter Optionen im Menü Extras einrichten.</translation>
+    </message>
+    <message>
+        <source>Your E-mail Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>SMTP Server (in the Office)</source>
+        <translation>SMTP-Server (im Büro)</translation>
+    </message>
+    <message>
+        <source>SMTP Port</source>
+        <translation>SMTP-Port</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -8122,6 +8264,40 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>%1 KB/s</source>
         <translation>%1 KB/s</translation>
+        <source>You are now ready to start using PROGRAM_NAME.</source>
+        <translation>Sie können PROGRAM_NAME jetzt verwenden.</translation>
+    </message>
+    <message>
+        <source>To help you explore how PROGRAM_NAME works, some sample orders will also be created for you.</source>
+        <translation>Damit Sie die Arbeitsweise von PROGRAM_NAME kennenlernen können, werden außerdem einige Beispielbestellungen für Sie angelegt.</translation>
+    </message>
+    <message>
+        <source>To review or change some of the selections you have made (and more!) you can go to Options in the Tools menu within PROGRAM_NAME.</source>
+        <translation>Um Ihre Auswahl zu prüfen oder zu ändern (und noch mehr!), öffnen Sie in PROGRAM_NAME Optionen im Menü Extras.</translation>
+    </message>
+    <message>
+        <source>You must enter a Name and Company to continue.</source>
+        <translation>Sie müssen einen Namen und eine Firma eingeben, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please note that the Name and Company settings are final and that you will not be able to change your settings after this point.&#xd;
+&#xd;
+Do you wish to continue?</source>
+        <translation>Bitte beachten Sie, dass Name und Firma endgültig sind und Sie diese Einstellungen danach nicht mehr ändern können.&#xd;
+&#xd;
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Closing the Startup Wizard before it is complete will cause problems with PROGRAM_NAME and may stop it from running.  Do you wish to close the Startup Wizard?</source>
+        <translation>Wenn Sie den Startassistenten vor seinem Abschluss schließen, verursacht das Probleme mit PROGRAM_NAME und kann seinen Start verhindern.  Möchten Sie den Startassistenten schließen?</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP Port as a whole number from 1 to 65535.  Most mail servers use port 25, 587 or 465.</source>
+        <translation>Bitte geben Sie den SMTP-Port als ganze Zahl von 1 bis 65535 ein.  Die meisten Mailserver verwenden Port 25, 587 oder 465.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
+        <translation>Die PROGRAM_NAME-Datenbank kann noch nicht geöffnet werden, daher muss dieser Import auf später verschoben werden.  Sobald PROGRAM_NAME gestartet ist, können Sie über die Menüs Lieferanten und Produkte importieren.</translation>
     </message>
 </context>
 </TS>

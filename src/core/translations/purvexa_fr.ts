@@ -7996,6 +7996,148 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
         <translation>Non, je souhaite garder séparés les paramètres de mes numéros de bons de commande/demandes de devis.</translation>
+        <source>Startup Wizard</source>
+        <translation>Assistant de démarrage</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Details</source>
+        <translation>Assistant de démarrage :  Vos coordonnées</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Company Details</source>
+        <translation>Assistant de démarrage :  Coordonnées de votre société</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Your Tax Details</source>
+        <translation>Assistant de démarrage :  Vos taxes</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Import Suppliers</source>
+        <translation>Assistant de démarrage :  Importer des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Import Products</source>
+        <translation>Assistant de démarrage :  Importer des produits</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Email Server</source>
+        <translation>Assistant de démarrage :  Serveur de messagerie</translation>
+    </message>
+    <message>
+        <source>Startup Wizard:  Completion</source>
+        <translation>Assistant de démarrage :  Fin</translation>
+    </message>
+    <message>
+        <source>Enter and review initial settings for PROGRAM_NAME.</source>
+        <translation>Saisissez et vérifiez les premiers réglages de PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Skip &gt;&gt;</source>
+        <translation>Passer &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Please enter your Name and Company below.  Please note that these details cannot be changed, once entered.</source>
+        <translation>Veuillez saisir ci-dessous votre nom et votre société.  Veuillez noter que ces informations ne pourront plus être modifiées une fois saisies.</translation>
+    </message>
+    <message>
+        <source>If you would like to share PROGRAM_NAME with multiple users in your Network, please ensure that each person who installs PROGRAM_NAME enters a different Name.</source>
+        <translation>Si vous souhaitez partager PROGRAM_NAME avec plusieurs utilisateurs de votre réseau, veillez à ce que chaque personne qui installe PROGRAM_NAME saisisse un nom différent.</translation>
+    </message>
+    <message>
+        <source>My Name</source>
+        <translation>Mon nom</translation>
+    </message>
+    <message>
+        <source>My Company</source>
+        <translation>Ma société</translation>
+    </message>
+    <message>
+        <source>You can also enter some additional details about your Company that will appear on you Purchase Orders.  You can enter this now, or later in the Options menu!</source>
+        <translation>Vous pouvez aussi saisir d&apos;autres coordonnées de votre société qui figureront sur vos bons de commande.  Vous pouvez le faire maintenant, ou plus tard dans le menu Options !</translation>
+    </message>
+    <message>
+        <source>Address 1:</source>
+        <translation>Adresse 1 :</translation>
+    </message>
+    <message>
+        <source>Address 2:</source>
+        <translation>Adresse 2 :</translation>
+    </message>
+    <message>
+        <source>Address 3:</source>
+        <translation>Adresse 3 :</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ville :</translation>
+    </message>
+    <message>
+        <source>State / Region:</source>
+        <translation>État / Région :</translation>
+    </message>
+    <message>
+        <source>Postal Code / Zip:</source>
+        <translation>Code postal :</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Pays :</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Téléphone :</translation>
+    </message>
+    <message>
+        <source>Fax:</source>
+        <translation>Fax :</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web :</translation>
+    </message>
+    <message>
+        <source>Leave until later</source>
+        <translation>Remettre à plus tard</translation>
+    </message>
+    <message>
+        <source>Import from text or .csv file</source>
+        <translation>Importer depuis un fichier texte ou .csv</translation>
+    </message>
+    <message>
+        <source>Import from ACT!</source>
+        <translation>Importer depuis ACT!</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME sends your e-mails through your office&apos;s outgoing (SMTP) mail server.  Where the settings of an e-mail account could be found in another e-mail program on this computer, they have been filled in below.</source>
+        <translation>PROGRAM_NAME envoie vos e-mails par le serveur de courrier sortant (SMTP) de votre bureau.  Si les réglages d&apos;un compte de messagerie ont été trouvés dans un autre programme de messagerie de cet ordinateur, ils sont déjà saisis ci-dessous.</translation>
+    </message>
+    <message>
+        <source>If your mail server asks you to log in, you can set this up afterwards in the E-mail settings of Options in the Tools menu.</source>
+        <translation>Si votre serveur de messagerie demande une connexion, vous pourrez la configurer ensuite dans les réglages E-mail des Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>Your E-mail Address</source>
+        <translation>Votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>SMTP Server (in the Office)</source>
+        <translation>Serveur SMTP (au bureau)</translation>
+    </message>
+    <message>
+        <source>SMTP Port</source>
+        <translation>Port SMTP</translation>
     </message>
     <message>
         <source>Congratulations!</source>
@@ -8118,6 +8260,40 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>%1 KB/s</source>
         <translation>%1 Ko/s</translation>
+        <source>You are now ready to start using PROGRAM_NAME.</source>
+        <translation>Vous pouvez maintenant commencer à utiliser PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>To help you explore how PROGRAM_NAME works, some sample orders will also be created for you.</source>
+        <translation>Pour vous aider à découvrir le fonctionnement de PROGRAM_NAME, quelques commandes d&apos;exemple seront également créées pour vous.</translation>
+    </message>
+    <message>
+        <source>To review or change some of the selections you have made (and more!) you can go to Options in the Tools menu within PROGRAM_NAME.</source>
+        <translation>Pour vérifier ou modifier vos choix (et bien plus !), ouvrez Options dans le menu Outils de PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>You must enter a Name and Company to continue.</source>
+        <translation>Vous devez saisir un nom et une société pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please note that the Name and Company settings are final and that you will not be able to change your settings after this point.&#xd;
+&#xd;
+Do you wish to continue?</source>
+        <translation>Veuillez noter que le nom et la société sont définitifs et que vous ne pourrez plus modifier ces réglages par la suite.&#xd;
+&#xd;
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Closing the Startup Wizard before it is complete will cause problems with PROGRAM_NAME and may stop it from running.  Do you wish to close the Startup Wizard?</source>
+        <translation>Fermer l&apos;assistant de démarrage avant la fin causera des problèmes à PROGRAM_NAME et risque de l&apos;empêcher de fonctionner.  Voulez-vous fermer l&apos;assistant de démarrage ?</translation>
+    </message>
+    <message>
+        <source>Please enter the SMTP Port as a whole number from 1 to 65535.  Most mail servers use port 25, 587 or 465.</source>
+        <translation>Veuillez saisir le port SMTP sous forme de nombre entier de 1 à 65535.  La plupart des serveurs de messagerie utilisent le port 25, 587 ou 465.</translation>
+    </message>
+    <message>
+        <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
+        <translation>La base de données de PROGRAM_NAME ne peut pas encore être ouverte, cette importation doit donc être remise à plus tard.  Une fois PROGRAM_NAME démarré, vous pourrez importer depuis les menus Fournisseurs et Produits.</translation>
     </message>
 </context>
 </TS>

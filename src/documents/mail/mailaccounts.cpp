@@ -1,5 +1,7 @@
 #include "mailaccounts.h"
 
+#include "platform/registry.h"
+
 #include "core/appglobals.h"
 #include "core/messages.h"
 #include "core/translation.h"
@@ -272,9 +274,46 @@ QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
     return reason.isEmpty() || message.isEmpty() ? message : message + QStringLiteral("\r\r") + reason;
 }
 
-bool FindSystemEmailAccounts(QList<TEmailAccount> &)
+namespace {
+
+// The accounts below one account manager's key, in the order the registry
+// lists them. Mail programs of this platform leave none in a registry, so
+// only a filled stand-in yields any.
+void readAccountManagerAccounts(const Registry &registry, const QString &base, QList<TEmailAccount> &list)
 {
-    // Mail programs of this platform leave no accounts in a registry; the
-    // stand-in has none to list, so nothing is offered.
+    for (const QString &name : registry.subKeyNames(RegistryRoot::CurrentUser, base)) {
+        const QString key = base + name;
+        auto value = [&](const char *valueName) {
+            return registry.readString(RegistryRoot::CurrentUser, key, QLatin1String(valueName));
+        };
+        TEmailAccount account;
+        account.SenderAddress = value("SMTP Email Address");
+        if (account.SenderAddress.isEmpty())
+            continue;
+        account.SmtpServer = value("SMTP Server");
+        bool whole = false;
+        const int port = value("SMTP Port").trimmed().toInt(&whole);
+        account.SmtpPort = whole ? port : 25;
+        account.AccountName = value("Account Name");
+        account.DisplayName = value("SMTP Display Name");
+        if (account.SmtpServer.isEmpty() || account.AccountName == QLatin1String("Symantec Fax Starter Edition"))
+            continue;
+        list << account;
+    }
+}
+
+} // namespace
+
+bool FindSystemEmailAccounts(QList<TEmailAccount> &list)
+{
+    const Registry &registry = Registry::instance();
+    const QString outlook = QStringLiteral("software\\microsoft\\office\\outlook\\omi account manager\\accounts\\");
+    if (registry.keyExists(RegistryRoot::CurrentUser, outlook))
+        readAccountManagerAccounts(registry, outlook, list);
+    const QString manager = QStringLiteral("software\\microsoft\\internet account manager");
+    const QString managerAccounts = manager + QStringLiteral("\\accounts\\");
+    if (registry.keyExists(RegistryRoot::CurrentUser, manager)
+        && registry.keyExists(RegistryRoot::CurrentUser, managerAccounts))
+        readAccountManagerAccounts(registry, managerAccounts, list);
     return true;
 }

@@ -11,13 +11,14 @@
 #include "exchange/forms/teamworkingwizard.h"
 #include "exchange/forms/webupdate.h"
 #include "platform/clock.h"
+#include "exchange/forms/startupwizard.h"
 #include "orders/forms/ordercommandhost.h"
 
 namespace ExchangeServices {
 
-int RunStartupWizard(QWidget *)
+int RunStartupWizard(QWidget *mainWindow, const ContactManagerFactory &contactManager)
 {
-    return 0;
+    return RunStartupWizardDialog(mainWindow, contactManager);
 }
 
 void ShowTutorial(QWidget *mainWindow)

@@ -9,8 +9,10 @@ class WebUpdateHost;
 // What the main window asks of the wizards and support dialogs. Each does the
 // least until its own forms exist.
 namespace ExchangeServices {
-// The first-run wizard; returns its modal result (0: nothing shown).
-int RunStartupWizard(QWidget *mainWindow);
+// The first-run wizard on the program's settings; its supplier import from
+// ACT! reads the contact manager the factory makes. Returns the wizard's
+// modal result.
+int RunStartupWizard(QWidget *mainWindow, const ContactManagerFactory &contactManager);
 // The tutorial and tips dialogs shown at start when their settings are on.
 void ShowTutorial(QWidget *mainWindow);
 void ShowTips(QWidget *mainWindow);
