@@ -8,9 +8,6 @@
 // The texts of the program's information dialogs (the tutorial, the tips of
 // the day, the copyright notices) and the rules that page through them.
 
-// The product's web site, opened from the About box and the Help menu.
-inline constexpr const char *ProductWebSite = "https://www.purvexa.example/";
-
 // One page of the tutorial or one tip: a title and its text, translated.
 struct InfoPage {
     QString title;

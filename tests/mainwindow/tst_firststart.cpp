@@ -1,8 +1,8 @@
 // A new user's first start, as the program makes it: the user's folders
 // prepared from the files shipped beside the program, the main window shown,
 // the start-up wizard walked through (another mail program's account offered,
-// its values reaching the settings file),
-// and the main window, loaded afterwards, naming the company entered. A
+// its values reaching the settings file), the tutorial and the tip of the
+// day, and the main window, loaded afterwards, naming the company entered. A
 // second start with those settings shows no wizard.
 
 #include "core/appglobals.h"
@@ -19,6 +19,7 @@
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -113,11 +114,31 @@ void TstFirstStart::newUserIsWalkedThroughTheWizard()
             w->btnNext->click();
         }
     });
+    // After the wizard a new user meets the tutorial and the tip of the day;
+    // clearing their boxes keeps them from the next start.
+    bool tutorialShown = false;
+    bool tipsShown = false;
+    TestSupport::onNextModalNamed(
+        QStringLiteral("TfrmTutorial"),
+        [&](QDialog *d) {
+            tutorialShown = true;
+            d->findChild<QCheckBox *>(QStringLiteral("chkShowTutorial"))->setChecked(false);
+        },
+        120000);
+    TestSupport::onNextModalNamed(
+        QStringLiteral("TfrmTips"),
+        [&](QDialog *d) {
+            tipsShown = true;
+            d->findChild<QCheckBox *>(QStringLiteral("chkShowTips"))->setChecked(false);
+        },
+        120000);
     {
         LongLivedForms forms;
         forms.create({});
         forms.main->show();
         QVERIFY(languageOffered);
+        QVERIFY(tutorialShown);
+        QVERIFY(tipsShown);
         // The settings' port (25 unless set) wins over the account's.
         QCOMPARE(offered, (QStringList{"anna@office.example", "smtp.office.example", "25"}));
         QCOMPARE(pages.size(), 7);

@@ -7516,6 +7516,8 @@ Used under the SIL Open Font License, version 1.1.</source>
         <translation>Liberation-Schriften
 Copyright (C) Red Hat, Inc.
 Verwendet unter der SIL Open Font License, Version 1.1.</translation>
+    </message>
+    <message>
         <source>Sorry for the inconvenience, PROGRAM_NAME has experienced a problem.  To help us improve PROGRAM_NAME, please send the information below to us using the Email button, or manually email it to %1.</source>
         <translation>Entschuldigen Sie die Unannehmlichkeiten, in PROGRAM_NAME ist ein Problem aufgetreten.  Damit wir PROGRAM_NAME verbessern können, senden Sie uns bitte die folgenden Informationen über die E-Mail-Schaltfläche oder per E-Mail an %1.</translation>
     </message>
@@ -7650,6 +7652,8 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Über den Menüpunkt &quot;Email Info to Support&quot; können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
+    </message>
+    <message>
         <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
         <translation>Die Liste der Web-Update-Adressen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte aktualisieren Sie auf eine neuere Version, um diese Datei zu öffnen.</translation>
     </message>
@@ -8000,6 +8004,8 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
         <translation>Nein, ich möchte die Einstellungen meiner Bestell-/Angebotsanfragenummern getrennt halten.</translation>
+    </message>
+    <message>
         <source>Startup Wizard</source>
         <translation>Startassistent</translation>
     </message>
@@ -8226,6 +8232,8 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
         <translation>Verwenden Sie den Assistenten für Netzwerk und Freigabe, um die Purvexa-Bestelldatenbank in Ihrem Team freizugeben.</translation>
+    </message>
+    <message>
         <source>Download Complete!</source>
         <translation>Download abgeschlossen!</translation>
     </message>
@@ -8264,6 +8272,8 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
     <message>
         <source>%1 KB/s</source>
         <translation>%1 KB/s</translation>
+    </message>
+    <message>
         <source>You are now ready to start using PROGRAM_NAME.</source>
         <translation>Sie können PROGRAM_NAME jetzt verwenden.</translation>
     </message>

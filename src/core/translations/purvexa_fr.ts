@@ -7512,6 +7512,8 @@ Used under the SIL Open Font License, version 1.1.</source>
         <translation>Polices Liberation
 Copyright (C) Red Hat, Inc.
 Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
+    </message>
+    <message>
         <source>Sorry for the inconvenience, PROGRAM_NAME has experienced a problem.  To help us improve PROGRAM_NAME, please send the information below to us using the Email button, or manually email it to %1.</source>
         <translation>Veuillez nous excuser pour ce désagrément, PROGRAM_NAME a rencontré un problème.  Pour nous aider à améliorer PROGRAM_NAME, veuillez nous envoyer les informations ci-dessous à l&apos;aide du bouton E-mail, ou par e-mail à %1.</translation>
     </message>
@@ -7646,6 +7648,8 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
         <translation>Les utilisateurs peuvent utiliser l&apos;option de menu &quot;Email Info to Support&quot; pour envoyer des informations sur leur problème au support.</translation>
+    </message>
+    <message>
         <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
         <translation>La liste des adresses de mise à jour Web a été créée avec une autre version de PROGRAM_NAME.  Veuillez passer à une version plus récente pour ouvrir ce fichier.</translation>
     </message>
@@ -7996,6 +8000,8 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>No, I would like to keep my Purchase Order/Quote Request Number settings separate.</source>
         <translation>Non, je souhaite garder séparés les paramètres de mes numéros de bons de commande/demandes de devis.</translation>
+    </message>
+    <message>
         <source>Startup Wizard</source>
         <translation>Assistant de démarrage</translation>
     </message>
@@ -8222,6 +8228,8 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>Use the Network and Sharing Wizard to share the Purvexa Orders Database throughout your Team.</source>
         <translation>Utilisez l&apos;assistant réseau et partage pour partager la base de données de commandes Purvexa dans toute votre équipe.</translation>
+    </message>
+    <message>
         <source>Download Complete!</source>
         <translation>Téléchargement terminé !</translation>
     </message>
@@ -8260,6 +8268,8 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
     <message>
         <source>%1 KB/s</source>
         <translation>%1 Ko/s</translation>
+    </message>
+    <message>
         <source>You are now ready to start using PROGRAM_NAME.</source>
         <translation>Vous pouvez maintenant commencer à utiliser PROGRAM_NAME.</translation>
     </message>

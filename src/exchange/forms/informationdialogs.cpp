@@ -81,7 +81,7 @@ QPushButton *helpButton(QDialog *dialog)
 
 void OpenProductWebSite()
 {
-    if (!OpenWebOrMailUrl(QUrl(QLatin1String(ProductWebSite))))
+    if (!OpenWebOrMailUrl(QUrl(App().Settings.WebSiteURL)))
         ShowTaskMessage(TranslateText("Unable to start web browser. Please ensure it is correctly setup."), IconWarning,
                         ButtonOk);
 }
@@ -98,7 +98,7 @@ TAboutBox::TAboutBox(QWidget *owner)
     lblName = valueLabel("lblName", s.Name, this);
     lblCompany = valueLabel("lblCompany", s.Company, this);
     btnCopyrightNotices = link("btnCopyrightNotices", text("Copyright Notices"), this);
-    btnWebSite = link("btnWebSite", QLatin1String(ProductWebSite), this);
+    btnWebSite = link("btnWebSite", App().Settings.WebSiteURL, this);
     btnEmail = link("btnEmail", s.SupportEmailAddress, this);
     btnSupport = link("btnSupport", s.SupportEmailAddress, this);
     btnEmail->setAccessibleName(text("Email:"));

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
+#include "exchange/forms/informationdialogs.h"
 #include "platform/clock.h"
 
 #include <QDesktopServices>
@@ -208,7 +209,7 @@ QWidget *TfrmWebUpdate2::buildErrorPage()
     buttons->addStretch();
     buttons->addWidget(btnExitUpdateLater);
     layout->addLayout(buttons);
-    connect(btnWebSite, &QPushButton::clicked, this, [this] { openLink(QUrl(App().Settings.WebSiteURL)); });
+    connect(btnWebSite, &QPushButton::clicked, this, [] { OpenProductWebSite(); });
     connect(btnExitUpdateLater, &QPushButton::clicked, this, &TfrmWebUpdate2::reject);
     return page;
 }
