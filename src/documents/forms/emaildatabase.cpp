@@ -79,37 +79,16 @@ TfrmEmailDatabase::TfrmEmailDatabase(const TSettings &settings, const QSqlDataba
     prgZipping->setAccessibleName(TranslateText("Zipping the Orders Database"));
     prgZipping->setRange(0, 0);
     prgZipping->hide();
-    lblEmailing = new QLabel(TranslateText("Emailing..."), this);
-    lblEmailing->setObjectName(QStringLiteral("lblEmailing"));
-    prgEmailing = new QProgressBar(this);
-    prgEmailing->setObjectName(QStringLiteral("prgEmailing"));
-    prgEmailing->setAccessibleName(TranslateText("Emailing..."));
-    lblEmailing->hide();
-    prgEmailing->hide();
-    btnSend = new QPushButton(TranslateText("Send"), this);
-    btnSend->setObjectName(QStringLiteral("btnSend"));
-    // Return outside the message sends, as in the other mail windows; the
-    // message field keeps its own Return for new lines.
-    btnSend->setDefault(true);
-    btnCancel = new QPushButton(TranslateText("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(TranslateText("&Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
+    makeEmailingProgress(this, lblEmailing, prgEmailing);
     bottom->addWidget(prgZipping, 1);
     bottom->addWidget(lblEmailing);
     bottom->addWidget(prgEmailing, 1);
     bottom->addStretch();
-    bottom->addWidget(btnSend);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
+    addSendButtons(bottom, btnSend, btnCancel, btnHelp);
     layout->addLayout(bottom);
     resize(520, 460);
 
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, &MailSendingDialog::cancel);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmEmailDatabase::PrepareDatabaseEmail()

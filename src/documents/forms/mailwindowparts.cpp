@@ -24,6 +24,38 @@ MailSendingDialog::MailSendingDialog(int cancelResult, QWidget *parent)
 {
 }
 
+void MailSendingDialog::makeEmailingProgress(QWidget *parent, QLabel *&label, QProgressBar *&bar)
+{
+    label = new QLabel(TranslateText("Emailing..."), parent);
+    label->setObjectName(QStringLiteral("lblEmailing"));
+    bar = new QProgressBar(parent);
+    bar->setObjectName(QStringLiteral("prgEmailing"));
+    bar->setAccessibleName(TranslateText("Emailing..."));
+    label->hide();
+    bar->hide();
+}
+
+void MailSendingDialog::addSendButtons(QBoxLayout *row, QPushButton *&send, QPushButton *&cancelButton,
+                                       QPushButton *&help)
+{
+    send = new QPushButton(TranslateText("Send"), this);
+    send->setObjectName(QStringLiteral("btnSend"));
+    // Return outside the message sends; the message field keeps its own
+    // Return for new lines.
+    send->setDefault(true);
+    cancelButton = new QPushButton(TranslateText("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    cancelButton->setAutoDefault(false);
+    help = new QPushButton(TranslateText("&Help"), this);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    help->setAutoDefault(false);
+    row->addWidget(send);
+    row->addWidget(cancelButton);
+    row->addWidget(help);
+    connect(cancelButton, &QPushButton::clicked, this, &MailSendingDialog::cancel);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
+}
+
 void MailSendingDialog::cancel()
 {
     if (!sending_)

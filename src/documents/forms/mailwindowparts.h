@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QCloseEvent;
 class QLabel;
 class QListWidget;
@@ -39,6 +40,13 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
+
+    // The hidden "Emailing..." label and bar that SendMailShowingProgress
+    // fills, made as children of parent.
+    void makeEmailingProgress(QWidget *parent, QLabel *&label, QProgressBar *&bar);
+    // Send (the default button), Cancel (ends through cancel()) and Help
+    // (the window's help page), added to row; the caller connects Send.
+    void addSendButtons(QBoxLayout *row, QPushButton *&send, QPushButton *&cancelButton, QPushButton *&help);
 
     bool sending_ = false;
 

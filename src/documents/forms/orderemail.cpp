@@ -123,13 +123,7 @@ TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, con
     layout->addWidget(attachments);
 
     auto *bottom = new QHBoxLayout;
-    lblEmailing = new QLabel(TranslateText("Emailing..."), this);
-    lblEmailing->setObjectName(QStringLiteral("lblEmailing"));
-    prgEmailing = new QProgressBar(this);
-    prgEmailing->setObjectName(QStringLiteral("prgEmailing"));
-    prgEmailing->setAccessibleName(TranslateText("Emailing..."));
-    lblEmailing->hide();
-    prgEmailing->hide();
+    makeEmailingProgress(this, lblEmailing, prgEmailing);
     elbtnSendEmail = button("elbtnSendEmail", TranslateText("Send Email"), this);
     elbtnCancelEmail = button("elbtnCancelEmail", TranslateText("Don't Send Email"), this);
     bottom->addWidget(lblEmailing);

@@ -62,11 +62,7 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
     attachments = new MailAttachmentList(this);
     layout->addWidget(attachments);
     auto *bottom = new QHBoxLayout;
-    lblEmailing = new QLabel(TranslateText("Emailing..."), this);
-    prgEmailing = new QProgressBar(this);
-    prgEmailing->setAccessibleName(TranslateText("Emailing..."));
-    lblEmailing->hide();
-    prgEmailing->hide();
+    makeEmailingProgress(this, lblEmailing, prgEmailing);
     elbtnSendEmail = new QPushButton(TranslateText("Send Email"), this);
     elbtnSendEmail->setObjectName(QStringLiteral("elbtnSendEmail"));
     // Return in the address or subject sends; the message keeps its Return.

@@ -68,13 +68,7 @@ TfrmFeatureRequest::TfrmFeatureRequest(const TSettings &settings, const QSqlData
     grpEmailProgress = new QGroupBox(TranslateText("Email Progress"), this);
     grpEmailProgress->setObjectName(QStringLiteral("grpEmailProgress"));
     auto *progress = new QHBoxLayout(grpEmailProgress);
-    lblEmailing = new QLabel(TranslateText("Emailing..."), grpEmailProgress);
-    lblEmailing->setObjectName(QStringLiteral("lblEmailing"));
-    prgEmailing = new QProgressBar(grpEmailProgress);
-    prgEmailing->setObjectName(QStringLiteral("prgEmailing"));
-    prgEmailing->setAccessibleName(TranslateText("Emailing..."));
-    lblEmailing->hide();
-    prgEmailing->hide();
+    makeEmailingProgress(grpEmailProgress, lblEmailing, prgEmailing);
     progress->addWidget(lblEmailing);
     progress->addWidget(prgEmailing, 1);
     // Keeps the group's height while the progress is hidden.
@@ -82,27 +76,14 @@ TfrmFeatureRequest::TfrmFeatureRequest(const TSettings &settings, const QSqlData
     layout->addWidget(grpEmailProgress);
 
     auto *bottom = new QHBoxLayout;
-    btnSend = new QPushButton(TranslateText("Send"), this);
-    btnSend->setObjectName(QStringLiteral("btnSend"));
-    btnSend->setDefault(true);
-    btnCancel = new QPushButton(TranslateText("Cancel"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    btnHelp = new QPushButton(TranslateText("&Help"), this);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoDefault(false);
     bottom->addStretch();
-    bottom->addWidget(btnSend);
-    bottom->addWidget(btnCancel);
-    bottom->addWidget(btnHelp);
+    addSendButtons(bottom, btnSend, btnCancel, btnHelp);
     layout->addLayout(bottom);
     setAttachment(QString());
     resize(520, 440);
 
     connect(elsbAttachment, &QPushButton::clicked, this, [this] { elsbAttachmentClick(); });
     connect(btnSend, &QPushButton::clicked, this, [this] { btnSendClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, &MailSendingDialog::cancel);
-    connect(btnHelp, &QPushButton::clicked, this, [this] { ShowHelpFile(objectName()); });
 }
 
 void TfrmFeatureRequest::PrepareSmtpFromCurrentAccount()
