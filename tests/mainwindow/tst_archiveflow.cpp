@@ -31,15 +31,6 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
-QStringList listedNumbers(TfrmMainKavelundPurvexa &w)
-{
-    QStringList numbers;
-    for (const auto &order : w.orderTree().LoadedOrders)
-        numbers << (order->Quote ? order->QuoteNumber : order->PurchaseOrderNo);
-    numbers.sort();
-    return numbers;
-}
-
 } // namespace
 
 class TstArchiveFlow : public QObject
@@ -83,7 +74,7 @@ void TstArchiveFlow::cleanup()
 
 void TstArchiveFlow::archiveOpenAndClose()
 {
-    const QStringList all = listedNumbers(*w_);
+    const QStringList all = TestSupport::listedNumbers(*w_);
     QCOMPARE(all, (QStringList{"PO-1001", "PO-1002", "QR-2001"}));
     const QDate lastYearsEnd(2025, 12, 31);
     const QString archive = DefaultArchiveDatabasePath(lastYearsEnd);
@@ -99,7 +90,7 @@ void TstArchiveFlow::archiveOpenAndClose()
     w_->command("tbiArchiveDatabase")->trigger();
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY(messages_->texts().constFirst().endsWith(" 1"));
-    QCOMPARE(listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
+    QCOMPARE(TestSupport::listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
 
     // Open it: its order alone, nothing to change.
     messages_->messages.clear();
@@ -113,7 +104,7 @@ void TstArchiveFlow::archiveOpenAndClose()
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY(messages_->texts().constFirst().startsWith("The Archived Database is now open."));
     QVERIFY(w_->ArchiveMode);
-    QCOMPARE(listedNumbers(*w_), QStringList{"PO-1002"});
+    QCOMPARE(TestSupport::listedNumbers(*w_), QStringList{"PO-1002"});
     QAction *toolbarItem = w_->command("tbiArchivedDatabaseOpen");
     QVERIFY(toolbarItem->isVisible());
     for (const char *name : {"tbiAddOrder", "tbiEditOrder", "tbiImport", "tbiDatabaseBackup", "tbiArchiveDatabase"})
@@ -125,7 +116,7 @@ void TstArchiveFlow::archiveOpenAndClose()
     toolbarItem->trigger();
     QVERIFY(!w_->ArchiveMode);
     QVERIFY(!toolbarItem->isVisible());
-    QCOMPARE(listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
+    QCOMPARE(TestSupport::listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
     QVERIFY(w_->command("tbiAddOrder")->isEnabled());
 }
 

@@ -31,15 +31,6 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
-QStringList listedNumbers(TfrmMainKavelundPurvexa &w)
-{
-    QStringList numbers;
-    for (const auto &order : w.orderTree().LoadedOrders)
-        numbers << (order->Quote ? order->QuoteNumber : order->PurchaseOrderNo);
-    numbers.sort();
-    return numbers;
-}
-
 } // namespace
 
 class TstNetworkingFlow : public QObject
@@ -131,19 +122,19 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     // The first profile shares its orders.
     auto anna = openProfile(first.path(), firstDatabase, QStringLiteral("Anna"));
     QVERIFY(anna);
-    const QStringList sampleOrders = listedNumbers(*anna);
+    const QStringList sampleOrders = TestSupport::listedNumbers(*anna);
     QCOMPARE(sampleOrders.size(), TestDb::Sample::OrderCount);
     runWizard(*anna, true, shareFolder);
     QCOMPARE(App().Settings.DatabaseLocation, shared);
     QVERIFY(App().Settings.SharedDatabase);
-    QCOMPARE(listedNumbers(*anna), sampleOrders);
+    QCOMPARE(TestSupport::listedNumbers(*anna), sampleOrders);
     const QString annaSettings = App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini");
     anna.reset();
 
     // The second profile, with an empty database of its own, joins them.
     auto ben = openProfile(second.path(), secondDatabase, QStringLiteral("Ben"));
     QVERIFY(ben);
-    QVERIFY(listedNumbers(*ben).isEmpty());
+    QVERIFY(TestSupport::listedNumbers(*ben).isEmpty());
     App().Settings.NextPurchaseOrderNo = 5;
     QVERIFY(SavePONumberSettings(false));
     // The shared numbering is taken as it is, not overwritten.
@@ -158,7 +149,7 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     QCOMPARE(App().Settings.DatabaseLocation, shared);
     QVERIFY(App().Settings.SharedDatabase);
     QCOMPARE(App().Settings.SharedPONumbersLocation, shareFolder);
-    QCOMPARE(listedNumbers(*ben), sampleOrders);
+    QCOMPARE(TestSupport::listedNumbers(*ben), sampleOrders);
 
     // The first profile adds an order on the shared database and leaves its
     // update notice; the second one's poll reads it in.
@@ -180,7 +171,7 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     QVERIFY(poll);
     QVERIFY(poll->isActive());
     poll->start(1);
-    QTRY_VERIFY(listedNumbers(*ben).contains(QStringLiteral("PO-01100")));
+    QTRY_VERIFY(TestSupport::listedNumbers(*ben).contains(QStringLiteral("PO-01100")));
     poll->stop();
     ben.reset();
     dm_.close();

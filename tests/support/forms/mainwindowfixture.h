@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/charttemplates.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/wizardsteps.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
@@ -148,6 +149,16 @@ inline bool logInAndLoad(TfrmMainKavelundPurvexa &w)
     w.LoadOrders();
     w.FillOrderTree();
     return true;
+}
+
+// The numbers of the orders the window has loaded, sorted.
+inline QStringList listedNumbers(TfrmMainKavelundPurvexa &w)
+{
+    QStringList numbers;
+    for (const auto &order : w.orderTree().LoadedOrders)
+        numbers << (order->Quote ? order->QuoteNumber : order->PurchaseOrderNo);
+    numbers.sort();
+    return numbers;
 }
 
 } // namespace TestSupport
