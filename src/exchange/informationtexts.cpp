@@ -3,7 +3,6 @@
 #include "core/appglobals.h"
 #include "core/translation.h"
 
-#include <QRandomGenerator>
 #include <QtGlobal>
 
 #include <curl/curl.h>
@@ -159,11 +158,6 @@ void TutorialPager::back()
 QString TutorialPager::pageLabel() const
 {
     return TranslateText("Page %1 of %2").arg(page_).arg(count_);
-}
-
-RandomSource SystemRandom()
-{
-    return [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); };
 }
 
 TipPicker::TipPicker(int count, RandomSource random)

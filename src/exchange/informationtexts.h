@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/randomsource.h"
+
 #include <QString>
 
 #include <functional>
@@ -49,10 +51,6 @@ private:
     int page_ = 1;
 };
 
-// A random whole number from 0 to bound - 1.
-using RandomSource = std::function<int(int bound)>;
-// The random source of a run: the system's generator.
-RandomSource SystemRandom();
 
 // Which tip shows, among count tips.
 class TipPicker

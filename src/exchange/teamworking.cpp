@@ -12,6 +12,8 @@
 #include "orders/orderpdf.h"
 #include "platform/apppaths.h"
 
+#include "platform/wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +24,9 @@ namespace TeamWorking {
 
 namespace {
 
-std::function<bool(const QString &)> &writeFault()
-{
-    static std::function<bool(const QString &)> fault;
-    return fault;
-}
-
 bool writeFails(const QString &path)
 {
-    return writeFault() && writeFault()(path);
+    return !WriteFaultFor(path).isEmpty();
 }
 
 QString testFile(const QString &folder)
@@ -320,9 +316,5 @@ bool RunPdfFolderTests(SharingRun &run, TSettings &settings, bool transfer, cons
         applies, shown);
 }
 
-void setWriteFaultForTesting(std::function<bool(const QString &path)> fails)
-{
-    writeFault() = std::move(fails);
-}
 
 } // namespace TeamWorking

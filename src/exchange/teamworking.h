@@ -107,8 +107,4 @@ bool CopyFolderFiles(const QString &source, const QString &destination,
 bool RunPdfFolderTests(SharingRun &run, TSettings &settings, bool transfer, const StatusShown &shown,
                        const std::function<bool(const QString &source, const QString &destination)> &copyPdfs);
 
-// Test seam: a file this returns true for cannot be written (tests run as
-// root, who writes every file). An empty function removes it.
-void setWriteFaultForTesting(std::function<bool(const QString &path)> fails);
-
 } // namespace TeamWorking

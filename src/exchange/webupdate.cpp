@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -21,12 +20,6 @@
 #include <memory>
 
 namespace {
-
-std::function<int(int)> &urlPick()
-{
-    static std::function<int(int)> pick;
-    return pick;
-}
 
 QString text(const char *source)
 {
@@ -166,19 +159,13 @@ QStringList LoadUpdateUrls()
     return WithBuiltInUrls(urls);
 }
 
-QStringList UpdateUrlOrder(const QStringList &urls)
+QStringList UpdateUrlOrder(const QStringList &urls, const RandomSource &random)
 {
     if (urls.isEmpty())
         return urls;
     const int count = int(urls.size());
-    int first = urlPick() ? urlPick()(count) : int(QRandomGenerator::global()->bounded(count));
-    first = qBound(0, first, count - 1);
+    const int first = qBound(0, random(count), count - 1);
     return QStringList{urls.at(first)} + urls;
-}
-
-void SetUpdateUrlPickForTesting(std::function<int(int)> pick)
-{
-    urlPick() = std::move(pick);
 }
 
 // -- the request ----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/randomsource.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -80,9 +82,7 @@ QStringList UrlsFromAnswer(const QStringList &answerUrls);
 
 // The order in which the addresses are tried: one picked at random first,
 // then all of them from the first (the picked one may so come twice).
-QStringList UpdateUrlOrder(const QStringList &urls);
-// Test seam: picks the random index (given the count); empty for random.
-void SetUpdateUrlPickForTesting(std::function<int(int)> pick);
+QStringList UpdateUrlOrder(const QStringList &urls, const RandomSource &random);
 
 // -- the request ----------------------------------------------------------------
 

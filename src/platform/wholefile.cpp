@@ -39,6 +39,11 @@ void SetReadFaultForTesting(FileFault fault)
     readFault() = std::move(fault);
 }
 
+QString WriteFaultFor(const QString &path)
+{
+    return faultFor(writeFault(), path);
+}
+
 void SetWriteFaultForTesting(FileFault fault)
 {
     writeFault() = std::move(fault);

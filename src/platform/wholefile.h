@@ -28,3 +28,6 @@ bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullp
 using FileFault = std::function<QString(const QString &path)>;
 void SetReadFaultForTesting(FileFault fault);
 void SetWriteFaultForTesting(FileFault fault);
+// The reason the write fault gives for path (empty: none), for the writes
+// that do not go through WriteWholeFile (folders made, files copied).
+QString WriteFaultFor(const QString &path);

@@ -87,12 +87,10 @@ void TstWebUpdate::init()
     App().Settings.UpdatePublicKey = UpdateSigning::testPublicKey();
     Clock::setNow(Now);
     messages_ = std::make_unique<RecordingMessageService>();
-    SetUpdateUrlPickForTesting([](int) { return 0; });
 }
 
 void TstWebUpdate::cleanup()
 {
-    SetUpdateUrlPickForTesting({});
     messages_.reset();
     Clock::setNow(QDateTime());
 }

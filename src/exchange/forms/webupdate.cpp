@@ -282,7 +282,7 @@ void TfrmWebUpdate2::CheckForUpdate()
 {
     QString lastError;
     std::unique_ptr<TWebUpdateServerInformation> found;
-    for (const QString &address : UpdateUrlOrder(urls_)) {
+    for (const QString &address : UpdateUrlOrder(urls_, pickAddress)) {
         const QUrl url(address);
         const FormFields form = BuildUpdateRequestForm(url, Clock::now());
         QString error;

@@ -47,6 +47,9 @@ public:
     explicit TfrmWebUpdate2(WebUpdateHost *host, QWidget *owner = nullptr);
     ~TfrmWebUpdate2() override;
 
+    // Picks the address asked first; tests choose it.
+    RandomSource pickAddress = SystemRandom();
+
     QLabel *lblYourVersion = nullptr;
     QLabel *lblLatestVersion = nullptr;
     QLabel *lblWebUpdateServer = nullptr;

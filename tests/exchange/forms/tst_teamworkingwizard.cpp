@@ -14,6 +14,7 @@
 #include "exchange/forms/teamworkingwizard.h"
 #include "exchange/teamworking.h"
 #include "platform/inifile.h"
+#include "platform/wholefile.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -149,7 +150,7 @@ void TstTeamWorkingWizard::init()
 
 void TstTeamWorkingWizard::cleanup()
 {
-    TeamWorking::setWriteFaultForTesting({});
+    SetWriteFaultForTesting({});
     host_.reset();
     messages_.reset();
     db_.reset();
@@ -286,8 +287,9 @@ void TstTeamWorkingWizard::writeFailureStopsTheTests()
     if (!server)
         QVERIFY(TestDb::createSample(folder + QStringLiteral("KavelundPurvexa.mdb")));
     // The folder takes new files, but nothing can be written into them.
-    TeamWorking::setWriteFaultForTesting(
-        [](const QString &path) { return path.endsWith(QStringLiteral("/test.txt")); });
+    SetWriteFaultForTesting([](const QString &path) {
+        return path.endsWith(QStringLiteral("/test.txt")) ? QStringLiteral("Permission denied") : QString();
+    });
     QStringList shown;
     runWizard([&](TfrmTeamWorkingWizard *w) {
         toFolderPage(w, server);
@@ -377,15 +379,15 @@ void TstTeamWorkingWizard::closingAsksAndBusyRefuses()
     runWizard([&](TfrmTeamWorkingWizard *w) {
         toFolderPage(w, true);
         w->chooseFolder(share_->path());
-        TeamWorking::setWriteFaultForTesting([&](const QString &path) {
+        SetWriteFaultForTesting([&](const QString &path) {
             if (path.endsWith(QStringLiteral("/test.txt"))) {
                 w->reject();
                 busyStayedOpen = w->isVisible() && w->busy();
             }
-            return false;
+            return QString();
         });
         w->btnNext->click();
-        TeamWorking::setWriteFaultForTesting({});
+        SetWriteFaultForTesting({});
         w->btnFinish->click();
     });
     QVERIFY(busyStayedOpen);

@@ -129,7 +129,6 @@ void TstWebUpdateWindow::init()
     App().Settings.UpdatePublicKey = UpdateSigning::testPublicKey();
     Clock::setNow(Now);
     messages_ = std::make_unique<RecordingMessageService>();
-    SetUpdateUrlPickForTesting([](int) { return 0; });
     host_ = RecordingHost();
 }
 
@@ -137,7 +136,6 @@ void TstWebUpdateWindow::cleanup()
 {
     w_.reset();
     server_.reset();
-    SetUpdateUrlPickForTesting({});
     messages_.reset();
     Clock::setNow(QDateTime());
 }
@@ -145,6 +143,7 @@ void TstWebUpdateWindow::cleanup()
 void TstWebUpdateWindow::openAndCheck()
 {
     w_ = std::make_unique<TfrmWebUpdate2>(&host_);
+    w_->pickAddress = [](int) { return 0; };
     w_->show();
     QCOMPARE(w_->lblYourVersion->text(), QString("4.0.0 Build 0197 - Released on 08 Apr 2008"));
     QTRY_VERIFY(w_->serverInformation() || w_->pgcMain->currentWidget() == w_->tabDownloadError);
