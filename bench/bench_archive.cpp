@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         if (round == 0)
             out << run.archivedCount() << " orders archived" << Qt::endl;
     }
-    out << "archive run (safety copy, archive copy, both files purged): median " << median(times)
+    out << "archive run (safety copy, archive copy without orders, orders moved in one transaction): median " << median(times)
         << " ms (target 10000 ms)" << Qt::endl;
     MessageService::install(nullptr);
     return 0;

@@ -6,47 +6,110 @@
 #include "core/messages.h"
 #include "core/translation.h"
 #include "maintenance/backuplocations.h"
-#include "orders/orderloader.h"
-#include "orders/orderrecords.h"
+#include "platform/apppaths.h"
 
 #include <QFileInfo>
 
-bool BelongsInArchive(const TOrder &order, const QDate &archiveDate)
+#include <utility>
+#include <vector>
+
+bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate)
 {
     // Created after the day's last moment: stays live whatever its state.
-    if (order.OrderCreationDate.isValid() && order.OrderCreationDate.date() > archiveDate)
+    if (created.isValid() && created.date() > archiveDate)
         return false;
-    return order.OrderCompleted || order.OrderCancelled;
+    return completed || cancelled;
 }
 
-TOrderPurge::TOrderPurge(const QSqlDatabase &db)
-    : orders_(db, QStringLiteral("delete from SupplierOrders where OrderID = :P_OrderID"))
-    , emails_(db, QStringLiteral("delete from EmailStore where OrderID = :P_OrderID"))
-    , tasks_(db, QStringLiteral("delete from Tasks where OrderID = :P_OrderID"))
-    , states_(db, QStringLiteral("delete from States where StateID = :P_StateID"))
-    , items_(db, QStringLiteral("delete from OrderItems where OrderItemsID = :P_OrderItemID"))
+bool RemoveAllOrders(const QSqlDatabase &db, QString *error)
+{
+    // The charts first: they are found through the orders and their lines.
+    const char *statements[] = {
+        "delete from States where StateID in (select MasterStatesID from SupplierOrders) "
+        "or StateID in (select StatesID from OrderItems where CustomerOrdersID in "
+        "(select OrderID from SupplierOrders))",
+        "delete from Tasks where OrderID in (select OrderID from SupplierOrders)",
+        "delete from EmailStore where OrderID in (select OrderID from SupplierOrders)",
+        "delete from OrderItems where CustomerOrdersID in (select OrderID from SupplierOrders)",
+        "delete from SupplierOrders",
+    };
+    for (const char *sql : statements) {
+        Query q(db, QLatin1String(sql));
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The archive's copy of the live file holds the same tables column for
+// column, so whole rows move as they are.
+const char OrderStates[] = "(select MasterStatesID from main.SupplierOrders where OrderID = :id "
+                           "union select StatesID from main.OrderItems where CustomerOrdersID = :itemsOf)";
+
+QString withStates(const char *head)
+{
+    return QLatin1String(head) + QLatin1String(OrderStates);
+}
+
+} // namespace
+
+TOrderMove::TOrderMove(const QSqlDatabase &db)
+    : copyOrder_(db, QStringLiteral("insert into ArchiveFile.SupplierOrders select * from main.SupplierOrders "
+                                    "where OrderID = :id"))
+    , copyItems_(db, QStringLiteral("insert into ArchiveFile.OrderItems select * from main.OrderItems "
+                                    "where CustomerOrdersID = :id"))
+    , copyStates_(db, withStates("insert into ArchiveFile.States select * from main.States where StateID in "))
+    , copyTasks_(db, QStringLiteral("insert into ArchiveFile.Tasks select * from main.Tasks where OrderID = :id"))
+    , copyEmails_(db, QStringLiteral("insert into ArchiveFile.EmailStore select * from main.EmailStore "
+                                     "where OrderID = :id"))
+    , states_(db, withStates("delete from main.States where StateID in "))
+    , tasks_(db, QStringLiteral("delete from main.Tasks where OrderID = :id"))
+    , emails_(db, QStringLiteral("delete from main.EmailStore where OrderID = :id"))
+    , items_(db, QStringLiteral("delete from main.OrderItems where CustomerOrdersID = :id"))
+    , order_(db, QStringLiteral("delete from main.SupplierOrders where OrderID = :id"))
 {
 }
 
-bool TOrderPurge::run(Query &q, const char *parameter, qint64 value)
+bool TOrderMove::run(Query &q, qint64 orderId)
 {
-    q.bind(QLatin1String(parameter), value);
+    q.bind(QStringLiteral(":id"), orderId);
+    // The charts' statements find the order's lines by it as well.
+    if (&q == &copyStates_ || &q == &states_)
+        q.bind(QStringLiteral(":itemsOf"), orderId);
     if (q.exec())
         return true;
     error_ = q.errorText();
     return false;
 }
 
-bool TOrderPurge::PurgeOrder(const TOrder &order)
+bool TOrderMove::MoveOrder(qint64 orderId)
 {
-    if (!run(orders_, ":P_OrderID", order.OrderID) || !run(emails_, ":P_OrderID", order.OrderID)
-        || !run(tasks_, ":P_OrderID", order.OrderID) || !run(states_, ":P_StateID", order.MasterStatesID))
-        return false;
-    for (const auto &item : order.Items) {
-        if (!run(items_, ":P_OrderItemID", item->OrderItemsID) || !run(states_, ":P_StateID", item->StatesID))
+    for (Query *q : {&copyOrder_, &copyItems_, &copyStates_, &copyTasks_, &copyEmails_})
+        if (!run(*q, orderId))
             return false;
-    }
+    return PurgeOrder(orderId);
+}
+
+bool TOrderMove::PurgeOrder(qint64 orderId)
+{
+    // The charts before the order and lines they are found through.
+    for (Query *q : {&states_, &tasks_, &emails_, &items_, &order_})
+        if (!run(*q, orderId))
+            return false;
     return true;
+}
+
+QString KeptArchivePath(const QString &path)
+{
+    QString kept = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(kept) || QFileInfo::exists(kept + QStringLiteral("-journal")); ++n)
+        kept = path + QStringLiteral(" (%1).bak").arg(n);
+    return kept;
 }
 
 DatabaseArchiveRun::DatabaseArchiveRun(const QSqlDatabase &live, const QString &livePath,
@@ -54,23 +117,41 @@ DatabaseArchiveRun::DatabaseArchiveRun(const QSqlDatabase &live, const QString &
     : live_(live)
     , livePath_(livePath)
     , archivePath_(archivePath)
-    , keptPath_(archivePath + QStringLiteral(".bak"))
+    , framePath_(archivePath + QStringLiteral(".part"))
     , archiveDate_(archiveDate)
 {
 }
 
+bool DatabaseArchiveRun::fails(Step step, QString *reason) const
+{
+    if (!stepFault)
+        return false;
+    const QString why = stepFault(step);
+    if (why.isEmpty())
+        return false;
+    *reason = why;
+    return true;
+}
+
 void DatabaseArchiveRun::tellFailure(const QString &text, const QString &reason)
 {
-    ShowTaskMessage(reason.isEmpty() ? text : text + QStringLiteral("\n\n") + reason, IconError, ButtonOk);
+    QString message = text;
+    // The earlier archive could not take its name back: the user finds it here.
+    if (!keptPath_.isEmpty())
+        message += QStringLiteral("\n\n") + TranslateText(QStringLiteral("The earlier Archive Database has been kept as:"))
+            + QStringLiteral("\n\n") + keptPath_;
+    if (!reason.isEmpty())
+        message += QStringLiteral("\n\n") + reason;
+    ShowTaskMessage(message, IconError, ButtonOk);
 }
 
 bool DatabaseArchiveRun::run()
 {
     archived_ = 0;
-    keptEarlier_ = false;
-    if (!makeCopies())
-        return false;
-    if (!moveOrders())
+    keptPath_.clear();
+    earlierChanged_ = false;
+    placed_ = false;
+    if (!makeCopies() || !placeArchive() || !moveOrders())
         return false;
     ShowInfoMessage(TranslateText(QStringLiteral("The Archive Database procedure is now complete!")) + QStringLiteral("\n\n")
                     + TranslateText(QStringLiteral("Purchase Orders/Quote Requests archived:")) + QLatin1Char(' ')
@@ -82,7 +163,7 @@ bool DatabaseArchiveRun::makeCopies()
 {
     QString reason;
     const QString safetyCopy = ArchiveSafetyCopyPath();
-    if (!copyDatabaseFile(livePath_, safetyCopy, &reason)) {
+    if (fails(Step::SafetyCopy, &reason) || !copyDatabaseFile(livePath_, safetyCopy, &reason)) {
         tellFailure(TranslateText(QStringLiteral("An error occurred while creating the backup of the Current Database.  "
                                                  "The Archive Database procedure will be aborted.  Please contact "
                                                  "Support for more information.")),
@@ -95,29 +176,19 @@ bool DatabaseArchiveRun::makeCopies()
                                                  "Support for more information.")));
         return false;
     }
-    // The user agreed to overwrite an earlier archive; its orders are kept
-    // beside it all the same.
-    if (QFileInfo::exists(archivePath_)) {
-        if (!replaceFileInOneStep(archivePath_, keptPath_, &reason)) {
-            tellFailure(TranslateText(QStringLiteral("An error occurred while keeping the existing Archive Database as "
-                                                     "the file below.  The Archive Database procedure will be "
-                                                     "aborted."))
-                            + QStringLiteral("\n\n") + keptPath_,
-                        reason);
-            return false;
-        }
-        keptEarlier_ = true;
-    }
-    if (!copyDatabaseFile(livePath_, archivePath_, &reason)) {
-        putBackArchive();
+    // The archive is made beside its place, as the live file without any
+    // order: until the orders move, nothing in it is missed if it is lost.
+    if (fails(Step::ArchiveCopy, &reason)
+        || !makeCheckedDatabaseCopy(livePath_, framePath_, &reason,
+                                    [](QSqlDatabase &copy, QString *error) { return RemoveAllOrders(copy, error); })) {
+        removeDatabaseFile(framePath_);
         tellFailure(TranslateText(QStringLiteral("An error occurred while copying the Database Archive.  The Archive "
                                                  "Database procedure will be aborted.  Please contact Support for "
                                                  "more information.")),
                     reason);
         return false;
     }
-    if (!QFileInfo(archivePath_).isFile()) {
-        putBackArchive();
+    if (!QFileInfo(framePath_).isFile()) {
         tellFailure(TranslateText(QStringLiteral("A problem occurred with copying the Archive Database.  The Archive "
                                                  "Database procedure will be aborted.  Please contact Support for "
                                                  "more information.")));
@@ -126,78 +197,174 @@ bool DatabaseArchiveRun::makeCopies()
     return true;
 }
 
-bool DatabaseArchiveRun::moveOrders()
+bool DatabaseArchiveRun::placeArchive()
 {
-    TOrderList orders;
-    if (!TOrderLoader(live_).LoadAllOrders(orders)) {
+    QString reason;
+    // The user agreed to overwrite an earlier archive; its orders are kept
+    // beside it all the same, under a name that holds nothing yet.
+    if (QFileInfo::exists(archivePath_)) {
+        const QString kept = KeptArchivePath(archivePath_);
+        const bool hadJournal = QFileInfo::exists(archivePath_ + QStringLiteral("-journal"));
+        qint64 orders = -1;
+        bool ok = !fails(Step::KeepEarlier, &reason) && settleDatabaseJournal(archivePath_, &reason);
+        if (ok) {
+            // A change cut off in it has just been undone.
+            earlierChanged_ = hadJournal;
+            withDatabaseFile(archivePath_, nullptr, [&orders](QSqlDatabase &db) {
+                Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
+                if (q.first())
+                    orders = q.integer(QStringLiteral("n"));
+                return true;
+            });
+            // One without orders (what a run stopped before its orders moved
+            // leaves) is simply replaced; anything else is kept.
+            if (orders != 0) {
+                ok = replaceFileInOneStep(archivePath_, kept, &reason);
+                if (ok)
+                    keptPath_ = kept;
+            }
+        }
+        if (!ok) {
+            putBackArchive();
+            tellFailure(TranslateText(QStringLiteral("An error occurred while keeping the existing Archive Database as "
+                                                     "the file below.  The Archive Database procedure will be "
+                                                     "aborted."))
+                            + QStringLiteral("\n\n") + kept,
+                        reason);
+            return false;
+        }
+    }
+    // A file written over keeps its mode; a new one in the user's own folders
+    // is the user's alone.
+    AppPaths::setReplacementMode(framePath_, archivePath_);
+    const bool replacing = QFileInfo::exists(archivePath_);
+    if (fails(Step::PlaceArchive, &reason) || !replaceFileInOneStep(framePath_, archivePath_, &reason)) {
         putBackArchive();
-        tellFailure(TranslateText(QStringLiteral("An error occurred while creating the Orders List.  The Archive "
-                                                 "Database procedure will be aborted.")));
+        tellFailure(TranslateText(QStringLiteral("An error occurred while copying the Database Archive.  The Archive "
+                                                 "Database procedure will be aborted.  Please contact Support for "
+                                                 "more information.")),
+                    reason);
         return false;
     }
-    const QString purgeFailed = TranslateText(QStringLiteral(
-        "An error occurred while moving the Orders to the Archive Database.  The Archive Database procedure has "
-        "been aborted and both Databases have been left as they were."));
+    placed_ = true;
+    if (replacing)
+        earlierChanged_ = true;
+    return true;
+}
+
+bool DatabaseArchiveRun::moveOrders()
+{
     QString reason;
-    bool opened = false;
-    bool moved = false;
-    withDatabaseFile(archivePath_, &reason, [&](QSqlDatabase &archive) {
-        opened = true;
-        TransactionScope archiveTx(archive);
-        TransactionScope liveTx(live_);
-        if (!archiveTx.begun() || !liveTx.begun()) {
-            reason = archiveTx.begun() ? liveTx.errorText() : archiveTx.errorText();
-            return false;
+    Query attach(live_, QStringLiteral("attach database :file as ArchiveFile"));
+    attach.bind(QStringLiteral(":file"), sqliteUri(archivePath_, false));
+    bool attached = attach.exec();
+    if (!attached)
+        reason = attach.errorText();
+    attach.finish();
+    auto detach = [this] { Query(live_, QStringLiteral("detach database ArchiveFile")).exec(); };
+    if (attached) {
+        // SQLite commits both files in one step only with a rollback journal.
+        Query mode(live_, QStringLiteral("pragma ArchiveFile.journal_mode = delete"));
+        if (!mode.first()
+            || mode.raw().value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
+            reason = mode.errorText();
+            mode.finish();
+            detach();
+            attached = false;
         }
-        TOrderPurge archivePurge(archive);
-        TOrderPurge livePurge(live_);
-        int archived = 0;
-        const int count = int(orders.size());
-        for (int i = 0; i < count; ++i) {
-            if (progress)
-                progress(i + 1, count);
-            const TOrder &order = *orders[size_t(i)];
-            // It lives on in the file it belongs in and leaves the other.
-            const bool toArchive = BelongsInArchive(order, archiveDate_);
-            TOrderPurge &purge = toArchive ? livePurge : archivePurge;
-            if (!purge.PurgeOrder(order)) {
-                reason = purge.errorText();
-                return false;
-            }
-            if (toArchive)
-                ++archived;
-        }
-        // The archive first: should the live commit fail, its orders are
-        // still in the live file and the archive is put back.
-        if (!archiveTx.commit()) {
-            reason = archiveTx.errorText();
-            return false;
-        }
-        if (!liveTx.commit()) {
-            reason = liveTx.errorText();
-            return false;
-        }
-        archived_ = archived;
-        moved = true;
-        return true;
-    });
-    if (!moved)
+    }
+    if (!attached) {
         putBackArchive();
-    if (!opened) {
         tellFailure(TranslateText(QStringLiteral("An error occurred while opening the connection to the Archive "
                                                  "Database.  The Archive Database procedure will be aborted.")),
                     reason);
         return false;
     }
-    if (!moved)
-        tellFailure(purgeFailed, reason);
-    return moved;
+
+    bool listFailed = false;
+    bool moved = false;
+    int archived = 0;
+    {
+        TransactionScope tx(live_);
+        if (!tx.begun()) {
+            reason = tx.errorText();
+        } else if (!fails(Step::MoveOrders, &reason)) {
+            std::vector<std::pair<qint64, bool>> orders;
+            Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, OrderCompleted, OrderCancelled "
+                                             "from main.SupplierOrders order by OrderID"));
+            listFailed = !list.exec();
+            if (listFailed)
+                reason = list.errorText();
+            while (!listFailed && list.next())
+                orders.emplace_back(list.integer(QStringLiteral("OrderID")),
+                                    BelongsInArchive(list.date(QStringLiteral("OrderCreationDate")),
+                                                     list.flag(QStringLiteral("OrderCompleted")),
+                                                     list.flag(QStringLiteral("OrderCancelled")), archiveDate_));
+            list.finish();
+            TOrderMove move(live_);
+            bool ok = !listFailed;
+            const int count = int(orders.size());
+            for (int i = 0; ok && i < count; ++i) {
+                if (progress)
+                    progress(i + 1, count);
+                if (!orders[size_t(i)].second)
+                    continue;
+                ok = move.MoveOrder(orders[size_t(i)].first);
+                if (ok)
+                    ++archived;
+                else
+                    reason = move.errorText();
+            }
+            if (ok && !fails(Step::Commit, &reason)) {
+                moved = tx.commit();
+                if (!moved)
+                    reason = tx.errorText();
+            }
+        }
+    }
+    // Let go of the archive before its place is put back.
+    detach();
+    if (moved) {
+        archived_ = archived;
+        return true;
+    }
+    // Rolled back: the live file is as it was.
+    const bool asBefore = putBackArchive();
+    if (listFailed)
+        tellFailure(TranslateText(QStringLiteral("An error occurred while creating the Orders List.  The Archive "
+                                                 "Database procedure will be aborted.")),
+                    reason);
+    else if (asBefore)
+        tellFailure(TranslateText(QStringLiteral("An error occurred while moving the Orders to the Archive Database.  "
+                                                 "The Archive Database procedure has been aborted and both Databases "
+                                                 "have been left as they were.")),
+                    reason);
+    else
+        tellFailure(TranslateText(QStringLiteral("An error occurred while moving the Orders to the Archive Database.  "
+                                                 "The Archive Database procedure has been aborted and your Database "
+                                                 "has been left as it was.")),
+                    reason);
+    return false;
 }
 
-void DatabaseArchiveRun::putBackArchive()
+bool DatabaseArchiveRun::putBackArchive()
 {
-    removeDatabaseFile(archivePath_);
-    if (keptEarlier_)
-        replaceFileInOneStep(keptPath_, archivePath_);
-    keptEarlier_ = false;
+    removeDatabaseFile(framePath_);
+    if (!keptPath_.isEmpty()) {
+        // One rename puts the earlier archive back (over the new one).
+        if (!replaceFileInOneStep(keptPath_, archivePath_))
+            return false;
+        keptPath_.clear();
+        placed_ = false;
+        return !earlierChanged_;
+    }
+    if (placed_ && !earlierChanged_) {
+        // There was none: the new one goes again.
+        removeDatabaseFile(archivePath_);
+        placed_ = QFileInfo::exists(archivePath_);
+        return !placed_;
+    }
+    // An earlier archive without orders stays replaced by the new one, as
+    // empty of orders, or was changed as a cut-off change was undone.
+    return !earlierChanged_;
 }

@@ -3,85 +3,119 @@
 #include "core/database/query.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class TOrder;
 
 // Moving finished orders into an archive database: a copy of the live file
 // that keeps only the completed and cancelled orders and quote requests
 // created up to a day, while the live file loses exactly those. Suppliers,
 // products and every other table stay in both.
 
-// Whether the order goes to the archive of that day: completed or cancelled,
+// Whether an order goes to the archive of that day: completed or cancelled,
 // and created no later than the day (whole days; an order without a creation
 // date counts as created before it).
-bool BelongsInArchive(const TOrder &order, const QDate &archiveDate);
+bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate);
 
-// Deletes orders one by one with their chart, lines, memos and logged
-// e-mails, through one connection, inside the caller's transaction. The
-// statements are prepared once for all orders.
-class TOrderPurge
+// Removes every order with its chart, lines, memos and logged e-mails from a
+// database, inside the caller's transaction. False, with the reason, at the
+// first statement that failed.
+bool RemoveAllOrders(const QSqlDatabase &db, QString *error);
+
+// Moves orders one by one, with their chart, lines, memos and logged e-mails,
+// from a connection's own file into the archive attached to it as
+// "ArchiveFile", inside the caller's transaction. The statements are
+// prepared once for all orders (after the archive was attached).
+class TOrderMove
 {
 public:
-    explicit TOrderPurge(const QSqlDatabase &db);
+    explicit TOrderMove(const QSqlDatabase &db);
 
-    // False at the first statement that failed (errorText says why): the
-    // caller rolls back, so an order is never left half deleted.
-    bool PurgeOrder(const TOrder &order);
+    // Copies the order's rows into the archive, then PurgeOrder. False at the
+    // first statement that failed (errorText says why): the caller rolls
+    // back, so an order is never left half moved.
+    bool MoveOrder(qint64 orderId);
+    // Deletes the order's rows from the connection's own file.
+    bool PurgeOrder(qint64 orderId);
     QString errorText() const { return error_; }
 
 private:
-    bool run(Query &q, const char *parameter, qint64 value);
+    bool run(Query &q, qint64 orderId);
 
-    Query orders_;
-    Query emails_;
-    Query tasks_;
+    Query copyOrder_;
+    Query copyItems_;
+    Query copyStates_;
+    Query copyTasks_;
+    Query copyEmails_;
     Query states_;
+    Query tasks_;
+    Query emails_;
     Query items_;
+    Query order_;
     QString error_;
 };
 
 // One archive run into archivePath, for the orders of the live database
-// (open on live, the file at livePath) created up to archiveDate:
+// (open on live, the file at livePath) created up to archiveDate. At every
+// moment, whatever stops it, each order is in exactly one of the two files:
 //  - the live file is copied to the safety copy (ArchiveSafetyCopyPath);
-//  - an archive already at archivePath is kept as archivePath + ".bak";
-//  - the live file is copied to archivePath;
-//  - every order is deleted from the one file it does not belong in, each
-//    file in one transaction: the archive's commits first, then the live
-//    one's. Any failure rolls back, puts the earlier archive back (or
-//    removes the new one) and leaves the live file as it was, so each
-//    order is always in at least one file, and in exactly one once done.
-// The user is told of a failure or of the count once no transaction is
-// open. The caller holds the shared-database lock.
+//  - the live file is copied, without any order, to archivePath + ".part";
+//  - an archive already at archivePath is kept beside it as ".bak" (see
+//    KeptArchivePath) unless it holds no order: nothing is ever replaced
+//    that holds one;
+//  - the copy takes the archive's name, still without orders;
+//  - the archive is attached to the live connection and the orders move in
+//    one transaction over both files, which SQLite commits in one step.
+// A failure rolls back and puts the earlier archive back. The user is told
+// of a failure or of the count once no transaction is open. The caller
+// holds the shared-database lock.
 class DatabaseArchiveRun
 {
 public:
+    enum class Step { SafetyCopy, ArchiveCopy, KeepEarlier, PlaceArchive, MoveOrders, Commit };
+
     DatabaseArchiveRun(const QSqlDatabase &live, const QString &livePath, const QString &archivePath,
                        const QDate &archiveDate);
 
     // Called before each order: its position (from 1) and the number of orders.
     std::function<void(int position, int count)> progress;
+    // Test seam: asked as each step begins (KeepEarlier only when there is an
+    // earlier archive; MoveOrders and Commit inside the transaction); a
+    // reason makes the step fail with it, as a full disk or a busy file would.
+    std::function<QString(Step step)> stepFault;
 
     // True when the run completed (the completion message was shown).
     bool run();
     int archivedCount() const { return archived_; }
+    // Where the earlier archive was kept; empty when there was none or it
+    // held no order.
+    QString keptEarlierPath() const { return keptPath_; }
 
 private:
+    bool fails(Step step, QString *reason) const;
     bool makeCopies();
+    bool placeArchive();
     bool moveOrders();
-    // Undoes what the run did to the archive's place, before the user is told.
-    void putBackArchive();
+    // Undoes what the run did to the archive's place; true when it is as it
+    // was before the run, byte for byte.
+    bool putBackArchive();
     void tellFailure(const QString &text, const QString &reason = QString());
 
     QSqlDatabase live_;
     QString livePath_;
     QString archivePath_;
+    QString framePath_;
     QString keptPath_;
     QDate archiveDate_;
-    bool keptEarlier_ = false;
+    // The archive's place no longer holds what it held before the run.
+    bool earlierChanged_ = false;
+    // The new archive has taken the archive's name.
+    bool placed_ = false;
     int archived_ = 0;
 };
+
+// The first free name for an earlier archive kept beside path: path +
+// ".bak", else path + " (2).bak", " (3).bak" ...
+QString KeptArchivePath(const QString &path);

@@ -54,6 +54,7 @@ private slots:
     void copyReplacesTargetWithACheckedCopy_data();
     void copyReplacesTargetWithACheckedCopy();
     void copyOfNoDatabaseLeavesTargetAlone();
+    void copyOverAFileLeftWithItsJournal();
 
     void splitKeepsQuotedSemicolons();
 
@@ -488,6 +489,49 @@ void TstDatabase::copyOfNoDatabaseLeavesTargetAlone()
              QStringList{"KavelundPurvexa.mdb"});
     QVERIFY(!copyDatabaseFile(filePath(QStringLiteral("missing.mdb")), target, &error));
     QCOMPARE(TestSupport::readFile(target), QByteArray("yesterday's copy"));
+}
+
+void TstDatabase::copyOverAFileLeftWithItsJournal()
+{
+    // A program killed in the middle of a change to an older copy left it
+    // half-written with its journal, as the files are copied here while the
+    // change is under way.
+    const QString older = filePath(QStringLiteral("older.mdb"));
+    QVERIFY(QFile::copy(db_->path(), older));
+    const QString target = filePath(QStringLiteral("copies/KavelundPurvexa.mdb"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    {
+        QSqlDatabase writer = addSqliteConnection(QStringLiteral("killedWriter"));
+        QVERIFY(openDatabaseFile(writer, older));
+        QSqlQuery q(writer);
+        // A small cache sends the changed pages to the file before the commit.
+        QVERIFY(q.exec(QStringLiteral("pragma cache_size = 1")));
+        QVERIFY(q.exec(QStringLiteral("begin immediate")));
+        QVERIFY(q.exec(QStringLiteral("delete from Currencies")));
+        for (int i = 0; i < 400; ++i)
+            QVERIFY(q.exec(QStringLiteral("insert into Audit (Detail) values ('%1')").arg(QString(200, QChar('x')))));
+        QVERIFY(QFile::exists(older + "-journal"));
+        QVERIFY(QFile::copy(older, target));
+        QVERIFY(QFile::copy(older + "-journal", target + "-journal"));
+        QVERIFY(q.exec(QStringLiteral("rollback")));
+        q.finish();
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killedWriter"));
+    Query row(TdmOrders::dbKavelund(), QStringLiteral("insert into Currencies (CurrencySymbol) values (:s)"));
+    QVERIFY(row.bind(QStringLiteral(":s"), "NOK").exec());
+
+    QString error;
+    QVERIFY2(copyDatabaseFile(db_->path(), target, &error), qPrintable(error));
+    // The old journal went with the old file instead of into the new one.
+    QVERIFY(!QFileInfo::exists(target + "-journal"));
+    QVERIFY(db_->dm().open(target));
+    Query check(TdmOrders::dbKavelund(), QStringLiteral("pragma integrity_check"));
+    QVERIFY(check.first());
+    QCOMPARE(check.raw().value(0).toString(), QStringLiteral("ok"));
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Currencies where CurrencySymbol = :s"));
+    QVERIFY(q.bind(QStringLiteral(":s"), "NOK").first());
+    QCOMPARE(q.integer(QStringLiteral("n")), qint64(1));
 }
 
 void TstDatabase::opensPathsWithUriCharacters_data()

@@ -1,11 +1,14 @@
 // Archive runs on real database files: which orders move, that every order
 // ends in exactly one of the two files with all its rows, that an earlier
-// archive is kept, and that a failure half-way leaves both files whole.
+// archive is kept, that a failure half-way leaves both files whole, and that
+// a run killed at any step, retried and restarted, still leaves every order
+// in exactly one sound file.
 
 #include "core/appglobals.h"
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/transactionscope.h"
 #include "core/database/dbvalues.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -20,12 +23,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdlib>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -96,11 +104,110 @@ QMap<QString, qint64> tableCounts(const QString &path)
     return counts;
 }
 
+using Step = DatabaseArchiveRun::Step;
+
+const QMap<QString, Step> &stepNames()
+{
+    static const QMap<QString, Step> names{
+        {"SafetyCopy", Step::SafetyCopy}, {"ArchiveCopy", Step::ArchiveCopy}, {"KeepEarlier", Step::KeepEarlier},
+        {"PlaceArchive", Step::PlaceArchive}, {"MoveOrders", Step::MoveOrders}, {"Commit", Step::Commit},
+    };
+    return names;
+}
+
+QString integrity(const QString &path)
+{
+    QString result = QStringLiteral("cannot open");
+    withDatabaseFile(path, &result, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("pragma integrity_check"));
+        result = q.first() ? q.raw().value(0).toString() : q.errorText();
+        return true;
+    });
+    return result;
+}
+
+// The database files an archive run may leave: the live file and whatever
+// lies in the archive folder (archives, kept archives, work copies), but no
+// journal. The safety copy is a copy of the live file by design.
+QStringList databaseFiles(const QString &live)
+{
+    QStringList files{live};
+    const QDir folder(ArchiveDatabaseFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (!name.endsWith(QLatin1String("-journal")))
+            files << folder.filePath(name);
+    return files;
+}
+
+// An archive run in a process of its own that kills itself at a step, as a
+// power cut or a killed program stops it: no clean-up, no rollback. Its
+// orders come in PURVEXA_KILLED_ARCHIVE_RUN, one line each: the step (a
+// Step's name, "HalfWay" for the middle order of the move or "Done" for the
+// completion message), the live file, the archive, the settings and data
+// folders, and the day.
+const char KilledRunVariable[] = "PURVEXA_KILLED_ARCHIVE_RUN";
+
+[[noreturn]] void killThisProcess()
+{
+    ::kill(::getpid(), SIGKILL);
+    std::_Exit(4);
+}
+
+int runUntilKilled()
+{
+    const QStringList orders = qEnvironmentVariable(KilledRunVariable).split(QLatin1Char('\n'));
+    if (orders.size() != 6)
+        return 2;
+    int argc = 1;
+    char name[] = "killed-archive-run";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString killAt = orders.at(0);
+    const QString live = orders.at(1);
+    TestSupport::useFolders(orders.at(3), orders.at(4));
+    App().Settings.DatabaseLocation = live;
+    TdmOrders dm;
+    if (!dm.open(live))
+        return 2;
+    RecordingMessageService messages;
+    messages.onShow = [&killAt](const TaskMessage &message) {
+        if (killAt == QLatin1String("Done") && message.text.startsWith(QLatin1String("The Archive Database procedure "
+                                                                                     "is now complete!")))
+            killThisProcess();
+        qWarning("%s", qPrintable(message.text));
+    };
+    DatabaseArchiveRun run(TdmOrders::dbKavelund(), live, orders.at(2), QDate::fromString(orders.at(5), Qt::ISODate));
+    run.stepFault = [&killAt](Step step) {
+        if (step == Step::MoveOrders) {
+            // Pages go to the files as they change, so that the kill leaves
+            // half-written files with their journals.
+            for (const char *pragma : {"pragma main.cache_size = 1", "pragma ArchiveFile.cache_size = 1"})
+                Query(TdmOrders::dbKavelund(), QLatin1String(pragma)).exec();
+        }
+        if (stepNames().value(killAt, Step(-1)) == step)
+            killThisProcess();
+        return QString();
+    };
+    run.progress = [&killAt](int position, int count) {
+        if (killAt == QLatin1String("HalfWay") && position == count / 2 + 1)
+            killThisProcess();
+    };
+    run.run();
+    return 3;
+}
+
 } // namespace
 
 class TstArchiveDatabase : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(KilledRunVariable))
+            std::_Exit(runUntilKilled());
+    }
 
 private slots:
     void init();
@@ -112,9 +219,15 @@ private slots:
     void failureHalfWayLeavesBothFiles_data();
     void failureHalfWayLeavesBothFiles();
     void refusedLiveCommitPutsTheArchiveBack();
+    void killedRunRetriedAndRestarted_data();
+    void killedRunRetriedAndRestarted();
 
 private:
+    // Every file sound, and each of the numbers in exactly one of them.
+    void checkEachOrderOnce(const QStringList &numbers);
     void addOrder(const Case &c);
+    // The orders in one transaction.
+    void addOrders(const QList<Case> &cases);
     bool runArchive(const QString &archive, const QDate &day = ArchiveDay);
     QString live() const { return dir_->filePath(QStringLiteral("db/KavelundPurvexa.mdb")); }
     QString archivePath() const { return ArchiveDatabaseFolder() + QStringLiteral("archive.mdb"); }
@@ -187,6 +300,15 @@ void TstArchiveDatabase::addOrder(const Case &c)
     QVERIFY(mail.bind(QStringLiteral(":id"), id).exec());
 }
 
+void TstArchiveDatabase::addOrders(const QList<Case> &cases)
+{
+    TransactionScope tx(TdmOrders::dbKavelund());
+    QVERIFY(tx.begun());
+    for (const Case &c : cases)
+        addOrder(c);
+    QVERIFY(tx.commit());
+}
+
 bool TstArchiveDatabase::runArchive(const QString &archive, const QDate &day)
 {
     DatabaseArchiveRun run(TdmOrders::dbKavelund(), live(), archive, day);
@@ -213,8 +335,7 @@ void TstArchiveDatabase::locations()
 void TstArchiveDatabase::ordersMoveByTheCutOff()
 {
     const QList<Case> cases = cutOffCases();
-    for (const Case &c : cases)
-        addOrder(c);
+    addOrders(cases);
     const QMap<QString, qint64> before = tableCounts(live());
     const QStringList all = orderNumbers(live());
 
@@ -249,20 +370,33 @@ void TstArchiveDatabase::ordersMoveByTheCutOff()
         QCOMPARE(scalar(path, "select count(*) as n from OrderItems where CustomerOrdersID not in "
                               "(select OrderID from SupplierOrders)"),
                  0);
+    // No work file or journal stays behind.
+    QCOMPARE(QDir(ArchiveDatabaseFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"archive.mdb"});
+    QVERIFY(!QFileInfo::exists(live() + "-journal"));
 }
 
 void TstArchiveDatabase::earlierArchiveKeptAsBak()
 {
+    // An archive without orders (as a run stopped before its orders moved
+    // leaves one) is simply replaced.
+    QString error;
+    QVERIFY2(TestDb::createEmpty(archivePath(), &error), qPrintable(error));
     addOrder(cutOffCases().at(0));
     QVERIFY(runArchive(archivePath()));
     QCOMPARE(orderNumbers(archivePath()), QStringList{"PO-completed-before"});
-    // A later run into the same file, after the user agreed to overwrite it.
-    Case later = cutOffCases().at(1);
-    addOrder(later);
+    QVERIFY(!QFileInfo::exists(archivePath() + ".bak"));
+    // Later runs into the same file, after the user agreed to overwrite it:
+    // each earlier archive is kept, none written over.
+    addOrder(cutOffCases().at(1));
     messages_->messages.clear();
     QVERIFY(runArchive(archivePath()));
     QCOMPARE(orderNumbers(archivePath()), QStringList{"PO-cancelled-before"});
     QCOMPARE(orderNumbers(archivePath() + ".bak"), QStringList{"PO-completed-before"});
+    addOrder(cutOffCases().at(2));
+    QVERIFY(runArchive(archivePath()));
+    QCOMPARE(orderNumbers(archivePath()), QStringList{"QR-cancelled-before"});
+    QCOMPARE(orderNumbers(archivePath() + ".bak"), QStringList{"PO-completed-before"});
+    QCOMPARE(orderNumbers(archivePath() + " (2).bak"), QStringList{"PO-cancelled-before"});
     QCOMPARE(orderNumbers(live()), QStringList{});
 }
 
@@ -276,58 +410,88 @@ void TstArchiveDatabase::emptyDatabaseArchivesNothing()
 
 void TstArchiveDatabase::failureHalfWayLeavesBothFiles_data()
 {
-    QTest::addColumn<QString>("failingOrder");
-    QTest::addColumn<bool>("earlierArchive");
-    // An archived order's line cannot be deleted from the live file: the
-    // archive has already committed by then, and must be put back.
-    QTest::addRow("live purge fails, new archive") << "PO-cancelled-before" << false;
-    QTest::addRow("live purge fails, earlier archive") << "PO-cancelled-before" << true;
-    // A live order's line cannot be deleted from the archive.
-    QTest::addRow("archive purge fails, new archive") << "QR-open-before" << false;
-    QTest::addRow("archive purge fails, earlier archive") << "QR-open-before" << true;
+    QTest::addColumn<QString>("failAt");
+    QTest::addColumn<int>("earlier"); // 0: none, 1: with orders, 2: without
+    QTest::addColumn<QString>("message");
+    const QString safety = "An error occurred while creating the backup of the Current Database.";
+    const QString copying = "An error occurred while copying the Database Archive.";
+    const QString keeping = "An error occurred while keeping the existing Archive Database as the file below.";
+    const QString bothAsBefore = "An error occurred while moving the Orders to the Archive Database.  The Archive "
+                                 "Database procedure has been aborted and both Databases have been left as they were.";
+    const QString liveAsBefore = "An error occurred while moving the Orders to the Archive Database.  The Archive "
+                                 "Database procedure has been aborted and your Database has been left as it was.";
+    for (int earlier : {0, 1}) {
+        const char *kind = earlier ? "earlier archive" : "new archive";
+        QTest::addRow("safety copy fails, %s", kind) << "SafetyCopy" << earlier << safety;
+        QTest::addRow("archive copy fails, %s", kind) << "ArchiveCopy" << earlier << copying;
+        QTest::addRow("placing the archive fails, %s", kind) << "PlaceArchive" << earlier << copying;
+        QTest::addRow("move cannot start, %s", kind) << "MoveOrders" << earlier << bothAsBefore;
+        // An archived order's line cannot be deleted from the live file.
+        QTest::addRow("move fails half-way, %s", kind) << "OrderItems" << earlier << bothAsBefore;
+        QTest::addRow("commit fails, %s", kind) << "Commit" << earlier << bothAsBefore;
+    }
+    QTest::addRow("keeping the earlier archive fails") << "KeepEarlier" << 1 << keeping;
+    // Replaced by the new archive, the earlier one cannot come back, though
+    // it held no orders.
+    QTest::addRow("commit fails, earlier archive without orders") << "Commit" << 2 << liveAsBefore;
 }
 
 void TstArchiveDatabase::failureHalfWayLeavesBothFiles()
 {
-    QFETCH(QString, failingOrder);
-    QFETCH(bool, earlierArchive);
-    for (const Case &c : cutOffCases())
-        addOrder(c);
-    if (earlierArchive) {
-        QString error;
-        QVERIFY(TestDb::createSample(archivePath(), &error));
+    QFETCH(QString, failAt);
+    QFETCH(int, earlier);
+    QFETCH(QString, message);
+    addOrders(cutOffCases());
+    QString error;
+    if (earlier == 1)
+        QVERIFY2(TestDb::createSample(archivePath(), &error), qPrintable(error));
+    if (earlier == 2)
+        QVERIFY2(TestDb::createEmpty(archivePath(), &error), qPrintable(error));
+    const QByteArray archiveBefore = earlier ? TestSupport::readFile(archivePath()) : QByteArray();
+    QString reason = QStringLiteral("disk full");
+    if (failAt == QLatin1String("OrderItems")) {
+        // The second line of the order fails, after its order row and first
+        // line have gone in the same transaction. The trigger is the
+        // connection's own, so the copies do not take it.
+        const qint64 line = scalar(live(), "select max(OrderItemsID) as n from OrderItems where CustomerOrdersID = "
+                                           "(select OrderID from SupplierOrders where PurchaseOrderNo = "
+                                           "'PO-cancelled-before')");
+        QVERIFY(line > 0);
+        Query trigger(TdmOrders::dbKavelund(),
+                      QStringLiteral("create temp trigger failing_move before delete on main.OrderItems "
+                                     "when old.OrderItemsID = %1 begin select raise(abort, 'disk I/O error'); end")
+                          .arg(line));
+        QVERIFY2(trigger.exec(), qPrintable(trigger.errorText()));
+        reason = QStringLiteral("disk I/O error");
     }
-    const QByteArray archiveBefore = earlierArchive ? TestSupport::readFile(archivePath()) : QByteArray();
-    // The second line of the order fails, after its order row and first
-    // line have gone in the same transaction.
-    const qint64 line = scalar(live(), QStringLiteral("select max(OrderItemsID) as n from OrderItems where "
-                                                      "CustomerOrdersID = (select OrderID from SupplierOrders "
-                                                      "where PurchaseOrderNo = '%1')")
-                                           .arg(failingOrder));
-    QVERIFY(line > 0);
-    Query trigger(TdmOrders::dbKavelund(),
-                  QStringLiteral("create trigger failing_purge before delete on OrderItems when old.OrderItemsID = %1 "
-                                 "begin select raise(abort, 'disk I/O error'); end")
-                      .arg(line));
-    QVERIFY2(trigger.exec(), qPrintable(trigger.errorText()));
-    const QMap<QString, qint64> liveBefore = tableCounts(live());
+    const QByteArray liveBefore = TestSupport::readFile(live());
     const QStringList liveOrders = orderNumbers(live());
 
-    QVERIFY(!runArchive(archivePath()));
+    DatabaseArchiveRun run(TdmOrders::dbKavelund(), live(), archivePath(), ArchiveDay);
+    QSet<Step> asked;
+    run.stepFault = [&](Step step) {
+        asked << step;
+        return stepNames().value(failAt, Step(-1)) == step ? reason : QString();
+    };
+    QVERIFY(!run.run());
+    QVERIFY(failAt == QLatin1String("OrderItems") || asked.contains(stepNames().value(failAt)));
 
-    QCOMPARE(tableCounts(live()), liveBefore);
     QCOMPARE(orderNumbers(live()), liveOrders);
-    if (earlierArchive)
-        QCOMPARE(TestSupport::readFile(archivePath()), archiveBefore);
+    QVERIFY(TestSupport::readFile(live()) == liveBefore);
+    QStringList left{"archive.mdb"};
+    if (earlier == 1)
+        QVERIFY(TestSupport::readFile(archivePath()) == archiveBefore);
+    else if (earlier == 2)
+        QCOMPARE(orderNumbers(archivePath()), QStringList{});
     else
-        QVERIFY(!QFileInfo::exists(archivePath()));
-    QVERIFY(!QFileInfo::exists(archivePath() + ".bak"));
+        left.clear();
+    // Neither a kept copy nor a work file stays.
+    QCOMPARE(QDir(ArchiveDatabaseFolder()).entryList(QDir::Files | QDir::Hidden), left);
     QCOMPARE(messages_->messages.size(), 1);
     QCOMPARE(messages_->messages.constFirst().icon, int(IconError));
-    QVERIFY(messages_->texts().constFirst().startsWith(
-        TranslateText("An error occurred while moving the Orders to the Archive Database.  The Archive Database "
-                      "procedure has been aborted and both Databases have been left as they were.")));
-    QVERIFY(messages_->texts().constFirst().contains("disk I/O error"));
+    const QString told = messages_->texts().constFirst();
+    QVERIFY2(told.startsWith(TranslateText(message)), qPrintable(told));
+    QVERIFY2(told.contains("\n\n" + reason), qPrintable(told));
     // The program's connection is still usable, outside any transaction.
     Query write(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (OrderID, TaskShort) values (1, 'x')"));
     QVERIFY(write.exec());
@@ -335,8 +499,7 @@ void TstArchiveDatabase::failureHalfWayLeavesBothFiles()
 
 void TstArchiveDatabase::refusedLiveCommitPutsTheArchiveBack()
 {
-    for (const Case &c : cutOffCases())
-        addOrder(c);
+    addOrders(cutOffCases());
     QString error;
     QVERIFY(TestDb::createSample(archivePath(), &error));
     const QByteArray archiveBefore = TestSupport::readFile(archivePath());
@@ -370,6 +533,90 @@ void TstArchiveDatabase::refusedLiveCommitPutsTheArchiveBack()
     QCOMPARE(messages_->messages.size(), 1);
     QVERIFY(messages_->texts().constFirst().startsWith(
         TranslateText("An error occurred while moving the Orders to the Archive Database.")));
+}
+
+void TstArchiveDatabase::checkEachOrderOnce(const QStringList &numbers)
+{
+    QMap<QString, QStringList> foundIn;
+    for (const QString &file : databaseFiles(live())) {
+        QCOMPARE(integrity(file), QStringLiteral("ok"));
+        for (const QString &number : orderNumbers(file))
+            foundIn[number] << QFileInfo(file).fileName();
+    }
+    for (const QString &number : numbers)
+        QVERIFY2(foundIn.value(number).size() == 1,
+                 qPrintable(number + " in: " + foundIn.value(number).join(", ")));
+    QCOMPARE(foundIn.size(), numbers.size());
+}
+
+void TstArchiveDatabase::killedRunRetriedAndRestarted_data()
+{
+    QTest::addColumn<QString>("killAt");
+    QTest::addColumn<bool>("earlierArchive");
+    for (const char *step :
+         {"SafetyCopy", "ArchiveCopy", "KeepEarlier", "PlaceArchive", "MoveOrders", "HalfWay", "Commit", "Done"}) {
+        for (bool earlier : {false, true}) {
+            if (earlier || qstrcmp(step, "KeepEarlier") != 0)
+                QTest::addRow("%s, %s", step, earlier ? "earlier archive" : "new archive") << step << earlier;
+        }
+    }
+}
+
+void TstArchiveDatabase::killedRunRetriedAndRestarted()
+{
+    QFETCH(QString, killAt);
+    QFETCH(bool, earlierArchive);
+    QList<Case> cases = cutOffCases();
+    for (int n = 1; n <= 3; ++n)
+        cases << Case{n == 1 ? "PO-late-1" : n == 2 ? "PO-late-2" : "PO-late-3",
+                      QDateTime(ArchiveDay.addDays(-1), QTime(12, 0)), true, false, false, false, true};
+    QStringList numbers;
+    QStringList expectedLive;
+    addOrders(cases);
+    for (const Case &c : cases) {
+        numbers << QString::fromLatin1(c.number);
+        if (!c.archived)
+            expectedLive << QString::fromLatin1(c.number);
+    }
+    expectedLive.sort();
+    // An archive made earlier into the same file, of the oldest orders.
+    if (earlierArchive) {
+        QVERIFY(runArchive(archivePath(), ArchiveDay.addDays(-5)));
+        QCOMPARE(orderNumbers(archivePath()).size(), 4);
+    }
+    messages_->messages.clear();
+
+    // The program is killed during the run, holding the live file alone.
+    dm_->close();
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(KilledRunVariable, QStringList{killAt, live(), archivePath(), App().AppDataFolder,
+                                                      App().DocumentsFolder, ArchiveDay.toString(Qt::ISODate)}
+                                              .join('\n'));
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedChannels);
+    killed.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(killed.waitForFinished(60000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+
+    // The program starts again: each order in one file, every file sound.
+    QVERIFY(dm_->open(live()));
+    checkEachOrderOnce(numbers);
+    QVERIFY(QFileInfo::exists(archivePath()) || killAt != QLatin1String("Done"));
+
+    // The user tries again into the same file, agreeing to overwrite it.
+    QVERIFY(runArchive(archivePath()));
+    checkEachOrderOnce(numbers);
+    QCOMPARE(orderNumbers(live()), expectedLive);
+    for (const QString &file : databaseFiles(live()))
+        QVERIFY2(!file.endsWith(".part"), qPrintable(file));
+    QVERIFY(QDir(ArchiveDatabaseFolder()).entryList({"*-journal"}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // And starts once more.
+    dm_->close();
+    QVERIFY(dm_->open(live()));
+    checkEachOrderOnce(numbers);
+    QCOMPARE(orderNumbers(live()), expectedLive);
 }
 
 QTEST_MAIN(TstArchiveDatabase)

@@ -19,10 +19,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -79,17 +80,18 @@ void TstArchiveFlow::archiveOpenAndClose()
     const QDate lastYearsEnd(2025, 12, 31);
     const QString archive = DefaultArchiveDatabasePath(lastYearsEnd);
 
-    // Archive up to the end of last year, into a file named for that day.
+    // Archive up to the end of last year: the file proposed is named for
+    // that day.
     TestSupport::asAdministrator([&](QDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("TfrmArchiveDatabase"));
         d->findChild<QDateEdit *>("dtpArchiveDate")->setDate(lastYearsEnd);
-        TestSupport::chooseInNextFileDialog(archive);
-        d->findChild<QToolButton *>("sbtnArchiveDatabaseLocation")->click();
+        QCOMPARE(QDir::fromNativeSeparators(d->findChild<QLineEdit *>("txtArchiveDatabaseLocation")->text()), archive);
         d->findChild<QPushButton *>("btnArchive")->click();
     });
     w_->command("tbiArchiveDatabase")->trigger();
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY(messages_->texts().constFirst().endsWith(" 1"));
+    QVERIFY(!QFileInfo::exists(DefaultArchiveDatabasePath(Now.date().addDays(-30))));
     QCOMPARE(TestSupport::listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
 
     // Open it: its order alone, nothing to change.

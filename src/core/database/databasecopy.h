@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <functional>
 
 // Whole-file copies of a database. A database is never copied as plain
 // bytes: a journal left beside it by an interrupted write belongs to it, and
-// a copy of the file alone would hold the half-written pages.
+// a copy of the file alone would hold the half-written pages. For the same
+// reason a database file is never renamed away from its journal, and no file
+// takes a name that still has a journal beside it (SQLite would roll that
+// journal into the newcomer and damage it).
 
 // Copies the database at source through SQLite (VACUUM INTO) into a
 // temporary file beside target, checks the copy, then renames it into place
@@ -14,9 +20,29 @@
 // target is then as it was and no temporary file is left.
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
 
+// Changes made to a fresh copy before it is checked; false, with a reason in
+// error, refuses the copy.
+using DatabaseCopyChange = std::function<bool(QSqlDatabase &copy, QString *error)>;
+
+// The first half of copyDatabaseFile: a checked copy of source at path, a
+// file of the caller's own (whatever lay there is removed first). change,
+// when given, runs on the copy in one transaction before the check. False,
+// with a reason, when a step failed; nothing is then left at path.
+bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString *error = nullptr,
+                             const DatabaseCopyChange &change = {});
+
+// Has SQLite deal with a journal left beside the database at path by a
+// write that was cut off: opening the file rolls the unfinished change back
+// (or drops the journal of one that had committed). True when no journal is
+// left beside path, also when there was none; false, with a reason, while
+// one stays (another program is writing the file, or it is no database).
+bool settleDatabaseJournal(const QString &path, QString *error = nullptr);
+
 // Puts the file at source in target's place in one rename (same folder or
 // file system), so there is never a moment without a file at target and a
-// failure leaves it as it was. False, with the system's reason, on failure.
+// failure leaves it as it was. A journal beside either name is settled
+// first; while one stays, nothing is renamed. False, with the reason, on
+// failure.
 bool replaceFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
 
 // Removes a database file and what SQLite may keep beside it (its journal,

@@ -8309,5 +8309,13 @@ Möchten Sie fortfahren?</translation>
         <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
         <translation>Die PROGRAM_NAME-Datenbank kann noch nicht geöffnet werden, daher muss dieser Import auf später verschoben werden.  Sobald PROGRAM_NAME gestartet ist, können Sie über die Menüs Lieferanten und Produkte importieren.</translation>
     </message>
+    <message>
+        <source>An error occurred while moving the Orders to the Archive Database.  The Archive Database procedure has been aborted and your Database has been left as it was.</source>
+        <translation>Beim Verschieben der Bestellungen in die Archivdatenbank ist ein Fehler aufgetreten.  Die Archivierung wurde abgebrochen, Ihre Datenbank ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The earlier Archive Database has been kept as:</source>
+        <translation>Die bisherige Archivdatenbank wurde aufbewahrt als:</translation>
+    </message>
 </context>
 </TS>

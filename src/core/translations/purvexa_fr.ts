@@ -8305,5 +8305,13 @@ Voulez-vous continuer ?</translation>
         <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
         <translation>La base de données de PROGRAM_NAME ne peut pas encore être ouverte, cette importation doit donc être remise à plus tard.  Une fois PROGRAM_NAME démarré, vous pourrez importer depuis les menus Fournisseurs et Produits.</translation>
     </message>
+    <message>
+        <source>An error occurred while moving the Orders to the Archive Database.  The Archive Database procedure has been aborted and your Database has been left as it was.</source>
+        <translation>Une erreur s'est produite lors du déplacement des commandes vers la base d'archives.  L'archivage a été interrompu et votre base de données est restée inchangée.</translation>
+    </message>
+    <message>
+        <source>The earlier Archive Database has been kept as:</source>
+        <translation>L'ancienne base d'archives a été conservée sous :</translation>
+    </message>
 </context>
 </TS>

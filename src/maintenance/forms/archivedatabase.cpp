@@ -98,6 +98,7 @@ TfrmArchiveDatabase::TfrmArchiveDatabase(QWidget *owner)
     layout->addLayout(buttons);
     resize(520, sizeHint().height());
 
+    connect(dtpArchiveDate, &QDateEdit::dateChanged, this, &TfrmArchiveDatabase::dtpArchiveDateChange);
     connect(sbtnArchiveDatabaseLocation, &QToolButton::clicked, this,
             &TfrmArchiveDatabase::sbtnArchiveDatabaseLocationClick);
     connect(btnArchive, &QPushButton::clicked, this, &TfrmArchiveDatabase::btnArchiveClick);
@@ -136,6 +137,15 @@ void TfrmArchiveDatabase::FormShow()
         return;
     }
     setLocation(DefaultArchiveDatabasePath(date));
+    namedForDate_ = true;
+}
+
+void TfrmArchiveDatabase::dtpArchiveDateChange()
+{
+    // The proposed name tells the day archived up to; a name the user chose
+    // stays.
+    if (namedForDate_)
+        setLocation(DefaultArchiveDatabasePath(dtpArchiveDate->date()));
 }
 
 void TfrmArchiveDatabase::sbtnArchiveDatabaseLocationClick()
@@ -156,6 +166,7 @@ void TfrmArchiveDatabase::sbtnArchiveDatabaseLocationClick()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".mdb");
+    namedForDate_ = sameFile(path, DefaultArchiveDatabasePath(dtpArchiveDate->date()));
     setLocation(path);
 }
 

@@ -28,6 +28,8 @@ public:
 
     // The date a month back and the default archive for it.
     void FormShow();
+    // The proposed archive follows the day chosen, until the user chose a file.
+    void dtpArchiveDateChange();
     void sbtnArchiveDatabaseLocationClick();
     void btnArchiveClick();
 
@@ -41,6 +43,8 @@ private:
     void setLocation(const QString &path);
 
     bool archived_ = false;
+    // The location is the one proposed for the day shown.
+    bool namedForDate_ = false;
     bool shown_ = false;
 };
 

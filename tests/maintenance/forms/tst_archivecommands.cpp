@@ -155,10 +155,17 @@ void TstArchiveCommands::dialogProposesAMonthBack()
         QVERIFY(dialog.txtArchiveDatabaseLocation->isReadOnly());
         QVERIFY(dialog.btnArchive->isEnabled());
         QVERIFY(!dialog.sbtnArchiveDatabaseLocation->accessibleName().isEmpty());
-        // Another date keeps the file chosen.
+        // The proposed archive is named for the day chosen.
         dialog.dtpArchiveDate->setDate(Today.addDays(-300));
         QCOMPARE(QDir::fromNativeSeparators(dialog.txtArchiveDatabaseLocation->text()),
-                 DefaultArchiveDatabasePath(Today.addDays(-30)));
+                 DefaultArchiveDatabasePath(Today.addDays(-300)));
+        // A file of the user's own choosing stays, whatever the day.
+        const QString own = ArchiveDatabaseFolder() + "Before the move.mdb";
+        chooseFile(own);
+        dialog.sbtnArchiveDatabaseLocation->click();
+        QCOMPARE(QDir::fromNativeSeparators(dialog.txtArchiveDatabaseLocation->text()), own);
+        dialog.dtpArchiveDate->setDate(Today.addDays(-60));
+        QCOMPARE(QDir::fromNativeSeparators(dialog.txtArchiveDatabaseLocation->text()), own);
     });
     QVERIFY(QFileInfo(ArchiveDatabaseFolder()).isDir());
     QVERIFY(messages_->messages.isEmpty());
@@ -230,7 +237,8 @@ void TstArchiveCommands::archiveCommandTellsTheOthers()
             dialog->tbiCancel->click();
     });
     host_->handlers.value("tbiArchiveDatabase")();
-    const QString archive = DefaultArchiveDatabasePath(Today.addDays(-30));
+    // Named for the day chosen.
+    const QString archive = DefaultArchiveDatabasePath(Today);
     QCOMPARE(orderCount(archive), 1);
     QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount - 1);
     QCOMPARE(orderCount(safetyCopy()), TestDb::Sample::OrderCount);
