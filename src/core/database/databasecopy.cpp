@@ -18,7 +18,7 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
             *error = why;
         return false;
     };
-    const QString part = QFileInfo(target).absoluteFilePath() + QStringLiteral(".part");
+    const QString part = databaseCopyWorkPath(target);
     // VACUUM INTO writes only into a new (or empty) file.
     removeDatabaseFile(part);
 
@@ -63,6 +63,11 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     if (error)
         error->clear();
     return true;
+}
+
+QString databaseCopyWorkPath(const QString &target)
+{
+    return QFileInfo(target).absoluteFilePath() + QLatin1String(DatabaseCopyWorkSuffix);
 }
 
 bool replaceFileInOneStep(const QString &source, const QString &target, QString *error)

@@ -14,6 +14,11 @@
 // target is then as it was and no temporary file is left.
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
 
+// The temporary file beside target that copyDatabaseFile writes first:
+// target + ".part".
+inline constexpr const char *DatabaseCopyWorkSuffix = ".part";
+QString databaseCopyWorkPath(const QString &target);
+
 // Puts the file at source in target's place in one rename (same folder or
 // file system), so there is never a moment without a file at target and a
 // failure leaves it as it was. False, with the system's reason, on failure.

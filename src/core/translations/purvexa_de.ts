@@ -8309,5 +8309,9 @@ Möchten Sie fortfahren?</translation>
         <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
         <translation>Die PROGRAM_NAME-Datenbank kann noch nicht geöffnet werden, daher muss dieser Import auf später verschoben werden.  Sobald PROGRAM_NAME gestartet ist, können Sie über die Menüs Lieferanten und Produkte importieren.</translation>
     </message>
+    <message>
+        <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
+        <translation>Die Datenbank wurde von einem anderen Benutzer ersetzt, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
+    </message>
 </context>
 </TS>

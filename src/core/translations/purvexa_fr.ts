@@ -8305,5 +8305,9 @@ Voulez-vous continuer ?</translation>
         <source>The PROGRAM_NAME Database cannot be opened yet, so this import must be left until later.  Once PROGRAM_NAME has started, you can import from the Suppliers and Products menus.</source>
         <translation>La base de données de PROGRAM_NAME ne peut pas encore être ouverte, cette importation doit donc être remise à plus tard.  Une fois PROGRAM_NAME démarré, vous pourrez importer depuis les menus Fournisseurs et Produits.</translation>
     </message>
+    <message>
+        <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
+        <translation>La base de données a été remplacée par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
+    </message>
 </context>
 </TS>
