@@ -390,9 +390,6 @@ void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
-    // A file restored in the database's place is read, not the one it replaced.
-    QSqlDatabase db = TdmOrders::dbKavelund();
-    reopenReplacedDatabaseFile(db);
     reloadOrders();
 }
 
@@ -403,6 +400,9 @@ SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
 
 void TfrmMainKavelundPurvexa::reloadOrders()
 {
+    // A file restored in the database's place is read, not the one it replaced.
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    reopenReplacedDatabaseFile(db);
     LoadOrders();
     FillOrderTree();
 }
