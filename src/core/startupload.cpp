@@ -57,6 +57,10 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     host_.setLoadingPanelVisible(true);
     dm_.close();
 
+    // Whatever the file turns out to be, what killed runs left beside it and
+    // beside the backups goes now rather than when the same command runs again.
+    services_.removeAbandonedWorkFiles();
+
     // An empty file or another program's would only fail every version
     // check: it is named once, and nothing of it is backed up or opened.
     if (IsForeignDatabaseFile(s.DatabaseLocation)) {
@@ -66,8 +70,6 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
             + QStringLiteral("\n\n") + QDir::toNativeSeparators(s.DatabaseLocation));
         return stop(NotADatabase);
     }
-
-    services_.createDailyBackups();
 
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
@@ -98,6 +100,12 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         showDamagedLayout(layoutFaults);
         return stop(DamagedLayout);
     }
+
+    // Only a database that opened and passed the checks is backed up: the
+    // copies of a damaged one would fail, each blaming something else,
+    // before the user learnt what is wrong.
+    dm_.close();
+    services_.createDailyBackups();
 
     if (!dm_.isOpen() && !dm_.open(s.DatabaseLocation)) {
         showCannotLocateDatabase();

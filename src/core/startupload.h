@@ -8,11 +8,13 @@
 class TdmOrders;
 
 // The start-up load: what runs once, shortly after the main window was first
-// shown. It finds the database file, connects to it, makes the daily backups,
-// brings an older database up to date through the upgrade wizards, loads the
-// orders, enables the commands, writes the one-time default rows, loads the
-// users, adds the sample orders on a first run, starts the shared-database
-// poll and shows the overdue alerts.
+// shown. It finds the database file, connects to it, removes what killed
+// backups, restores and archives left behind, brings an older database up to
+// date through the upgrade wizards, checks it, makes the daily backups of a
+// database that passed the checks, loads the orders, enables the commands,
+// writes the one-time default rows, loads the users, adds the sample orders
+// on a first run, starts the shared-database poll and shows the overdue
+// alerts.
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)
@@ -62,6 +64,11 @@ class StartupServices
 public:
     virtual ~StartupServices() = default;
 
+    // Removes the work files that a backup, restore or archive killed before
+    // it ended left beside its targets, under the shared-database lock
+    // (taken as for the backups). When the lock is refused they may be
+    // another computer's work in progress, and stay.
+    virtual void removeAbandonedWorkFiles() = 0;
     // The daily automatic backup, then the local one, while the connection
     // is closed and under the shared-database lock ("Automated Database
     // Backup": taken silently, no audit row, released without an update

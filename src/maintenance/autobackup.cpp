@@ -37,7 +37,8 @@ struct BackupKind {
     QString statusText;
     QString folderNotMadeFirst; // then the folder
     QString folderNotMadeLast;
-    QString copyFailedText;
+    QString copyFailedFirst; // then the reason
+    QString copyFailedLast;
 };
 
 BackupKind automaticKind()
@@ -46,13 +47,10 @@ BackupKind automaticKind()
             TranslateText("Automatically backing up your PROGRAM_NAME Database..."),
             TranslateText("PROGRAM_NAME was unable to create the folder below for the Automatic Database Backup:"),
             TranslateText("The Automatic Database Backup has been aborted."),
-            TranslateText("PROGRAM_NAME was unable to automatically back up the Database.") + QStringLiteral("\n\n")
-                + TranslateText("This may have occurred because you are using a Shared Database and another user is "
-                                "viewing the Database.")
-                + QStringLiteral("\n\n")
-                + TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
-                                "either restart PROGRAM_NAME or use the File->Database->Backup your Database option "
-                                "to create a successful Backup.")};
+            TranslateText("PROGRAM_NAME was unable to automatically back up the Database."),
+            TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
+                          "either restart PROGRAM_NAME or use the File->Database->Backup your Database option "
+                          "to create a successful Backup.")};
 }
 
 BackupKind localKind()
@@ -61,13 +59,24 @@ BackupKind localKind()
             TranslateText("Automatically backing up your PROGRAM_NAME Database Locally..."),
             TranslateText("PROGRAM_NAME was unable to create the folder below for the Automatic Local Database Backup:"),
             TranslateText("The Automatic Local Database Backup has been aborted."),
-            TranslateText("PROGRAM_NAME was unable to automatically locally back up the Database.")
-                + QStringLiteral("\n\n")
-                + TranslateText("This may have occurred because you are using a Shared Database and another user is "
-                                "viewing the Database.")
-                + QStringLiteral("\n\n")
-                + TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
-                                "restart PROGRAM_NAME to create a successful Backup.")};
+            TranslateText("PROGRAM_NAME was unable to automatically locally back up the Database."),
+            TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
+                          "restart PROGRAM_NAME to create a successful Backup.")};
+}
+
+// Why the copy failed, as the system said it. Another user viewing the
+// database is named as a cause only where there are other users.
+QString copyFailedText(const BackupKind &kind, const QString &reason)
+{
+    const QString gap = QStringLiteral("\n\n");
+    QString text = kind.copyFailedFirst;
+    if (!reason.isEmpty())
+        text += gap + reason;
+    if (App().Settings.SharedDatabase)
+        text += gap
+            + TranslateText("This may have occurred because you are using a Shared Database and another user is "
+                            "viewing the Database.");
+    return text + gap + kind.copyFailedLast;
 }
 
 // The ".mdb" files of a folder, hidden ones included, by name so that "the
@@ -120,7 +129,7 @@ void createBackup(const BackupKind &kind, const BackupStatus &status)
         if (!copyBackup(LiveDatabasePath(), target, &error)) {
             // Nothing of today may stay, or the next start would not try again.
             QFile::remove(target);
-            ShowTaskMessage(kind.copyFailedText, IconError, ButtonOk);
+            ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
         }
     }
     FindNewestAutoBackup();

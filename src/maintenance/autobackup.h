@@ -14,7 +14,8 @@
 // (dated before now; among equal dates the first by name); files without a
 // date in their name count but are never deleted. A day's copy that failed
 // leaves no file of that day, so the next start tries again. Failures are
-// told through the message service and never stop the caller.
+// told through the message service, with the system's reason, and never stop
+// the caller.
 
 // Shows what is being done, e.g. in the main window's loading panel.
 using BackupStatus = std::function<void(const QString &text)>;

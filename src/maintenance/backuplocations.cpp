@@ -91,6 +91,12 @@ QString ArchiveSafetyCopyPath()
     return AppPaths::withSlash(App().DocumentsFolder) + QLatin1String(Backups::ArchiveSafetyCopyName);
 }
 
+QString CheckedCopyPath(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".new"));
+}
+
 QString DatedBackupName(const char *prefix, const QDate &day)
 {
     return QLatin1String(prefix) + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".mdb");

@@ -49,6 +49,10 @@ QString DefaultArchiveDatabasePath(const QDate &day);
 // data folder.
 QString ArchiveSafetyCopyPath();
 
+// The checked copy that the manual backup and the restores write beside the
+// file it is to replace: "." + the file's name + ".new" in the same folder.
+QString CheckedCopyPath(const QString &target);
+
 // prefix + "yyyy-MM-dd" + ".mdb".
 QString DatedBackupName(const char *prefix, const QDate &day);
 // The date written after prefix in a backup's name (year, month and day

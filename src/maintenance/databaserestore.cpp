@@ -20,13 +20,6 @@ bool fail(QString *reason, const QString &why)
     return false;
 }
 
-// A file beside target that names what it is for; removed again on failure.
-QString workName(const QString &target)
-{
-    const QFileInfo info(target);
-    return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".new"));
-}
-
 bool hasVersionRow(const QString &path, QString *reason)
 {
     QString version;
@@ -47,7 +40,7 @@ bool hasVersionRow(const QString &path, QString *reason)
 bool MakeManualBackup(const QString &liveDatabase, QString *reason)
 {
     const QString backup = ManualBackupPath();
-    const QString fresh = workName(backup);
+    const QString fresh = CheckedCopyPath(backup);
     if (!copyDatabaseFile(liveDatabase, fresh, reason))
         return false;
     if (QFileInfo::exists(backup)) {
@@ -67,7 +60,7 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason)
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason)
 {
-    const QString checked = workName(liveDatabase);
+    const QString checked = CheckedCopyPath(liveDatabase);
     if (!copyDatabaseFile(backup, checked, reason))
         return false;
     if (!hasVersionRow(checked, reason)) {

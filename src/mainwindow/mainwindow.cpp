@@ -4,6 +4,8 @@
 #include "maincommands.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
 #include "core/displayformat.h"
 #include "core/forms/commandrunner.h"
 #include "core/forms/corecommands.h"
@@ -398,6 +400,9 @@ SharedDatabaseSettings TfrmMainKavelundPurvexa::sharedDatabaseSettings() const
 
 void TfrmMainKavelundPurvexa::reloadOrders()
 {
+    // A file restored in the database's place is read, not the one it replaced.
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    reopenReplacedDatabaseFile(db);
     LoadOrders();
     FillOrderTree();
 }

@@ -10,6 +10,7 @@
 #include "core/users/usersession.h"
 #include "maintenance/autobackup.h"
 #include "maintenance/forms/upgradewizards.h"
+#include "maintenance/workfiles.h"
 #include "orders/charttemplates.h"
 #include "reference/defaultrows.h"
 
@@ -18,6 +19,15 @@ SubsystemStartupServices::SubsystemStartupServices(WindowCommandHost &host,
     : host_(host)
     , showStatus_(std::move(showStatus))
 {
+}
+
+void SubsystemStartupServices::removeAbandonedWorkFiles()
+{
+    // Under the lock no other computer is backing up, restoring or archiving:
+    // whatever work files lie about belong to runs that were killed.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (lock.locked())
+        RemoveAbandonedWorkFiles();
 }
 
 void SubsystemStartupServices::createDailyBackups()

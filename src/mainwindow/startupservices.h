@@ -7,8 +7,9 @@
 class WindowCommandHost;
 
 // The start-up load's calls into the other subsystems: the shared-database
-// lock and the users of the window's CommandHost, the daily backups, the
-// upgrade wizards, and the one-time default rows on dbKavelund.
+// lock and the users of the window's CommandHost, the work files of killed
+// runs, the daily backups, the upgrade wizards, and the one-time default rows
+// on dbKavelund.
 class SubsystemStartupServices : public StartupServices
 {
 public:
@@ -16,6 +17,7 @@ public:
     // backups run.
     SubsystemStartupServices(WindowCommandHost &host, std::function<void(const QString &)> showStatus = {});
 
+    void removeAbandonedWorkFiles() override;
     void createDailyBackups() override;
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
 

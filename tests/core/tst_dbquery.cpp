@@ -1,5 +1,6 @@
 // Storing and reading values, the statement helper and transactions.
 
+#include "core/database/databasecopy.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
@@ -50,6 +51,7 @@ private slots:
     void refusedTransactionStoresNothingAndTellsWhyOnce_data();
     void refusedTransactionStoresNothingAndTellsWhyOnce();
     void writeOfOneRowOutsideATransaction();
+    void writeAfterTheFileWasReplaced();
 
 private:
     qint64 insertTask(const QString &text);
@@ -549,6 +551,42 @@ void TstDbQuery::writeOfOneRowOutsideATransaction()
     // A failed statement is no refusal.
     Query broken(db, QStringLiteral("update Tasks set NoSuchColumn = 1"));
     QVERIFY(!broken.execOne());
+    QCOMPARE(messages.texts().size(), 1);
+}
+
+void TstDbQuery::writeAfterTheFileWasReplaced()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    RecordingMessageService messages;
+    const qint64 before = taskCount();
+    // Another computer restores a backup: a copy with one memo more takes the
+    // file's name while this connection still has the old file open.
+    const QString restored = db_->folder() + QStringLiteral("/restored.mdb");
+    QVERIFY(copyDatabaseFile(db_->path(), restored));
+    QVERIFY(TestDb::writeFromAnotherConnection(
+        restored, QStringLiteral("insert into Tasks (OrderID, TaskShort) values (1, 'in the backup')")));
+    QVERIFY(replaceFileInOneStep(restored, db_->path()));
+
+    const RefusedWrites refused(db);
+    {
+        TransactionScope tx(db);
+        QVERIFY(tx.begun());
+        insertTask(QStringLiteral("begun on the old file"));
+        QVERIFY(!tx.commit());
+    }
+    QCOMPARE(messages.texts(),
+             QStringList{"The Database was replaced by another user while you were working. Nothing was stored."});
+    QVERIFY(refused.any());
+    // The connection now reads the restored file, and writes to it.
+    QCOMPARE(taskCount(), before + 1);
+    {
+        TransactionScope tx(db);
+        QVERIFY(insertTask(QStringLiteral("written afterwards")) > 0);
+        QVERIFY(tx.commit());
+    }
+    db.close();
+    QVERIFY(db_->dm().open(db_->path()));
+    QCOMPARE(taskCount(), before + 2);
     QCOMPARE(messages.texts().size(), 1);
 }
 

@@ -146,6 +146,7 @@ void TstStartupLoad::loadsInOrderFromTheDataFolder()
 
     const QStringList expected = {
         "search off", "label", "tree hidden", "panel shown",
+        "work files closed",
         "backups closed",
         "load orders", "commands on",
         // Purchasers and payment methods are only added when the settings ask.
@@ -274,6 +275,9 @@ void TstStartupLoad::damagedFileKeepsTheLoadingPanel()
     QVERIFY(!f_->host.treeVisible);
     QVERIFY(f_->host.panelVisible);
     QVERIFY(!f_->log.contains("load orders"));
+    // A file that does not open is not backed up either: the copies would
+    // only fail, blaming something else first.
+    QVERIFY(f_->log.filter("backups").isEmpty());
     QCOMPARE(TestSupport::readFile(f_->dataPath()), damaged);
 }
 
@@ -382,7 +386,14 @@ void TstStartupLoad::versionChain()
     if (outcome == StartupLoad::Loaded) {
         QVERIFY(f_->messages.messages.isEmpty());
         QVERIFY(f_->log.contains("commands on"));
+        // The day's backups are of the database as it is loaded: after the
+        // upgrades, with the connection closed.
+        QVERIFY(f_->log.contains("backups closed"));
+        if (!ran.isEmpty())
+            QVERIFY(f_->log.indexOf("backups closed") > f_->log.indexOf(ran.last()));
     } else {
+        // Only a database that passed the checks is backed up.
+        QVERIFY(f_->log.filter("backups").isEmpty());
         QCOMPARE(f_->messages.texts(), QStringList{incompatible(finalVersion) + ErrorTail});
         QVERIFY(f_->host.panelVisible);
         QVERIFY(!f_->log.contains("load orders"));
@@ -473,6 +484,7 @@ void TstStartupLoad::damagedLayoutIsNamedAndNotOpened()
     QVERIFY(!f_->host.commandsEnabled);
     QVERIFY(!f_->log.contains("load orders"));
     QVERIFY(!f_->log.contains("load users"));
+    QVERIFY(f_->log.filter("backups").isEmpty());
     QCOMPARE(jobsIn(f_->log), QStringList{});
     QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
     QVERIFY(!App().Settings.SetAttachmentMemosToComplete);

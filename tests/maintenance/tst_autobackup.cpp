@@ -215,27 +215,47 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
 {
     QTest::addColumn<bool>("local");
     QTest::addColumn<bool>("halfWay"); // else the live database is missing
+    QTest::addColumn<bool>("shared");
     QTest::addColumn<QString>("olderBackup");
     QTest::addColumn<QString>("lastAutoBackup");
-    QTest::addColumn<QString>("message");
+    // The message before and after the reason the copy gave.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
 
-    const QString autoFailed = SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to automatically back up the Database."));
-    const QString localFailed =
-        SubstituteTerms(QStringLiteral("PROGRAM_NAME was unable to automatically locally back up the Database."));
+    const QString autoFailed = QStringLiteral("Purvexa was unable to automatically back up the Database.\n\n");
+    const QString localFailed = QStringLiteral("Purvexa was unable to automatically locally back up the Database.\n\n");
+    const QString autoAdvice = QStringLiteral(
+        "\n\nPlease close all other copies of Purvexa that are using the Database and then either restart Purvexa or "
+        "use the File->Database->Backup your Database option to create a successful Backup.");
+    const QString localAdvice = QStringLiteral(
+        "\n\nPlease close all other copies of Purvexa that are using the Database and then restart Purvexa to create "
+        "a successful Backup.");
+    const QString otherUser = QStringLiteral(
+        "\n\nThis may have occurred because you are using a Shared Database and another user is viewing the "
+        "Database.");
     const QString older = autoName(QDate(2026, 4, 1));
-    QTest::addRow("cut off, an older backup") << false << true << older << older << autoFailed;
-    QTest::addRow("cut off, none older") << false << true << QString() << autoName(Today) << autoFailed;
-    QTest::addRow("no live database") << false << false << older << older << autoFailed;
-    QTest::addRow("local cut off") << true << true << older << older << localFailed;
+    QTest::addRow("cut off, an older backup") << false << true << false << older << older << autoFailed << autoAdvice;
+    QTest::addRow("cut off, none older") << false << true << false << QString() << autoName(Today) << autoFailed
+                                         << autoAdvice;
+    QTest::addRow("no live database") << false << false << false << older << older << autoFailed << autoAdvice;
+    QTest::addRow("local cut off") << true << true << false << older << older << localFailed << localAdvice;
+    // Only a shared database has other users who might be the cause.
+    QTest::addRow("shared, cut off") << false << true << true << older << older << autoFailed
+                                     << otherUser + autoAdvice;
+    QTest::addRow("shared, local cut off") << true << true << true << older << older << localFailed
+                                           << otherUser + localAdvice;
 }
 
 void TstAutoBackup::failedCopyLeavesNothingOfToday()
 {
     QFETCH(bool, local);
     QFETCH(bool, halfWay);
+    QFETCH(bool, shared);
     QFETCH(QString, olderBackup);
     QFETCH(QString, lastAutoBackup);
-    QFETCH(QString, message);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    App().Settings.SharedDatabase = shared;
     if (!olderBackup.isEmpty())
         TestSupport::writeFile(autoFolder() + olderBackup, "old");
     if (halfWay)
@@ -253,7 +273,13 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday()
     QCOMPARE(App().Settings.LastAutoBackup, lastAutoBackup);
     QCOMPARE(messages_->messages.size(), 1);
     const TaskMessage &shown = messages_->messages.first();
-    QVERIFY2(shown.text.startsWith(message + QStringLiteral("\n\n")), qPrintable(shown.text));
+    // The reason is the copy's own: the system's words.
+    if (halfWay) {
+        QCOMPARE(shown.text, first + QStringLiteral("disk full") + last);
+    } else {
+        QVERIFY2(shown.text.startsWith(first) && shown.text.endsWith(last), qPrintable(shown.text));
+        QVERIFY2(shown.text.size() > first.size() + last.size(), qPrintable(shown.text));
+    }
     QCOMPARE(shown.icon, int(IconError));
     QCOMPARE(shown.buttons, int(ButtonOk));
 }

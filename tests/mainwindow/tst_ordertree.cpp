@@ -4,6 +4,7 @@
 // reader works them, against a real database file.
 
 #include "core/appglobals.h"
+#include "core/database/databasecopy.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/settings.h"
@@ -624,6 +625,16 @@ void TstOrderTree::refreshCommandReloads()
     w_->command("tbiRefreshDatabase")->trigger();
     QCOMPARE(shownNames().size(), 4);
     QCOMPARE(w_->orderTree().LoadedOrders.size(), std::size_t(4));
+
+    // Another computer restores a backup with one order fewer: the refresh
+    // shows the restored database, not the file it replaced.
+    const QString restored = db_->folder() + QStringLiteral("/restored.mdb");
+    QVERIFY(copyDatabaseFile(db_->path(), restored));
+    QVERIFY(TestDb::writeFromAnotherConnection(
+        restored, QStringLiteral("delete from SupplierOrders where OrderID = (select max(OrderID) from SupplierOrders)")));
+    QVERIFY(replaceFileInOneStep(restored, db_->path()));
+    w_->command("tbiRefreshDatabase")->trigger();
+    QCOMPARE(shownNames().size(), 3);
 }
 
 QTEST_MAIN(TstOrderTree)

@@ -9,6 +9,9 @@
 #include "core/settings.h"
 #include "core/startupload.h"
 #include "core/translation.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
+#include "maintenance/autobackup.h"
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
@@ -19,6 +22,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
@@ -28,9 +32,43 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
+
+const QString LinkError = QStringLiteral(
+    "An Error occurred while Purvexa was initialising the Database Link.  This may have occurred due to a problem "
+    "with the Installation, an Upgrade or with your computer.\n\nTo prevent problems occurring, your Order "
+    "Information will not be loaded.  Please note that Purvexa may encounter other errors if you continue to use "
+    "it.\n\nTo repair your Database, please see the Purvexa Help File for information on contacting our Support "
+    "team.");
+
+// A program of this user and settings folder that starts the day's backup
+// under the shared lock and is killed half-way through the copy, before it
+// could tidy up or release the lock.
+int backupKilledHalfWay(const QString &settingsFolder, const QString &dataFolder, const QString &database,
+                        const QDateTime &now)
+{
+    Clock::setNow(now);
+    TestSupport::useFolders(settingsFolder, dataFolder);
+    App().Settings.DatabaseLocation = database;
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = QStringLiteral("Robin Quill");
+    FakeWindowHost host;
+    host.settings = SharedDatabaseSettingsFrom(App().Settings, App().AppDataFolder, App().DocumentsFolder);
+    DatabaseLockScope lock(host.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (!lock.locked())
+        return 100;
+    SetBackupCopierForTests([](const QString &source, const QString &target, QString *) {
+        const QByteArray whole = TestSupport::readFile(source);
+        TestSupport::writeFile(target + QStringLiteral(".part"), whole.left(whole.size() / 2));
+        std::raise(SIGKILL);
+        return false;
+    });
+    CreateAutoBackup();
+    return 101;
+}
 
 // The main window serves both the commands and the start-up load; its poll
 // timer is one and the same for both.
@@ -64,6 +102,9 @@ private slots:
     void oldDatabaseUpgradedAtStart();
     void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
+    void truncatedDatabaseIsNotBackedUp();
+    void workFilesOfKilledRuns_data();
+    void workFilesOfKilledRuns();
 
 private:
     // A host whose lock settings are the ones in App().Settings.
@@ -319,5 +360,125 @@ void TstStartupServices::readOnlyDatabaseInTheWindow()
     QVERIFY(window.command("tbsReports")->isEnabled());
 }
 
-QTEST_MAIN(TstStartupServices)
+void TstStartupServices::truncatedDatabaseIsNotBackedUp()
+{
+    // A real database cut off half-way, as an interrupted copy leaves it.
+    QString error;
+    QVERIFY2(TestDb::createSample(f_->dataPath(), &error), qPrintable(error));
+    const QByteArray whole = TestSupport::readFile(f_->dataPath());
+    TestSupport::writeFile(f_->dataPath(), whole.left(whole.size() / 2));
+    App().Settings.DatabaseLocation = f_->dataPath();
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::LinkFailed);
+    // What is wrong, and nothing about backups of it.
+    QCOMPARE(f_->messages.texts(), QStringList{LinkError});
+    const QDate today = Clock::today();
+    QVERIFY(!QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today)));
+    QVERIFY(!QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)));
+}
+
+void TstStartupServices::workFilesOfKilledRuns_data()
+{
+    QTest::addColumn<bool>("heldByOther");
+    QTest::addRow("lock free") << false;
+    // It may be that computer's backup, restore or archive under way.
+    QTest::addRow("another computer holds the lock") << true;
+}
+
+void TstStartupServices::workFilesOfKilledRuns()
+{
+    QFETCH(bool, heldByOther);
+    f_->makeDatabase(f_->dataPath());
+    App().Settings.SharedDatabase = true;
+    App().Settings.DatabaseLocation = f_->dataPath();
+    App().Settings.Name = "Robin Quill";
+    const QString data = App().DocumentsFolder;
+    const QString today = DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
+    const QString yesterday = DatedBackupName(Backups::AutoBackupPrefix, Clock::today().addDays(-1));
+    const QString lockPath = GetLockFileName(f_->dataPath());
+
+    // Yesterday's start was killed while it copied the day's backup.
+    QProcess killed;
+    killed.setProcessChannelMode(QProcess::ForwardedChannels);
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {"--backup-killed-half-way", App().AppDataFolder, data, f_->dataPath(),
+                  Clock::now().addDays(-1).toString(Qt::ISODate)});
+    QVERIFY(killed.waitForFinished(60000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo::exists(data + "BackupDatabases/" + yesterday + ".part"));
+    QVERIFY(QFileInfo::exists(lockPath));
+    if (heldByOther) {
+        QVERIFY(QFile::remove(lockPath));
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Restore Manual Database Backup", f_->file("other.ini")),
+                 int(LockCreated));
+    }
+
+    // What the other commands leave when killed: the checked copies of a
+    // restore and of a manual backup (with a journal of its own), the
+    // pre-restoral copy's part, and an archive run's safety copy and archive.
+    const QStringList abandoned = {
+        data + "BackupDatabases/" + yesterday + ".part",
+        data + ".KavelundPurvexa.mdb.new",
+        data + ".KavelundPurvexa.mdb.new.part",
+        data + ".KavelundPurvexa-Backup.mdb.new",
+        data + ".KavelundPurvexa-Backup.mdb.new-journal",
+        data + "KavelundPurvexa-PreRestoral.mdb.part",
+        data + "ArchiveDatabaseBackup.mdb.part",
+        data + "ArchivedDatabases/Archive_Database_Apr_06_2024.mdb.part",
+        data + "LocalBackupDatabases/KavelundPurvexa-LocalAutoBackup-2024-05-05.mdb.part",
+    };
+    // The user's and the program's files of those names' neighbourhood: a
+    // backup with the journal an interrupted write left beside it, the
+    // previous manual backup, the pre-restoral copy, an archive and the
+    // earlier archive it replaced, and files the program did not make.
+    const QStringList kept = {
+        data + "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-01.mdb",
+        data + "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-01.mdb-journal",
+        data + "deleted.mdb",
+        data + "KavelundPurvexa-PreRestoral.mdb",
+        data + "ArchivedDatabases/Archive_Database_Apr_06_2024.mdb",
+        data + "ArchivedDatabases/Archive_Database_Mar_01_2024.mdb.bak",
+        data + "KavelundPurvexa.mdb.new",
+        data + ".kavelundpurvexa.mdb.new",
+        data + "notes.part",
+        data + "BackupDatabases/holiday.part",
+    };
+    for (const QString &path : abandoned + kept) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (!QFileInfo::exists(path))
+            TestSupport::writeFile(path, "work");
+    }
+
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    for (const QString &path : abandoned)
+        QVERIFY2(QFileInfo::exists(path) == heldByOther, qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(QFileInfo::exists(f_->dataPath()));
+    // The killed start's lock was this computer's: taken back and released.
+    QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
+    QCOMPARE(QFileInfo::exists(AutoBackupFolder() + today), !heldByOther);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 6 && qstrcmp(argv[1], "--backup-killed-half-way") == 0) {
+        QApplication app(argc, argv);
+        return backupKilledHalfWay(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                   QString::fromLocal8Bit(argv[4]),
+                                   QDateTime::fromString(QString::fromLocal8Bit(argv[5]), Qt::ISODate));
+    }
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstStartupServices test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startupservices.moc"

@@ -78,6 +78,7 @@ class FakeStartupServices : public StartupServices
 public:
     explicit FakeStartupServices(QStringList &log) : log_(log) {}
 
+    void removeAbandonedWorkFiles() override { log_ << QStringLiteral("work files %1").arg(connectionState()); }
     void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override
     {

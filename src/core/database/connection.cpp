@@ -4,9 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 QSqlDatabase addSqliteConnection(const QString &connectionName)
 {
@@ -70,6 +73,58 @@ bool databaseIsWritable(const QSqlDatabase &db)
 }
 
 namespace {
+
+// Which file a name stands for: another file renamed into its place has
+// another inode.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool known = false;
+
+    bool operator==(const FileIdentity &other) const = default;
+};
+
+FileIdentity identityOf(const QString &path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &st) != 0)
+        return {};
+    return {quint64(st.st_dev), quint64(st.st_ino), true};
+}
+
+// The file each open connection was opened on, by connection name.
+struct OpenedFile {
+    QString path;
+    FileIdentity identity;
+};
+
+QHash<QString, OpenedFile> &openedFiles()
+{
+    static QHash<QString, OpenedFile> files;
+    return files;
+}
+
+bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error);
+
+// Opens the file and notes which one it was. The name is looked at before and
+// after: a file renamed into its place meanwhile is opened again, so the note
+// never speaks of another file than the one opened.
+bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *error)
+{
+    openedFiles().remove(db.connectionName());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FileIdentity before = identityOf(path);
+        if (!openWith(db, path, create, error))
+            return false;
+        const FileIdentity after = identityOf(path);
+        if (before == after || attempt == 2) {
+            openedFiles().insert(db.connectionName(), {path, after});
+            return true;
+        }
+    }
+    return false;
+}
+
 bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error)
 {
     auto fail = [&](const QString &reason) {
@@ -112,7 +167,26 @@ bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error
 
 bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
-    return openWith(db, path, false, error);
+    return openAndNote(db, path, false, error);
+}
+
+bool databaseFileReplaced(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return false;
+    const auto found = openedFiles().constFind(db.connectionName());
+    if (found == openedFiles().constEnd() || !found->identity.known)
+        return false;
+    const FileIdentity now = identityOf(found->path);
+    return now.known && !(now == found->identity);
+}
+
+bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error)
+{
+    if (!databaseFileReplaced(db))
+        return false;
+    const QString path = openedFiles().value(db.connectionName()).path;
+    return openAndNote(db, path, false, error);
 }
 
 bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work)
@@ -126,11 +200,12 @@ bool withDatabaseFile(const QString &path, QString *error, const std::function<b
             ok = work(db);
         db.close();
     }
+    openedFiles().remove(name);
     QSqlDatabase::removeDatabase(name);
     return ok;
 }
 
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
-    return openWith(db, path, true, error);
+    return openAndNote(db, path, true, error);
 }

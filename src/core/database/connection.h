@@ -28,6 +28,19 @@ bool openDatabaseFile(QSqlDatabase &db, const QString &path, QString *error = nu
 // with a reason, when the file cannot be opened; else work's result.
 bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work);
 
+// Whether another file now carries the name of the file the open connection
+// was opened on: a restore (on this computer or another) puts a copy in the
+// database's place by renaming it over the old file, and a connection still
+// open on the old one reads the data from before and can store nothing. A
+// file that is no longer there at all counts as not replaced: there is
+// nothing to open instead.
+bool databaseFileReplaced(const QSqlDatabase &db);
+
+// Opens the connection again on its file when that was replaced (as
+// databaseFileReplaced). True when it did; false when nothing was replaced
+// or the opening failed (error then says why and the connection is closed).
+bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error = nullptr);
+
 // Opens a file that may not exist yet, creating it. Only for code that makes
 // a new database on purpose.
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error = nullptr);

@@ -83,7 +83,7 @@ bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString
 
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error)
 {
-    const QString part = QFileInfo(target).absoluteFilePath() + QStringLiteral(".part");
+    const QString part = databaseCopyWorkPath(target);
     if (!makeCheckedDatabaseCopy(source, part, error))
         return false;
 
@@ -99,6 +99,11 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     if (error)
         error->clear();
     return true;
+}
+
+QString databaseCopyWorkPath(const QString &target)
+{
+    return QFileInfo(target).absoluteFilePath() + QLatin1String(DatabaseCopyWorkSuffix);
 }
 
 bool settleDatabaseJournal(const QString &path, QString *error)

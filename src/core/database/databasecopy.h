@@ -38,6 +38,11 @@ bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString
 // one stays (another program is writing the file, or it is no database).
 bool settleDatabaseJournal(const QString &path, QString *error = nullptr);
 
+// The temporary file beside target that copyDatabaseFile writes first:
+// target + ".part".
+inline constexpr const char *DatabaseCopyWorkSuffix = ".part";
+QString databaseCopyWorkPath(const QString &target);
+
 // Puts the file at source in target's place in one rename (same folder or
 // file system), so there is never a moment without a file at target and a
 // failure leaves it as it was. A journal beside either name is settled

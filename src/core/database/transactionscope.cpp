@@ -1,5 +1,6 @@
 #include "core/database/transactionscope.h"
 
+#include "core/database/connection.h"
 #include "core/messages.h"
 
 #include <QHash>
@@ -48,6 +49,9 @@ QString refusalText(Refusal why)
     switch (why) {
     case Refusal::LockLost:
         return TranslateText("The Database Lock was removed by another user while you were working. Nothing was "
+                             "stored.");
+    case Refusal::DatabaseReplaced:
+        return TranslateText("The Database was replaced by another user while you were working. Nothing was "
                              "stored.");
     case Refusal::RowChanged:
         break;
@@ -110,8 +114,19 @@ TransactionScope::TransactionScope(const QSqlDatabase &db)
         error_ = QStringLiteral("The database is not open.");
         return;
     }
-    int &depth = state(db_.connectionName()).depth;
+    ConnectionState &s = state(db_.connectionName());
+    int &depth = s.depth;
+    bool replaced = false;
     if (depth == 0) {
+        // Never written through a handle on a file that is no longer the
+        // database: the new one is opened, and this transaction, begun on
+        // what was read from the old one, stores nothing.
+        if (databaseFileReplaced(db_)) {
+            QSqlDatabase reopened = db_;
+            if (!reopenReplacedDatabaseFile(reopened, &error_))
+                return;
+            replaced = true;
+        }
         // Take the write lock at once: a deferred transaction that later
         // needs to write can fail with "busy" without the busy wait helping.
         active_ = run(QStringLiteral("BEGIN IMMEDIATE"));
@@ -119,8 +134,14 @@ TransactionScope::TransactionScope(const QSqlDatabase &db)
         savepoint_ = QStringLiteral("scope%1").arg(depth);
         active_ = run(QStringLiteral("SAVEPOINT ") + savepoint_);
     }
-    if (active_)
+    if (active_) {
         ++depth;
+        if (replaced)
+            s.refusal = Refusal::DatabaseReplaced;
+    } else if (replaced) {
+        ++s.refusals;
+        ShowTaskMessage(refusalText(Refusal::DatabaseReplaced), IconWarning, ButtonOk);
+    }
 }
 
 TransactionScope::~TransactionScope()

@@ -19,8 +19,11 @@
 //
 // A transaction can be refused although every statement ran: a write found
 // its row no longer as the command read it (RefuseTransaction, usually
-// through Query::execOne), or this computer lost the shared-database lock
-// (the connection's WriteLockCheck). Its commit then fails and stores
+// through Query::execOne), this computer lost the shared-database lock
+// (the connection's WriteLockCheck), or the database file was replaced since
+// the connection opened it (checked as the outermost scope begins; the
+// connection is then opened on the new file, so nothing is ever written
+// through the old one). Its commit then fails and stores
 // nothing, and once it has ended the user reads why, instead of the reports
 // told about it meanwhile.
 //
@@ -71,6 +74,10 @@ enum class Refusal {
     RowChanged,
     // Another computer removed this computer's shared-database lock.
     LockLost,
+    // Another file was put in the database's place (a restore) since the
+    // connection opened it: the connection is opened on the new file, and
+    // what the command read came from the old one.
+    DatabaseReplaced,
 };
 
 // Refuses the transaction open on db's connection: every scope's commit on

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/commandhost.h"
 #include "core/users/usersession.h"
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
@@ -95,6 +96,10 @@ void SharedDatabase::MarkRefreshed()
 void SharedDatabase::reload()
 {
     ++reloads_;
+    // A restore puts another file in the database's place: the old one, still
+    // open here, holds the data from before it and can store nothing.
+    QSqlDatabase db = database();
+    reopenReplacedDatabaseFile(db);
     // Another computer may have added, changed or deleted users as well.
     host_.userSession().LoadUsers();
     host_.reloadOrders();
@@ -108,7 +113,10 @@ bool SharedDatabase::ReloadIfChangedByOther()
         return false;
     host_.stopUpdatePoll();
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
-    if (!sharingActive(s) || !IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh))
+    // A file put in the database's place is read in whether or not its
+    // notice was seen (or written at all).
+    if (!databaseFileReplaced(database())
+        && (!sharingActive(s) || !IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh)))
         return false;
     ShowInfoMessage(TranslateText(QStringLiteral(
                         "PROGRAM_NAME has detected that your Database has been updated by another User.  It will now "
@@ -252,7 +260,8 @@ void SharedDatabase::tmrDBUpdateCheckTimer()
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
     // An open dialog may hold the loaded orders: wait for the next round.
     if (sharingActive(s) && !ModalDialogOpen()) {
-        if (IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh))
+        if (databaseFileReplaced(database())
+            || IsDatabaseUpdatedByOther(lockPathFor(s), s.UserName, writerId(s), LastRefresh))
             reload();
         host_.updateRestoreMenuCaptions();
     }

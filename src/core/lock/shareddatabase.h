@@ -29,8 +29,10 @@ public:
     SharedDatabase &operator=(const SharedDatabase &) = delete;
 
     // Reloads and tells the user when another computer changed the data since
-    // the last refresh; true when it reloaded (the command then stops). Stops
-    // the poll; it runs again when the command ends.
+    // the last refresh, or put another file in the database's place (a
+    // restore); true when it reloaded (the command then stops). Stops the
+    // poll; it runs again when the command ends. Every reload first opens the
+    // connection again on a file that replaced the one it had open.
     bool ReloadIfChangedByOther();
 
     // Takes the lock for a command; true when the command may go on. A lock

@@ -8316,6 +8316,8 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>The earlier Archive Database has been kept as:</source>
         <translation>Die bisherige Archivdatenbank wurde aufbewahrt als:</translation>
+        <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
+        <translation>Die Datenbank wurde von einem anderen Benutzer ersetzt, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
     </message>
 </context>
 </TS>

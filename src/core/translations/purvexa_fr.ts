@@ -8312,6 +8312,8 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>The earlier Archive Database has been kept as:</source>
         <translation>L'ancienne base d'archives a été conservée sous :</translation>
+        <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
+        <translation>La base de données a été remplacée par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
     </message>
 </context>
 </TS>

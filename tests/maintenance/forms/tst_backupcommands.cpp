@@ -6,14 +6,18 @@
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/guardedcommand.h"
 #include "core/settings.h"
 #include "maintenance/backuplocations.h"
 #include "maintenance/databaserestore.h"
 #include "maintenance/forms/backupcommands.h"
+#include "platform/clock.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/othercomputer.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/upgraderecorder.h"
@@ -36,6 +40,17 @@ int orderCount(const QString &path)
     return DbRows::countIn(path, QStringLiteral("SupplierOrders"));
 }
 
+const QString ReloadMessage = QStringLiteral(
+    "Purvexa has detected that your Database has been updated by another User.  It will now automatically update "
+    "its database and you will then be able to try your action again.");
+
+// The orders another computer's connection reads.
+int ordersSeenBy(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("select count(*) from SupplierOrders")) && q.next() ? q.value(0).toInt() : -1;
+}
+
 } // namespace
 
 class TstBackupCommands : public QObject
@@ -53,6 +68,8 @@ private slots:
     void answeredNo();
     void refusedWithoutAdministrator();
     void restoreOfAnOlderVersionIsUpgraded();
+    void otherComputerWorksOnTheRestoredFile_data();
+    void otherComputerWorksOnTheRestoredFile();
 
 private:
     void addOrder(const QString &number);
@@ -86,6 +103,7 @@ void TstBackupCommands::init()
 
 void TstBackupCommands::cleanup()
 {
+    Clock::setNow(QDateTime());
     host_.reset();
     messages_.reset();
     dm_.reset();
@@ -232,6 +250,70 @@ void TstBackupCommands::restoreOfAnOlderVersionIsUpgraded()
              qPrintable(messages_->texts().join('\n')));
     QCOMPARE(UpgradeFiles::versionOf(db_), QStringLiteral("4.0.0"));
     QCOMPARE(orderCount(db_), 6);
+}
+
+void TstBackupCommands::otherComputerWorksOnTheRestoredFile_data()
+{
+    // How the other computer comes to the restored file: its poll, or its
+    // next command (which reloads first and is repeated, as the user does).
+    // Without the notice (an older program restored, or it was lost) only
+    // the file itself tells.
+    QTest::addColumn<bool>("byPoll");
+    QTest::addColumn<bool>("notice");
+    QTest::addRow("poll") << true << true;
+    QTest::addRow("next command") << false << true;
+    QTest::addRow("poll, no notice") << true << false;
+    QTest::addRow("next command, no notice") << false << false;
+}
+
+void TstBackupCommands::otherComputerWorksOnTheRestoredFile()
+{
+    QFETCH(bool, byPoll);
+    QFETCH(bool, notice);
+    const QDateTime start(QDate(2026, 5, 4), QTime(9, 0));
+    Clock::setNow(start);
+    host_->handlers.value("tbiDatabaseBackup")();
+    addOrder("P-BEFORE");
+    // Ben's computer has the database open and has read it as it is now.
+    OtherComputer ben(db_, dir_->filePath(QStringLiteral("ben.ini")), QStringLiteral("Ben"));
+    QVERIFY(ben.ready);
+    ben.host.shared.MarkRefreshed();
+    QCOMPARE(ordersSeenBy(OtherComputer::db()), TestDb::Sample::OrderCount + 1);
+
+    Clock::setNow(start.addSecs(60));
+    messages_->answers = {mrOk, mrYes};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QVERIFY2(messages_->texts().contains("Manual Database Backup Restoral Completed."),
+             qPrintable(messages_->texts().join('\n')));
+    if (!notice)
+        QVERIFY(QFile::remove(noticePath()));
+    messages_->messages.clear();
+
+    Clock::setNow(start.addSecs(120));
+    if (byPoll) {
+        ben.host.shared.tmrDBUpdateCheckTimer();
+        QCOMPARE(messages_->texts(), QStringList{});
+    } else {
+        GuardedCommand first(ben.host, Right::None, ActionText(Actions::CancelOrder, QStringLiteral("PO-1001")));
+        QVERIFY(!first.begun());
+        QCOMPARE(messages_->texts(), QStringList{ReloadMessage});
+        messages_->messages.clear();
+    }
+    QCOMPARE(ben.host.reloads, 1);
+    // What Ben reloaded is the restored database.
+    QCOMPARE(ordersSeenBy(OtherComputer::db()), TestDb::Sample::OrderCount);
+
+    {
+        GuardedCommand cmd(ben.host, Right::None, ActionText(Actions::CancelOrder, QStringLiteral("PO-1001")));
+        QVERIFY(cmd.begun());
+        QVERIFY(OtherComputer::exec(QStringLiteral("insert into SupplierOrders (PurchaseOrderNo) values ('P-BEN')")));
+        cmd.changed();
+    }
+    QCOMPARE(messages_->texts(), QStringList{});
+    // His change and its audit row are in the database that everyone opens.
+    TdmOrders::dbKavelund().close();
+    QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount + 1);
+    QCOMPARE(DbRows::countIn(db_, QStringLiteral("Audit")), 1);
 }
 
 QTEST_MAIN(TstBackupCommands)
