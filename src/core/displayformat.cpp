@@ -101,9 +101,7 @@ QString formatSection(const QString &section, double magnitude, const DisplayLoc
     if (!seenPlaceholder)
         return prefix;
     const int decimals = fracZeros + fracHashes;
-    // Round half away from zero, as the stored amounts were always shown.
-    const double scale = std::pow(10.0, decimals);
-    double rounded = std::floor(magnitude * scale + 0.5 + 1e-9) / scale;
+    const double rounded = RoundAsShown(magnitude, decimals);
     QString text = QString::number(rounded, 'f', decimals);
     QString intPart = text.section(QLatin1Char('.'), 0, 0);
     QString fracPart = decimals > 0 ? text.section(QLatin1Char('.'), 1, 1) : QString();
@@ -122,6 +120,14 @@ QString formatSection(const QString &section, double magnitude, const DisplayLoc
 }
 
 } // namespace
+
+double RoundAsShown(double value, int decimals)
+{
+    // Half away from zero, as the stored amounts were always shown.
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::floor(std::fabs(value) * scale + 0.5 + 1e-9) / scale;
+    return value < 0 ? -magnitude : magnitude;
+}
 
 QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale)
 {

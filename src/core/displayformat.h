@@ -27,6 +27,10 @@ struct DisplayLocale {
 // sections "positive;negative;zero".
 QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale = DisplayLocale::system());
 
+// The value rounded to that many decimals as FormatFloat shows it: half away
+// from zero, so a file written from an amount says what the window shows.
+double RoundAsShown(double value, int decimals);
+
 // A date and time with a format: d dd ddd dddd, m mm mmm mmmm (minutes after
 // h), yy yyyy, h hh, n nn, s ss, am/pm, "/" and ":" the locale's separators,
 // text in quotes copied.

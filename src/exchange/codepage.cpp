@@ -1,5 +1,8 @@
 #include "exchange/codepage.h"
 
+#include <QList>
+#include <QString>
+
 namespace {
 
 // The characters 0x80 to 0x9F of Windows-1252; the rest is Latin-1.
@@ -55,4 +58,51 @@ QString DecodeCodePage(QByteArrayView bytes, CodePage page)
         *out++ = QChar(b < 0x80 ? char16_t(b) : highCharacter(b, page));
     }
     return text;
+}
+
+namespace {
+
+// The byte that stands for c in the page; 0 when the page lacks it.
+char byteFor(char32_t c, CodePage page)
+{
+    if (c < 0x80)
+        return char(c);
+    for (int b = 0x80; b <= 0xFF; ++b)
+        if (highCharacter(static_cast<unsigned char>(b), page) == c)
+            return char(b);
+    return 0;
+}
+
+} // namespace
+
+QByteArray EncodeCodePage(QStringView text, CodePage page, char replacement)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c == 0) {
+            out += replacement;
+            continue;
+        }
+        if (const char b = byteFor(c, page)) {
+            out += b;
+            continue;
+        }
+        // The letter without its accents, when the page holds all of it.
+        const QString plain = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+        QByteArray base;
+        bool whole = !plain.isEmpty();
+        for (const char32_t part : plain.toUcs4()) {
+            if (QChar::category(part) == QChar::Mark_NonSpacing)
+                continue;
+            const char b = part == 0 ? 0 : byteFor(part, page);
+            if (!b) {
+                whole = false;
+                break;
+            }
+            base += b;
+        }
+        out += whole && !base.isEmpty() ? base : QByteArray(1, replacement);
+    }
+    return out;
 }

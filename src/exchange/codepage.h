@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -12,3 +13,8 @@ enum class CodePage {
 };
 
 QString DecodeCodePage(QByteArrayView bytes, CodePage page);
+
+// The text in the code page, for a program that reads only that page. A
+// character the page lacks is written as its letter without the accent
+// where the page has that ("ő" as "o"), else as replacement.
+QByteArray EncodeCodePage(QStringView text, CodePage page, char replacement = '?');

@@ -168,8 +168,9 @@ TipPicker::TipPicker(int count, RandomSource random)
 
 void TipPicker::pickFirst()
 {
-    // The last tip is never the first one shown; the others are equally likely.
-    show(count_ > 1 ? random_(count_ - 1) : 0);
+    // One draw over every tip, moved one back: the first tip takes two
+    // draws and the last none.
+    show(qMax(0, random_(count_) - 1));
 }
 
 void TipPicker::show(int index)

@@ -59,7 +59,8 @@ public:
     TipPicker(int count, RandomSource random);
 
     int index() const { return index_; }
-    // The tip the dialog opens on: any but the last, each as likely.
+    // The tip the dialog opens on: never the last, the first twice as
+    // likely as each of the others.
     void pickFirst();
     // Shows that index; one before the first or past the last shows the first.
     void show(int index);

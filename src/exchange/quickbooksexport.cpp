@@ -1,18 +1,23 @@
 #include "exchange/quickbooksexport.h"
 
+#include "core/displayformat.h"
 #include "core/numbertext.h"
+#include "exchange/codepage.h"
 #include "orders/orderrecords.h"
 
 #include <QLocale>
 #include <QStringList>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
+// The amount in cents as the window and the documents show it.
 qint64 cents(double amount)
 {
-    return std::llround(amount * 100.0);
+    return std::llround(RoundAsShown(amount, 2) * 100.0);
 }
 
 // "05.00", "1234.50", "-12.30": at least two integer digits, as QuickBooks'
@@ -52,13 +57,17 @@ QString dateText(const QDateTime &date)
     return date.isValid() ? date.date().toString(QStringLiteral("MM/dd/yy")) : QString();
 }
 
-// A tab or line break inside a value would start a new column or line.
+// A tab or line break inside a value would start a new column or line. A
+// double quote makes a reader that honours quotes read on to the next one,
+// across tabs: such a value is quoted whole, its own quotes doubled.
 QString field(QString value)
 {
     for (QChar &c : value) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     }
+    if (value.contains(QLatin1Char('"')))
+        value = QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return value;
 }
 
@@ -93,9 +102,22 @@ QByteArray IifOrderFile(const TOrder &order)
         splits.push_back({cents(order.DeliveryTotal), field(order.DeliveryPriceDescription), QStringLiteral("1"),
                           priceText(order.DeliveryCost), QString()});
     }
-    qint64 total = 0;
-    for (const Split &s : splits)
-        total += s.amount;
+    // The transaction is the order's gross as shown and printed. Each split
+    // is rounded by itself, so their sum may miss it by a cent or so: the
+    // largest split takes the difference and the transaction balances.
+    qint64 total = cents(order.OrderTotal);
+    if (splits.empty()) {
+        total = 0;
+    } else {
+        qint64 sum = 0;
+        auto largest = splits.begin();
+        for (auto it = splits.begin(); it != splits.end(); ++it) {
+            sum += it->amount;
+            if (std::llabs(it->amount) > std::llabs(largest->amount))
+                largest = it;
+        }
+        largest->amount += total - sum;
+    }
 
     QString out;
     addLine(out, {QStringLiteral("!TRNS"), QStringLiteral("TRNSID"), QStringLiteral("TRNSTYPE"), QStringLiteral("DATE"),
@@ -116,7 +138,8 @@ QByteArray IifOrderFile(const TOrder &order)
                       QStringLiteral("N"), s.quantity, s.price, s.item});
     }
     addLine(out, {QStringLiteral("ENDTRNS")});
-    return out.toUtf8();
+    // QuickBooks' Western European and US versions read Windows-1252.
+    return EncodeCodePage(out, CodePage::Windows1252);
 }
 
 QString IifFileNameFor(const TOrder &order)

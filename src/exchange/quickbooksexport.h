@@ -11,11 +11,15 @@ class TOrder;
 // must have been worked out (CalcOrderTotals), as a loaded order's are.
 //
 // The file is the same on every system: amounts with "." and two decimals
-// and no thousands separator, dates as MM/dd/yy, UTF-8 text, CR LF line ends.
-// Each split's amount is rounded to the cent and the transaction's amount is
-// the negated sum of the rounded splits, so the transaction always balances.
+// and no thousands separator, dates as MM/dd/yy, CR LF line ends, and the
+// text in Windows-1252, which QuickBooks' Western European and US versions
+// read (a character it lacks loses its accent, or becomes "?"). The
+// transaction's amount is the order's gross negated, to the cent as shown
+// and printed; each split is rounded to the cent and the largest one takes
+// the difference that rounding leaves, so the transaction always balances.
 // Tabs and line breaks inside a value become spaces, so a value never shifts
-// the columns.
+// the columns; a value holding a double quote is written in quotes with its
+// own quotes doubled, so a reader that honours quotes reads it whole.
 QByteArray IifOrderFile(const TOrder &order);
 
 // The file name proposed for the order's export: its number with the

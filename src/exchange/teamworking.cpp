@@ -122,6 +122,20 @@ QString DatabaseInFolder(const QString &folder)
     return QFileInfo(found).isFile() ? found : QString();
 }
 
+ExistingDatabase DescribeDatabase(const QString &path)
+{
+    ExistingDatabase found;
+    found.lastChanged = QFileInfo(path).lastModified();
+    found.readable = withDatabaseFile(path, nullptr, [&found](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("select count(*) from SupplierOrders")) || !q.next())
+            return false;
+        found.orders = q.value(0).toInt();
+        return true;
+    });
+    return found;
+}
+
 bool TestFileCreate(const QString &folder)
 {
     const QString path = testFile(folder);
@@ -167,11 +181,19 @@ bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder)
     if (source.isEmpty() || !QFileInfo(source).isFile())
         return false;
     const QString target = folder + QLatin1String(Product::DatabaseFileName);
+    // Another computer's shared database: its orders are not ours to replace.
+    if (!DatabaseInFolder(folder).isEmpty())
+        return false;
+    const QString copy = target + QStringLiteral(".copying");
     QSqlDatabase db = TdmOrders::dbKavelund();
     db.close();
-    // Through SQLite into a checked temporary file, then renamed: never the
-    // bytes of a file in use.
-    const bool copied = !writeFails(target) && copyDatabaseFile(source, target);
+    // Through SQLite into a checked file of our own, then given its name by
+    // a rename that refuses a file which appeared there meanwhile.
+    bool copied = !writeFails(target) && copyDatabaseFile(source, copy);
+    if (copied && !QFile::rename(copy, target)) {
+        removeDatabaseFile(copy);
+        copied = false;
+    }
     const bool reopened = openDatabaseFile(db, source);
     return copied && reopened && QFileInfo(target).isFile();
 }

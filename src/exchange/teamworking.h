@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,15 @@ QString WithFinalSlash(const QString &folder);
 // when there is none.
 QString DatabaseInFolder(const QString &folder);
 
+// What a database already in a chosen folder holds, so that the user knows
+// whose it is before deciding.
+struct ExistingDatabase {
+    bool readable = false; // it opens and has the orders table
+    int orders = 0;        // purchase orders and quote requests
+    QDateTime lastChanged;
+};
+ExistingDatabase DescribeDatabase(const QString &path);
+
 bool TestFileCreate(const QString &folder);
 // Rewrites test.txt with one line: a random whole number from 0 to 99998,
 // kept in number.
@@ -74,7 +84,8 @@ bool TestFileWrite(const QString &folder, int &number);
 // The first line of test.txt is number; the file is then deleted.
 bool TestFileRead(const QString &folder, int number);
 // Copies the database at source into folder through SQLite, checked, with
-// the program's connection closed meanwhile and opened on source again.
+// the program's connection closed meanwhile and opened on source again. A
+// database already in folder is never replaced: the copy fails instead.
 bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder);
 // A connection of its own creates and drops TestTable in the database at path.
 bool TestDatabaseAccess(const QString &path);

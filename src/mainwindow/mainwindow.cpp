@@ -359,10 +359,12 @@ int TfrmMainKavelundPurvexa::WMCopyData(const QString &word)
     if (word.isEmpty())
         return 0;
     if (word == QLatin1String("actorder")) {
-        if (!ModalDialogOpen()) {
+        // One request waits for a command's dialog to close; a later one
+        // while it waits is the same request.
+        ActOrderFlag = true;
+        if (!ModalDialogOpen())
             bringToFront();
-            tmrNewOrderFromACT->start();
-        }
+        tmrNewOrderFromACT->start();
     } else if (word == QLatin1String("showkavelund") || word == QLatin1String(SingleInstance::ShowYourself)) {
         if (!ModalDialogOpen())
             bringToFront();
@@ -383,6 +385,12 @@ void TfrmMainKavelundPurvexa::restartStartupLoad()
 
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
+    // The wizard never opens over a command's dialog: the request is tried
+    // again until that dialog has closed.
+    if (ModalDialogOpen()) {
+        tmrNewOrderFromACT->start();
+        return;
+    }
     tmrNewOrderFromACT->stop();
     ActOrderFlag = false;
     ExchangeServices::NewOrderFromAct(*this, contactManagerFactory_);

@@ -1,11 +1,11 @@
 // The information dialogs' rules and texts: the tutorial turns between its
-// first and last page; the tip of the day opens on any tip but the last, each
-// as likely, and "New Tip" goes round; the copyright notices name every
+// first and last page; the tip of the day opens on the tip one draw from 0 to
+// 13 names, moved one back (the first tip twice as likely, never the last),
+// and "New Tip" goes round; the copyright notices name every
 // library and font the program ships with, and its licence.
 
 #include "exchange/informationtexts.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <vector>
@@ -16,7 +16,9 @@ class TstInformationTexts : public QObject
 
 private slots:
     void tutorialTurnsBetweenItsEnds();
-    void firstTipIsNeverTheLast();
+    void firstTipFromTheDraw_data();
+    void firstTipFromTheDraw();
+    void firstTipIsTwiceAsLikelyAndNeverTheLast();
     void newTipGoesRound();
     void tipsAndPages();
     void copyrightNoticesNameWhatShips_data();
@@ -43,25 +45,44 @@ void TstInformationTexts::tutorialTurnsBetweenItsEnds()
     QCOMPARE(pager.pageLabel(), QStringLiteral("Page 6 of 7"));
 }
 
-void TstInformationTexts::firstTipIsNeverTheLast()
+void TstInformationTexts::firstTipFromTheDraw_data()
 {
-    // A seeded generator: the same draws on every run.
-    QRandomGenerator generator(20261214);
-    const RandomSource seeded = [&generator](int bound) { return int(generator.bounded(bound)); };
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("tip");
+    QTest::addRow("0 is the first tip") << 0 << 1;
+    QTest::addRow("1 is the first tip too") << 1 << 1;
+    QTest::addRow("2 is the second tip") << 2 << 2;
+    QTest::addRow("7 is the seventh tip") << 7 << 7;
+    QTest::addRow("13 is the thirteenth tip") << 13 << 13;
+}
+
+void TstInformationTexts::firstTipFromTheDraw()
+{
+    QFETCH(int, draw);
+    QFETCH(int, tip);
+    // One draw from 0 to 13, moved one back.
+    int asked = 0;
+    TipPicker picker(14, [&](int bound) {
+        asked = bound;
+        return draw;
+    });
+    picker.pickFirst();
+    QCOMPARE(asked, 14);
+    QCOMPARE(picker.index() + 1, tip);
+    QCOMPARE(picker.tipLabel(), QStringLiteral("Tip %1 of 14").arg(tip));
+}
+
+void TstInformationTexts::firstTipIsTwiceAsLikelyAndNeverTheLast()
+{
+    // Every draw once: the first tip comes up twice, the last never, every
+    // other tip once.
     std::vector<int> shown(14, 0);
-    const int opened = 13000;
-    for (int i = 0; i < opened; ++i) {
-        TipPicker picker(14, seeded);
+    for (int draw = 0; draw < 14; ++draw) {
+        TipPicker picker(14, [draw](int) { return draw; });
         picker.pickFirst();
-        QVERIFY(picker.index() >= 0 && picker.index() < 14);
         ++shown[size_t(picker.index())];
     }
-    QCOMPARE(shown[13], 0);
-    // The thirteen others come up alike: about a thousand times each, the
-    // first no more often than the rest.
-    for (int tip = 0; tip < 13; ++tip)
-        QVERIFY2(shown[size_t(tip)] > 850 && shown[size_t(tip)] < 1150,
-                 qPrintable(QStringLiteral("tip %1 shown %2 times").arg(tip + 1).arg(shown[size_t(tip)])));
+    QCOMPARE(shown, (std::vector<int>{2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
 
 void TstInformationTexts::newTipGoesRound()

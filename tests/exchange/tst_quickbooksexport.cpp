@@ -1,9 +1,12 @@
 // An order as a QuickBooks IIF file: the exact bytes for an order with two
 // lines and a delivery charge, the same in an English and a comma-decimal
-// locale; the transaction balances its splits; values holding tabs or line
-// breaks keep the columns; the proposed file name.
+// locale; the transaction is the order's gross as printed (P-Sample01's
+// 45.06) and balances its splits; the text in Windows-1252; values holding
+// tabs, line breaks or double quotes keep the columns; the proposed file
+// name.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "exchange/quickbooksexport.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
@@ -45,6 +48,41 @@ std::unique_ptr<TOrder> twoLinesAndDelivery()
     return order;
 }
 
+// P-Sample01 as the sample orders make it: five black pens at 4.08, one red
+// at 5.20 and one blue at 7.75, each with 17.5% tax, and carriage of 5 with
+// 17.5% tax.
+std::unique_ptr<TOrder> samplePurchaseOrder(double discount)
+{
+    auto order = std::make_unique<TOrder>();
+    order->PurchaseOrderNo = QStringLiteral("P-Sample01");
+    order->CompanyName = QStringLiteral("Brightline Office Supplies");
+    order->OrderCreationDate = QDateTime(QDate(2026, 1, 31), QTime(10, 30));
+    order->OrderDiscount = discount;
+    const struct {
+        const char *code;
+        const char *description;
+        double quantity;
+        double price;
+    } lines[] = {{"565531", "Ballpoint Pens Black (12 pack)", 5, 4.08},
+                 {"821277", "Ballpoint Pens Red (12 pack)", 1, 5.20},
+                 {"189241", "Ballpoint Pens Blue (12 pack)", 1, 7.75}};
+    for (const auto &l : lines) {
+        TOrderItem &item = order->addItem();
+        item.OrderCode = QLatin1String(l.code);
+        item.Description = QLatin1String(l.description);
+        item.Quantity = l.quantity;
+        item.Price = l.price;
+        item.Tax1Rate = 17.5;
+        item.Tax1Used = true;
+    }
+    order->DeliveryCost = 5;
+    order->DeliveryPriceDescription = QStringLiteral("Carriage");
+    order->DeliveryTax1 = 17.5;
+    order->DeliveryTax1Used = true;
+    CalcOrderTotals(*order);
+    return order;
+}
+
 const QByteArray Header = "!TRNS\tTRNSID\tTRNSTYPE\tDATE\tACCNT\tNAME\tCLASS\tAMOUNT\tDOCNUM\tMEMO\tCLEAR\tTOPRINT\t"
                           "NAMEISTAXABLE\tADDR1\t\r\n"
                           "!SPL\tSPLID\tTRNSTYPE\tDATE\tACCNT\tNAME\tCLASS\tAMOUNT\tDOCNUM\tMEMO\tCLEAR\tQNTY\tPRICE\t"
@@ -58,6 +96,24 @@ qint64 amountIn(const QByteArray &line)
     return qRound64(fields.value(7).toDouble() * 100);
 }
 
+// The AMOUNT column of the transaction line and of each split line.
+QByteArray transactionAmount(const QByteArray &file)
+{
+    for (const QByteArray &line : file.split('\n'))
+        if (line.startsWith("TRNS\t"))
+            return line.split('\t').value(7);
+    return {};
+}
+
+QList<QByteArray> splitAmounts(const QByteArray &file)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &line : file.split('\n'))
+        if (line.startsWith("SPL\t"))
+            out << line.split('\t').value(7);
+    return out;
+}
+
 } // namespace
 
 class TstQuickBooksExport : public QObject
@@ -68,7 +124,12 @@ private slots:
     void cleanup();
     void orderFile_data();
     void orderFile();
+    void transactionIsThePrintedGross_data();
+    void transactionIsThePrintedGross();
     void transactionBalancesItsSplits();
+    void textInWindows1252_data();
+    void textInWindows1252();
+    void doubleQuotesKeepTheFieldWhole();
     void orderWithoutItemsOrDelivery();
     void tabsAndLineBreaksKeepTheColumns();
     void proposedFileName();
@@ -105,6 +166,32 @@ void TstQuickBooksExport::orderFile()
     QCOMPARE(IifOrderFile(*order), expected);
 }
 
+void TstQuickBooksExport::transactionIsThePrintedGross_data()
+{
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<QByteArray>("transaction");
+    QTest::addColumn<QList<QByteArray>>("splits");
+    // The lines rounded one by one come to 45.07 and 41.15: the largest
+    // line gives back the cent.
+    QTest::addRow("P-Sample01") << 0.0 << QByteArray("-45.06")
+                                << QList<QByteArray>{"23.96", "06.11", "09.11", "05.88"};
+    QTest::addRow("P-Sample01 with 10 percent discount")
+        << 10.0 << QByteArray("-41.14") << QList<QByteArray>{"21.56", "05.50", "08.20", "05.88"};
+}
+
+void TstQuickBooksExport::transactionIsThePrintedGross()
+{
+    QFETCH(double, discount);
+    QFETCH(QByteArray, transaction);
+    QFETCH(QList<QByteArray>, splits);
+    const std::unique_ptr<TOrder> order = samplePurchaseOrder(discount);
+    // What the window shows and the order document prints as the gross.
+    QCOMPARE(QByteArray("-") + FormatFloat(QStringLiteral("0.00"), order->OrderTotal).toLatin1(), transaction);
+    const QByteArray file = IifOrderFile(*order);
+    QCOMPARE(transactionAmount(file), transaction);
+    QCOMPARE(splitAmounts(file), splits);
+}
+
 void TstQuickBooksExport::transactionBalancesItsSplits()
 {
     // Lines whose totals fall between cents: each split is rounded, and the
@@ -128,8 +215,67 @@ void TstQuickBooksExport::transactionBalancesItsSplits()
     }
     QCOMPARE(splitLines, 3);
     QCOMPARE(transaction, -splits);
-    // And it is the order's total to the cent.
-    QVERIFY(qAbs(double(splits) - order->OrderTotal * 100) <= 1.0);
+    // And it is the order's total to the cent, as shown.
+    QCOMPARE(transaction, -qint64(qRound64(FormatFloat(QStringLiteral("0.00"), order->OrderTotal).toDouble() * 100)));
+}
+
+void TstQuickBooksExport::textInWindows1252_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addRow("Western European letters") << QStringLiteral("Zoë & Søn Café") << QByteArray("Zo\xEB & S\xF8n Caf\xE9");
+    QTest::addRow("euro sign and dashes") << QStringLiteral("Ærø – €uro") << QByteArray("\xC6r\xF8 \x96 \x80uro");
+    QTest::addRow("accents the page lacks") << QStringLiteral("Dvořák Őrség") << QByteArray("Dvor\xE1k Ors\xE9g");
+    QTest::addRow("letters the page lacks") << QStringLiteral("Łódź 東京") << QByteArray("?\xF3" "dz ??");
+}
+
+void TstQuickBooksExport::textInWindows1252()
+{
+    QFETCH(QString, company);
+    QFETCH(QByteArray, written);
+    const std::unique_ptr<TOrder> order = twoLinesAndDelivery();
+    order->CompanyName = company;
+    const QList<QByteArray> lines = IifOrderFile(*order).split('\n');
+    QCOMPARE(lines.value(3).split('\t').value(5), written);
+}
+
+void TstQuickBooksExport::doubleQuotesKeepTheFieldWhole()
+{
+    const std::unique_ptr<TOrder> order = twoLinesAndDelivery();
+    order->Items.front()->Description = QStringLiteral("Ruler 12\" \"steel\"");
+    order->CompanyName = QStringLiteral("\"Alder\" Components");
+    const QByteArray file = IifOrderFile(*order);
+    const QList<QByteArray> lines = file.split('\n');
+    QCOMPARE(lines.value(3).split('\t').value(5), QByteArray("\"\"\"Alder\"\" Components\""));
+    QCOMPARE(lines.value(4).split('\t').value(9), QByteArray("\"Ruler 12\"\" \"\"steel\"\",A-100\""));
+    // A reader that honours quotes finds fourteen fields on each line and
+    // the values as they were.
+    auto readQuoted = [](const QByteArray &line) {
+        QList<QByteArray> fields(1);
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const char c = line.at(i);
+            if (quoted && c == '"' && i + 1 < line.size() && line.at(i + 1) == '"') {
+                fields.last() += '"';
+                ++i;
+            } else if (c == '"' && (quoted || fields.last().isEmpty())) {
+                quoted = !quoted;
+            } else if (c == '\t' && !quoted) {
+                fields << QByteArray();
+            } else if (c != '\r') {
+                fields.last() += c;
+            }
+        }
+        return fields;
+    };
+    const QList<QByteArray> transaction = readQuoted(lines.value(3));
+    QCOMPARE(transaction.size(), 15); // fourteen fields and the empty one after the last tab
+    QCOMPARE(transaction.value(5), QByteArray("\"Alder\" Components"));
+    QCOMPARE(transaction.value(7), QByteArray("-2854.95"));
+    const QList<QByteArray> split = readQuoted(lines.value(4));
+    QCOMPARE(split.size(), 15);
+    QCOMPARE(split.value(9), QByteArray("Ruler 12\" \"steel\",A-100"));
+    QCOMPARE(split.value(13), QByteArray("A-100"));
 }
 
 void TstQuickBooksExport::orderWithoutItemsOrDelivery()

@@ -2,8 +2,9 @@
 // database in a real file with a scripted contact manager: the supplier
 // found by contact, company and e-mail address or added from the contact,
 // the wizard's step 1 starting with it, the first stage offered after a
-// completed wizard, nothing without an open contact database or under
-// another dialog, the hand-over from a second start, and the link's two
+// completed wizard, nothing without an open contact database or over
+// another dialog, the hand-over from a second start (kept while a dialog is
+// open and run once it closes), and the link's two
 // commands on the program's own icons.
 
 #include "core/appglobals.h"
@@ -27,6 +28,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -94,9 +96,10 @@ private slots:
     void notInstalled();
     void contactsSupplierFoundOrAdded_data();
     void contactsSupplierFoundOrAdded();
-    void droppedUnderAnotherDialog();
+    void neverOpensOverAnotherDialog();
     void completedWizardOffersTheFirstStage();
     void handOverOpensTheWizardWithTheSupplier();
+    void handOverWaitsForTheOpenDialog();
     void linkCommandsAskFirst_data();
     void linkCommandsAskFirst();
 
@@ -214,7 +217,7 @@ void TstActOrderFlow::contactsSupplierFoundOrAdded()
     QVERIFY(!ModalDialogOpen());
 }
 
-void TstActOrderFlow::droppedUnderAnotherDialog()
+void TstActOrderFlow::neverOpensOverAnotherDialog()
 {
     TestSupport::ShownWindows shown;
     {
@@ -284,6 +287,42 @@ void TstActOrderFlow::handOverOpensTheWizardWithTheSupplier()
     QCOMPARE(seen.selected, 1);
     QCOMPARE(seen.company, QStringLiteral("Birch Office"));
     QVERIFY(!timer->isActive());
+}
+
+void TstActOrderFlow::handOverWaitsForTheOpenDialog()
+{
+    auto *timer = w_->findChild<QTimer *>("tmrNewOrderFromACT");
+    QVERIFY(timer);
+    timer->setInterval(20);
+    int tries = 0;
+    connect(timer, &QTimer::timeout, this, [&tries] { ++tries; });
+    Step1 seen;
+    QString underOptions;
+    bool optionsShown = false;
+    TestSupport::onNextModal([&](QDialog *options) {
+        optionsShown = true;
+        // Two requests while the options are open: the wizard waits for
+        // them to close, tried again meanwhile, and then runs once.
+        QCOMPARE(w_->WMCopyData(QStringLiteral("actorder")), 22);
+        QCOMPARE(w_->WMCopyData(QStringLiteral("actorder")), 22);
+        QTRY_VERIFY(tries >= 2);
+        underOptions = QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : QString();
+        QVERIFY(w_->actOrderFlag());
+        cancelStep1(seen);
+        options->reject();
+    });
+    QAction *options = w_->command(QStringLiteral("tbiOptions"));
+    QVERIFY(options && options->isEnabled());
+    options->trigger();
+    QVERIFY(optionsShown);
+    QCOMPARE(underOptions, QStringLiteral("TfrmNewOptions"));
+    QTRY_COMPARE(seen.dialog, QStringLiteral("TfrmMainAddAnOrder"));
+    QCOMPARE(seen.selected, 1);
+    QCOMPARE(seen.company, QStringLiteral("Birch Office"));
+    // Nothing is left waiting: the second request was the same one.
+    QVERIFY(!timer->isActive());
+    QVERIFY(!w_->actOrderFlag());
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstActOrderFlow::linkCommandsAskFirst_data()

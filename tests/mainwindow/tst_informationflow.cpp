@@ -4,13 +4,16 @@
 // is first shown, while their settings are on, and a tutorial told not to
 // come back stays away at the next start; the order pop-up offers "Export to
 // QuickBooks..." for a purchase order, not for a quote request, and it writes
-// the order's IIF file where the user chose; a file that cannot be written is
-// reported, and the shared lock is released either way.
+// the order's IIF file where the user chose (for the sample order the gross
+// its document prints); a file that cannot be written is reported, and the
+// shared lock is released either way.
 
 #include "core/appglobals.h"
 #include "core/lock/lockfiles.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
+#include "orders/orderpdf.h"
+#include "orders/orderrecords.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
 #include "support/forms/mainwindowfixture.h"
@@ -27,6 +30,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +76,7 @@ private slots:
     void tutorialToldToStayAway();
     void exportOfferedForPurchaseOrders();
     void exportWritesTheOrdersFile();
+    void exportOfTheSampleOrderIsItsPrintedGross();
     void exportThatCannotWriteSaysSo();
 
 private:
@@ -247,6 +252,47 @@ void TstInformationFlow::exportWritesTheOrdersFile()
                                    "ENDTRNS\t\r\n";
     QVERIFY2(written.startsWith("!TRNS\t") && written.endsWith(transaction), written.constData());
     QCOMPARE(messages_->texts(), QStringList{"Your Order has been exported to QuickBooks IIF Format."});
+}
+
+void TstInformationFlow::exportOfTheSampleOrderIsItsPrintedGross()
+{
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.DemoEntryAdded = false;
+    w_->showSampleOrders();
+    QVERIFY(App().Settings.DemoEntryAdded);
+    const int sampleID = App().Settings.DemoOrderID[0];
+    QVERIFY(w_->orderTree().SelectOrderByID(sampleID));
+    const TOrder *order = w_->orderTree().selectedOrder();
+    QVERIFY(order);
+    QCOMPARE(order->PurchaseOrderNo, QStringLiteral("P-Sample01"));
+    // Its document prints the gross as 45.06.
+    const QString pdf = FindLatestOrderPdf(*order, OrderPdfKind::PurchaseOrder);
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("$45.06")) && !printed.contains(QStringLiteral("45.07")),
+             qPrintable(printed));
+
+    const QString path = files_.filePath(QStringLiteral("P-Sample01.iif"));
+    TestSupport::chooseInNextFileDialog(path);
+    w_->command(QStringLiteral("tbiExportOrderQuickbooks"))->trigger();
+    const QByteArray written = TestSupport::readFile(path);
+    qint64 splits = 0;
+    QByteArray transaction;
+    for (const QByteArray &line : written.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (line.startsWith("TRNS\t"))
+            transaction = fields.value(7);
+        else if (line.startsWith("SPL\t"))
+            splits += qRound64(fields.value(7).toDouble() * 100);
+    }
+    QCOMPARE(transaction, QByteArray("-45.06"));
+    QCOMPARE(splits, qint64(4506));
 }
 
 void TstInformationFlow::exportThatCannotWriteSaysSo()

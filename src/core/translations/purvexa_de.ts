@@ -8318,6 +8318,20 @@ Möchten Sie fortfahren?</translation>
         <translation>Die bisherige Archivdatenbank wurde aufbewahrt als:</translation>
         <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
         <translation>Die Datenbank wurde von einem anderen Benutzer ersetzt, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
+        <source>The Folder you have selected already holds a file named &quot;KavelundPurvexa.mdb&quot; that PROGRAM_NAME cannot read as an Orders Database.  PROGRAM_NAME will not replace it.  Please choose a different Folder for the Shared Folder.</source>
+        <translation>Der ausgewählte Ordner enthält bereits eine Datei namens „KavelundPurvexa.mdb“, die PROGRAM_NAME nicht als Bestelldatenbank lesen kann.  PROGRAM_NAME wird sie nicht ersetzen.  Bitte wählen Sie einen anderen Ordner als freigegebenen Ordner.</translation>
+    </message>
+    <message>
+        <source>The Folder you have selected already holds a PROGRAM_NAME Orders Database (Orders: %1, last changed: %2).  PROGRAM_NAME will not replace it.
+
+Would you like to join this Database instead?  Choose &apos;No&apos; to select a different Folder.</source>
+        <translation>Der ausgewählte Ordner enthält bereits eine PROGRAM_NAME-Bestelldatenbank (Bestellungen: %1, zuletzt geändert: %2).  PROGRAM_NAME wird sie nicht ersetzen.
+
+Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, um einen anderen Ordner auszuwählen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME cannot find the Folder &quot;%1&quot;.  Please check that it can still be reached, or select a different Folder.</source>
+        <translation>PROGRAM_NAME kann den Ordner „%1“ nicht finden.  Bitte prüfen Sie, ob er noch erreichbar ist, oder wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 </TS>

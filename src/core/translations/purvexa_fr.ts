@@ -8314,6 +8314,20 @@ Voulez-vous continuer ?</translation>
         <translation>L'ancienne base d'archives a été conservée sous :</translation>
         <source>The Database was replaced by another user while you were working. Nothing was stored.</source>
         <translation>La base de données a été remplacée par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
+        <source>The Folder you have selected already holds a file named &quot;KavelundPurvexa.mdb&quot; that PROGRAM_NAME cannot read as an Orders Database.  PROGRAM_NAME will not replace it.  Please choose a different Folder for the Shared Folder.</source>
+        <translation>Le dossier sélectionné contient déjà un fichier nommé « KavelundPurvexa.mdb » que PROGRAM_NAME ne peut pas lire comme base de données de commandes.  PROGRAM_NAME ne le remplacera pas.  Veuillez choisir un autre dossier comme dossier partagé.</translation>
+    </message>
+    <message>
+        <source>The Folder you have selected already holds a PROGRAM_NAME Orders Database (Orders: %1, last changed: %2).  PROGRAM_NAME will not replace it.
+
+Would you like to join this Database instead?  Choose &apos;No&apos; to select a different Folder.</source>
+        <translation>Le dossier sélectionné contient déjà une base de données de commandes PROGRAM_NAME (commandes : %1, dernière modification : %2).  PROGRAM_NAME ne la remplacera pas.
+
+Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » pour sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME cannot find the Folder &quot;%1&quot;.  Please check that it can still be reached, or select a different Folder.</source>
+        <translation>PROGRAM_NAME ne trouve pas le dossier « %1 ».  Veuillez vérifier qu&apos;il est toujours accessible, ou sélectionnez un autre dossier.</translation>
     </message>
 </context>
 </TS>

@@ -72,8 +72,9 @@ private:
     TutorialPager pager_;
 };
 
-// The tip of the day: opens on a random tip (never the last); "New Tip" goes
-// round the list. Its check box shows and sets "ShowTips" when it closes.
+// The tip of the day: opens on a random tip (never the last, the first twice
+// as likely as each other one); "New Tip" goes round the list. Its check box
+// shows and sets "ShowTips" when it closes.
 class TfrmTips : public QDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/databaseconnection.h"
+#include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
 #include "core/forms/windowcommandhost.h"
@@ -11,6 +12,7 @@
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
+#include "core/startdefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,6 +393,12 @@ void TfrmTeamWorkingWizard::serverClientNext()
         return;
     }
     run_.server = optServer->isChecked();
+    showSelectionTexts();
+    showPage(tabDatabaseSelection);
+}
+
+void TfrmTeamWorkingWizard::showSelectionTexts()
+{
     lblSelectionTitle->setText(text("Select the Database Shared Folder"));
     const QString second = text("When you have selected your Folder, PROGRAM_NAME will test it to ensure that it can "
                                 "access it correctly and will then set the Database Location to that Folder.");
@@ -398,7 +406,37 @@ void TfrmTeamWorkingWizard::serverClientNext()
         (run_.server ? text("Please select the Shared Folder you wish to copy the PROGRAM_NAME Database to.")
                      : text("Please select the Shared Folder that the PROGRAM_NAME Database is located in."))
         + QStringLiteral("\n\n") + second);
-    showPage(tabDatabaseSelection);
+}
+
+bool TfrmTeamWorkingWizard::joinInsteadOfSharing(const QString &folder)
+{
+    const QString existing = TeamWorking::DatabaseInFolder(folder);
+    if (!run_.server || existing.isEmpty())
+        return true;
+    const TeamWorking::ExistingDatabase found = TeamWorking::DescribeDatabase(existing);
+    if (!found.readable) {
+        ShowInfoMessage(text("The Folder you have selected already holds a file named \"KavelundPurvexa.mdb\" that "
+                             "PROGRAM_NAME cannot read as an Orders Database.  PROGRAM_NAME will not replace it.  "
+                             "Please choose a different Folder for the Shared Folder."));
+        return false;
+    }
+    const QString changed =
+        FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat) + QStringLiteral(" hh:nn"),
+                       found.lastChanged);
+    const int answer = ShowTaskMessage(
+        text("The Folder you have selected already holds a PROGRAM_NAME Orders Database (Orders: %1, last changed: "
+             "%2).  PROGRAM_NAME will not replace it.\n\nWould you like to join this Database instead?  Choose 'No' "
+             "to select a different Folder.")
+            .arg(found.orders)
+            .arg(changed),
+        IconQuestion, ButtonYes | ButtonNo);
+    if (answer != mrYes)
+        return false;
+    // From here on this computer joins the shared database.
+    run_.server = false;
+    optClient->setChecked(true);
+    showSelectionTexts();
+    return true;
 }
 
 void TfrmTeamWorkingWizard::btnBrowseClick()
@@ -435,6 +473,11 @@ void TfrmTeamWorkingWizard::chooseFolder(const QString &chosen)
         ShowInfoMessage(text("You have selected the same Folder that your PROGRAM_NAME Database is currently located "
                              "in.  Your Shared Folder will not be changed."));
     }
+    if (!joinInsteadOfSharing(folder)) {
+        txtDatabaseFolderName->clear();
+        btnNext->setEnabled(false);
+        return;
+    }
     if (!run_.server && TeamWorking::DatabaseInFolder(folder).isEmpty()) {
         refuse(text("PROGRAM_NAME was unable to find an Orders Database in the Folder you have selected.  Please check "
                     "the Shared Folder location of the Database you wish to use."));
@@ -449,8 +492,25 @@ void TfrmTeamWorkingWizard::chooseFolder(const QString &chosen)
 void TfrmTeamWorkingWizard::databaseSelectionNext()
 {
     run_.folder = TeamWorking::WithFinalSlash(QDir::fromNativeSeparators(txtDatabaseFolderName->text()));
-    if (run_.folder.isEmpty() || !QFileInfo(run_.folder).isDir())
+    if (run_.folder.isEmpty())
         return;
+    auto chooseAgain = [this] {
+        txtDatabaseFolderName->clear();
+        btnNext->setEnabled(false);
+    };
+    // The folder was there when it was chosen; a network share may have gone since.
+    if (!QFileInfo(run_.folder).isDir()) {
+        ShowInfoMessage(text("PROGRAM_NAME cannot find the Folder \"%1\".  Please check that it can still be reached, "
+                             "or select a different Folder.")
+                            .arg(QDir::toNativeSeparators(run_.folder)));
+        chooseAgain();
+        return;
+    }
+    // Another computer may have shared its database there since.
+    if (!joinInsteadOfSharing(run_.folder)) {
+        chooseAgain();
+        return;
+    }
     btnNext->setEnabled(false);
     btnBack->setEnabled(false);
     busy_ = true;
@@ -459,21 +519,23 @@ void TfrmTeamWorkingWizard::databaseSelectionNext()
     const bool passed = TeamWorking::RunDatabaseAccessTests(run_, settings, [this](int test, TestStatus status) {
         showStatus(databaseTestStatus, test, status);
     });
+    // The results stay in view while their message is read.
+    if (passed) {
+        settings.SharedDatabase = true;
+        SaveSettings();
+        ShowInfoMessage(text("The Database Access Tests have completed successfully!"));
+        LoadPONumberSettings();
+    } else {
+        ShowInfoMessage(text("A problem occurred while attempting the Database Access Tests.  Please check the "
+                             "Permissions on your Shared Database Folder and ensure that it can be accessed normally.  "
+                             "Press 'Next' again to reattempt the tests."));
+    }
     busy_ = false;
     btnNext->setEnabled(true);
     btnBack->setEnabled(true);
     panDatabaseTest->hide();
-    if (!passed) {
-        ShowInfoMessage(text("A problem occurred while attempting the Database Access Tests.  Please check the "
-                             "Permissions on your Shared Database Folder and ensure that it can be accessed normally.  "
-                             "Press 'Next' again to reattempt the tests."));
-        return;
-    }
-    settings.SharedDatabase = true;
-    SaveSettings();
-    ShowInfoMessage(text("The Database Access Tests have completed successfully!"));
-    LoadPONumberSettings();
-    afterDatabaseTests();
+    if (passed)
+        afterDatabaseTests();
 }
 
 void TfrmTeamWorkingWizard::afterDatabaseTests()
@@ -523,18 +585,20 @@ void TfrmTeamWorkingWizard::pdfFolderNext()
         run_, App().Settings, chkTransferOrderPDF->isChecked(),
         [this](int test, TestStatus status) { showStatus(pdfTestStatus, test, status); },
         [this](const QString &source, const QString &destination) { return transferPdfs(source, destination); });
-    busy_ = false;
-    btnNext->setEnabled(true);
-    panPDFFolderTests->hide();
-    if (!passed) {
+    // The results stay in view while their message is read.
+    if (passed) {
+        ShowInfoMessage(text("The Shared Purchase Order PDF Folder Tests have completed successfully!"));
+        LoadPONumberSettings();
+    } else {
         ShowInfoMessage(text("A problem occurred while attempting the Shared Purchase Order PDF Folder Tests.  Please "
                              "check the Permissions on your Shared Database Folder and ensure that it and all "
                              "Subfolders can be accessed normally.  Press 'Next' again to reattempt the tests."));
-        return;
     }
-    ShowInfoMessage(text("The Shared Purchase Order PDF Folder Tests have completed successfully!"));
-    LoadPONumberSettings();
-    goToNumberingOrEnd();
+    busy_ = false;
+    btnNext->setEnabled(true);
+    panPDFFolderTests->hide();
+    if (passed)
+        goToNumberingOrEnd();
 }
 
 void TfrmTeamWorkingWizard::autonumberNext()

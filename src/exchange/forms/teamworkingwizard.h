@@ -90,6 +90,12 @@ private:
     void btnBrowseClick();
     void btnFinishClick();
     void serverClientNext();
+    // Step 3's title and explanation for the chosen option.
+    void showSelectionTexts();
+    // A server's folder that already holds a database: the user joins it
+    // (the wizard goes on as a client) or chooses another folder (false). It
+    // is never replaced.
+    bool joinInsteadOfSharing(const QString &folder);
     void databaseSelectionNext();
     void pdfFolderNext();
     void autonumberNext();

@@ -1,10 +1,10 @@
 // The information dialogs as a user meets them: the tutorial's Back and Next
 // stop at its first and last page, each page shows its own picture and title,
 // and its check box sets "ShowTutorial" when it closes; the tip of the day
-// opens on a tip the random source picks (never the last), "New Tip" goes
-// round, and its check box sets "ShowTips"; the About box shows the version,
-// the user's name and company, opens the copyright notices, and starts an
-// e-mail to the support address.
+// opens on the tip one draw from 0 to 13 names, moved one back (never the
+// last), "New Tip" goes round, and its check box sets "ShowTips"; the About
+// box shows the version, the user's name and company, opens the copyright
+// notices, and starts an e-mail to the support address.
 
 #include "core/appglobals.h"
 #include "core/settings.h"
@@ -125,13 +125,13 @@ void TstInformationDialogs::newTipGoesRound()
 
 void TstInformationDialogs::tipsOpenOnTheDrawnTip()
 {
-    // The random source is asked for one of the thirteen tips before the last.
+    // One draw from 0 to 13, moved one back: 13 opens on the thirteenth tip.
     int askedBound = 0;
     TfrmTips tips(nullptr, [&askedBound](int bound) {
         askedBound = bound;
         return bound - 1;
     });
-    QCOMPARE(askedBound, 13);
+    QCOMPARE(askedBound, 14);
     QCOMPARE(tips.tipIndex(), 12);
     QCOMPARE(tips.lblTipNumber->text(), QStringLiteral("Tip 13 of 14"));
     QCOMPARE(tips.lblTipTitle->text(), QStringLiteral("Memos and Tasks"));

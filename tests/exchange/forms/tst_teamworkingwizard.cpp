@@ -1,10 +1,13 @@
 // Tools > "Networking and Sharing Wizard..." driven as the user does, on real
 // database files and folders: a server sharing into an empty folder (every
 // test, the copy, the PDF folder with the old PDFs, the shared numbering and
-// the settings file), a client joining a folder without a database, a folder
-// that takes new files but no writing, a shared file that does not open as
-// this program's database, the refusals of the folder choice, the close
-// question and a second run while sharing is on.
+// the settings file, each page's results in view behind its message), a
+// client joining a folder without a database, a server's folder that already
+// holds another computer's database (joined or left, never replaced, also
+// when it arrives before Next), a folder gone before Next, a folder that
+// takes new files but no writing, a shared file that does not open as this
+// program's database, the refusals of the folder choice, the close question
+// and a second run while sharing is on.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -48,6 +51,10 @@ const QString NoDatabaseInFolder = QStringLiteral(
 const QString SameFolderServer = QStringLiteral(
     "You have selected the same Folder that your Purvexa Database is currently located in.  Please choose a "
     "different Folder for the Shared Folder.");
+const QString FolderHoldsADatabase = QStringLiteral(
+    "The Folder you have selected already holds a Purvexa Orders Database (Orders: 2, last changed: 01 Mar 2026 "
+    "14:05).  Purvexa will not replace it.\n\nWould you like to join this Database instead?  Choose 'No' to select a "
+    "different Folder.");
 const QString CloseQuestion = QStringLiteral("Are you sure you want to close the Networking and Sharing Wizard?");
 const QString AgainQuestion = QStringLiteral(
     "You have already setup your Networking and Sharing settings for Purvexa.  Would you like to change your "
@@ -78,6 +85,19 @@ QString connectedFile()
     return q.first() ? QFileInfo(q.raw().value(2).toString()).canonicalFilePath() : QStringLiteral("<error>");
 }
 
+bool execIn(const QString &path, const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        ok = db.open() && QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return ok;
+}
+
 int countRows(const QString &path, const QString &sql)
 {
     int n = -1;
@@ -106,6 +126,10 @@ private slots:
     void cleanup();
     void serverSharesIntoAnEmptyFolder();
     void clientFolderWithoutDatabase();
+    void serverFolderHoldsADatabase_data();
+    void serverFolderHoldsADatabase();
+    void databaseArrivesBeforeNext();
+    void folderGoneBeforeNext();
     void writeFailureStopsTheTests_data();
     void writeFailureStopsTheTests();
     void failingSwitchKeepsTheOldDatabase();
@@ -193,7 +217,16 @@ void TstTeamWorkingWizard::serverSharesIntoAnEmptyFolder()
     QStringList databasePage;
     QStringList pdfPage;
     bool finishedOnLastPage = false;
+    // What the user sees behind each message.
+    QStringList behindMessages;
     runWizard([&](TfrmTeamWorkingWizard *w) {
+        messages_->onShow = [&behindMessages, w](const TaskMessage &) {
+            const bool database = w->panDatabaseTest->isVisible();
+            const bool pdf = w->panPDFFolderTests->isVisible();
+            behindMessages << (database ? statuses(w->databaseTestStatus).join(',')
+                               : pdf    ? statuses(w->pdfTestStatus).join(',')
+                                        : QStringLiteral("no results"));
+        };
         toFolderPage(w, true);
         w->chooseFolder(share_->path());
         QCOMPARE(w->txtDatabaseFolderName->text(), folder);
@@ -218,6 +251,10 @@ void TstTeamWorkingWizard::serverSharesIntoAnEmptyFolder()
     QCOMPARE(databasePage, QStringList(7, QStringLiteral("Passed")));
     QCOMPARE(pdfPage, QStringList(3, QStringLiteral("Passed")));
     QCOMPARE(messages_->texts(), (QStringList{AccessPassed, PdfPassed}));
+    messages_->onShow = nullptr;
+    // The results stay in view until their message has been read.
+    QCOMPARE(behindMessages, (QStringList{QStringList(7, QStringLiteral("Passed")).join(','),
+                                          QStringList(3, QStringLiteral("Passed")).join(',')}));
 
     // The settings, in memory and in the settings file.
     const TSettings &s = App().Settings;
@@ -271,6 +308,131 @@ void TstTeamWorkingWizard::clientFolderWithoutDatabase()
     QVERIFY(!App().Settings.SharedDatabase);
 }
 
+void TstTeamWorkingWizard::serverFolderHoldsADatabase_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addRow("No: another folder") << int(mrNo);
+    QTest::addRow("Yes: join it") << int(mrYes);
+}
+
+void TstTeamWorkingWizard::serverFolderHoldsADatabase()
+{
+    QFETCH(int, answer);
+    // Another computer shared its orders here: two of them, last changed on
+    // 1 March.
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString other = folder + QStringLiteral("KavelundPurvexa.mdb");
+    QVERIFY(TestDb::createSample(other));
+    QVERIFY(execIn(other, QStringLiteral("delete from SupplierOrders where OrderID = 3")));
+    const QDateTime changed(QDate(2026, 3, 1), QTime(14, 5));
+    {
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    QStringList shown;
+    bool joining = false;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        App().Settings.MediumDateFormat = 1; // day first
+        messages_->answers = {answer};
+        w->chooseFolder(share_->path());
+        QCOMPARE(messages_->texts(), QStringList{FolderHoldsADatabase});
+        QCOMPARE(messages_->messages.value(0).buttons, int(ButtonYes | ButtonNo));
+        if (answer == mrNo) {
+            QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+            QVERIFY(!w->btnNext->isEnabled());
+            messages_->answers = {mrYes};
+            w->btnCancel->click();
+            return;
+        }
+        joining = w->optClient->isChecked() && !w->optServer->isChecked();
+        QVERIFY(w->lblSelectionText->text().startsWith(
+            QStringLiteral("Please select the Shared Folder that the Purvexa Database is located in.")));
+        QCOMPARE(w->txtDatabaseFolderName->text(), folder);
+        QVERIFY(w->btnNext->isEnabled());
+        w->btnNext->click();
+        shown = statuses(w->databaseTestStatus);
+        w->btnFinish->click();
+    });
+    // The other computer's orders are all still there.
+    QCOMPARE(countRows(other, QStringLiteral("select count(*) from SupplierOrders")), 2);
+    if (answer == mrNo) {
+        QCOMPARE(QFileInfo(other).lastModified(), changed);
+        QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+        QVERIFY(!App().Settings.SharedDatabase);
+        QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+        // Even asked directly, the copy does not replace it.
+        QVERIFY(!TeamWorking::CopyDatabaseToSharedFolder(db_->path(), folder));
+        QCOMPARE(countRows(other, QStringLiteral("select count(*) from SupplierOrders")), 2);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KavelundPurvexa.mdb"});
+        return;
+    }
+    QVERIFY(joining);
+    QCOMPARE(shown, (QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Passed", "Passed"}));
+    QCOMPARE(App().Settings.DatabaseLocation, other);
+    QVERIFY(App().Settings.SharedDatabase);
+    QCOMPARE(connectedFile(), QFileInfo(other).canonicalFilePath());
+}
+
+void TstTeamWorkingWizard::databaseArrivesBeforeNext()
+{
+    // The folder was empty when chosen; another computer shared its
+    // database there before Next.
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString other = folder + QStringLiteral("KavelundPurvexa.mdb");
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        App().Settings.MediumDateFormat = 1; // day first
+        w->chooseFolder(share_->path());
+        QVERIFY(messages_->messages.isEmpty());
+        QVERIFY(TestDb::createSample(other));
+        QVERIFY(execIn(other, QStringLiteral("delete from SupplierOrders where OrderID = 3")));
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(14, 5)), QFileDevice::FileModificationTime));
+        }
+        messages_->answers = {mrNo};
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
+        QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+        QVERIFY(!w->btnNext->isEnabled());
+        QVERIFY(!w->panDatabaseTest->isVisible());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    // No test ran (none reported), and nothing was written into the folder.
+    QCOMPARE(messages_->texts(), (QStringList{FolderHoldsADatabase, CloseQuestion}));
+    QCOMPARE(countRows(other, QStringLiteral("select count(*) from SupplierOrders")), 2);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KavelundPurvexa.mdb"});
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+}
+
+void TstTeamWorkingWizard::folderGoneBeforeNext()
+{
+    const QString gone = share_->path() + QStringLiteral("/Orders");
+    QVERIFY(QDir().mkpath(gone));
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(gone);
+        QVERIFY(w->btnNext->isEnabled());
+        QVERIFY(QDir(gone).removeRecursively());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
+        QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+        QVERIFY(!w->btnNext->isEnabled());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(messages_->texts(),
+             (QStringList{QStringLiteral("Purvexa cannot find the Folder \"%1/\".  Please check that it can still be "
+                                         "reached, or select a different Folder.")
+                              .arg(gone),
+                          CloseQuestion}));
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+}
+
 void TstTeamWorkingWizard::writeFailureStopsTheTests_data()
 {
     QTest::addColumn<bool>("server");
@@ -291,11 +453,18 @@ void TstTeamWorkingWizard::writeFailureStopsTheTests()
         return path.endsWith(QStringLiteral("/test.txt")) ? QStringLiteral("Permission denied") : QString();
     });
     QStringList shown;
+    QStringList behindMessage;
     runWizard([&](TfrmTeamWorkingWizard *w) {
         toFolderPage(w, server);
         w->chooseFolder(folder);
+        messages_->onShow = [&behindMessage, w](const TaskMessage &) {
+            if (behindMessage.isEmpty() && w->panDatabaseTest->isVisible())
+                behindMessage = statuses(w->databaseTestStatus);
+        };
         w->btnNext->click();
+        messages_->onShow = nullptr;
         shown = statuses(w->databaseTestStatus);
+        QVERIFY(!w->panDatabaseTest->isVisible());
         QCOMPARE(w->pgcWizard->currentWidget(), w->tabDatabaseSelection);
         QVERIFY(w->btnNext->isEnabled());
         QVERIFY(!w->busy());
@@ -305,6 +474,8 @@ void TstTeamWorkingWizard::writeFailureStopsTheTests()
     QCOMPARE(shown, (QStringList{"Passed", "Failed", "Not Tested", copyStatus, "Not Tested", "Not Tested",
                                  "Not Tested"}));
     QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion}));
+    // "Failed" is in view while the message says what to check.
+    QCOMPARE(behindMessage, shown);
     QCOMPARE(App().Settings.DatabaseLocation, db_->path());
     QVERIFY(!App().Settings.SharedDatabase);
     QVERIFY(!App().Settings.SharedDatabaseBackup);
