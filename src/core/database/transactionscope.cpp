@@ -23,6 +23,7 @@ struct DeferredMessage {
 // What the scopes keep per connection name.
 struct ConnectionState {
     int depth = 0; // open scopes
+    std::source_location begunAt; // of the outermost open scope
     // Messages told while a transaction was open.
     QList<DeferredMessage> deferred;
     // Set once the open transaction has been refused.
@@ -103,15 +104,25 @@ bool RefusedWrites::any() const
     return state(connection_).refusals != before_;
 }
 
-TransactionScope::TransactionScope(const QSqlDatabase &db)
+std::optional<std::source_location> OpenTransactionBegunAt(const QString &connection)
+{
+    const auto s = states().constFind(connection);
+    if (s == states().constEnd() || s->depth == 0)
+        return std::nullopt;
+    return s->begunAt;
+}
+
+TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location begunAt)
     : db_(db)
 {
     if (!db_.isOpen()) {
         error_ = QStringLiteral("The database is not open.");
         return;
     }
-    int &depth = state(db_.connectionName()).depth;
+    ConnectionState &s = state(db_.connectionName());
+    int &depth = s.depth;
     if (depth == 0) {
+        s.begunAt = begunAt;
         // Take the write lock at once: a deferred transaction that later
         // needs to write can fail with "busy" without the busy wait helping.
         active_ = run(QStringLiteral("BEGIN IMMEDIATE"));
