@@ -10,19 +10,22 @@
 # there. Every library sees the whole of src/ and static libraries resolve
 # only at the final link, so each library's sources are also checked at build
 # time (CheckLayers.cmake) for includes that point the wrong way: a subsystem
-# ranked above (or beside) the library's own, a widget module reached through
-# its folder name, a forms/ header from an engine. Adding a file needs no
-# CMake edit: every file below the folder belongs to its library.
+# ranked above (or beside) the library's own, a widget module's header, a
+# forms/ header from an engine. Each include is taken as the file it names
+# (beside the including file, or below src/), whatever "../" it holds.
+# Adding a file needs no CMake edit: every file below the folder belongs to
+# its library.
 
 set(PURVEXA_LAYER_CHECK "${CMAKE_CURRENT_LIST_DIR}/CheckLayers.cmake")
 
-# The headers of the widget modules, by name, for the engine check.
+# The headers of the widget modules, by name, for the engine check: the class
+# headers (QDialog) and the files behind them (qdialog.h).
 set(purvexa_widget_headers "")
 foreach(module Widgets PrintSupport Charts)
     get_target_property(dirs Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
     foreach(dir ${dirs})
         if(dir MATCHES "/Qt${module}$" AND IS_DIRECTORY "${dir}")
-            file(GLOB headers RELATIVE "${dir}" "${dir}/Q*")
+            file(GLOB headers RELATIVE "${dir}" "${dir}/Q*" "${dir}/q*.h")
             list(APPEND purvexa_widget_headers ${headers})
         endif()
     endforeach()

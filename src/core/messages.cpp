@@ -1,11 +1,16 @@
 #include "core/messages.h"
 
+#include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
 #include "core/helpbook.h"
 #include "platform/apppaths.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QUrl>
+
+Q_DECLARE_LOGGING_CATEGORY(lcMessages)
 
 namespace {
 
@@ -20,6 +25,38 @@ TaskMessage messageFor(const QString &text, int icon, int buttons)
     return m;
 }
 
+QString placeOf(const std::source_location &where)
+{
+    return QStringLiteral("%1:%2 (%3)")
+        .arg(QString::fromUtf8(where.file_name()))
+        .arg(where.line())
+        .arg(QString::fromUtf8(where.function_name()));
+}
+
+// Every box goes through here: none opens while the program's connection
+// holds a transaction (see messages.h).
+int show(const TaskMessage &message, const std::source_location &caller)
+{
+    const QString connection = QLatin1String(TdmOrders::ConnectionName);
+    const std::optional<std::source_location> begunAt = OpenTransactionBegunAt(connection);
+    if (!begunAt)
+        return MessageService::instance().show(message);
+
+    const bool question = message.buttons != ButtonOk;
+    const QString fault = QStringLiteral("A %1 was shown by %2 while the transaction begun by %3 was open on %4; "
+                                         "roll back or commit first, then tell the user. The %1: %5")
+                              .arg(question ? QStringLiteral("question") : QStringLiteral("message"), placeOf(caller),
+                                   placeOf(*begunAt), connection, message.text);
+    Q_ASSERT_X(false, "ShowTaskMessage", qPrintable(fault));
+    if (question) {
+        qCWarning(lcMessages).noquote() << fault << "-- answered Cancel without asking";
+        return mrCancel;
+    }
+    qCWarning(lcMessages).noquote() << fault << "-- shown once the transaction has ended";
+    ShowAfterTransaction(QSqlDatabase::database(connection, false), message.text, message.icon);
+    return mrOk;
+}
+
 void tellBrowserDidNotStart()
 {
     ShowTaskMessage(TranslateText(QStringLiteral("Unable to start web browser. Please ensure it is correctly setup.")),
@@ -28,14 +65,14 @@ void tellBrowserDidNotStart()
 
 } // namespace
 
-void ShowInfoMessage(const QString &message)
+void ShowInfoMessage(const QString &message, std::source_location caller)
 {
-    MessageService::instance().show(messageFor(message, IconNone, ButtonOk));
+    show(messageFor(message, IconNone, ButtonOk), caller);
 }
 
-int ShowTaskMessage(const QString &message, int iconKind, int buttons)
+int ShowTaskMessage(const QString &message, int iconKind, int buttons, std::source_location caller)
 {
-    return MessageService::instance().show(messageFor(message, iconKind, buttons));
+    return show(messageFor(message, iconKind, buttons), caller);
 }
 
 bool OpenWebOrMailUrl(const QUrl &url)

@@ -4,18 +4,31 @@
 #include "platform/messageservice.h"
 #include "translation.h"
 
+#include <source_location>
+
 class QUrl;
 
 // The program's message boxes, titled with the product name. They go through
 // the installed MessageService, which places them over the window the user
 // is working in; code that shows a message needs no window of its own.
 
+//
+// No box may open while a transaction is open on the program's connection
+// (dbKavelund): it would keep every other computer sharing the file waiting
+// for as long as it stays open. Roll back or commit first, then tell the
+// user; a report inside the transaction goes through ShowAfterTransaction.
+// A debug build stops at such a call, naming the caller and where the
+// transaction began. A release build logs it, holds a message with OK alone
+// until the transaction has ended, and answers a question with mrCancel
+// without asking (the command goes no further).
+
 // Shows a message with an OK button.
-void ShowInfoMessage(const QString &message);
+void ShowInfoMessage(const QString &message, std::source_location caller = std::source_location::current());
 
 // Shows a message with an icon kind and a sum of buttons; returns the modal
 // result of the pressed button (mrYes, mrNo, ...).
-int ShowTaskMessage(const QString &message, int iconKind, int buttons);
+int ShowTaskMessage(const QString &message, int iconKind, int buttons,
+                    std::source_location caller = std::source_location::current());
 
 // Opens a link clicked in a message box with the desktop's handler.
 void OpenHyperlink(const QString &href);

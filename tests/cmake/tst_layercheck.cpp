@@ -1,7 +1,8 @@
 // The build's layer check (cmake/CheckLayers.cmake) run on sources of the
 // test's making: an include of a subsystem ranked above the library's own,
 // or beside it, fails the check with a message naming the file and the
-// rule; includes downwards and within the subsystem pass.
+// rule, however the include spells its way there; includes downwards and
+// within the subsystem pass.
 
 #include <QDir>
 #include <QProcess>
@@ -21,6 +22,7 @@ void TstLayerCheck::includes_data()
 {
     QTest::addColumn<QString>("subsystem");
     QTest::addColumn<QString>("kind");
+    // As written after #include; quoted unless it is in angle brackets.
     QTest::addColumn<QString>("include");
     // Empty: the check passes; else a part of the message it fails with.
     QTest::addColumn<QString>("refusal");
@@ -32,6 +34,11 @@ void TstLayerCheck::includes_data()
                                                       << "";
     QTest::addRow("main window uses exchange forms") << "mainwindow" << "window" << "exchange/forms/x.h" << "";
     QTest::addRow("a Qt header in an engine") << "core" << "engine" << "QString" << "";
+    QTest::addRow("a Qt Gui header by its file name") << "core" << "engine" << "<qimage.h>" << "";
+    QTest::addRow("a print header in forms") << "orders" << "forms" << "<qprinter.h>" << "";
+    QTest::addRow("orders engine reaches core by ../") << "orders" << "engine" << "../core/settings.h" << "";
+    QTest::addRow("reference engine reaches itself by ../") << "reference" << "engine" << "../reference/suppliers.h"
+                                                            << "";
 
     QTest::addRow("reference engine uses orders")
         << "reference" << "engine" << "orders/orderrecords.h" << "reference sits below orders";
@@ -47,6 +54,25 @@ void TstLayerCheck::includes_data()
         << "orders" << "engine" << "core/forms/dialoghelpers.h" << "an engine never includes windows";
     QTest::addRow("an engine includes a widget module")
         << "orders" << "engine" << "QtWidgets/QDialog" << "engine code never uses Qt Widgets";
+
+    QTest::addRow("orders engine reaches the main window by ../")
+        << "orders" << "engine" << "../mainwindow/mainwindow.h" << "orders sits below mainwindow";
+    QTest::addRow("reference reaches orders through its own name")
+        << "reference" << "engine" << "reference/../orders/orderrecords.h" << "reference sits below orders";
+    QTest::addRow("core forms climb out of src and back in")
+        << "core" << "forms" << "core/../../src/mainwindow/mainwindow.h" << "core sits below mainwindow";
+    QTest::addRow("documents reach exchange by ./ and ../")
+        << "documents" << "engine" << "./../exchange/csvreader.h" << "documents sits below exchange";
+    QTest::addRow("an engine reaches windows below it by ../")
+        << "orders" << "engine" << "../reference/forms/managelookup.h" << "an engine never includes windows";
+    QTest::addRow("an engine includes a widget class header")
+        << "core" << "engine" << "<QDialog>" << "engine code never uses Qt Widgets";
+    QTest::addRow("an engine includes a widget header by its file name")
+        << "core" << "engine" << "<qwidget.h>" << "engine code never uses Qt Widgets";
+    QTest::addRow("an engine includes a quoted widget header")
+        << "reference" << "engine" << "QtWidgets/qdialog.h" << "engine code never uses Qt Widgets";
+    QTest::addRow("an engine reaches a widget module from another")
+        << "orders" << "engine" << "<QtCore/../QtPrintSupport/qprinter.h>" << "engine code never uses Qt Widgets";
 }
 
 void TstLayerCheck::includes()
@@ -63,7 +89,8 @@ void TstLayerCheck::includes()
     {
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#include \"" + include.toUtf8() + "\"\n\nint part() { return 1; }\n");
+        const QByteArray named = include.startsWith(QLatin1Char('<')) ? include.toUtf8() : '"' + include.toUtf8() + '"';
+        f.write("#include " + named + "\n\nint part() { return 1; }\n");
     }
     const QString listing = root.filePath(QStringLiteral("sources.txt"));
     {
@@ -76,6 +103,7 @@ void TstLayerCheck::includes()
     check.start(QStringLiteral(PURVEXA_CMAKE),
                 {QStringLiteral("-DKIND=") + kind, QStringLiteral("-DSUBSYSTEM=") + subsystem,
                  QStringLiteral("-DLIBRARY=purvexa_") + subsystem, QStringLiteral("-DSOURCES=") + listing,
+                 QStringLiteral("-DWIDGET_HEADERS=" PURVEXA_WIDGET_HEADERS),
                  QStringLiteral("-DSOURCE_ROOT=") + root.path(), QStringLiteral("-P"),
                  QStringLiteral(PURVEXA_LAYER_CHECK)});
     QVERIFY(check.waitForFinished(60000));

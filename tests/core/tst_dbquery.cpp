@@ -5,9 +5,11 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "core/messages.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -48,6 +50,8 @@ private slots:
     void scopeOnClosedConnectionDoesNotBegin();
     void messagesWaitUntilTheTransactionHasEnded_data();
     void messagesWaitUntilTheTransactionHasEnded();
+    void boxesInsideATransactionAreHeld_data();
+    void boxesInsideATransactionAreHeld();
     void refusedTransactionStoresNothingAndTellsWhyOnce_data();
     void refusedTransactionStoresNothingAndTellsWhyOnce();
     void writeOfOneRowOutsideATransaction();
@@ -436,6 +440,55 @@ void TstDbQuery::messagesWaitUntilTheTransactionHasEnded()
     // With no transaction open, the message is shown at once.
     ShowAfterTransaction(db, QStringLiteral("told at once"));
     QCOMPARE(messages.texts().size(), 3);
+}
+
+void TstDbQuery::boxesInsideATransactionAreHeld_data()
+{
+    QTest::addColumn<QString>("box");
+    // Empty: the question is answered Cancel and never shown.
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<int>("result");
+    QTest::addRow("information") << "info" << "Saved." << int(mrOk);
+    QTest::addRow("error") << "error" << "The order could not be saved." << int(mrOk);
+    QTest::addRow("question") << "question" << "" << int(mrCancel);
+}
+
+void TstDbQuery::boxesInsideATransactionAreHeld()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("A debug build stops at a box shown inside a transaction.");
+#endif
+    QFETCH(QString, box);
+    QFETCH(QString, shownAfter);
+    QFETCH(int, result);
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    RecordingMessageService messages;
+    QList<bool> othersWrote;
+    messages.onShow = [&](const TaskMessage &) { othersWrote << TestDb::writeFromAnotherConnection(db_->path()); };
+    {
+        TransactionScope tx(db);
+        QVERIFY(tx.begun());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown by .*tst_dbquery.* while the transaction begun by .*tst_dbquery")));
+        int answer = mrNone;
+        if (box == QLatin1String("info")) {
+            ShowInfoMessage(QStringLiteral("Saved."));
+            answer = mrOk;
+        } else if (box == QLatin1String("error")) {
+            answer = ShowTaskMessage(QStringLiteral("The order could not be saved."), IconError, ButtonOk);
+        } else {
+            answer = ShowTaskMessage(QStringLiteral("Delete the order?"), IconQuestion, ButtonYes | ButtonNo);
+        }
+        QCOMPARE(answer, result);
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(tx.commit());
+    }
+    if (shownAfter.isEmpty()) {
+        QVERIFY(messages.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(messages.texts(), QStringList{shownAfter});
+    QCOMPARE(messages.messages.at(0).icon, box == QLatin1String("error") ? int(IconError) : int(IconNone));
+    QCOMPARE(othersWrote, QList<bool>{true});
 }
 
 namespace {

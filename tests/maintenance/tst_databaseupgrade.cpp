@@ -8,6 +8,7 @@
 #include "support/upgraderecorder.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -64,6 +65,10 @@ private:
 void TstDatabaseUpgrade::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
+    // A successful run saves the settings.
+    TestSupport::useFolders(dir_->filePath(QStringLiteral("settings")), dir_->filePath(QStringLiteral("data")));
+    QVERIFY(QDir().mkpath(App().AppDataFolder));
+    QVERIFY(QDir().mkpath(App().DocumentsFolder));
     db_ = dir_->filePath(QStringLiteral("Orders.mdb"));
     QString error;
     QVERIFY2(TestDb::createSample(db_, &error), qPrintable(error));

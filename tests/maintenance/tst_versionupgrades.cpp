@@ -152,7 +152,10 @@ void TstVersionUpgrades::init()
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("settings"))));
-    App().AppDataFolder = dir_->filePath(QStringLiteral("settings")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(dir_->filePath(QStringLiteral("data"))));
+    // The upgrades save the settings, whose text files and order folder live
+    // in the data folder.
+    TestSupport::useFolders(dir_->filePath(QStringLiteral("settings")), dir_->filePath(QStringLiteral("data")));
     App().Settings = TSettings();
     TSettings &s = App().Settings;
     s.Name = QStringLiteral("Robin Quill");

@@ -24,6 +24,7 @@ struct DeferredMessage {
 // What the scopes keep per connection name.
 struct ConnectionState {
     int depth = 0; // open scopes
+    std::source_location begunAt; // of the outermost open scope
     // Messages told while a transaction was open.
     QList<DeferredMessage> deferred;
     // Set once the open transaction has been refused.
@@ -107,7 +108,15 @@ bool RefusedWrites::any() const
     return state(connection_).refusals != before_;
 }
 
-TransactionScope::TransactionScope(const QSqlDatabase &db)
+std::optional<std::source_location> OpenTransactionBegunAt(const QString &connection)
+{
+    const auto s = states().constFind(connection);
+    if (s == states().constEnd() || s->depth == 0)
+        return std::nullopt;
+    return s->begunAt;
+}
+
+TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location begunAt)
     : db_(db)
 {
     if (!db_.isOpen()) {
@@ -118,6 +127,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db)
     int &depth = s.depth;
     bool replaced = false;
     if (depth == 0) {
+        s.begunAt = begunAt;
         // Never written through a handle on a file that is no longer the
         // database: the new one is opened, and this transaction, begun on
         // what was read from the old one, stores nothing.

@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+#include <source_location>
+
 // Runs a command's writes as one unit: everything written while the scope is
 // alive is undone unless commit() succeeded, so no error path (early return,
 // exception) leaves half a change in the file.
@@ -34,7 +37,10 @@
 class TransactionScope
 {
 public:
-    explicit TransactionScope(const QSqlDatabase &db);
+    // begunAt names the command in the messages that find a box shown while
+    // the transaction is open.
+    explicit TransactionScope(const QSqlDatabase &db,
+                              std::source_location begunAt = std::source_location::current());
     ~TransactionScope();
 
     TransactionScope(const TransactionScope &) = delete;
@@ -67,6 +73,10 @@ private:
 // rolled back, in the order told. OK is its only button: a question needs its
 // answer before the transaction begins.
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind = IconNone);
+
+// Where the outermost transaction open on the named connection was begun;
+// nothing when none is open there.
+std::optional<std::source_location> OpenTransactionBegunAt(const QString &connection);
 
 // Why a transaction stores nothing although its statements ran.
 enum class Refusal {

@@ -20,6 +20,7 @@
 #include "support/othercomputer.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/testsupport.h"
 #include "support/upgraderecorder.h"
 
 #include <QDir>
@@ -90,7 +91,8 @@ void TstBackupCommands::init()
     QVERIFY2(TestDb::createSample(db_, &error), qPrintable(error));
     App().Settings = TSettings();
     App().Settings.DatabaseLocation = db_;
-    App().DocumentsFolder = dir_->filePath(QStringLiteral("docs")) + QLatin1Char('/');
+    TestSupport::useFolders(dir_->filePath(QStringLiteral("settings")), dir_->filePath(QStringLiteral("docs")));
+    QVERIFY(QDir().mkpath(App().AppDataFolder));
     QVERIFY(QDir().mkpath(App().DocumentsFolder));
     dm_ = std::make_unique<TdmOrders>();
     QVERIFY(dm_->open(db_));
