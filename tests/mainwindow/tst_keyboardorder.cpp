@@ -235,19 +235,23 @@ private:
         w_->FillOrderTree();
         QTRY_VERIFY(QApplication::focusWidget());
     }
-    // Opens a menu of the menu bar by its Alt key and runs its command by
-    // the arrow keys and Return.
+    // Opens the menu bar's "Quotes/Orders" by its Alt key, goes on to the
+    // menu wanted by the arrow keys (not every menu has a key of its own),
+    // and runs its command by the arrow keys and Return.
     void runFromMenu(const QString &menuName, const QString &command)
     {
+        QMenu *orders = w_->menu(QStringLiteral("tbsOrders"));
         QMenu *menu = w_->menu(menuName);
-        const qsizetype amp = menu ? menu->title().indexOf(QLatin1Char('&')) : -1;
-        if (amp < 0 || amp + 1 >= menu->title().size()) {
-            keys_->problems << menuName + QStringLiteral(" has no key");
+        const qsizetype amp = orders ? orders->title().indexOf(QLatin1Char('&')) : -1;
+        if (!menu || amp < 0 || amp + 1 >= orders->title().size()) {
+            keys_->problems << QStringLiteral("no menu to start from");
             return;
         }
-        press(Qt::Key(menu->title().at(amp + 1).toUpper().unicode()), Qt::AltModifier);
-        if (!QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; })) {
-            keys_->problems << menuName + QStringLiteral(" does not open");
+        press(Qt::Key(orders->title().at(amp + 1).toUpper().unicode()), Qt::AltModifier);
+        for (int i = 0; i < 12 && QApplication::activePopupWidget() != menu; ++i)
+            press(Qt::Key_Right);
+        if (QApplication::activePopupWidget() != menu) {
+            keys_->problems << menuName + QStringLiteral(" not reached from the menu bar");
             return;
         }
         for (int i = 0; i < 20 && (!menu->activeAction() || menu->activeAction()->objectName() != command); ++i)
@@ -574,6 +578,13 @@ void TstKeyboardOrder::supplierImportByKeys()
         for (int i = 0; i < 5; ++i)
             press(Qt::Key_Down);
         pressButton(QStringLiteral("btnChooseFile"));
+        // As for the main window: the offscreen desktop does not give the
+        // wizard its activation back when the file dialog closes.
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d) || !QTest::qWaitFor([] { return QApplication::focusWidget(); })) {
+            keys_->problems << QStringLiteral("the wizard is not active again after the file dialog");
+            return;
+        }
         pressButton(QStringLiteral("btnNext"));
         // The preview: the first row stays the start; Tab leaves the grid for
         // the titles box.
