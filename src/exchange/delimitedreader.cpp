@@ -234,9 +234,12 @@ QString DecodeImportText(const QByteArray &bytes)
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return DecodeCodePage(bytes, CodePage::Windows1252);
+    if (utf8.hasError())
+        text = DecodeCodePage(bytes, CodePage::Windows1252);
+    // Old DOS programs end a file with this mark; it is no row.
+    if (text.endsWith(QChar(0x1A)))
+        text.chop(1);
+    return text;
 }
 
 QStringList ImportTextLines(const QString &text)
@@ -260,11 +263,10 @@ QStringList ImportTextLines(const QString &text)
 
 bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records)
 {
-    // Tabs, form feeds and the end-of-file mark of old DOS programs occur in
-    // text files too.
+    // Tabs and form feeds occur in text files too.
     for (const QString &line : lines)
         for (QChar c : line)
-            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f') && c != QChar(0x1A))
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
                 return false;
     return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
 }

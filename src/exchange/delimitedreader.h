@@ -100,7 +100,8 @@ private:
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
 // without one, valid UTF-8 is read as such, anything else as Windows-1252
-// (the "€" and curly quotes of a Windows export come through).
+// (the "€" and curly quotes of a Windows export come through). A DOS
+// end-of-file mark at the end is left out.
 QString DecodeImportText(const QByteArray &bytes);
 // The text's lines without their terminators (CR LF, LF or CR), as a list
 // editor reads a file: a final terminator ends the last line, it does not

@@ -281,6 +281,7 @@ void TstDelimitedReader::decoding_data()
     QTest::addRow("UTF-16 little-endian") << le << sample;
     QTest::addRow("UTF-16 big-endian") << be << sample;
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
+    QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
 }
 
 void TstDelimitedReader::decoding()

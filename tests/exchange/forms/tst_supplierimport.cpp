@@ -462,6 +462,16 @@ void TstSupplierImportForm::mappingFitsAndOpensByKeys()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tree));
     // The title is not edited by the key.
     QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("E-mail Address"));
+    // Escape leaves the list as it was, and the wizard open.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(tree, Qt::Key(key));
+    box = tree->findChild<QComboBox *>(QStringLiteral("cbTargetField"));
+    QVERIFY(box);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(targetOf(w, 1), QStringLiteral("EmailAddress"));
+    QVERIFY(w.isVisible());
     QVERIFY(messages_->texts().isEmpty());
 }
 
