@@ -585,7 +585,8 @@ bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
         const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
             || key->key() == Qt::Key_Enter;
         QTreeWidgetItem *item = tvFieldMappings->currentItem();
-        if (opens && key->modifiers() == Qt::NoModifier && item && item->parent()) {
+        const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (opens && plain && item && item->parent()) {
             tvFieldMappings->editItem(item, TargetColumn);
             return true;
         }
