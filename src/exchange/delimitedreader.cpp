@@ -1,37 +1,34 @@
 #include "exchange/delimitedreader.h"
 
+#include "core/translation.h"
 #include "exchange/codepage.h"
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 const QChar Quote = QLatin1Char('"');
-const QString EmptyField = QStringLiteral("\"\"");
 
-// Where a line of a field that runs over several lines stands.
-enum class LineClass { No, DoNotProcess, StartOfLine, EndOfLine, NoRemoveCommas, MiddleLine };
-
-// Blanks each delimiter met between quotes; inside tells whether the line
-// begins inside a quoted field.
-void blankQuotedDelimiters(QString &line, QChar delimiter, bool inside)
+bool isBlank(QChar c)
 {
-    for (QChar &c : line) {
-        if (c == Quote)
-            inside = !inside;
-        else if (inside && c == delimiter)
-            c = QLatin1Char(' ');
-    }
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
 } // namespace
 
+struct TDelimitedReader::QuotedField {
+    QString text;
+    int line = 0;       // the line its closing quote stands on
+    qsizetype next = 0; // where the text after the closing quote and its blanks goes on
+};
+
 DelimitedReaderOptions SupplierImportReaderOptions(SupplierImportSource source)
 {
     DelimitedReaderOptions o;
-    o.fillEmptyOutlookFields = source == SupplierImportSource::Outlook;
-    o.normaliseMultiLineFields =
-        source == SupplierImportSource::OutlookExpress || source == SupplierImportSource::ExcelOrCustom;
+    o.quotedFieldsOnly = source == SupplierImportSource::Act || source == SupplierImportSource::Maximizer
+        || source == SupplierImportSource::Goldmine;
     o.widthRule = source == SupplierImportSource::Maximizer ? ImportWidthRule::Drop : ImportWidthRule::Pad;
     return o;
 }
@@ -40,10 +37,30 @@ DelimitedReaderOptions ProductImportReaderOptions(ProductImportSource source)
 {
     DelimitedReaderOptions o;
     o.delimiter = source == ProductImportSource::RsComponents ? QLatin1Char(';') : QLatin1Char(',');
-    o.strayQuoteReplacement = o.delimiter;
-    o.normaliseMultiLineFields = true;
     o.widthRule = ImportWidthRule::Drop;
     return o;
+}
+
+bool IsEmptyImportRecord(const ImportRecord &record)
+{
+    return std::all_of(record.cbegin(), record.cend(), [](const QString &field) { return field.trimmed().isEmpty(); });
+}
+
+QString NoQuotedFieldReason()
+{
+    return TranslateText(QStringLiteral("no field in double quotes"));
+}
+
+QString EmptyRecordReason()
+{
+    return TranslateText(QStringLiteral("every field is empty"));
+}
+
+QString FieldCountReason(int fields, int width)
+{
+    return TranslateText(QStringLiteral("the number of fields (%1) differs from the first record's (%2)"))
+        .arg(fields)
+        .arg(width);
 }
 
 TDelimitedReader::TDelimitedReader(const DelimitedReaderOptions &options)
@@ -51,230 +68,159 @@ TDelimitedReader::TDelimitedReader(const DelimitedReaderOptions &options)
 {
 }
 
-QList<ImportRecord> TDelimitedReader::ParseImportFile(QStringList lines, ImportParseCounts *counts) const
+QList<ImportRecord> TDelimitedReader::ParseImportFile(const QStringList &lines, ImportParseReport *report) const
 {
-    ImportParseCounts found;
-    if (options_.fillEmptyOutlookFields)
-        FillEmptyOutlookFields(lines);
-    if (options_.normaliseMultiLineFields)
-        NormaliseMultiLineFields(lines);
-    ReplaceStrayQuotes(lines);
-
-    const int lineCount = int(lines.size());
-    QList<ImportRecord> records;
-    qsizetype width = -1;
-    while (!lines.isEmpty()) {
-        ImportRecord record;
-        bool endOfRecord = false;
-        do {
-            record << SplitCsvRecords(lines, endOfRecord, &found.skippedLines);
-        } while (!endOfRecord && !lines.isEmpty());
-        if (width < 0)
-            width = record.size();
-        records << record;
-        if (progress)
-            progress(int(records.size()), lineCount);
-    }
-
-    for (qsizetype i = records.size() - 1; i >= 0; --i) {
-        ImportRecord &record = records[i];
-        if (record.size() == width)
-            continue;
-        if (options_.widthRule == ImportWidthRule::Drop) {
-            // Blank lines at the end make a record of nothing: no loss to tell of.
-            if (!(record.size() == 1 && record.constFirst().isEmpty()))
-                ++found.droppedRecords;
-            records.removeAt(i);
-        } else {
-            while (record.size() < width)
-                record << QString();
-        }
-    }
-    if (counts)
-        *counts = found;
+    ImportParseReport own;
+    ImportParseReport &found = report ? *report : own;
+    QList<ImportRecord> records = SplitImportRecords(lines, &found);
+    ApplyWidthRule(records, &found);
     return records;
 }
 
-void TDelimitedReader::FillEmptyOutlookFields(QStringList &lines) const
+QList<ImportRecord> TDelimitedReader::SplitImportRecords(const QStringList &lines, ImportParseReport *report) const
 {
-    for (QString &line : lines)
-        line = FillEmptyFieldsInLine(line);
-}
-
-QString TDelimitedReader::FillEmptyFieldsInLine(const QString &line)
-{
-    if (line.isEmpty())
-        return line;
-    const QChar comma = QLatin1Char(',');
-    QString out;
-    out.reserve(line.size() + 8);
-    if (line.front() == comma)
-        out += EmptyField;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        out += line.at(i);
-        if (line.at(i) == comma && i + 1 < line.size() && line.at(i + 1) == comma)
-            out += EmptyField;
-    }
-    return out;
-}
-
-QString TDelimitedReader::QuoteAllFields(const QString &line) const
-{
-    bool frontAdded = false;
-    bool backAdded = false;
-    return quoteFields(line, frontAdded, backAdded);
-}
-
-QString TDelimitedReader::quoteFields(const QString &line, bool &frontAdded, bool &backAdded) const
-{
-    frontAdded = false;
-    backAdded = false;
-    const QChar d = options_.delimiter;
-    if (!line.contains(d))
-        return line;
-    const QStringList parts = line.split(d);
-    QString out;
-    out.reserve(line.size() + 2 * parts.size());
-    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QString &part = parts.at(i);
-        if (part.isEmpty()) {
-            out += EmptyField;
-        } else if (part.front() == Quote) {
-            out += part;
-        } else {
-            out += Quote + part + Quote;
-            frontAdded = frontAdded || i == 0;
-        }
-        out += d;
-    }
-    QString last = parts.constLast();
-    if (last.isEmpty()) {
-        out += EmptyField;
-        return out;
-    }
-    if (last.front() != Quote) {
-        last.prepend(Quote);
-        frontAdded = frontAdded || parts.size() == 1;
-    }
-    if (last.back() != Quote) {
-        last.append(Quote);
-        backAdded = true;
-    }
-    return out + last;
-}
-
-void TDelimitedReader::NormaliseMultiLineFields(QStringList &lines) const
-{
-    const QChar d = options_.delimiter;
-    QList<LineClass> classes;
-    classes.reserve(lines.size());
-    bool inside = false;
-    for (QString &line : lines) {
-        const qsizetype quotes = line.count(Quote);
-        LineClass c;
-        if (quotes == 0)
-            c = inside ? LineClass::DoNotProcess : LineClass::No;
-        else if (quotes % 2 == 1)
-            c = inside ? LineClass::EndOfLine : LineClass::StartOfLine;
-        else
-            c = inside ? LineClass::MiddleLine : LineClass::NoRemoveCommas;
-        switch (c) {
-        case LineClass::StartOfLine:
-        case LineClass::NoRemoveCommas: blankQuotedDelimiters(line, d, false); break;
-        case LineClass::EndOfLine:
-        case LineClass::MiddleLine: blankQuotedDelimiters(line, d, true); break;
-        case LineClass::DoNotProcess: line.replace(d, QLatin1Char(' ')); break;
-        case LineClass::No: break;
-        }
-        if (quotes % 2 == 1)
-            inside = !inside;
-        classes << c;
-    }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const LineClass c = classes.at(i);
-        if (c == LineClass::DoNotProcess)
+    ImportParseReport found;
+    QList<ImportRecord> records;
+    const int count = int(lines.size());
+    int line = 0;
+    while (line < count) {
+        const int first = line;
+        if (lines.at(line).trimmed().isEmpty()) {
+            ++line;
             continue;
-        bool frontAdded = false;
-        bool backAdded = false;
-        QString line = quoteFields(lines.at(i), frontAdded, backAdded);
-        // The quotes given to a field that began on an earlier line or goes
-        // on in the next come off again; a character the line had of its
-        // own never does.
-        if (!line.isEmpty()) {
-            if (backAdded && (c == LineClass::StartOfLine || c == LineClass::MiddleLine))
-                line.chop(1);
-            if (frontAdded && !line.isEmpty() && (c == LineClass::EndOfLine || c == LineClass::MiddleLine))
-                line.remove(0, 1);
         }
-        lines[i] = line;
+        bool quoted = false;
+        ImportRecord record = readRecord(lines, line, quoted);
+        if (options_.quotedFieldsOnly && !quoted) {
+            found.leftOut.append({first + 1, NoQuotedFieldReason()});
+        } else if (IsEmptyImportRecord(record)) {
+            found.leftOut.append({first + 1, EmptyRecordReason()});
+        } else {
+            records << std::move(record);
+            found.recordLines << first + 1;
+        }
+        if (progress)
+            progress(line, count);
+    }
+    if (report)
+        *report = std::move(found);
+    return records;
+}
+
+void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report) const
+{
+    if (records.isEmpty())
+        return;
+    const qsizetype width = records.constFirst().size();
+    auto lineOf = [report](qsizetype i) {
+        return report && i < report->recordLines.size() ? report->recordLines.at(i) : int(i + 1);
+    };
+    QList<ImportRecord> kept;
+    QList<int> keptLines;
+    QList<ImportLeftOut> dropped;
+    kept.reserve(records.size());
+    keptLines.reserve(records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        ImportRecord &record = records[i];
+        if (record.size() != width && options_.widthRule == ImportWidthRule::Drop) {
+            dropped.append({lineOf(i), FieldCountReason(int(record.size()), int(width))});
+            continue;
+        }
+        while (record.size() < width)
+            record << QString();
+        kept << std::move(record);
+        keptLines << lineOf(i);
+    }
+    records = std::move(kept);
+    if (!report)
+        return;
+    report->recordLines = std::move(keptLines);
+    report->leftOut += dropped;
+    std::stable_sort(report->leftOut.begin(), report->leftOut.end(),
+                     [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
+}
+
+ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, bool &quoted) const
+{
+    const QChar d = options_.delimiter;
+    ImportRecord record;
+    quoted = false;
+    qsizetype at = 0;
+    for (;;) {
+        const QString &s = lines.at(line);
+        qsizetype start = at;
+        // Some programs put a blank after each delimiter, before the quote.
+        while (start < s.size() && isBlank(s.at(start)))
+            ++start;
+        QuotedField field;
+        if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field)) {
+            record << std::move(field.text);
+            quoted = true;
+            line = field.line;
+            at = field.next;
+        } else {
+            qsizetype end = s.indexOf(d, at);
+            if (end < 0)
+                end = s.size();
+            QString text = s.mid(at, end - at);
+            quoted = quoted || text.contains(Quote);
+            record << std::move(text);
+            at = end;
+        }
+        if (at >= lines.at(line).size()) {
+            ++line;
+            return record;
+        }
+        ++at; // the delimiter
     }
 }
 
-void TDelimitedReader::ReplaceStrayQuotes(QStringList &lines) const
+bool TDelimitedReader::readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const
 {
     const QChar d = options_.delimiter;
-    for (QString &line : lines) {
-        const qsizetype n = line.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            if (line.at(i) != Quote)
-                continue;
-            // Next to a delimiter or an end of the line, a quote may open or
-            // close a field.
-            if (i < 2 || i >= n - 2 || line.at(i - 1) == d || line.at(i + 1) == d)
-                continue;
-            line[i] = options_.strayQuoteReplacement;
-        }
-    }
-}
-
-QString TDelimitedReader::SplitCsvRecords(QStringList &lines, bool &endOfRecord, int *skipped) const
-{
-    const QChar d = options_.delimiter;
-    endOfRecord = false;
-    QString collected;
-    qsizetype open = -1;
+    QString text;
+    bool strayQuote = false;
+    int at = line;
+    qsizetype i = open + 1;
     for (;;) {
-        if (lines.isEmpty())
-            return QString();
-        open = lines.constFirst().indexOf(Quote);
-        if (open >= 0)
-            break;
-        if (skipped && !lines.constFirst().trimmed().isEmpty())
-            ++*skipped;
-        lines.removeFirst();
-    }
-    QString s;
-    if (open == lines.constFirst().size() - 1) {
-        // The field starts with a line break, one more for each empty line.
-        do {
-            lines.removeFirst();
-            if (lines.isEmpty())
-                return QString();
-            collected += ImportFieldLineBreak;
-            s = lines.constFirst();
-        } while (s.isEmpty());
-    } else {
-        s = lines.constFirst().mid(open + 1);
-    }
-    for (;;) {
-        const qsizetype q = s.indexOf(Quote);
-        if (q >= 0) {
-            if (q == s.size() - 1) {
-                lines.removeFirst();
-                endOfRecord = true;
-                return collected + s.left(q);
+        const QString &s = lines.at(at);
+        const qsizetype n = s.size();
+        while (i < n) {
+            const qsizetype q = s.indexOf(Quote, i);
+            if (q < 0) {
+                text += QStringView(s).mid(i);
+                break;
             }
-            if (q <= s.size() - 3 && s.at(q + 1) == d && s.at(q + 2) == Quote) {
-                lines.first() = s.mid(q + 2);
-                return collected + s.left(q);
+            text += QStringView(s).mid(i, q - i);
+            if (q + 1 < n && s.at(q + 1) == Quote) {
+                text += Quote;
+                i = q + 2;
+                continue;
             }
+            qsizetype after = q + 1;
+            while (after < n && isBlank(s.at(after)))
+                ++after;
+            if (after == n || s.at(after) == d) {
+                field.text = std::move(text);
+                field.line = at;
+                field.next = after;
+                return true;
+            }
+            // A quote inside the text, as in 3.5" drive: a character of the
+            // field, as long as the field stays on its first line.
+            if (at != line)
+                return false;
+            strayQuote = true;
+            text += Quote;
+            i = q + 1;
         }
-        // The field goes on in the next line.
-        collected += s + ImportFieldLineBreak;
-        lines.removeFirst();
-        if (lines.isEmpty())
-            return QString();
-        s = lines.constFirst();
+        // A field runs on into the next line only from a clean start: a stray
+        // quote ends nowhere beyond its own line.
+        if (strayQuote || at + 1 >= lines.size())
+            return false;
+        text += ImportFieldLineBreak;
+        ++at;
+        i = 0;
     }
 }
 
@@ -288,9 +234,12 @@ QString DecodeImportText(const QByteArray &bytes)
     }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return DecodeCodePage(bytes, CodePage::Windows1252);
+    if (utf8.hasError())
+        text = DecodeCodePage(bytes, CodePage::Windows1252);
+    // Old DOS programs end a file with this mark; it is no row.
+    if (text.endsWith(QChar(0x1A)))
+        text.chop(1);
+    return text;
 }
 
 QStringList ImportTextLines(const QString &text)
@@ -310,4 +259,14 @@ QStringList ImportTextLines(const QString &text)
     if (start < n)
         lines << text.mid(start);
     return lines;
+}
+
+bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records)
+{
+    // Tabs and form feeds occur in text files too.
+    for (const QString &line : lines)
+        for (QChar c : line)
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
+                return false;
+    return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
 }

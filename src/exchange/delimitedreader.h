@@ -10,11 +10,11 @@
 
 // The reader of the text files the supplier and product imports take in:
 // exports of contact managers, mail programs, spreadsheets and two
-// distributors' catalogues. It is no general CSV parser: it expects every
-// field in double quotes, lets a quoted field run over several lines, and
-// first repairs the known habits of each producing program (empty fields
-// left unquoted, delimiters inside quoted text, stray quotes inside a
-// field). Each import configures it for the program the user names.
+// distributors' catalogues. Fields are parted by one delimiter; a field in
+// double quotes may hold the delimiter, doubled quotes (one quote each) and
+// line breaks. Exports are not always clean, so a quote that cannot open or
+// close a field is taken as a character of its field, and a field that
+// never closes properly ends with its own line: no record after it is lost.
 
 // What becomes of records whose field count differs from the first one's.
 enum class ImportWidthRule {
@@ -24,12 +24,9 @@ enum class ImportWidthRule {
 
 struct DelimitedReaderOptions {
     QChar delimiter = QLatin1Char(',');
-    // What a double quote that can neither open nor close a field becomes.
-    QChar strayQuoteReplacement = QLatin1Char('\'');
-    // Outlook leaves empty fields unquoted.
-    bool fillEmptyOutlookFields = false;
-    // Blanks delimiters inside quoted text and quotes every field.
-    bool normaliseMultiLineFields = false;
+    // Programs that put every field in quotes write nothing else as data: a
+    // record without any quote is left out.
+    bool quotedFieldsOnly = false;
     ImportWidthRule widthRule = ImportWidthRule::Pad;
 };
 
@@ -48,50 +45,70 @@ inline const QString ImportFieldLineBreak = QStringLiteral("\n\r");
 // One record: its field texts in file order.
 using ImportRecord = QStringList;
 
-// What a parse found besides the records: the lines it skipped because they
-// held no field, and the records the width rule dropped.
-struct ImportParseCounts {
-    int skippedLines = 0;
-    int droppedRecords = 0;
+// True when no field of the record holds more than blanks.
+bool IsEmptyImportRecord(const ImportRecord &record);
+
+// A row of the file that was not imported: the line it begins on (from 1)
+// and why.
+struct ImportLeftOut {
+    int line = 0;
+    QString reason;
+    bool operator==(const ImportLeftOut &) const = default;
 };
+
+// What a parse found besides the records.
+struct ImportParseReport {
+    // The line (from 1) each record returned begins on, in step with them.
+    QList<int> recordLines;
+    // The rows it did not return, in file order.
+    QList<ImportLeftOut> leftOut;
+};
+
+// Why a row was left out, as the final message names it.
+QString NoQuotedFieldReason();
+QString EmptyRecordReason();
+QString FieldCountReason(int fields, int width);
 
 class TDelimitedReader
 {
 public:
     explicit TDelimitedReader(const DelimitedReaderOptions &options);
 
-    // Told after each record: its number k (from 1) and the number of lines
-    // to read, for "Line k of N".
+    // Told as the lines are read: the line k reached (from 1) of the
+    // lineCount lines, for "Line k of N".
     std::function<void(int k, int lineCount)> progress;
 
-    // Repairs and splits the lines (consumed) into records, then applies the
-    // width rule.
-    QList<ImportRecord> ParseImportFile(QStringList lines, ImportParseCounts *counts = nullptr) const;
+    // The records of the lines, the width rule applied.
+    QList<ImportRecord> ParseImportFile(const QStringList &lines, ImportParseReport *report = nullptr) const;
 
-    // The repairs, one by one (as ParseImportFile runs them).
-    void FillEmptyOutlookFields(QStringList &lines) const;
-    static QString FillEmptyFieldsInLine(const QString &line);
-    void NormaliseMultiLineFields(QStringList &lines) const;
-    QString QuoteAllFields(const QString &line) const;
-    void ReplaceStrayQuotes(QStringList &lines) const;
-    // The next field of the lines (consumed as far as read); endOfRecord is
-    // set when the field closed its record. skipped counts the lines passed
-    // over for holding no quote.
-    QString SplitCsvRecords(QStringList &lines, bool &endOfRecord, int *skipped = nullptr) const;
+    // Every record of the lines as the file has them. Blank lines hold no
+    // record; records that hold no text, or no quote where quotedFieldsOnly
+    // asks for one, are left out.
+    QList<ImportRecord> SplitImportRecords(const QStringList &lines, ImportParseReport *report = nullptr) const;
+
+    // The width rule, the first record giving the width. The report's record
+    // lines, when given, are kept in step.
+    void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr) const;
 
 private:
-    // QuoteAllFields, telling whether a quote was put before the first part
-    // and after the last.
-    QString quoteFields(const QString &line, bool &frontAdded, bool &backAdded) const;
+    struct QuotedField;
+    ImportRecord readRecord(const QStringList &lines, int &line, bool &quoted) const;
+    bool readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const;
 
     DelimitedReaderOptions options_;
 };
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
 // without one, valid UTF-8 is read as such, anything else as Windows-1252
-// (the "€" and curly quotes of a Windows export come through).
+// (the "€" and curly quotes of a Windows export come through). A DOS
+// end-of-file mark at the end is left out.
 QString DecodeImportText(const QByteArray &bytes);
 // The text's lines without their terminators (CR LF, LF or CR), as a list
 // editor reads a file: a final terminator ends the last line, it does not
 // start another.
 QStringList ImportTextLines(const QString &text);
+
+// Whether the lines read as delimited text: no control character that only
+// a binary file (a picture, a program) holds, and some record with more
+// than one field.
+bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records);

@@ -47,28 +47,66 @@ bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines)
     return true;
 }
 
-QString StoredImportText(const QString &fieldText)
+QString StoredImportText(const QString &fieldText, bool keepLineBreaks)
 {
-    QString out = fieldText;
-    for (QChar &c : out)
-        if (c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
+    QString out;
+    out.reserve(fieldText.size() + 8);
+    const qsizetype n = fieldText.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = fieldText.at(i);
+        if (c == QLatin1Char('"')) {
+            out += QStringLiteral("''");
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            // One break, whichever pair of characters wrote it.
+            const QChar pair = c == QLatin1Char('\n') ? QLatin1Char('\r') : QLatin1Char('\n');
+            if (i + 1 < n && fieldText.at(i + 1) == pair)
+                ++i;
+            out += keepLineBreaks ? QLatin1Char('\n') : QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
     return out;
 }
 
-QString ImportFinishedMessage(const ImportParseCounts &counts)
+void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles)
 {
+    const qsizetype above = std::clamp<qsizetype>(startRow - 1 + (titles ? 1 : 0), 0, records.size());
+    const int startLine = startRow - 1 < report.recordLines.size() ? report.recordLines.at(startRow - 1) : 0;
+    records.remove(0, above);
+    report.recordLines.remove(0, std::min(above, report.recordLines.size()));
+    report.leftOut.removeIf([startLine](const ImportLeftOut &row) { return row.line < startLine; });
+}
+
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut)
+{
+    constexpr int Named = 100;
     QString message = TranslateText(QStringLiteral("Your information has now been Imported!"));
-    if (counts.skippedLines > 0)
-        message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("Lines of the file skipped because they held no field in double quotes: %1."))
-                  .arg(counts.skippedLines);
-    if (counts.droppedRecords > 0)
-        message += QStringLiteral("\r\n\r\n")
-            + TranslateText(QStringLiteral("Records not imported because their number of fields differed from the "
-                                           "first record: %1."))
-                  .arg(counts.droppedRecords);
+    if (leftOut.isEmpty())
+        return message;
+    message += QStringLiteral("\r\n\r\n") + TranslateText(QStringLiteral("These lines of the file were not imported:"));
+    const QString row = TranslateText(QStringLiteral("Line %1: %2"));
+    for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
+        message += QStringLiteral("\r\n") + row.arg(QString::number(leftOut.at(i).line), leftOut.at(i).reason);
+    if (leftOut.size() > Named)
+        message += QStringLiteral("\r\n")
+            + TranslateText(QStringLiteral("... and %1 more lines.")).arg(leftOut.size() - Named);
     return message;
+}
+
+QList<ImportLeftOut> MergedLeftOut(const QList<ImportLeftOut> &read, const QList<ImportLeftOut> &written)
+{
+    QList<ImportLeftOut> all = read + written;
+    std::stable_sort(all.begin(), all.end(), [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
+    return all;
+}
+
+QString NoImportFieldsMessage(int lineCount, QChar delimiter)
+{
+    return TranslateText(QStringLiteral("No field was found in the first %1 lines of this file, read with the "
+                                        "delimiter \"%2\". Please choose the program that created the file, or a "
+                                        "text file whose fields are parted by \"%2\"."))
+        .arg(QString::number(lineCount), QString(delimiter));
 }
 
 QString ImportFailedMessage(int record)

@@ -29,10 +29,10 @@ struct ImportColumn {
 // the others. One result per column, in order.
 QStringList AutoMapFields(const QStringList &titles, const QStringList &targets);
 
-// A field's text as the imports store it: double quotes, line feeds and
-// carriage returns become blanks (the lists and look-ups know imported rows
-// in that form).
-QString StoredImportText(const QString &fieldText);
+// A field's text as the imports store it: a double quote becomes two
+// apostrophes (so 3.5" reads 3.5''); a line break becomes a line feed where
+// the column holds several lines (keepLineBreaks), else one blank.
+QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);
@@ -41,9 +41,21 @@ QStringList SortedImportTargets(const QStringList &columns);
 // maxLines of them when maxLines > 0. False when the file cannot be read.
 bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines = 0);
 
-// The message of a finished import, naming the lines the reader skipped and
-// the records it left out.
-QString ImportFinishedMessage(const ImportParseCounts &counts);
+// The records from the start row on (1 for the first record), without the
+// title row when titles is set; the report's record lines stay in step, and
+// the rows it names above the start row are no longer named.
+void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles);
+
+// The message of a finished import, naming each row of the file that was
+// not imported, with its line and why (the first hundred, then how many
+// more).
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut);
+
+// The rows the reader and the import left out, in file order.
+QList<ImportLeftOut> MergedLeftOut(const QList<ImportLeftOut> &read, const QList<ImportLeftOut> &written);
+
+// What the file page says when the first lines of a file held no field.
+QString NoImportFieldsMessage(int lineCount, QChar delimiter);
 
 // The message of an import that stopped at a record (from 1) that could not
 // be written; those before it stay stored.

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/numbertext.h"
 #include "orders/ordercommit.h"
+#include "reference/products.h"
 #include "reference/referencerows.h"
 #include "reference/supplierrows.h"
 
@@ -118,6 +119,20 @@ public:
         return run_.oneSupplierForAll || mapping_.supplierField < 0 || LoadSupplierCompanies(suppliers_, db_);
     }
 
+    // Why the record is not written; empty when it can be.
+    QString refusal(const ImportRecord &record) const
+    {
+        if (IsEmptyImportRecord(record))
+            return EmptyRecordReason();
+        for (const RunColumns::Column &c : mapping_.columns) {
+            double price = 0;
+            const QString field = fieldOf(record, c.fieldNumber);
+            if (c.kind == RunColumns::Column::Price && !ImportedPrice(field, price, separator_))
+                return TranslateText("the price \"%1\" cannot be read").arg(field);
+        }
+        return {};
+    }
+
     bool write(const ImportRecord &record)
     {
         insert_.bind(QStringLiteral(":supplier"), supplierOf(record))
@@ -130,9 +145,12 @@ public:
             const QString field = fieldOf(record, c.fieldNumber);
             const QString name = QStringLiteral(":v%1").arg(i);
             switch (c.kind) {
-            case RunColumns::Column::Price:
-                insert_.bind(name, ImportedPrice(field, separator_));
+            case RunColumns::Column::Price: {
+                double price = 0;
+                ImportedPrice(field, price, separator_);
+                insert_.bind(name, price);
                 break;
+            }
             case RunColumns::Column::Label:
                 insert_.bind(name, StoredImportText(field).left(PriceLabelWidth));
                 break;
@@ -311,13 +329,37 @@ int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db
     return found >= 0 ? found : addSupplier(name, name, db);
 }
 
-double ImportedPrice(const QString &text, QChar decimalSeparator)
+QChar ProductImportDecimalMark(ProductImportSource source)
 {
-    const QChar separator = decimalSeparator.isNull() ? App().DecimalSeparator : decimalSeparator;
-    double value = 0;
-    if (!StrictTextToFloat(DigitsAndSeparatorOnly(text, separator), separator, value))
-        return 0;
-    return value;
+    return ProductImportReaderOptions(source).delimiter == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
+{
+    price = 0;
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isDigit(text.at(i)))
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (first < 0)
+        return true;
+    // A decimal mark may stand before the first digit (".5"); currency
+    // names and signs around the number go.
+    if (first > 0 && (text.at(first - 1) == QLatin1Char('.') || text.at(first - 1) == QLatin1Char(',')))
+        --first;
+    const QString number = text.mid(first, last - first + 1);
+    // Digits parted by anything but marks and blanks are two numbers ("5-10").
+    for (QChar c : number)
+        if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
+            && c != QChar(0x2019))
+            return false;
+    return ParsePrice(number, price, decimalMark.isNull() ? App().DecimalSeparator : decimalMark);
 }
 
 bool ConfirmProductImportSize(int recordCount)
@@ -365,6 +407,11 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
             for (; !failed && next < std::min(count, batchStart + batch); ++next) {
                 if (run.progress)
                     run.progress(next + 1, count);
+                const QString refused = writer.refusal(records.at(next));
+                if (!refused.isEmpty()) {
+                    result.leftOut.append({run.recordLines.value(next, next + 1), refused});
+                    continue;
+                }
                 // A record's own scope undoes the supplier or unit it added
                 // when its product cannot be written, and the records before
                 // it in the batch are kept.

@@ -48,10 +48,16 @@ QString DistributorSupplierName(ProductImportSource source);
 // spreadsheet; 0 or -1 when it could not be added (the user has been told).
 int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db = TdmOrders::dbKavelund());
 
-// A price field as the import stores it: the digits and decimal separators of
-// the text read as a number ("EUR 1.234" is 1.234 with "."), 0 when they are
-// none ("POA"). No decimal separator given means the program's.
-double ImportedPrice(const QString &text, QChar decimalSeparator = QChar());
+// The decimal mark of a source's prices: the comma in the semicolon-parted
+// RS export, the point in the comma-parted files.
+QChar ProductImportDecimalMark(ProductImportSource source);
+
+// A price field as the import stores it, read with the file's decimal mark
+// ("EUR 1.234" is 1.234 with "."; "0,05" is 0.05 with ","; "12,50" and
+// "12.50", "1,234.50" and "1.234,50" read alike with either); 0 for a field
+// without digits ("POA"). False when the digits make no price ("1.2.3",
+// "5-10"). No mark given means the program's decimal separator.
+bool ImportedPrice(const QString &text, double &price, QChar decimalMark = QChar());
 
 // Asks whether so many products should really be imported (more than 1000);
 // tells the user that the import ends when the answer is No. True to go on.
@@ -71,21 +77,27 @@ struct TProductImportRun {
     int batchSize = 100;
     // Told before each record: its number k (from 1) and the record count.
     std::function<void(int k, int count)> progress;
-    // No separator given means the program's.
+    // The decimal mark of the file's prices; none given means the program's.
     QChar decimalSeparator;
+    // The file line each record begins on, to name a record left out; the
+    // record's number when none is given.
+    QList<int> recordLines;
 };
 
 // What a run did.
 struct TProductImportResult {
-    bool completed = false; // every record was written
+    bool completed = false; // the run went through every record
     int written = 0;        // products stored
     int failedRecord = 0;   // the record (from 1) that could not be written; 0 when none
+    QList<ImportLeftOut> leftOut; // records not written, with the reason
 };
 
 // Writes one product per record, with the default currency for its three
 // prices (asked once for the run) and the order unit its column names (added
 // when new) or the default one. The supplier the "Supplier" column names is
-// found by company name or added once. A record that fails ends the run: the
+// found by company name or added once. A record whose fields are all empty,
+// or whose price cannot be read, is left out and named in the result; the
+// run goes on. A record whose write fails ends the run: the
 // records before it stay stored, and the user is told once which record it
 // was. Telling the user that the import is done is left to the wizard.
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,

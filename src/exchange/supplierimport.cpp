@@ -287,7 +287,7 @@ bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireManda
 
 QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale)
 {
-    const QString stored = StoredImportText(fieldText);
+    const QString stored = StoredImportText(fieldText, target == QLatin1String("Notes"));
     if (isDateColumn(target))
         return readDate(stored, locale);
     if (target == QLatin1String("Discount")) {
@@ -316,8 +316,10 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
     const int count = int(records.size());
     // Only the supplier columns are ever named in a statement.
     for (const QString &target : mapped.targets)
-        if (!SupplierImportColumns().contains(target))
-            return {SupplierImportOutcome::Failed};
+        if (!SupplierImportColumns().contains(target)) {
+            result.outcome = SupplierImportOutcome::Failed;
+            return result;
+        }
     if (count > LargeSupplierImport && !confirmLargeImport(count)) {
         ShowInfoMessage(text("The import process has been aborted and will now end."));
         result.outcome = SupplierImportOutcome::Aborted;
@@ -348,6 +350,10 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         if (hooks.progress)
             hooks.progress(i, count);
         const ImportRecord &record = records.at(i - 1);
+        if (IsEmptyImportRecord(record)) {
+            result.leftOut.append({options.recordLines.value(i - 1, i), EmptyRecordReason()});
+            continue;
+        }
         if (!batches.begin())
             return failAt(i);
         const QString company = StoredImportText(recordField(record, mapped.fieldOf(CompanyName)));

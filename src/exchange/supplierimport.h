@@ -41,7 +41,8 @@ bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireManda
 // The value written to a supplier column for a field's text: dates and the
 // discount read in the locale's format (0 when they are no date or number;
 // a date then stays empty), Valid as a flag, empty SalesContact "Sales",
-// empty CompanyName and AccountNumber ".", other texts as stored.
+// empty CompanyName and AccountNumber ".", other texts as stored (Notes
+// keeping its line breaks).
 QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale = QLocale());
 
 // The supplier already stored under a record's company, and the record's own
@@ -81,6 +82,9 @@ struct SupplierImportOptions {
     QLocale locale;
     // Records written per transaction.
     int batchSize = 100;
+    // The file line each record begins on, to name a record left out; the
+    // record's number when none is given.
+    QList<int> recordLines;
 };
 
 enum class SupplierImportOutcome {
@@ -95,6 +99,7 @@ struct SupplierImportResult {
     int updated = 0;
     int skipped = 0;
     int failedRecord = 0; // the record (from 1) whose write failed
+    QList<ImportLeftOut> leftOut; // records not written, with the reason
     bool wroteAny() const { return inserted + updated > 0; }
 };
 
@@ -102,7 +107,8 @@ struct SupplierImportResult {
 inline constexpr int LargeSupplierImport = 1000;
 
 // Writes the records: an insert each, or an update of the supplier of the same
-// company when the user says so. Asks first when there are more than
+// company when the user says so; a record whose fields are all empty writes
+// nothing. Asks first when there are more than
 // LargeSupplierImport records; tells the user when that is refused or a write
 // fails (with the record's number). The records written before a failure stay.
 SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, const MappedFields &mapped,

@@ -1,9 +1,14 @@
 // The import reader on the lines other programs write: quoted and unquoted
 // fields, delimiters and quotes inside fields, fields over several lines,
-// short and long records, and the encodings of the files.
+// short and long records, and the encodings of the files; then whole files
+// as a spreadsheet, a distributor's catalogue and a picture are written, and
+// the lines it names for the rows it leaves out.
 
 #include "exchange/delimitedreader.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -17,6 +22,30 @@ DelimitedReaderOptions supplierFrom(SupplierImportSource source)
     return SupplierImportReaderOptions(source);
 }
 
+QList<int> linesOf(const QList<ImportLeftOut> &leftOut)
+{
+    QList<int> out;
+    for (const ImportLeftOut &row : leftOut)
+        out << row.line;
+    return out;
+}
+
+// A picture as a drawing program saves it.
+QByteArray pngFile()
+{
+    QImage image(48, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(Qt::darkGreen);
+    painter.drawEllipse(4, 4, 30, 20);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
@@ -28,11 +57,11 @@ class TstDelimitedReader : public QObject
 private slots:
     void parse_data();
     void parse();
-    void quoteAllFields_data();
-    void quoteAllFields();
-    void strayQuotes_data();
-    void strayQuotes();
-    void countsAndProgress();
+    void files_data();
+    void files();
+    void reportAndProgress();
+    void delimitedText_data();
+    void delimitedText();
     void decoding_data();
     void decoding();
     void lines_data();
@@ -54,41 +83,54 @@ void TstDelimitedReader::parse_data()
 
     QTest::addRow("quoted fields") << goldmine << QStringList{"\"Ann\",\"Lee\"", "\"Bob\",\"Kay\""}
                                    << Records{{"Ann", "Lee"}, {"Bob", "Kay"}};
-    QTest::addRow("unquoted lines are skipped without a repair") << goldmine
-                                                                 << QStringList{"John,Smith", "\"A\",\"B\""}
-                                                                 << Records{{"A", "B"}};
-    QTest::addRow("spreadsheet: a comma inside quotes becomes a blank")
-        << excel << QStringList{"John,\"12, High Street\",5"} << Records{{"John", "12  High Street", "5"}};
+    QTest::addRow("lines without a quote are left out where every field is quoted")
+        << goldmine << QStringList{"John,Smith", "\"A\",\"B\""} << Records{{"A", "B"}};
+    QTest::addRow("text before a quoted field is a field")
+        << goldmine << QStringList{"John,\"Smith\""} << Records{{"John", "Smith"}};
+    QTest::addRow("spreadsheet: a comma inside quotes is kept")
+        << excel << QStringList{"John,\"12, High Street\",5"} << Records{{"John", "12, High Street", "5"}};
     QTest::addRow("products: the same with their delimiter")
-        << products << QStringList{"A-1,\"Bolt, hex\",2.5"} << Records{{"A-1", "Bolt  hex", "2.5"}};
-    QTest::addRow("RS: semicolons") << rs << QStringList{"123-456;Cable; 3 core;\"PVC; grey\";4.20"}
-                                    << Records{{"123-456", "Cable", " 3 core", "PVC  grey", "4.20"}};
-    QTest::addRow("Outlook: empty fields get their quotes")
+        << products << QStringList{"A-1,\"Bolt, hex\",2.5"} << Records{{"A-1", "Bolt, hex", "2.5"}};
+    QTest::addRow("RS: semicolons") << rs << QStringList{"123-456;Cable; 3 core;\"PVC; grey\";4,20"}
+                                    << Records{{"123-456", "Cable", " 3 core", "PVC; grey", "4,20"}};
+    QTest::addRow("a doubled quote is one quote")
+        << products << QStringList{"P03,\"3.5\"\" floppy drive\",3.50", "P04,\"Say \"\"hi\"\"\",1"}
+        << Records{{"P03", "3.5\" floppy drive", "3.50"}, {"P04", "Say \"hi\"", "1"}};
+    QTest::addRow("a quote in an unquoted field stays in its line")
+        << rs << QStringList{"RS-200;3.5\" drive bay;each;12,50", "RS-201;Bay cover;each;1,00"}
+        << Records{{"RS-200", "3.5\" drive bay", "each", "12,50"}, {"RS-201", "Bay cover", "each", "1,00"}};
+    QTest::addRow("a quote that never closes its field ends with the line")
+        << excel << QStringList{"P02,Cable,3", "P04,\"Bolt 5 mm,0.10", "P05,Nut,0.05", "P06,\"Washer\",0.01"}
+        << Records{{"P02", "Cable", "3"}, {"P04", "\"Bolt 5 mm", "0.10"}, {"P05", "Nut", "0.05"},
+                   {"P06", "Washer", "0.01"}};
+    QTest::addRow("a blank before the opening quote")
+        << outlook << QStringList{"\"Ann\", \"Lee\" ,\"x\""} << Records{{"Ann", "Lee", "x"}};
+    QTest::addRow("Outlook: empty fields unquoted")
         << outlook << QStringList{"\"Ann\",,\"Smith\"", ",\"x\""} << Records{{"Ann", "", "Smith"}, {"", "x", ""}};
-    QTest::addRow("Outlook: a line ending in a comma runs on")
-        << outlook << QStringList{"\"Ann\",\"Lee\",", "\"x\",\"y\""} << Records{{"Ann", ""}};
+    QTest::addRow("Outlook: a line ending in a comma ends with an empty field")
+        << outlook << QStringList{"\"Ann\",\"Lee\",", "\"x\",\"y\""} << Records{{"Ann", "Lee", ""}, {"x", "y", ""}};
     QTest::addRow("suppliers: a quoted word inside a field")
-        << excel << QStringList{"\"a \"b\" c\",\"d\""} << Records{{"a 'b' c", "d"}};
+        << excel << QStringList{"\"a \"b\" c\",\"d\""} << Records{{"a \"b\" c", "d"}};
     QTest::addRow("products: a quoted word inside a field")
-        << products << QStringList{"\"a \"b\" c\",\"d\""} << Records{{"a ,b, c", "d"}};
-    QTest::addRow("no repair: a stray quote") << goldmine << QStringList{"\"Cable 3\" long\""}
-                                              << Records{{"Cable 3' long"}};
+        << products << QStringList{"\"a \"b\" c\",\"d\""} << Records{{"a \"b\" c", "d"}};
+    QTest::addRow("a stray quote in a quoted field") << goldmine << QStringList{"\"Cable 3\" long\""}
+                                                     << Records{{"Cable 3\" long"}};
     QTest::addRow("a field over three lines")
         << goldmine << QStringList{"\"Notes start", "middle", "end\",\"next\""}
         << Records{{"Notes start" + LB + "middle" + LB + "end", "next"}};
-    // The line that closes a field begun on an earlier line keeps its
-    // closing quote doubled by the repair, which ends the field with the
-    // stray-quote character; no character of the file is lost.
-    QTest::addRow("a field over three lines, repaired")
+    QTest::addRow("a field over three lines with a comma")
         << excel << QStringList{"\"Notes start", "middle, more", "end\",\"next\""}
-        << Records{{"Notes start" + LB + "middle  more" + LB + "end'", "next"}};
+        << Records{{"Notes start" + LB + "middle, more" + LB + "end", "next"}};
     QTest::addRow("an opening quote ending its line")
         << goldmine << QStringList{"\"a\",\"", "", "b\""} << Records{{"a", LB + LB + "b"}};
-    QTest::addRow("a file ending inside a field") << goldmine << QStringList{"\"a\",\"b"} << Records{{"a", ""}};
-    QTest::addRow("blank lines at the end, pad") << goldmine << QStringList{"\"a\",\"b\"", "", ""}
-                                                 << Records{{"a", "b"}, {"", ""}};
+    QTest::addRow("a file ending inside a field keeps its text")
+        << goldmine << QStringList{"\"a\",\"b"} << Records{{"a", "\"b"}};
+    QTest::addRow("blank lines at the end, pad") << goldmine << QStringList{"\"a\",\"b\"", "", "  "}
+                                                 << Records{{"a", "b"}};
     QTest::addRow("blank lines at the end, drop") << maximizer << QStringList{"\"a\",\"b\"", "", ""}
                                                   << Records{{"a", "b"}};
+    QTest::addRow("records of empty fields") << outlook << QStringList{"\"a\",\"b\"", ",", "\"\",\" \""}
+                                             << Records{{"a", "b"}};
     QTest::addRow("short and long records, pad")
         << goldmine << QStringList{"\"a\",\"b\"", "\"c\",\"d\",\"e\"", "\"f\""}
         << Records{{"a", "b"}, {"c", "d", "e"}, {"f", ""}};
@@ -105,58 +147,120 @@ void TstDelimitedReader::parse()
     QCOMPARE(TDelimitedReader(options).ParseImportFile(lines), records);
 }
 
-void TstDelimitedReader::quoteAllFields_data()
+void TstDelimitedReader::files_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("quoted");
-    QTest::addRow("ends with the delimiter") << "a,b," << "\"a\",\"b\",\"\"";
-    QTest::addRow("starts with the delimiter") << ",b" << "\"\",\"b\"";
-    QTest::addRow("no delimiter") << "abc" << "abc";
-    QTest::addRow("already quoted parts") << "\"a\",b" << "\"a\",\"b\"";
+    QTest::addColumn<DelimitedReaderOptions>("options");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QList<int>>("recordLines");
+    QTest::addColumn<QList<int>>("leftOutLines");
+
+    // A spreadsheet's "CSV (comma delimited)": CRLF between rows, a line
+    // feed inside a cell, quotes only where a cell needs them.
+    QByteArray sheet = "OrderCode,Description,Price\r\n";
+    for (int i = 1; i <= 10; ++i) {
+        if (i == 3)
+            sheet += "P03,\"3.5\"\" floppy drive\",3.50\r\n";
+        else if (i == 6)
+            sheet += "P06,\"Cable, 2 m\nblack\",1.20\r\n";
+        else
+            sheet += QStringLiteral("P%1,Part %2,%2.00\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i).toUtf8();
+    }
+    Records sheetRecords{{"OrderCode", "Description", "Price"}};
+    for (int i = 1; i <= 10; ++i) {
+        const QString code = QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (i == 3)
+            sheetRecords.append({code, "3.5\" floppy drive", "3.50"});
+        else if (i == 6)
+            sheetRecords.append({code, "Cable, 2 m" + LB + "black", "1.20"});
+        else
+            sheetRecords.append({code, QStringLiteral("Part %1").arg(i), QStringLiteral("%1.00").arg(i)});
+    }
+    QTest::addRow("a spreadsheet's products")
+        << ProductImportReaderOptions(ProductImportSource::ExcelOrOther) << sheet << sheetRecords
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12} << QList<int>{};
+
+    // A distributor's catalogue: semicolons, comma decimals, a quote for the
+    // inches left in a field, a blank line at the end.
+    QTest::addRow("a distributor's catalogue")
+        << ProductImportReaderOptions(ProductImportSource::RsComponents)
+        << QByteArray("\"RS-100\";\"Drive bay\";\"each\";\"0,05\"\r\n"
+                      "RS-200;3.5\" drive bay;each;12,50\r\n"
+                      "RS-300;Rail; 2 m;pair;2,00\r\n"
+                      "\"RS-400\";\"Screws\";\"box\";\"1,10\"\r\n"
+                      "\r\n")
+        << Records{{"RS-100", "Drive bay", "each", "0,05"}, {"RS-200", "3.5\" drive bay", "each", "12,50"},
+                   {"RS-400", "Screws", "box", "1,10"}}
+        << QList<int>{1, 2, 4} << QList<int>{3};
+
+    // Suppliers from a spreadsheet: commas and a line break inside quotes.
+    QTest::addRow("a spreadsheet's suppliers")
+        << supplierFrom(SupplierImportSource::ExcelOrCustom)
+        << QByteArray("Company,Contact,Address,Notes\r\n"
+                      "\"Smith, Jones & Co\",Ann Smith,\"Unit 4, Mill Park\",\"Deliveries before noon\n"
+                      "Use the side gate\"\r\n"
+                      "Oak Ltd,Olive Oak,1 High St,\r\n"
+                      "\r\n")
+        << Records{{"Company", "Contact", "Address", "Notes"},
+                   {"Smith, Jones & Co", "Ann Smith", "Unit 4, Mill Park", "Deliveries before noon" + LB
+                                                                               + "Use the side gate"},
+                   {"Oak Ltd", "Olive Oak", "1 High St", ""}}
+        << QList<int>{1, 2, 4} << QList<int>{};
 }
 
-void TstDelimitedReader::quoteAllFields()
+void TstDelimitedReader::files()
 {
-    QFETCH(QString, line);
-    QFETCH(QString, quoted);
-    QCOMPARE(TDelimitedReader(supplierFrom(SupplierImportSource::ExcelOrCustom)).QuoteAllFields(line), quoted);
+    QFETCH(DelimitedReaderOptions, options);
+    QFETCH(QByteArray, file);
+    QFETCH(Records, records);
+    QFETCH(QList<int>, recordLines);
+    QFETCH(QList<int>, leftOutLines);
+    ImportParseReport report;
+    QCOMPARE(TDelimitedReader(options).ParseImportFile(ImportTextLines(DecodeImportText(file)), &report), records);
+    QCOMPARE(report.recordLines, recordLines);
+    QCOMPARE(linesOf(report.leftOut), leftOutLines);
 }
 
-void TstDelimitedReader::strayQuotes_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("supplier");
-    QTest::addColumn<QString>("product");
-    QTest::addRow("near both ends") << "a\"bcd\"e" << "a\"bcd\"e" << "a\"bcd\"e";
-    QTest::addRow("inside") << "ab\"cd\"ef" << "ab'cd'ef" << "ab,cd,ef";
-    QTest::addRow("beside a delimiter") << "\"ab\",\"cd\"" << "\"ab\",\"cd\"" << "\"ab\",\"cd\"";
-}
-
-void TstDelimitedReader::strayQuotes()
-{
-    QFETCH(QString, line);
-    QFETCH(QString, supplier);
-    QFETCH(QString, product);
-    QStringList lines{line};
-    TDelimitedReader(supplierFrom(SupplierImportSource::Goldmine)).ReplaceStrayQuotes(lines);
-    QCOMPARE(lines.constFirst(), supplier);
-    lines = QStringList{line};
-    TDelimitedReader(ProductImportReaderOptions(ProductImportSource::ExcelOrOther)).ReplaceStrayQuotes(lines);
-    QCOMPARE(lines.constFirst(), product);
-}
-
-void TstDelimitedReader::countsAndProgress()
+void TstDelimitedReader::reportAndProgress()
 {
     TDelimitedReader reader(supplierFrom(SupplierImportSource::Maximizer));
     QStringList told;
     reader.progress = [&told](int k, int n) { told << QStringLiteral("Line %1 of %2").arg(k).arg(n); };
-    ImportParseCounts counts;
+    ImportParseReport report;
     const Records records = reader.ParseImportFile(
-        {"\"a\",\"b\"", "no quotes here", "\"c\"", "\"d\",\"e\"", ""}, &counts);
+        {"\"a\",\"b\"", "no quotes here", "\"c\"", "\"d\",\"e\"", "", "\"\",\"\""}, &report);
     QCOMPARE(records, (Records{{"a", "b"}, {"d", "e"}}));
-    QCOMPARE(counts.skippedLines, 1);
-    QCOMPARE(counts.droppedRecords, 1);
-    QCOMPARE(told, (QStringList{"Line 1 of 5", "Line 2 of 5", "Line 3 of 5", "Line 4 of 5"}));
+    QCOMPARE(report.recordLines, (QList<int>{1, 4}));
+    QCOMPARE(report.leftOut, (QList<ImportLeftOut>{{2, "no field in double quotes"},
+                                                   {3, "the number of fields (1) differs from the first record's (2)"},
+                                                   {6, "every field is empty"}}));
+    QCOMPARE(told, (QStringList{"Line 1 of 6", "Line 2 of 6", "Line 3 of 6", "Line 4 of 6", "Line 6 of 6"}));
+}
+
+void TstDelimitedReader::delimitedText_data()
+{
+    QTest::addColumn<DelimitedReaderOptions>("options");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("fields");
+    const DelimitedReaderOptions excel = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    const QByteArray semicolons = "Company;Contact\r\nOak Ltd;Olive Oak\r\n";
+    QTest::addRow("a picture") << excel << pngFile() << false;
+    QTest::addRow("semicolons read with commas") << excel << semicolons << false;
+    QTest::addRow("semicolons read with semicolons")
+        << ProductImportReaderOptions(ProductImportSource::RsComponents) << semicolons << true;
+    QTest::addRow("commas") << excel << QByteArray("Company,Contact\r\nOak Ltd,Olive Oak\r\n") << true;
+    QTest::addRow("one column") << excel << QByteArray("Oak Ltd\r\nElm Ltd\r\n") << false;
+    QTest::addRow("empty") << excel << QByteArray() << false;
+    QTest::addRow("a DOS file's end mark") << excel << QByteArray("Company,Contact\r\n\x1A") << true;
+}
+
+void TstDelimitedReader::delimitedText()
+{
+    QFETCH(DelimitedReaderOptions, options);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, fields);
+    const QStringList lines = ImportTextLines(DecodeImportText(file));
+    QCOMPARE(HoldsDelimitedFields(lines, TDelimitedReader(options).SplitImportRecords(lines)), fields);
 }
 
 void TstDelimitedReader::decoding_data()
@@ -177,6 +281,7 @@ void TstDelimitedReader::decoding_data()
     QTest::addRow("UTF-16 little-endian") << le << sample;
     QTest::addRow("UTF-16 big-endian") << be << sample;
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
+    QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
 }
 
 void TstDelimitedReader::decoding()

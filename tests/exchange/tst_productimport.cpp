@@ -1,6 +1,7 @@
 // The product import: its targets, the first mapping of each source, the
-// checks of a mapping, the distributors' suppliers and the run that writes
-// the products, on a real database file.
+// checks of a mapping, the distributors' suppliers, the prices read with the
+// file's decimal mark and the run that writes the products, on a real
+// database file; rows it cannot store are named, not written.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -72,6 +73,11 @@ QString supplierRow(int supplierID)
 
 } // namespace
 
+char *toString(const ImportLeftOut &row)
+{
+    return QTest::toString(QStringLiteral("%1: %2").arg(row.line).arg(row.reason));
+}
+
 class TstProductImport : public QObject
 {
     Q_OBJECT
@@ -93,8 +99,9 @@ private slots:
     void largeImportQuestion();
 
     void importWritesMappedColumns();
-    void pricesInTheProgramsSeparator_data();
-    void pricesInTheProgramsSeparator();
+    void pricesInTheFilesDecimalMark_data();
+    void pricesInTheFilesDecimalMark();
+    void unreadablePriceLeavesOutItsRow();
     void newSupplierAddedOnce_data();
     void newSupplierAddedOnce();
     void oneSupplierForAll();
@@ -233,27 +240,40 @@ void TstProductImport::distributorSupplier()
 void TstProductImport::importedPrice_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("mark");
+    QTest::addColumn<bool>("read");
     QTest::addColumn<double>("price");
     const QChar point('.');
     const QChar comma(',');
-    QTest::addRow("currency code") << "EUR 1.234" << point << 1.234;
-    QTest::addRow("price on application") << "POA" << point << 0.0;
-    QTest::addRow("empty") << "" << point << 0.0;
-    QTest::addRow("thousands dropped") << "£1,234.50" << point << 1234.5;
-    QTest::addRow("two separators") << "1.2.3" << point << 0.0;
-    QTest::addRow("comma decimal") << "EUR 1,5" << comma << 1.5;
-    QTest::addRow("comma decimal, point groups") << "1.234,50 €" << comma << 1234.5;
+    QTest::addRow("currency code") << "EUR 1.234" << point << true << 1.234;
+    QTest::addRow("price on application") << "POA" << point << true << 0.0;
+    QTest::addRow("empty") << "" << point << true << 0.0;
+    QTest::addRow("thousands grouped") << "£1,234.50" << point << true << 1234.5;
+    QTest::addRow("two points") << "1.2.3" << point << false << 0.0;
+    QTest::addRow("a range") << "5-10" << point << false << 0.0;
+    QTest::addRow("decimal mark first") << ".5" << point << true << 0.5;
+    QTest::addRow("comma decimals with the point") << "12,50" << point << true << 12.5;
+    QTest::addRow("cents with the point") << "0,05" << point << true << 0.05;
+    QTest::addRow("comma decimal") << "EUR 1,5" << comma << true << 1.5;
+    QTest::addRow("comma decimal, point groups") << "1.234,50 €" << comma << true << 1234.5;
+    QTest::addRow("point decimal with the comma") << "1,234.50" << comma << true << 1234.5;
+    QTest::addRow("cents with the comma") << "0,05" << comma << true << 0.05;
+    QTest::addRow("three decimals with the comma") << "1,250" << comma << true << 1.25;
+    QTest::addRow("thousands with the point") << "1,250" << point << true << 1250.0;
 }
 
 void TstProductImport::importedPrice()
 {
     QFETCH(QString, text);
-    QFETCH(QChar, separator);
+    QFETCH(QChar, mark);
+    QFETCH(bool, read);
     QFETCH(double, price);
-    QCOMPARE(ImportedPrice(text, separator), price);
-    App().DecimalSeparator = separator;
-    QCOMPARE(ImportedPrice(text), price);
+    double value = -1;
+    QCOMPARE(ImportedPrice(text, value, mark), read);
+    QCOMPARE(value, price);
+    App().DecimalSeparator = mark;
+    QCOMPARE(ImportedPrice(text, value), read);
+    QCOMPARE(value, price);
 }
 
 void TstProductImport::largeImportQuestion_data()
@@ -304,34 +324,57 @@ void TstProductImport::importWritesMappedColumns()
     QCOMPARE(result.written, 2);
     QCOMPARE(result.failedRecord, 0);
     QCOMPARE(progress, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
-    // Quotes and line breaks become blanks, as the lists have always shown
-    // imported text; a supplier is found without regard to case.
+    // A quote is stored as two apostrophes and a line break as a blank; a
+    // supplier is found without regard to case.
     QCOMPARE(importedProducts("OrderCode, Description, Price, PriceLabel1, Price2, PriceLabel2, Price3, PriceLabel3, "
                               "SupplierID, OrderUnitsID, PriceCurrency1, PriceCurrency2, PriceCurrency3"),
-             QStringList({"F-1|Fuse  5A |1.234|each|0.99|per 10|0|" + QString(50, 'L') + "|1|1|$|$|$",
-                          "F-2|Two  lines|2||0||0||1|1|$|$|$"}));
+             QStringList({"F-1|Fuse ''5A''|1.234|each|0.99|per 10|0|" + QString(50, 'L') + "|1|1|$|$|$",
+                          "F-2|Two lines|2||0||0||1|1|$|$|$"}));
     QCOMPARE(count("Customers"), TestDb::Sample::SupplierCount);
     QVERIFY(messages_->messages.isEmpty());
 }
 
-void TstProductImport::pricesInTheProgramsSeparator_data()
+void TstProductImport::pricesInTheFilesDecimalMark_data()
 {
-    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("mark");
     QTest::addColumn<QStringList>("prices");
-    QTest::addRow("point") << QChar('.') << QStringList{"1.234", "0", "15"};
-    QTest::addRow("comma") << QChar(',') << QStringList{"1234", "0", "1.5"};
+    QTest::addRow("point") << QChar('.') << QStringList{"1.234", "0", "1.5", "1250", "0.05"};
+    QTest::addRow("comma") << QChar(',') << QStringList{"1234", "0", "1.5", "1.25", "0.05"};
 }
 
-void TstProductImport::pricesInTheProgramsSeparator()
+void TstProductImport::pricesInTheFilesDecimalMark()
 {
-    QFETCH(QChar, separator);
+    QFETCH(QChar, mark);
     QFETCH(QStringList, prices);
-    App().DecimalSeparator = separator;
+    // The program's own separator does not count: the file's does.
+    App().DecimalSeparator = mark == QChar('.') ? QChar(',') : QChar('.');
     TProductImportRun run = runOf({"OrderCode", "Description", "Price"});
     run.oneSupplierForAll = true;
-    QVERIFY(ImportProducts({{"P-1", "Relay", "EUR 1.234"}, {"P-2", "Lamp", "POA"}, {"P-3", "Switch", "EUR 1,5"}}, run)
+    run.decimalSeparator = mark;
+    QVERIFY(ImportProducts({{"P-1", "Relay", "EUR 1.234"},
+                            {"P-2", "Lamp", "POA"},
+                            {"P-3", "Switch", "EUR 1,5"},
+                            {"P-4", "Cable", "1,250"},
+                            {"P-5", "Pin", "0,05"}},
+                           run)
                 .completed);
     QCOMPARE(importedProducts("Price"), prices);
+}
+
+void TstProductImport::unreadablePriceLeavesOutItsRow()
+{
+    TProductImportRun run = runOf({"OrderCode", "Description", "Price", "Price2"});
+    run.oneSupplierForAll = true;
+    run.recordLines = {2, 3, 5, 6};
+    const TProductImportResult result = ImportProducts(
+        {{"Q-1", "Fuse", "1.50", ""}, {"Q-2", "Relay", "1.2.3", "2"}, {"Q-3", "Lamp", "2", "5-10"}, {"Q-4", "Pin", "POA", ""}},
+        run);
+    QVERIFY(result.completed);
+    QCOMPARE(result.written, 2);
+    QCOMPARE(result.leftOut, (QList<ImportLeftOut>{{3, "the price \"1.2.3\" cannot be read"},
+                                                   {5, "the price \"5-10\" cannot be read"}}));
+    QCOMPARE(importedProducts("OrderCode, Price"), (QStringList{"Q-1|1.5", "Q-4|0"}));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstProductImport::newSupplierAddedOnce_data()
@@ -356,7 +399,7 @@ void TstProductImport::newSupplierAddedOnce()
     const int id = TestDb::Sample::SupplierCount + 1;
     QCOMPARE(count("Customers"), id);
     QString stored = name;
-    stored.replace('"', ' ');
+    stored.replace("\"", "''");
     QCOMPARE(supplierRow(id), QStringList({"Sales", stored, stored}).join('|'));
     QCOMPARE(importedProducts("SupplierID"), QStringList(21, QString::number(id)));
     QVERIFY(messages_->messages.isEmpty());
@@ -383,7 +426,7 @@ void TstProductImport::orderUnits_data()
     QTest::addColumn<QStringList>("labels");
     const QStringList sample = {"unit(s)*", "Metres"};
     QTest::addRow("no unit column") << false << QStringList{"1", "1", "1", "1"} << sample;
-    QTest::addRow("unit column") << true << QStringList{"2", "3", "3", "4"} << sample + QStringList{"Box", "Reel  100"};
+    QTest::addRow("unit column") << true << QStringList{"2", "3", "3", "4"} << sample + QStringList{"Box", "Reel ''100"};
 }
 
 void TstProductImport::orderUnits()
@@ -438,15 +481,18 @@ void TstProductImport::currencyAskedOncePerRun()
 void TstProductImport::shortRecords()
 {
     // Columns beyond a record's end: empty texts, no price, no supplier and
-    // the default unit, rather than a product left out.
+    // the default unit, rather than a product left out. A record of no
+    // field writes nothing.
     const TProductImportRun run = runOf({"OrderCode", "Description", "Price", "Supplier", "OrderUnits"});
     const QList<ImportRecord> records = {{"R-1", "Full", "3", "Birch Office Supply", "Metres"},
                                          {"R-2", "No supplier"},
-                                         {}};
+                                         {},
+                                         {"", " "}};
     const TProductImportResult result = ImportProducts(records, run);
     QVERIFY(result.completed);
-    QCOMPARE(result.written, 3);
-    QCOMPARE(importedProducts(), QStringList({"R-1|Full|3|2|2", "R-2|No supplier|0|0|1", "||0|0|1"}));
+    QCOMPARE(result.written, 2);
+    QCOMPARE(importedProducts(), QStringList({"R-1|Full|3|2|2", "R-2|No supplier|0|0|1"}));
+    QCOMPARE(result.leftOut, (QList<ImportLeftOut>{{3, "every field is empty"}, {4, "every field is empty"}}));
     QVERIFY(messages_->messages.isEmpty());
 }
 
@@ -480,21 +526,25 @@ void TstProductImport::failureKeepsEarlierRecords()
 
 void TstProductImport::rsFileThroughTheReader()
 {
-    // An RS order archive as its catalogue exports it: ";" between quoted
-    // fields, Windows line ends and character set, no title row.
+    // An RS order archive as its catalogue exports it: ";" between fields,
+    // comma decimals, Windows line ends and character set, no title row; one
+    // line written by hand, unquoted, with the inches of a drive bay.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile file(dir.filePath("Export1.txt"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\"123-456\";\"Resistor 10k; 0.25W\";\"100\";\"\x80 0.012\";\"RS\"\r\n"
-               "\"789-012\";\"Cable, O'Neil's 5m\";\"1\";\"\x80 12.50\";\"RS\"\r\n"
+    file.write("\"123-456\";\"Resistor 10k; 0.25W\";\"100\";\"\x80 0,012\";\"RS\"\r\n"
+               "RS-200;3.5\" drive bay;1;12,50;RS\r\n"
+               "\"789-012\";\"Cable, O'Neil's 5m\";\"1\";\"\x80 1,250\";\"RS\"\r\n"
                "\"345-678\";\"Fuse holder\";\"5\";\"POA\";\"RS\"\r\n");
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ProductImportSource rs = ProductImportSource::RsComponents;
+    ImportParseReport report;
     const QList<ImportRecord> records = TDelimitedReader(ProductImportReaderOptions(rs))
-                                            .ParseImportFile(ImportTextLines(DecodeImportText(file.readAll())));
-    QCOMPARE(records.size(), 3);
+                                            .ParseImportFile(ImportTextLines(DecodeImportText(file.readAll())), &report);
+    QCOMPARE(records.size(), 4);
+    QVERIFY(report.leftOut.isEmpty());
 
     TProductImportRun run;
     for (int i = 0; i < records.first().size(); ++i)
@@ -503,13 +553,17 @@ void TstProductImport::rsFileThroughTheReader()
     QCOMPARE(targetsOf(run.columns), QStringList({"OrderCode", "Description", "(None)", "Price", "(None)"}));
     run.oneSupplierForAll = true;
     run.supplierID = EnsureDistributorSupplier(rs);
+    run.decimalSeparator = ProductImportDecimalMark(rs);
+    run.recordLines = report.recordLines;
     QCOMPARE(ValidateProductFieldMappings(run.columns, true, run.oneSupplierForAll), QString());
-    QVERIFY(ImportProducts(records, run).completed);
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(result.completed);
+    QVERIFY(result.leftOut.isEmpty());
 
     const QString rsKey = QString::number(TestDb::Sample::SupplierCount + 1);
     QCOMPARE(importedProducts("OrderCode, Description, Price, SupplierID"),
-             QStringList({"123-456|Resistor 10k  0.25W|0.012|" + rsKey, "789-012|Cable, O'Neil's 5m|12.5|" + rsKey,
-                          "345-678|Fuse holder|0|" + rsKey}));
+             QStringList({"123-456|Resistor 10k; 0.25W|0.012|" + rsKey, "RS-200|3.5'' drive bay|12.5|" + rsKey,
+                          "789-012|Cable, O'Neil's 5m|1.25|" + rsKey, "345-678|Fuse holder|0|" + rsKey}));
     QVERIFY(messages_->messages.isEmpty());
 }
 

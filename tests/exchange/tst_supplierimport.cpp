@@ -2,10 +2,12 @@
 // targets and their automatic mapping, the mapping's checks, the value of
 // each column, duplicates by company name (without regard to case, also
 // beyond A to Z) and the four answers to them, the large-import question,
-// a failure half-way, and texts that must be stored as they are.
+// a failure half-way, texts that must be stored as they are, a spreadsheet's
+// file through the reader, and the rows named as not imported.
 
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "exchange/delimitedreader.h"
 #include "exchange/supplierimport.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
@@ -62,6 +64,11 @@ QStringList tables()
 
 } // namespace
 
+char *toString(const ImportLeftOut &row)
+{
+    return QTest::toString(QStringLiteral("%1: %2").arg(row.line).arg(row.reason));
+}
+
 class TstSupplierImport : public QObject
 {
     Q_OBJECT
@@ -86,6 +93,9 @@ private slots:
     void largeImportAsksFirst_data();
     void largeImportAsksFirst();
     void failureKeepsEarlierRecords();
+    void emptyRecordsWriteNothing();
+    void spreadsheetStoredAsWritten();
+    void startRowCountsRecords();
     void finishedMessageNamesWhatWasLeftOut_data();
     void finishedMessageNamesWhatWasLeftOut();
 
@@ -206,7 +216,11 @@ void TstSupplierImport::valuesOfColumns_data()
     QTest::addRow("empty company") << "CompanyName" << "" << c << QVariant(".");
     QTest::addRow("empty account") << "AccountNumber" << "" << c << QVariant(".");
     QTest::addRow("empty city") << "City" << "" << c << QVariant("");
-    QTest::addRow("quotes and line breaks") << "Notes" << "say \"hi\"\n\rthere" << c << QVariant("say  hi   there");
+    QTest::addRow("quotes and line breaks in the notes")
+        << "Notes" << "say \"hi\"\n\rthere\r\nand\nhere" << c << QVariant("say ''hi''\nthere\nand\nhere");
+    QTest::addRow("a line break in a one-line column") << "Address1" << "Unit 4\n\rMill Park" << c
+                                                       << QVariant("Unit 4 Mill Park");
+    QTest::addRow("a comma") << "CompanyName" << "Smith, Jones & Co" << c << QVariant("Smith, Jones & Co");
     QTest::addRow("apostrophe") << "CompanyName" << "O'Brien" << c << QVariant("O'Brien");
     QTest::addRow("discount with sign") << "Discount" << "2.5 %" << c << QVariant(2.5);
     QTest::addRow("discount no number") << "Discount" << "n/a" << c << QVariant(0.0);
@@ -245,7 +259,7 @@ void TstSupplierImport::hostileTextStoredAsItIs()
     QCOMPARE(tables(), before);
     QCOMPARE(supplierCount(), TestDb::Sample::SupplierCount + 1);
     QCOMPARE(companies().constLast(), hostile);
-    QCOMPARE(column(hostile, "Notes"), QStringLiteral("a'b c"));
+    QCOMPARE(column(hostile, "Notes"), QStringLiteral("a'b''c"));
     QCOMPARE(column(hostile, "Discount").toDouble(), 1.0);
     QCOMPARE(DbRows::texts("Products", "OrderCode", "ProductID").size(), TestDb::Sample::ProductCount);
 }
@@ -410,27 +424,90 @@ void TstSupplierImport::failureKeepsEarlierRecords()
     QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
 }
 
+void TstSupplierImport::emptyRecordsWriteNothing()
+{
+    SupplierImportHooks hooks;
+    SupplierImportOptions options;
+    options.recordLines = {2, 3, 5};
+    const SupplierImportResult result =
+        ImportSupplierRecords({{"", " ", ""}, {"Oak Ltd", "Ann", ""}, {}}, Basic, hooks, options);
+    QCOMPARE(result.outcome, SupplierImportOutcome::Imported);
+    QCOMPARE(result.inserted, 1);
+    QCOMPARE(result.leftOut, (QList<ImportLeftOut>{{2, "every field is empty"}, {5, "every field is empty"}}));
+    // No "." supplier of the contact "Sales".
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), QStringList{"Oak Ltd"});
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImport::spreadsheetStoredAsWritten()
+{
+    // As a spreadsheet saves "CSV (comma delimited)": CRLF between rows, a
+    // line feed inside a cell, quotes only around cells that need them, and
+    // a blank line at the end.
+    const QByteArray file = "Company,Contact,Address,Notes\r\n"
+                            "\"Smith, Jones & Co\",Ann Smith,\"Unit 4, Mill Park\",\"Deliveries before noon\n"
+                            "Use the side gate\"\r\n"
+                            "\"The \"\"Best\"\" Parts\",Bo Best,2 Low St,\r\n"
+                            "\r\n";
+    ImportParseReport report;
+    QList<ImportRecord> records = TDelimitedReader(SupplierImportReaderOptions(SupplierImportSource::ExcelOrCustom))
+                                      .ParseImportFile(ImportTextLines(DecodeImportText(file)), &report);
+    TakeImportRows(records, report, 1, true);
+    SupplierImportOptions options;
+    options.recordLines = report.recordLines;
+    const SupplierImportResult result = ImportSupplierRecords(
+        records, mapping({"CompanyName", "SalesContact", "Address1", "Notes"}), {}, options);
+    QCOMPARE(result.inserted, 2);
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Smith, Jones & Co", "The ''Best'' Parts"}));
+    QCOMPARE(column("Smith, Jones & Co", "Address1"), QStringLiteral("Unit 4, Mill Park"));
+    QCOMPARE(column("Smith, Jones & Co", "Notes"), QStringLiteral("Deliveries before noon\nUse the side gate"));
+    QCOMPARE(column("The ''Best'' Parts", "SalesContact"), QStringLiteral("Bo Best"));
+    QVERIFY(report.leftOut.isEmpty());
+    QVERIFY(result.leftOut.isEmpty());
+}
+
+void TstSupplierImport::startRowCountsRecords()
+{
+    // The rows above the start row are records, one of them over two lines;
+    // what was left out above it is no longer named.
+    const QStringList lines = {"Exported contacts", "\"Note\",\"first", "second\"", "\"Company\",\"Contact\"",
+                               "\"\",\"\"", "\"Oak Ltd\",\"Ann\""};
+    ImportParseReport report;
+    QList<ImportRecord> records =
+        TDelimitedReader(SupplierImportReaderOptions(SupplierImportSource::Goldmine)).SplitImportRecords(lines, &report);
+    QCOMPARE(report.leftOut, (QList<ImportLeftOut>{{1, "no field in double quotes"}, {5, "every field is empty"}}));
+    TakeImportRows(records, report, 2, true);
+    QCOMPARE(records, (QList<ImportRecord>{{"Oak Ltd", "Ann"}}));
+    QCOMPARE(report.recordLines, QList<int>{6});
+    QCOMPARE(report.leftOut, (QList<ImportLeftOut>{{5, "every field is empty"}}));
+}
+
 void TstSupplierImport::finishedMessageNamesWhatWasLeftOut_data()
 {
-    QTest::addColumn<int>("skipped");
-    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QList<ImportLeftOut>>("leftOut");
     QTest::addColumn<QString>("message");
     const QString done = QStringLiteral("Your information has now been Imported!");
-    const QString skippedText = QStringLiteral("\r\n\r\nLines of the file skipped because they held no field in double quotes: 2.");
-    const QString droppedText = QStringLiteral(
-        "\r\n\r\nRecords not imported because their number of fields differed from the first record: 3.");
-    QTest::addRow("nothing left out") << 0 << 0 << done;
-    QTest::addRow("skipped lines") << 2 << 0 << done + skippedText;
-    QTest::addRow("dropped records") << 0 << 3 << done + droppedText;
-    QTest::addRow("both") << 2 << 3 << done + skippedText + droppedText;
+    QTest::addRow("nothing left out") << QList<ImportLeftOut>{} << done;
+    QTest::addRow("two rows")
+        << QList<ImportLeftOut>{{3, "no field in double quotes"}, {12, "every field is empty"}}
+        << done + "\r\n\r\nThese lines of the file were not imported:\r\nLine 3: no field in double quotes\r\n"
+                  "Line 12: every field is empty";
+    QList<ImportLeftOut> many;
+    QString named = done + "\r\n\r\nThese lines of the file were not imported:";
+    for (int line = 2; line <= 106; ++line) {
+        many.append({line, "every field is empty"});
+        if (line <= 101)
+            named += QStringLiteral("\r\nLine %1: every field is empty").arg(line);
+    }
+    QTest::addRow("the first hundred, then how many more") << many << named + "\r\n... and 5 more lines.";
 }
 
 void TstSupplierImport::finishedMessageNamesWhatWasLeftOut()
 {
-    QFETCH(int, skipped);
-    QFETCH(int, dropped);
+    QFETCH(QList<ImportLeftOut>, leftOut);
     QFETCH(QString, message);
-    QCOMPARE(ImportFinishedMessage({skipped, dropped}), message);
+    QCOMPARE(ImportFinishedMessage(leftOut), message);
 }
 
 QTEST_GUILESS_MAIN(TstSupplierImport)

@@ -158,7 +158,6 @@ void TstImportFlow::suppliersThenProducts()
         shown = d->objectName();
         auto *wizard = qobject_cast<TfrmProductsImport *>(d);
         QVERIFY(wizard);
-        wizard->decimalSeparator = QLatin1Char('.');
         wizard->sourceOptions.at(0)->setChecked(true);
         TestSupport::chooseInNextFileDialog(sheet);
         wizard->btnChooseFile->click();

@@ -1,14 +1,18 @@
 // An order's whole life from the keyboard alone, in German, on a 1280x800
 // screen: the log-in the first change asks for, the order wizard from the
 // menu bar, the authorisation and every stage of the chart with the received
-// items, then the invoice and the payment from the order summary. Only keys reach the window: each
-// step finds where the focus went, and what is stored is read from the file.
+// items, then the invoice and the payment from the order summary. Then a
+// supplier import from the menu bar to Finish: the administrator's log-in,
+// the source and the file dialog, the start row and titles, each column's
+// target and the import. Only keys reach the window: each step finds where
+// the focus went, and what is stored is read from the file.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/translation.h"
 #include "core/users/passwordhash.h"
+#include "exchange/forms/importwizard.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/chartview.h"
@@ -23,7 +27,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPointer>
@@ -184,6 +191,7 @@ private slots:
     void init();
     void cleanup();
     void orderFromCreationToPaymentByKeys();
+    void supplierImportByKeys();
 
 private:
     // Tab to the button and press it with Space, which reaches any button,
@@ -209,6 +217,63 @@ private:
         }
         type(QStringLiteral("Tulip"));
         pressButton(QStringLiteral("btnOK"));
+    }
+    // The main window in front, at a laptop's size, with the database loaded.
+    void showWindow()
+    {
+        w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+        QVERIFY(TestSupport::useWindowSettings(db_->path()));
+        App().Settings.AutoSaveOrderPDF = false;
+        w_->setWindowState(Qt::WindowNoState);
+        w_->setGeometry(0, 0, 1280, 800);
+        w_->show();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+        QVERIFY(w_->userSession().LoadUsers());
+        w_->EnableCommands(true);
+        w_->LoadOrders();
+        w_->FillOrderTree();
+        QTRY_VERIFY(QApplication::focusWidget());
+    }
+    // Opens the menu bar's "Quotes/Orders" by its Alt key, goes on to the
+    // menu wanted by the arrow keys (not every menu has a key of its own),
+    // and runs its command by the arrow keys and Return.
+    void runFromMenu(const QString &menuName, const QString &command)
+    {
+        QMenu *orders = w_->menu(QStringLiteral("tbsOrders"));
+        QMenu *menu = w_->menu(menuName);
+        const qsizetype amp = orders ? orders->title().indexOf(QLatin1Char('&')) : -1;
+        if (!menu || amp < 0 || amp + 1 >= orders->title().size()) {
+            keys_->problems << QStringLiteral("no menu to start from");
+            return;
+        }
+        press(Qt::Key(orders->title().at(amp + 1).toUpper().unicode()), Qt::AltModifier);
+        for (int i = 0; i < 12 && QApplication::activePopupWidget() != menu; ++i)
+            press(Qt::Key_Right);
+        if (QApplication::activePopupWidget() != menu) {
+            keys_->problems << menuName + QStringLiteral(" not reached from the menu bar");
+            return;
+        }
+        for (int i = 0; i < 20 && (!menu->activeAction() || menu->activeAction()->objectName() != command); ++i)
+            press(Qt::Key_Down);
+        if (!menu->activeAction() || menu->activeAction()->objectName() != command) {
+            keys_->problems << command + QStringLiteral(" not reached in ") + menuName;
+            return;
+        }
+        press(Qt::Key_Return);
+    }
+    // In an open drop-down list, the arrow keys to the entry.
+    void chooseInList(const QString &entry)
+    {
+        auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        const int at = box ? box->findText(entry) : -1;
+        if (at < 0) {
+            keys_->problems << entry + QStringLiteral(" is not in the focused list");
+            return;
+        }
+        for (int i = 0; i < 60 && box->currentIndex() != at; ++i)
+            press(box->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        press(Qt::Key_Return);
     }
     // What went wrong on the way, with the messages shown.
     QString report() const
@@ -466,6 +531,113 @@ void TstKeyboardOrder::orderFromCreationToPaymentByKeys()
     QCOMPARE(messages_->texts(), (QStringList{"Möchten Sie eine Vorschau Ihrer Bestellung anzeigen?",
                                               "Möchten Sie die Bestellung genehmigen?", noEmail, noEmail}));
     QVERIFY2(notes_->texts().isEmpty(), qPrintable(notes_->texts().join(QLatin1Char('|'))));
+}
+
+void TstKeyboardOrder::supplierImportByKeys()
+{
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString contacts = files.filePath(QStringLiteral("kontakte.csv"));
+    QFile file(contacts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"Name\",\"E-mail Address\",\"Company\"\r\n"
+               "\"Olga Eiche\",\"olga@eiche.example\",\"Eiche & S\xc3\xb6hne\"\r\n"
+               "\"Bernd Birke\",\"bernd@birke.example\",\"Birke, Holz und Co\"\r\n");
+    file.close();
+    showWindow();
+    keys_ = std::make_unique<ModalKeys>();
+
+    keys_->on(QStringLiteral("TfrmUserAdminLogin"), [this](QDialog *) {
+        // No administrator is chosen yet: Down picks Anna, the only one.
+        QString path;
+        if (!tabTo(QStringLiteral("cboUsername"), &path)) {
+            keys_->problems << path;
+            return;
+        }
+        press(Qt::Key_Down);
+        if (!tabTo(QStringLiteral("txtPassword"), &path)) {
+            keys_->problems << path;
+            return;
+        }
+        type(QStringLiteral("Tulip"));
+        pressButton(QStringLiteral("btnOK"));
+    });
+    keys_->on(QStringLiteral("dlgImportFile"), [&contacts](QDialog *) {
+        // The file name box has the focus.
+        type(contacts);
+        press(Qt::Key_Return);
+    });
+    keys_->on(QStringLiteral("TfrmCustomerImport"), [this](QDialog *d) {
+        QString path;
+        // The source: the first option, then the arrow keys to the spreadsheet.
+        if (!tabTo(QStringLiteral("rbSource0"), &path)) {
+            keys_->problems << path;
+            return;
+        }
+        press(Qt::Key_Space);
+        for (int i = 0; i < 5; ++i)
+            press(Qt::Key_Down);
+        pressButton(QStringLiteral("btnChooseFile"));
+        // As for the main window: the offscreen desktop does not give the
+        // wizard its activation back when the file dialog closes.
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d) || !QTest::qWaitFor([] { return QApplication::focusWidget(); })) {
+            keys_->problems << QStringLiteral("the wizard is not active again after the file dialog");
+            return;
+        }
+        pressButton(QStringLiteral("btnNext"));
+        // The preview: the first row stays the start; Tab leaves the grid for
+        // the titles box.
+        if (!tabTo(QStringLiteral("grdPreview"), &path)) {
+            keys_->problems << path;
+            return;
+        }
+        press(Qt::Key_Tab);
+        if (!tabTo(QStringLiteral("cbFirstRowTitles"), &path, 0)) {
+            keys_->problems << path;
+            return;
+        }
+        press(Qt::Key_Space);
+        pressButton(QStringLiteral("btnNext"));
+        // Each column's target, opened by F2, Space and Return in turn.
+        if (!tabTo(QStringLiteral("tvFieldMappings"), &path)) {
+            keys_->problems << path;
+            return;
+        }
+        press(Qt::Key_F2);
+        chooseInList(QStringLiteral("SalesContact"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Space);
+        chooseInList(QStringLiteral("EmailAddress"));
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        chooseInList(QStringLiteral("CompanyName"));
+        pressButton(QStringLiteral("btnNext"));
+        pressButton(QStringLiteral("btnImport"));
+        pressButton(QStringLiteral("btnFinish"));
+        if (d->isVisible())
+            keys_->problems << QStringLiteral("the import wizard is still open on page ")
+                    + QString::number(qobject_cast<TImportWizard *>(d)->page());
+    });
+
+    auto *suppliersMenu = w_->menu(QStringLiteral("tbsCustomers"));
+    QVERIFY(suppliersMenu);
+    QCOMPARE(suppliersMenu->title().remove(QLatin1Char('&')), QStringLiteral("Lieferanten"));
+    runFromMenu(QStringLiteral("tbsCustomers"), QStringLiteral("tbiImport"));
+    QVERIFY2(backInTheWindow(), qPrintable(report()));
+    QVERIFY2(keys_->problems.isEmpty(), qPrintable(report()));
+    QCOMPARE(keys_->seen,
+             (QStringList{"TfrmUserAdminLogin", "TfrmCustomerImport", "dlgImportFile"}));
+    QSqlQuery q(TdmOrders::dbKavelund());
+    QVERIFY(q.exec(QStringLiteral("select CompanyName, SalesContact, EmailAddress from Customers "
+                                  "where SupplierID > 2 order by SupplierID")));
+    QStringList imported;
+    while (q.next())
+        imported << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join('|');
+    QCOMPARE(imported, (QStringList{"Eiche & Söhne|Olga Eiche|olga@eiche.example",
+                                    "Birke, Holz und Co|Bernd Birke|bernd@birke.example"}));
+    // The import's own message, in German.
+    QCOMPARE(messages_->texts(), QStringList{"Ihre Daten wurden jetzt importiert!"});
 }
 
 QTEST_MAIN(TstKeyboardOrder)

@@ -6730,14 +6730,6 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Ihre Daten wurden jetzt importiert!</translation>
     </message>
     <message>
-        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
-        <translation>Übersprungene Zeilen der Datei ohne Feld in doppelten Anführungszeichen: %1.</translation>
-    </message>
-    <message>
-        <source>Records not imported because their number of fields differed from the first record: %1.</source>
-        <translation>Nicht importierte Datensätze, deren Feldanzahl vom ersten Datensatz abwich: %1.</translation>
-    </message>
-    <message>
         <source>An error occurred while importing the Supplier Information.</source>
         <translation>Beim Importieren der Lieferantendaten ist ein Fehler aufgetreten.</translation>
     </message>
@@ -8332,6 +8324,36 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>PROGRAM_NAME cannot find the Folder &quot;%1&quot;.  Please check that it can still be reached, or select a different Folder.</source>
         <translation>PROGRAM_NAME kann den Ordner „%1“ nicht finden.  Bitte prüfen Sie, ob er noch erreichbar ist, oder wählen Sie einen anderen Ordner.</translation>
+        <source>no field in double quotes</source>
+        <translation>kein Feld in doppelten Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>every field is empty</source>
+        <translation>alle Felder sind leer</translation>
+    </message>
+    <message>
+        <source>the number of fields (%1) differs from the first record's (%2)</source>
+        <translation>die Anzahl der Felder (%1) weicht von der des ersten Datensatzes (%2) ab</translation>
+    </message>
+    <message>
+        <source>These lines of the file were not imported:</source>
+        <translation>Diese Zeilen der Datei wurden nicht importiert:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines.</source>
+        <translation>... und %1 weitere Zeilen.</translation>
+    </message>
+    <message>
+        <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the program that created the file, or a text file whose fields are parted by &quot;%2&quot;.</source>
+        <translation>In den ersten %1 Zeilen dieser Datei wurde mit dem Trennzeichen „%2“ kein Feld gefunden. Bitte wählen Sie das Programm, das die Datei erstellt hat, oder eine Textdatei, deren Felder durch „%2“ getrennt sind.</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; cannot be read</source>
+        <translation>der Preis „%1“ ist nicht lesbar</translation>
     </message>
 </context>
 </TS>

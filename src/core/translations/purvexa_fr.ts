@@ -6726,14 +6726,6 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>Vos informations ont été importées !</translation>
     </message>
     <message>
-        <source>Lines of the file skipped because they held no field in double quotes: %1.</source>
-        <translation>Lignes du fichier ignorées faute de champ entre guillemets doubles : %1.</translation>
-    </message>
-    <message>
-        <source>Records not imported because their number of fields differed from the first record: %1.</source>
-        <translation>Enregistrements non importés dont le nombre de champs différait du premier enregistrement : %1.</translation>
-    </message>
-    <message>
         <source>An error occurred while importing the Supplier Information.</source>
         <translation>Une erreur s'est produite lors de l'importation des informations des fournisseurs.</translation>
     </message>
@@ -8328,6 +8320,36 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>PROGRAM_NAME cannot find the Folder &quot;%1&quot;.  Please check that it can still be reached, or select a different Folder.</source>
         <translation>PROGRAM_NAME ne trouve pas le dossier « %1 ».  Veuillez vérifier qu&apos;il est toujours accessible, ou sélectionnez un autre dossier.</translation>
+        <source>no field in double quotes</source>
+        <translation>aucun champ entre guillemets doubles</translation>
+    </message>
+    <message>
+        <source>every field is empty</source>
+        <translation>tous les champs sont vides</translation>
+    </message>
+    <message>
+        <source>the number of fields (%1) differs from the first record's (%2)</source>
+        <translation>le nombre de champs (%1) diffère de celui du premier enregistrement (%2)</translation>
+    </message>
+    <message>
+        <source>These lines of the file were not imported:</source>
+        <translation>Ces lignes du fichier n'ont pas été importées :</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more lines.</source>
+        <translation>... et %1 lignes de plus.</translation>
+    </message>
+    <message>
+        <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the program that created the file, or a text file whose fields are parted by &quot;%2&quot;.</source>
+        <translation>Aucun champ n'a été trouvé dans les %1 premières lignes de ce fichier, lu avec le séparateur « %2 ». Veuillez choisir le programme qui a créé le fichier, ou un fichier texte dont les champs sont séparés par « %2 ».</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; cannot be read</source>
+        <translation>le prix « %1 » est illisible</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "core/translation.h"
 
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +49,8 @@ QLabel *caption(const QString &text, QWidget *parent)
 // list; the root item and the field numbers are not edited.
 class MappingDelegate : public QStyledItemDelegate
 {
+    Q_OBJECT
+
 public:
     explicit MappingDelegate(TImportWizard *wizard)
         : QStyledItemDelegate(wizard), wizard_(wizard)
@@ -85,6 +89,30 @@ public:
             wizard_->chooseTarget(root->child(index.row()), box->currentText());
     }
 
+protected:
+    // Return takes the target chosen in the list, rather than pressing the
+    // wizard's "Next  >>"; Tab takes it and goes on to the next control.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *box = qobject_cast<QComboBox *>(object);
+        if (box && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if ((enter || tab) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                emit commitData(box);
+                emit closeEditor(box, QAbstractItemDelegate::NoHint);
+                QTreeWidget *tree = wizard_->tvFieldMappings;
+                if (tab && QApplication::focusWidget() == tree) {
+                    QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                    QApplication::sendEvent(tree, &again);
+                }
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
     TImportWizard *wizard_;
 };
@@ -117,7 +145,10 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
         option->setObjectName(QStringLiteral("rbSource%1").arg(i));
         sourceLayout->addWidget(option);
         sourceOptions << option;
-        connect(option, &QRadioButton::toggled, this, [this] { updateNext(); });
+        connect(option, &QRadioButton::toggled, this, [this] {
+            lblFileProblem->hide();
+            updateNext();
+        });
     }
     intro->addWidget(sources);
     auto *fileRow = new QHBoxLayout;
@@ -133,6 +164,12 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     fileRow->addWidget(edtImportFile, 1);
     fileRow->addWidget(btnChooseFile);
     intro->addLayout(fileRow);
+    lblFileProblem = new QLabel(tabIntroduction);
+    lblFileProblem->setObjectName(QStringLiteral("lblFileProblem"));
+    lblFileProblem->setWordWrap(true);
+    lblFileProblem->setTextFormat(Qt::PlainText);
+    lblFileProblem->hide();
+    intro->addWidget(lblFileProblem);
     intro->addStretch();
 
     tabImportStart = new QWidget(pgcImport);
@@ -145,6 +182,8 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     grdPreview->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPreview->setSelectionMode(QAbstractItemView::SingleSelection);
     grdPreview->setAccessibleName(text("Beginning of Information to Import"));
+    // The arrow keys choose the start row; Tab goes on to the titles box.
+    FormParts::tabLeavesView(grdPreview);
     start->addWidget(grdPreview, 1);
     cbFirstRowTitles = new QCheckBox(text("First Row contains Titles"), tabImportStart);
     cbFirstRowTitles->setObjectName(QStringLiteral("cbFirstRowTitles"));
@@ -159,8 +198,15 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     tvFieldMappings->setObjectName(QStringLiteral("tvFieldMappings"));
     tvFieldMappings->setAccessibleName(text("Select Information Links"));
     tvFieldMappings->setHeaderLabels({text("Imported Field"), text("Kavelund Field"), text("Field Number")});
-    tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // F2, Space and Return open a row's target (eventFilter); a double click
+    // opens the cell it hits.
+    tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked);
     tvFieldMappings->setItemDelegate(new MappingDelegate(this));
+    FormParts::tabLeavesView(tvFieldMappings);
+    tvFieldMappings->installEventFilter(this);
+    // The titles and targets are read whole, not cut to a few letters.
+    tvFieldMappings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvFieldMappings->header()->setStretchLastSection(false);
     mappingRow->addWidget(tvFieldMappings, 2);
     auto *samples = new QVBoxLayout;
     auto *samplesLabel = new QLabel(text("Sample Information"), tabSelectFieldMappings);
@@ -301,6 +347,7 @@ void TImportWizard::chooseFile(const QString &path)
         return;
     fileName_ = path;
     edtImportFile->setText(QDir::toNativeSeparators(path));
+    lblFileProblem->hide();
     updateNext();
 }
 
@@ -313,9 +360,10 @@ void TImportWizard::nextClick()
                 ShowInfoMessage(texts_.sourceOrFileMissing);
             return;
         }
+        if (!loadImportPreview())
+            return;
         showPage(ImportStart);
-        if (loadImportPreview())
-            previewLoaded();
+        previewLoaded();
         return;
     case ImportStart: {
         const QList<QTableWidgetSelectionRange> ranges = grdPreview->selectedRanges();
@@ -359,15 +407,24 @@ void TImportWizard::backClick()
 
 bool TImportWizard::loadImportPreview()
 {
-    grdPreview->hide();
+    constexpr int PreviewLines = 60;
     QStringList lines;
-    if (!ReadImportFileLines(fileName_, lines, 60)) {
+    if (!ReadImportFileLines(fileName_, lines, PreviewLines)) {
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
-        grdPreview->show();
         return false;
     }
-    records_ = parseLines(lines);
+    const DelimitedReaderOptions options = readerOptions(std::max(source(), 0));
+    QList<ImportRecord> records = splitLines(lines);
+    if (!HoldsDelimitedFields(lines, records)) {
+        // A picture, or a file parted by another delimiter: said here, on the
+        // page where the file and its program are chosen.
+        lblFileProblem->setText(NoImportFieldsMessage(int(lines.size()), options.delimiter));
+        lblFileProblem->show();
+        return false;
+    }
+    grdPreview->hide();
+    records_ = std::move(records);
     qsizetype width = 0;
     for (const ImportRecord &record : std::as_const(records_))
         width = std::max(width, record.size());
@@ -494,30 +551,47 @@ void TImportWizard::importClick()
         reject();
         return;
     }
-    if (startRow_ > 1)
-        lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(startRow_ - 1, lines.size()));
-    if (titles_ && lines.size() > 1)
-        lines.removeFirst();
+    // The rows above the start row are records of the file, as the preview
+    // showed them: a field over several lines is one row.
+    ImportParseReport report;
+    QList<ImportRecord> records = splitLines(lines, &report);
+    TakeImportRows(records, report, startRow_, titles_);
+    TDelimitedReader(readerOptions(std::max(source(), 0))).ApplyWidthRule(records, &report);
     importing_ = true;
-    importLines(lines);
+    importRecords(std::move(records), report);
     importing_ = false;
     btnCancel->setEnabled(true);
 }
 
-QList<ImportRecord> TImportWizard::parseLines(QStringList lines, ImportParseCounts *counts)
+QList<ImportRecord> TImportWizard::splitLines(const QStringList &lines, ImportParseReport *report)
 {
-    const int s = source();
-    TDelimitedReader reader(readerOptions(s < 0 ? 0 : s));
+    TDelimitedReader reader(readerOptions(std::max(source(), 0)));
     prgImport->setRange(0, std::max<int>(lines.size(), 1));
     prgImport->setValue(0);
     QApplication::processEvents();
     reader.progress = [this](int k, int lineCount) {
         prgImport->setMaximum(std::max(lineCount, 1));
-        prgImport->setValue(std::min(k - 1, prgImport->maximum()));
+        prgImport->setValue(std::min(k, prgImport->maximum()));
         setProgressText(text("Line %1 of %2").arg(k).arg(lineCount));
         QApplication::processEvents();
     };
-    return reader.ParseImportFile(std::move(lines), counts);
+    return reader.SplitImportRecords(lines, report);
+}
+
+bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == tvFieldMappings && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Space || key->key() == Qt::Key_Return
+            || key->key() == Qt::Key_Enter;
+        QTreeWidgetItem *item = tvFieldMappings->currentItem();
+        const bool plain = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (opens && plain && item && item->parent()) {
+            tvFieldMappings->editItem(item, TargetColumn);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TImportWizard::setProgressText(const QString &text)
@@ -534,3 +608,5 @@ void TImportWizard::importEnded(bool done)
     }
     btnFinish->setEnabled(true);
 }
+
+#include "importwizard.moc"

@@ -40,6 +40,8 @@ public:
     QList<QRadioButton *> sourceOptions;
     QLineEdit *edtImportFile = nullptr;
     QPushButton *btnChooseFile = nullptr;
+    // Tells why a file chosen cannot be previewed.
+    QLabel *lblFileProblem = nullptr;
 
     QTableWidget *grdPreview = nullptr;
     QCheckBox *cbFirstRowTitles = nullptr;
@@ -88,6 +90,8 @@ public:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     struct Texts {
         QString windowTitle;
         QString introduction;
@@ -110,9 +114,11 @@ protected:
     // The mapping's checks; without requireMandatory only those a single
     // choice can break.
     virtual bool validateMappings(bool requireMandatory) = 0;
-    // The import of the file's lines from the start row on (the title row
-    // left out); called with the progress panel shown.
-    virtual void importLines(QStringList lines) = 0;
+    // The import of the file's records from the start row on (the title row
+    // left out), the width rule applied; the report names the rows left out
+    // so far and the line each record begins on. Called with the progress
+    // panel shown.
+    virtual void importRecords(QList<ImportRecord> records, const ImportParseReport &report) = 0;
     // The first mapping of the columns after the preview page; by default
     // each title finds the target of its name.
     virtual void autoMap(QList<ImportColumn> &columns);
@@ -124,8 +130,9 @@ protected:
     // Puts a button beside a source option.
     void addSourceButton(int source, QPushButton *button);
 
-    // The reader's records of the lines, "Line k of N" on the progress label.
-    QList<ImportRecord> parseLines(QStringList lines, ImportParseCounts *counts = nullptr);
+    // The reader's records of the lines, as the file has them (no width rule
+    // yet), "Line k of N" on the progress label.
+    QList<ImportRecord> splitLines(const QStringList &lines, ImportParseReport *report = nullptr);
     void setProgressText(const QString &text);
     // Shows the import's end: "Finish" enabled; with done, the bar full and
     // the completion label shown.

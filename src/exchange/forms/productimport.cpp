@@ -171,10 +171,8 @@ bool TfrmProductsImport::validateMappings(bool requireMandatory)
     return false;
 }
 
-void TfrmProductsImport::importLines(QStringList lines)
+void TfrmProductsImport::importRecords(QList<ImportRecord> records, const ImportParseReport &report)
 {
-    ImportParseCounts counts;
-    const QList<ImportRecord> records = parseLines(std::move(lines), &counts);
     if (!ConfirmProductImportSize(int(records.size()))) {
         importEnded(false);
         return;
@@ -186,7 +184,8 @@ void TfrmProductsImport::importLines(QStringList lines)
     run.oneSupplierForAll = cbAssociateSupplier->isChecked();
     const int chosen = cboSupplierName->currentIndex();
     run.supplierID = chosen >= 0 && chosen < suppliers_.size() ? suppliers_.at(chosen).SupplierID : 0;
-    run.decimalSeparator = decimalSeparator;
+    run.decimalSeparator = ProductImportDecimalMark(chosenSource());
+    run.recordLines = report.recordLines;
     run.progress = [this](int i, int count) {
         prgImport->setValue(std::min(i, prgImport->maximum()));
         setProgressText(text("Record %1 of %2").arg(i).arg(count));
@@ -196,7 +195,7 @@ void TfrmProductsImport::importLines(QStringList lines)
     wroteAny_ = wroteAny_ || result.written > 0;
     importEnded(result.completed);
     if (result.completed)
-        ShowInfoMessage(ImportFinishedMessage(counts));
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut)));
 }
 
 bool RunProductImport(QWidget *owner)

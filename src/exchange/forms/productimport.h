@@ -27,14 +27,12 @@ public:
     bool wroteAny() const { return wroteAny_; }
     // The supplier list's entries, in the list's order.
     const QList<TSupplierName> &supplierNames() const { return suppliers_; }
-    // Read on each import; a test may set another.
-    QChar decimalSeparator;
 
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;
-    void importLines(QStringList lines) override;
+    void importRecords(QList<ImportRecord> records, const ImportParseReport &report) override;
     void autoMap(QList<ImportColumn> &columns) override;
     void previewLoaded() override;
     void mappingPageShowing() override;

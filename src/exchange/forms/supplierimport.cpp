@@ -66,12 +66,10 @@ bool TfrmCustomerImport::validateMappings(bool requireMandatory)
     return ValidateFieldMappings(columns(), requireMandatory);
 }
 
-void TfrmCustomerImport::importLines(QStringList lines)
+void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const ImportParseReport &report)
 {
     MappedFields mapped;
     ValidateFieldMappings(columns(), false, &mapped);
-    ImportParseCounts counts;
-    const QList<ImportRecord> records = parseLines(std::move(lines), &counts);
     prgImport->setRange(0, std::max<int>(records.size(), 1));
     prgImport->setValue(0);
     SupplierImportHooks hooks;
@@ -83,12 +81,13 @@ void TfrmCustomerImport::importLines(QStringList lines)
     hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
     SupplierImportOptions options;
     options.locale = numberLocale;
+    options.recordLines = report.recordLines;
     const SupplierImportResult result = ImportSupplierRecords(records, mapped, hooks, options);
     wroteAny_ = wroteAny_ || result.wroteAny();
     const bool done = result.outcome == SupplierImportOutcome::Imported;
     importEnded(done);
     if (done)
-        ShowInfoMessage(ImportFinishedMessage(counts));
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut)));
 }
 
 bool RunSupplierImport(QWidget *owner)

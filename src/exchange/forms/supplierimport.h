@@ -23,12 +23,11 @@ public:
     // Read on each import; a test may set another locale.
     QLocale numberLocale;
 
-
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;
-    void importLines(QStringList lines) override;
+    void importRecords(QList<ImportRecord> records, const ImportParseReport &report) override;
 
 private:
     TfrmDuplicateContactFound *duplicate_ = nullptr;

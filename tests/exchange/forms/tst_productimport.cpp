@@ -1,8 +1,10 @@
 // "Import Products" driven as the user does, on a real database file: a
 // Farnell InOne export mapped without a hand on the mapping, an RS Components
 // export with semicolons and no titles, a spreadsheet whose suppliers and
-// order units are new, the explanations of the two exports, a large file
-// refused, and Products > "Import Products..." under the administrator's lock.
+// order units are new, files as a spreadsheet and a distributor write them
+// (doubled and stray quotes, comma decimals) with every row accounted for,
+// the explanations of the two exports, a large file refused, and Products >
+// "Import Products..." under the administrator's lock.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -39,8 +41,7 @@ using namespace DbRows;
 
 enum Source { Spreadsheet, Farnell, Rs };
 
-// An order archive as the Farnell InOne catalogue exports it (the reader
-// makes a comma inside a field a blank).
+// An order archive as the Farnell InOne catalogue exports it.
 const char *const FarnellExport = "\"PartNo\",\"Description\",\"Qty\",\"Item Price\"\r\n"
                                   "\"1234567\",\"Resistor 1k 0.25W\",\"100\",\"0.02\"\r\n"
                                   "\"7654321\",\"Capacitor 10uF, low ESR\",\"50\",\"0.15\"\r\n";
@@ -94,6 +95,8 @@ private slots:
     void farnellExportNeedsNoMapping();
     void rsExportPassesThePreview();
     void spreadsheetAddsItsSuppliersAndUnits();
+    void spreadsheetWithADoubledQuoteStoresEveryRow();
+    void distributorFileWithCommaDecimals();
     void fileAndSourceAreAskedFor();
     void exportExplanations_data();
     void exportExplanations();
@@ -137,7 +140,6 @@ QString TstProductImportForm::writeFile(const QByteArray &content, const QString
 
 void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QByteArray &content)
 {
-    w.decimalSeparator = QLatin1Char('.');
     w.sourceOptions.at(source)->setChecked(true);
     w.chooseFile(writeFile(content));
     QVERIFY(w.btnNext->isEnabled());
@@ -177,7 +179,7 @@ void TstProductImportForm::farnellExportNeedsNoMapping()
     w.btnImport->click();
     const QString f = QString::number(farnell);
     QCOMPARE(importedProducts(), (QStringList{"1234567|Resistor 1k 0.25W|0.02|" + f + "|1|$",
-                                              "7654321|Capacitor 10uF  low ESR|0.15|" + f + "|1|$"}));
+                                              "7654321|Capacitor 10uF, low ESR|0.15|" + f + "|1|$"}));
     QCOMPARE(messages_->texts().constLast(), QStringLiteral("Your information has now been Imported!"));
     QVERIFY(w.wroteAny());
     QVERIFY(w.btnFinish->isEnabled());
@@ -238,6 +240,60 @@ void TstProductImportForm::spreadsheetAddsItsSuppliersAndUnits()
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price, SupplierID, OrderUnitsID")),
              (QStringList{"K-1|12.5|" + QString::number(oak) + "|" + box, "K-2|3|" + QString::number(oak) + "|1",
                           "K-3|1.1|1|" + box}));
+}
+
+void TstProductImportForm::spreadsheetWithADoubledQuoteStoresEveryRow()
+{
+    // Ten products as a spreadsheet saves them, one with the inch sign
+    // doubled inside its quotes.
+    QByteArray sheet = "OrderCode,Description,Price\r\n";
+    QStringList stored;
+    for (int i = 1; i <= 10; ++i) {
+        const QString code = QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (i == 3) {
+            sheet += "P03,\"3.5\"\" floppy drive\",3.50\r\n";
+            stored << code + "|3.5'' floppy drive|3.5";
+        } else {
+            sheet += QStringLiteral("%1,Part %2,%2.25\r\n").arg(code).arg(i).toUtf8();
+            stored << QStringLiteral("%1|Part %2|%2.25").arg(code).arg(i);
+        }
+    }
+    TfrmProductsImport w;
+    start(w, Spreadsheet, sheet);
+    QCOMPARE(w.grdPreview->rowCount(), 11);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), stored);
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+}
+
+void TstProductImportForm::distributorFileWithCommaDecimals()
+{
+    // The distributor's semicolon file: comma decimals, a line written by
+    // hand without quotes and with an inch sign, a price that is no number
+    // and a line short of a field.
+    TfrmProductsImport w;
+    App().DecimalSeparator = QLatin1Char('.');
+    start(w, Rs,
+          "\"RS-100\";\"Drive bay\";\"10\";\"0,05\";\"each\"\r\n"
+          "RS-200;3.5\" drive bay;1;12,50;each\r\n"
+          "\"RS-300\";\"Rail\";\"2\";\"1.2.3\";\"pair\"\r\n"
+          "\"RS-400\";\"Screws\";\"1\";\"1,10\"\r\n"
+          "\"RS-500\";\"Cable\";\"1\";\"1,250\";\"reel\"\r\n");
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")),
+             (QStringList{"RS-100|Drive bay|0.05", "RS-200|3.5'' drive bay|12.5", "RS-500|Cable|1.25"}));
+    QCOMPARE(messages_->texts(),
+             QStringList{"Your information has now been Imported!\r\n\r\n"
+                         "These lines of the file were not imported:\r\n"
+                         "Line 3: the price \"1.2.3\" cannot be read\r\n"
+                         "Line 4: the number of fields (4) differs from the first record's (5)"});
 }
 
 void TstProductImportForm::fileAndSourceAreAskedFor()

@@ -1,7 +1,9 @@
 // "Import Supplier Records" driven as the user does, on a real database file
 // and a mail program's contacts export: the file and source, the preview with
 // its start row and titles, the mapping tree and its drop-down, the samples,
-// the import with a duplicate; the "Duplicate Supplier Found" dialog and its
+// the import with a duplicate; a spreadsheet's file stored as it was written,
+// and files that hold no field told on the file page; the preview and the
+// mapping worked by keys; the "Duplicate Supplier Found" dialog and its
 // four answers; and File > "Import Suppliers from .CSV..." with its
 // administrator's log-in and lock.
 
@@ -12,6 +14,7 @@
 #include "exchange/forms/duplicatecontact.h"
 #include "exchange/forms/importcommands.h"
 #include "exchange/forms/supplierimport.h"
+#include "exchange/delimitedreader.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
 #include "support/forms/fakewindowhost.h"
@@ -19,14 +22,18 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -93,13 +100,19 @@ private slots:
     void startRowAndNoTitles();
     void unreadableFileGoesBackToTheStart();
     void finalMessageNamesWhatWasLeftOut();
+    void spreadsheetStoredAsWritten();
+    void fileWithoutFieldsToldOnTheFilePage_data();
+    void fileWithoutFieldsToldOnTheFilePage();
+    void previewStartRowByArrowsTabLeaves();
+    void mappingFitsAndOpensByKeys_data();
+    void mappingFitsAndOpensByKeys();
     void duplicateDialogAnswers_data();
     void duplicateDialogAnswers();
     void duplicateDialogIgnoresEscAndClose();
     void menuCommandLocksAsAdministrator();
 
 private:
-    QString writeFile(const QByteArray &content);
+    QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("contacts.csv"));
     void toMappingPage(TImportWizard &w, int source, bool titles, int startRow = 1);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -122,9 +135,9 @@ void TstSupplierImportForm::cleanup()
     db_.reset();
 }
 
-QString TstSupplierImportForm::writeFile(const QByteArray &content)
+QString TstSupplierImportForm::writeFile(const QByteArray &content, const QString &name)
 {
-    const QString path = files_.filePath(QStringLiteral("contacts.csv"));
+    const QString path = files_.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
@@ -290,8 +303,176 @@ void TstSupplierImportForm::finalMessageNamesWhatWasLeftOut()
     QCOMPARE(contactOf("Cherry Ltd"), QStringLiteral("Cy"));
     QCOMPARE(messages_->texts(),
              QStringList{"Your information has now been Imported!\r\n\r\n"
-                         "Lines of the file skipped because they held no field in double quotes: 1.\r\n\r\n"
-                         "Records not imported because their number of fields differed from the first record: 1."});
+                         "These lines of the file were not imported:\r\n"
+                         "Line 3: no field in double quotes\r\n"
+                         "Line 4: the number of fields (3) differs from the first record's (2)"});
+}
+
+void TstSupplierImportForm::spreadsheetStoredAsWritten()
+{
+    TfrmCustomerImport w;
+    w.sourceOptions.at(5)->setChecked(true);
+    // As a spreadsheet saves it: a title row above the titles, commas and a
+    // line feed inside quoted cells, a doubled quote, an empty row and a
+    // blank line at the end.
+    w.chooseFile(writeFile("Supplier list,,,\r\n"
+                           "Company,Contact,Address,Notes\r\n"
+                           "\"Smith, Jones & Co\",Ann Smith,\"Unit 4, Mill Park\",\"Deliveries before noon\n"
+                           "Use the side gate\"\r\n"
+                           ",,,\r\n"
+                           "\"The \"\"Best\"\" Parts\",Bo Best,2 Low St,\r\n"
+                           "\r\n"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    QCOMPARE(w.grdPreview->item(2, 0)->text(), QStringLiteral("Smith, Jones & Co"));
+    w.grdPreview->selectRow(1);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("CompanyName")));
+    QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("SalesContact")));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("Address1")));
+    QVERIFY(w.chooseTarget(root->child(3), QStringLiteral("Notes")));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Smith, Jones & Co", "The ''Best'' Parts"}));
+    QCOMPARE(DbRows::texts("Customers", "Address1", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Unit 4, Mill Park", "2 Low St"}));
+    QCOMPARE(DbRows::texts("Customers", "Notes", "SupplierID").mid(TestDb::Sample::SupplierCount).constFirst(),
+             QStringLiteral("Deliveries before noon\nUse the side gate"));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!\r\n\r\n"
+                                             "These lines of the file were not imported:\r\n"
+                                             "Line 5: every field is empty"});
+}
+
+void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("told");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString png = files_.filePath(QStringLiteral("logo.png"));
+    QVERIFY(picture.save(png));
+    QFile pictureFile(png);
+    QVERIFY(pictureFile.open(QIODevice::ReadOnly));
+    const QString told = QStringLiteral("No field was found in the first %1 lines of this file, read with the "
+                                        "delimiter \",\". Please choose the program that created the file, or a "
+                                        "text file whose fields are parted by \",\".");
+    QTest::addRow("a picture") << pictureFile.readAll() << told;
+    QTest::addRow("semicolons") << QByteArray("Company;Contact\r\nOak Ltd;Olive Oak\r\nElm Ltd;Ed Elm\r\n") << told;
+}
+
+void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
+    TfrmCustomerImport w;
+    w.show();
+    w.sourceOptions.at(5)->setChecked(true);
+    const QStringList lines = ImportTextLines(DecodeImportText(file));
+    w.chooseFile(writeFile(file, QStringLiteral("chosen.csv")));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QVERIFY(w.lblFileProblem->isVisible());
+    QCOMPARE(w.lblFileProblem->text(), told.arg(std::min<qsizetype>(lines.size(), 60)));
+    QVERIFY(messages_->texts().isEmpty());
+    // Another source or file starts afresh.
+    w.sourceOptions.at(4)->setChecked(true);
+    QVERIFY(w.lblFileProblem->isHidden());
+}
+
+void TstSupplierImportForm::previewStartRowByArrowsTabLeaves()
+{
+    TfrmCustomerImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.sourceOptions.at(3)->setChecked(true);
+    w.chooseFile(writeFile(ContactsExport));
+    w.btnNext->click();
+    w.grdPreview->setFocus();
+    QTest::keyClick(w.grdPreview, Qt::Key_Down);
+    QTest::keyClick(w.grdPreview, Qt::Key_Right);
+    QCOMPARE(w.grdPreview->currentRow(), 1);
+    // Tab goes on to the titles box; the row chosen stays.
+    QTest::keyClick(w.grdPreview, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cbFirstRowTitles));
+    QCOMPARE(w.grdPreview->currentRow(), 1);
+    QTest::keyClick(w.cbFirstRowTitles, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.grdPreview));
+    QTest::keyClick(w.grdPreview, Qt::Key_Return);
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(w.startRow(), 2);
+}
+
+void TstSupplierImportForm::mappingFitsAndOpensByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("F2") << int(Qt::Key_F2);
+    QTest::addRow("Space") << int(Qt::Key_Space);
+    QTest::addRow("Return") << int(Qt::Key_Return);
+}
+
+void TstSupplierImportForm::mappingFitsAndOpensByKeys()
+{
+    QFETCH(int, key);
+    TfrmCustomerImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    toMappingPage(w, 3, true);
+    QTreeWidget *tree = w.tvFieldMappings;
+    // At the wizard's size every column shows its whole texts.
+    QCoreApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(icon, icon);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    int widths = 0;
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        for (int r = 0; r < root->childCount(); ++r) {
+            const QModelIndex cell = tree->model()->index(r, c, tree->model()->index(0, 0));
+            const int needed = tree->itemDelegate()->sizeHint(option, cell).width();
+            QVERIFY2(tree->visualRect(cell).width() >= needed,
+                     qPrintable(QStringLiteral("\"%1\" has %2 of %3").arg(cell.data().toString())
+                                    .arg(tree->visualRect(cell).width()).arg(needed)));
+        }
+        QVERIFY(tree->columnWidth(c) >= tree->header()->sectionSizeHint(c));
+        widths += tree->columnWidth(c);
+    }
+    QVERIFY2(widths <= tree->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(widths).arg(tree->viewport()->width())));
+
+    // The second column's target opens by the key, and Return takes the
+    // choice without leaving the page.
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    QCOMPARE(targetOf(w, 1), QStringLiteral("(None)"));
+    QTest::keyClick(tree, Qt::Key(key));
+    auto *box = tree->findChild<QComboBox *>(QStringLiteral("cbTargetField"));
+    QVERIFY(box);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QCOMPARE(box->currentText(), QStringLiteral("(None)"));
+    while (box->currentText() != QLatin1String("EmailAddress") && box->currentIndex() + 1 < box->count())
+        QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(targetOf(w, 1), QStringLiteral("EmailAddress"));
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(tree));
+    // The title is not edited by the key.
+    QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), QStringLiteral("E-mail Address"));
+    // Escape leaves the list as it was, and the wizard open.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(tree, Qt::Key(key));
+    box = tree->findChild<QComboBox *>(QStringLiteral("cbTargetField"));
+    QVERIFY(box);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(targetOf(w, 1), QStringLiteral("EmailAddress"));
+    QVERIFY(w.isVisible());
+    QVERIFY(messages_->texts().isEmpty());
 }
 
 void TstSupplierImportForm::duplicateDialogAnswers_data()
