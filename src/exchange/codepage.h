@@ -10,6 +10,9 @@ enum class CodePage {
     Windows1252, // Western Windows: Latin-1 with the euro sign and curly quotes
     Dos437,      // the original IBM PC
     Dos850,      // DOS Western Europe
+    Windows1250, // Central European Windows
+    Windows1251, // Cyrillic Windows
+    Dos866,      // DOS Cyrillic
 };
 
 QString DecodeCodePage(QByteArrayView bytes, CodePage page);

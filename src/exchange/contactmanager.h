@@ -59,6 +59,12 @@ public:
     // True when the last log-in failed.
     virtual bool Error() = 0;
     virtual bool IsOpen() = 0;
+    // Why the last Open left the database closed, for the user to read;
+    // empty when the contact manager does not say.
+    virtual QString OpenError() { return QString(); }
+    // What the user should know of the database the last Open opened (how
+    // its text is read, say); empty when there is nothing to tell.
+    virtual QString OpenNotice() { return QString(); }
     virtual QString ActVersion() = 0;
     virtual QString Version() = 0;
     virtual QString DatabaseVersion() = 0;

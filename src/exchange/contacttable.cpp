@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -50,15 +51,44 @@ constexpr ContactColumn ContactColumns[] = {
 class ContactRecords
 {
 public:
+    // False, with the reason in error(), for a file that is no table or a
+    // table without any of the contact columns (a product list, say).
     bool read(const QString &path)
     {
         columns_.clear();
-        if (!table_.read(path))
+        error_.clear();
+        notice_.clear();
+        if (!table_.read(path)) {
+            error_ = table_.errorString();
             return false;
-        for (const ContactColumn &c : ContactColumns)
-            columns_.insert(c.field, table_.fieldIndex(QLatin1String(c.column)));
+        }
+        QStringList lookedFor;
+        bool any = false;
+        for (const ContactColumn &c : ContactColumns) {
+            const int column = table_.fieldIndex(QLatin1String(c.column));
+            columns_.insert(c.field, column);
+            any = any || column >= 0;
+            lookedFor << QLatin1String(c.column);
+        }
+        if (!any) {
+            table_ = DbaseTable();
+            columns_.clear();
+            error_ = TranslateText("The table has none of the columns of a contact table: %1.")
+                         .arg(lookedFor.join(QStringLiteral(", ")));
+            return false;
+        }
+        if (!table_.knowsLanguageDriver()) {
+            const QString driver =
+                QString::number(table_.languageDriver(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            notice_ = TranslateText("The contact table names a language driver that PROGRAM_NAME does not know "
+                                    "(%1), so its text is read as Western European (Windows-1252).  Letters of "
+                                    "other alphabets may show wrongly.")
+                          .arg(QStringLiteral("0x") + driver);
+        }
         return true;
     }
+    QString error() const { return error_; }
+    QString notice() const { return notice_; }
     int count() const { return int(std::min<qsizetype>(table_.recordCount(), INT_MAX)); }
     // A field of a contact (from 0); empty when the table has no column for it.
     QString field(qsizetype contact, int field) const { return table_.value(contact, columns_.value(field, -1)); }
@@ -67,6 +97,8 @@ public:
 private:
     DbaseTable table_;
     QHash<int, int> columns_; // field number -> column, -1 when missing
+    QString error_;
+    QString notice_;
 };
 
 class TableDatabase : public ActDatabase
@@ -81,6 +113,8 @@ public:
     void ValidateUser(const QString &, const QString &) override {}
     bool Error() override { return false; }
     bool IsOpen() override { return open_; }
+    QString OpenError() override { return open_ ? QString() : contacts_.error(); }
+    QString OpenNotice() override { return open_ ? contacts_.notice() : QString(); }
     QString ActVersion() override { return TranslateText("dBASE contact table"); }
     QString Version() override { return QString::fromLatin1(Product::Version); }
     QString DatabaseVersion() override

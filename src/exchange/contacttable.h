@@ -9,7 +9,9 @@
 // table (dbasetable.h), each of the contact manager's fields one column of
 // it; the "running" contact manager is what the settings [ContactManager]
 // name (the table it has open and the contact it shows); its commands are
-// kept in an INI file beside that table. No database of it has users.
+// kept in an INI file beside that table. No database of it has users. A
+// table with none of the contact columns is no contact table and does not
+// open.
 
 // The column of a contact table that holds a contact manager field (ActField);
 // empty for a field no column holds. Columns are found without regard to case.

@@ -48,6 +48,20 @@ Kind kindOf(const QString &column)
 
 using Writer = std::function<QString(const QVariant &)>;
 
+// A spreadsheet opening the file would evaluate a text cell that starts like
+// a formula (an imported supplier named "=HYPERLINK(...)"): such a text is
+// written after an apostrophe, which keeps it text. Only text columns: a
+// number such as -5 stays a number.
+QString textCell(QString cleaned)
+{
+    if (!cleaned.isEmpty()) {
+        const QChar first = cleaned.front();
+        if (first == u'=' || first == u'+' || first == u'-' || first == u'@')
+            cleaned.prepend(u'\'');
+    }
+    return cleaned;
+}
+
 // How the values of the system's formats are written.
 class Formats
 {
@@ -110,6 +124,7 @@ private:
 struct Layout {
     QStringList names;
     std::vector<Writer> writers;
+    std::vector<char> text; // per column: its values are texts
     int skipped = -1;
 
     Layout(const QSqlRecord &record, const Formats &formats, const QHash<QString, Writer> &special = {})
@@ -118,6 +133,7 @@ struct Layout {
             const QString name = record.fieldName(i);
             names << name;
             writers.push_back(special.value(name, formats.plain(name)));
+            text.push_back(kindOf(name) == Kind::Text);
             if (name == OrderKey)
                 skipped = i;
         }
@@ -137,8 +153,10 @@ struct Layout {
     {
         QString line;
         for (int i = 0; i < names.size(); ++i)
-            if (i != skipped)
-                line += CleanExportValue(writers[i](row.value(i))) + Tab;
+            if (i != skipped) {
+                const QString value = CleanExportValue(writers[i](row.value(i)));
+                line += (text[i] ? textCell(value) : value) + Tab;
+            }
         return line + LineEnd;
     }
 };

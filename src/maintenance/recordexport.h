@@ -12,7 +12,9 @@
 // four header lines (title, version, time of the export, section and column
 // count); lines end with CR LF. Values are written as the system shows them:
 // flags True or False, dates in the short date (and time) format, numbers in
-// the system's decimal form; a price with the program's price masks.
+// the system's decimal form; a price with the program's price masks. A text
+// that starts with "=", "+", "-" or "@" is written after an apostrophe, so
+// that a spreadsheet opening the file does not take it for a formula.
 
 // The text with each tab, apostrophe, CR and LF replaced by "_", so that a
 // value never spans lines or shifts the columns after it.

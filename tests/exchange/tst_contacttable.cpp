@@ -1,5 +1,6 @@
 // The contact manager stand-in on real dBASE contact tables: the field
-// numbers and the columns that hold them, the contact cursor, what the
+// numbers and the columns that hold them, the contact cursor, tables it
+// refuses and why, the code page of a table's language driver, what the
 // settings make of the running contact manager, and its commands kept in
 // their INI file.
 
@@ -9,10 +10,15 @@
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
 #include "support/dbffixture.h"
+#include "support/namedpipe.h"
 #include "support/testsupport.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using DbfFixture::Column;
 using DbfFixture::Row;
@@ -66,6 +72,8 @@ private slots:
     void emptyTable();
     void noTable_data();
     void noTable();
+    void languageDrivers_data();
+    void languageDrivers();
     void versions_data();
     void versions();
     void notInstalled();
@@ -200,17 +208,50 @@ void TstContactTable::noTable_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addRow("a text file") << "contacts.txt" << QByteArray("Company,Contact\r\nAcme,Ann\r\n");
-    QTest::addRow("a damaged table") << "damaged.dbf" << QByteArray("\x03\x7E\x01\x0F", 4) + QByteArray(40, 'x');
-    QTest::addRow("no file") << "missing.dbf" << QByteArray();
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("a text file") << "contacts.txt" << QByteArray("Company,Contact\r\nAcme,Ann\r\n")
+                                 << "The file is too short to be a dBASE table.";
+    QTest::addRow("a longer text file") << "contacts.csv" << QByteArray("Name;Town\r\n").repeated(4)
+                                        << "The file is not a dBASE III or IV table.";
+    QTest::addRow("a damaged table") << "damaged.dbf" << QByteArray("\x03\x7E\x01\x0F", 4) + QByteArray(40, 'x')
+                                     << "The table's header has a wrong length.";
+    QTest::addRow("no file") << "missing.dbf" << QByteArray()
+                             << "The table " + QDir::toNativeSeparators(path("missing.dbf")) + " could not be read: ";
+
+    // A product list: a good table, but none of its columns holds a contact.
+    Table products;
+    products.columns << Column{"CODE", 'C', 0, 0} << Column{"DESCRIPT", 'C', 0, 0} << Column{"PRICE", 'N', 9, 2};
+    for (int i = 1; i <= 67; ++i)
+        products.rows << DbfFixture::row({QString("P-%1").arg(i), QString("Product %1").arg(i), "12.50"});
+    QByteArray memo;
+    QTest::addRow("a product list")
+        << "products.dbf" << DbfFixture::tableBytes(products, memo)
+        << "The table has none of the columns of a contact table: COMPANY, CONTACT, FIRSTNAME, LASTNAME, TITLE, "
+           "ADDRESS1, ADDRESS2, ADDRESS3, CITY, REGION, POSTALCODE, COUNTRY, WORKPHONE, WORKEXT, FAX, HOMEPHONE, "
+           "MOBILE, EMAIL, WEBSITE, SPOUSENAME, HOMETOWN, NOTES.";
+    // A record lost at the end: the header counts one more than there are.
+    QByteArray cut = DbfFixture::tableBytes(products, memo);
+    cut[4] = char(68);
+    QTest::addRow("a table cut short") << "cut.dbf" << cut
+                                       << "The table is cut short: it should hold 68 records, but holds 67.";
+    QTest::addRow("a pipe") << "pipe.dbf" << QByteArray()
+                            << QDir::toNativeSeparators(path("pipe.dbf"))
+                                   + " is not an ordinary file, but a folder, a pipe or a device.";
 }
 
 void TstContactTable::noTable()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     if (!bytes.isEmpty())
         TestSupport::writeFile(path(file), bytes);
+    std::unique_ptr<NamedPipe> pipe;
+    if (file == "pipe.dbf") {
+        pipe = std::make_unique<NamedPipe>(path(file));
+        QVERIFY(pipe->made());
+    }
 
     const auto db = DbfContactManager(QString(), 1).createDatabase();
     db->Open(path(file));
@@ -220,6 +261,58 @@ void TstContactTable::noTable()
     QVERIFY(db->IsEOF());
     QVERIFY(!db->ActVersion().isEmpty());
     QCOMPARE(db->DatabaseVersion(), QString());
+    QVERIFY2(db->OpenError().startsWith(reason), qPrintable(db->OpenError()));
+    QCOMPARE(db->OpenNotice(), QString());
+    if (pipe)
+        QVERIFY(!pipe->wasOpened());
+
+    // The contact manager's own contact is not read from such a file either.
+    App().Settings.ContactTable = path(file);
+    QVERIFY(!ConfiguredContactManager()->createApplication()->IsDBOpen());
+}
+
+// Text in the code page the table's language driver names; a driver without
+// one is read as Windows-1252 and named in a notice for the user.
+void TstContactTable::languageDrivers_data()
+{
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<QByteArray>("company");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("notice");
+
+    const QString unknown = QStringLiteral(
+        "The contact table names a language driver that Purvexa does not know (%1), so its text is read as Western "
+        "European (Windows-1252).  Letters of other alphabets may show wrongly.");
+    QTest::addRow("Windows-1251") << 0xC9 << QByteArray("\xCE\xCE\xCE \xC2\xE5\xF1\xED\xE0") << "ООО Весна" << "";
+    QTest::addRow("DOS 866") << 0x65 << QByteArray("\x8E\x8E\x8E \x82\xA5\xE1\xAD\xA0") << "ООО Весна" << "";
+    QTest::addRow("Windows-1250") << 0xC8 << QByteArray("\xA3\xF3" "d\x9F Sp. z o.o.") << "Łódź Sp. z o.o." << "";
+    QTest::addRow("Windows ANSI") << 0x03 << QByteArray("M\xFCller") << "Müller" << "";
+    QTest::addRow("none") << 0x00 << QByteArray("M\xFCller") << "Müller" << "";
+    QTest::addRow("unknown") << 0x7F << QByteArray("M\xFCller") << "Müller" << unknown.arg("0x7F");
+    QTest::addRow("Eastern European DOS") << 0x64 << QByteArray("Acme") << "Acme" << unknown.arg("0x64");
+}
+
+void TstContactTable::languageDrivers()
+{
+    QFETCH(int, driver);
+    QFETCH(QByteArray, company);
+    QFETCH(QString, read);
+    QFETCH(QString, notice);
+
+    Table t;
+    t.columns << Column{"COMPANY", 'C', 0, 0};
+    t.rows << Row{{company}, false};
+    t.languageDriver = quint8(driver);
+    const QString table = path("driver.dbf");
+    QVERIFY(DbfFixture::write(table, t));
+
+    const auto db = DbfContactManager(QString(), 1).createDatabase();
+    db->Open(table);
+    QVERIFY(db->IsOpen());
+    QCOMPARE(db->OpenError(), QString());
+    QCOMPARE(db->OpenNotice(), notice);
+    db->MoveFirst();
+    QCOMPARE(db->Data(ActField::Company), read);
 }
 
 void TstContactTable::versions_data()

@@ -1,14 +1,17 @@
 // The dBASE table reader on tables as dBASE and the programs after it wrote
 // them: the code pages of their language drivers, deleted records, each kind
-// of field, memos in the memo file beside the table, and files that are no
-// table or are cut short.
+// of field, memos in the memo file beside the table (also memo files without
+// end marks), and files that are no table, are cut short or are pipes.
 
 #include "exchange/dbasetable.h"
 #include "platform/wholefile.h"
 #include "support/dbffixture.h"
+#include "support/namedpipe.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <malloc.h>
 
 using DbfFixture::Column;
 using DbfFixture::Row;
@@ -62,6 +65,9 @@ private slots:
     void header();
     void memoFileFoundWithoutCase();
     void dbaseIVMemo();
+    void memosWithoutEndMarks_data();
+    void memosWithoutEndMarks();
+    void pipesNeverOpened();
     void refused_data();
     void refused();
     void everyCutRefused();
@@ -75,33 +81,45 @@ void TstDbaseTable::values_data()
     QTest::addColumn<Table>("table");
     QTest::addColumn<bool>("withMemoFile");
     QTest::addColumn<Records>("records");
+    QTest::addColumn<bool>("knownDriver");
 
     const Column text{"NAME", 'C', 0, 0};
     QTest::addRow("Windows-1252 text") << oneColumn(text, {"M\xFCller & S\xF6hne", "\x80 12 \x96 \x93ok\x94"})
-                                       << false << Records{{"Müller & Söhne"}, {"€ 12 – “ok”"}};
+                                       << false << Records{{"Müller & Söhne"}, {"€ 12 – “ok”"}} << true;
     QTest::addRow("no language driver is Windows-1252") << oneColumn(text, {"\x80"}, 0x00) << false
-                                                        << Records{{"€"}};
+                                                        << Records{{"€"}} << true;
     QTest::addRow("an unknown language driver is Windows-1252") << oneColumn(text, {"\x80"}, 0x64) << false
-                                                                << Records{{"€"}};
-    QTest::addRow("DOS 437") << oneColumn(text, {"M\x81ller \x9C\x9D"}, 0x01) << false << Records{{"Müller £¥"}};
-    QTest::addRow("DOS 850") << oneColumn(text, {"M\x81ller \x9C\x9D"}, 0x02) << false << Records{{"Müller £Ø"}};
+                                                                << Records{{"€"}} << false;
+    QTest::addRow("DOS 437") << oneColumn(text, {"M\x81ller \x9C\x9D"}, 0x01) << false << Records{{"Müller £¥"}} << true;
+    QTest::addRow("DOS 850") << oneColumn(text, {"M\x81ller \x9C\x9D"}, 0x02) << false << Records{{"Müller £Ø"}} << true;
+    QTest::addRow("German DOS 850") << oneColumn(text, {"M\x81ller \x9C\x9D"}, 0x10) << false << Records{{"Müller £Ø"}}
+                                    << true;
+    QTest::addRow("Western European ANSI") << oneColumn(text, {"\x80"}, 0x58) << false << Records{{"€"}} << true;
+    QTest::addRow("Windows-1251") << oneColumn(text, {"\xCE\xCE\xCE \xC2\xE5\xF1\xED\xE0 \xB9 5"}, 0xC9) << false
+                                  << Records{{"ООО Весна № 5"}} << true;
+    QTest::addRow("Windows-1250") << oneColumn(text, {"\xA3\xF3" "d\x9F \x8A\xE8"}, 0xC8) << false
+                                  << Records{{"Łódź Šč"}} << true;
+    QTest::addRow("DOS 866") << oneColumn(text, {"\x8E\x8E\x8E \x82\xA5\xE1\xAD\xA0"}, 0x65) << false
+                             << Records{{"ООО Весна"}} << true;
+    QTest::addRow("Russian OEM 866") << oneColumn(text, {"\x8E\x8E\x8E \x82\xA5\xE1\xAD\xA0"}, 0x26) << false
+                                     << Records{{"ООО Весна"}} << true;
     QTest::addRow("text loses trailing blanks only") << oneColumn(Column{"NAME", 'C', 12, 0}, {"  Lee  ", ""})
-                                                     << false << Records{{"  Lee"}, {""}};
+                                                     << false << Records{{"  Lee"}, {""}} << true;
 
     Table deleted;
     deleted.columns << text;
     deleted.rows << DbfFixture::row({"first"}) << DbfFixture::row({"gone"}, true) << DbfFixture::row({"third"})
                  << DbfFixture::row({"gone too"}, true);
-    QTest::addRow("deleted records skipped") << deleted << false << Records{{"first"}, {"third"}};
+    QTest::addRow("deleted records skipped") << deleted << false << Records{{"first"}, {"third"}} << true;
 
     QTest::addRow("numbers trimmed") << oneColumn(Column{"PRICE", 'N', 8, 2}, {"12.50", "-3", ""}) << false
-                                     << Records{{"12.50"}, {"-3"}, {""}};
+                                     << Records{{"12.50"}, {"-3"}, {""}} << true;
     QTest::addRow("floats trimmed") << oneColumn(Column{"RATE", 'F', 10, 3}, {"1.5e3", "0.125"}) << false
-                                    << Records{{"1.5e3"}, {"0.125"}};
+                                    << Records{{"1.5e3"}, {"0.125"}} << true;
     QTest::addRow("dates") << oneColumn(Column{"SINCE", 'D', 8, 0}, {"20261213", "", "2026XX01", "20260230"})
-                           << false << Records{{"2026-12-13"}, {""}, {"2026XX01"}, {"20260230"}};
+                           << false << Records{{"2026-12-13"}, {""}, {"2026XX01"}, {"20260230"}} << true;
     QTest::addRow("logicals") << oneColumn(Column{"ACTIVE", 'L', 1, 0}, {"T", "y", "F", "n", "?", ""}) << false
-                              << Records{{"T"}, {"T"}, {"F"}, {"F"}, {""}, {""}};
+                              << Records{{"T"}, {"T"}, {"F"}, {"F"}, {""}, {""}} << true;
 
     const QByteArray longNote = QByteArray("Delivers on Tuesdays only. ").repeated(12);
     Table memo;
@@ -110,9 +128,9 @@ void TstDbaseTable::values_data()
               << Row{{"Core", longNote}, false};
     QTest::addRow("memos from the memo file")
         << memo << true
-        << Records{{"Acme", "Line one\r\nLine two ü"}, {"Bolt", ""}, {"Core", QString::fromLatin1(longNote)}};
+        << Records{{"Acme", "Line one\r\nLine two ü"}, {"Bolt", ""}, {"Core", QString::fromLatin1(longNote)}} << true;
     QTest::addRow("memos without a memo file are empty") << memo << false
-                                                         << Records{{"Acme", ""}, {"Bolt", ""}, {"Core", ""}};
+                                                         << Records{{"Acme", ""}, {"Bolt", ""}, {"Core", ""}} << true;
 }
 
 void TstDbaseTable::values()
@@ -120,6 +138,7 @@ void TstDbaseTable::values()
     QFETCH(Table, table);
     QFETCH(bool, withMemoFile);
     QFETCH(Records, records);
+    QFETCH(bool, knownDriver);
 
     const QString path = dir_.filePath(QString("%1.dbf").arg(QTest::currentDataTag()));
     QVERIFY(DbfFixture::write(path, table));
@@ -129,6 +148,8 @@ void TstDbaseTable::values()
     DbaseTable t;
     QVERIFY2(t.read(path), qPrintable(t.errorString()));
     QCOMPARE(readAll(t), records);
+    QCOMPARE(t.knowsLanguageDriver(), knownDriver);
+    QCOMPARE(t.languageDriver(), int(table.languageDriver));
 }
 
 void TstDbaseTable::header()
@@ -198,6 +219,105 @@ void TstDbaseTable::dbaseIVMemo()
     QVERIFY(t.read(dir_.filePath("four.dbf")));
     QVERIFY(t.isDbaseIV());
     QCOMPARE(t.value(0, 0), QString("ab\x1A" "éz"));
+}
+
+// A memo file whose memos have no end mark: each memo stops where the next
+// memo a record points at begins, and after DbaseTable::MemoLimit bytes; a
+// memo that many records point at is read once, so the table never takes
+// much more memory than its files.
+void TstDbaseTable::memosWithoutEndMarks_data()
+{
+    QTest::addColumn<QList<int>>("blocks"); // the memo block of each record
+    QTest::addColumn<QByteArray>("memos");  // the memo file after its header block
+    QTest::addColumn<QStringList>("texts");
+
+    const qsizetype limit = DbaseTable::MemoLimit;
+    QTest::addRow("every record at one memo without an end")
+        << QList<int>(400, 1) << QByteArray(200'000, 'x') << QStringList(400, QString(limit, u'x'));
+    QTest::addRow("a memo ends where the next begins")
+        << QList<int>{1, 3} << QByteArray(1024, 'a') + QByteArray(600, 'b')
+        << QStringList{QString(1024, u'a'), QString(600, u'b')};
+    QTest::addRow("records pointing back at an earlier memo")
+        << QList<int>{3, 1, 3} << QByteArray(1024, 'a') + QByteArray(100, 'b')
+        << QStringList{QString(100, u'b'), QString(1024, u'a'), QString(100, u'b')};
+    QTest::addRow("an end mark before the next memo")
+        << QList<int>{1, 3} << QByteArray("first\x1A\x1A").leftJustified(1024, '\0') + "second"
+        << QStringList{"first", "second"};
+    QTest::addRow("a block past the end") << QList<int>{1, 9} << QByteArray(700, 'a')
+                                          << QStringList{QString(700, u'a'), QString()};
+}
+
+void TstDbaseTable::memosWithoutEndMarks()
+{
+    QFETCH(QList<int>, blocks);
+    QFETCH(QByteArray, memos);
+    QFETCH(QStringList, texts);
+
+    // Each record's block number as dBASE writes it, in a memo column.
+    Table table;
+    table.columns << Column{"NOTES", 'C', 10, 0};
+    for (const int block : blocks)
+        table.rows << Row{{QByteArray::number(block).rightJustified(10, ' ')}, false};
+    QByteArray memo;
+    QByteArray bytes = DbfFixture::tableBytes(table, memo);
+    bytes[0] = char(0x83);
+    bytes[32 + 11] = 'M';
+    memo = QByteArray(512, '\0') + memos;
+    const QString path = dir_.filePath("unmarked.dbf");
+    QVERIFY(WriteWholeFile(path, bytes));
+    QVERIFY(WriteWholeFile(DbfFixture::memoPath(path), memo));
+
+    auto allocated = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return qint64(m.uordblks + m.hblkhd);
+    };
+    const qint64 before = allocated();
+    DbaseTable t;
+    QVERIFY(t.read(path));
+    QStringList read;
+    for (qsizetype r = 0; r < t.recordCount(); ++r)
+        read << t.value(r, 0);
+    // The table and every value read from it: a few times the two files.
+    const qint64 grown = allocated() - before;
+    const qint64 files = bytes.size() + memo.size();
+    QVERIFY2(grown < 4 * files + 256 * 1024, qPrintable(QString("%1 bytes for %2 bytes of files").arg(grown).arg(files)));
+    QCOMPARE(read, texts);
+}
+
+// Reading a pipe never ends: a pipe (or a folder) chosen as the table is
+// refused without being opened, and one in place of the memo file is passed
+// over.
+void TstDbaseTable::pipesNeverOpened()
+{
+    const QString table = dir_.filePath("pipe.dbf");
+    {
+        NamedPipe pipe(table);
+        QVERIFY(pipe.made());
+        DbaseTable t;
+        QVERIFY(!t.read(table));
+        QCOMPARE(t.errorString(),
+                 QDir::toNativeSeparators(table) + " is not an ordinary file, but a folder, a pipe or a device.");
+        QVERIFY(!pipe.wasOpened());
+    }
+
+    const QString folder = dir_.filePath("folder.dbf");
+    QVERIFY(QDir().mkpath(folder));
+    DbaseTable t;
+    QVERIFY(!t.read(folder));
+    QCOMPARE(t.errorString(),
+             QDir::toNativeSeparators(folder) + " is not an ordinary file, but a folder, a pipe or a device.");
+
+    Table withMemo;
+    withMemo.columns << Column{"NAME", 'C', 0, 0} << Column{"NOTES", 'M', 0, 0};
+    withMemo.rows << DbfFixture::row({"Acme", "a note"});
+    const QString path = dir_.filePath("pipedmemo.dbf");
+    QVERIFY(DbfFixture::write(path, withMemo));
+    QVERIFY(QFile::remove(DbfFixture::memoPath(path)));
+    NamedPipe memoPipe(DbfFixture::memoPath(path));
+    QVERIFY(memoPipe.made());
+    QVERIFY(t.read(path));
+    QCOMPARE(readAll(t), (Records{{"Acme", ""}}));
+    QVERIFY(!memoPipe.wasOpened());
 }
 
 void TstDbaseTable::refused_data()

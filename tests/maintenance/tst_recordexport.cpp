@@ -1,7 +1,7 @@
 // The record export's three files on a real database: the header lines, the
 // column and value lines with their tabs, the orders with their items and
-// memos, the values in the system's formats and the price masks, and the
-// rows the export leaves out.
+// memos, the values in the system's formats and the price masks, texts that a
+// spreadsheet would take for formulas, and the rows the export leaves out.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -92,6 +93,7 @@ private slots:
     void productsWithMasksAndUnits();
     void cleanedValues_data();
     void cleanedValues();
+    void formulaTextsButNotNumbers();
     void progressCountsTheRows();
     void failedWriteKeepsTheOldFile();
     void unreadableQueryIsADatabaseError();
@@ -304,16 +306,29 @@ void TstRecordExport::cleanedValues_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
-    QTest::addRow("apostrophe and line break") << "it's\r\nfine" << "it_s__fine";
-    QTest::addRow("tab") << "left\tright" << "left_right";
-    QTest::addRow("lone line feed") << "one\ntwo" << "one_two";
-    QTest::addRow("nothing to clean") << "Hex bolts M6" << "Hex bolts M6";
+    QTest::addColumn<QString>("cell"); // as the file holds it
+    QTest::addRow("apostrophe and line break") << "it's\r\nfine" << "it_s__fine" << "it_s__fine";
+    QTest::addRow("tab") << "left\tright" << "left_right" << "left_right";
+    QTest::addRow("lone line feed") << "one\ntwo" << "one_two" << "one_two";
+    QTest::addRow("nothing to clean") << "Hex bolts M6" << "Hex bolts M6" << "Hex bolts M6";
+    // A spreadsheet opening the file would evaluate these: the apostrophe
+    // before them keeps them text.
+    QTest::addRow("a formula") << "=HYPERLINK(\"http://evil.example\",\"Click\")"
+                               << "=HYPERLINK(\"http://evil.example\",\"Click\")"
+                               << "'=HYPERLINK(\"http://evil.example\",\"Click\")";
+    QTest::addRow("a plus") << "+44 113 496 0000" << "+44 113 496 0000" << "'+44 113 496 0000";
+    QTest::addRow("a minus") << "-5" << "-5" << "'-5";
+    QTest::addRow("an at sign") << "@SUM(A1:A9)" << "@SUM(A1:A9)" << "'@SUM(A1:A9)";
+    QTest::addRow("a formula with an apostrophe") << "='x'" << "=_x_" << "'=_x_";
+    QTest::addRow("an equals sign inside") << "A=B" << "A=B" << "A=B";
+    QTest::addRow("a blank before it") << " =1+1" << " =1+1" << " =1+1";
 }
 
 void TstRecordExport::cleanedValues()
 {
     QFETCH(QString, text);
     QFETCH(QString, cleaned);
+    QFETCH(QString, cell);
     QCOMPARE(CleanExportValue(text), cleaned);
     // In a file the columns after the value stay where they are.
     Query q(TdmOrders::dbKavelund(), QStringLiteral("update Customers set Notes = :notes where SupplierID = 1"));
@@ -322,8 +337,35 @@ void TstRecordExport::cleanedValues()
     const QStringList names = cells(lines.value(4));
     const QStringList alder = cells(lines.value(5));
     QCOMPARE(alder.size(), names.size());
-    QCOMPARE(alder.at(int(names.indexOf(QStringLiteral("Notes")))), cleaned);
+    QCOMPARE(alder.at(int(names.indexOf(QStringLiteral("Notes")))), cell);
     QCOMPARE(alder.at(int(names.indexOf(QStringLiteral("CreationDate")))), stamp(QDateTime(QDate(2024, 1, 2), QTime(8, 0))));
+}
+
+// Texts that start like a formula get their apostrophe in every file and
+// every kind of line; negative numbers stay numbers.
+void TstRecordExport::formulaTextsButNotNumbers()
+{
+    App().Settings.ProductPriceDP = 3;
+    run("update SupplierOrders set SupplierOrderNo = '-17', DeliveryCost = -5 where OrderID = 2");
+    run("update OrderItems set Price = -5 where OrderItemsID = 3");
+    run("update Tasks set TaskShort = '@call' where TaskID = 1");
+    run("update Products set Description = '=' || OrderCode");
+    run("update Products set Price = -5, Price2 = -2.5 where ProductID = 1");
+    run("update OrderUnits set OrderUnitsLabel = '+box' where OrderUnitsID = 1");
+
+    const QStringList orders = linesOf(RecordExport::PurchaseOrders);
+    const QStringList names = cells(orders.value(5));
+    const QStringList order = cells(orders.value(6));
+    QCOMPARE(order.value(int(names.indexOf(QStringLiteral("PurchaseOrderNo")))), QStringLiteral("PO-1002"));
+    QCOMPARE(order.value(int(names.indexOf(QStringLiteral("SupplierOrderNo")))), QStringLiteral("'-17"));
+    QCOMPARE(order.value(int(names.indexOf(QStringLiteral("DeliveryCost")))), QStringLiteral("-5"));
+    QVERIFY2(cells(orders.value(8)).value(1).startsWith(QStringLiteral("'=")), qPrintable(orders.value(8)));
+    QCOMPARE(cells(orders.value(8)).value(2), QStringLiteral("-5.000"));
+    QVERIFY2(std::any_of(orders.cbegin(), orders.cend(), [](const QString &l) { return l.startsWith("'@call\t"); }),
+             qPrintable(orders.join(u'\n')));
+
+    const QStringList products = linesOf(RecordExport::Products);
+    QCOMPARE(products.value(5), QStringLiteral("A-100\t'=A-100\t-5.00\t$\t\t-2.5\t$\t\t0\t$\t\t'+box\t"));
 }
 
 void TstRecordExport::progressCountsTheRows()

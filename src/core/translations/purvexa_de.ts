@@ -8354,6 +8354,60 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>the price &quot;%1&quot; cannot be read</source>
         <translation>der Preis „%1“ ist nicht lesbar</translation>
+        <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>The table %1 could not be read: %2</source>
+        <translation>Die Tabelle %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file is too short to be a dBASE table.</source>
+        <translation>Die Datei ist zu kurz für eine dBASE-Tabelle.</translation>
+    </message>
+    <message>
+        <source>The file is not a dBASE III or IV table.</source>
+        <translation>Die Datei ist keine Tabelle von dBASE III oder IV.</translation>
+    </message>
+    <message>
+        <source>The table's header has a wrong length.</source>
+        <translation>Der Kopf der Tabelle hat eine falsche Länge.</translation>
+    </message>
+    <message>
+        <source>The table's field list is cut short.</source>
+        <translation>Die Feldliste der Tabelle ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The table's field list is damaged.</source>
+        <translation>Die Feldliste der Tabelle ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The table's field list has no end.</source>
+        <translation>Die Feldliste der Tabelle hat kein Ende.</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>Die Tabelle hat keine Felder.</translation>
+    </message>
+    <message>
+        <source>The table's record length does not match its fields.</source>
+        <translation>Die Satzlänge der Tabelle passt nicht zu ihren Feldern.</translation>
+    </message>
+    <message>
+        <source>The table is cut short: it should hold %1 records, but holds %2.</source>
+        <translation>Die Tabelle ist abgeschnitten: Sie sollte %1 Datensätze enthalten, enthält aber nur %2.</translation>
+    </message>
+    <message>
+        <source>The table has none of the columns of a contact table: %1.</source>
+        <translation>Die Tabelle hat keine der Spalten einer Kontakttabelle: %1.</translation>
+    </message>
+    <message>
+        <source>The contact table names a language driver that PROGRAM_NAME does not know (%1), so its text is read as Western European (Windows-1252).  Letters of other alphabets may show wrongly.</source>
+        <translation>Die Kontakttabelle nennt einen Sprachtreiber, den PROGRAM_NAME nicht kennt (%1), daher wird ihr Text als westeuropäisch (Windows-1252) gelesen.  Buchstaben anderer Alphabete werden womöglich falsch angezeigt.</translation>
+    </message>
+    <message>
+        <source>Ready to Import</source>
+        <translation>Bereit zum Import</translation>
     </message>
 </context>
 </TS>

@@ -8350,6 +8350,60 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>the price &quot;%1&quot; cannot be read</source>
         <translation>le prix « %1 » est illisible</translation>
+        <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
+        <translation>%1 n'est pas un fichier ordinaire, mais un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>The table %1 could not be read: %2</source>
+        <translation>La table %1 n'a pas pu être lue : %2</translation>
+    </message>
+    <message>
+        <source>The file is too short to be a dBASE table.</source>
+        <translation>Le fichier est trop court pour être une table dBASE.</translation>
+    </message>
+    <message>
+        <source>The file is not a dBASE III or IV table.</source>
+        <translation>Le fichier n'est pas une table dBASE III ou IV.</translation>
+    </message>
+    <message>
+        <source>The table's header has a wrong length.</source>
+        <translation>L'en-tête de la table a une longueur incorrecte.</translation>
+    </message>
+    <message>
+        <source>The table's field list is cut short.</source>
+        <translation>La liste des champs de la table est tronquée.</translation>
+    </message>
+    <message>
+        <source>The table's field list is damaged.</source>
+        <translation>La liste des champs de la table est endommagée.</translation>
+    </message>
+    <message>
+        <source>The table's field list has no end.</source>
+        <translation>La liste des champs de la table n'a pas de fin.</translation>
+    </message>
+    <message>
+        <source>The table has no fields.</source>
+        <translation>La table n'a aucun champ.</translation>
+    </message>
+    <message>
+        <source>The table's record length does not match its fields.</source>
+        <translation>La longueur d'enregistrement de la table ne correspond pas à ses champs.</translation>
+    </message>
+    <message>
+        <source>The table is cut short: it should hold %1 records, but holds %2.</source>
+        <translation>La table est tronquée : elle devrait contenir %1 enregistrements, mais n'en contient que %2.</translation>
+    </message>
+    <message>
+        <source>The table has none of the columns of a contact table: %1.</source>
+        <translation>La table n'a aucune des colonnes d'une table de contacts : %1.</translation>
+    </message>
+    <message>
+        <source>The contact table names a language driver that PROGRAM_NAME does not know (%1), so its text is read as Western European (Windows-1252).  Letters of other alphabets may show wrongly.</source>
+        <translation>La table de contacts indique un pilote de langue que PROGRAM_NAME ne connaît pas (%1) ; son texte est donc lu avec le jeu de caractères d'Europe occidentale (Windows-1252).  Les lettres d'autres alphabets risquent de mal s'afficher.</translation>
+    </message>
+    <message>
+        <source>Ready to Import</source>
+        <translation>Prêt pour l'importation</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -268,22 +269,30 @@ bool TfrmImportFromACT::openActDatabase(const QString &path)
         if (open) {
             contactCount_ = database_->RecordCount();
             lblSuppliersCount->setText(QString::number(contactCount_));
+            lblStatus->setText(text("Ready to Import"));
+            if (const QString notice = database_->OpenNotice(); !notice.isEmpty()) {
+                wait.reset();
+                ShowTaskMessage(notice, IconWarning, ButtonOk);
+            }
             return true;
         }
         wait.reset();
+        QStringList message;
         if (QFileInfo(path).suffix().toUpper() != QLatin1String("DBF"))
-            ShowTaskMessage(paragraphs({text("Your selected file does not seem to be a valid ACT! database."),
-                                        text("The selected file's extension is not \".dbf\""),
-                                        text("Please select a different file to import.")}),
-                            IconError, ButtonOk);
+            message = QStringList{text("Your selected file does not seem to be a valid ACT! database."),
+                                  text("The selected file's extension is not \".dbf\""),
+                                  text("Please select a different file to import.")};
         else
-            ShowTaskMessage(
-                paragraphs({text("Your ACT! Database cannot be opened.  This may be due to:-"),
-                            text("Your Database may have been created using an incompatible version of ACT!."),
-                            text("Your Database may have been Locked by its Administrator."),
-                            text("Your Database may be in use by another copy of ACT!.  Please close down any copies "
-                                 "of ACT! that are using this Database.")}),
-                IconError, ButtonOk);
+            message = QStringList{
+                text("Your ACT! Database cannot be opened.  This may be due to:-"),
+                text("Your Database may have been created using an incompatible version of ACT!."),
+                text("Your Database may have been Locked by its Administrator."),
+                text("Your Database may be in use by another copy of ACT!.  Please close down any copies "
+                     "of ACT! that are using this Database.")};
+        // What the contact manager found wrong, under the general causes.
+        if (const QString reason = database_->OpenError(); !reason.isEmpty())
+            message << reason;
+        ShowTaskMessage(paragraphs(message), IconError, ButtonOk);
         failedToOpen();
         lblSuppliersCount->clear();
         return false;

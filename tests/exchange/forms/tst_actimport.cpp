@@ -3,23 +3,29 @@
 // its log-in, and the ways it fails), the import with a duplicate and its
 // closing message, a contact manager failing half-way, the "ACT! Database
 // Login" dialog, and File > "Import Suppliers from ACT!..." with its
-// administrator's log-in and lock.
+// administrator's log-in and lock. Real contact tables show why one is
+// refused and how the text of one is read.
 
 #include "core/appglobals.h"
 #include "core/helpbook.h"
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
+#include "exchange/contacttable.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/duplicatecontact.h"
 #include "exchange/forms/importcommands.h"
 #include "platform/messageservice.h"
+#include "platform/wholefile.h"
+#include "support/dbffixture.h"
 #include "support/dbrows.h"
 #include "support/fakecontactmanager.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/namedpipe.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +55,7 @@ const QString CannotOpen = QStringLiteral(
     "Your Database may be in use by another copy of ACT!.  Please close down any copies of ACT! that are using "
     "this Database.");
 const QString Imported = QStringLiteral("Your ACT! Database has now been imported.");
+const QString ReadyToImport = QStringLiteral("Ready to Import");
 
 FakeContactManager::Contact contact(const QString &company, const QString &person, const QString &email = QString())
 {
@@ -90,6 +97,10 @@ private slots:
     void openFailures_data();
     void openFailures();
     void contactManagerFailingHalfWay();
+    void contactTableRefused_data();
+    void contactTableRefused();
+    void contactTableCodePages_data();
+    void contactTableCodePages();
     void menuCommandLocksAsAdministrator_data();
     void menuCommandLocksAsAdministrator();
     void menuCommandWithoutContactManager();
@@ -138,7 +149,7 @@ void TstActImportForm::importsTheContacts()
     QCOMPARE(act_->openedPaths, QStringList{dbf()});
     QCOMPARE(w.edtDatabase->text(), dbf());
     QVERIFY(w.btnImport->isEnabled());
-    QCOMPARE(w.lblStatus->text(), QStringLiteral("Checking..."));
+    QCOMPARE(w.lblStatus->text(), ReadyToImport);
     QCOMPARE(w.lblSuppliersCount->text(), QStringLiteral("3"));
     QCOMPARE(w.lblACTVersion->text(), QStringLiteral("6.0"));
     QCOMPARE(w.lblACTOLEVersion->text(), QStringLiteral("6.0.1"));
@@ -243,7 +254,7 @@ void TstActImportForm::logIn()
             QCOMPARE(m.icon, int(IconWarning));
     QCOMPARE(w.btnImport->isEnabled(), opened);
     QCOMPARE(w.edtDatabase->text(), opened ? dbf() : QString());
-    QCOMPARE(w.lblStatus->text(), opened ? QStringLiteral("Checking...") : QStringLiteral("Failed to Open"));
+    QCOMPARE(w.lblStatus->text(), opened ? ReadyToImport : QStringLiteral("Failed to Open"));
     QCOMPARE(w.lblSuppliersCount->text(), opened ? QStringLiteral("3") : QString());
 }
 
@@ -298,6 +309,125 @@ void TstActImportForm::contactManagerFailingHalfWay()
     QVERIFY(w.prgImport->isHidden());
     QVERIFY(w.btnBrowse->isEnabled());
     QCOMPARE(w.result(), int(QDialog::Accepted));
+}
+
+// A table the contact manager cannot take: the message says why under the
+// general causes, and nothing can be imported from it.
+void TstActImportForm::contactTableRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes"); // empty: a named pipe
+    QTest::addColumn<QString>("reason");
+
+    DbfFixture::Table products;
+    products.columns << DbfFixture::Column{"CODE", 'C', 0, 0} << DbfFixture::Column{"DESCRIPT", 'C', 0, 0}
+                     << DbfFixture::Column{"PRICE", 'N', 9, 2};
+    for (int i = 1; i <= 67; ++i)
+        products.rows << DbfFixture::row({QString("P-%1").arg(i), QString("Product %1").arg(i), "12.50"});
+    QByteArray memo;
+    const QByteArray productList = DbfFixture::tableBytes(products, memo);
+    QTest::addRow("a product list")
+        << "products.dbf" << productList
+        << "The table has none of the columns of a contact table: COMPANY, CONTACT, FIRSTNAME, LASTNAME, TITLE, "
+           "ADDRESS1, ADDRESS2, ADDRESS3, CITY, REGION, POSTALCODE, COUNTRY, WORKPHONE, WORKEXT, FAX, HOMEPHONE, "
+           "MOBILE, EMAIL, WEBSITE, SPOUSENAME, HOMETOWN, NOTES.";
+
+    QByteArray contacts;
+    {
+        DbfFixture::Table t;
+        t.columns << DbfFixture::Column{"COMPANY", 'C', 20, 0};
+        for (int i = 1; i <= 67; ++i)
+            t.rows << DbfFixture::row({QString("Company %1").arg(i)});
+        contacts = DbfFixture::tableBytes(t, memo);
+    }
+    QByteArray cut = contacts;
+    cut[4] = char(68);
+    QTest::addRow("a table cut short") << "cut.dbf" << cut
+                                       << "The table is cut short: it should hold 68 records, but holds 67.";
+    QTest::addRow("a header of a wrong length") << "header.dbf" << QByteArray(contacts).replace(8, 2, "\xFF\x7F")
+                                                << "The table's header has a wrong length.";
+    QTest::addRow("a pipe") << "pipe.dbf" << QByteArray()
+                            << QDir::toNativeSeparators(files_.filePath("pipe.dbf"))
+                                   + " is not an ordinary file, but a folder, a pipe or a device.";
+}
+
+void TstActImportForm::contactTableRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = files_.filePath(file);
+    std::unique_ptr<NamedPipe> pipe;
+    if (bytes.isEmpty()) {
+        pipe = std::make_unique<NamedPipe>(path);
+        QVERIFY(pipe->made());
+    } else {
+        QVERIFY(WriteWholeFile(path, bytes));
+    }
+    const qsizetype suppliers = DbRows::texts("Customers", "CompanyName", "SupplierID").size();
+
+    DbfContactManager contactManager(QString(), 1);
+    TfrmImportFromACT w(&contactManager);
+    w.chooseFile(path);
+    QCOMPARE(messages_->texts(), QStringList{CannotOpen + "\r\n\r\n" + reason});
+    QCOMPARE(messages_->messages.constFirst().icon, int(IconError));
+    QCOMPARE(w.lblStatus->text(), QStringLiteral("Failed to Open"));
+    QVERIFY(w.lblSuppliersCount->text().isEmpty());
+    QVERIFY(w.edtDatabase->text().isEmpty());
+    QVERIFY(!w.btnImport->isEnabled());
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").size(), suppliers);
+    if (pipe)
+        QVERIFY(!pipe->wasOpened());
+}
+
+// A table's text is read in the code page its language driver names; one the
+// program does not know is read as Windows-1252, and the user is told once.
+void TstActImportForm::contactTableCodePages_data()
+{
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<QByteArray>("company");
+    QTest::addColumn<QByteArray>("person");
+    QTest::addColumn<QString>("storedCompany");
+    QTest::addColumn<QString>("storedContact");
+    QTest::addColumn<QStringList>("notices");
+
+    QTest::addRow("Cyrillic Windows-1251") << 0xC9 << QByteArray("\xCE\xCE\xCE \xC2\xE5\xF1\xED\xE0")
+                                           << QByteArray("\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2")
+                                           << "ООО Весна" << "Иван Петров" << QStringList();
+    QTest::addRow("an unknown driver")
+        << 0x7F << QByteArray("M\xFCller & S\xF6hne") << QByteArray("J\xF6rg") << "Müller & Söhne" << "Jörg"
+        << QStringList{"The contact table names a language driver that Purvexa does not know (0x7F), so its text is "
+                       "read as Western European (Windows-1252).  Letters of other alphabets may show wrongly."};
+}
+
+void TstActImportForm::contactTableCodePages()
+{
+    QFETCH(int, driver);
+    QFETCH(QByteArray, company);
+    QFETCH(QByteArray, person);
+    QFETCH(QString, storedCompany);
+    QFETCH(QString, storedContact);
+    QFETCH(QStringList, notices);
+
+    DbfFixture::Table t;
+    t.columns << DbfFixture::Column{"COMPANY", 'C', 0, 0} << DbfFixture::Column{"CONTACT", 'C', 0, 0};
+    t.rows << DbfFixture::Row{{company, person}, false};
+    t.languageDriver = quint8(driver);
+    QVERIFY(DbfFixture::write(dbf(), t));
+
+    DbfContactManager contactManager(QString(), 1);
+    TfrmImportFromACT w(&contactManager);
+    w.chooseFile(dbf());
+    QCOMPARE(messages_->texts(), notices);
+    for (const TaskMessage &m : messages_->messages)
+        QCOMPARE(m.icon, int(IconWarning));
+    QCOMPARE(w.lblStatus->text(), ReadyToImport);
+    QCOMPARE(w.lblSuppliersCount->text(), QStringLiteral("1"));
+    QVERIFY(w.btnImport->isEnabled());
+
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), notices + QStringList{Imported});
+    QCOMPARE(contactOf(storedCompany), storedContact);
 }
 
 void TstActImportForm::menuCommandLocksAsAdministrator_data()
