@@ -117,7 +117,8 @@ bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *er
         if (!openWith(db, path, create, error))
             return false;
         const FileIdentity after = identityOf(path);
-        if (before == after || attempt == 2) {
+        // A file made by this very opening had no identity before it.
+        if (!before.known || before == after || attempt == 2) {
             openedFiles().insert(db.connectionName(), {path, after});
             return true;
         }
