@@ -2987,8 +2987,10 @@ Möchten Sie Ihre E-Mail-Optionen jetzt einrichten?</translation>
     </message>
     <message>
         <source>Error in configuration data.#1
+
 The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
         <translation>Fehler in den Konfigurationsdaten.#1
+
 Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, Ihre persönlichen Daten erneut einzugeben.</translation>
     </message>
     <message>
@@ -5605,8 +5607,10 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>This Delivery Address is being used for one or more Order(s) and cannot be deleted.
+
 To delete this Delivery Address, please remove any Orders  to which the Delivery Address is allocated first.</source>
         <translation>Diese Lieferadresse wird für eine oder mehrere Bestellungen verwendet und kann nicht gelöscht werden.
+
 Um diese Lieferadresse zu löschen, entfernen Sie bitte zuerst alle Bestellungen, denen sie zugeordnet ist.</translation>
     </message>
     <message>
@@ -5655,8 +5659,10 @@ Um diese Lieferadresse zu löschen, entfernen Sie bitte zuerst alle Bestellungen
     </message>
     <message>
         <source>This Delivery Method is being used for one or more Order(s) or Products(s) and cannot be deleted.
+
 To delete this Delivery Method, please remove any Orders or Products to which the Delivery Method is allocated first.</source>
         <translation>Diese Versandart wird für eine oder mehrere Bestellungen oder Produkte verwendet und kann nicht gelöscht werden.
+
 Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen sie zugeordnet ist.</translation>
     </message>
     <message>
@@ -5977,8 +5983,10 @@ Um diese Versandart zu löschen, entfernen Sie bitte zuerst alle Bestellungen od
     </message>
     <message>
         <source>An error occurred while accessing the Company Logo.
+
 Please contact Tormwell Ltd for support.</source>
         <translation>Beim Zugriff auf das Firmenlogo ist ein Fehler aufgetreten.
+
 Bitte wenden Sie sich an Tormwell Ltd, um Unterstützung zu erhalten.</translation>
     </message>
     <message>
@@ -6111,14 +6119,18 @@ Es wird auf die Standardeinstellung zurückgesetzt.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to detect the SQLite database library on your PC, which might cause problems with PROGRAM_NAME.
+
 If any problems occur, please contact Support for more information.</source>
         <translation>PROGRAM_NAME konnte die Datenbankbibliothek SQLite auf Ihrem PC nicht erkennen, was zu Problemen mit PROGRAM_NAME führen kann.
+
 Wenn Probleme auftreten, wenden Sie sich bitte an den Support, um weitere Informationen zu erhalten.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME has detected that you are using v%1 of the SQLite database library.  This is an outdated version of the database library, which might cause problems to occur with the Database Upgrade.
+
 If any problems occur, please update the SQLite library of your system to version 3.35 or later.</source>
         <translation>PROGRAM_NAME hat festgestellt, dass Sie die Version v%1 der Datenbankbibliothek SQLite verwenden.  Dies ist eine veraltete Version der Datenbankbibliothek, die bei der Datenbankaktualisierung Probleme verursachen kann.
+
 Wenn Probleme auftreten, aktualisieren Sie bitte die SQLite-Bibliothek Ihres Systems auf Version 3.35 oder neuer.</translation>
     </message>
     <message>
@@ -6203,10 +6215,14 @@ Wenn Probleme auftreten, aktualisieren Sie bitte die SQLite-Bibliothek Ihres Sys
     </message>
     <message>
         <source>It is possible that this problem may have occurred due to an out-of-date SQLite database library on your PC.
+
 Please update the library from the pages below; installing it may need administrator access.  On Debian the library comes with the package libsqlite3-0, which the system's package manager updates.
+
 Each link opens its page in your web browser.</source>
         <translation>Möglicherweise ist dieses Problem durch eine veraltete SQLite-Datenbankbibliothek auf Ihrem PC entstanden.
+
 Bitte aktualisieren Sie die Bibliothek über die Seiten unten; für die Installation können Administratorrechte nötig sein.  Unter Debian gehört die Bibliothek zum Paket libsqlite3-0, das die Paketverwaltung des Systems aktualisiert.
+
 Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
     </message>
     <message>
@@ -7247,8 +7263,10 @@ Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Your Order could not be exported to the file %1.
+
 %2</source>
         <translation>Ihre Bestellung konnte nicht in die Datei %1 exportiert werden.
+
 %2</translation>
     </message>
     <message>
@@ -8301,8 +8319,10 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>The Folder you have selected already holds a PROGRAM_NAME Orders Database (Orders: %1, last changed: %2).  PROGRAM_NAME will not replace it.
+
 Would you like to join this Database instead?  Choose &apos;No&apos; to select a different Folder.</source>
         <translation>Der ausgewählte Ordner enthält bereits eine PROGRAM_NAME-Bestelldatenbank (Bestellungen: %1, zuletzt geändert: %2).  PROGRAM_NAME wird sie nicht ersetzen.
+
 Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, um einen anderen Ordner auszuwählen.</translation>
     </message>
     <message>

@@ -2983,8 +2983,10 @@ Voulez-vous configurer vos options de messagerie maintenant ?</translation>
     </message>
     <message>
         <source>Error in configuration data.#1
+
 The PROGRAM_NAME INI file could not be found.  You will now be asked to re-enter your personal information.</source>
         <translation>Erreur dans les données de configuration.#1
+
 Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être invité à saisir de nouveau vos informations personnelles.</translation>
     </message>
     <message>
@@ -5601,8 +5603,10 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
     </message>
     <message>
         <source>This Delivery Address is being used for one or more Order(s) and cannot be deleted.
+
 To delete this Delivery Address, please remove any Orders  to which the Delivery Address is allocated first.</source>
         <translation>Cette adresse de livraison est utilisée pour une ou plusieurs commandes et ne peut pas être supprimée.
+
 Pour supprimer cette adresse de livraison, supprimez d'abord les commandes auxquelles elle est associée.</translation>
     </message>
     <message>
@@ -5651,8 +5655,10 @@ Pour supprimer cette adresse de livraison, supprimez d'abord les commandes auxqu
     </message>
     <message>
         <source>This Delivery Method is being used for one or more Order(s) or Products(s) and cannot be deleted.
+
 To delete this Delivery Method, please remove any Orders or Products to which the Delivery Method is allocated first.</source>
         <translation>Ce mode de livraison est utilisé pour une ou plusieurs commandes ou un ou plusieurs produits et ne peut pas être supprimé.
+
 Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits auxquels il est associé.</translation>
     </message>
     <message>
@@ -5973,8 +5979,10 @@ Pour supprimer ce mode de livraison, supprimez d'abord les commandes ou produits
     </message>
     <message>
         <source>An error occurred while accessing the Company Logo.
+
 Please contact Tormwell Ltd for support.</source>
         <translation>Une erreur s'est produite lors de l'accès au logo de l'entreprise.
+
 Veuillez contacter Tormwell Ltd pour obtenir de l'aide.</translation>
     </message>
     <message>
@@ -6107,14 +6115,18 @@ Rétablissement de la valeur par défaut.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to detect the SQLite database library on your PC, which might cause problems with PROGRAM_NAME.
+
 If any problems occur, please contact Support for more information.</source>
         <translation>PROGRAM_NAME n'a pas pu détecter la bibliothèque de base de données SQLite sur votre PC, ce qui pourrait causer des problèmes avec PROGRAM_NAME.
+
 Si des problèmes surviennent, veuillez contacter le support pour plus d'informations.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME has detected that you are using v%1 of the SQLite database library.  This is an outdated version of the database library, which might cause problems to occur with the Database Upgrade.
+
 If any problems occur, please update the SQLite library of your system to version 3.35 or later.</source>
         <translation>PROGRAM_NAME a détecté que vous utilisez la version v%1 de la bibliothèque de base de données SQLite.  Il s'agit d'une version obsolète de la bibliothèque de base de données, qui pourrait causer des problèmes lors de la mise à niveau de la base de données.
+
 Si des problèmes surviennent, veuillez mettre à jour la bibliothèque SQLite de votre système vers la version 3.35 ou ultérieure.</translation>
     </message>
     <message>
@@ -6199,10 +6211,14 @@ Si des problèmes surviennent, veuillez mettre à jour la bibliothèque SQLite d
     </message>
     <message>
         <source>It is possible that this problem may have occurred due to an out-of-date SQLite database library on your PC.
+
 Please update the library from the pages below; installing it may need administrator access.  On Debian the library comes with the package libsqlite3-0, which the system's package manager updates.
+
 Each link opens its page in your web browser.</source>
         <translation>Ce problème est peut-être dû à une bibliothèque de base de données SQLite obsolète sur votre PC.
+
 Veuillez mettre la bibliothèque à jour à partir des pages ci-dessous ; son installation peut demander un accès administrateur.  Sous Debian, la bibliothèque est fournie par le paquet libsqlite3-0, que le gestionnaire de paquets du système met à jour.
+
 Chaque lien ouvre sa page dans votre navigateur web.</translation>
     </message>
     <message>
@@ -7243,8 +7259,10 @@ Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translatio
     </message>
     <message>
         <source>Your Order could not be exported to the file %1.
+
 %2</source>
         <translation>Votre commande n&apos;a pas pu être exportée dans le fichier %1.
+
 %2</translation>
     </message>
     <message>
@@ -8297,8 +8315,10 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>The Folder you have selected already holds a PROGRAM_NAME Orders Database (Orders: %1, last changed: %2).  PROGRAM_NAME will not replace it.
+
 Would you like to join this Database instead?  Choose &apos;No&apos; to select a different Folder.</source>
         <translation>Le dossier sélectionné contient déjà une base de données de commandes PROGRAM_NAME (commandes : %1, dernière modification : %2).  PROGRAM_NAME ne la remplacera pas.
+
 Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » pour sélectionner un autre dossier.</translation>
     </message>
     <message>
