@@ -467,7 +467,8 @@ void TstMainWindow::handOver_data()
     QTest::addColumn<bool>("actTimer");
     QTest::addRow("showkavelund") << "showkavelund" << false << 22 << false;
     QTest::addRow("actorder") << "actorder" << false << 22 << true;
-    QTest::addRow("actorder under a dialog") << "actorder" << true << 22 << false;
+    // Kept until the dialog closes; the window is not brought over it.
+    QTest::addRow("actorder under a dialog") << "actorder" << true << 22 << true;
     QTest::addRow("showkavelund under a dialog") << "showkavelund" << true << 22 << false;
     QTest::addRow("a plain second start") << "show yourself" << false << 22 << false;
     QTest::addRow("a plain second start under a dialog") << "show yourself" << true << 22 << false;
