@@ -129,6 +129,7 @@ private slots:
     void serverFolderHoldsADatabase_data();
     void serverFolderHoldsADatabase();
     void databaseArrivesBeforeNext();
+    void serverFolderHoldsAnotherFile();
     void folderGoneBeforeNext();
     void writeFailureStopsTheTests_data();
     void writeFailureStopsTheTests();
@@ -407,6 +408,32 @@ void TstTeamWorkingWizard::databaseArrivesBeforeNext()
     QCOMPARE(countRows(other, QStringLiteral("select count(*) from SupplierOrders")), 2);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"KavelundPurvexa.mdb"});
     QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+}
+
+void TstTeamWorkingWizard::serverFolderHoldsAnotherFile()
+{
+    // A file of the database's name that is no database: it cannot be
+    // joined, and it is not replaced either.
+    const QString other = share_->path() + QStringLiteral("/KavelundPurvexa.mdb");
+    const QByteArray content("Orders kept by another program\r\n");
+    QVERIFY(WriteWholeFile(other, content));
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(share_->path());
+        QVERIFY(w->txtDatabaseFolderName->text().isEmpty());
+        QVERIFY(!w->btnNext->isEnabled());
+        QVERIFY(w->optServer->isChecked());
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(messages_->texts(),
+             (QStringList{QStringLiteral("The Folder you have selected already holds a file named \"KavelundPurvexa.mdb\" "
+                                         "that Purvexa cannot read as an Orders Database.  Purvexa will not replace "
+                                         "it.  Please choose a different Folder for the Shared Folder."),
+                          CloseQuestion}));
+    QByteArray kept;
+    QVERIFY(ReadWholeFile(other, kept));
+    QCOMPARE(kept, content);
 }
 
 void TstTeamWorkingWizard::folderGoneBeforeNext()
