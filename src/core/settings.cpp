@@ -256,8 +256,6 @@ std::vector<Entry> build()
         str("https://update1.purvexa.example/webupdate/check"), Kind::ReadOnly);
     add(WebUpdate, QStringLiteral("UpdateServerURL2"), FIELD(UpdateServerURL2),
         str("https://update2.purvexa.example/webupdate/check"), Kind::ReadOnly);
-    add(WebUpdate, QStringLiteral("UpdatePublicKey"), FIELD(UpdatePublicKey),
-        str("4qLy0zVpUz2zyQGdsZNg7Qpx6TKufDYdGv8jQqF7484="), Kind::ReadOnly);
     add(WebUpdate, QStringLiteral("WebSiteURL"), FIELD(WebSiteURL), str("https://www.purvexa.example/"), Kind::ReadOnly);
 
     add(Database, QStringLiteral("AutoRefreshSharedDB"), FIELD(AutoRefreshSharedDB), true);

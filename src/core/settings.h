@@ -173,12 +173,10 @@ struct TSettings {
     QString ProxyUsername;   // in clear; stored enciphered
     QString ProxyPassword;   // in clear; stored enciphered
     bool DisableWebUpdate = false;
-    // The two update-server addresses always kept in the address list, the
-    // public key (Ed25519, base64 of its 32 bytes) that a downloaded update's
-    // signature must match, and the web site offered when the update fails.
+    // The two update-server addresses always kept in the address list, and
+    // the web site offered when the update fails.
     QString UpdateServerURL1;
     QString UpdateServerURL2;
-    QString UpdatePublicKey;
     QString WebSiteURL;
 
     // [Database]

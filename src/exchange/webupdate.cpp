@@ -64,6 +64,33 @@ bool IsPrivateChannel(const QUrl &url)
     return IsAllowedUpdateAddress(url);
 }
 
+namespace {
+
+QString shownAddress(const QUrl &url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo);
+}
+
+} // namespace
+
+QString RefusedAddressText(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return text("The address \"%1\" is not a valid web address.").arg(shownAddress(url));
+    return text("The address \"%1\" was not used: PROGRAM_NAME uses only secure (https) addresses for Web Update.")
+        .arg(shownAddress(url));
+}
+
+QString RefusedRedirectText(const QUrl &target)
+{
+    if (!target.isValid() || target.host().isEmpty())
+        return text("The server sent the request on to \"%1\", which is not a valid web address.")
+            .arg(shownAddress(target));
+    return text("The server sent the request on to \"%1\", which was not followed: PROGRAM_NAME uses only secure "
+                "(https) addresses for Web Update.")
+        .arg(shownAddress(target));
+}
+
 QStringList BuiltInUpdateUrls(const TSettings &settings)
 {
     QStringList out;
@@ -425,6 +452,24 @@ bool VerifyUpdateSignature(const QByteArray &data, const QString &signature, con
     return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(sig.constData()), size_t(sig.size()),
                             reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()))
            == 1;
+}
+
+bool VerifyUpdateFileSignature(const QString &path, const QString &signature, const QString &publicKey)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() == 0)
+        return VerifyUpdateSignature(QByteArray(), signature, publicKey);
+    // Mapped, the file's pages come from the disk as the check reads them:
+    // an update of hundreds of megabytes is never copied into memory.
+    const uchar *mapped = file.map(0, file.size());
+    if (!mapped)
+        return false;
+    const bool verified = VerifyUpdateSignature(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(file.size())), signature, publicKey);
+    file.unmap(const_cast<uchar *>(mapped));
+    return verified;
 }
 
 QString SafeUpdateFileName(const QString &name)

@@ -31,6 +31,17 @@ inline constexpr int ReadTimeoutMs = 20000;
 inline constexpr int MaxCloseDelayMs = 30000;
 // How far before the break a resumed download starts again.
 inline constexpr qint64 ResumeOverlap = 1024;
+// The largest update file accepted: a bigger size in an answer is refused
+// before anything is fetched.
+inline constexpr qint64 MaxUpdateFileSize = 512 * 1024 * 1024;
+// The most bytes of a download held in memory at once on their way to disk.
+inline constexpr qint64 DownloadChunkSize = 64 * 1024;
+// A download in progress sits beside its final name under this ending.
+inline constexpr const char *PartialFileSuffix = ".part";
+// The Ed25519 key (base64 of its 32 bytes) whose signature a downloaded
+// update must carry. Built in, so that nothing the user's files say can make
+// the program accept another.
+inline constexpr const char *PublicKey = "4qLy0zVpUz2zyQGdsZNg7Qpx6TKufDYdGv8jQqF7484=";
 }
 
 // One parsed answer of the update server.
@@ -60,6 +71,10 @@ struct TWebUpdateServerInformation {
 bool IsAllowedUpdateAddress(const QUrl &url);
 // Whether the user's own fields may travel to this address.
 bool IsPrivateChannel(const QUrl &url);
+// Why an address was not contacted, and why a redirect to one was not
+// followed: the address and the reason.
+QString RefusedAddressText(const QUrl &url);
+QString RefusedRedirectText(const QUrl &target);
 
 // The built-in endpoints (settings with placeholder defaults).
 QStringList BuiltInUpdateUrls(const TSettings &settings);
@@ -121,6 +136,8 @@ std::optional<quint32> FileCrc32(const QString &path, QString *error = nullptr);
 // True when signature (base64 of the 64 bytes) is the Ed25519 signature of
 // data under publicKey (base64 of the 32 bytes).
 bool VerifyUpdateSignature(const QByteArray &data, const QString &signature, const QString &publicKey);
+// The same for a whole file, read through a mapping rather than into memory.
+bool VerifyUpdateFileSignature(const QString &path, const QString &signature, const QString &publicKey);
 
 // The plain base name a downloaded file is saved under: no folder parts, no
 // leading dots, no characters a file name cannot hold; "Update" when

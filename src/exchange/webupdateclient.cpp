@@ -1,12 +1,14 @@
 #include "exchange/webupdateclient.h"
 
 #include "core/appglobals.h"
+#include "core/database/databasecopy.h"
 #include "core/translation.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 #include "platform/wholefile.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -56,7 +58,7 @@ void WebUpdateClient::watchRedirects(QNetworkReply *reply)
         if (IsAllowedUpdateAddress(reply->url().resolved(target))) {
             emit reply->redirectAllowed();
         } else {
-            reply->setProperty(RedirectRefused, true);
+            reply->setProperty(RedirectRefused, reply->url().resolved(target));
             reply->abort();
         }
     });
@@ -90,8 +92,10 @@ QString WebUpdateClient::statusText(QNetworkReply *reply)
 int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, QString &error, QByteArray &answer)
 {
     answer.clear();
-    if (!url.isValid() || url.host().isEmpty() || !IsAllowedUpdateAddress(url))
+    if (!IsAllowedUpdateAddress(url)) {
+        error = RefusedAddressText(url);
         return Failed;
+    }
     emit progress(0);
     emit progress(33);
     emit serverShown(url.scheme().toLower() + QStringLiteral("://") + url.host());
@@ -116,8 +120,8 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (cancelled_) {
         result = Cancelled;
-    } else if (reply->property(RedirectRefused).toBool()) {
-        error = text("Error: %1").arg(reply->errorString());
+    } else if (const QVariant refused = reply->property(RedirectRefused); refused.isValid()) {
+        error = RefusedRedirectText(refused.toUrl());
         result = Failed;
     } else if (status != 0 && status != 200) {
         error = statusText(reply);
@@ -143,12 +147,34 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
 
 // -- the download ---------------------------------------------------------------
 
-UpdateDownload::UpdateDownload(WebUpdateClient &client, const TWebUpdateServerInformation &info, QObject *parent)
+UpdateDownload::UpdateDownload(WebUpdateClient &client, const TWebUpdateServerInformation &info,
+                               const QString &publicKey, qint64 maxFileSize, QObject *parent)
     : QObject(parent)
     , client_(client)
     , info_(info)
+    , publicKey_(publicKey)
+    , maxFileSize_(maxFileSize)
 {
     fileName_ = UpdateFileNameFromUrl(QUrl(info.UpdateURL));
+}
+
+UpdateDownload::~UpdateDownload()
+{
+    ReleaseDownload();
+}
+
+QString UpdateDownload::partialPath() const
+{
+    return UpdateDownloadsFolder() + fileName_ + QLatin1String(WebUpdate::PartialFileSuffix);
+}
+
+void UpdateDownload::ReleaseDownload()
+{
+    partial_.reset();
+    // Only the download's own file: the folder is empty when the data
+    // folder is unknown.
+    if (!App().DocumentsFolder.isEmpty())
+        QFile::remove(partialPath());
 }
 
 void UpdateDownload::ResetDownload()
@@ -157,8 +183,11 @@ void UpdateDownload::ResetDownload()
     bytesThisPass_ = 0;
     writePosition_ = 0;
     earlierMs_ = 0;
-    buffer_.clear();
+    largestRead_ = 0;
+    largestWaiting_ = 0;
     savedPath_.clear();
+    // A partial file under this name is one a killed run left behind.
+    ReleaseDownload();
 }
 
 qint64 UpdateDownload::elapsedMs() const
@@ -168,8 +197,40 @@ qint64 UpdateDownload::elapsedMs() const
     return earlierMs_ + qMax<qint64>(0, passStart_.msecsTo(Clock::now()));
 }
 
+bool UpdateDownload::openPartial()
+{
+    partial_.reset();
+    const QString folder = UpdateDownloadsFolder();
+    if (App().DocumentsFolder.isEmpty() || !AppPaths::makeFolder(folder))
+        return false;
+    const QString path = partialPath();
+    if (!WriteFaultFor(path).isEmpty())
+        return false;
+    const bool fresh = resumePosition_ == 0 || !QFileInfo::exists(path);
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: each chunk is on its way to the disk once written, not
+    // gathered in memory.
+    QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    if (fresh)
+        mode |= QIODevice::Truncate;
+    if (!file->open(mode))
+        return false;
+    if (fresh) {
+        if (const QFileDevice::Permissions permissions = AppPaths::newFileMode(path))
+            file->setPermissions(permissions);
+        resumePosition_ = 0;
+    } else {
+        // Resumed from what the file really holds.
+        resumePosition_ = qMin(resumePosition_, file->size());
+    }
+    partial_ = std::move(file);
+    return true;
+}
+
 void UpdateDownload::writeData(QNetworkReply *reply)
 {
+    if (!partial_ || overflow_ || writeFailed_)
+        return;
     if (!statusChecked_) {
         statusChecked_ = true;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -178,37 +239,51 @@ void UpdateDownload::writeData(QNetworkReply *reply)
             // it goes in from the start.
             resumePosition_ = 0;
             writePosition_ = 0;
-            buffer_.clear();
+            if (!partial_->resize(0)) {
+                writeFailed_ = true;
+                reply->abort();
+                return;
+            }
         } else if (status == 206) {
             static const QRegularExpression range(QStringLiteral("^bytes\\s+(\\d+)-"));
             const QRegularExpressionMatch m =
                 range.match(QString::fromLatin1(reply->rawHeader(QByteArrayLiteral("Content-Range"))));
             if (m.hasMatch()) {
                 const qint64 from = m.captured(1).toLongLong();
-                if (from != resumePosition_ && from <= buffer_.size()) {
+                if (from != resumePosition_ && from <= partial_->size()) {
                     resumePosition_ = from;
                     writePosition_ = from;
                 }
             }
-        } else if (status != 200) {
-            return;
         }
     }
-    const QByteArray data = reply->readAll();
-    if (data.isEmpty())
-        return;
-    if (writePosition_ + data.size() > qint64(info_.UpdateFileSize)) {
-        // More than the file's size: not this file.
-        overflow_ = true;
-        reply->abort();
-        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool fileBytes = status == 200 || status == 206;
+    QByteArray chunk(WebUpdate::DownloadChunkSize, Qt::Uninitialized);
+    while (reply->bytesAvailable() > 0) {
+        largestWaiting_ = qMax(largestWaiting_, reply->bytesAvailable());
+        const qint64 got = reply->read(chunk.data(), chunk.size());
+        if (got <= 0)
+            break;
+        largestRead_ = qMax(largestRead_, got);
+        // An error page is read and let go, so the reply can finish.
+        if (!fileBytes)
+            continue;
+        if (writePosition_ + got > qint64(info_.UpdateFileSize)) {
+            // More than the file's size: not this file.
+            overflow_ = true;
+            reply->abort();
+            return;
+        }
+        if (!partial_->seek(writePosition_) || partial_->write(chunk.constData(), got) != got) {
+            writeFailed_ = true;
+            reply->abort();
+            return;
+        }
+        writePosition_ += got;
+        bytesThisPass_ = writePosition_ - resumePosition_;
+        emit received();
     }
-    if (buffer_.size() < writePosition_ + data.size())
-        buffer_.resize(writePosition_ + data.size());
-    memcpy(buffer_.data() + writePosition_, data.constData(), size_t(data.size()));
-    writePosition_ += data.size();
-    bytesThisPass_ = writePosition_ - resumePosition_;
-    emit received();
 }
 
 UpdateDownload::PassResult UpdateDownload::DownloadUpdate()
@@ -216,41 +291,64 @@ UpdateDownload::PassResult UpdateDownload::DownloadUpdate()
     failureText_.clear();
     resumable_ = false;
     overflow_ = false;
+    writeFailed_ = false;
     statusChecked_ = false;
     const QUrl url(info_.UpdateURL);
     if (!IsAllowedUpdateAddress(url)) {
-        failureText_ = text("Error: %1").arg(text("The address of the update may not be used."));
+        failureText_ = RefusedAddressText(url);
         return Broken;
     }
-    passStart_ = Clock::now();
+    if (qint64(info_.UpdateFileSize) > maxFileSize_) {
+        const auto megabytes = [](qint64 bytes) { return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024)); };
+        failureText_ = text("The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, "
+                            "so it was not downloaded.")
+                           .arg(megabytes(info_.UpdateFileSize), megabytes(maxFileSize_));
+        ReleaseDownload();
+        return Broken;
+    }
     if (resumePosition_ != 0 || bytesThisPass_ != 0) {
         resumePosition_ = qMax<qint64>(0, resumePosition_);
         bytesThisPass_ = 0;
     }
+    if (!openPartial()) {
+        failureText_ = text("An Error occurred while saving the Update File to your computer.");
+        ReleaseDownload();
+        return Broken;
+    }
+    passStart_ = Clock::now();
     writePosition_ = resumePosition_;
     lastRange_ = "bytes=" + QByteArray::number(resumePosition_) + '-' + QByteArray::number(info_.UpdateFileSize);
     QNetworkRequest request = client_.request(url);
     request.setRawHeader(QByteArrayLiteral("Range"), lastRange_);
+    // HTTP/1.1, whose reply keeps to the read buffer's size below.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QNetworkReply *reply = client_.manager().get(request);
+    // The reply stops taking bytes from the connection once about a chunk
+    // waits unread, so a slow disk never lets the file pile up in memory.
+    reply->setReadBufferSize(WebUpdate::DownloadChunkSize);
     client_.watchRedirects(reply);
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { writeData(reply); });
     emit passStarted();
     client_.wait(reply);
-    if (reply->bytesAvailable() > 0)
-        writeData(reply);
+    writeData(reply);
     reply->deleteLater();
+    partial_.reset();
 
     if (client_.cancelled()) {
-        buffer_.clear();
+        ReleaseDownload();
         return Cancelled;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (writeFailed_) {
+        failureText_ = text("An Error occurred while saving the Update File to your computer.");
+        return Broken;
+    }
     if (overflow_) {
         failureText_ = text("Complete update file was not downloaded");
         return Broken;
     }
-    if (reply->property(RedirectRefused).toBool()) {
-        failureText_ = text("Error: %1").arg(reply->errorString());
+    if (const QVariant refused = reply->property(RedirectRefused); refused.isValid()) {
+        failureText_ = RefusedRedirectText(refused.toUrl());
         return Broken;
     }
     if (status != 0 && status != 200 && status != 206) {
@@ -294,31 +392,43 @@ bool UpdateDownload::HandleDownloadFailure(bool resumable)
         bytesThisPass_ = 0;
         return true;
     }
-    buffer_.clear();
+    ReleaseDownload();
     return false;
 }
 
 UpdateDownload::VerifyResult UpdateDownload::SaveAndVerifyUpdate()
 {
-    const QString folder = UpdateDownloadsFolder();
-    const QByteArray data = buffer_.left(info_.UpdateFileSize);
-    buffer_.clear();
-    savedPath_ = folder + fileName_;
-    if (App().DocumentsFolder.isEmpty() || !AppPaths::makeFolder(folder) || !WriteWholeFile(savedPath_, data)) {
+    partial_.reset();
+    savedPath_.clear();
+    const QString partial = partialPath();
+    const QString target = UpdateDownloadsFolder() + fileName_;
+    // Bytes past the file's size (left from before a 200 answer to a
+    // resume) are no part of it.
+    if (App().DocumentsFolder.isEmpty() || !QFileInfo::exists(partial) || !QFile::resize(partial, info_.UpdateFileSize)) {
+        ReleaseDownload();
         verifyError_ = text("An Error occurred while saving the Update File to your computer.");
         return NotSaved;
     }
     QString crcError;
-    const std::optional<quint32> crc = FileCrc32(savedPath_, &crcError);
+    const std::optional<quint32> crc = FileCrc32(partial, &crcError);
     if (!crc) {
+        ReleaseDownload();
         verifyError_ = crcError;
         return CheckFailed;
     }
-    QByteArray saved;
-    if (*crc != info_.UpdateFileCRC32 || !ReadWholeFile(savedPath_, saved)
-        || !VerifyUpdateSignature(saved, info_.UpdateSignature, App().Settings.UpdatePublicKey)) {
+    // Rejected bytes never take the update's name: the user is not offered
+    // them, not even by the file manager.
+    if (*crc != info_.UpdateFileCRC32 || !VerifyUpdateFileSignature(partial, info_.UpdateSignature, publicKey_)) {
+        ReleaseDownload();
         verifyError_ = text("An error occurred while checking the contents of the Update.  Please try again.");
         return CheckFailed;
     }
+    AppPaths::setReplacementMode(partial, target);
+    if (!replaceFileInOneStep(partial, target)) {
+        ReleaseDownload();
+        verifyError_ = text("An Error occurred while saving the Update File to your computer.");
+        return NotSaved;
+    }
+    savedPath_ = target;
     return Verified;
 }

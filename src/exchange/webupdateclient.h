@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -59,9 +62,11 @@ private:
     bool cancelled_ = false;
 };
 
-// The download of an update file into memory: one request pass at a time,
-// resumed from shortly before a break, then saved into the downloads folder
-// and checked against the CRC-32 and the signature of the server's answer.
+// The download of an update file: one request pass at a time, streamed in
+// small chunks into a partial file beside the file's final name, resumed
+// from that file shortly before a break, then checked against the CRC-32 and
+// the signature of the server's answer. Only a file that passes both takes
+// its final name; any other is removed.
 class UpdateDownload : public QObject
 {
     Q_OBJECT
@@ -69,17 +74,28 @@ public:
     enum PassResult { Complete, Cancelled, Broken };
     enum VerifyResult { Verified, NotSaved, CheckFailed };
 
-    UpdateDownload(WebUpdateClient &client, const TWebUpdateServerInformation &info, QObject *parent = nullptr);
+    // publicKey: the key the file's signature must match (base64 of its 32
+    // bytes). maxFileSize: the largest file size accepted from the answer.
+    UpdateDownload(WebUpdateClient &client, const TWebUpdateServerInformation &info,
+                   const QString &publicKey = QLatin1String(WebUpdate::PublicKey),
+                   qint64 maxFileSize = WebUpdate::MaxUpdateFileSize, QObject *parent = nullptr);
+    // An unfinished download's partial file goes with it.
+    ~UpdateDownload() override;
 
-    // Empties the buffer and all counts.
+    // Drops the partial file and all counts.
     void ResetDownload();
     // One request pass. Broken: failureText() and resumable() say why.
     PassResult DownloadUpdate();
     // After a broken pass: true when a resume is offered (the position moves
-    // back by the overlap); false when it is not and the buffer is dropped.
+    // back by the overlap); false when it is not and the partial file is
+    // dropped.
     bool HandleDownloadFailure(bool resumable);
-    // Saves the buffer into the downloads folder and checks it.
+    // Checks the partial file and, when it passes, gives it its final name
+    // in the downloads folder.
     VerifyResult SaveAndVerifyUpdate();
+    // Drops the partial file (a checked file stays). A pass running meanwhile
+    // writes nothing more.
+    void ReleaseDownload();
 
     QString failureText() const { return failureText_; }
     bool resumable() const { return resumable_; }
@@ -92,9 +108,16 @@ public:
     // Seconds of downloading, over all passes.
     qint64 elapsedMs() const;
     QString fileName() const { return fileName_; }
+    // The checked file (empty until one is).
     QString savedPath() const { return savedPath_; }
+    // Where the bytes go while they arrive.
+    QString partialPath() const;
     // The Range header of the last request.
     QByteArray lastRange() const { return lastRange_; }
+    // The most bytes taken from the reply at once, and the most that waited
+    // in it unread: what the download holds in memory.
+    qint64 largestRead() const { return largestRead_; }
+    qint64 largestWaiting() const { return largestWaiting_; }
 
 signals:
     // A pass starts (its request is sent).
@@ -103,22 +126,28 @@ signals:
     void received();
 
 private:
+    bool openPartial();
     void writeData(QNetworkReply *reply);
 
     WebUpdateClient &client_;
     TWebUpdateServerInformation info_;
+    QString publicKey_;
+    qint64 maxFileSize_ = 0;
     qint64 resumePosition_ = 0;
     qint64 bytesThisPass_ = 0;
     qint64 writePosition_ = 0;
     QDateTime passStart_;
     qint64 earlierMs_ = 0;
-    QByteArray buffer_;
+    std::unique_ptr<QFile> partial_;
     QString fileName_;
     QString savedPath_;
     QString failureText_;
     QString verifyError_;
     QByteArray lastRange_;
+    qint64 largestRead_ = 0;
+    qint64 largestWaiting_ = 0;
     bool resumable_ = false;
     bool statusChecked_ = false;
     bool overflow_ = false;
+    bool writeFailed_ = false;
 };

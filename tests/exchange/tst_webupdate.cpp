@@ -1,12 +1,16 @@
 // The update exchange without its window: the address file and its header,
 // the request's fields against a local server, the answer's parser, the
 // weekly rule, and the download's passes (break, resume, a 200 answer to a
-// resume), its CRC-32, signature and the name it is saved under.
+// resume), streamed to disk in chunks, its size limit, its CRC-32, signature
+// (under the built-in key, whatever the settings file says) and the name it
+// is saved under.
 
 #include "core/appglobals.h"
+#include "core/settings.h"
 #include "exchange/webupdate.h"
 #include "exchange/webupdateclient.h"
 #include "platform/clock.h"
+#include "platform/wholefile.h"
 #include "support/fakeupdateserver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testsupport.h"
@@ -14,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +73,10 @@ private slots:
     void downloadBreaks_data();
     void downloadBreaks();
     void savedFileStaysInDownloads();
+    void downloadGoesToDiskAsItArrives();
+    void refusesOversizedUpdate();
+    void partialFileCannotBeWritten();
+    void keyInSettingsFileIsIgnored();
 
 private:
     QTemporaryDir dir_;
@@ -84,13 +93,13 @@ void TstWebUpdate::init()
     App().Settings = TSettings();
     App().Settings.UpdateServerURL1 = QStringLiteral("https://one.update.test/check");
     App().Settings.UpdateServerURL2 = QStringLiteral("https://two.update.test/check");
-    App().Settings.UpdatePublicKey = UpdateSigning::testPublicKey();
     Clock::setNow(Now);
     messages_ = std::make_unique<RecordingMessageService>();
 }
 
 void TstWebUpdate::cleanup()
 {
+    SetWriteFaultForTesting({});
     messages_.reset();
     Clock::setNow(QDateTime());
 }
@@ -238,6 +247,11 @@ void TstWebUpdate::refusesPlainHttpElsewhere()
     QByteArray answer;
     const QUrl plain("http://one.update.test/check");
     QCOMPARE(client.PostUpdateRequest(plain, BuildUpdateRequestForm(plain, Now), error, answer), int(WebUpdateClient::Failed));
+    QCOMPARE(error, QString("The address \"http://one.update.test/check\" was not used: Purvexa uses only secure "
+                            "(https) addresses for Web Update."));
+    const QUrl broken("https://");
+    QCOMPARE(client.PostUpdateRequest(broken, BuildUpdateRequestForm(broken, Now), error, answer), int(WebUpdateClient::Failed));
+    QCOMPARE(error, QString("The address \"https://\" is not a valid web address."));
 
     // Nor is a redirect to such an address followed.
     FakeUpdateServer server;
@@ -250,8 +264,23 @@ void TstWebUpdate::refusesPlainHttpElsewhere()
     };
     const QUrl local(server.url("/check"));
     QCOMPARE(client.PostUpdateRequest(local, BuildUpdateRequestForm(local, Now), error, answer), int(WebUpdateClient::Failed));
-    QVERIFY(error.startsWith("Error: "));
+    const QString refused = "The server sent the request on to \"http://update.invalid/check\", which was not "
+                            "followed: Purvexa uses only secure (https) addresses for Web Update.";
+    QCOMPARE(error, refused);
     QCOMPARE(server.requests.size(), 1);
+
+    // The download's the same.
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), "data"));
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Broken);
+    QCOMPARE(download.failureText(), refused);
+    QVERIFY(!download.resumable());
+    UpdateDownload elsewhere(client, updateInfo("http://files.update.test/Purvexa-4.1.0.tar.gz", "data"));
+    elsewhere.ResetDownload();
+    QCOMPARE(elsewhere.DownloadUpdate(), UpdateDownload::Broken);
+    QCOMPARE(elsewhere.failureText(), QString("The address \"http://files.update.test/Purvexa-4.1.0.tar.gz\" was not "
+                                              "used: Purvexa uses only secure (https) addresses for Web Update."));
+    QCOMPARE(server.requests.size(), 2);
 }
 
 void TstWebUpdate::parser_data()
@@ -360,7 +389,7 @@ void TstWebUpdate::signature()
     QVERIFY(!VerifyUpdateSignature(changed, UpdateSigning::sign(data), key));
     QVERIFY(!VerifyUpdateSignature(data, QString(), key));
     // The program's own key did not sign it.
-    QVERIFY(!VerifyUpdateSignature(data, UpdateSigning::sign(data), TSettings().UpdatePublicKey));
+    QVERIFY(!VerifyUpdateSignature(data, UpdateSigning::sign(data), QLatin1String(WebUpdate::PublicKey)));
 }
 
 void TstWebUpdate::safeFileName_data()
@@ -419,7 +448,8 @@ void TstWebUpdate::downloadBreaks()
         return r;
     };
     WebUpdateClient client;
-    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data));
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
+                            UpdateSigning::testPublicKey());
     download.ResetDownload();
     QCOMPARE(download.DownloadUpdate(), UpdateDownload::Broken);
     QCOMPARE(download.lastRange(), QByteArray("bytes=0-20000"));
@@ -439,13 +469,116 @@ void TstWebUpdate::savedFileStaysInDownloads()
     FakeUpdateServer server;
     server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok(data); };
     WebUpdateClient client;
-    UpdateDownload download(client, updateInfo(server.url("/files/..%2FKavelundPurvexa.ini"), data));
+    UpdateDownload download(client, updateInfo(server.url("/files/..%2FKavelundPurvexa.ini"), data),
+                            UpdateSigning::testPublicKey());
     download.ResetDownload();
     QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
     QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::Verified);
     QCOMPARE(download.savedPath(), App().DocumentsFolder + "Downloads/KavelundPurvexa.ini");
     QCOMPARE(TestSupport::readFile(download.savedPath()), data);
     QCOMPARE(TestSupport::readFile(settingsFile), QByteArray("[Language]\r\nLanguageCode=1\r\n"));
+}
+
+void TstWebUpdate::downloadGoesToDiskAsItArrives()
+{
+    const QByteArray data = fileBytes(3 * 1024 * 1024);
+    FakeUpdateServer server;
+    server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok(data); };
+    WebUpdateClient client;
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
+                            UpdateSigning::testPublicKey());
+    const QString partial = App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz.part";
+    QCOMPARE(download.partialPath(), partial);
+    // At each arrival: the bytes on disk, and the bytes received.
+    QList<QPair<qint64, qint64>> arrivals;
+    connect(&download, &UpdateDownload::received, this, [&] {
+        arrivals << qMakePair(QFileInfo(partial).size(), download.totalReceived());
+    });
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
+    QVERIFY2(arrivals.size() >= data.size() / WebUpdate::DownloadChunkSize, qPrintable(QString::number(arrivals.size())));
+    for (const auto &arrival : std::as_const(arrivals))
+        QCOMPARE(arrival.first, arrival.second);
+    QCOMPARE(arrivals.last().first, qint64(data.size()));
+    // Taken a chunk at a time, and never more than a few chunks waiting,
+    // however big the file.
+    QVERIFY(download.largestRead() > 0);
+    QVERIFY2(download.largestRead() <= WebUpdate::DownloadChunkSize, qPrintable(QString::number(download.largestRead())));
+    QVERIFY2(download.largestWaiting() <= 4 * WebUpdate::DownloadChunkSize,
+             qPrintable(QString::number(download.largestWaiting())));
+    QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::Verified);
+    QCOMPARE(TestSupport::readFile(App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz"), data);
+    QVERIFY(!QFileInfo::exists(partial));
+}
+
+void TstWebUpdate::refusesOversizedUpdate()
+{
+    FakeUpdateServer server;
+    server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok("small"); };
+    WebUpdateClient client;
+    TWebUpdateServerInformation info = updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), "small");
+    info.UpdateFileSize = 2147483647;
+    UpdateDownload download(client, info);
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Broken);
+    QVERIFY(!download.resumable());
+    QCOMPARE(download.failureText(),
+             QString("The Update File is 2048 MB, larger than the 512 MB that Purvexa accepts for an update, so it "
+                     "was not downloaded."));
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!QFileInfo::exists(App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz.part"));
+
+    // The limit itself is still accepted.
+    const TWebUpdateServerInformation small = updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), "small");
+    UpdateDownload over(client, small, UpdateSigning::testPublicKey(), 4);
+    over.ResetDownload();
+    QCOMPARE(over.DownloadUpdate(), UpdateDownload::Broken);
+    QVERIFY(server.requests.isEmpty());
+    UpdateDownload atLimit(client, small, UpdateSigning::testPublicKey(), 5);
+    atLimit.ResetDownload();
+    QCOMPARE(atLimit.DownloadUpdate(), UpdateDownload::Complete);
+    QCOMPARE(atLimit.SaveAndVerifyUpdate(), UpdateDownload::Verified);
+}
+
+void TstWebUpdate::partialFileCannotBeWritten()
+{
+    // An earlier download of the same name stays as it was.
+    const QString earlier = App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz";
+    TestSupport::writeFile(earlier, "earlier");
+    SetWriteFaultForTesting([](const QString &path) {
+        return path.endsWith(".part") ? QStringLiteral("No space left on device") : QString();
+    });
+    const QByteArray data = fileBytes(4000);
+    FakeUpdateServer server;
+    server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok(data); };
+    WebUpdateClient client;
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
+                            UpdateSigning::testPublicKey());
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Broken);
+    QVERIFY(!download.resumable());
+    QCOMPARE(download.failureText(), QString("An Error occurred while saving the Update File to your computer."));
+    QVERIFY(server.requests.isEmpty());
+    QCOMPARE(QDir(App().DocumentsFolder + "Downloads").entryList(QDir::Files), QStringList{"Purvexa-4.1.0.tar.gz"});
+    QCOMPARE(TestSupport::readFile(earlier), QByteArray("earlier"));
+}
+
+void TstWebUpdate::keyInSettingsFileIsIgnored()
+{
+    // Whoever can edit the settings file must not be able to choose the key
+    // updates are checked against.
+    TestSupport::writeFile(App().AppDataFolder + "KavelundPurvexa.ini",
+                           "[WebUpdate]\r\nUpdatePublicKey=" + UpdateSigning::testPublicKey().toLatin1() + "\r\n");
+    LoadSettings();
+    const QByteArray data = fileBytes(4000);
+    FakeUpdateServer server;
+    server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok(data); };
+    WebUpdateClient client;
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data));
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
+    QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::CheckFailed);
+    QVERIFY(QDir(App().DocumentsFolder + "Downloads").entryList(QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstWebUpdate)

@@ -90,7 +90,6 @@ void TstWebUpdateFlow::updateFromHelpMenu()
     s.DisableWebUpdate = false;
     s.UpdateServerURL1 = server.url("/check");
     s.UpdateServerURL2 = server.url("/check2");
-    s.UpdatePublicKey = UpdateSigning::testPublicKey();
     w_->UpdateWebUpdateMenus();
     w_->show();
     QVERIFY(w_->command("tbiWebUpdate")->isVisible());
@@ -102,6 +101,7 @@ void TstWebUpdateFlow::updateFromHelpMenu()
     TestSupport::onNextModalNamed(QStringLiteral("TfrmWebUpdate2"), [&](QDialog *d) {
         auto *form = qobject_cast<TfrmWebUpdate2 *>(d);
         QVERIFY(form);
+        form->updatePublicKey = UpdateSigning::testPublicKey();
         QTRY_VERIFY(form->btnUpdate->isEnabled());
         latest = form->lblLatestVersion->text();
         information = form->lblHTMLUpdate->toPlainText();

@@ -8,7 +8,8 @@
 #include <memory>
 
 // The tests' own signing key for update files (never the program's): its
-// private half signs, its public half goes into the UpdatePublicKey setting.
+// private half signs, its public half is given to the download in place of
+// the program's built-in key.
 namespace UpdateSigning {
 
 inline std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> testKey()

@@ -7706,10 +7706,6 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Beim Herunterladen des Updates ist eine Zeitüberschreitung aufgetreten.</translation>
     </message>
     <message>
-        <source>The address of the update may not be used.</source>
-        <translation>Die Adresse des Updates darf nicht verwendet werden.</translation>
-    </message>
-    <message>
         <source>Complete update file was not downloaded</source>
         <translation>Die Update-Datei wurde nicht vollständig heruntergeladen</translation>
     </message>
@@ -8416,6 +8412,26 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>Ready to Import</source>
         <translation>Bereit zum Import</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; is not a valid web address.</source>
+        <translation>Die Adresse &quot;%1&quot; ist keine gültige Webadresse.</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; was not used: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
+        <translation>Die Adresse &quot;%1&quot; wurde nicht verwendet: PROGRAM_NAME verwendet für das Web-Update nur sichere (https-)Adressen.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to &quot;%1&quot;, which is not a valid web address.</source>
+        <translation>Der Server hat die Anfrage an &quot;%1&quot; weitergeleitet, das keine gültige Webadresse ist.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to &quot;%1&quot;, which was not followed: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
+        <translation>Der Server hat die Anfrage an &quot;%1&quot; weitergeleitet; dieser Weiterleitung wurde nicht gefolgt: PROGRAM_NAME verwendet für das Web-Update nur sichere (https-)Adressen.</translation>
+    </message>
+    <message>
+        <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
+        <translation>Die Update-Datei ist %1 MB groß und damit größer als die %2 MB, die PROGRAM_NAME für ein Update annimmt; sie wurde daher nicht heruntergeladen.</translation>
     </message>
 </context>
 </TS>

@@ -7702,10 +7702,6 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>Le délai de lecture a expiré pendant le téléchargement de la mise à jour.</translation>
     </message>
     <message>
-        <source>The address of the update may not be used.</source>
-        <translation>L&apos;adresse de la mise à jour ne peut pas être utilisée.</translation>
-    </message>
-    <message>
         <source>Complete update file was not downloaded</source>
         <translation>Le fichier de mise à jour n&apos;a pas été entièrement téléchargé</translation>
     </message>
@@ -8412,6 +8408,26 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>Ready to Import</source>
         <translation>Prêt pour l'importation</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; is not a valid web address.</source>
+        <translation>L&apos;adresse « %1 » n&apos;est pas une adresse web valide.</translation>
+    </message>
+    <message>
+        <source>The address &quot;%1&quot; was not used: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
+        <translation>L&apos;adresse « %1 » n&apos;a pas été utilisée : PROGRAM_NAME n&apos;utilise que des adresses sécurisées (https) pour la mise à jour web.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to &quot;%1&quot;, which is not a valid web address.</source>
+        <translation>Le serveur a redirigé la demande vers « %1 », qui n&apos;est pas une adresse web valide.</translation>
+    </message>
+    <message>
+        <source>The server sent the request on to &quot;%1&quot;, which was not followed: PROGRAM_NAME uses only secure (https) addresses for Web Update.</source>
+        <translation>Le serveur a redirigé la demande vers « %1 », redirection qui n&apos;a pas été suivie : PROGRAM_NAME n&apos;utilise que des adresses sécurisées (https) pour la mise à jour web.</translation>
+    </message>
+    <message>
+        <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
+        <translation>Le fichier de mise à jour fait %1 Mo, plus que les %2 Mo que PROGRAM_NAME accepte pour une mise à jour ; il n&apos;a donc pas été téléchargé.</translation>
     </message>
 </context>
 </TS>

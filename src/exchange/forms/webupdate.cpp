@@ -359,7 +359,7 @@ void TfrmWebUpdate2::btnDownloadInformationUpdateNowClick()
         return;
     pgcMain->setCurrentWidget(tabDownloadUpdate);
     btnInstallUpdateLater->setDefault(true);
-    download_ = std::make_unique<UpdateDownload>(client_, *info_);
+    download_ = std::make_unique<UpdateDownload>(client_, *info_, updatePublicKey);
     connect(download_.get(), &UpdateDownload::passStarted, this, [this] {
         prgStatus->setMaximum(qMax(1, int(download_->fileSize())));
         lastTotal_ = download_->resumePosition();
@@ -465,6 +465,8 @@ void TfrmWebUpdate2::closeWindow()
     tmrWebUpdate->stop();
     stopTimers();
     client_.cancel();
+    if (download_)
+        download_->ReleaseDownload();
     QDialog::reject();
 }
 

@@ -49,6 +49,9 @@ public:
 
     // Picks the address asked first; tests choose it.
     RandomSource pickAddress = SystemRandom();
+    // The key a download's signature must match: the program's own; tests
+    // sign with theirs.
+    QString updatePublicKey = QLatin1String(WebUpdate::PublicKey);
 
     QLabel *lblYourVersion = nullptr;
     QLabel *lblLatestVersion = nullptr;

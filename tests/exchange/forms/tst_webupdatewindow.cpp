@@ -2,8 +2,8 @@
 // asks and what it shows for each kind of answer (a newer version, an
 // incompatible server, a page without details, a server error, a redirect),
 // the self-closing answer on the program's clock, and the download: resumed
-// after a break, checked by CRC-32 and signature, handed over without ever
-// being run.
+// after a break from its partial file, checked by CRC-32 and signature,
+// handed over without ever being run; rejected or abandoned bytes are removed.
 
 #include "core/appglobals.h"
 #include "exchange/forms/webupdate.h"
@@ -79,6 +79,10 @@ FakeUpdateServer::Response byKind(const QByteArray &kind, const FakeUpdateServer
         r.status = 302;
         r.reason = "Found";
         r.headers << qMakePair(QByteArray("Location"), QByteArray("/moved"));
+    } else if (kind == "302 away") {
+        r.status = 302;
+        r.reason = "Found";
+        r.headers << qMakePair(QByteArray("Location"), QByteArray("http://update.invalid/check"));
     }
     return r;
 }
@@ -95,9 +99,11 @@ private slots:
 
     void check_data();
     void check();
+    void refusedAddressesSaySo();
     void autoClose_data();
     void autoClose();
     void downloadResumesAfterBreak();
+    void cancelAfterBreakLeavesNothing();
     void checkFailureKeepsInstallOff_data();
     void checkFailureKeepsInstallOff();
     void installHandsTheFileOver();
@@ -126,7 +132,6 @@ void TstWebUpdateWindow::init()
     App().Settings = TSettings();
     App().Settings.UpdateServerURL1 = server_->url("/one");
     App().Settings.UpdateServerURL2 = server_->url("/two");
-    App().Settings.UpdatePublicKey = UpdateSigning::testPublicKey();
     Clock::setNow(Now);
     messages_ = std::make_unique<RecordingMessageService>();
     host_ = RecordingHost();
@@ -144,6 +149,7 @@ void TstWebUpdateWindow::openAndCheck()
 {
     w_ = std::make_unique<TfrmWebUpdate2>(&host_);
     w_->pickAddress = [](int) { return 0; };
+    w_->updatePublicKey = UpdateSigning::testPublicKey();
     w_->show();
     QCOMPARE(w_->lblYourVersion->text(), QString("4.0.0 Build 0197 - Released on 08 Apr 2008"));
     QTRY_VERIFY(w_->serverInformation() || w_->pgcMain->currentWidget() == w_->tabDownloadError);
@@ -172,6 +178,11 @@ void TstWebUpdateWindow::check_data()
                                   << QStringList{"/one", "/one", "/two"};
     QTest::addRow("redirect followed") << QByteArray("302") << QByteArray("v2") << QString()
                                        << QStringList{"/one", "/moved"};
+    QTest::addRow("redirect away refused: what and why")
+        << QByteArray("302 away") << QByteArray("302 away")
+        << "The server sent the request on to \"http://update.invalid/check\", which was not followed: Purvexa uses "
+           "only secure (https) addresses for Web Update."
+        << QStringList{"/one", "/one", "/two"};
 }
 
 void TstWebUpdateWindow::check()
@@ -209,6 +220,18 @@ void TstWebUpdateWindow::check()
     // The answer listed no addresses: the file holds the built-in pair.
     QCOMPARE(TestSupport::readFile(App().AppDataFolder + "WebUpdateURLs.ini"),
              "Version 1.0\r\n" + server_->url("/one").toLatin1() + "\r\n" + server_->url("/two").toLatin1() + "\r\n");
+}
+
+void TstWebUpdateWindow::refusedAddressesSaySo()
+{
+    App().Settings.UpdateServerURL1 = QStringLiteral("http://one.update.test/check");
+    App().Settings.UpdateServerURL2 = QStringLiteral("ftp://two.update.test/check");
+    openAndCheck();
+    QCOMPARE(w_->pgcMain->currentWidget(), w_->tabDownloadError);
+    QCOMPARE(w_->memErrorHTML->toPlainText(),
+             QString("The address \"ftp://two.update.test/check\" was not used: Purvexa uses only secure (https) "
+                     "addresses for Web Update."));
+    QVERIFY(server_->requests.isEmpty());
 }
 
 void TstWebUpdateWindow::autoClose_data()
@@ -275,6 +298,10 @@ void TstWebUpdateWindow::downloadResumesAfterBreak()
                          "time select the 'Cancel Update' button."});
     QVERIFY(w_->btnResumeDownload->isEnabled());
     QVERIFY(!w_->btnInstallUpdate->isEnabled());
+    // The bytes so far wait on disk, beside the update's name, not under it.
+    const QString folder = App().DocumentsFolder + "Downloads/";
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"file.part"});
+    QCOMPARE(TestSupport::readFile(folder + "file.part"), data.left(5000));
 
     w_->btnResumeDownload->click();
     const auto downloads = server_->requestsTo("/file");
@@ -288,6 +315,29 @@ void TstWebUpdateWindow::downloadResumesAfterBreak()
              QString("Your Purvexa Update is downloaded!  Please click on \"Install Update Now\" to install this new "
                      "update."));
     QCOMPARE(TestSupport::readFile(App().DocumentsFolder + "Downloads/file"), data);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"file"});
+}
+
+void TstWebUpdateWindow::cancelAfterBreakLeavesNothing()
+{
+    const QByteArray data = updateFile();
+    server_->handler = [&](const FakeUpdateServer::Request &request) {
+        if (request.path != "/file")
+            return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server_->url("/file"), data)));
+        FakeUpdateServer::Response r;
+        r.body = data;
+        r.dropAfter = 5000;
+        return r;
+    };
+    openAndCheck();
+    w_->btnUpdate->click();
+    w_->btnDownloadInformationUpdateNow->click();
+    QVERIFY(w_->btnResumeDownload->isEnabled());
+    const QString downloads = App().DocumentsFolder + "Downloads";
+    QCOMPARE(QDir(downloads).entryList(QDir::Files), QStringList{"file.part"});
+    w_->btnInstallUpdateLater->click();
+    QVERIFY(!w_->isVisible());
+    QCOMPARE(QDir(downloads).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstWebUpdateWindow::checkFailureKeepsInstallOff_data()
@@ -322,6 +372,9 @@ void TstWebUpdateWindow::checkFailureKeepsInstallOff()
              QString("An error occurred while checking the contents of the Update.  Please try again."));
     QVERIFY(!w_->btnInstallUpdate->isEnabled());
     QVERIFY(messages_->texts().isEmpty());
+    // The rejected bytes are gone: nothing under the update's name, nothing
+    // half-way.
+    QCOMPARE(QDir(App().DocumentsFolder + "Downloads").entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstWebUpdateWindow::downloadOffered()
