@@ -10,23 +10,30 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 
-QString DatabaseVolumeName(const QString &path)
+QString DatabaseFolderName(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    // QStorageInfo needs an existing path: climb to the nearest folder that
-    // exists, so a missing file still names the file system it would be on.
-    QString probe = QFileInfo(path).absoluteFilePath();
-    while (!probe.isEmpty() && !QFileInfo::exists(probe)) {
-        const QString parent = QFileInfo(probe).absolutePath();
-        if (parent == probe)
-            break;
-        probe = parent;
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    QString head = QStringLiteral("/");
+    QString rest = folder.mid(1);
+    if (folder == home || folder.startsWith(home + QLatin1Char('/'))) {
+        head = QStringLiteral("~/");
+        rest = folder.mid(home.size() + 1);
     }
-    const QStorageInfo storage(probe);
-    return storage.isValid() ? storage.rootPath() : QString();
+    const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return head == QLatin1String("/") ? head : QStringLiteral("~");
+    if (parts.size() <= 2)
+        return head + parts.join(QLatin1Char('/'));
+    return QStringLiteral("\u2026/") + parts.mid(parts.size() - 2).join(QLatin1Char('/'));
+}
+
+QString DatabaseOnText(const QString &path)
+{
+    return TranslateText(QStringLiteral("Database on %1")).arg(DatabaseFolderName(path));
 }
 
 namespace {
@@ -37,7 +44,7 @@ DatabaseConnectionCaption captionOf(const QString &path, bool opened)
         const QString notConnected = TranslateText(QStringLiteral("Database not Connected"));
         return {notConnected, notConnected + QStringLiteral(" - ") + path, false};
     }
-    return {TranslateText(QStringLiteral("Database on %1")).arg(DatabaseVolumeName(path)), path, true};
+    return {DatabaseOnText(path), path, true};
 }
 
 DatabaseConnectionCaption connectionCaption(const QString &path, bool opened)

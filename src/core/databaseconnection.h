@@ -34,10 +34,14 @@ struct DatabaseConnectionCaption {
     bool connected = true;
 };
 
-// The file system a database file lives on, as the user knows it: the mount
-// point of the file's file system ("/", "/mnt/office"); for a file that does
-// not exist yet, that of its nearest existing folder. Empty when unknown.
-QString DatabaseVolumeName(const QString &path);
+// The folder of a database file as the window's header names it, short
+// enough to read at a glance: below the home folder from "~"
+// ("~/Documents/Purvexa"), and only its last two folders when it lies deeper
+// ("…/shared/Purvexa"). Empty for no path.
+QString DatabaseFolderName(const QString &path);
+// The header's text for a connected database file: "Database on " and its
+// folder. The full path is the hint.
+QString DatabaseOnText(const QString &path);
 
 // Makes path the database of the connection dbKavelund. An open connection is
 // closed and opened again on the new file; a closed one stays closed (the

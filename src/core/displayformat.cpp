@@ -1,5 +1,8 @@
 #include "displayformat.h"
 
+#include "translation.h"
+
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -240,4 +243,136 @@ int DateOrderOf(const QString &shortDateFormat)
             return 1;
     }
     return 1;
+}
+
+namespace {
+
+// A country's name as it is compared: letters and digits only, without
+// accents or case ("U.S.A." and "usa", "États-Unis" and "etats unis").
+QString countryKey(const QString &name)
+{
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_KD))
+        if (c.isLetterOrNumber())
+            key += c.toCaseFolded();
+    return key;
+}
+
+// The countries known by their English and their own names and their codes,
+// and by the names their neighbours write on addresses for the countries
+// that write the city first.
+const QHash<QString, QLocale::Territory> &knownCountries()
+{
+    static const QHash<QString, QLocale::Territory> countries = [] {
+        QHash<QString, QLocale::Territory> known;
+        const QList<QLocale> locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            const QLocale::Territory territory = locale.territory();
+            if (territory == QLocale::AnyTerritory)
+                continue;
+            for (const QString &name : {QLocale::territoryToString(territory), locale.nativeTerritoryName(),
+                                        QLocale::territoryToCode(territory)})
+                if (const QString key = countryKey(name); !key.isEmpty())
+                    known.insert(key, territory);
+        }
+        const std::pair<const char *, QLocale::Territory> other[] = {
+            {"USA", QLocale::UnitedStates},
+            {"U.S.", QLocale::UnitedStates},
+            {"United States of America", QLocale::UnitedStates},
+            {"America", QLocale::UnitedStates},
+            {"Vereinigte Staaten", QLocale::UnitedStates},
+            {"Etats-Unis", QLocale::UnitedStates},
+            {"UK", QLocale::UnitedKingdom},
+            {"Great Britain", QLocale::UnitedKingdom},
+            {"Britain", QLocale::UnitedKingdom},
+            {"England", QLocale::UnitedKingdom},
+            {"Scotland", QLocale::UnitedKingdom},
+            {"Wales", QLocale::UnitedKingdom},
+            {"Northern Ireland", QLocale::UnitedKingdom},
+            {"Grossbritannien", QLocale::UnitedKingdom},
+            {"Gro\u00dfbritannien", QLocale::UnitedKingdom},
+            {"Vereinigtes K\u00f6nigreich", QLocale::UnitedKingdom},
+            {"Royaume-Uni", QLocale::UnitedKingdom},
+            {"Angleterre", QLocale::UnitedKingdom},
+            {"Ecosse", QLocale::UnitedKingdom},
+            {"Irland", QLocale::Ireland},
+            {"Irlande", QLocale::Ireland},
+            {"Kanada", QLocale::Canada},
+            {"Australien", QLocale::Australia},
+            {"Australie", QLocale::Australia},
+            {"Neuseeland", QLocale::NewZealand},
+            {"Nouvelle-Zelande", QLocale::NewZealand},
+        };
+        for (const auto &[name, territory] : other)
+            known.insert(countryKey(QString::fromUtf8(name)), territory);
+        return known;
+    }();
+    return countries;
+}
+
+// The countries whose addresses put the post code after the city.
+bool writesCityFirst(QLocale::Territory territory)
+{
+    switch (territory) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::UnitedKingdom:
+    case QLocale::Ireland:
+    case QLocale::Australia:
+    case QLocale::NewZealand:
+    case QLocale::India:
+    case QLocale::SouthAfrica:
+    case QLocale::Singapore:
+    case QLocale::Brazil:
+    case QLocale::Indonesia:
+    case QLocale::Thailand:
+    case QLocale::Philippines:
+    case QLocale::Latvia:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString postcodeAndCity(const QString &postcode, const QString &city)
+{
+    if (postcode.isEmpty() || city.isEmpty())
+        return postcode + city;
+    return postcode + QLatin1Char(' ') + city;
+}
+
+} // namespace
+
+bool PostcodeBeforeCity(const QString &country, int language)
+{
+    const QString key = countryKey(country);
+    const auto known = key.isEmpty() ? knownCountries().constEnd() : knownCountries().constFind(key);
+    if (known != knownCountries().constEnd())
+        return !writesCityFirst(*known);
+    const auto &languages = DictionaryLanguages();
+    if (language <= LanguageEnglish || language >= int(languages.size()))
+        return false;
+    return !writesCityFirst(QLocale(QString::fromLatin1(languages[size_t(language)].code)).territory());
+}
+
+AddressCityLines CityAndRegionLines(const QString &city, const QString &region, const QString &postcode,
+                                    bool postcodeFirst)
+{
+    if (postcodeFirst)
+        return {postcodeAndCity(postcode, city), region};
+    if (region.isEmpty() || postcode.isEmpty())
+        return {city, region + postcode};
+    return {city, region + QStringLiteral(", ") + postcode};
+}
+
+QString CityLine(const QString &city, const QString &region, const QString &postcode, const QString &country,
+                 bool postcodeFirst)
+{
+    QString line = postcodeFirst ? postcodeAndCity(postcode, city) : city;
+    const QStringList rest = postcodeFirst ? QStringList{region, country} : QStringList{region, postcode, country};
+    for (const QString &part : rest)
+        if (!part.isEmpty())
+            line += QStringLiteral(", ") + part;
+    return line;
 }

@@ -40,3 +40,32 @@ QString FormatDateTime(const QString &format, const QDateTime &value, const Disp
 // the left, the first "m" means month first (0), a "d" or neither means day
 // first (1).
 int DateOrderOf(const QString &shortDateFormat);
+
+// Percentages such as a supplier's discount: no leading zeros, at most two
+// decimals ("0", "5", "12.5").
+inline constexpr const char *PercentMask = "0.##";
+
+// Where an address writes its post code: before the city, as most of Europe
+// does ("70565 Stuttgart"), or after the city with the region ("Leeds",
+// "Yorkshire, LS1 4AB"; "Boston", "MA, 02110"). The custom of the country the
+// address names, when it is known by its English or its own name or by its
+// code; an address without a country, or with one not known, follows the
+// language of the dictionary index given (English: the city first).
+bool PostcodeBeforeCity(const QString &country, int language);
+
+// The city and region lines of an address printed one part a line: with the
+// post code first "70565 Stuttgart" and the region alone, else the city alone
+// and the region and post code joined by ", " (either alone when the other
+// is empty).
+struct AddressCityLines {
+    QString city;
+    QString region;
+};
+AddressCityLines CityAndRegionLines(const QString &city, const QString &region, const QString &postcode,
+                                    bool postcodeFirst);
+
+// City, region, post code and country on one line, joined by ", " with the
+// empty ones left out but for the city: "Leeds, Yorkshire, LS1 4AB, United
+// Kingdom", or with the post code first "70565 Stuttgart, Germany".
+QString CityLine(const QString &city, const QString &region, const QString &postcode, const QString &country,
+                 bool postcodeFirst);

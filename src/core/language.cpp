@@ -7,11 +7,17 @@
 
 void ApplyLanguageChoice(int index)
 {
+    TSettings &settings = App().Settings;
+    // The default texts follow the dictionary: told apart from the user's own
+    // texts in the language they were made in, then made in the new one.
+    DefaultTextsToEnglish(settings);
     if (SetDictionaryLanguage(index)) {
-        App().Settings.LanguageCode = index;
+        settings.LanguageCode = index;
+        DefaultTextsToDictionary(settings);
         return;
     }
     SetDictionaryLanguage(LanguageEnglish);
-    App().Settings.LanguageCode = LanguageEnglish;
+    settings.LanguageCode = LanguageEnglish;
+    DefaultTextsToDictionary(settings);
     ShowInfoMessage(TranslateText(QStringLiteral("The PROGRAM_NAME language will be reset to English.")));
 }

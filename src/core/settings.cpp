@@ -47,6 +47,13 @@ std::vector<Entry> build()
     auto str = [](const char *s) { return Value(QString::fromLatin1(s)); };
     const Value empty = QString();
     auto numbered = [](const char *key, int n) { return QLatin1String(key) + QString::number(n); };
+    // A text whose English default is what a supplier or the user reads:
+    // while it holds that default it speaks the chosen language.
+    auto addText = [&t, &add](const QString &section, const QString &key, std::function<FieldRef(TSettings &)> field,
+                              const char *english, Kind kind = Kind::Plain) {
+        add(section, key, std::move(field), Value(QString::fromLatin1(english)), kind);
+        t.back().followsLanguage = true;
+    };
 
     add(Language, QStringLiteral("LanguageCode"), FIELD(LanguageCode), 0);
 
@@ -97,7 +104,7 @@ std::vector<Entry> build()
     add(P, QStringLiteral("SampleOrdersCheckbox"), FIELD(SampleOrdersCheckbox), true);
     add(P, QStringLiteral("CarriersPricesInserted"), FIELD(CarriersPricesInserted), false);
     add(P, QStringLiteral("FirstRun"), FIELD(FirstRun), true);
-    add(P, QStringLiteral("SupplierOrderReportTitle"), FIELD(SupplierOrderReportTitle), str("Purchase Order"));
+    addText(P, QStringLiteral("SupplierOrderReportTitle"), FIELD(SupplierOrderReportTitle), "Purchase Order");
     add(P, QStringLiteral("KavelundDebugMode"), FIELD(KavelundDebugMode), false);
     add(P, QStringLiteral("CompanyAddress1"), FIELD(CompanyAddress1), empty);
     add(P, QStringLiteral("CompanyAddress2"), FIELD(CompanyAddress2), empty);
@@ -121,21 +128,22 @@ std::vector<Entry> build()
     add(P, QStringLiteral("PrintReportFooter"), FIELD(PrintReportFooter), true);
     for (int i = 0; i < 5; ++i)
         add(P, numbered("PrintExtraQuoteInfo", i + 1), ARRAY_FIELD(PrintExtraQuoteInfo, i), i == 0);
-    for (int i = 0; i < 5; ++i)
-        add(P, numbered("ExtraQuoteInfo", i + 1), ARRAY_FIELD(ExtraQuoteInfo, i),
-            i == 0 ? str("Please quote price and confirm delivery time for the items above.") : empty);
+    addText(P, numbered("ExtraQuoteInfo", 1), FIELD(ExtraQuoteInfo[0]),
+            "Please quote price and confirm delivery time for the items above.");
+    for (int i = 1; i < 5; ++i)
+        add(P, numbered("ExtraQuoteInfo", i + 1), ARRAY_FIELD(ExtraQuoteInfo, i), empty);
     add(P, QStringLiteral("PrintQuoteFooter"), FIELD(PrintQuoteFooter), true);
     add(P, QStringLiteral("GeneratedDefaultClassicTemplateHeaders"), FIELD(GeneratedDefaultClassicTemplateHeaders), false);
     const char *orderMails[] = {"Please cancel the above Purchase Order.",
                                 "Please send me an update on the status of the above Purchase Order.",
                                 "Please reinstate the above Purchase Order.  If required please contact us for further information."};
     for (int i = 0; i < 3; ++i)
-        add(P, numbered("SupplierEmail", i + 1), ARRAY_FIELD(SupplierEmail, i), str(orderMails[i]));
+        addText(P, numbered("SupplierEmail", i + 1), ARRAY_FIELD(SupplierEmail, i), orderMails[i]);
     const char *quoteMails[] = {"Please cancel the above Quote Request.",
                                 "Please send me an update on the status of the above Quote Request.",
                                 "Please reinstate the above Quote Request.  If required please contact us for further information."};
     for (int i = 0; i < 3; ++i)
-        add(P, numbered("SupplierQuoteEmail", i + 1), ARRAY_FIELD(SupplierQuoteEmail, i), str(quoteMails[i]));
+        addText(P, numbered("SupplierQuoteEmail", i + 1), ARRAY_FIELD(SupplierQuoteEmail, i), quoteMails[i]);
     add(P, QStringLiteral("TaxNumber1"), FIELD(TaxNumber1), empty);
     add(P, QStringLiteral("TaxNumber2"), FIELD(TaxNumber2), empty);
     add(P, QStringLiteral("CompanyEmail"), FIELD(CompanyEmail), empty);
@@ -148,49 +156,49 @@ std::vector<Entry> build()
     add(P, QStringLiteral("ShowCompletedOrders"), FIELD(ShowCompletedOrders), true);
     add(P, QStringLiteral("ShowCancelledOrders"), FIELD(ShowCancelledOrders), true);
     add(P, QStringLiteral("UseTaxRate1"), FIELD(UseTaxRate1), true);
-    add(P, QStringLiteral("TaxRate1Name"), FIELD(TaxRate1Name), str("Tax 1"));
+    addText(P, QStringLiteral("TaxRate1Name"), FIELD(TaxRate1Name), "Tax 1");
     add(P, QStringLiteral("TaxRate1"), FIELD(TaxRate1), 17.5);
     add(P, QStringLiteral("UseTaxRate2"), FIELD(UseTaxRate2), false);
-    add(P, QStringLiteral("TaxRate2Name"), FIELD(TaxRate2Name), str("Tax 2"));
+    addText(P, QStringLiteral("TaxRate2Name"), FIELD(TaxRate2Name), "Tax 2");
     add(P, QStringLiteral("TaxRate2"), FIELD(TaxRate2), 0.0);
     add(P, QStringLiteral("CompoundTax"), FIELD(CompoundTax), false);
     add(P, QStringLiteral("SharedDatabase"), FIELD(SharedDatabase), false);
     add(P, QStringLiteral("UseSharedPONumbers"), FIELD(UseSharedPONumbers), false);
     add(P, QStringLiteral("SharedPONumbersLocation"), FIELD(SharedPONumbersLocation), empty);
     add(P, QStringLiteral("DisableDefaultPrinterCheck"), FIELD(DisableDefaultPrinterCheck), false);
-    add(P, QStringLiteral("DeliveryAddressLabel"), FIELD(DeliveryAddressLabel), str("Delivery Address:"));
-    add(P, QStringLiteral("SupplierLabel"), FIELD(SupplierLabel), str("Supplier:"));
-    add(P, QStringLiteral("FAOLabel"), FIELD(FAOLabel), str("For the attention of:"));
-    add(P, QStringLiteral("TelephoneLabel"), FIELD(TelephoneLabel), str("Telephone:"));
-    add(P, QStringLiteral("OrderDateLabel"), FIELD(OrderDateLabel), str("Order Date:"));
-    add(P, QStringLiteral("VATTaxNoLabel"), FIELD(VATTaxNoLabel), str("VAT/Tax Number:"));
-    add(P, QStringLiteral("RequiredDeliveryDateLabel"), FIELD(RequiredDeliveryDateLabel), str("Required Delivery Date:"));
-    add(P, QStringLiteral("OrderDescriptionLabel"), FIELD(OrderDescriptionLabel), str("Order Description:"));
-    add(P, QStringLiteral("QuoteDescriptionLabel"), FIELD(QuoteDescriptionLabel), str("Description:"));
-    add(P, QStringLiteral("PurchaseOrderNoLabel"), FIELD(PurchaseOrderNoLabel), str("Purchase Order No:"));
-    add(P, QStringLiteral("AccountNumberLabel"), FIELD(AccountNumberLabel), str("Account Number:"));
-    add(P, QStringLiteral("PurchaserLabel"), FIELD(PurchaserLabel), str("Purchaser:"));
-    add(P, QStringLiteral("OrderDetailLabel"), FIELD(OrderDetailLabel), str("Order Detail"));
-    add(P, QStringLiteral("QuoteDetailLabel"), FIELD(QuoteDetailLabel), str("Detail"));
-    add(P, QStringLiteral("DescriptionLabel"), FIELD(DescriptionLabel), str("Description:"));
-    add(P, QStringLiteral("QuantityLabel"), FIELD(QuantityLabel), str("Qty:"));
-    add(P, QStringLiteral("ValueLabel"), FIELD(ValueLabel), str("Price:"));
-    add(P, QStringLiteral("UnitsLabel"), FIELD(UnitsLabel), str("unit(s)"), Kind::ReadOnly);
-    add(P, QStringLiteral("NumberLabel"), FIELD(NumberLabel), str("Number:"));
-    add(P, QStringLiteral("TotalValueLabel"), FIELD(TotalValueLabel), str("Net Item(s) Subtotal:"));
-    add(P, QStringLiteral("TotalTaxLabel"), FIELD(TotalTaxLabel), str("Total"));
-    add(P, QStringLiteral("OverallTotalLabel"), FIELD(OverallTotalLabel), str("Order Total:"));
-    add(P, QStringLiteral("SupplierNumberLabel"), FIELD(SupplierNumberLabel), str("Supplier Number:"));
-    add(P, QStringLiteral("OrderNotesLabel"), FIELD(OrderNotesLabel), str("Order Notes:"));
-    add(P, QStringLiteral("QuoteNotesLabel"), FIELD(QuoteNotesLabel), str("Notes:"));
-    add(P, QStringLiteral("FaxLabel"), FIELD(FaxLabel), str("Fax:"));
-    add(P, QStringLiteral("AuthorisedByLabel"), FIELD(AuthorisedByLabel), str("Authorised By:"));
-    add(P, QStringLiteral("ItemLabel"), FIELD(ItemLabel), str("Item:"));
-    add(P, QStringLiteral("ItemTotalLabel"), FIELD(ItemTotalLabel), str("Item Total:"));
-    add(P, QStringLiteral("PaymentMethod"), FIELD(PaymentMethod), str("Payment Method:"));
-    add(P, QStringLiteral("DepartmentCodeLabel"), FIELD(DepartmentCodeLabel), str("Department Code:"));
-    add(P, QStringLiteral("QuoteRequestDateLabel"), FIELD(QuoteRequestDateLabel), str("Quote Request Date:"));
-    add(P, QStringLiteral("QuoteRequestNumberLabel"), FIELD(QuoteRequestNumberLabel), str("Quote Request No:"));
+    addText(P, QStringLiteral("DeliveryAddressLabel"), FIELD(DeliveryAddressLabel), "Delivery Address:");
+    addText(P, QStringLiteral("SupplierLabel"), FIELD(SupplierLabel), "Supplier:");
+    addText(P, QStringLiteral("FAOLabel"), FIELD(FAOLabel), "For the attention of:");
+    addText(P, QStringLiteral("TelephoneLabel"), FIELD(TelephoneLabel), "Telephone:");
+    addText(P, QStringLiteral("OrderDateLabel"), FIELD(OrderDateLabel), "Order Date:");
+    addText(P, QStringLiteral("VATTaxNoLabel"), FIELD(VATTaxNoLabel), "VAT/Tax Number:");
+    addText(P, QStringLiteral("RequiredDeliveryDateLabel"), FIELD(RequiredDeliveryDateLabel), "Required Delivery Date:");
+    addText(P, QStringLiteral("OrderDescriptionLabel"), FIELD(OrderDescriptionLabel), "Order Description:");
+    addText(P, QStringLiteral("QuoteDescriptionLabel"), FIELD(QuoteDescriptionLabel), "Description:");
+    addText(P, QStringLiteral("PurchaseOrderNoLabel"), FIELD(PurchaseOrderNoLabel), "Purchase Order No:");
+    addText(P, QStringLiteral("AccountNumberLabel"), FIELD(AccountNumberLabel), "Account Number:");
+    addText(P, QStringLiteral("PurchaserLabel"), FIELD(PurchaserLabel), "Purchaser:");
+    addText(P, QStringLiteral("OrderDetailLabel"), FIELD(OrderDetailLabel), "Order Detail");
+    addText(P, QStringLiteral("QuoteDetailLabel"), FIELD(QuoteDetailLabel), "Detail");
+    addText(P, QStringLiteral("DescriptionLabel"), FIELD(DescriptionLabel), "Description:");
+    addText(P, QStringLiteral("QuantityLabel"), FIELD(QuantityLabel), "Qty:");
+    addText(P, QStringLiteral("ValueLabel"), FIELD(ValueLabel), "Price:");
+    addText(P, QStringLiteral("UnitsLabel"), FIELD(UnitsLabel), "unit(s)", Kind::ReadOnly);
+    addText(P, QStringLiteral("NumberLabel"), FIELD(NumberLabel), "Number:");
+    addText(P, QStringLiteral("TotalValueLabel"), FIELD(TotalValueLabel), "Net Item(s) Subtotal:");
+    addText(P, QStringLiteral("TotalTaxLabel"), FIELD(TotalTaxLabel), "Total");
+    addText(P, QStringLiteral("OverallTotalLabel"), FIELD(OverallTotalLabel), "Order Total:");
+    addText(P, QStringLiteral("SupplierNumberLabel"), FIELD(SupplierNumberLabel), "Supplier Number:");
+    addText(P, QStringLiteral("OrderNotesLabel"), FIELD(OrderNotesLabel), "Order Notes:");
+    addText(P, QStringLiteral("QuoteNotesLabel"), FIELD(QuoteNotesLabel), "Notes:");
+    addText(P, QStringLiteral("FaxLabel"), FIELD(FaxLabel), "Fax:");
+    addText(P, QStringLiteral("AuthorisedByLabel"), FIELD(AuthorisedByLabel), "Authorised By:");
+    addText(P, QStringLiteral("ItemLabel"), FIELD(ItemLabel), "Item:");
+    addText(P, QStringLiteral("ItemTotalLabel"), FIELD(ItemTotalLabel), "Item Total:");
+    addText(P, QStringLiteral("PaymentMethod"), FIELD(PaymentMethod), "Payment Method:");
+    addText(P, QStringLiteral("DepartmentCodeLabel"), FIELD(DepartmentCodeLabel), "Department Code:");
+    addText(P, QStringLiteral("QuoteRequestDateLabel"), FIELD(QuoteRequestDateLabel), "Quote Request Date:");
+    addText(P, QStringLiteral("QuoteRequestNumberLabel"), FIELD(QuoteRequestNumberLabel), "Quote Request No:");
     add(P, QStringLiteral("PrintCompanyDetailsOnReport"), FIELD(PrintCompanyDetailsOnReport), true);
     add(P, QStringLiteral("ExtraOrderInfoTextAlignment"), FIELD(ExtraOrderInfoTextAlignment), 2);
     add(P, QStringLiteral("ReportFooterTextAlignment"), FIELD(ReportFooterTextAlignment), 2);
@@ -198,19 +206,19 @@ std::vector<Entry> build()
     add(P, QStringLiteral("QuoteFooterTextAlignment"), FIELD(QuoteFooterTextAlignment), 2);
     add(P, QStringLiteral("TopReportMargin"), FIELD(TopReportMargin), 10.0);
     add(P, QStringLiteral("BottomReportMargin"), FIELD(BottomReportMargin), 10.0);
-    add(P, QStringLiteral("DeliveryPriceDescription"), FIELD(DeliveryPriceDescription), str("Delivery:"));
+    addText(P, QStringLiteral("DeliveryPriceDescription"), FIELD(DeliveryPriceDescription), "Delivery:");
     add(P, QStringLiteral("ProductPriceDP"), FIELD(ProductPriceDP), 3);
     add(P, QStringLiteral("TaxDP"), FIELD(TaxDP), 3);
     add(P, QStringLiteral("TotalsDP"), FIELD(TotalsDP), 2);
     add(P, QStringLiteral("OrderPrintoutTemplate"), FIELD(OrderPrintoutTemplate), 0);
     add(P, QStringLiteral("UsingNewPOIniFile"), FIELD(UsingNewPOIniFile), false);
     add(P, QStringLiteral("AddPurchasersAndPurchaseMethods"), FIELD(AddPurchasersAndPurchaseMethods), true);
-    add(P, QStringLiteral("EmailPurchaseOrderLabel"), FIELD(EmailPurchaseOrderLabel), str("Purchase Order:"));
-    add(P, QStringLiteral("EmailAccountNumberLabel"), FIELD(EmailAccountNumberLabel), str("Account Number:"));
-    add(P, QStringLiteral("EmailOrderUpdateRequestLabel"), FIELD(EmailOrderUpdateRequestLabel), str("Order Update Request"));
-    add(P, QStringLiteral("EmailQuoteRequestLabel"), FIELD(EmailQuoteRequestLabel), str("Quote Request:"));
-    add(P, QStringLiteral("EmailQuoteAccountNumberLabel"), FIELD(EmailQuoteAccountNumberLabel), str("Account Number:"));
-    add(P, QStringLiteral("EmailQuoteUpdateRequestLabel"), FIELD(EmailQuoteUpdateRequestLabel), str("Quote Request Update"));
+    addText(P, QStringLiteral("EmailPurchaseOrderLabel"), FIELD(EmailPurchaseOrderLabel), "Purchase Order:");
+    addText(P, QStringLiteral("EmailAccountNumberLabel"), FIELD(EmailAccountNumberLabel), "Account Number:");
+    addText(P, QStringLiteral("EmailOrderUpdateRequestLabel"), FIELD(EmailOrderUpdateRequestLabel), "Order Update Request");
+    addText(P, QStringLiteral("EmailQuoteRequestLabel"), FIELD(EmailQuoteRequestLabel), "Quote Request:");
+    addText(P, QStringLiteral("EmailQuoteAccountNumberLabel"), FIELD(EmailQuoteAccountNumberLabel), "Account Number:");
+    addText(P, QStringLiteral("EmailQuoteUpdateRequestLabel"), FIELD(EmailQuoteUpdateRequestLabel), "Quote Request Update");
     add(P, QStringLiteral("DefaultActivityDuration"), FIELD(DefaultActivityDuration), 7);
     add(P, QStringLiteral("EnableActivityReminderDesktopAlerts"), FIELD(EnableActivityReminderDesktopAlerts), true);
     add(P, QStringLiteral("CurrenciesInserted"), FIELD(CurrenciesInserted), false);
@@ -218,7 +226,7 @@ std::vector<Entry> build()
     add(P, QStringLiteral("OrderTemplatesInserted"), FIELD(OrderTemplatesInserted), false);
     add(P, QStringLiteral("AddedShippingAddresses"), FIELD(AddedShippingAddresses), false);
     add(P, QStringLiteral("InsertOrderUnitsDefaults"), FIELD(InsertOrderUnitsDefaults), false);
-    add(P, QStringLiteral("QuoteRequestReportTitle"), FIELD(QuoteRequestReportTitle), str("Quote Request"));
+    addText(P, QStringLiteral("QuoteRequestReportTitle"), FIELD(QuoteRequestReportTitle), "Quote Request");
     add(P, QStringLiteral("EnableOverdueOrderReminderAlerts"), FIELD(EnableOverdueOrderReminderAlerts), true);
     add(P, QStringLiteral("DisplayBlueLineSeparator"), FIELD(DisplayBlueLineSeparator), true);
     add(P, QStringLiteral("OrderPDFFileWriteDelay"), FIELD(OrderPDFFileWriteDelay), 100);
@@ -316,6 +324,29 @@ const ReportTextFile ReportTextFiles[] = {
     {SettingsFiles::ClassicReportHeaderRight, &TSettings::ClassicReportHeaderRight, nullptr},
     {SettingsFiles::ClassicReportHeaderMiddle, &TSettings::ClassicReportHeaderMiddle, nullptr},
 };
+
+// A text as the settings file keeps it: a default in the dictionary's
+// language goes back to its English original.
+QString storedText(const QString &text, const SettingsTable::Value &englishDefault)
+{
+    const QString english = std::get<QString>(englishDefault);
+    return text == TranslateText(english) ? english : text;
+}
+
+// Each text that follows the language, with its English default: the marked
+// settings and the footers that hold one line.
+template <class F>
+void forEachDefaultText(TSettings &s, F f)
+{
+    for (const Entry &e : entries())
+        if (e.followsLanguage)
+            f(*std::get<QString *>(e.field(s)), std::get<QString>(e.defaultValue));
+    for (const ReportTextFile &r : ReportTextFiles) {
+        QStringList &lines = s.*(r.lines);
+        if (r.placeholder && lines.size() == 1)
+            f(lines.first(), QString::fromLatin1(r.placeholder));
+    }
+}
 
 // The default of an entry, for the values read so far.
 Value defaultOf(const Entry &e, const TSettings &s, const QString &dataFolder)
@@ -629,6 +660,8 @@ void LoadSettings(TSettings &s, const QString &settingsFolder, const QString &da
             lines = QStringList{QLatin1String(r.placeholder)};
     }
 
+    DefaultTextsToDictionary(s);
+
     if (SampleOrdersShown(s)) {
         s.ShowCompletedOrders = true;
         s.ShowCancelledOrders = true;
@@ -656,7 +689,10 @@ bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &da
             ini.writeString(e.section, e.key, EncryptSetting(*std::get<QString *>(e.field(s)), credentialKey(s)));
             break;
         case Kind::Plain:
-            writeEntry(ini, e, s);
+            if (e.followsLanguage)
+                ini.writeString(e.section, e.key, storedText(*std::get<QString *>(e.field(s)), e.defaultValue));
+            else
+                writeEntry(ini, e, s);
             break;
         }
     }
@@ -674,11 +710,39 @@ bool SaveSettings(TSettings &s, const QString &settingsFolder, const QString &da
     for (const ReportTextFile &r : ReportTextFiles) {
         const QString path = AppPaths::findFileNoCase(dataFolder, QLatin1String(r.fileName));
         QString reason;
-        const bool written = WriteReportText(path, s.*(r.lines), &reason);
+        QStringList lines = s.*(r.lines);
+        if (r.placeholder && lines.size() == 1)
+            lines.first() = storedText(lines.first(), QString::fromLatin1(r.placeholder));
+        const bool written = WriteReportText(path, lines, &reason);
         outcomes.push_back({path, written ? QString() : failureReason(reason)});
     }
     tellFailedSaves(outcomes);
     return saved;
+}
+
+void DefaultTextsToDictionary(TSettings &settings)
+{
+    forEachDefaultText(settings, [](QString &text, const QString &english) {
+        if (text == english)
+            text = TranslateText(english);
+    });
+}
+
+void DefaultTextsToEnglish(TSettings &settings)
+{
+    forEachDefaultText(settings, [](QString &text, const QString &english) { text = storedText(text, english); });
+}
+
+bool IsFooterPlaceholder(const QStringList &footer)
+{
+    if (footer.size() != 1)
+        return false;
+    for (const char *placeholder : {ReportFooterPlaceholder, QuoteFooterPlaceholder}) {
+        const QString english = QString::fromLatin1(placeholder);
+        if (footer.first() == english || footer.first() == TranslateText(english))
+            return true;
+    }
+    return false;
 }
 
 void LoadSettings()

@@ -233,6 +233,21 @@ bool SaveSettings(TSettings &settings, const QString &settingsFolder, const QStr
 void LoadSettings();
 bool SaveSettings();
 
+// The texts whose defaults are English words (the captions and titles of the
+// order documents, the e-mail subjects and texts, the tax names, the footer
+// placeholders): while one still holds its default it is that default in the
+// dictionary's language, in memory and so on every window, document and mail;
+// the settings file keeps the English default, so that a later change of
+// language reaches it as well. A text the user changed is never touched.
+// LoadSettings leaves the defaults in the dictionary's language; the language
+// choice takes them to English before the dictionary changes and into the
+// new language after.
+void DefaultTextsToDictionary(TSettings &settings);
+void DefaultTextsToEnglish(TSettings &settings);
+// The footer holds nothing but its placeholder sentence (in English or in the
+// dictionary's language), which no document prints.
+bool IsFooterPlaceholder(const QStringList &footer);
+
 // The stored form of a log-in: Base64 of its RC4 encryption with the key, on
 // one line. Empty stays empty.
 QString EncryptSetting(const QString &text, const QString &key);
@@ -318,6 +333,9 @@ struct Entry {
     Kind kind = Kind::Plain;
     QString fallbackKey;
     DefaultRule rule = DefaultRule::Fixed;
+    // An English text (a caption, a title, a supplier e-mail) that speaks the
+    // dictionary's language while it holds its default.
+    bool followsLanguage = false;
 };
 
 const std::vector<Entry> &entries();

@@ -2,6 +2,7 @@
 
 #include "core/displayformat.h"
 #include "core/settings.h"
+#include "core/translation.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -35,15 +36,17 @@ void SetDefaultClassicHeaders(TSettings &s)
     s.ClassicReportHeaderMiddle = QStringList{
         s.OrderPrintoutCompanyName,
         joined(s.CompanyAddress1, {s.CompanyAddress2, s.CompanyAddress3}),
-        joined(s.CompanyCity, {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry}),
+        CityLine(s.CompanyCity, s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry,
+                 PostcodeBeforeCity(s.CompanyCountry, CurrentDictionaryLanguage())),
     };
-    QStringList left{QStringLiteral("Main Office:"), QStringLiteral("Tel: ") + s.CompanyTel};
+    // Made once, in the language chosen by then, as the user's own text.
+    QStringList left{TranslateText("Main Office:"), TranslateText("Tel: ") + s.CompanyTel};
     if (!s.CompanyFax.isEmpty())
-        left << QStringLiteral("Fax: ") + s.CompanyFax;
+        left << TranslateText("Fax: ") + s.CompanyFax;
     if (!s.CompanyEmail.isEmpty())
-        left << QStringLiteral("Email: ") + s.CompanyEmail;
+        left << TranslateText("Email: ") + s.CompanyEmail;
     if (!s.CompanyWeb.isEmpty())
-        left << QStringLiteral("Web: ") + s.CompanyWeb;
+        left << TranslateText("Web: ") + s.CompanyWeb;
     s.ClassicReportHeaderLeft = left;
     s.ClassicReportHeaderRight.clear();
     s.GeneratedDefaultClassicTemplateHeaders = true;
@@ -68,4 +71,11 @@ QString DashedDateFormatFor(int mediumDateFormat)
 QString NumberMaskFor(int decimalPlaces)
 {
     return QStringLiteral("#,##0.") + QString(std::max(0, decimalPlaces), QLatin1Char('0'));
+}
+
+QString PriceMaskFor(int priceDecimals, int totalsDecimals)
+{
+    const int always = std::clamp(totalsDecimals, 0, std::max(0, priceDecimals));
+    return QStringLiteral("#,##0.") + QString(always, QLatin1Char('0'))
+        + QString(std::max(0, priceDecimals) - always, QLatin1Char('#'));
 }

@@ -20,7 +20,8 @@ void ApplyFirstRunDefaults(TSettings &settings, const QString &currencySymbol);
 
 // The three classic report headers made from the company details (left: the
 // office's telephone, fax, e-mail and web lines that are filled in; middle:
-// the company name and its address in two lines; right: empty), marked as
+// the company name and its address in two lines, the second in the order the
+// company's country writes it; right: empty), marked as
 // generated so that the user's own headers are never replaced.
 void SetDefaultClassicHeaders(TSettings &settings);
 
@@ -36,3 +37,7 @@ QString DashedDateFormatFor(int mediumDateFormat);
 // The number mask for amounts shown with that many decimal places
 // ("#,##0.00"); a negative count shows none.
 QString NumberMaskFor(int decimalPlaces);
+// The mask of product prices: the currency's decimals, as the totals beside
+// them show (totalsDecimals), and up to priceDecimals where the price has
+// more ("#,##0.00#": 47.50 but 47.125).
+QString PriceMaskFor(int priceDecimals, int totalsDecimals);

@@ -192,8 +192,9 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     quoteRequestNoLabel_->show(!quote);
     quoteRequestNo_->text = quote ? QString() : o.QuoteNumber;
 
-    const QString vendor[] = {o.CompanyName, o.Address1, o.Address2, o.Address3, o.City,
-                              RegionLine(o.Region, o.PostalCode), o.Country};
+    const AddressBlock supplier = SupplierAddress(o);
+    const QString vendor[] = {supplier.company, supplier.address1, supplier.address2, supplier.address3,
+                              supplier.city, supplier.region, supplier.country};
     const AddressBlock delivery = DeliveryAddress(o, s, db_);
     const QString deliveryLines[] = {delivery.company, delivery.address1, delivery.address2, delivery.address3,
                                      delivery.city, delivery.region, delivery.country};
@@ -208,9 +209,9 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     tax1Shown_ = Tax1Shown(o);
     tax2Shown_ = Tax2Shown(o);
     // The bare tax names as headings.
-    tax1Heading_->text = prices_ && tax1Shown_ ? (s.TaxRate1Name.isEmpty() ? QStringLiteral("Tax 1:") : s.TaxRate1Name)
+    tax1Heading_->text = prices_ && tax1Shown_ ? (s.TaxRate1Name.isEmpty() ? TranslateText("Tax 1:") : s.TaxRate1Name)
                                                : QString();
-    tax2Heading_->text = prices_ && tax2Shown_ ? (s.TaxRate2Name.isEmpty() ? QStringLiteral("Tax 2:") : s.TaxRate2Name)
+    tax2Heading_->text = prices_ && tax2Shown_ ? (s.TaxRate2Name.isEmpty() ? TranslateText("Tax 2:") : s.TaxRate2Name)
                                                : QString();
 
     const QString totalsMask = NumberMaskFor(s.TotalsDP);
@@ -244,7 +245,7 @@ bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
         const TOrderItem &item = *o.Items[size_t(next_++)];
         quantity_->text = ItemQuantity(item);
         description_->text = ItemDescription(item);
-        priceMask = NumberMaskFor(s.ProductPriceDP);
+        priceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
         price = item.UnitNetPrice;
         tax1 = item.Tax1Amount;
         tax2 = item.Tax2Amount;

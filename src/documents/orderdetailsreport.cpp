@@ -233,8 +233,7 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     requiredDate_->text = DisplayDate(o.OrderDueDate, s);
     orderName_->text = o.OrderName;
     quoteNumber_->text = o.QuoteNumber;
-    const AddressBlock supplier{o.CompanyName, o.Address1, o.Address2, o.Address3,
-                                o.City, RegionLine(o.Region, o.PostalCode), o.Country};
+    const AddressBlock supplier = SupplierAddress(o);
     const AddressBlock delivery = DeliveryAddress(o, s, db_);
     const QString supplierLines[] = {supplier.company, supplier.address1, supplier.address2, supplier.address3,
                                      supplier.city, supplier.region, supplier.country};
@@ -274,11 +273,7 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
             if (!part.isEmpty())
                 address += QStringLiteral(", ") + part;
         senderAddress_->text = address;
-        QString address2 = s.CompanyCity;
-        for (const QString &part : {s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry})
-            if (!part.isEmpty())
-                address2 += QStringLiteral(", ") + part;
-        senderAddress2_->text = address2;
+        senderAddress2_->text = OwnCityLine(s);
         QString contacts = TranslateText(QStringLiteral("Tel: ")) + s.CompanyTel;
         if (!s.CompanyFax.isEmpty())
             contacts += TranslateText(QStringLiteral(", Fax: ")) + s.CompanyFax;
@@ -301,8 +296,8 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     tax1Shown_ = Tax1Shown(o);
     tax2Shown_ = Tax2Shown(o);
     const QString totalsMask = NumberMaskFor(s.TotalsDP);
-    const QString tax1Name = s.TaxRate1Name.isEmpty() ? QStringLiteral("Tax 1") : s.TaxRate1Name;
-    const QString tax2Name = s.TaxRate2Name.isEmpty() ? QStringLiteral("Tax 2") : s.TaxRate2Name;
+    const QString tax1Name = s.TaxRate1Name.isEmpty() ? TranslateText("Tax 1") : s.TaxRate1Name;
+    const QString tax2Name = s.TaxRate2Name.isEmpty() ? TranslateText("Tax 2") : s.TaxRate2Name;
     postageDescription_->text = DeliveryDescription(o);
     if (prices_) {
         priceHeading_->text = s.ValueLabel;
@@ -332,14 +327,13 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
         for (ReportElement *e : {tax2Heading_, tax2SubtotalLabel_, tax2Subtotal_})
             e->text.clear();
 
-    // The extra lines and the footer text.
-    if (quote) {
-        extraDetails_->text = switchedLines(s.ExtraQuoteInfo, s.PrintExtraQuoteInfo);
-        pageFooter_->text = s.PrintQuoteFooter ? s.QRReportFooter.join(QLatin1Char('\n')) : QString();
-    } else {
-        extraDetails_->text = switchedLines(s.ExtraOrderInfo, s.PrintExtraOrderInfo);
-        pageFooter_->text = s.PrintReportFooter ? s.ReportFooter.join(QLatin1Char('\n')) : QString();
-    }
+    // The extra lines and the footer text. The placeholder of a footer never
+    // entered is a note to the user, not to the supplier.
+    const QStringList &footer = quote ? s.QRReportFooter : s.ReportFooter;
+    const bool printFooter = (quote ? s.PrintQuoteFooter : s.PrintReportFooter) && !IsFooterPlaceholder(footer);
+    extraDetails_->text = quote ? switchedLines(s.ExtraQuoteInfo, s.PrintExtraQuoteInfo)
+                                : switchedLines(s.ExtraOrderInfo, s.PrintExtraOrderInfo);
+    pageFooter_->text = printFooter ? footer.join(QLatin1Char('\n')) : QString();
 }
 
 bool TfrmReportOrderDetails::qrptOrderDetailsNeedData()
@@ -354,7 +348,7 @@ bool TfrmReportOrderDetails::qrptOrderDetailsNeedData()
     description_->text = ItemDescription(item);
     quantity_->text = ItemQuantity(item);
     if (prices_) {
-        price_->text = Amount(o, NumberMaskFor(s.ProductPriceDP), item.UnitNetPrice);
+        price_->text = Amount(o, PriceMaskFor(s.ProductPriceDP, s.TotalsDP), item.UnitNetPrice);
         tax1Cost_->text = tax1Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax1Amount) : QString();
         tax2Cost_->text = tax2Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax2Amount) : QString();
         totalPrice_->text = Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal);

@@ -17,15 +17,34 @@ namespace OrderDocumentText {
 
 QString RegionLine(const QString &region, const QString &postalCode)
 {
-    if (!region.isEmpty() && !postalCode.isEmpty())
-        return region + QStringLiteral(", ") + postalCode;
-    return region.isEmpty() ? postalCode : region;
+    return CityAndRegionLines(QString(), region, postalCode, false).region;
+}
+
+AddressBlock PrintedAddress(const QString &company, const QString &address1, const QString &address2,
+                            const QString &address3, const QString &city, const QString &region,
+                            const QString &postalCode, const QString &country)
+{
+    const AddressCityLines lines =
+        CityAndRegionLines(city, region, postalCode, PostcodeBeforeCity(country, CurrentDictionaryLanguage()));
+    return {company, address1, address2, address3, lines.city, lines.region, country};
+}
+
+AddressBlock SupplierAddress(const TOrder &o)
+{
+    return PrintedAddress(o.CompanyName, o.Address1, o.Address2, o.Address3, o.City, o.Region, o.PostalCode,
+                          o.Country);
 }
 
 AddressBlock OwnCompanyAddress(const TSettings &s)
 {
-    return {s.OrderPrintoutCompanyName, s.CompanyAddress1, s.CompanyAddress2, s.CompanyAddress3,
-            s.CompanyCity, RegionLine(s.CompanyRegion, s.CompanyPostcode), s.CompanyCountry};
+    return PrintedAddress(s.OrderPrintoutCompanyName, s.CompanyAddress1, s.CompanyAddress2, s.CompanyAddress3,
+                          s.CompanyCity, s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry);
+}
+
+QString OwnCityLine(const TSettings &s)
+{
+    return CityLine(s.CompanyCity, s.CompanyRegion, s.CompanyPostcode, s.CompanyCountry,
+                    PostcodeBeforeCity(s.CompanyCountry, CurrentDictionaryLanguage()));
 }
 
 AddressBlock DeliveryAddress(const TOrder &order, const TSettings &settings, const QSqlDatabase &db)
@@ -38,10 +57,10 @@ AddressBlock DeliveryAddress(const TOrder &order, const TSettings &settings, con
     // An address that is gone, or cannot be read, is replaced by the own one.
     if (!q.first())
         return OwnCompanyAddress(settings);
-    return {q.text(QStringLiteral("CompanyName")), q.text(QStringLiteral("Address1")), q.text(QStringLiteral("Address2")),
-            q.text(QStringLiteral("Address3")), q.text(QStringLiteral("City")),
-            RegionLine(q.text(QStringLiteral("Region")), q.text(QStringLiteral("PostalCode"))),
-            q.text(QStringLiteral("Country"))};
+    return PrintedAddress(q.text(QStringLiteral("CompanyName")), q.text(QStringLiteral("Address1")),
+                          q.text(QStringLiteral("Address2")), q.text(QStringLiteral("Address3")),
+                          q.text(QStringLiteral("City")), q.text(QStringLiteral("Region")),
+                          q.text(QStringLiteral("PostalCode")), q.text(QStringLiteral("Country")));
 }
 
 QString AuthorisedBy(const TOrder &order, const QSqlDatabase &db)

@@ -53,8 +53,19 @@ struct AddressBlock {
 
 // Region and postal code joined by ", " when both exist, else the one that does.
 QString RegionLine(const QString &region, const QString &postalCode);
+// An address as printed: its city and region lines in the order its country
+// writes them (the post code before the city or on the region line), or,
+// without a known country, in that of the dictionary's language.
+AddressBlock PrintedAddress(const QString &company, const QString &address1, const QString &address2,
+                            const QString &address3, const QString &city, const QString &region,
+                            const QString &postalCode, const QString &country);
+// The supplier's address of the order.
+AddressBlock SupplierAddress(const TOrder &order);
 // The own company from the settings.
 AddressBlock OwnCompanyAddress(const TSettings &settings);
+// The own company's city, region, post code and country on one line, in the
+// order its country writes them.
+QString OwnCityLine(const TSettings &settings);
 // The order's delivery address: its ShippingAddresses row, or the own
 // company without one (or when it cannot be read).
 AddressBlock DeliveryAddress(const TOrder &order, const TSettings &settings, const QSqlDatabase &db);

@@ -301,7 +301,7 @@ void TfrmMainKavelundPurvexa::savePosition()
 
 void TfrmMainKavelundPurvexa::BuildNumberMasks()
 {
-    PriceMask = NumberMaskFor(App().Settings.ProductPriceDP);
+    PriceMask = PriceMaskFor(App().Settings.ProductPriceDP, App().Settings.TotalsDP);
     TaxMask = NumberMaskFor(App().Settings.TaxDP);
     TotalsMask = NumberMaskFor(App().Settings.TotalsDP);
 }

@@ -43,7 +43,7 @@ TItemsMasks TItemsMasks::program()
 {
     TItemsMasks m;
     const TSettings &s = App().Settings;
-    m.PriceMask = NumberMaskFor(s.ProductPriceDP);
+    m.PriceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
     m.TaxMask = NumberMaskFor(s.TaxDP);
     m.TotalsMask = NumberMaskFor(s.TotalsDP);
     m.Locale = programLocale();
@@ -409,7 +409,7 @@ bool TOrderItemsStep::SetLineTaxRate(int position, int tax, const QString &answe
 QString TaxNameOrDefault(int tax)
 {
     const QString name = tax == 1 ? App().Settings.TaxRate1Name : App().Settings.TaxRate2Name;
-    return name.isEmpty() ? (tax == 1 ? QStringLiteral("Tax 1") : QStringLiteral("Tax 2")) : name;
+    return name.isEmpty() ? (tax == 1 ? TranslateText("Tax 1") : TranslateText("Tax 2")) : name;
 }
 
 // Each caption is one text of the dictionary with the tax's name (and the

@@ -1,6 +1,7 @@
 #include "progresschart.h"
 
 #include "core/database/dbvalues.h"
+#include "core/translation.h"
 #include "orderrecords.h"
 #include "platform/inifile.h"
 
@@ -79,6 +80,21 @@ const BuiltInStage OrderStages[] = {
 
 } // namespace
 
+QString BuiltInStageText(const QString &text)
+{
+    auto english = [&text](const auto &stages) -> const char * {
+        for (const BuiltInStage &s : stages)
+            for (const char *source : {s.title, s.emailText})
+                if (*source && text == QString::fromUtf8(source))
+                    return source;
+        return nullptr;
+    };
+    const char *source = english(QuoteStages);
+    if (!source)
+        source = english(OrderStages);
+    return source ? TranslateText(source) : text;
+}
+
 int TGraphicalStateChart::LoadDefaultStages(const QString &fileName, bool isQuote)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
@@ -90,10 +106,12 @@ int TGraphicalStateChart::LoadDefaultStages(const QString &fileName, bool isQuot
 
 void TGraphicalStateChart::AppendBuiltInStages(bool isQuote)
 {
+    // Made in the language chosen by then; from there on they are the
+    // user's own texts.
     auto append = [this](const auto &stages) {
         for (const BuiltInStage &s : stages)
-            AddState(QString::fromUtf8(s.title), false, s.emailPrompt, false, false, true,
-                     QString::fromUtf8(s.emailText), QDateTime(), QDateTime());
+            AddState(TranslateText(s.title), false, s.emailPrompt, false, false, true,
+                     *s.emailText ? TranslateText(s.emailText) : QString(), QDateTime(), QDateTime());
     };
     if (isQuote)
         append(QuoteStages);

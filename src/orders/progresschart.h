@@ -118,6 +118,12 @@ private:
     QDateTime completionDate_;
 };
 
+// A stage's title or e-mail text as the supplier reads it: one of the
+// built-in stages' English texts, as charts made before the language was
+// chosen hold them, speaks the dictionary's language; any other text is the
+// user's own and stays as it is.
+QString BuiltInStageText(const QString &text);
+
 // The progress chart of an order, an order item, a template or an editor:
 // an ordered list of stages, stored as one States row (or OrderTemplates row).
 //

@@ -133,7 +133,7 @@ QString PriceText(double price)
     DisplayLocale locale = DisplayLocale::system();
     locale.decimalSeparator = App().DecimalSeparator;
     locale.thousandSeparator = App().ThousandSeparator;
-    return FormatFloat(NumberMaskFor(App().Settings.ProductPriceDP), price, locale);
+    return FormatFloat(PriceMaskFor(App().Settings.ProductPriceDP, App().Settings.TotalsDP), price, locale);
 }
 
 bool ReadProductCatalogue(TProductCatalogue &catalogue, const QSqlDatabase &db)

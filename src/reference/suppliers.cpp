@@ -193,7 +193,7 @@ QString SupplierDiscountText(double discount)
     DisplayLocale locale = DisplayLocale::system();
     locale.decimalSeparator = App().DecimalSeparator;
     locale.thousandSeparator = App().ThousandSeparator;
-    return FormatFloat(QStringLiteral("00.##"), discount, locale);
+    return FormatFloat(QLatin1String(PercentMask), discount, locale);
 }
 
 QString SupplierNameCell(const TSupplier &s)

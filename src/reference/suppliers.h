@@ -60,8 +60,8 @@ void SplitContactName(TSupplier &supplier);
 // Region, PostalCode and Country, joined by ", ".
 QString SupplierAddress(const TSupplier &supplier);
 
-// The discount as the lists show it: at least two integer digits, at most two
-// decimals (0 gives "00", 2.5 "02.5").
+// The discount as the lists show it: no leading zeros, at most two decimals
+// (0 gives "0", 5 "5", 2.5 "2.5").
 QString SupplierDiscountText(double discount);
 
 // The Suppliers window's two cells of a supplier as simple HTML: the name

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,7 +31,8 @@ private slots:
     void closedConnectionOnlyChangesTheCaption();
     void openConnectionMovesToTheNewFile();
     void failedReopenSaysNotConnected();
-    void volumeOfAMissingFile();
+    void folderNames_data();
+    void folderNames();
     void switchDatabaseLink_data();
     void switchDatabaseLink();
     void pathFromDataSource_data();
@@ -74,10 +74,15 @@ QString TstDatabaseConnection::makeDatabase(const QString &name)
 
 void TstDatabaseConnection::closedConnectionOnlyChangesTheCaption()
 {
-    const QString path = makeDatabase("KavelundPurvexa.mdb");
+    // The database where a new user's is: the header names its folder.
+    const QString folder = QDir::homePath() + "/Documents/Purvexa";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/KavelundPurvexa.mdb";
+    QString error;
+    QVERIFY2(TestDb::createEmpty(path, &error), qPrintable(error));
     const DatabaseConnectionCaption caption = SetDatabaseConnection(*dm_, path);
     QVERIFY(caption.connected);
-    QCOMPARE(caption.text, "Database on " + QStorageInfo(dir_->path()).rootPath());
+    QCOMPARE(caption.text, QStringLiteral("Database on ~/Documents/Purvexa"));
     QCOMPARE(caption.hint, path);
     QVERIFY(!dm_->isOpen());
     QVERIFY(messages_->messages.isEmpty());
@@ -108,12 +113,27 @@ void TstDatabaseConnection::failedReopenSaysNotConnected()
     QVERIFY(!QFileInfo::exists(missing));
 }
 
-void TstDatabaseConnection::volumeOfAMissingFile()
+void TstDatabaseConnection::folderNames_data()
 {
-    const QString folderVolume = QStorageInfo(dir_->path()).rootPath();
-    QVERIFY(!folderVolume.isEmpty());
-    QCOMPARE(DatabaseVolumeName(dir_->filePath("not/yet/there.mdb")), folderVolume);
-    QCOMPARE(DatabaseVolumeName(QString()), QString());
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    const QString home = QDir::homePath();
+    QTest::addRow("below home") << home + "/Documents/Purvexa/KavelundPurvexa.mdb" << "~/Documents/Purvexa";
+    QTest::addRow("home itself") << home + "/KavelundPurvexa.mdb" << "~";
+    QTest::addRow("deep below home") << home + "/work/shared/office/Purvexa/KavelundPurvexa.mdb"
+                                     << QString::fromUtf8("…/office/Purvexa");
+    QTest::addRow("a mounted share") << "/mnt/office/KavelundPurvexa.mdb" << "/mnt/office";
+    QTest::addRow("deep in a share") << "/mnt/office/shared/Purvexa/KavelundPurvexa.mdb"
+                                     << QString::fromUtf8("…/shared/Purvexa");
+    QTest::addRow("the root") << "/KavelundPurvexa.mdb" << "/";
+    QTest::addRow("no file") << "" << "";
+}
+
+void TstDatabaseConnection::folderNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QCOMPARE(DatabaseFolderName(path), folder);
 }
 
 // The file the program's connection is on, as SQLite names it.

@@ -1,4 +1,5 @@
 #include "core/displayformat.h"
+#include "core/startdefaults.h"
 
 #include <QLocale>
 #include <QTest>
@@ -13,6 +14,10 @@ private slots:
     void formatDateTime();
     void dateOrder_data();
     void dateOrder();
+    void postcodeBeforeCity_data();
+    void postcodeBeforeCity();
+    void addressLines_data();
+    void addressLines();
 };
 
 void TstDisplayFormat::formatFloat_data()
@@ -36,6 +41,17 @@ void TstDisplayFormat::formatFloat_data()
     QTest::addRow("literal suffix") << "0.0\" %\"" << 17.5 << "." << "," << "17.5 %";
     QTest::addRow("sections") << "0.00;(0.00);\"nil\"" << -3.0 << "." << "," << "(3.00)";
     QTest::addRow("zero section") << "0.00;(0.00);\"nil\"" << 0.0 << "." << "," << "nil";
+    // Prices show the currency's decimals as the totals beside them do, and
+    // more only where the price has them.
+    QTest::addRow("price as the totals") << PriceMaskFor(3, 2) << 47.5 << "." << "," << "47.50";
+    QTest::addRow("price with more decimals") << PriceMaskFor(3, 2) << 47.125 << "." << "," << "47.125";
+    QTest::addRow("price rounded to its places") << PriceMaskFor(3, 2) << 0.12345 << "." << "," << "0.123";
+    QTest::addRow("whole price") << PriceMaskFor(4, 2) << 1234.0 << "," << "." << "1.234,00";
+    QTest::addRow("price places below the totals'") << PriceMaskFor(2, 3) << 47.5 << "." << "," << "47.50";
+    // Discounts without leading zeros.
+    QTest::addRow("no discount") << QString(PercentMask) << 0.0 << "." << "," << "0";
+    QTest::addRow("whole discount") << QString(PercentMask) << 5.0 << "." << "," << "5";
+    QTest::addRow("discount with decimals") << QString(PercentMask) << 12.5 << "," << "." << "12,5";
 }
 
 void TstDisplayFormat::formatFloat()
@@ -93,6 +109,64 @@ void TstDisplayFormat::dateOrder()
     QFETCH(QString, shortFormat);
     QFETCH(int, order);
     QCOMPARE(DateOrderOf(shortFormat), order);
+}
+
+void TstDisplayFormat::postcodeBeforeCity_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("postcodeFirst");
+    const int English = 1, French = 7, German = 8;
+    QTest::addRow("German name") << "Deutschland" << English << true;
+    QTest::addRow("English name") << "Germany" << English << true;
+    QTest::addRow("code") << "FR" << English << true;
+    QTest::addRow("case and accents") << QString::fromUtf8("ÖSTERREICH") << English << true;
+    QTest::addRow("United Kingdom") << "United Kingdom" << German << false;
+    QTest::addRow("England") << "England" << German << false;
+    QTest::addRow("USA with dots") << "U.S.A." << French << false;
+    QTest::addRow("named in French") << QString::fromUtf8("États-Unis") << French << false;
+    QTest::addRow("no country, English") << "" << English << false;
+    QTest::addRow("no country, German") << "" << German << true;
+    QTest::addRow("no country, French") << "" << French << true;
+    QTest::addRow("no language chosen yet") << "" << 0 << false;
+    QTest::addRow("unknown country, German") << "Atlantis" << German << true;
+}
+
+void TstDisplayFormat::postcodeBeforeCity()
+{
+    QFETCH(QString, country);
+    QFETCH(int, language);
+    QFETCH(bool, postcodeFirst);
+    QCOMPARE(PostcodeBeforeCity(country, language), postcodeFirst);
+}
+
+void TstDisplayFormat::addressLines_data()
+{
+    QTest::addColumn<QStringList>("address"); // city, region, post code, country
+    QTest::addColumn<bool>("postcodeFirst");
+    QTest::addColumn<QStringList>("lines");   // city line, region line, one line
+    QTest::addRow("post code first") << QStringList{"Stuttgart", "", "70565", "Deutschland"} << true
+                                     << QStringList{"70565 Stuttgart", "", "70565 Stuttgart, Deutschland"};
+    QTest::addRow("post code first with a region")
+        << QStringList{"Lyon", QString::fromUtf8("Rhône"), "69002", ""} << true
+        << QStringList{"69002 Lyon", QString::fromUtf8("Rhône"), QString::fromUtf8("69002 Lyon, Rhône")};
+    QTest::addRow("city first") << QStringList{"Boston", "MA", "02110", "USA"} << false
+                                << QStringList{"Boston", "MA, 02110", "Boston, MA, 02110, USA"};
+    QTest::addRow("city first without a region") << QStringList{"Sheffield", "", "S1 2BB", ""} << false
+                                                 << QStringList{"Sheffield", "S1 2BB", "Sheffield, S1 2BB"};
+    QTest::addRow("no post code") << QStringList{"Hull", "", "", "England"} << true
+                                  << QStringList{"Hull", "", "Hull, England"};
+}
+
+void TstDisplayFormat::addressLines()
+{
+    QFETCH(QStringList, address);
+    QFETCH(bool, postcodeFirst);
+    QFETCH(QStringList, lines);
+    const AddressCityLines block = CityAndRegionLines(address[0], address[1], address[2], postcodeFirst);
+    QCOMPARE(block.city, lines[0]);
+    QCOMPARE(block.region, lines[1]);
+    QCOMPARE(CityLine(address[0], address[1], address[2], address[3], postcodeFirst), lines[2]);
 }
 
 QTEST_GUILESS_MAIN(TstDisplayFormat)

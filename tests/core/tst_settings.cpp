@@ -1,5 +1,7 @@
 #include "core/appglobals.h"
+#include "core/language.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
@@ -81,6 +83,7 @@ private slots:
     void reportTextsLoad();
     void reportTextsWritten();
     void reportTextWriteFailureSkipsOnlyThatFile();
+    void defaultTextsFollowTheLanguage();
 
     void checkProfileWritable();
     void profileNotWritableMessages();
@@ -648,6 +651,55 @@ void TstSettings::reportTextsWritten()
     QCOMPARE(back.ClassicReportHeaderLeft, s.ClassicReportHeaderLeft);
     QCOMPARE(back.ClassicReportHeaderRight, s.ClassicReportHeaderRight);
     QCOMPARE(back.ClassicReportHeaderMiddle, QStringList{});
+}
+
+void TstSettings::defaultTextsFollowTheLanguage()
+{
+    const int French = 7;
+    const TSettings saved = App().Settings;
+    Folders f;
+    // A German user (language 8) who changed one caption and kept the
+    // others, the e-mail texts and the footers as they came.
+    f.writeIni("[Language]\r\nLanguageCode=8\r\n[Preferences]\r\nSupplierLabel=Unser Lieferant:\r\n");
+    TSettings &s = App().Settings;
+    LoadSettings(s, f.settings, f.data);
+    // As the start does once the settings are read.
+    ApplyLanguageChoice(s.LanguageCode);
+    QCOMPARE(s.SupplierOrderReportTitle, QStringLiteral("Bestellung"));
+    QCOMPARE(s.DeliveryAddressLabel, QStringLiteral("Lieferadresse:"));
+    QCOMPARE(s.SupplierEmail[0], QStringLiteral("Bitte stornieren Sie die oben genannte Bestellung."));
+    QCOMPARE(s.EmailPurchaseOrderLabel, QStringLiteral("Bestellung:"));
+    QCOMPARE(s.TaxRate1Name, QStringLiteral("Steuer 1"));
+    QCOMPARE(s.SupplierLabel, QStringLiteral("Unser Lieferant:"));
+    QVERIFY(IsFooterPlaceholder(s.ReportFooter));
+    QVERIFY(s.ReportFooter.first().startsWith(QString::fromUtf8("Bitte geben Sie Ihre Fußzeile")));
+
+    // The file keeps the English defaults and the user's text as typed.
+    QVERIFY(SaveSettings(s, f.settings, f.data));
+    const QByteArray ini = f.iniText();
+    QVERIFY2(ini.contains("\nDeliveryAddressLabel=Delivery Address:\r"), ini.constData());
+    QVERIFY(ini.contains("\nSupplierOrderReportTitle=Purchase Order\r"));
+    QVERIFY(ini.contains("\nSupplierLabel=Unser Lieferant:\r"));
+    QCOMPARE(TestSupport::readFile(f.data + "ReportFooter.dat"),
+             QByteArray("Please enter your Report Footer in Options on the Tools menu.\r\n"));
+
+    // Another language takes the defaults along, never the user's text.
+    ApplyLanguageChoice(French);
+    QCOMPARE(s.DeliveryAddressLabel, QStringLiteral("Adresse de livraison :"));
+    QCOMPARE(s.SupplierQuoteEmail[1], QStringLiteral("Merci de me faire savoir où en est la demande de devis ci-dessus."));
+    QCOMPARE(s.SupplierLabel, QStringLiteral("Unser Lieferant:"));
+    QVERIFY(s.ReportFooter.first().startsWith(QStringLiteral("Veuillez saisir")));
+    // A user who typed the default of the language chosen typed the default.
+    s.PurchaserLabel = QStringLiteral("Acheteur :");
+    QCOMPARE(loaded(f).SupplierLabel, QStringLiteral("Unser Lieferant:"));
+    QCOMPARE(loaded(f).DeliveryAddressLabel, QStringLiteral("Adresse de livraison :"));
+    ApplyLanguageChoice(LanguageEnglish);
+    QCOMPARE(s.DeliveryAddressLabel, QStringLiteral("Delivery Address:"));
+    QCOMPARE(s.PurchaserLabel, QStringLiteral("Purchaser:"));
+    QCOMPARE(s.ReportFooter, QStringList{"Please enter your Report Footer in Options on the Tools menu."});
+    QCOMPARE(s.SupplierLabel, QStringLiteral("Unser Lieferant:"));
+    QCOMPARE(CurrentDictionaryLanguage(), LanguageEnglish);
+    App().Settings = saved;
 }
 
 void TstSettings::reportTextWriteFailureSkipsOnlyThatFile()

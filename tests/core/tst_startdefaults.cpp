@@ -129,9 +129,15 @@ void TstStartDefaults::classicHeaders_data()
     QTest::addRow("everything filled in")
         << QStringList{"1 High Street", "Unit 4", "Old Town"} << QStringList{"Ghent", "Flanders", "9000", "Belgium"}
         << QStringList{"555 0100", "555 0101", "office@example.com", "example.com"}
-        << QStringList{"Test Company", "1 High Street, Unit 4, Old Town", "Ghent, Flanders, 9000, Belgium"}
+        << QStringList{"Test Company", "1 High Street, Unit 4, Old Town", "9000 Ghent, Flanders, Belgium"}
         << QStringList{"Main Office:", "Tel: 555 0100", "Fax: 555 0101", "Email: office@example.com",
                        "Web: example.com"};
+    // The post code where the company's country writes it.
+    QTest::addRow("city first")
+        << QStringList{"1 Mill Lane", "", ""} << QStringList{"Leeds", "Yorkshire", "LS1 4AB", "United Kingdom"}
+        << QStringList{"555 0100", "", "", ""}
+        << QStringList{"Test Company", "1 Mill Lane", "Leeds, Yorkshire, LS1 4AB, United Kingdom"}
+        << QStringList{"Main Office:", "Tel: 555 0100"};
     QTest::addRow("empty parts left out")
         << QStringList{"1 High Street", "", "Old Town"} << QStringList{"Ghent", "", "", "Belgium"}
         << QStringList{"555 0100", "", "", "example.com"}

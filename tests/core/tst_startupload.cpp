@@ -13,11 +13,11 @@
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlQuery>
-#include <QStorageInfo>
 #include <QTest>
 
 #include <iterator>
@@ -156,7 +156,9 @@ void TstStartupLoad::loadsInOrderFromTheDataFolder()
     QCOMPARE(f_->log, expected);
     QVERIFY(f_->messages.messages.isEmpty());
     QCOMPARE(App().Settings.DatabaseLocation, f_->dataPath());
-    QCOMPARE(f_->host.caption, "Database on " + QStorageInfo(App().DocumentsFolder).rootPath());
+    // The header names the database's folder, here the last two of it.
+    QCOMPARE(f_->host.caption, QString::fromUtf8("Database on …/")
+                                   + QFileInfo(QDir::cleanPath(App().DocumentsFolder + QStringLiteral(".."))).fileName() + "/data");
     QCOMPARE(f_->host.hint, f_->dataPath());
     QVERIFY(f_->dm.isOpen());
     // The resolved path went into the settings file with the first save.

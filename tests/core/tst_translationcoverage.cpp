@@ -81,6 +81,8 @@ const TextHelper Helpers[] = {
     {"fillNamedList", 3, "orders/forms/financialspanels.cpp"},
     {"TProductDialog", 1, "reference/forms/productdialogs.cpp"},
     {"TProductDialog", 2, "reference/forms/productdialogs.cpp"},
+    // The settings whose English defaults follow the language.
+    {"addText", 3, "core/settings.cpp"},
     // The options dialog's pages, which TranslateForm translates.
     {"OptionsPage", 1, "core/forms/options"},
     {"checkBox", 1, "core/forms/options"},
@@ -153,6 +155,15 @@ const TextTable Tables[] = {
     {"reference/supplierrows.cpp", "CheckingSupplierFailed"},
     {"reference/forms/editlookup.cpp", "missing"},
     {"orders/orderpdf.cpp", "cannotCreate"},
+    {"core/settings.cpp", "orderMails"},
+    {"core/settings.cpp", "quoteMails"},
+    {"core/settings.h", "ReportFooterPlaceholder"},
+    {"core/settings.h", "QuoteFooterPlaceholder"},
+    {"core/optionsrules.cpp", "table", 5},
+    {"orders/progresschart.cpp", "QuoteStages", 0},
+    {"orders/progresschart.cpp", "QuoteStages", 2},
+    {"orders/progresschart.cpp", "OrderStages", 0},
+    {"orders/progresschart.cpp", "OrderStages", 2},
 };
 
 // A source whose designated initializers (.caption = "...") hold texts, but
@@ -876,9 +887,12 @@ void TstTranslationCoverage::findsTheProgramsTexts()
     const QStringList found = textsOf(s);
     const QSet<QString> texts(found.begin(), found.end());
     // One of each way in: a plain call, the command table, an options page, a
-    // table of records, a function's texts, a constant.
+    // table of records, a function's texts, a constant, a setting's default
+    // (one of a table too), a footer placeholder and a built-in stage.
     for (const char *known : {"OK", "Hide Completed", "Automatically generate Purchase Order Numbers", "German",
-                              "Fully received", "Product not found"})
+                              "Fully received", "Product not found", "For the attention of:",
+                              "Please cancel the above Purchase Order.",
+                              "Please enter your Report Footer in Options on the Tools menu.", "Order Placed"})
         QVERIFY2(texts.contains(QLatin1String(known)), known);
     QVERIFY(texts.size() > 500);
     // A table renamed or moved would drop its texts from the check unseen.

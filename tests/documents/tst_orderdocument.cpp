@@ -4,12 +4,15 @@
 // the totals and the payment line; a quote request without any amount; the
 // classic layout's delivery row; the sender block switched off; the
 // authoriser line; texts with markup characters printed as they are, and
-// letters that fonts like to join read back one by one; and the footer's file
-// name.
+// letters that fonts like to join read back one by one; the footer's file
+// name; and a German profile's order in German, its addresses with the post
+// code first, the user's own captions as typed and no footer placeholder.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/language.h"
+#include "core/translation.h"
 #include "documents/classicorderreport.h"
 #include "documents/orderdetailsreport.h"
 #include "documents/orderdocument.h"
@@ -19,6 +22,7 @@
 #include "support/dbrows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
+#include "support/testsupport.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -131,6 +135,9 @@ private slots:
     void textReadsAsTyped();
     void ownCompanyWithoutDeliveryAddress();
     void footerShowsTheFileNameOnly();
+    void footerPlaceholderNeverPrinted_data();
+    void footerPlaceholderNeverPrinted();
+    void germanProfile();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -176,6 +183,7 @@ void TstOrderDocument::init()
 
 void TstOrderDocument::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     App().Settings = saved_;
 }
 
@@ -208,12 +216,14 @@ void TstOrderDocument::purchaseOrder()
           "QR-2001", "Department Code:", "WORKSHOP", "Order Notes:", "Deliver to the back gate", "Order Detail",
           // The lines: description, quantity, unit price, tax and total.
           "Item:", "Description:", "Qty:", "Price:", "Excise:", "Item Total:", "Hex bolts M6, A-100, zinc plated",
-          "10 box", "$2.500", "$5.000", "$30.00", "Washers M6, A-200", "2.5 kg", "$4.000", "$2.000", "$12.00",
+          // Prices with the currency's decimals, as the totals.
+          "10 box", "$2.50", "$5.000", "$30.00", "Washers M6, A-200", "2.5 kg", "$4.00", "$2.000", "$12.00",
           // The totals.
           "Net Item(s) Subtotal:", "$35.00", "Delivery: (Swift Freight)", "Excise Total:", "$9.40", "Order Total:",
           "$56.40", "Payment Method: Cheque, Advance Payment: $20.00, Outstanding Amount: $36.40",
           "Thank you for your business.", "PO-1001-05-Mar-2024-Alder-1.pdf", "Page 1"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    QVERIFY(!text.contains("$2.500"));
     // A line without its own description ends at its order code.
     QVERIFY(!text.contains("A-200,"));
     // Tax 2 is used nowhere: no column, no subtotal.
@@ -335,7 +345,7 @@ void TstOrderDocument::classicLayout()
           "Quote Request No:", "QR-2001", "Vendor:", "Alder Components Ltd", "Yorkshire, LS1 4AB",
           "FAO: Ada Alder", "Delivery Address:", "Depot North", "Please ship the following as specified:",
           "Deliver to the back gate", "Quantity", "Ordered", "Received", "Unit Price", "Total", "Amount",
-          "Hex bolts M6, A-100, zinc plated", "10 box", "$2.500", "$5.000", "$30.00", "Washers M6, A-200",
+          "Hex bolts M6, A-100, zinc plated", "10 box", "$2.50", "$5.000", "$30.00", "Washers M6, A-200",
           // The delivery row.
           "1.0", "Delivery: (Swift Freight)", "$12.00", "$2.400", "$14.40",
           // Net items and delivery, and the total.
@@ -546,6 +556,91 @@ void TstOrderDocument::footerShowsTheFileNameOnly()
         QVERIFY(!texts.join("|").contains("/data/"));
         QCOMPARE(doc->report().prepare().reportTitle, QString("Purchase Order"));
     }
+}
+
+void TstOrderDocument::footerPlaceholderNeverPrinted_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("quote");
+    QTest::addRow("order") << 0 << false;
+    QTest::addRow("quote request") << 0 << true;
+    QTest::addRow("classic order") << 1 << false;
+}
+
+void TstOrderDocument::footerPlaceholderNeverPrinted()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, quote);
+    // Footers never entered, as loading leaves them.
+    TSettings &s = App().Settings;
+    s.OrderPrintoutTemplate = layout;
+    s.ReportFooter = {QString::fromLatin1(ReportFooterPlaceholder)};
+    s.QRReportFooter = {QString::fromLatin1(QuoteFooterPlaceholder)};
+    TOrder o;
+    fillOrder(o);
+    if (quote)
+        makeQuote(o);
+    const QString text = written(o);
+    QVERIFY2(text.contains("Page 1"), qPrintable(text));
+    QVERIFY2(!text.contains("Options on the Tools menu"), qPrintable(text));
+    QVERIFY(!text.contains("Please enter your"));
+}
+
+void TstOrderDocument::germanProfile()
+{
+    // A German user's settings file: the captions left as they came but one,
+    // a company in Stuttgart, no footer entered.
+    QTemporaryDir profile;
+    TestSupport::useFolders(profile.path(), profile.path());
+    TestSupport::writeFile(profile.filePath("KavelundPurvexa.ini"),
+                           "[Language]\r\nLanguageCode=8\r\n"
+                           "[Preferences]\r\nOrderPrintoutCompanyName=Kavelund Werke\r\n"
+                           "CompanyAddress1=Industriestra\xc3\x9f" "e 5\r\nCompanyCity=Stuttgart\r\n"
+                           "CompanyPostcode=70565\r\nCompanyCountry=Deutschland\r\n"
+                           "SupplierLabel=Unser Lieferant:\r\nTaxRate1Name=MwSt\r\nUsingNewPOIniFile=1\r\n"
+                           "[Registration]\r\nName=Anna Berg\r\nCompany=Kavelund Werke\r\n");
+    LoadSettings();
+    // As the start does once the settings are read.
+    ApplyLanguageChoice(App().Settings.LanguageCode);
+    QCOMPARE(CurrentDictionaryLanguage(), 8);
+
+    TOrder o;
+    fillOrder(o);
+    // A supplier in Munich (country by its own name), one in Lyon (no
+    // country: the language decides); the delivery address in England.
+    o.CompanyName = QStringLiteral("Birke Bauteile GmbH");
+    o.Address1 = QStringLiteral("Hauptstra\u00dfe 1");
+    o.Address2.clear();
+    o.City = QStringLiteral("M\u00fcnchen");
+    o.Region = QStringLiteral("Bayern");
+    o.PostalCode = QStringLiteral("80331");
+    o.Country = QStringLiteral("Deutschland");
+    o.OrderCurrency = QStringLiteral("\u20ac");
+    o.DeliveryPriceDescription = App().Settings.DeliveryPriceDescription;
+    const QString text = written(o);
+    for (const char *expected :
+         {"Bestellung", "Bestellnummer: PO-1001", "Lieferadresse:", "Bestellsumme:", "Zu H\u00e4nden:",
+          "Gew\u00fcnschter Liefertermin:", "Zahlungsart: Cheque", "Lieferung: (Swift Freight)", "MwSt Gesamt:",
+          // The user's own caption, as typed.
+          "Unser Lieferant:",
+          // Post code first: the sender, the German supplier.
+          "Industriestra\u00dfe 5", "70565 Stuttgart, Deutschland", "80331 M\u00fcnchen", "Bayern",
+          // The English delivery address keeps its own order.
+          "Hull", "HU1 1AA", "England",
+          // Prices with the currency's decimals.
+          "\u20ac2.50", "\u20ac30.00"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
+    for (const char *english : {"Purchase Order", "Supplier:", "Delivery Address:", "Order Total:", "Stuttgart, 70565",
+                                "M\u00fcnchen, 80331", "Bayern, 80331", "Options", "Fu\u00dfzeile"})
+        QVERIFY2(!text.contains(QString::fromUtf8(english)), qPrintable(QString::fromUtf8(english) + "\n" + text));
+
+    // Without a country, the language decides.
+    o.Country.clear();
+    o.City = QStringLiteral("Lyon");
+    o.Region.clear();
+    o.PostalCode = QStringLiteral("69002");
+    const QString lyon = written(o);
+    QVERIFY2(lyon.contains("69002 Lyon"), qPrintable(lyon));
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -1,6 +1,8 @@
-// The order e-mail templates: sections, placeholders and what is escaped.
+// The order e-mail templates: sections, placeholders and what is escaped,
+// and the template of the chosen language while the user's is as shipped.
 
 #include "core/settings.h"
+#include "core/translation.h"
 #include "documents/mail/ordermailtemplate.h"
 #include "orders/orderrecords.h"
 #include "support/testsupport.h"
@@ -53,6 +55,8 @@ private slots:
     void fillTemplate_data();
     void fillTemplate();
     void templateFileAndLogo();
+    void templateOfTheLanguage_data();
+    void templateOfTheLanguage();
 };
 
 void TstOrderMailTemplate::removeTemplateSection_data()
@@ -198,6 +202,38 @@ void TstOrderMailTemplate::templateFileAndLogo()
     QCOMPARE(OrderMailLogoPath(s, data), s.CustomCompanyLogoPath);
     const QString preview = FillPreviewTemplate({"<img src=\"[IMG_COMPANYLOGO]\">"}, fill, TOrder(), s);
     QCOMPARE(preview, "<img src=\"" + QUrl::fromLocalFile(s.CustomCompanyLogoPath).toString(QUrl::FullyEncoded) + "\">");
+}
+
+void TstOrderMailTemplate::templateOfTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("own");          // the user's PODefault.html
+    QTest::addColumn<bool>("germanShipped");
+    QTest::addColumn<QString>("expected");     // the file used, below Templates/
+    const int English = 1, German = 8, Spanish = 21;
+    QTest::addRow("German, as shipped") << German << "shipped" << true << "de/PODefault.html";
+    QTest::addRow("German, changed by the user") << German << "mine" << true << "PODefault.html";
+    QTest::addRow("English") << English << "shipped" << true << "PODefault.html";
+    QTest::addRow("no template of the language") << Spanish << "shipped" << true << "PODefault.html";
+    QTest::addRow("German not shipped") << German << "shipped" << false << "PODefault.html";
+}
+
+void TstOrderMailTemplate::templateOfTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, own);
+    QFETCH(bool, germanShipped);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString data = dir.path() + '/';
+    TestSupport::writeFile(data + "Templates/en/PODefault.html", "shipped");
+    TestSupport::writeFile(data + "Templates/PODefault.html", own.toUtf8());
+    if (germanShipped)
+        TestSupport::writeFile(data + "Templates/de/PODefault.html", "ausgeliefert");
+    QVERIFY(SetDictionaryLanguage(language));
+    const QString path = OrderMailTemplatePath(data, false);
+    SetDictionaryLanguage(1);
+    QCOMPARE(path, data + "Templates/" + expected);
 }
 
 QTEST_GUILESS_MAIN(TstOrderMailTemplate)

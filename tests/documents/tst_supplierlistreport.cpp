@@ -98,7 +98,7 @@ void TstSupplierListReport::titleAndSuppliersInListOrder()
     QCOMPARE(pages.count(), 1);
     const QStringList texts = pages.texts(0);
     for (const char *expected : {"Supplier List", "Name:", "Anna Birch", "Company:", "Birch Office", "Report Created:",
-                                 "Anna", "ACC-1", "anna@alder.example", "02.5%", "555 1", "555 2", "555 3", "555 4",
+                                 "Anna", "ACC-1", "anna@alder.example", "2.5%", "555 1", "555 2", "555 3", "555 4",
                                  "12", "www.alder.example", "GB1", "Ring first", "1 Mill Lane", "Leeds", "LS1", "UK",
                                  "Sales Contact:", "Account Number:", "Email Address:", "Supplier Discount:",
                                  "Work Phone Number:", "Work Fax Number:", "Mobile Fax Number:", "Home Phone Number:",

@@ -82,7 +82,8 @@ void TstMainWindow::settingsShapeTheWindow_data()
     QTest::addColumn<QString>("mediumFormat");
     QTest::addColumn<int>("storedDateSetting");
     QTest::addColumn<QString>("priceMask");
-    QTest::addRow("month first") << "0" << "3" << "mmm dd yyyy" << 0 << "#,##0.000";
+    // Prices: the totals' two places always, a third where a price has it.
+    QTest::addRow("month first") << "0" << "3" << "mmm dd yyyy" << 0 << "#,##0.00#";
     QTest::addRow("day first") << "1" << "2" << "dd mmm yyyy" << 1 << "#,##0.00";
     QTest::addRow("undefined value keeps day first") << "7" << "0" << "dd mmm yyyy" << 7 << "#,##0.";
 }

@@ -147,7 +147,9 @@ void TstProducts::priceText_data()
     QTest::addRow("point") << "." << 2 << 1500.0 << "1,500.00";
     QTest::addRow("comma") << "," << 2 << 1500.0 << "1.500,00";
     QTest::addRow("more decimals stored than shown") << "." << 2 << 1.23456 << "1.23";
-    QTest::addRow("three decimals") << "," << 3 << 0.1 << "0,100";
+    // Three places where the price has them; else those of the totals.
+    QTest::addRow("three decimals") << "," << 3 << 0.125 << "0,125";
+    QTest::addRow("three places, two used") << "," << 3 << 0.1 << "0,10";
 }
 
 void TstProducts::priceText()

@@ -269,10 +269,11 @@ void TstSuppliers::discountText_data()
 {
     QTest::addColumn<double>("discount");
     QTest::addColumn<QString>("text");
-    QTest::addRow("none") << 0.0 << "00";
-    QTest::addRow("two and a half") << 2.5 << "02.5";
+    QTest::addRow("none") << 0.0 << "0";
+    QTest::addRow("whole") << 5.0 << "5";
+    QTest::addRow("two and a half") << 2.5 << "2.5";
     QTest::addRow("two decimals") << 12.75 << "12.75";
-    QTest::addRow("rounded to two decimals") << 7.125 << "07.13";
+    QTest::addRow("rounded to two decimals") << 7.125 << "7.13";
 }
 
 void TstSuppliers::discountText()
@@ -291,7 +292,7 @@ void TstSuppliers::cellsNameWhatIsMissing()
     QCOMPARE(SupplierDetailsCell(bare),
              QStringLiteral("<html><font color=\"#c00000\">No Email Address entered</font><br>"
                             "<font color=\"#c00000\">No Address entered</font><br>"
-                            "<font color=\"#666666\">00% Discount</font></html>"));
+                            "<font color=\"#666666\">0% Discount</font></html>"));
     TSupplier full = supplier("Birch", "Bea");
     full.AccountNumber = "ACC-7";
     full.EmailAddress = "bea@birch.example";
@@ -304,7 +305,7 @@ void TstSuppliers::cellsNameWhatIsMissing()
     QCOMPARE(SupplierDetailsCell(full),
              QStringLiteral("<html><font color=\"#666666\">bea@birch.example</font><br>"
                             "<font color=\"#666666\">Ghent, Belgium</font><br>"
-                            "<font color=\"#666666\">02.5% Discount</font></html>"));
+                            "<font color=\"#666666\">2.5% Discount</font></html>"));
 }
 
 void TstSuppliers::cellsEscapeSupplierData()

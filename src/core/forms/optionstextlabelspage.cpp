@@ -81,8 +81,9 @@ void OptionsTextLabelsPage::resetLabels()
                         IconWarning, ButtonYes | ButtonNo)
         != mrYes)
         return;
-    // The page's button: it may refill labels of either page.
+    // The page's button: it may refill labels of either page, in the
+    // dictionary's language as the defaults are.
     for (const TTextLabelEntry &e : OptionsTextLabels())
         if (e.resetBy == page_)
-            first_->textLabelEdits.value(QLatin1String(e.control))->setText(QLatin1String(e.resetText));
+            first_->textLabelEdits.value(QLatin1String(e.control))->setText(TranslateText(e.resetText));
 }

@@ -8433,5 +8433,213 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
         <translation>Die Update-Datei ist %1 MB groß und damit größer als die %2 MB, die PROGRAM_NAME für ein Update annimmt; sie wurde daher nicht heruntergeladen.</translation>
     </message>
+    <message>
+        <source>Please quote price and confirm delivery time for the items above.</source>
+        <translation>Bitte nennen Sie uns Preis und Liefertermin für die oben aufgeführten Positionen.</translation>
+    </message>
+    <message>
+        <source>Please cancel the above Purchase Order.</source>
+        <translation>Bitte stornieren Sie die oben genannte Bestellung.</translation>
+    </message>
+    <message>
+        <source>Please send me an update on the status of the above Purchase Order.</source>
+        <translation>Bitte teilen Sie mir den aktuellen Stand der oben genannten Bestellung mit.</translation>
+    </message>
+    <message>
+        <source>Please reinstate the above Purchase Order.  If required please contact us for further information.</source>
+        <translation>Bitte setzen Sie die oben genannte Bestellung wieder in Kraft.  Für weitere Auskünfte stehen wir Ihnen gern zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Please cancel the above Quote Request.</source>
+        <translation>Bitte stornieren Sie die oben genannte Angebotsanfrage.</translation>
+    </message>
+    <message>
+        <source>Please send me an update on the status of the above Quote Request.</source>
+        <translation>Bitte teilen Sie mir den aktuellen Stand der oben genannten Angebotsanfrage mit.</translation>
+    </message>
+    <message>
+        <source>Please reinstate the above Quote Request.  If required please contact us for further information.</source>
+        <translation>Bitte nehmen Sie die oben genannte Angebotsanfrage wieder auf.  Für weitere Auskünfte stehen wir Ihnen gern zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Tax 1</source>
+        <translation>Steuer 1</translation>
+    </message>
+    <message>
+        <source>Tax 2</source>
+        <translation>Steuer 2</translation>
+    </message>
+    <message>
+        <source>Tax 1:</source>
+        <translation>Steuer 1:</translation>
+    </message>
+    <message>
+        <source>Tax 2:</source>
+        <translation>Steuer 2:</translation>
+    </message>
+    <message>
+        <source>For the attention of:</source>
+        <translation>Zu Händen:</translation>
+    </message>
+    <message>
+        <source>Required Delivery Date:</source>
+        <translation>Gewünschter Liefertermin:</translation>
+    </message>
+    <message>
+        <source>Order Description:</source>
+        <translation>Bestellbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Purchaser:</source>
+        <translation>Einkäufer:</translation>
+    </message>
+    <message>
+        <source>Order Detail</source>
+        <translation>Bestelldetails</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Detail:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Qty:</source>
+        <translation>Menge:</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Preis:</translation>
+    </message>
+    <message>
+        <source>unit(s)</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>Supplier Number:</source>
+        <translation>Lieferantennummer:</translation>
+    </message>
+    <message>
+        <source>Order Notes:</source>
+        <translation>Bestellhinweise:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Item Total:</source>
+        <translation>Positionssumme:</translation>
+    </message>
+    <message>
+        <source>Payment Method:</source>
+        <translation>Zahlungsart:</translation>
+    </message>
+    <message>
+        <source>Quote Request Date:</source>
+        <translation>Datum der Angebotsanfrage:</translation>
+    </message>
+    <message>
+        <source>Delivery:</source>
+        <translation>Lieferung:</translation>
+    </message>
+    <message>
+        <source>Order Update Request</source>
+        <translation>Anfrage zum Bestellstatus</translation>
+    </message>
+    <message>
+        <source>Quote Request Update</source>
+        <translation>Anfrage zum Stand der Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Net Item Subtotal:</source>
+        <translation>Netto-Zwischensumme der Positionen:</translation>
+    </message>
+    <message>
+        <source>Please enter your Report Footer in Options on the Tools menu.</source>
+        <translation>Bitte geben Sie Ihre Fußzeile für Bestellungen unter Optionen im Menü „Extras“ ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your Quote Report Footer in Options on the Tools menu.</source>
+        <translation>Bitte geben Sie Ihre Fußzeile für Angebotsanfragen unter Optionen im Menü „Extras“ ein.</translation>
+    </message>
+    <message>
+        <source>Main Office:</source>
+        <translation>Hauptsitz:</translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <translation>Fax: </translation>
+    </message>
+    <message>
+        <source>Quote Received</source>
+        <translation>Angebot erhalten</translation>
+    </message>
+    <message>
+        <source>Order Placed</source>
+        <translation>Bestellung aufgegeben</translation>
+    </message>
+    <message>
+        <source>Order Acknowledged</source>
+        <translation>Bestellung bestätigt</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>Ware erhalten</translation>
+    </message>
+    <message>
+        <source>Goods Checked</source>
+        <translation>Ware geprüft</translation>
+    </message>
+    <message>
+        <source>OK to Pay</source>
+        <translation>Zur Zahlung freigegeben</translation>
+    </message>
+    <message>
+        <source>Please see the attached Quotation Request [QUOTE_REQUEST_NO] and confirm price and delivery for the items.</source>
+        <translation>Anbei erhalten Sie unsere Angebotsanfrage [QUOTE_REQUEST_NO].  Bitte bestätigen Sie uns Preis und Liefertermin für die Positionen.</translation>
+    </message>
+    <message>
+        <source>Thank you for sending your Quotation.</source>
+        <translation>Vielen Dank für Ihr Angebot.</translation>
+    </message>
+    <message>
+        <source>[SALES_CONTACT]&#xd;
+&#xd;
+Please accept our order, [PURCHASE_ORDER_NO].  The order is attached.  Please acknowledge receipt of this order, also confirming the dispatch date.&#xd;
+&#xd;
+Thanks.</source>
+        <translation>[SALES_CONTACT]&#xd;
+&#xd;
+Bitte nehmen Sie unsere Bestellung [PURCHASE_ORDER_NO] an.  Die Bestellung liegt bei.  Bitte bestätigen Sie den Eingang dieser Bestellung und teilen Sie uns dabei den Versandtermin mit.&#xd;
+&#xd;
+Vielen Dank.</translation>
+    </message>
+    <message>
+        <source>[SALES_CONTACT]&#xd;
+&#xd;
+I can confirm that our order, [PURCHASE_ORDER_NO], has been received.&#xd;
+&#xd;
+&#xd;
+Thanks.</source>
+        <translation>[SALES_CONTACT]&#xd;
+&#xd;
+Hiermit bestätige ich, dass unsere Bestellung [PURCHASE_ORDER_NO] eingegangen ist.&#xd;
+&#xd;
+&#xd;
+Vielen Dank.</translation>
+    </message>
+    <message>
+        <source>The backup copy is:
+%1</source>
+        <translation>Die Sicherungskopie liegt hier:
+%1</translation>
+    </message>
 </context>
 </TS>

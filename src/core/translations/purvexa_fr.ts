@@ -8429,5 +8429,213 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <source>The Update File is %1 MB, larger than the %2 MB that PROGRAM_NAME accepts for an update, so it was not downloaded.</source>
         <translation>Le fichier de mise à jour fait %1 Mo, plus que les %2 Mo que PROGRAM_NAME accepte pour une mise à jour ; il n&apos;a donc pas été téléchargé.</translation>
     </message>
+    <message>
+        <source>Please quote price and confirm delivery time for the items above.</source>
+        <translation>Merci de nous indiquer le prix et le délai de livraison des articles ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Please cancel the above Purchase Order.</source>
+        <translation>Merci d&apos;annuler le bon de commande ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Please send me an update on the status of the above Purchase Order.</source>
+        <translation>Merci de me faire savoir où en est le bon de commande ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Please reinstate the above Purchase Order.  If required please contact us for further information.</source>
+        <translation>Merci de rétablir le bon de commande ci-dessus.  N&apos;hésitez pas à nous contacter pour tout complément d&apos;information.</translation>
+    </message>
+    <message>
+        <source>Please cancel the above Quote Request.</source>
+        <translation>Merci d&apos;annuler la demande de devis ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Please send me an update on the status of the above Quote Request.</source>
+        <translation>Merci de me faire savoir où en est la demande de devis ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Please reinstate the above Quote Request.  If required please contact us for further information.</source>
+        <translation>Merci de reprendre la demande de devis ci-dessus.  N&apos;hésitez pas à nous contacter pour tout complément d&apos;information.</translation>
+    </message>
+    <message>
+        <source>Tax 1</source>
+        <translation>Taxe 1</translation>
+    </message>
+    <message>
+        <source>Tax 2</source>
+        <translation>Taxe 2</translation>
+    </message>
+    <message>
+        <source>Tax 1:</source>
+        <translation>Taxe 1 :</translation>
+    </message>
+    <message>
+        <source>Tax 2:</source>
+        <translation>Taxe 2 :</translation>
+    </message>
+    <message>
+        <source>For the attention of:</source>
+        <translation>À l&apos;attention de :</translation>
+    </message>
+    <message>
+        <source>Required Delivery Date:</source>
+        <translation>Date de livraison souhaitée :</translation>
+    </message>
+    <message>
+        <source>Order Description:</source>
+        <translation>Description de la commande :</translation>
+    </message>
+    <message>
+        <source>Purchaser:</source>
+        <translation>Acheteur :</translation>
+    </message>
+    <message>
+        <source>Order Detail</source>
+        <translation>Détail de la commande</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Detail:</source>
+        <translation>Détail :</translation>
+    </message>
+    <message>
+        <source>Qty:</source>
+        <translation>Qté :</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Prix :</translation>
+    </message>
+    <message>
+        <source>unit(s)</source>
+        <translation>unité(s)</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>numéro :</translation>
+    </message>
+    <message>
+        <source>Supplier Number:</source>
+        <translation>N° de fournisseur :</translation>
+    </message>
+    <message>
+        <source>Order Notes:</source>
+        <translation>Remarques sur la commande :</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Article :</translation>
+    </message>
+    <message>
+        <source>Item Total:</source>
+        <translation>Total article :</translation>
+    </message>
+    <message>
+        <source>Payment Method:</source>
+        <translation>Mode de paiement :</translation>
+    </message>
+    <message>
+        <source>Quote Request Date:</source>
+        <translation>Date de la demande de devis :</translation>
+    </message>
+    <message>
+        <source>Delivery:</source>
+        <translation>Livraison :</translation>
+    </message>
+    <message>
+        <source>Order Update Request</source>
+        <translation>Demande d&apos;état de la commande</translation>
+    </message>
+    <message>
+        <source>Quote Request Update</source>
+        <translation>Suivi de la demande de devis</translation>
+    </message>
+    <message>
+        <source>Net Item Subtotal:</source>
+        <translation>Sous-total net des articles :</translation>
+    </message>
+    <message>
+        <source>Please enter your Report Footer in Options on the Tools menu.</source>
+        <translation>Veuillez saisir le pied de page de vos bons de commande dans Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>Please enter your Quote Report Footer in Options on the Tools menu.</source>
+        <translation>Veuillez saisir le pied de page de vos demandes de devis dans Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>Main Office:</source>
+        <translation>Siège :</translation>
+    </message>
+    <message>
+        <source>Fax: </source>
+        <translation>Fax : </translation>
+    </message>
+    <message>
+        <source>Quote Received</source>
+        <translation>Devis reçu</translation>
+    </message>
+    <message>
+        <source>Order Placed</source>
+        <translation>Commande passée</translation>
+    </message>
+    <message>
+        <source>Order Acknowledged</source>
+        <translation>Commande confirmée</translation>
+    </message>
+    <message>
+        <source>Goods Received</source>
+        <translation>Marchandise reçue</translation>
+    </message>
+    <message>
+        <source>Goods Checked</source>
+        <translation>Marchandise contrôlée</translation>
+    </message>
+    <message>
+        <source>OK to Pay</source>
+        <translation>Bon à payer</translation>
+    </message>
+    <message>
+        <source>Please see the attached Quotation Request [QUOTE_REQUEST_NO] and confirm price and delivery for the items.</source>
+        <translation>Veuillez trouver ci-joint notre demande de devis [QUOTE_REQUEST_NO] et nous confirmer le prix et le délai de livraison des articles.</translation>
+    </message>
+    <message>
+        <source>Thank you for sending your Quotation.</source>
+        <translation>Merci pour votre devis.</translation>
+    </message>
+    <message>
+        <source>[SALES_CONTACT]&#xd;
+&#xd;
+Please accept our order, [PURCHASE_ORDER_NO].  The order is attached.  Please acknowledge receipt of this order, also confirming the dispatch date.&#xd;
+&#xd;
+Thanks.</source>
+        <translation>[SALES_CONTACT]&#xd;
+&#xd;
+Veuillez accepter notre commande [PURCHASE_ORDER_NO], jointe à ce message.  Merci d&apos;en accuser réception en nous confirmant la date d&apos;expédition.&#xd;
+&#xd;
+Merci.</translation>
+    </message>
+    <message>
+        <source>[SALES_CONTACT]&#xd;
+&#xd;
+I can confirm that our order, [PURCHASE_ORDER_NO], has been received.&#xd;
+&#xd;
+&#xd;
+Thanks.</source>
+        <translation>[SALES_CONTACT]&#xd;
+&#xd;
+Je vous confirme la bonne réception de notre commande [PURCHASE_ORDER_NO].&#xd;
+&#xd;
+&#xd;
+Merci.</translation>
+    </message>
+    <message>
+        <source>The backup copy is:
+%1</source>
+        <translation>La copie de sauvegarde se trouve ici :
+%1</translation>
+    </message>
 </context>
 </TS>

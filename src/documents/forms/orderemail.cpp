@@ -15,10 +15,14 @@
 #include "orders/forms/orderdocuments.h"
 #include "orders/orderrecords.h"
 #include "orders/progresschart.h"
+#include "platform/apppaths.h"
 #include "platform/clock.h"
+#include "platform/wholefile.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -160,15 +164,19 @@ TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, con
     btnUpdatePreview->setAutoDefault(false);
 }
 
-TfrmEmailDisplay::~TfrmEmailDisplay() = default;
+TfrmEmailDisplay::~TfrmEmailDisplay()
+{
+    if (chartSaved_)
+        RemoveOrderMailChart(dataFolder_);
+}
 
 void TfrmEmailDisplay::PrepareOrderEmail(const QString &stageTitle, const TGraphicalState &stage, bool includePdf)
 {
     memAdditionalComments->clear();
     copy_ = TakeEmailAccountCopy(settings_, CurrentEmailAccounts().current());
     accountBar->SyncEmailAccountMenus();
-    stageText_ = stage.EmailText;
-    bodyText_ = FillBodyText(stage.EmailText, order_);
+    stageText_ = BuiltInStageText(stage.EmailText);
+    bodyText_ = FillBodyText(stageText_, order_);
 
     const bool quote = order_.Quote;
     chkIncludePurchaseOrderAsPDF->setText(quote ? TranslateText("Include Quote Request as PDF Attachment")
@@ -177,7 +185,7 @@ void TfrmEmailDisplay::PrepareOrderEmail(const QString &stageTitle, const TGraph
                                          : TranslateText("Print Preview Purchase Order"));
     txtEmailTo->setText(order_.EmailAddress.left(255));
     txtEmailCC->setText(copy_.UserCC.left(255));
-    txtEmailSubject->setText(OrderMailSubject(order_, settings_, stageTitle).left(255));
+    txtEmailSubject->setText(OrderMailSubject(order_, settings_, BuiltInStageText(stageTitle)).left(255));
     chkIncludePurchaseOrderAsPDF->setChecked(includePdf);
     chkZipPDFAttachment->setEnabled(includePdf);
     chkZipPDFAttachment->setChecked(false);
@@ -191,7 +199,7 @@ void TfrmEmailDisplay::PrepareOrderEmail(const QString &stageTitle, const TGraph
         return;
     }
     plainText_ = ExtractPlainTextSection(templateLines_, order_);
-    SaveOrderMailChart(order_, &stage, dataFolder_);
+    chartSaved_ = SaveOrderMailChart(order_, &stage, dataFolder_) || chartSaved_;
     refreshPreview(false);
 }
 
@@ -322,7 +330,24 @@ bool SaveOrderMailChart(TOrder &order, const TGraphicalState *stage, const QStri
     const int stageBottom = stage ? stage->BoxRect.bottom() + 1 : 0;
     const QImage cut = CutOrderMailChart(picture, order.OrderCompleted, stageBottom);
     const QString base = dataFolder + QStringLiteral("chart-saved");
-    return cut.save(base + QStringLiteral(".bmp"), "BMP") && cut.save(base + QStringLiteral(".jpg"), "JPG");
+    for (const char *format : {"BMP", "JPG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const QString path = base + QLatin1Char('.') + QString::fromLatin1(format).toLower();
+        // Private like every file of the data folder, also over an older one.
+        if (!cut.save(&buffer, format) || !WriteWholeFile(path, bytes, nullptr, AppPaths::PrivateFileMode)) {
+            RemoveOrderMailChart(dataFolder);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RemoveOrderMailChart(const QString &dataFolder)
+{
+    for (const char *name : {"chart-saved.bmp", OrderMailTemplate::ChartPicture})
+        QFile::remove(dataFolder + QLatin1String(name));
 }
 
 int ComposeOrderEmail(OrderCommandHost &host, TOrder &order, const TGraphicalState &stage, bool includePdf,

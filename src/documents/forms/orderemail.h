@@ -76,10 +76,11 @@ private:
     QSqlDatabase db_;
     TEmailAccountCopy copy_;
     QStringList templateLines_;
-    QString stageText_;      // as stored: logged
+    QString stageText_;      // unfilled, in the mail's language: logged
     QString bodyText_;       // after FillBodyText
     QString plainText_;
     QString dataFolder_;
+    bool chartSaved_ = false; // the chart pictures are this window's to remove
 };
 
 // The stage e-mail of the selected order: the account guard, the window,
@@ -89,6 +90,9 @@ int ComposeOrderEmail(OrderCommandHost &host, TOrder &order, const TGraphicalSta
                       const QString &stageTitle);
 
 // The chart picture the mail carries, saved as "chart-saved.bmp" and
-// "chart-saved.jpg" in the data folder; the chart goes back to its own
-// picture afterwards. False when it could not be saved.
+// "chart-saved.jpg" in the data folder, readable by the user alone; the chart
+// goes back to its own picture afterwards. False, with neither file left,
+// when it could not be saved. The window that saved them removes them when
+// it closes (RemoveOrderMailChart): they show an order's progress.
 bool SaveOrderMailChart(TOrder &order, const TGraphicalState *stage, const QString &dataFolder);
+void RemoveOrderMailChart(const QString &dataFolder);

@@ -1,8 +1,10 @@
 #include "ordermailtemplate.h"
 
 #include "core/settings.h"
+#include "core/translation.h"
 #include "orders/orderrecords.h"
 #include "platform/apppaths.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,8 +135,24 @@ QString fillTemplate(const QStringList &lines, const TOrderMailFill &fill, const
 
 QString OrderMailTemplatePath(const QString &dataFolder, bool quote)
 {
-    return dataFile(dataFolder, QLatin1String(quote ? OrderMailTemplate::QuoteRequestTemplate
-                                                    : OrderMailTemplate::PurchaseOrderTemplate));
+    const QString own = dataFile(dataFolder, QLatin1String(quote ? OrderMailTemplate::QuoteRequestTemplate
+                                                                 : OrderMailTemplate::PurchaseOrderTemplate));
+    const auto &languages = DictionaryLanguages();
+    const int language = CurrentDictionaryLanguage();
+    const QString code =
+        language >= 0 && language < int(languages.size()) ? QString::fromLatin1(languages[size_t(language)].code) : QString();
+    if (code.isEmpty())
+        return own;
+    const QString name = QFileInfo(own).fileName();
+    const QString folder = QFileInfo(own).path() + QLatin1Char('/');
+    const QString translated = dataFile(folder, code + QLatin1Char('/') + name);
+    if (!QFileInfo(translated).isFile())
+        return own;
+    QByteArray ownText, shippedText;
+    if (!ReadWholeFile(own, ownText) || !ReadWholeFile(dataFile(folder, QStringLiteral("en/") + name), shippedText)
+        || ownText != shippedText)
+        return own;
+    return translated;
 }
 
 bool LoadOrderMailTemplate(const QString &path, QStringList &lines)

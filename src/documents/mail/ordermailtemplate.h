@@ -23,7 +23,10 @@ inline constexpr const char *LogoContentId = "companylogo";
 inline constexpr const char *ChartContentId = "kpchart";
 }
 
-// The template file of an order in the data folder (ends with "/").
+// The template file of an order in the data folder (ends with "/"): the
+// user's own. While that is still the English template as shipped (its copy
+// in "Templates/en" shows it), the one shipped in the folder of the
+// dictionary's language ("Templates/de") where there is one.
 QString OrderMailTemplatePath(const QString &dataFolder, bool quote);
 // Reads a template as lines (CR, LF or CR LF end a line). False when it cannot
 // be read.

@@ -665,7 +665,7 @@ void TeamWorkingWizardClick(WindowCommandHost &host)
     // from it even when the wizard was left before its last page.
     const QString now = App().Settings.DatabaseLocation;
     if (now != before) {
-        host.showDatabaseConnection(TranslateText(QStringLiteral("Database on %1")).arg(DatabaseVolumeName(now)), now);
+        host.showDatabaseConnection(DatabaseOnText(now), now);
         host.restartStartupLoad();
     }
 }

@@ -18,6 +18,7 @@
 #include "maintenance/forms/recordexport.h"
 #include "maintenance/forms/upgradewizards.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -63,8 +64,11 @@ void DatabaseBackupClick(WindowCommandHost &host)
         return;
     }
     host.updateRestoreMenuCaptions();
+    // Where the copy is, so that it can be found to be kept elsewhere.
     if (copied)
-        ShowInfoMessage(TranslateText(QStringLiteral("Database Backup Completed.")));
+        ShowInfoMessage(TranslateText(QStringLiteral("Database Backup Completed.")) + QStringLiteral("\n\n")
+                        + TranslateText(QStringLiteral("The backup copy is:\n%1"))
+                              .arg(QDir::toNativeSeparators(ManualBackupPath())));
 }
 
 void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)

@@ -1,9 +1,12 @@
 // The order e-mail window against a real local SMTP server: what arrives, in
-// which order, what is logged and noted, the attached-file limits, and a
-// refused log-in that leaves the window open.
+// which order, what is logged and noted, the attached-file limits, a refused
+// log-in that leaves the window open, the stage's mail in the chosen language
+// and the chart pictures that are private and gone with the window.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/language.h"
+#include "core/translation.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderemail.h"
 #include "documents/mail/mailaccounts.h"
@@ -25,9 +28,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -60,6 +65,8 @@ private slots:
     void attachedFileLimits();
     void refusedLoginKeepsWindowOpen();
     void addressWithLineBreakIsRefused();
+    void stageMailInTheChosenLanguage();
+    void chartPicturesArePrivateAndRemoved();
 
 private:
     void pointAccountAt(int port, bool authenticate, const QString &password);
@@ -264,6 +271,51 @@ void TstOrderEmail::addressWithLineBreakIsRefused()
     QVERIFY(window->isVisible());
     QTest::mouseClick(window->elbtnCancelEmail, Qt::LeftButton);
     QCOMPARE(window->result(), 7);
+}
+
+void TstOrderEmail::stageMailInTheChosenLanguage()
+{
+    const TSettings saved = App().Settings;
+    const auto restore = qScopeGuard([&saved] {
+        ApplyLanguageChoice(LanguageEnglish);
+        App().Settings = saved;
+    });
+    ApplyLanguageChoice(7); // French
+    // A chart made before the language was chosen holds the built-in stage
+    // in English.
+    stage_->StageTitle = QStringLiteral("Order Placed");
+    stage_->EmailText = QStringLiteral("[SALES_CONTACT]\r\n\r\nPlease accept our order, [PURCHASE_ORDER_NO].  The order is "
+                                       "attached.  Please acknowledge receipt of this order, also confirming the "
+                                       "dispatch date.\r\n\r\nThanks.");
+    order_->SalesContact = QStringLiteral("Claire Dubois");
+    auto window = openWindow();
+    QCOMPARE(window->txtEmailSubject->text(), QStringLiteral("Bon de commande : PO-1001 - Commande passée"));
+    const QString preview = window->WebBrowser1->toPlainText();
+    QVERIFY2(preview.contains(QStringLiteral("Claire Dubois")), qPrintable(preview));
+    QVERIFY2(preview.contains(QStringLiteral("Veuillez accepter notre commande PO-1001, jointe à ce message.")),
+             qPrintable(preview));
+    QVERIFY(!preview.contains(QStringLiteral("Please accept")));
+
+    // A text of the user's own goes as it was typed.
+    stage_->StageTitle = QStringLiteral("Sent to the workshop");
+    stage_->EmailText = QStringLiteral("Please accept our order, [PURCHASE_ORDER_NO].");
+    window = openWindow();
+    QCOMPARE(window->txtEmailSubject->text(), QStringLiteral("Bon de commande : PO-1001 - Sent to the workshop"));
+    QVERIFY(window->WebBrowser1->toPlainText().contains(QStringLiteral("Please accept our order, PO-1001.")));
+}
+
+void TstOrderEmail::chartPicturesArePrivateAndRemoved()
+{
+    // An older picture of the data folder, readable by all, is replaced.
+    QCOMPARE(TestSupport::fileMode(data_->filePath("chart-saved.jpg")) & 0044, 0044);
+    order_->ProgressChart.LoadDefaultStages(QString(), false);
+    auto window = openWindow();
+    for (const char *name : {"chart-saved.bmp", "chart-saved.jpg"})
+        QCOMPARE(TestSupport::fileMode(data_->filePath(name)), 0600);
+    QCOMPARE(QImage(data_->filePath("chart-saved.jpg")).width(), 225);
+    window.reset();
+    for (const char *name : {"chart-saved.bmp", "chart-saved.jpg"})
+        QVERIFY2(!QFileInfo::exists(data_->filePath(name)), name);
 }
 
 QTEST_MAIN(TstOrderEmail)

@@ -1,11 +1,14 @@
 // The order e-mail templates shipped beside the program, met as a new user
 // meets them: after the start-up preparation the order e-mail window shows
 // the template with every placeholder filled and its pictures found, and the
-// mail that would be sent refers only to the pictures it carries.
+// mail that would be sent refers only to the pictures it carries; a German
+// user meets the German template.
 
 #include "core/appglobals.h"
+#include "core/language.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "core/translation.h"
 #include "documents/forms/orderemail.h"
 #include "documents/mail/ordermailtemplate.h"
 #include "orders/orderrecords.h"
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTest>
@@ -127,6 +131,7 @@ private slots:
     void windowShowsTheFilledTemplate();
     void sentMailIsFilled_data();
     void sentMailIsFilled();
+    void germanUserMeetsTheGermanTemplate();
 
 private:
     QString data_;
@@ -253,6 +258,38 @@ void TstShippedTemplates::sentMailIsFilled()
                                  order.SalesContact, QStringLiteral("Ms Ann Lee")})
         QVERIFY2(plain.contains(value), qPrintable(value));
     QVERIFY(!plain.contains(u'<'));
+}
+
+void TstShippedTemplates::germanUserMeetsTheGermanTemplate()
+{
+    const TSettings saved = App().Settings;
+    const auto restore = qScopeGuard([&saved] {
+        ApplyLanguageChoice(LanguageEnglish);
+        App().Settings = saved;
+    });
+    ApplyLanguageChoice(8); // German
+    TOrder order;
+    fillOrder(order, false);
+    TGraphicalState &stage = order.ProgressChart.stage(0);
+    FakePdfWriter pdfs;
+    RecordingMessageService messages;
+    TfrmEmailDisplay window(order, App().Settings, QSqlDatabase(), pdfs);
+    window.PrepareOrderEmail(stage.StageTitle, stage, true);
+    QCOMPARE(messages.texts(), QStringList{});
+    QCOMPARE(window.txtEmailSubject->text(), QStringLiteral("Bestellung: PO-4711 - Bestellung aufgegeben"));
+    const QString shown = window.WebBrowser1->toPlainText();
+    for (const char *german : {"Ihre Referenz:", "Unsere Kundennr.:", "Bestellnummer:", "Angebotsanfrage-Nr.:",
+                               "Bitte nehmen Sie unsere Bestellung PO-4711 an."})
+        QVERIFY2(shown.contains(QString::fromUtf8(german)), qPrintable(QString::fromUtf8(german) + "\n" + shown));
+    for (const char *english : {"Your Reference", "Our Account No", "Purchase Order", "Please accept"})
+        QVERIFY2(!shown.contains(QLatin1String(english)), english);
+
+    QStringList lines;
+    QVERIFY(LoadOrderMailTemplate(OrderMailTemplatePath(data_, false), lines));
+    const QString plain = ExtractPlainTextSection(lines, order);
+    for (const char *german : {"Bestellung PO-4711", "Zu H\u00e4nden: Ms Ann Lee", "Angebotsanfrage: QR-815",
+                               "Diese E-Mail ist in HTML geschrieben."})
+        QVERIFY2(plain.contains(QString::fromUtf8(german)), qPrintable(QString::fromUtf8(german) + "\n" + plain));
 }
 
 QTEST_MAIN(TstShippedTemplates)

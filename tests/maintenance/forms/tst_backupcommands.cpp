@@ -126,7 +126,9 @@ void TstBackupCommands::backupThenRestoreRoundTrip()
                           "tbiDatabaseExport", "tbiArchiveDatabase", "tbiOpenArchivedDatabase",
                           "tbiCloseArchivedDatabase", "tbiAuditLog"}));
     host_->handlers.value("tbiDatabaseBackup")();
-    QCOMPARE(messages_->texts(), QStringList{"Database Backup Completed."});
+    // The message says where the copy is.
+    QCOMPARE(messages_->texts(),
+             QStringList{"Database Backup Completed.\n\nThe backup copy is:\n" + ManualBackupPath()});
     QCOMPARE(host_->captionUpdates, 1);
     QVERIFY(TdmOrders::dbKavelund().isOpen());
     QCOMPARE(orderCount(ManualBackupPath()), TestDb::Sample::OrderCount);
