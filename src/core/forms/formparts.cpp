@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -237,6 +238,62 @@ void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &k
     if (!keys.isEmpty())
         command->setToolTip(command->iconText() + QStringLiteral(" (")
                             + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+}
+
+void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys, const char *hint)
+{
+    commandKeys(window, command, keys);
+    command->setToolTip(TranslateText(hint));
+}
+
+namespace {
+
+// Return and Enter that reach the window itself: no control took them.
+class DefaultCommandKeys : public QObject
+{
+public:
+    DefaultCommandKeys(QWidget *window, std::initializer_list<QAction *> commands)
+        : QObject(window)
+    {
+        for (QAction *command : commands)
+            commands_ << command;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        // A focused button is pressed, as a dialog's auto-default button is.
+        if (auto *button = qobject_cast<QToolButton *>(window->focusWidget());
+            button && qobject_cast<QToolBar *>(button->parentWidget())) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        for (QAction *command : commands_) {
+            if (command && command->isVisible() && command->isEnabled()) {
+                command->trigger();
+                return true;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAction>> commands_;
+};
+
+} // namespace
+
+void defaultCommand(QWidget *window, std::initializer_list<QAction *> commands)
+{
+    window->installEventFilter(new DefaultCommandKeys(window, commands));
 }
 
 namespace {

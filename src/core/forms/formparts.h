@@ -89,6 +89,15 @@ void toolbarInTabOrder(QToolBar *toolbar);
 // Gives a command its keys, working anywhere in window, and names the first
 // in the command's tooltip.
 void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys);
+// The same with the tooltip a dictionary text of its own, caption and key
+// together ("Save as PDF (Ctrl+S)"), so each language names the key its way.
+void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &keys, const char *hint);
+
+// For a window whose commands are a toolbar: Return and Enter that no
+// control of the window takes for itself run the first visible, enabled
+// command of the list, as a dialog's default button does; on a focused
+// toolbar button they press that button instead.
+void defaultCommand(QWidget *window, std::initializer_list<QAction *> commands);
 // The tabs of the bar share its width rather than scroll out of sight: a tab
 // with no room for its caption ends in "...", and its tool tip then holds
 // the whole caption.

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -135,8 +136,9 @@ ReportPageView::ReportPageView(QWidget *parent)
     setBackgroundRole(QPalette::Dark);
     setAlignment(Qt::AlignCenter);
     setWidgetResizable(false);
-    // The window takes the keys: paging keys turn pages rather than scroll.
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so the arrow keys scroll the page; the window sees the
+    // paging keys first and turns pages with them.
+    setFocusPolicy(Qt::StrongFocus);
     pageLabel_->setObjectName(QStringLiteral("lblPage"));
     pageLabel_->setBackgroundRole(QPalette::Base);
     pageLabel_->setAutoFillBackground(true);
@@ -295,7 +297,41 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     tbiOpen->setVisible(false);
     tbiOpen->setEnabled(false);
 
+    // Every command has a key, named in its hint. The page keys are the
+    // window's own (handleKey), so that Ctrl+Page Up and Down can jump.
+    tbiGoFirstPage->setToolTip(translated("Go to First Page (Home)"));
+    tbiGoPreviousPage->setToolTip(translated("Go to Previous Page (Page Up)"));
+    tbiGoNextPage->setToolTip(translated("Go to Next Page (Page Down)"));
+    tbiGoLastPage->setToolTip(translated("Go to Last Page (End)"));
+    tbiClose->setToolTip(translated("Close (Esc)"));
+    using FormParts::commandKeys;
+    commandKeys(this, tbiGoToPage, {QKeySequence(Qt::CTRL | Qt::Key_G)}, "Go to Page... (Ctrl+G)");
+    // As PDF readers have them.
+    commandKeys(this, tbiZoomToFit, {QKeySequence(Qt::CTRL | Qt::Key_0)}, "Zoom to Fit (Ctrl+0)");
+    commandKeys(this, tbiZoom100, {QKeySequence(Qt::CTRL | Qt::Key_1)}, "Zoom 100% (Ctrl+1)");
+    commandKeys(this, tbiZoomToWidth, {QKeySequence(Qt::CTRL | Qt::Key_2)}, "Zoom to Width (Ctrl+2)");
+    commandKeys(this, tbiSave, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, "Save As (Ctrl+Shift+S)");
+    commandKeys(this, tbiSaveToPDF, {QKeySequence(Qt::CTRL | Qt::Key_S)}, "Save as PDF (Ctrl+S)");
+    commandKeys(this, tbiPrintSetup, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, "Print Setup (Ctrl+Shift+P)");
+    commandKeys(this, tbiPrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}, "Print (Ctrl+P)");
+    for (QAction *a : {tbiZoomToFit, tbiZoom100, tbiZoomToWidth})
+        a->setShortcutVisibleInContextMenu(true);
+    // Tab goes round the toolbar's buttons and the page.
+    FormParts::toolbarInTabOrder(tbMain);
+
     QRPreview = new ReportPageView(this);
+    // Tab follows the toolbar from left to right, then the page.
+    QWidget *previous = nullptr;
+    for (QAction *a : tbMain->actions()) {
+        QWidget *button = tbMain->widgetForAction(a);
+        if (!button || a->isSeparator() || !a->isVisible())
+            continue;
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    if (previous)
+        setTabOrder(previous, QRPreview);
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(false);
@@ -330,6 +366,7 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
 
     tbiZoomToWidth->setChecked(true);
     QRPreview->setZoom(ReportPageView::ZoomToWidth);
+    QRPreview->setFocus();
     QRPreview->setPages(&pages_);
     // The pages are complete before the window opens: printing and its
     // set-up are ready at once.

@@ -5,6 +5,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/kavelundshow.h"
+#include "core/translation.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/reportengine.h"
@@ -25,10 +26,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -169,6 +172,10 @@ private slots:
     void escapeCloses();
     void wheelScrollsThenTurnsPages();
     void zoomsAreExclusive();
+    void everyCommandHasAKeyNamedInItsHint_data();
+    void everyCommandHasAKeyNamedInItsHint();
+    void tabGoesRoundTheToolbarAndThePage();
+    void saveAndPrintByKeysAlone();
     void saveAsPdf();
     void saveAsOtherFormats();
     void saveAsPreselectsASpreadsheetFilter();
@@ -203,6 +210,7 @@ void TstReportPreview::init()
 
 void TstReportPreview::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     DocumentServices::SetDefaultPrinterSource({});
     messages_.reset();
     dir_.reset();
@@ -228,9 +236,9 @@ void TstReportPreview::captionIsTheReportTitle()
     QVERIFY(preview.tbiPrint->isEnabled());
     QVERIFY(preview.tbiPrintSetup->isEnabled());
     QVERIFY(!preview.tbiOpen->isVisible());
-    // Every item's hint repeats its caption.
+    // Every item's hint starts with its caption (and goes on with its key).
     for (QAction *a : preview.tbMain->actions())
-        if (!a->isSeparator() && !a->text().isEmpty() && a->toolTip() != a->text())
+        if (!a->isSeparator() && !a->text().isEmpty() && !a->toolTip().startsWith(a->text()))
             QFAIL(qPrintable(a->objectName()));
 }
 
@@ -471,6 +479,156 @@ void TstReportPreview::zoomsAreExclusive()
     preview.resize(900, 900);
     QTRY_VERIFY(shown->height() > 700);
     QVERIFY(shown->height() <= viewport->height());
+}
+
+void TstReportPreview::everyCommandHasAKeyNamedInItsHint_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("french");
+    QTest::addRow("first page") << "tbiGoFirstPage" << QKeySequence(Qt::Key_Home) << "Go to First Page (Home)"
+                                << "Zur ersten Seite (Pos1)" << "Aller à la première page (Début)";
+    QTest::addRow("previous page") << "tbiGoPreviousPage" << QKeySequence(Qt::Key_PageUp)
+                                   << "Go to Previous Page (Page Up)" << "Zur vorherigen Seite (Bild auf)"
+                                   << "Aller à la page précédente (Page préc.)";
+    QTest::addRow("next page") << "tbiGoNextPage" << QKeySequence(Qt::Key_PageDown) << "Go to Next Page (Page Down)"
+                               << "Zur nächsten Seite (Bild ab)" << "Aller à la page suivante (Page suiv.)";
+    QTest::addRow("last page") << "tbiGoLastPage" << QKeySequence(Qt::Key_End) << "Go to Last Page (End)"
+                               << "Zur letzten Seite (Ende)" << "Aller à la dernière page (Fin)";
+    QTest::addRow("go to page") << "tbiGoToPage" << QKeySequence(Qt::CTRL | Qt::Key_G) << "Go to Page... (Ctrl+G)"
+                                << "Gehe zu Seite... (Strg+G)" << "Aller à la page... (Ctrl+G)";
+    QTest::addRow("zoom to fit") << "tbiZoomToFit" << QKeySequence(Qt::CTRL | Qt::Key_0) << "Zoom to Fit (Ctrl+0)"
+                                 << "Ganze Seite (Strg+0)" << "Zoom pleine page (Ctrl+0)";
+    QTest::addRow("zoom 100 percent") << "tbiZoom100" << QKeySequence(Qt::CTRL | Qt::Key_1) << "Zoom 100% (Ctrl+1)"
+                               << "Zoom 100% (Strg+1)" << "Zoom 100% (Ctrl+1)";
+    QTest::addRow("zoom to width") << "tbiZoomToWidth" << QKeySequence(Qt::CTRL | Qt::Key_2)
+                                   << "Zoom to Width (Ctrl+2)" << "Seitenbreite (Strg+2)" << "Zoom pleine largeur (Ctrl+2)";
+    QTest::addRow("save as") << "tbiSave" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Save As (Ctrl+Shift+S)"
+                             << "Speichern unter (Strg+Umschalt+S)" << "Enregistrer sous (Ctrl+Maj+S)";
+    QTest::addRow("save as PDF") << "tbiSaveToPDF" << QKeySequence(Qt::CTRL | Qt::Key_S) << "Save as PDF (Ctrl+S)"
+                                 << "Als PDF speichern (Strg+S)" << "Enregistrer en PDF (Ctrl+S)";
+    QTest::addRow("print setup") << "tbiPrintSetup" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)
+                                 << "Print Setup (Ctrl+Shift+P)" << "Drucker einrichten (Strg+Umschalt+P)"
+                                 << "Configuration de l'impression (Ctrl+Maj+P)";
+    QTest::addRow("print") << "tbiPrint" << QKeySequence(Qt::CTRL | Qt::Key_P) << "Print (Ctrl+P)"
+                           << "Drucken (Strg+P)" << "Imprimer (Ctrl+P)";
+    QTest::addRow("close") << "tbiClose" << QKeySequence(Qt::Key_Escape) << "Close (Esc)" << "Schließen (Esc)"
+                           << "Fermer (Échap)";
+}
+
+void TstReportPreview::everyCommandHasAKeyNamedInItsHint()
+{
+    QFETCH(QString, command);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QFETCH(QString, french);
+    const QList<std::pair<int, QString>> hints{{8, german}, {7, french}, {LanguageEnglish, english}};
+    for (const auto &[language, hint] : hints) {
+        SetDictionaryLanguage(language);
+        ThreePages r;
+        TCustomQRPreview preview(nullptr, r.report.prepare());
+        auto *action = preview.findChild<QAction *>(command);
+        QVERIFY(action);
+        // The hint is one text of the dictionary, caption and key together.
+        QCOMPARE(action->toolTip(), hint);
+    }
+    ThreePages r;
+    TCustomQRPreview preview(nullptr, r.report.prepare());
+    auto *action = preview.findChild<QAction *>(command);
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    // From the middle page, so that each page key moves.
+    preview.tbiGoNextPage->trigger();
+    // The key works from the page and from a toolbar button alike; the
+    // command itself is left out, only its being run is seen.
+    QObject::disconnect(action, &QAction::triggered, &preview, nullptr);
+    QSignalSpy ran(action, &QAction::triggered);
+    for (QWidget *where : {static_cast<QWidget *>(preview.QRPreview), preview.tbMain->widgetForAction(preview.tbiPrint)}) {
+        where->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), where);
+        const int before = int(ran.count());
+        QTest::keySequence(where, keys);
+        QCOMPARE(int(ran.count()), before + 1);
+    }
+}
+
+void TstReportPreview::tabGoesRoundTheToolbarAndThePage()
+{
+    ThreePages r;
+    TCustomQRPreview preview(nullptr, r.report.prepare());
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    // The page has the keys when the window opens.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(preview.QRPreview));
+    QList<QWidget *> visited;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    QList<QWidget *> wanted{preview.QRPreview, preview.tbiZoom};
+    for (QAction *a : {preview.tbiGoFirstPage, preview.tbiGoToPage, preview.tbiSave, preview.tbiSaveToPDF,
+                       preview.tbiPrintSetup, preview.tbiPrint, preview.tbiClose})
+        wanted << preview.tbMain->widgetForAction(a);
+    for (QWidget *w : wanted)
+        QVERIFY2(visited.contains(w), qPrintable(w->objectName() + " not reached by Tab"));
+    // Tab leaves the zoom box for the next button.
+    preview.tbiZoom->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(preview.tbiZoom));
+    QTest::keyClick(preview.tbiZoom, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), preview.tbMain->widgetForAction(preview.tbiSave));
+}
+
+void TstReportPreview::saveAndPrintByKeysAlone()
+{
+    ThreePages r;
+    TCustomQRPreview preview(nullptr, r.report.prepare());
+    const QString printed = dir_->filePath("printed.pdf");
+    preview.printer().setOutputFileName(printed);
+    preview.show();
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QTRY_VERIFY(QApplication::focusWidget());
+
+    // Ctrl+S saves the report as a PDF.
+    const QString saved = dir_->filePath("by-keys.pdf");
+    SaveDialogAnswer seen;
+    answerSaveDialog(seen, saved);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(seen.title, QString("Save Report to PDF"));
+    QCOMPARE(messages_->texts(), QStringList{"Your Report has been saved to PDF."});
+    QVERIFY(pdfText(saved).contains("Supplier 9"));
+
+    // Tab to Print and Space prints.
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    QWidget *print = preview.tbMain->widgetForAction(preview.tbiPrint);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != print; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), print);
+    QString notice;
+    TestSupport::onNextModal([&notice](QDialog *d) {
+        if (auto *show = qobject_cast<TfrmKavelundShow *>(d))
+            notice = show->lblText->text();
+        d->accept();
+    });
+    QTest::keyClick(print, Qt::Key_Space);
+    QCOMPARE(notice, QString("The Report is now being Printed."));
+    QVERIFY(pdfText(printed).contains("Supplier 9"));
+
+    // And Ctrl+P prints again, from the page.
+    QFile::remove(printed);
+    preview.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&preview));
+    preview.QRPreview->setFocus(Qt::TabFocusReason);
+    TestSupport::onNextModal([](QDialog *d) { d->accept(); });
+    QTest::keyClick(preview.QRPreview, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(pdfText(printed).contains("Supplier 1"));
+    QVERIFY(!ModalDialogOpen());
 }
 
 void TstReportPreview::saveAsPdf()
