@@ -117,24 +117,24 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("TBItem2", "Show Sent E-mails Log for all Quotes/Orders..."),
             end(),
 
-            sub("tbsCustomers", "Suppliers", C::NeedsLoadedDatabase),
+            sub("tbsCustomers", "&Suppliers", C::NeedsLoadedDatabase),
             item("tbiManageCustomers", "Manage Suppliers..."),
             sep(),
             item("tbiImport", "Import Suppliers from .CSV...", C::ChangesData),
             item("tbiImportSuppliersFromACT", "Import Suppliers from ACT!...", C::ChangesData),
             end(),
 
-            sub("tbsProducts", "Products", C::NeedsLoadedDatabase),
+            sub("tbsProducts", "&Products", C::NeedsLoadedDatabase),
             item("tbiManageProducts", "Manage Products..."),
             item("tbiImportProducts", "Import Products...", C::ChangesData),
             end(),
 
-            sub("tbsMenuActivities", "Order Reminders", C::NeedsLoadedDatabase),
+            sub("tbsMenuActivities", "&Order Reminders", C::NeedsLoadedDatabase),
             item("tbiMenuManageActivities", "Manage Order Reminders...", 0, "tbiManageActivities"),
             item("tbiMenuAddActivity", "Add a new Order Reminder...", 0, "tbiAddActivity"),
             end(),
 
-            sub("tbsReports", "Reports", C::NeedsLoadedDatabase),
+            sub("tbsReports", "&Reports", C::NeedsLoadedDatabase),
             sub("tbsPurchaseOrderReports", "Purchase Orders"),
             item("tbiPurchaseOrderReport", "Full Purchase Order Listing..."),
             item("tbiOpenPurchaseOrderReport", "Open Purchase Order Listing..."),
@@ -160,7 +160,7 @@ const std::vector<MainCommand> &MainMenuCommands()
             item("tbiSupplierList", "Supplier List"),
             end(),
 
-            sub("tbsManage", "Administration", C::NeedsLoadedDatabase),
+            sub("tbsManage", "&Administration", C::NeedsLoadedDatabase),
             item("tbiManageCurrencies", "Manage Currencies..."),
             item("tbiShippingAddresses", "Manage Delivery Addresses..."),
             item("tbiManageDeliveryCharges", "Manage Delivery Charges..."),

@@ -235,23 +235,19 @@ private:
         w_->FillOrderTree();
         QTRY_VERIFY(QApplication::focusWidget());
     }
-    // Opens the menu bar's "Quotes/Orders" by its Alt key, goes on to the
-    // menu wanted by the arrow keys (not every menu has a key of its own),
-    // and runs its command by the arrow keys and Return.
+    // Opens the menu of the menu bar by its own Alt key and runs its command
+    // by the arrow keys and Return.
     void runFromMenu(const QString &menuName, const QString &command)
     {
-        QMenu *orders = w_->menu(QStringLiteral("tbsOrders"));
         QMenu *menu = w_->menu(menuName);
-        const qsizetype amp = orders ? orders->title().indexOf(QLatin1Char('&')) : -1;
-        if (!menu || amp < 0 || amp + 1 >= orders->title().size()) {
-            keys_->problems << QStringLiteral("no menu to start from");
+        const qsizetype amp = menu ? menu->title().indexOf(QLatin1Char('&')) : -1;
+        if (!menu || amp < 0 || amp + 1 >= menu->title().size()) {
+            keys_->problems << menuName + QStringLiteral(" has no Alt key");
             return;
         }
-        press(Qt::Key(orders->title().at(amp + 1).toUpper().unicode()), Qt::AltModifier);
-        for (int i = 0; i < 12 && QApplication::activePopupWidget() != menu; ++i)
-            press(Qt::Key_Right);
-        if (QApplication::activePopupWidget() != menu) {
-            keys_->problems << menuName + QStringLiteral(" not reached from the menu bar");
+        press(Qt::Key(menu->title().at(amp + 1).toUpper().unicode()), Qt::AltModifier);
+        if (!QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }, 2000)) {
+            keys_->problems << menuName + QStringLiteral(" not opened by its Alt key");
             return;
         }
         for (int i = 0; i < 20 && (!menu->activeAction() || menu->activeAction()->objectName() != command); ++i)
@@ -548,13 +544,14 @@ void TstKeyboardOrder::supplierImportByKeys()
     keys_ = std::make_unique<ModalKeys>();
 
     keys_->on(QStringLiteral("TfrmUserAdminLogin"), [this](QDialog *) {
-        // No administrator is chosen yet: Down picks Anna, the only one.
+        // Anna, the only administrator, is offered already.
         QString path;
         if (!tabTo(QStringLiteral("cboUsername"), &path)) {
             keys_->problems << path;
             return;
         }
-        press(Qt::Key_Down);
+        if (auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget()); box->currentText() != "Anna")
+            keys_->problems << QStringLiteral("the administrator offered is \"") + box->currentText() + QLatin1Char('"');
         if (!tabTo(QStringLiteral("txtPassword"), &path)) {
             keys_->problems << path;
             return;
@@ -622,7 +619,7 @@ void TstKeyboardOrder::supplierImportByKeys()
 
     auto *suppliersMenu = w_->menu(QStringLiteral("tbsCustomers"));
     QVERIFY(suppliersMenu);
-    QCOMPARE(suppliersMenu->title().remove(QLatin1Char('&')), QStringLiteral("Lieferanten"));
+    QCOMPARE(suppliersMenu->title(), QStringLiteral("&Lieferanten"));
     runFromMenu(QStringLiteral("tbsCustomers"), QStringLiteral("tbiImport"));
     QVERIFY2(backInTheWindow(), qPrintable(report()));
     QVERIFY2(keys_->problems.isEmpty(), qPrintable(report()));

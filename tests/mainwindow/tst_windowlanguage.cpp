@@ -144,7 +144,8 @@ void TstWindowLanguage::textsFollowTheLanguage_data()
     QTest::addRow("menu title") << "menu:tbsFile" << "&File" << "&Datei" << "&Fichier";
     QTest::addRow("orders menu title") << "menubar:tbsOrders" << "&Quotes/Orders" << "Angebote/&Bestellungen"
                                        << "&Devis/Commandes";
-    QTest::addRow("menu bar entry a toolbar button opens too") << "menubar:tbsReports" << "Reports" << "Berichte" << "Rapports";
+    QTest::addRow("menu bar entry a toolbar button opens too") << "menubar:tbsReports" << "&Reports" << "Be&richte"
+                                                               << "&Rapports";
     QTest::addRow("submenu title") << "menu:tbsMenuSort" << "Sort By..." << "Sortieren nach..." << "Trier par...";
     QTest::addRow("order list tab") << "tabbar:OrderTreeTabs:2" << "Quote Requests" << "Angebotsanfragen"
                                     << "Demandes de devis";
@@ -199,26 +200,26 @@ void TstWindowLanguage::menuBarAccessKeysAreDistinct()
 {
     RecordingMessageService messages;
     TfrmMainKavelundPurvexa w;
-    const QStringList keyed{"tbsFile", "tbsView", "tbsOrders", "tbsTools", "tbsHelp"};
+    const QStringList menus{"tbsFile",           "tbsView",    "tbsOrders", "tbsCustomers", "tbsProducts",
+                            "tbsMenuActivities", "tbsReports", "tbsManage", "tbsTools",     "tbsHelp"};
     for (int language : {German, French, int(LanguageEnglish)}) {
         if (language != German)
             chooseLanguage(w, language);
         QHash<QKeySequence, QString> titleOfKey;
-        QStringList withKey;
+        QStringList shown;
+        // Every menu of the bar, each with a key of its own.
         for (QAction *a : w.menuBar()->actions()) {
             if (!a->menu() || !a->isVisible())
                 continue;
+            shown << a->menu()->objectName();
             const QKeySequence key = QKeySequence::mnemonic(a->text());
-            if (key.isEmpty())
-                continue;
-            withKey << a->menu()->objectName();
+            QVERIFY2(!key.isEmpty(), qPrintable(QString("%1: %2 has no Alt key").arg(language).arg(a->text())));
             const QString seen = titleOfKey.value(key);
             QVERIFY2(seen.isEmpty(), qPrintable(QString("%1: %2 and %3 share %4").arg(language).arg(seen, a->text(),
                                                                                                      key.toString())));
             titleOfKey.insert(key, a->text());
         }
-        for (const QString &name : keyed)
-            QVERIFY2(withKey.contains(name), qPrintable(QString("%1: %2 has no Alt key").arg(language).arg(name)));
+        QCOMPARE(shown, menus);
     }
 }
 
