@@ -75,6 +75,13 @@ int ShowTaskMessage(const QString &message, int iconKind, int buttons, std::sour
     return show(messageFor(message, iconKind, buttons), caller);
 }
 
+int ShowTaskMessage(const QString &message, int iconKind, int buttons, int defaultButton, std::source_location caller)
+{
+    TaskMessage m = messageFor(message, iconKind, buttons);
+    m.defaultButton = defaultButton;
+    return show(m, caller);
+}
+
 bool OpenWebOrMailUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();

@@ -29,6 +29,10 @@ void ShowInfoMessage(const QString &message, std::source_location caller = std::
 // result of the pressed button (mrYes, mrNo, ...).
 int ShowTaskMessage(const QString &message, int iconKind, int buttons,
                     std::source_location caller = std::source_location::current());
+// The same with the button Return presses (one of buttons), for a question
+// whose first answer is not the safe one.
+int ShowTaskMessage(const QString &message, int iconKind, int buttons, int defaultButton,
+                    std::source_location caller = std::source_location::current());
 
 // Opens a link clicked in a message box with the desktop's handler.
 void OpenHyperlink(const QString &href);

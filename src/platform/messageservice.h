@@ -42,6 +42,8 @@ struct TaskMessage {
     QString footer;       // footer line; may hold a link
     int icon = IconNone;
     int buttons = ButtonOk;
+    // The button Return presses (one flag of buttons); 0: the first.
+    int defaultButton = 0;
 };
 
 // Every message box of the program goes through the installed service: the

@@ -2,14 +2,15 @@
 // the dialogs its commands open (the reference lists and their edit dialogs,
 // the user manager, reminders, the report set-up, the language and log-in
 // dialogs) are walked through their accessibility trees; each control a user
-// can reach or work must have a name, and each dialog with buttons a default
-// button so that Return completes it.
+// can reach or work must have a name, and each dialog a default button (or,
+// run from its toolbar, a default command) so that Return completes it.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
+#include "documents/forms/orderemail.h"
 #include "exchange/forms/exchangeservices.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
@@ -155,7 +156,8 @@ protected:
             return;
         // The default button as the dialog set it, before Qt picks the
         // first button in the focus chain for a dialog that has none.
-        // A dialog run from its toolbar has no button to press.
+        // A dialog run from its toolbar has a default command instead.
+        bool toolbarOnly = false;
         if (auto *dialog = qobject_cast<QDialog *>(window)) {
             bool hasButton = false;
             bool hasDefault = false;
@@ -167,11 +169,12 @@ protected:
             }
             if (hasButton && !hasDefault)
                 withoutDefault << windowName(window);
+            toolbarOnly = !hasButton;
         }
         QPointer<QWidget> shown(window);
         QMetaObject::invokeMethod(
             window,
-            [this, shown] {
+            [this, shown, toolbarOnly] {
                 if (!shown || !shown->isVisible())
                     return;
                 // A window shown again (a wizard step come back to) has been
@@ -184,12 +187,32 @@ protected:
                 const QString name = windowName(shown);
                 walked << name;
                 collectUnnamed(QAccessible::queryAccessibleInterface(shown), name, unnamed, true);
+                // The report preview only shows pages: Return has no one
+                // meaning there, and each of its commands has its own key.
+                if (toolbarOnly && name != QLatin1String("TCustomQRPreview") && !returnRunsACommand(shown))
+                    withoutDefault << name;
+                if (!shown || !shown->isVisible())
+                    return;
                 drive(shown);
             },
             Qt::QueuedConnection);
     }
 
 private:
+    // Return that no control took, reaching the window, runs one of its
+    // toolbar's commands, as a default button would.
+    static bool returnRunsACommand(QWidget *window)
+    {
+        int ran = 0;
+        QList<QMetaObject::Connection> watches;
+        for (QAction *a : window->findChildren<QAction *>())
+            watches << QObject::connect(a, &QAction::triggered, [&ran] { ++ran; });
+        QTest::keyClick(window, Qt::Key_Return);
+        for (const QMetaObject::Connection &c : std::as_const(watches))
+            QObject::disconnect(c);
+        return ran > 0;
+    }
+
     void drive(QWidget *window)
     {
         const QString name = windowName(window);
@@ -389,6 +412,12 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
                                      << QStringList{"TfrmSendMail"};
     QTest::addRow("update request") << withMailAccount(onOrder("tbiOrderStatusEmail"))
                                     << QStringList{"TfrmSendMail"};
+    QTest::addRow("stage e-mail") << withMailAccount(Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &) {
+        QVERIFY(w.orderTree().SelectOrderByID(1));
+        TOrder *order = w.orderTree().selectedOrder();
+        QVERIFY(order && order->ProgressChart.count() > 1);
+        ComposeOrderEmail(w, *order, order->ProgressChart.stage(1), true, order->ProgressChart.stage(1).StageTitle);
+    })) << QStringList{"TfrmEmailDisplay"};
     QTest::addRow("order's sent e-mails") << onOrder("tbiSentEmailLog") << QStringList{"frmSentEmailLog"};
     QTest::addRow("all sent e-mails") << command("TBItem2") << QStringList{"frmAllSentEmails"};
     QTest::addRow("check-off received items") << onOrder("tbiEditReceivedOrderItems")

@@ -86,6 +86,9 @@ private slots:
     void toolbarCommandsHaveKeys();
     void saveAndExitKeysOfTheReminderDialog_data();
     void saveAndExitKeysOfTheReminderDialog();
+    void returnInAnyFieldSavesTheReminder_data();
+    void returnInAnyFieldSavesTheReminder();
+    void returnInTheManageWindowOpensOrPresses();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
@@ -423,6 +426,77 @@ void TstWindowKeys::saveAndExitKeysOfTheReminderDialog()
     finished = d.exec();
     QCOMPARE(finished, result);
     QCOMPARE(messages_->texts(), QStringList());
+}
+
+void TstWindowKeys::returnInAnyFieldSavesTheReminder_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QString>("field");
+    QTest::addRow("new: items") << false << "txtSubject";
+    QTest::addRow("new: due date") << false << "dtpDueDate";
+    QTest::addRow("new: reminder box") << false << "chkReminder";
+    QTest::addRow("new: priority") << false << "cboPriority";
+    QTest::addRow("new: supplier") << false << "cboSupplier";
+    QTest::addRow("changes: reminder time") << true << "dtpReminderTime";
+    QTest::addRow("changes: items") << true << "txtSubject";
+}
+
+void TstWindowKeys::returnInAnyFieldSavesTheReminder()
+{
+    QFETCH(bool, editing);
+    QFETCH(QString, field);
+    TfrmAddActivity d(nullptr);
+    auto existing = std::make_shared<TActivity>();
+    existing->Subject = QStringLiteral("Paper");
+    existing->DueDate = Now.addDays(3);
+    existing->AlarmDate = Now.addDays(2);
+    if (editing)
+        d.PrepareEditActivity(existing);
+    else
+        d.PrepareNewActivity(Now, 7);
+    QStringList toldWhileEmpty;
+    bool stayedOpenWhileEmpty = false;
+    TestSupport::onNextModal([&](QDialog *shown) {
+        auto *form = static_cast<TfrmAddActivity *>(shown);
+        auto *input = form->findChild<QWidget *>(field);
+        QVERIFY(input);
+        input->setFocus(Qt::TabFocusReason);
+        // Without items the save is refused once, and the dialog stays.
+        form->txtSubject->clear();
+        QTest::keyClick(input, Qt::Key_Return);
+        toldWhileEmpty = messages_->texts();
+        stayedOpenWhileEmpty = form->isVisible();
+        form->txtSubject->setText(QStringLiteral("Envelopes"));
+        QTest::keyClick(input, Qt::Key_Return);
+        if (form->isVisible())
+            form->done(99);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QCOMPARE(toldWhileEmpty, QStringList{"Please enter Items to Order before continuing."});
+    QVERIFY(stayedOpenWhileEmpty);
+    QCOMPARE(d.Activity->Subject, QStringLiteral("Envelopes"));
+}
+
+void TstWindowKeys::returnInTheManageWindowOpensOrPresses()
+{
+    TfrmManageActivities w(reminders());
+    QVERIFY(showAndFocus(&w, w.sgrdActivities));
+    QVERIFY(w.sgrdActivities->currentRow() >= 0);
+    // Return that reaches the window opens the selected reminder.
+    QString title;
+    TestSupport::onNextModal([&](QDialog *d) {
+        title = d->windowTitle();
+        d->reject();
+    });
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(title, QStringLiteral("Edit Order Reminder"));
+    // On a toolbar button it presses that button.
+    QWidget *remove = w.tbMain->widgetForAction(w.tbiDeleteActivity);
+    QVERIFY(showAndFocus(&w, remove));
+    messages_->answers = {mrNo};
+    QTest::keyClick(remove, Qt::Key_Return);
+    QCOMPARE(messages_->texts(), QStringList{"Are you sure you wish to Delete the selected Order Reminder?"});
+    QCOMPARE(reminders().list().size(), 2);
 }
 
 QTEST_MAIN(TstWindowKeys)

@@ -8,8 +8,9 @@
 #include <functional>
 
 // Stands in for the message boxes in tests: records every message and answers
-// from a script (OK, or the first button, when the script is empty). onShow,
-// when set, runs while each message is "open", before it is answered.
+// from a script (when the script is empty: the message's default button, as
+// Return would, else OK or the first button). onShow, when set, runs while
+// each message is "open", before it is answered.
 class RecordingMessageService : public MessageService
 {
 public:
@@ -23,6 +24,8 @@ public:
             onShow(message);
         if (!answers.isEmpty())
             return answers.takeFirst();
+        if (message.buttons & message.defaultButton)
+            return modalResultOfButton(message.defaultButton);
         for (int b : {ButtonOk, ButtonYes, ButtonNo, ButtonCancel, ButtonRetry, ButtonClose})
             if (message.buttons & b)
                 return modalResultOfButton(b);

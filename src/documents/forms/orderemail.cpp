@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/returninfield.h"
 #include "core/messages.h"
 #include "documents/forms/mailcommands.h"
 #include "documents/forms/mailwindowparts.h"
@@ -158,10 +159,13 @@ TfrmEmailDisplay::TfrmEmailDisplay(TOrder &order, const TSettings &settings, con
         if (previewOrder)
             previewOrder();
     });
-    // Enter in the one-line text refreshes the preview; it must not send.
-    elbtnSendEmail->setAutoDefault(false);
+    // Return sends, the window's main action; in the one-line text it
+    // refreshes the preview and must not send.
+    elbtnSendEmail->setDefault(true);
+    KeepReturnInField(memAdditionalComments);
     elbtnCancelEmail->setAutoDefault(false);
     btnUpdatePreview->setAutoDefault(false);
+    tbiPrintSelectedOrder->setAutoDefault(false);
 }
 
 TfrmEmailDisplay::~TfrmEmailDisplay()

@@ -97,7 +97,8 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                                                  "database with the most recent Manual Database Backup copy?"));
     // Yes or No, the others reload: they were told to close.
     cmd.changed();
-    if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo) != mrYes)
+    // Return keeps the database: replacing it must be chosen.
+    if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo, ButtonNo) != mrYes)
         return;
 
     QSqlDatabase db = TdmOrders::dbKavelund();

@@ -83,7 +83,10 @@ TfrmBackupDB::TfrmBackupDB(QWidget *owner)
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnClose = new QPushButton(TranslateText(QStringLiteral("Close")), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
+    // Return exports, the window's purpose; once the one export of an
+    // opening has run, it closes.
+    elbtnExportOrderInformation->setDefault(true);
+    btnHelp->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(grpSelect);
@@ -110,6 +113,7 @@ void TfrmBackupDB::setStatus(const QString &text)
 void TfrmBackupDB::elbtnExportOrderInformationClick()
 {
     elbtnExportOrderInformation->setEnabled(false);
+    btnClose->setDefault(true);
     prgExport->setRange(0, 1);
     prgExport->setValue(0);
     const QString folder = RecordExportFolder();

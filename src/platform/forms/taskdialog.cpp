@@ -83,16 +83,16 @@ TaskDialog::TaskDialog(const TaskMessage &message, QWidget *parent, MessageLinkO
 
     auto *buttons = new QDialogButtonBox(this);
     const int order[] = {ButtonYes, ButtonNo, ButtonOk, ButtonRetry, ButtonCancel, ButtonClose};
+    const bool ownDefault = (message.buttons & message.defaultButton) != 0;
     bool first = true;
     for (int b : order) {
         if (!(message.buttons & b))
             continue;
         QPushButton *btn = buttons->addButton(buttonText(b), QDialogButtonBox::ActionRole);
         btn->setProperty("taskButton", b);
-        if (first) {
+        if (ownDefault ? b == message.defaultButton : first)
             btn->setDefault(true);
-            first = false;
-        }
+        first = false;
         connect(btn, &QPushButton::clicked, this, [this, b] { done(modalResultOfButton(b)); });
     }
     outer->addWidget(buttons);

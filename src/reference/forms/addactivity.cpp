@@ -86,6 +86,8 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     FormParts::commandKeys(this, tbiSaveNew, {QKeySequence::Save});
     FormParts::commandKeys(this, tbiSaveChanges, {QKeySequence::Save});
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    // Return in any field saves, as a default button would: the shown one.
+    FormParts::defaultCommand(this, {tbiSaveNew, tbiSaveChanges});
     FormParts::showPictures(tbMain, {
         {tbiSaveNew, "document-new", QStyle::SP_DialogSaveButton},
         {tbiSaveChanges, "document-save", QStyle::SP_DialogApplyButton},
@@ -167,9 +169,6 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     connect(tbiSaveNew, &QAction::triggered, this, &TfrmAddActivity::saveClick);
     connect(tbiSaveChanges, &QAction::triggered, this, &TfrmAddActivity::saveClick);
     connect(tbiExit, &QAction::triggered, this, &QDialog::reject);
-    connect(txtSubject, &QLineEdit::returnPressed, this, [this] {
-        (tbiSaveNew->isVisible() ? tbiSaveNew : tbiSaveChanges)->trigger();
-    });
     // The reminder follows the due time until the user sets it apart.
     connect(dtpDueDate, &QDateEdit::dateChanged, dtpReminderDate, &QDateEdit::setDate);
     connect(dtpDueTime, &QTimeEdit::timeChanged, dtpReminderTime, &QTimeEdit::setTime);

@@ -12,8 +12,6 @@
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
-#include "core/forms/formparts.h"
-
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +72,8 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)});
     FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)});
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    // Return opens the selected reminder, from the list as from the window.
+    FormParts::defaultCommand(this, {tbiEditActivity});
     FormParts::showPictures(tbMain, {
         {tbiAddActivity, "appointment-new", QStyle::SP_FileDialogNewFolder},
         {tbiEditActivity, "document-properties", QStyle::SP_FileDialogDetailedView},

@@ -67,6 +67,7 @@ private slots:
     void addressWithLineBreakIsRefused();
     void stageMailInTheChosenLanguage();
     void chartPicturesArePrivateAndRemoved();
+    void returnSendsAndRefreshesInTheAdditionalText();
 
 private:
     void pointAccountAt(int port, bool authenticate, const QString &password);
@@ -316,6 +317,29 @@ void TstOrderEmail::chartPicturesArePrivateAndRemoved()
     window.reset();
     for (const char *name : {"chart-saved.bmp", "chart-saved.jpg"})
         QVERIFY2(!QFileInfo::exists(data_->filePath(name)), name);
+}
+
+void TstOrderEmail::returnSendsAndRefreshesInTheAdditionalText()
+{
+    // Nothing is sent: the To field is emptied, so a send stops at its check.
+    pointAccountAt(1, false, QString());
+    RecordingMessageService messages;
+    auto window = openWindow();
+    int previews = 0;
+    window->previewOrder = [&previews] { ++previews; };
+    window->txtEmailTo->clear();
+    // Return in the additional text refreshes the preview and sends nothing.
+    QTest::keyClicks(window->memAdditionalComments, QStringLiteral("Urgent"));
+    QVERIFY(window->btnUpdatePreview->isEnabled());
+    QTest::keyClick(window->memAdditionalComments, Qt::Key_Return);
+    QVERIFY(!window->btnUpdatePreview->isEnabled());
+    QCOMPARE(messages.texts(), QStringList());
+    // Return in any other field is Send, never the order's preview.
+    for (QWidget *field : {static_cast<QWidget *>(window->txtEmailSubject), static_cast<QWidget *>(window->chkZipPDFAttachment)})
+        QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(messages.texts(), QStringList(2, QStringLiteral("You must enter a To: Email address before sending an Email.")));
+    QCOMPARE(previews, 0);
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TstOrderEmail)

@@ -67,6 +67,7 @@ private slots:
     void missingBackup_data();
     void missingBackup();
     void answeredNo();
+    void returnAtTheRestoreQuestionKeepsTheDatabase();
     void refusedWithoutAdministrator();
     void restoreOfAnOlderVersionIsUpgraded();
     void otherComputerWorksOnTheRestoredFile_data();
@@ -217,6 +218,23 @@ void TstBackupCommands::answeredNo()
     QVERIFY(!QFile::exists(PreRestoralPath()));
     // The others were told to close: they reload all the same.
     QVERIFY(QFile::exists(noticePath()));
+}
+
+void TstBackupCommands::returnAtTheRestoreQuestionKeepsTheDatabase()
+{
+    host_->handlers.value("tbiDatabaseBackup")();
+    addOrder("P-KEPT");
+    messages_->messages.clear();
+    // The notice is confirmed; the question is answered by Return alone.
+    messages_->answers = {mrOk};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QCOMPARE(messages_->messages.size(), 2);
+    const TaskMessage question = messages_->messages.at(1);
+    QCOMPARE(question.text, QStringLiteral("Are you sure that you want to completely replace the current database "
+                                           "with the most recent Manual Database Backup copy?"));
+    QCOMPARE(question.defaultButton, int(ButtonNo));
+    QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount + 1);
+    QVERIFY(!QFile::exists(PreRestoralPath()));
 }
 
 void TstBackupCommands::refusedWithoutAdministrator()

@@ -67,6 +67,7 @@ private slots:
     void windowAsOpened();
     void exportOfTheChosenFiles_data();
     void exportOfTheChosenFiles();
+    void returnExportsThenCloses();
     void folderThatCannotBeMade();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
@@ -169,6 +170,22 @@ void TstRecordExportForm::exportOfTheChosenFiles()
     // One export per opening.
     QVERIFY(!window.elbtnExportOrderInformation->isEnabled());
     window.elbtnExportOrderInformation->click();
+    QCOMPARE(messages_->texts().size(), 1);
+}
+
+void TstRecordExportForm::returnExportsThenCloses()
+{
+    TfrmBackupDB window;
+    window.show();
+    // Return in the window exports: the window's purpose.
+    QTest::keyClick(window.elcbCustomers, Qt::Key_Return);
+    QCOMPARE(messages_->texts(), QStringList{completeText()});
+    QCOMPARE(exportedFiles().size(), 3);
+    QVERIFY(window.isVisible());
+    // Once exported, Return closes.
+    QTest::keyClick(window.elcbCustomers, Qt::Key_Return);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(mrOk));
     QCOMPARE(messages_->texts().size(), 1);
 }
 

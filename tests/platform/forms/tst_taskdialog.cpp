@@ -65,6 +65,7 @@ class TstTaskDialog : public QObject
 private slots:
     void buttonsFromTheSum_data();
     void buttonsFromTheSum();
+    void returnPressesTheDefaultGiven();
     void closeBoxCountsAsCancel();
     void linksGoToTheHandler_data();
     void linksGoToTheHandler();
@@ -112,6 +113,23 @@ void TstTaskDialog::buttonsFromTheSum()
     QCOMPARE(MessageService::instance().show(message), result);
     QCOMPARE(seen, captions);
     QVERIFY(firstIsDefault);
+}
+
+void TstTaskDialog::returnPressesTheDefaultGiven()
+{
+    QStringList defaults;
+    TestSupport::onNextModal([&](QDialog *d) {
+        for (QPushButton *b : taskButtons(d))
+            if (b->isDefault())
+                defaults << b->text();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    TaskMessage message;
+    message.text = "Replace the database?";
+    message.buttons = ButtonYes | ButtonNo;
+    message.defaultButton = ButtonNo;
+    QCOMPARE(TaskDialogService().show(message), int(mrNo));
+    QCOMPARE(defaults, QStringList{"&No"});
 }
 
 void TstTaskDialog::closeBoxCountsAsCancel()
