@@ -278,6 +278,7 @@ std::vector<Entry> build()
         Kind::ReadOnly);
 
     add(Security, QStringLiteral("CredentialKey"), FIELD(CredentialKey), str(DefaultCredentialKey));
+    add(Security, QStringLiteral("LastAdministrator"), FIELD(LastAdministrator), empty);
 
     // Read only: the contact manager's state belongs to it, and a save of the
     // program's settings must not freeze it.

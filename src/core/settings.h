@@ -190,8 +190,11 @@ struct TSettings {
     // never written, so the built-in address stays the default).
     QString SupportEmailAddress;
 
-    // [Security]: the key the stored log-ins are enciphered with.
+    // [Security]: the key the stored log-ins are enciphered with, and the
+    // administrator who last logged in on this computer (the administrator
+    // log-in offers that name first).
     QString CredentialKey;
+    QString LastAdministrator;
 
     // [ContactManager]: what the contact manager stand-in has open, as the
     // user sets it (read, never written): the contact table (none: the

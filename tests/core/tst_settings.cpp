@@ -174,11 +174,12 @@ void TstSettings::newFileHoldsEverySectionAndKey()
     TSettings s = loaded(f);
     QVERIFY(SaveSettings(s, f.settings, f.data));
     const IniFile ini(f.iniPath());
-    // Counted from the documented key tables.
+    // Counted from the documented key tables; [Security] also remembers the
+    // administrator who last logged in on this computer.
     const QList<std::pair<QString, int>> expected = {
         {"Language", 1}, {"E-mail", 34}, {"Regional Settings", 1}, {"Paper", 1}, {"Order Settings", 1},
         {"Preferences", 139}, {"DemoEntry", 21}, {"Registration", 2}, {"WebUpdate", 8}, {"Database", 5},
-        {"Security", 1},
+        {"Security", 2},
     };
     QStringList sections;
     for (const auto &[section, count] : expected) {

@@ -1,5 +1,7 @@
 #include "useradminlogin.h"
 
+#include "core/appglobals.h"
+#include "core/commandhost.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/users/userlist.h"
 
@@ -34,7 +36,12 @@ void TfrmUserAdminLogin::FormShow()
     cboUsername->clear();
     if (Users)
         cboUsername->addItems(Users->visibleAdministratorNames());
-    cboUsername->setCurrentIndex(-1);
+    // The administrator who last logged in on this computer, else the only
+    // one; with several and none remembered, the user chooses.
+    int preselected = cboUsername->findText(App().Settings.LastAdministrator, Qt::MatchFixedString);
+    if (preselected < 0 && cboUsername->count() == 1)
+        preselected = 0;
+    cboUsername->setCurrentIndex(preselected);
     txtPassword->clear();
     cboUsername->setFocus();
     if (cboUsername->count() == 0) {
@@ -81,6 +88,11 @@ void TfrmUserAdminLogin::btnOKClick()
                     "for more information.",
                     true))
         return;
+    // Kept in this computer's settings, not in the shared database: another
+    // computer has its own administrator.
+    App().Settings.LastAdministrator = cboUsername->currentText();
+    if (Host)
+        Host->saveSettings();
     closingByButton_ = true;
     done(mrOk);
 }

@@ -1,3 +1,4 @@
+#include "core/appglobals.h"
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
@@ -114,6 +115,7 @@ private slots:
     void administratorWithoutPasswordSetsOneFirst();
     void administratorWithoutPasswordOnADatabaseThatCanOnlyBeRead();
     void administratorLogInListsAdministratorsOnly();
+    void administratorLogInOffersTheOnlyOrTheLastOne();
     void administratorLogInWithoutAdministrators();
     void administratorLogInRefusesTheCloseBox();
     void logInChecksWhatAnotherComputerStored_data();
@@ -148,6 +150,7 @@ void TstUserForms::init()
     QVERIFY2(f_->db.isReady(), qPrintable(f_->db.error()));
     host_ = &f_->host;
     messages_ = &f_->messages;
+    App().Settings.LastAdministrator.clear();
 }
 
 void TstUserForms::cleanup()
@@ -329,6 +332,42 @@ void TstUserForms::administratorLogInListsAdministratorsOnly()
     QCOMPARE(offered, QStringList({"Anna", "Cara"}));
     QCOMPARE(messages_->texts(), QStringList{"Please select a User Administrator before continuing."});
     QCOMPARE(host_->session.LoggedInUserName, QStringLiteral("Ben"));
+}
+
+void TstUserForms::administratorLogInOffersTheOnlyOrTheLastOne()
+{
+    addRows({{"Anna", "rose", true, 3}, {"Ben", "", false, 3}});
+    QString offered;
+    auto logInAs = [&](const QString &name, const QString &password) {
+        TestSupport::onNextModal([&offered, name, password](QDialog *d) {
+            auto *form = modalAs<TfrmUserAdminLogin>(d);
+            QVERIFY(form);
+            offered = form->cboUsername->currentText();
+            form->cboUsername->setCurrentIndex(form->cboUsername->findText(name));
+            QTest::keyClicks(form->txtPassword, password);
+            QTest::keyClick(form->txtPassword, Qt::Key_Return);
+        });
+        return host_->session.AdministratorLogin();
+    };
+    // The only administrator is offered: the password is all there is to type.
+    QVERIFY(logInAs(QStringLiteral("Anna"), QStringLiteral("rose")));
+    QCOMPARE(offered, QStringLiteral("Anna"));
+    // Of two, the one who last logged in on this computer, kept in its settings.
+    addRows({{"Cara", "lily", true, 3}});
+    const int saves = host_->settingsSaves;
+    QVERIFY(logInAs(QStringLiteral("Cara"), QStringLiteral("lily")));
+    QCOMPARE(offered, QStringLiteral("Anna"));
+    QCOMPARE(App().Settings.LastAdministrator, QStringLiteral("Cara"));
+    QCOMPARE(host_->settingsSaves, saves + 1);
+    QVERIFY(logInAs(QStringLiteral("Cara"), QStringLiteral("lily")));
+    QCOMPARE(offered, QStringLiteral("Cara"));
+    // A refused log-in remembers nobody new.
+    QVERIFY(!logInAs(QStringLiteral("Anna"), QStringLiteral("wrong")));
+    QCOMPARE(App().Settings.LastAdministrator, QStringLiteral("Cara"));
+    // Of two, with nobody remembered here, the user chooses.
+    App().Settings.LastAdministrator.clear();
+    QVERIFY(logInAs(QStringLiteral("Anna"), QStringLiteral("rose")));
+    QCOMPARE(offered, QString());
 }
 
 void TstUserForms::administratorLogInWithoutAdministrators()
