@@ -8641,5 +8641,77 @@ Vielen Dank.</translation>
         <translation>Die Sicherungskopie liegt hier:
 %1</translation>
     </message>
+    <message>
+        <source>Go to First Page (Home)</source>
+        <translation>Zur ersten Seite (Pos1)</translation>
+    </message>
+    <message>
+        <source>Go to Previous Page (Page Up)</source>
+        <translation>Zur vorherigen Seite (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Go to Next Page (Page Down)</source>
+        <translation>Zur nächsten Seite (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Go to Last Page (End)</source>
+        <translation>Zur letzten Seite (Ende)</translation>
+    </message>
+    <message>
+        <source>Go to Page... (Ctrl+G)</source>
+        <translation>Gehe zu Seite... (Strg+G)</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit (Ctrl+0)</source>
+        <translation>Ganze Seite (Strg+0)</translation>
+    </message>
+    <message>
+        <source>Zoom 100% (Ctrl+1)</source>
+        <translation>Zoom 100% (Strg+1)</translation>
+    </message>
+    <message>
+        <source>Zoom to Width (Ctrl+2)</source>
+        <translation>Seitenbreite (Strg+2)</translation>
+    </message>
+    <message>
+        <source>Save As (Ctrl+Shift+S)</source>
+        <translation>Speichern unter (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Save as PDF (Ctrl+S)</source>
+        <translation>Als PDF speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Print Setup (Ctrl+Shift+P)</source>
+        <translation>Drucker einrichten (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>Print (Ctrl+P)</source>
+        <translation>Drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Suppliers</source>
+        <translation>&amp;Lieferanten</translation>
+    </message>
+    <message>
+        <source>&amp;Products</source>
+        <translation>&amp;Produkte</translation>
+    </message>
+    <message>
+        <source>&amp;Order Reminders</source>
+        <translation>Be&amp;stellerinnerungen</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>Be&amp;richte</translation>
+    </message>
+    <message>
+        <source>&amp;Administration</source>
+        <translation>&amp;Verwaltung</translation>
+    </message>
 </context>
 </TS>

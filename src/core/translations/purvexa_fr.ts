@@ -8637,5 +8637,77 @@ Merci.</translation>
         <translation>La copie de sauvegarde se trouve ici :
 %1</translation>
     </message>
+    <message>
+        <source>Go to First Page (Home)</source>
+        <translation>Aller à la première page (Début)</translation>
+    </message>
+    <message>
+        <source>Go to Previous Page (Page Up)</source>
+        <translation>Aller à la page précédente (Page préc.)</translation>
+    </message>
+    <message>
+        <source>Go to Next Page (Page Down)</source>
+        <translation>Aller à la page suivante (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>Go to Last Page (End)</source>
+        <translation>Aller à la dernière page (Fin)</translation>
+    </message>
+    <message>
+        <source>Go to Page... (Ctrl+G)</source>
+        <translation>Aller à la page... (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit (Ctrl+0)</source>
+        <translation>Zoom pleine page (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom 100% (Ctrl+1)</source>
+        <translation>Zoom 100% (Ctrl+1)</translation>
+    </message>
+    <message>
+        <source>Zoom to Width (Ctrl+2)</source>
+        <translation>Zoom pleine largeur (Ctrl+2)</translation>
+    </message>
+    <message>
+        <source>Save As (Ctrl+Shift+S)</source>
+        <translation>Enregistrer sous (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Save as PDF (Ctrl+S)</source>
+        <translation>Enregistrer en PDF (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Print Setup (Ctrl+Shift+P)</source>
+        <translation>Configuration de l'impression (Ctrl+Maj+P)</translation>
+    </message>
+    <message>
+        <source>Print (Ctrl+P)</source>
+        <translation>Imprimer (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>&amp;Suppliers</source>
+        <translation>Fo&amp;urnisseurs</translation>
+    </message>
+    <message>
+        <source>&amp;Products</source>
+        <translation>&amp;Produits</translation>
+    </message>
+    <message>
+        <source>&amp;Order Reminders</source>
+        <translation>Rappels de &amp;commande</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapports</translation>
+    </message>
+    <message>
+        <source>&amp;Administration</source>
+        <translation>Ad&amp;ministration</translation>
+    </message>
 </context>
 </TS>
