@@ -7,6 +7,7 @@
 #include "core/database/query.h"
 #include "core/forms/newoptions.h"
 #include "core/forms/usermanager.h"
+#include "core/translation.h"
 #include "core/users/userlist.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/chartfixture.h"
@@ -89,6 +90,7 @@ private slots:
     void returnInAnyFieldSavesTheReminder_data();
     void returnInAnyFieldSavesTheReminder();
     void returnInTheManageWindowOpensOrPresses();
+    void reminderHintsNameTheKeysInTheLanguage();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
@@ -497,6 +499,29 @@ void TstWindowKeys::returnInTheManageWindowOpensOrPresses()
     QTest::keyClick(remove, Qt::Key_Return);
     QCOMPARE(messages_->texts(), QStringList{"Are you sure you wish to Delete the selected Order Reminder?"});
     QCOMPARE(reminders().list().size(), 2);
+}
+
+void TstWindowKeys::reminderHintsNameTheKeysInTheLanguage()
+{
+    auto hints = [this] {
+        QStringList out;
+        TfrmManageActivities manage(reminders());
+        TfrmAddActivity add(nullptr);
+        for (QAction *a : {manage.tbiAddActivity, manage.tbiEditActivity, manage.tbiDeleteActivity, manage.tbiExit,
+                           add.tbiSaveNew, add.tbiSaveChanges, add.tbiExit})
+            out << a->toolTip();
+        return out;
+    };
+    const auto english = hints();
+    QCOMPARE(english, (QStringList{"Add Reminder (Ctrl+N)", "Edit Reminder (F2)", "Delete Reminder (Del)", "Exit (Esc)",
+                                   "Save New Reminder (Ctrl+S)", "Save Reminder Changes (Ctrl+S)",
+                                   "Exit without Saving (Esc)"}));
+    SetDictionaryLanguage(8);
+    const auto german = hints();
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(german, (QStringList{"Erinnerung hinzufügen (Strg+N)", "Erinnerung bearbeiten (F2)",
+                                  "Erinnerung löschen (Entf)", "Beenden (Esc)", "Neue Erinnerung speichern (Strg+S)",
+                                  "Änderungen an der Erinnerung speichern (Strg+S)", "Ohne Speichern beenden (Esc)"}));
 }
 
 QTEST_MAIN(TstWindowKeys)

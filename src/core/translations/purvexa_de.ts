@@ -8713,5 +8713,33 @@ Vielen Dank.</translation>
         <source>&amp;Administration</source>
         <translation>&amp;Verwaltung</translation>
     </message>
+    <message>
+        <source>Add Reminder (Ctrl+N)</source>
+        <translation>Erinnerung hinzufügen (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Edit Reminder (F2)</source>
+        <translation>Erinnerung bearbeiten (F2)</translation>
+    </message>
+    <message>
+        <source>Delete Reminder (Del)</source>
+        <translation>Erinnerung löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Exit (Esc)</source>
+        <translation>Beenden (Esc)</translation>
+    </message>
+    <message>
+        <source>Save New Reminder (Ctrl+S)</source>
+        <translation>Neue Erinnerung speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Save Reminder Changes (Ctrl+S)</source>
+        <translation>Änderungen an der Erinnerung speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Exit without Saving (Esc)</source>
+        <translation>Ohne Speichern beenden (Esc)</translation>
+    </message>
 </context>
 </TS>

@@ -8709,5 +8709,33 @@ Merci.</translation>
         <source>&amp;Administration</source>
         <translation>Ad&amp;ministration</translation>
     </message>
+    <message>
+        <source>Add Reminder (Ctrl+N)</source>
+        <translation>Ajouter un rappel (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Edit Reminder (F2)</source>
+        <translation>Modifier le rappel (F2)</translation>
+    </message>
+    <message>
+        <source>Delete Reminder (Del)</source>
+        <translation>Supprimer le rappel (Suppr)</translation>
+    </message>
+    <message>
+        <source>Exit (Esc)</source>
+        <translation>Quitter (Échap)</translation>
+    </message>
+    <message>
+        <source>Save New Reminder (Ctrl+S)</source>
+        <translation>Enregistrer le nouveau rappel (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save Reminder Changes (Ctrl+S)</source>
+        <translation>Enregistrer les modifications du rappel (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Exit without Saving (Esc)</source>
+        <translation>Quitter sans enregistrer (Échap)</translation>
+    </message>
 </context>
 </TS>

@@ -83,9 +83,9 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     tbiExit = tbMain->addAction(text("Exit without Saving"));
     tbiExit->setObjectName(QStringLiteral("tbiExit"));
     // Only the shown save button answers its key.
-    FormParts::commandKeys(this, tbiSaveNew, {QKeySequence::Save});
-    FormParts::commandKeys(this, tbiSaveChanges, {QKeySequence::Save});
-    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    FormParts::commandKeys(this, tbiSaveNew, {QKeySequence::Save}, "Save New Reminder (Ctrl+S)");
+    FormParts::commandKeys(this, tbiSaveChanges, {QKeySequence::Save}, "Save Reminder Changes (Ctrl+S)");
+    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)}, "Exit without Saving (Esc)");
     // Return in any field saves, as a default button would: the shown one.
     FormParts::defaultCommand(this, {tbiSaveNew, tbiSaveChanges});
     FormParts::showPictures(tbMain, {

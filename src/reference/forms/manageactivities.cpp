@@ -68,10 +68,10 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     tbiExit = action("Exit", "tbiExit");
     // The toolbar is the window's only set of commands: reachable by Tab and by keys.
     FormParts::toolbarInTabOrder(tbMain);
-    FormParts::commandKeys(this, tbiAddActivity, {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)});
-    FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)});
-    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)});
+    FormParts::commandKeys(this, tbiAddActivity, {QKeySequence(Qt::CTRL | Qt::Key_N)}, "Add Reminder (Ctrl+N)");
+    FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)}, "Edit Reminder (F2)");
+    FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)}, "Delete Reminder (Del)");
+    FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)}, "Exit (Esc)");
     // Return opens the selected reminder, from the list as from the window.
     FormParts::defaultCommand(this, {tbiEditActivity});
     FormParts::showPictures(tbMain, {
