@@ -81,7 +81,7 @@ struct SupplierImportHooks {
 struct SupplierImportOptions {
     QLocale locale;
     // Records written per transaction.
-    int batchSize = 100;
+    int batchSize = ImportBatchRows;
     // The file line each record begins on, to name a record left out; the
     // record's number when none is given.
     QList<int> recordLines;

@@ -42,6 +42,7 @@ const TextHelper Helpers[] = {
     {"button", 0, "reference/forms/activityreminders.cpp"},
     {"action", 0, "reference/forms/manageactivities.cpp"},
     {"hideRefused", 0},
+    {"tellProgress", 0, "exchange/forms/"},
     {"userForRightsCheck", 0, "core/users/usersession.cpp"},
     {"withHint", 0, "documents/mail/mailaccounts.cpp"},
     // The main window's command table.
