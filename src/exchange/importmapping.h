@@ -82,6 +82,8 @@ public:
     bool written();
     // Commits the open transaction, if any; false when that failed.
     bool end();
+    // Whether a transaction is open.
+    bool isOpen() const { return batch_.has_value(); }
 
 private:
     QSqlDatabase db_;

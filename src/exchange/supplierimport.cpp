@@ -356,14 +356,34 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
     bool alwaysReplace = false;
     bool alwaysCreateNew = false;
     ImportBatches batches(db, options.batchSize);
-    auto failAt = [&](int i) {
-        // What was written before the failing record stays.
-        batches.end();
+    // The open batch: its first record and what it wrote, none of which is
+    // stored when it cannot be committed.
+    int batchFirst = 1;
+    int batchInserted = 0;
+    int batchUpdated = 0;
+    auto begin = [&](int i) {
+        if (!batches.isOpen()) {
+            batchFirst = i;
+            batchInserted = batchUpdated = 0;
+        }
+        return batches.begin();
+    };
+    auto stopAt = [&](int i) {
         result.outcome = SupplierImportOutcome::Failed;
         result.failedRecord = i;
         if (!refused.any())
             ShowInfoMessage(ImportFailedMessage(i));
         return result;
+    };
+    // The open batch was not committed: the run stopped at its first record.
+    auto lostBatch = [&] {
+        result.inserted -= batchInserted;
+        result.updated -= batchUpdated;
+        return stopAt(batchFirst);
+    };
+    auto failAt = [&](int i) {
+        // What was written before the failing record stays, once committed.
+        return batches.end() ? stopAt(i) : lostBatch();
     };
     for (int i = 1; i <= count; ++i) {
         if (hooks.progress)
@@ -373,7 +393,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             result.leftOut.append({options.recordLines.value(i - 1, i), EmptyRecordReason()});
             continue;
         }
-        if (!batches.begin())
+        if (!begin(i))
             return failAt(i);
         const QString company = StoredImportText(recordField(record, mapped.fieldOf(CompanyName)));
         int supplierID = -1;
@@ -389,7 +409,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             } else if (supplierID >= 0) {
                 // The question is asked with no transaction open.
                 if (!batches.end())
-                    return failAt(i);
+                    return lostBatch();
                 const DuplicateSupplier duplicate{
                     company,
                     contact,
@@ -400,7 +420,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                 };
                 decision = DuplicateDecision(hooks.askDuplicate ? hooks.askDuplicate(duplicate) : DuplicateSkip,
                                              alwaysReplace, alwaysCreateNew);
-                if (!batches.begin())
+                if (!begin(i))
                     return failAt(i);
             }
         }
@@ -411,6 +431,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             if (!written.isNull())
                 companies.set(written, supplierID);
             ++result.updated;
+            ++batchUpdated;
         } else if (decision == DuplicateCreateNew) {
             QString written;
             const qint64 added = writer.insert(record, written);
@@ -418,14 +439,15 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                 return failAt(i);
             companies.set(written, added);
             ++result.inserted;
+            ++batchInserted;
         } else {
             ++result.skipped;
         }
         if (!batches.written())
-            return failAt(i);
+            return lostBatch();
     }
     if (!batches.end())
-        return failAt(count);
+        return lostBatch();
     return result;
 }
 

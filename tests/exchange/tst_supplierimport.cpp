@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -95,6 +96,7 @@ private slots:
     void failureKeepsEarlierRecords_data();
     void failureKeepsEarlierRecords();
     void moreRecordsThanABatchStoredOnce();
+    void batchNotCommittedNamesItsFirstRecord();
     void emptyRecordsWriteNothing();
     void spreadsheetStoredAsWritten();
     void startRowCountsRecords();
@@ -463,6 +465,46 @@ void TstSupplierImport::moreRecordsThanABatchStoredOnce()
     QCOMPARE(result.outcome, SupplierImportOutcome::Imported);
     QCOMPARE(result.inserted, records.size());
     QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), expected);
+    QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
+}
+
+void TstSupplierImport::batchNotCommittedNamesItsFirstRecord()
+{
+    // Another computer is reading the file as the second batch is to be
+    // committed, and this connection waits for no one: the commit fails and
+    // nothing of that batch is stored.
+    DbRows::exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const QString reader = QStringLiteral("otherComputer");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+        other.setDatabaseName(db_->path());
+        QVERIFY(other.open());
+        std::optional<QSqlQuery> reading;
+        SupplierImportHooks hooks;
+        hooks.progress = [&](int i, int) {
+            if (i == 4 && !reading) {
+                reading.emplace(other);
+                reading->exec(QStringLiteral("select CompanyName from Customers"));
+                reading->next();
+            }
+        };
+        SupplierImportOptions options;
+        options.batchSize = 3;
+        QList<ImportRecord> records;
+        for (int i = 1; i <= 7; ++i)
+            records.append({QStringLiteral("A%1").arg(i), "x", ""});
+        const SupplierImportResult result = ImportSupplierRecords(records, Basic, hooks, options);
+        QVERIFY(reading && reading->isActive());
+        reading.reset();
+        QCOMPARE(result.outcome, SupplierImportOutcome::Failed);
+        QCOMPARE(result.failedRecord, 4);
+        QCOMPARE(result.inserted, 3);
+    }
+    QSqlDatabase::removeDatabase(reader);
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), (QStringList{"A1", "A2", "A3"}));
+    QCOMPARE(messages_->texts(),
+             QStringList{"An error occurred while importing your information.  The import process will now end.\r\n\r\n"
+                         "The import stopped at record 4; the records before it have been stored."});
     QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
 }
 
