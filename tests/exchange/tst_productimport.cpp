@@ -11,8 +11,11 @@
 #include "support/testdb.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -113,6 +116,7 @@ private slots:
     void failureKeepsEarlierRecords_data();
     void failureKeepsEarlierRecords();
     void moreRecordsThanABatchStoredOnce();
+    void batchNotCommittedNamesItsFirstRecord();
     void rsFileThroughTheReader();
 
 private:
@@ -559,6 +563,43 @@ void TstProductImport::moreRecordsThanABatchStoredOnce()
     QCOMPARE(texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
              (QStringList{"Batch Ltd 1", "Batch Ltd 2", "Batch Ltd 0"}));
     QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::batchNotCommittedNamesItsFirstRecord()
+{
+    // Another computer is reading the file as the second batch is to be
+    // committed, and this connection waits for no one: the commit fails and
+    // nothing of that batch is stored.
+    exec("PRAGMA busy_timeout = 0");
+    const QString reader = QStringLiteral("otherComputer");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+        other.setDatabaseName(db().databaseName());
+        QVERIFY(other.open());
+        std::optional<QSqlQuery> reading;
+        TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+        run.batchSize = 3;
+        run.progress = [&](int k, int) {
+            if (k == 4 && !reading) {
+                reading.emplace(other);
+                reading->exec(QStringLiteral("select OrderCode from Products"));
+                reading->next();
+            }
+        };
+        QList<ImportRecord> records;
+        for (int i = 1; i <= 7; ++i)
+            records.append(QStringList{QStringLiteral("N-%1").arg(i), "Part", "Good Ltd"});
+        const TProductImportResult result = ImportProducts(records, run);
+        QVERIFY(reading && reading->isActive());
+        reading.reset();
+        QVERIFY(!result.completed);
+        QCOMPARE(result.failedRecord, 4);
+        QCOMPARE(result.written, 3);
+    }
+    QSqlDatabase::removeDatabase(reader);
+    QCOMPARE(importedProducts("OrderCode"), (QStringList{"N-1", "N-2", "N-3"}));
+    QCOMPARE(messages_->texts(),
+             QStringList{ImportFailed + "\r\n\r\nThe import stopped at record 4; the records before it have been stored."});
 }
 
 void TstProductImport::rsFileThroughTheReader()
