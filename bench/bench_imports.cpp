@@ -3,14 +3,14 @@
 // large-import question answered Yes, until the final message has been shown
 // and the finished page painted, then "Finish". The files: a mail program's
 // contacts export of 10,000 suppliers and a spreadsheet of 100,000 products
-// naming 200 suppliers and 5 order units; a fresh database each round. The
-// floor is the sqlite3 tool's .import of the same file into a new database,
-// timed in the same run. Peak memory is the process's VmHWM, reset before
-// each import. Run once with the accessibility bridge off, then again in a
-// child process with it on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on an AT-SPI
-// bus of its own).
+// naming 200 suppliers and 5 order units; a fresh database each round. Each
+// mode runs in a child process on a virtual desktop of its own, with the
+// accessibility bridge off and then on (an AT-SPI bus beside it). The floor
+// is the sqlite3 tool's .import of the same file into a new database, timed
+// in the same run. Memory is the child's growth from before the wizard to
+// its peak (VmHWM, reset before each import).
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_imports [suppliers] [products] [rounds]
+//   build/bench/bench_imports [suppliers] [products] [rounds]
 
 #include "benchsupport.h"
 #include "core/database/query.h"
@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QTreeWidget>
 
@@ -110,17 +111,6 @@ qint64 rowCount(const QString &table)
     return q.first() ? q.integer(QStringLiteral("n")) : -1;
 }
 
-double memoryMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
 void resetPeakMemory()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -132,6 +122,7 @@ void resetPeakMemory()
 // large-import question (reading), to the final message, and to the finished
 // page painted; the memory before and the peak.
 struct Run {
+    double preview = 0;
     double read = 0;
     double message = 0;
     double painted = 0;
@@ -152,7 +143,13 @@ void driveWizard(Run &run, int source, const QString &path, const QList<QPair<in
             w->sourceOptions.at(source)->setChecked(true);
             TestSupport::chooseInNextFileDialog(path);
             w->btnChooseFile->click();
+            // The preview of the file's first lines, painted.
+            BenchDesktop::PaintWatch grid(w->grdPreview->viewport());
+            const double chosen = messages.ms();
+            grid.arm();
             w->btnNext->click();
+            grid.waitPainted(10000);
+            run.preview = messages.ms() - chosen;
             if (w->page() == TImportWizard::ImportStart) {
                 w->cbFirstRowTitles->setChecked(true);
                 w->btnNext->click();
@@ -163,10 +160,11 @@ void driveWizard(Run &run, int source, const QString &path, const QList<QPair<in
             w->btnNext->click();
             if (w->page() != TImportWizard::ImportFields)
                 return;
+            BenchDesktop::PaintWatch finished(w->lblImportComplete);
             w->btnImport->click();
             // The finished page as the user then sees it.
-            QApplication::processEvents();
-            w->repaint();
+            finished.arm();
+            finished.waitPainted();
             run.painted = messages.ms();
             run.ok = w->btnFinish->isEnabled() && !w->lblImportComplete->isHidden();
             w->btnFinish->click();
@@ -183,14 +181,14 @@ Run importSuppliers(const QString &path)
                  {2, QStringLiteral("EmailAddress")},
                  {3, QStringLiteral("City")},
                  {4, QStringLiteral("Notes")}});
-    run.before = memoryMiB("VmRSS:");
+    run.before = BenchDesktop::statusMiB("VmRSS:");
     resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
     RunSupplierImport(nullptr);
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = memoryMiB("VmHWM:");
+    run.peak = BenchDesktop::peakMemoryMiB();
     return run;
 }
 
@@ -198,14 +196,14 @@ Run importProducts(const QString &path)
 {
     Run run;
     driveWizard(run, 0, path, {});
-    run.before = memoryMiB("VmRSS:");
+    run.before = BenchDesktop::statusMiB("VmRSS:");
     resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
     RunProductImport(nullptr);
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = memoryMiB("VmHWM:");
+    run.peak = BenchDesktop::peakMemoryMiB();
     return run;
 }
 
@@ -225,76 +223,18 @@ double floorImport(const QString &file, const QString &folder)
 
 QString figures(const std::vector<double> &v)
 {
+    if (v.empty())
+        return QStringLiteral("-");
     return QString::number(median(v) / 1000.0, 'f', 2) + QStringLiteral(" s (")
         + QString::number(*std::min_element(v.begin(), v.end()) / 1000.0, 'f', 2) + QStringLiteral(" to ")
         + QString::number(*std::max_element(v.begin(), v.end()) / 1000.0, 'f', 2) + QStringLiteral(")");
 }
 
-struct Series {
-    std::vector<double> read, message, painted, growth, floor;
-    void add(const Run &r, double floorMs)
-    {
-        read.push_back(r.read);
-        message.push_back(r.message);
-        painted.push_back(r.painted);
-        growth.push_back(r.peak - r.before);
-        floor.push_back(floorMs);
-    }
-    void print(const QString &what, const QString &mode, double target) const
-    {
-        out << what << " (" << mode << "): to the painted result " << figures(painted) << ", target "
-            << QString::number(target, 'f', 0) << " s; reading " << figures(read) << ", final message "
-            << figures(message) << "; memory growth median " << QString::number(median(growth), 'f', 0)
-            << " MiB (worst " << QString::number(*std::max_element(growth.begin(), growth.end()), 'f', 0)
-            << "); floor sqlite3 .import " << figures(floor) << Qt::endl;
-    }
-};
-
-// Runs this benchmark again with the accessibility bridge on, on a session
-// bus of its own with the AT-SPI bus launcher.
-int runWithAccessibility(const QStringList &args)
+// The child: every round's imports through the wizards, as figures.
+int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    env.insert(QStringLiteral("BENCH_IMPORTS_CHILD"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    QStringList command{QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("/usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!; "
-                                       "sleep 1; \"$@\"; status=$?; kill $launcher; exit $status"),
-                        QStringLiteral("sh")};
-    command += args;
-    child.start(QStringLiteral("dbus-run-session"), command);
-    if (!child.waitForFinished(-1))
-        return 1;
-    return child.exitCode();
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int suppliers = args.size() > 1 ? args[1].toInt() : 10000;
-    const int products = args.size() > 2 ? args[2].toInt() : 100000;
-    const int rounds = args.size() > 3 ? std::max(1, args[3].toInt()) : 3;
-    const bool child = qEnvironmentVariableIsSet("BENCH_IMPORTS_CHILD");
-    const QString mode = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") ? QStringLiteral("a11y on")
-                                                                                         : QStringLiteral("a11y off");
+    BenchDesktop::prepareChild();
     MessageService::install(&messages);
-
-    QTemporaryDir files;
-    const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
-    const QString productsPath = files.filePath(QStringLiteral("products.csv"));
-    if (!writeFile(contactsPath, contactsFile(suppliers)) || !writeFile(productsPath, productsFile(products))) {
-        out << "cannot write the files" << Qt::endl;
-        return 1;
-    }
-
-    Series s;
-    Series p;
     for (int round = 0; round < rounds; ++round) {
         BenchDatabase bench;
         if (!prepare(bench)) {
@@ -307,19 +247,97 @@ int main(int argc, char **argv)
             out << "the supplier import failed: " << messages.last << Qt::endl;
             return 1;
         }
-        s.add(sr, floorImport(contactsPath, files.path()));
         const qint64 productsBefore = rowCount(QStringLiteral("Products"));
         const Run pr = importProducts(productsPath);
         if (!pr.ok || rowCount(QStringLiteral("Products")) != productsBefore + products) {
             out << "the product import failed: " << messages.last << Qt::endl;
             return 1;
         }
-        p.add(pr, floorImport(productsPath, files.path()));
+        for (const auto &[what, r] : {std::pair{QStringLiteral("suppliers"), sr}, std::pair{QStringLiteral("products"), pr}}) {
+            const QString n = QString::number(round);
+            BenchDesktop::printFigure(what + QStringLiteral(" preview ") + n, r.preview);
+            BenchDesktop::printFigure(what + QStringLiteral(" read ") + n, r.read);
+            BenchDesktop::printFigure(what + QStringLiteral(" message ") + n, r.message);
+            BenchDesktop::printFigure(what + QStringLiteral(" painted ") + n, r.painted);
+            BenchDesktop::printFigure(what + QStringLiteral(" growth ") + n, r.peak - r.before);
+        }
     }
-    s.print(QString::number(suppliers) + QStringLiteral(" suppliers"), mode, 2);
-    p.print(QString::number(products) + QStringLiteral(" products"), mode, 10);
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
     MessageService::install(nullptr);
-    if (child || !qEnvironmentVariableIsEmpty("BENCH_IMPORTS_A11Y_OFF_ONLY"))
-        return 0;
-    return runWithAccessibility(args);
+    return 0;
+}
+
+std::vector<double> series(const BenchDesktop::Figures &f, const QString &name, int rounds)
+{
+    std::vector<double> v;
+    for (int r = 0; r < rounds; ++r)
+        if (f.contains(name + QLatin1Char(' ') + QString::number(r)))
+            v.push_back(f.value(name + QLatin1Char(' ') + QString::number(r)));
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        QApplication app(argc, argv);
+        const QStringList args = app.arguments();
+        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt());
+    }
+    // The parent only starts the desktops and times the floor.
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int suppliers = args.size() > 1 ? args[1].toInt() : 10000;
+    const int products = args.size() > 2 ? args[2].toInt() : 100000;
+    const int rounds = args.size() > 3 ? std::max(1, args[3].toInt()) : 3;
+
+    QTemporaryDir files;
+    const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
+    const QString productsPath = files.filePath(QStringLiteral("products.csv"));
+    if (!writeFile(contactsPath, contactsFile(suppliers)) || !writeFile(productsPath, productsFile(products))) {
+        out << "cannot write the files" << Qt::endl;
+        return 1;
+    }
+    std::vector<double> supplierFloor;
+    std::vector<double> productFloor;
+    const QStringList childArgs{QStringLiteral("--child"), contactsPath, QString::number(suppliers), productsPath,
+                                QString::number(products), QString::number(rounds)};
+    int status = 0;
+    for (BenchDesktop::A11y mode : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
+        for (int r = 0; r < rounds; ++r) {
+            supplierFloor.push_back(floorImport(contactsPath, files.path()));
+            productFloor.push_back(floorImport(productsPath, files.path()));
+        }
+        BenchDesktop::Session desktop(mode);
+        if (!desktop.ready()) {
+            out << BenchDesktop::a11yName(mode) << ": " << desktop.error() << Qt::endl;
+            status = 1;
+            continue;
+        }
+        QString output;
+        const BenchDesktop::Figures f = desktop.run(QCoreApplication::applicationFilePath(), childArgs, &output);
+        if (f.isEmpty()) {
+            out << BenchDesktop::a11yName(mode) << ": the run failed" << Qt::endl << output;
+            status = 1;
+            continue;
+        }
+        out << BenchDesktop::a11yName(mode) << " (accessibility active: "
+            << (f.value(QStringLiteral("accessibility active")) != 0 ? "yes" : "no") << ")" << Qt::endl;
+        for (const auto &[what, count, target] : {std::tuple{QStringLiteral("suppliers"), suppliers, 2},
+                                                  std::tuple{QStringLiteral("products"), products, 10}}) {
+            // Later rounds reuse the heap the first one freed: the first
+            // round's growth is the one a user meets.
+            const std::vector<double> growth = series(f, what + QStringLiteral(" growth"), rounds);
+            out << "  " << count << ' ' << what << ": to the painted result "
+                << figures(series(f, what + QStringLiteral(" painted"), rounds)) << ", target " << target
+                << " s; preview " << figures(series(f, what + QStringLiteral(" preview"), rounds))
+                << ", wizard shown to the large-import question " << figures(series(f, what + QStringLiteral(" read"), rounds))
+                << "; memory growth of the first round " << QString::number(growth.empty() ? 0 : growth.front(), 'f', 0)
+                << " MiB" << Qt::endl;
+        }
+    }
+    out << "floor, sqlite3 .import of the same file: " << suppliers << " suppliers " << figures(supplierFloor) << ", "
+        << products << " products " << figures(productFloor) << Qt::endl;
+    return status;
 }
