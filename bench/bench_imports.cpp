@@ -1,37 +1,67 @@
-// The two imports on files of a shop's size: 10,000 suppliers from a mail
-// program's contacts export, and 50,000 products of a spreadsheet naming 200
-// suppliers and 5 order units; each file read, parsed by the reader and
-// written as the wizards do (the large-import question answered Yes), into a
-// fresh database each round. Also the preview of a 100,000-line file.
+// The two imports as a shop runs them on its first day, through the wizards:
+// the file chosen in the file dialog, the pages by "Next  >>", "Import", the
+// large-import question answered Yes, until the final message has been shown
+// and the finished page painted, then "Finish". The files: a mail program's
+// contacts export of 10,000 suppliers and a spreadsheet of 100,000 products
+// naming 200 suppliers and 5 order units; a fresh database each round. Each
+// mode runs in a child process on a virtual desktop of its own, with the
+// accessibility bridge off and then on (an AT-SPI bus beside it). The floor
+// is the sqlite3 tool's .import of the same file into a new database, timed
+// in the same run. Memory is the child's growth from before the wizard to
+// its peak (VmHWM, reset before each import).
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_imports [suppliers] [products] [preview lines] [rounds]
+//   build/bench/bench_imports [suppliers] [products] [rounds]
 
 #include "benchsupport.h"
 #include "core/database/query.h"
-#include "exchange/importmapping.h"
-#include "exchange/productimport.h"
-#include "exchange/supplierimport.h"
+#include "exchange/forms/productimport.h"
+#include "exchange/forms/supplierimport.h"
+#include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTextStream>
+#include <QTreeWidget>
 
 #include <vector>
 
 namespace {
 
-// Prints the messages and says Yes to the large-import question.
-class AgreeingMessages : public PrintedMessages
+QTextStream out(stdout);
+
+// Prints the messages, says Yes to the large-import question and notes when
+// the question and the final message came.
+class TimedMessages : public PrintedMessages
 {
 public:
+    QElapsedTimer clock;
+    double asked = 0;
+    double finished = 0;
+    QString last;
+
     int show(const TaskMessage &message) override
     {
-        if (message.buttons & ButtonYes)
+        if (message.buttons & ButtonYes) {
+            asked = ms();
             return mrYes;
-        return PrintedMessages::show(message);
+        }
+        finished = ms();
+        last = message.text;
+        return mrOk;
     }
+
+    double ms() const { return double(clock.nsecsElapsed()) / 1e6; }
 };
+
+TimedMessages messages;
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -66,110 +96,248 @@ QByteArray productsFile(int count)
     return out;
 }
 
-QList<ImportRecord> readRecords(const QString &path, const DelimitedReaderOptions &options, int maxLines = 0)
-{
-    QStringList lines;
-    if (!ReadImportFileLines(path, lines, maxLines))
-        return {};
-    lines.removeFirst(); // the titles
-    TDelimitedReader reader(options);
-    return reader.ParseImportFile(std::move(lines));
-}
-
 bool prepare(BenchDatabase &bench)
 {
     const QSqlDatabase db = TdmOrders::dbKavelund();
-    return bench.open() && Query(db, QStringLiteral("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)")).exec()
-        && Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)")).exec();
+    return bench.open()
+        && Query(db, QStringLiteral("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)")).exec()
+        && Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)"))
+               .exec();
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+qint64 rowCount(const QString &table)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int suppliers = args.size() > 1 ? args[1].toInt() : 10000;
-    const int products = args.size() > 2 ? args[2].toInt() : 50000;
-    const int previewLines = args.size() > 3 ? args[3].toInt() : 100000;
-    const int rounds = args.size() > 4 ? args[4].toInt() : 5;
-    QTextStream out(stdout);
-    AgreeingMessages messages;
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from %1").arg(table));
+    return q.first() ? q.integer(QStringLiteral("n")) : -1;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// One import through its wizard: the times from the wizard shown to the
+// large-import question (reading), to the final message, and to the finished
+// page painted; the memory before and the peak.
+struct Run {
+    double preview = 0;
+    double read = 0;
+    double message = 0;
+    double painted = 0;
+    double before = 0;
+    double peak = 0;
+    bool ok = false;
+};
+
+// Drives the wizard the next modal dialog is: source, file, start row with
+// titles, the targets the titles do not name, "Import", "Finish".
+void driveWizard(Run &run, int source, const QString &path, const QList<QPair<int, QString>> &targets)
+{
+    TestSupport::onNextModal(
+        [&run, source, path, targets](QDialog *dialog) {
+            auto *w = qobject_cast<TImportWizard *>(dialog);
+            if (!w)
+                return;
+            w->sourceOptions.at(source)->setChecked(true);
+            TestSupport::chooseInNextFileDialog(path);
+            w->btnChooseFile->click();
+            // The preview of the file's first lines, painted.
+            BenchDesktop::PaintWatch grid(w->grdPreview->viewport());
+            const double chosen = messages.ms();
+            grid.arm();
+            w->btnNext->click();
+            grid.waitPainted(10000);
+            run.preview = messages.ms() - chosen;
+            if (w->page() == TImportWizard::ImportStart) {
+                w->cbFirstRowTitles->setChecked(true);
+                w->btnNext->click();
+            }
+            QTreeWidgetItem *root = w->tvFieldMappings->topLevelItem(0);
+            for (const auto &[column, target] : targets)
+                w->chooseTarget(root->child(column), target);
+            w->btnNext->click();
+            if (w->page() != TImportWizard::ImportFields)
+                return;
+            BenchDesktop::PaintWatch finished(w->lblImportComplete);
+            w->btnImport->click();
+            // The finished page as the user then sees it.
+            finished.arm();
+            finished.waitPainted();
+            run.painted = messages.ms();
+            run.ok = w->btnFinish->isEnabled() && !w->lblImportComplete->isHidden();
+            w->btnFinish->click();
+        },
+        60000);
+}
+
+Run importSuppliers(const QString &path)
+{
+    Run run;
+    driveWizard(run, 3, path,
+                {{0, QStringLiteral("CompanyName")},
+                 {1, QStringLiteral("SalesContact")},
+                 {2, QStringLiteral("EmailAddress")},
+                 {3, QStringLiteral("City")},
+                 {4, QStringLiteral("Notes")}});
+    run.before = BenchDesktop::statusMiB("VmRSS:");
+    resetPeakMemory();
+    messages.asked = messages.finished = 0;
+    messages.clock.start();
+    RunSupplierImport(nullptr);
+    run.read = messages.asked;
+    run.message = messages.finished;
+    run.peak = BenchDesktop::peakMemoryMiB();
+    return run;
+}
+
+Run importProducts(const QString &path)
+{
+    Run run;
+    driveWizard(run, 0, path, {});
+    run.before = BenchDesktop::statusMiB("VmRSS:");
+    resetPeakMemory();
+    messages.asked = messages.finished = 0;
+    messages.clock.start();
+    RunProductImport(nullptr);
+    run.read = messages.asked;
+    run.message = messages.finished;
+    run.peak = BenchDesktop::peakMemoryMiB();
+    return run;
+}
+
+// The sqlite3 tool's .import of the file into a new table of a new database.
+double floorImport(const QString &file, const QString &folder)
+{
+    const QString db = folder + QStringLiteral("/floor.db");
+    QFile::remove(db);
+    QElapsedTimer t;
+    t.start();
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv %1 t").arg(file)});
+    if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0)
+        return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QString figures(const std::vector<double> &v)
+{
+    if (v.empty())
+        return QStringLiteral("-");
+    return QString::number(median(v) / 1000.0, 'f', 2) + QStringLiteral(" s (")
+        + QString::number(*std::min_element(v.begin(), v.end()) / 1000.0, 'f', 2) + QStringLiteral(" to ")
+        + QString::number(*std::max_element(v.begin(), v.end()) / 1000.0, 'f', 2) + QStringLiteral(")");
+}
+
+// The child: every round's imports through the wizards, as figures.
+int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds)
+{
+    BenchDesktop::prepareChild();
     MessageService::install(&messages);
-
-    QTemporaryDir files;
-    const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
-    const QString productsPath = files.filePath(QStringLiteral("products.csv"));
-    const QString previewPath = files.filePath(QStringLiteral("preview.csv"));
-    if (!writeFile(contactsPath, contactsFile(suppliers)) || !writeFile(productsPath, productsFile(products))
-        || !writeFile(previewPath, productsFile(previewLines))) {
-        out << "cannot write the files" << Qt::endl;
-        return 1;
-    }
-
-    std::vector<double> supplierTimes, productTimes, previewTimes, supplierReadTimes, productReadTimes;
     for (int round = 0; round < rounds; ++round) {
         BenchDatabase bench;
         if (!prepare(bench)) {
             out << "cannot make the database: " << bench.error << Qt::endl;
             return 1;
         }
-
-        QElapsedTimer t;
-        t.start();
-        const QList<ImportRecord> contacts =
-            readRecords(contactsPath, SupplierImportReaderOptions(SupplierImportSource::Outlook));
-        supplierReadTimes.push_back(double(t.nsecsElapsed()) / 1e6);
-        MappedFields mapped;
-        const QList<ImportColumn> columns{{QStringLiteral("Company"), QStringLiteral("CompanyName"), 0},
-                                          {QStringLiteral("Name"), QStringLiteral("SalesContact"), 1},
-                                          {QStringLiteral("E-mail Address"), QStringLiteral("EmailAddress"), 2},
-                                          {QStringLiteral("Business City"), QStringLiteral("City"), 3},
-                                          {QStringLiteral("Notes"), QStringLiteral("Notes"), 4}};
-        ValidateFieldMappings(columns, true, &mapped);
-        const SupplierImportResult s = ImportSupplierRecords(contacts, mapped, {});
-        supplierTimes.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (s.outcome != SupplierImportOutcome::Imported || s.inserted != suppliers) {
-            out << "the supplier import failed: " << s.inserted << " written" << Qt::endl;
+        const qint64 suppliersBefore = rowCount(QStringLiteral("Customers"));
+        const Run sr = importSuppliers(contactsPath);
+        if (!sr.ok || rowCount(QStringLiteral("Customers")) != suppliersBefore + suppliers) {
+            out << "the supplier import failed: " << messages.last << Qt::endl;
             return 1;
         }
-
-        t.restart();
-        const QList<ImportRecord> catalogue =
-            readRecords(productsPath, ProductImportReaderOptions(ProductImportSource::ExcelOrOther));
-        const double parsed = double(t.nsecsElapsed()) / 1e6;
-        TProductImportRun run;
-        run.columns = {{QStringLiteral("OrderCode"), QStringLiteral("OrderCode"), 0},
-                       {QStringLiteral("Description"), QStringLiteral("Description"), 1},
-                       {QStringLiteral("Supplier"), ProductSupplierTarget, 2},
-                       {QStringLiteral("OrderUnits"), ProductOrderUnitsTarget, 3},
-                       {QStringLiteral("Price"), QStringLiteral("Price"), 4},
-                       {QStringLiteral("PriceLabel1"), QStringLiteral("PriceLabel1"), 5}};
-        run.decimalSeparator = QLatin1Char('.');
-        const TProductImportResult p =
-            ConfirmProductImportSize(int(catalogue.size())) ? ImportProducts(catalogue, run) : TProductImportResult();
-        productTimes.push_back(double(t.nsecsElapsed()) / 1e6);
-        productReadTimes.push_back(parsed);
-        if (!p.completed || p.written != products) {
-            out << "the product import failed: " << p.written << " written" << Qt::endl;
+        const qint64 productsBefore = rowCount(QStringLiteral("Products"));
+        const Run pr = importProducts(productsPath);
+        if (!pr.ok || rowCount(QStringLiteral("Products")) != productsBefore + products) {
+            out << "the product import failed: " << messages.last << Qt::endl;
             return 1;
         }
-
-        t.restart();
-        const QList<ImportRecord> preview =
-            readRecords(previewPath, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 60);
-        previewTimes.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (preview.size() != 59) {
-            out << "the preview read " << preview.size() << " records" << Qt::endl;
-            return 1;
+        for (const auto &[what, r] : {std::pair{QStringLiteral("suppliers"), sr}, std::pair{QStringLiteral("products"), pr}}) {
+            const QString n = QString::number(round);
+            BenchDesktop::printFigure(what + QStringLiteral(" preview ") + n, r.preview);
+            BenchDesktop::printFigure(what + QStringLiteral(" read ") + n, r.read);
+            BenchDesktop::printFigure(what + QStringLiteral(" message ") + n, r.message);
+            BenchDesktop::printFigure(what + QStringLiteral(" painted ") + n, r.painted);
+            BenchDesktop::printFigure(what + QStringLiteral(" growth ") + n, r.peak - r.before);
         }
     }
-    out << suppliers << " suppliers: median " << median(supplierTimes) << " ms (target 5000 ms), of which reading "
-        << median(supplierReadTimes) << " ms" << Qt::endl;
-    out << products << " products: median " << median(productTimes) << " ms (target 5000 ms), of which reading "
-        << median(productReadTimes) << " ms" << Qt::endl;
-    out << "preview of a " << previewLines << "-line file: median " << median(previewTimes)
-        << " ms (target 1000 ms)" << Qt::endl;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
     MessageService::install(nullptr);
     return 0;
+}
+
+std::vector<double> series(const BenchDesktop::Figures &f, const QString &name, int rounds)
+{
+    std::vector<double> v;
+    for (int r = 0; r < rounds; ++r)
+        if (f.contains(name + QLatin1Char(' ') + QString::number(r)))
+            v.push_back(f.value(name + QLatin1Char(' ') + QString::number(r)));
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        QApplication app(argc, argv);
+        const QStringList args = app.arguments();
+        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt());
+    }
+    // The parent only starts the desktops and times the floor.
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int suppliers = args.size() > 1 ? args[1].toInt() : 10000;
+    const int products = args.size() > 2 ? args[2].toInt() : 100000;
+    const int rounds = args.size() > 3 ? std::max(1, args[3].toInt()) : 3;
+
+    QTemporaryDir files;
+    const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
+    const QString productsPath = files.filePath(QStringLiteral("products.csv"));
+    if (!writeFile(contactsPath, contactsFile(suppliers)) || !writeFile(productsPath, productsFile(products))) {
+        out << "cannot write the files" << Qt::endl;
+        return 1;
+    }
+    std::vector<double> supplierFloor;
+    std::vector<double> productFloor;
+    const QStringList childArgs{QStringLiteral("--child"), contactsPath, QString::number(suppliers), productsPath,
+                                QString::number(products), QString::number(rounds)};
+    int status = 0;
+    for (BenchDesktop::A11y mode : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
+        for (int r = 0; r < rounds; ++r) {
+            supplierFloor.push_back(floorImport(contactsPath, files.path()));
+            productFloor.push_back(floorImport(productsPath, files.path()));
+        }
+        BenchDesktop::Session desktop(mode);
+        if (!desktop.ready()) {
+            out << BenchDesktop::a11yName(mode) << ": " << desktop.error() << Qt::endl;
+            status = 1;
+            continue;
+        }
+        QString output;
+        const BenchDesktop::Figures f = desktop.run(QCoreApplication::applicationFilePath(), childArgs, &output);
+        if (f.isEmpty()) {
+            out << BenchDesktop::a11yName(mode) << ": the run failed" << Qt::endl << output;
+            status = 1;
+            continue;
+        }
+        out << BenchDesktop::a11yName(mode) << " (accessibility active: "
+            << (f.value(QStringLiteral("accessibility active")) != 0 ? "yes" : "no") << ")" << Qt::endl;
+        for (const auto &[what, count, target] : {std::tuple{QStringLiteral("suppliers"), suppliers, 2},
+                                                  std::tuple{QStringLiteral("products"), products, 10}}) {
+            // Later rounds reuse the heap the first one freed: the first
+            // round's growth is the one a user meets.
+            const std::vector<double> growth = series(f, what + QStringLiteral(" growth"), rounds);
+            out << "  " << count << ' ' << what << ": to the painted result "
+                << figures(series(f, what + QStringLiteral(" painted"), rounds)) << ", target " << target
+                << " s; preview " << figures(series(f, what + QStringLiteral(" preview"), rounds))
+                << ", wizard shown to the large-import question " << figures(series(f, what + QStringLiteral(" read"), rounds))
+                << "; memory growth of the first round " << QString::number(growth.empty() ? 0 : growth.front(), 'f', 0)
+                << " MiB" << Qt::endl;
+        }
+    }
+    out << "floor, sqlite3 .import of the same file: " << suppliers << " suppliers " << figures(supplierFloor) << ", "
+        << products << " products " << figures(productFloor) << Qt::endl;
+    return status;
 }

@@ -79,6 +79,18 @@ QList<ImportRecord> TDelimitedReader::ParseImportFile(const QStringList &lines, 
 
 QList<ImportRecord> TDelimitedReader::SplitImportRecords(const QStringList &lines, ImportParseReport *report) const
 {
+    QStringList shared = lines;
+    return split(shared, false, report);
+}
+
+QList<ImportRecord> TDelimitedReader::SplitImportRecords(QStringList &&lines, ImportParseReport *report) const
+{
+    QStringList own = std::move(lines);
+    return split(own, true, report);
+}
+
+QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, ImportParseReport *report) const
+{
     ImportParseReport found;
     QList<ImportRecord> records;
     const int count = int(lines.size());
@@ -91,6 +103,9 @@ QList<ImportRecord> TDelimitedReader::SplitImportRecords(const QStringList &line
         }
         bool quoted = false;
         ImportRecord record = readRecord(lines, line, quoted);
+        if (release)
+            for (int i = first; i < line; ++i)
+                lines[i] = QString();
         if (options_.quotedFieldsOnly && !quoted) {
             found.leftOut.append({first + 1, NoQuotedFieldReason()});
         } else if (IsEmptyImportRecord(record)) {

@@ -85,6 +85,9 @@ public:
     // record; records that hold no text, or no quote where quotedFieldsOnly
     // asks for one, are left out.
     QList<ImportRecord> SplitImportRecords(const QStringList &lines, ImportParseReport *report = nullptr) const;
+    // The same, letting each line go once its record is read, so that a large
+    // file is not held twice, as lines and as records.
+    QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr) const;
 
     // The width rule, the first record giving the width. The report's record
     // lines, when given, are kept in step.
@@ -92,6 +95,7 @@ public:
 
 private:
     struct QuotedField;
+    QList<ImportRecord> split(QStringList &lines, bool release, ImportParseReport *report) const;
     ImportRecord readRecord(const QStringList &lines, int &line, bool &quoted) const;
     bool readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const;
 

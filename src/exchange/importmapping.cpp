@@ -38,10 +38,15 @@ bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    lines = ImportTextLines(DecodeImportText(bytes));
+    QString text;
+    {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        text = DecodeImportText(bytes);
+    }
+    // The bytes have gone: a large file is held as text and lines, not more.
+    lines = ImportTextLines(text);
     if (maxLines > 0 && lines.size() > maxLines)
         lines.resize(maxLines);
     return true;

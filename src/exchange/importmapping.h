@@ -61,6 +61,12 @@ QString NoImportFieldsMessage(int lineCount, QChar delimiter);
 // be written; those before it stay stored.
 QString ImportFailedMessage(int record);
 
+// The records an import writes per transaction. Every commit waits for the
+// disk, so a batch per hundred records made the commits a large part of an
+// import; a batch of this size still takes well under a second, which is as
+// long as another computer sharing the file may have to wait.
+inline constexpr int ImportBatchRows = 2000;
+
 // The writes of an import in short transactions of batchSize rows, so that no
 // transaction stays open for a whole file and none is open while the user is
 // asked.
@@ -76,6 +82,8 @@ public:
     bool written();
     // Commits the open transaction, if any; false when that failed.
     bool end();
+    // Whether a transaction is open.
+    bool isOpen() const { return batch_.has_value(); }
 
 private:
     QSqlDatabase db_;

@@ -105,6 +105,8 @@ public:
         , insert_(db, mapping_.insertStatement())
         , separator_(run.decimalSeparator.isNull() ? App().DecimalSeparator : run.decimalSeparator)
     {
+        for (qsizetype i = 0; i < mapping_.columns.size(); ++i)
+            names_ << QStringLiteral(":v%1").arg(i);
     }
 
     // Asked once: without a default currency the user hears so once, not for
@@ -143,7 +145,7 @@ public:
         for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
             const RunColumns::Column &c = mapping_.columns.at(i);
             const QString field = fieldOf(record, c.fieldNumber);
-            const QString name = QStringLiteral(":v%1").arg(i);
+            const QString &name = names_.at(i);
             switch (c.kind) {
             case RunColumns::Column::Price: {
                 double price = 0;
@@ -162,6 +164,17 @@ public:
         const bool ok = insert_.isPrepared() && insert_.exec() && insert_.lastInsertId() > 0;
         insert_.finish();
         return ok;
+    }
+
+    // Whether writing the record adds a supplier or an order unit, which a
+    // failing product write must take back with it.
+    bool addsReference(const ImportRecord &record) const
+    {
+        if (!run_.oneSupplierForAll && mapping_.supplierField >= 0 && mapping_.supplierField < record.size()
+            && suppliers_.lastKeyOf(StoredImportText(record.at(mapping_.supplierField)).left(TextWidth)) < 0)
+            return true;
+        return mapping_.unitsField >= 0 && mapping_.unitsField < record.size()
+            && !units_.contains(StoredImportText(record.at(mapping_.unitsField)));
     }
 
 private:
@@ -203,6 +216,7 @@ private:
     const TProductImportRun &run_;
     QSqlDatabase db_;
     RunColumns mapping_;
+    QStringList names_;
     Query insert_;
     QChar separator_;
     QString currency_;
@@ -412,11 +426,18 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
                     result.leftOut.append({run.recordLines.value(next, next + 1), refused});
                     continue;
                 }
-                // A record's own scope undoes the supplier or unit it added
-                // when its product cannot be written, and the records before
-                // it in the batch are kept.
-                TransactionScope record(db);
-                if (record.begun() && writer.write(records.at(next)) && record.commit())
+                // A record that adds a supplier or unit has a scope of its
+                // own, which undoes them when its product cannot be written;
+                // any other record writes one row, which fails whole. The
+                // records before it in the batch are kept.
+                bool stored = false;
+                if (writer.addsReference(records.at(next))) {
+                    TransactionScope record(db);
+                    stored = record.begun() && writer.write(records.at(next)) && record.commit();
+                } else {
+                    stored = writer.write(records.at(next));
+                }
+                if (stored)
                     ++written;
                 else
                     failed = next + 1;

@@ -74,7 +74,7 @@ struct TProductImportRun {
     bool oneSupplierForAll = false;
     int supplierID = 0;
     // Records written per transaction.
-    int batchSize = 100;
+    int batchSize = ImportBatchRows;
     // Told before each record: its number k (from 1) and the record count.
     std::function<void(int k, int count)> progress;
     // The decimal mark of the file's prices; none given means the program's.

@@ -8,7 +8,9 @@
 #include "reference/supplierrows.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -100,6 +102,8 @@ public:
     RecordWriter(const MappedFields &mapped, const QLocale &locale, const QSqlDatabase &db)
         : mapped_(mapped), locale_(locale), db_(db)
     {
+        for (qsizetype i = 0; i < mapped_.targets.size(); ++i)
+            names_ << QStringLiteral(":v%1").arg(i);
     }
 
     // The new row's key; 0 when it could not be written. company receives the
@@ -114,22 +118,22 @@ public:
                 ? std::optional<QVariant>(SupplierImportValue(target, record.at(field), locale_))
                 : missingFieldValue(target);
             if (value)
-                values.append({target, QStringLiteral(":v%1").arg(i), *value});
+                values.append({target, names_.at(i), *value});
         }
         company = storedCompany(values);
-        if (values.isEmpty()) {
-            Query q(db_, QStringLiteral("insert into Customers default values"));
-            return q.exec() ? q.lastInsertId() : 0;
-        }
         QStringList columns;
         QStringList names;
         for (const ColumnValue &v : values) {
             columns << v.target;
             names << v.name;
         }
-        Query q(db_, QStringLiteral("insert into Customers (%1) values (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
-        return run(q, values) ? q.lastInsertId() : 0;
+        Query &q = statement(values.isEmpty()
+                                 ? QStringLiteral("insert into Customers default values")
+                                 : QStringLiteral("insert into Customers (%1) values (%2)")
+                                       .arg(columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+        const qint64 key = run(q, values) ? q.lastInsertId() : 0;
+        q.finish();
+        return key;
     }
 
     // Leaves the columns the record has no field for as they are. company
@@ -143,15 +147,18 @@ public:
             if (field >= record.size())
                 continue;
             const QString &target = mapped_.targets.at(i);
-            values.append({target, QStringLiteral(":v%1").arg(i), SupplierImportValue(target, record.at(field), locale_)});
+            values.append({target, names_.at(i), SupplierImportValue(target, record.at(field), locale_)});
             sets << target + QStringLiteral(" = ") + values.constLast().name;
         }
         company = storedCompany(values);
         if (values.isEmpty())
             return true;
-        Query q(db_, QStringLiteral("update Customers set %1 where SupplierID = :id").arg(sets.join(QStringLiteral(", "))));
+        Query &q =
+            statement(QStringLiteral("update Customers set %1 where SupplierID = :id").arg(sets.join(QStringLiteral(", "))));
         q.bind(QStringLiteral(":id"), supplierID);
-        return run(q, values);
+        const bool ok = run(q, values);
+        q.finish();
+        return ok;
     }
 
 private:
@@ -176,9 +183,21 @@ private:
         return q.isPrepared() && q.exec();
     }
 
+    // A file's records nearly all fill the same columns: each statement is
+    // prepared once for the run, not once per record.
+    Query &statement(const QString &sql)
+    {
+        auto found = statements_.find(sql);
+        if (found == statements_.end())
+            found = statements_.emplace(sql, std::make_unique<Query>(db_, sql)).first;
+        return *found->second;
+    }
+
     const MappedFields &mapped_;
     QLocale locale_;
     QSqlDatabase db_;
+    QStringList names_;
+    std::unordered_map<QString, std::unique_ptr<Query>> statements_;
 };
 
 bool confirmLargeImport(int count)
@@ -337,14 +356,34 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
     bool alwaysReplace = false;
     bool alwaysCreateNew = false;
     ImportBatches batches(db, options.batchSize);
-    auto failAt = [&](int i) {
-        // What was written before the failing record stays.
-        batches.end();
+    // The open batch: its first record and what it wrote, none of which is
+    // stored when it cannot be committed.
+    int batchFirst = 1;
+    int batchInserted = 0;
+    int batchUpdated = 0;
+    auto begin = [&](int i) {
+        if (!batches.isOpen()) {
+            batchFirst = i;
+            batchInserted = batchUpdated = 0;
+        }
+        return batches.begin();
+    };
+    auto stopAt = [&](int i) {
         result.outcome = SupplierImportOutcome::Failed;
         result.failedRecord = i;
         if (!refused.any())
             ShowInfoMessage(ImportFailedMessage(i));
         return result;
+    };
+    // The open batch was not committed: the run stopped at its first record.
+    auto lostBatch = [&] {
+        result.inserted -= batchInserted;
+        result.updated -= batchUpdated;
+        return stopAt(batchFirst);
+    };
+    auto failAt = [&](int i) {
+        // What was written before the failing record stays, once committed.
+        return batches.end() ? stopAt(i) : lostBatch();
     };
     for (int i = 1; i <= count; ++i) {
         if (hooks.progress)
@@ -354,7 +393,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             result.leftOut.append({options.recordLines.value(i - 1, i), EmptyRecordReason()});
             continue;
         }
-        if (!batches.begin())
+        if (!begin(i))
             return failAt(i);
         const QString company = StoredImportText(recordField(record, mapped.fieldOf(CompanyName)));
         int supplierID = -1;
@@ -370,7 +409,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             } else if (supplierID >= 0) {
                 // The question is asked with no transaction open.
                 if (!batches.end())
-                    return failAt(i);
+                    return lostBatch();
                 const DuplicateSupplier duplicate{
                     company,
                     contact,
@@ -381,7 +420,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                 };
                 decision = DuplicateDecision(hooks.askDuplicate ? hooks.askDuplicate(duplicate) : DuplicateSkip,
                                              alwaysReplace, alwaysCreateNew);
-                if (!batches.begin())
+                if (!begin(i))
                     return failAt(i);
             }
         }
@@ -392,6 +431,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
             if (!written.isNull())
                 companies.set(written, supplierID);
             ++result.updated;
+            ++batchUpdated;
         } else if (decision == DuplicateCreateNew) {
             QString written;
             const qint64 added = writer.insert(record, written);
@@ -399,14 +439,15 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                 return failAt(i);
             companies.set(written, added);
             ++result.inserted;
+            ++batchInserted;
         } else {
             ++result.skipped;
         }
         if (!batches.written())
-            return failAt(i);
+            return lostBatch();
     }
     if (!batches.end())
-        return failAt(count);
+        return lostBatch();
     return result;
 }
 

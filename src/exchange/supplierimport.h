@@ -81,7 +81,7 @@ struct SupplierImportHooks {
 struct SupplierImportOptions {
     QLocale locale;
     // Records written per transaction.
-    int batchSize = 100;
+    int batchSize = ImportBatchRows;
     // The file line each record begins on, to name a record left out; the
     // record's number when none is given.
     QList<int> recordLines;
@@ -110,7 +110,9 @@ inline constexpr int LargeSupplierImport = 1000;
 // company when the user says so; a record whose fields are all empty writes
 // nothing. Asks first when there are more than
 // LargeSupplierImport records; tells the user when that is refused or a write
-// fails (with the record's number). The records written before a failure stay.
+// fails (with the record's number). The records written before a failure stay;
+// when a batch cannot be committed, none of it is stored and the run is said
+// to stop at its first record.
 SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, const MappedFields &mapped,
                                            const SupplierImportHooks &hooks,
                                            const SupplierImportOptions &options = SupplierImportOptions(),

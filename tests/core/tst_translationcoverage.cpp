@@ -43,6 +43,7 @@ const TextHelper Helpers[] = {
     {"action", 0, "reference/forms/manageactivities.cpp"},
     {"hideRefused", 0},
     {"commandKeys", 3},
+    {"tellProgress", 0, "exchange/forms/"},
     {"userForRightsCheck", 0, "core/users/usersession.cpp"},
     {"withHint", 0, "documents/mail/mailaccounts.cpp"},
     // The main window's command table.

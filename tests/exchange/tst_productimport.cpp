@@ -11,8 +11,11 @@
 #include "support/testdb.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -110,7 +113,10 @@ private slots:
     void hostileTextStoredAsText();
     void currencyAskedOncePerRun();
     void shortRecords();
+    void failureKeepsEarlierRecords_data();
     void failureKeepsEarlierRecords();
+    void moreRecordsThanABatchStoredOnce();
+    void batchNotCommittedNamesItsFirstRecord();
     void rsFileThroughTheReader();
 
 private:
@@ -496,32 +502,104 @@ void TstProductImport::shortRecords()
     QVERIFY(messages_->messages.isEmpty());
 }
 
+void TstProductImport::failureKeepsEarlierRecords_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QString>("badSupplier");
+    QTest::addRow("adding its supplier, in the second batch of 100") << 100 << 250 << 180 << "Only Bad Ltd";
+    QTest::addRow("of a known supplier, in the second batch of a run")
+        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd";
+}
+
 void TstProductImport::failureKeepsEarlierRecords()
 {
+    QFETCH(int, batchSize);
+    QFETCH(int, total);
+    QFETCH(int, bad);
+    QFETCH(QString, badSupplier);
     exec("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
          "begin select raise(abort, 'refused'); end");
     TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
-    run.batchSize = 100;
+    run.batchSize = batchSize;
     int lastProgress = 0;
     run.progress = [&](int k, int) { lastProgress = k; };
     QList<ImportRecord> records;
-    for (int i = 1; i <= 250; ++i)
-        records.append(QStringList{i == 180 ? QStringLiteral("BAD") : QStringLiteral("G-%1").arg(i), "Part",
-                        i == 180 ? QStringLiteral("Only Bad Ltd") : QStringLiteral("Good Ltd")});
+    for (int i = 1; i <= total; ++i)
+        records.append(QStringList{i == bad ? QStringLiteral("BAD") : QStringLiteral("G-%1").arg(i), "Part",
+                                   i == bad ? badSupplier : QStringLiteral("Good Ltd")});
 
     const TProductImportResult result = ImportProducts(records, run);
     QVERIFY(!result.completed);
-    QCOMPARE(result.failedRecord, 180);
-    QCOMPARE(result.written, 179);
-    QCOMPARE(lastProgress, 180);
-    QCOMPARE(count("Products"), TestDb::Sample::ProductCount + 179);
-    QCOMPARE(importedProducts("OrderCode").last(), QStringLiteral("G-179"));
-    // The failing record's new supplier went with it.
+    QCOMPARE(result.failedRecord, bad);
+    QCOMPARE(result.written, bad - 1);
+    QCOMPARE(lastProgress, bad);
+    QCOMPARE(count("Products"), TestDb::Sample::ProductCount + bad - 1);
+    QCOMPARE(importedProducts("OrderCode").last(), QStringLiteral("G-%1").arg(bad - 1));
+    // A new supplier of the failing record went with it.
     QCOMPARE(texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
              QStringList{"Good Ltd"});
     QCOMPARE(messages_->texts(),
-             QStringList{ImportFailed + "\r\n\r\nThe import stopped at record 180; the records before it have been "
-                                        "stored."});
+             QStringList{ImportFailed + QStringLiteral("\r\n\r\nThe import stopped at record %1; the records before "
+                                                       "it have been stored.")
+                                            .arg(bad)});
+}
+
+void TstProductImport::moreRecordsThanABatchStoredOnce()
+{
+    // Two whole batches and one record more, with the run's own batch size.
+    const TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+    QList<ImportRecord> records;
+    QStringList expected;
+    for (int i = 1; i <= 2 * ImportBatchRows + 1; ++i) {
+        records.append(QStringList{QStringLiteral("B-%1").arg(i), "Part", QStringLiteral("Batch Ltd %1").arg(i % 3)});
+        expected << records.constLast().constFirst();
+    }
+    const TProductImportResult result = ImportProducts(records, run);
+    QVERIFY(result.completed);
+    QCOMPARE(result.written, records.size());
+    QCOMPARE(importedProducts("OrderCode"), expected);
+    QCOMPARE(texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Batch Ltd 1", "Batch Ltd 2", "Batch Ltd 0"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::batchNotCommittedNamesItsFirstRecord()
+{
+    // Another computer is reading the file as the second batch is to be
+    // committed, and this connection waits for no one: the commit fails and
+    // nothing of that batch is stored.
+    exec("PRAGMA busy_timeout = 0");
+    const QString reader = QStringLiteral("otherComputer");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+        other.setDatabaseName(db().databaseName());
+        QVERIFY(other.open());
+        std::optional<QSqlQuery> reading;
+        TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+        run.batchSize = 3;
+        run.progress = [&](int k, int) {
+            if (k == 4 && !reading) {
+                reading.emplace(other);
+                reading->exec(QStringLiteral("select OrderCode from Products"));
+                reading->next();
+            }
+        };
+        QList<ImportRecord> records;
+        for (int i = 1; i <= 7; ++i)
+            records.append(QStringList{QStringLiteral("N-%1").arg(i), "Part", "Good Ltd"});
+        const TProductImportResult result = ImportProducts(records, run);
+        QVERIFY(reading && reading->isActive());
+        reading.reset();
+        QVERIFY(!result.completed);
+        QCOMPARE(result.failedRecord, 4);
+        QCOMPARE(result.written, 3);
+    }
+    QSqlDatabase::removeDatabase(reader);
+    QCOMPARE(importedProducts("OrderCode"), (QStringList{"N-1", "N-2", "N-3"}));
+    QCOMPARE(messages_->texts(),
+             QStringList{ImportFailed + "\r\n\r\nThe import stopped at record 4; the records before it have been stored."});
 }
 
 void TstProductImport::rsFileThroughTheReader()

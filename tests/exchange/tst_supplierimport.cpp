@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,7 +93,10 @@ private slots:
     void updateChangesOnlyMappedColumns();
     void largeImportAsksFirst_data();
     void largeImportAsksFirst();
+    void failureKeepsEarlierRecords_data();
     void failureKeepsEarlierRecords();
+    void moreRecordsThanABatchStoredOnce();
+    void batchNotCommittedNamesItsFirstRecord();
     void emptyRecordsWriteNothing();
     void spreadsheetStoredAsWritten();
     void startRowCountsRecords();
@@ -406,21 +410,101 @@ void TstSupplierImport::largeImportAsksFirst()
     QCOMPARE(messages_->texts(), expected);
 }
 
+void TstSupplierImport::failureKeepsEarlierRecords_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bad");
+    // The record before the bad one is in the failing batch: it stays all
+    // the same.
+    QTest::addRow("batches of two") << 2 << 5 << 4;
+    QTest::addRow("in the second batch of a run") << ImportBatchRows << ImportBatchRows + 10 << ImportBatchRows + 3;
+}
+
 void TstSupplierImport::failureKeepsEarlierRecords()
 {
+    QFETCH(int, batchSize);
+    QFETCH(int, count);
+    QFETCH(int, bad);
     DbRows::exec(QStringLiteral("create trigger RefuseBad before insert on Customers when NEW.CompanyName = 'Bad' "
                                 "begin select raise(abort, 'refused'); end"));
-    const QList<ImportRecord> records = {{"A1", "x", ""}, {"A2", "x", ""}, {"A3", "x", ""},
-                                         {"Bad", "x", ""}, {"A5", "x", ""}};
-    const SupplierImportResult result = run(records, Basic, {}, 2);
+    QList<ImportRecord> records;
+    QStringList stored;
+    for (int i = 1; i <= count; ++i) {
+        records.append({i == bad ? QStringLiteral("Bad") : QStringLiteral("A%1").arg(i), "x", ""});
+        if (i < bad)
+            stored << records.constLast().constFirst();
+    }
+    messages_->answers = {mrYes};
+    const SupplierImportResult result = run(records, Basic, {}, batchSize);
     QCOMPARE(result.outcome, SupplierImportOutcome::Failed);
-    QCOMPARE(result.failedRecord, 4);
-    // The third record was in the failing batch: it stays all the same.
+    QCOMPARE(result.failedRecord, bad);
+    QCOMPARE(result.inserted, bad - 1);
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), stored);
+    QCOMPARE(messages_->texts().constLast(),
+             QStringLiteral("An error occurred while importing your information.  The import process will now end.\r\n\r\n"
+                            "The import stopped at record %1; the records before it have been stored.")
+                 .arg(bad));
+    // Nothing is left open.
+    QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
+}
+
+void TstSupplierImport::moreRecordsThanABatchStoredOnce()
+{
+    // Two whole batches and one record more, with the run's own batch size.
+    QList<ImportRecord> records;
+    QStringList expected;
+    for (int i = 1; i <= 2 * ImportBatchRows + 1; ++i) {
+        records.append({QStringLiteral("Batch Supplier %1").arg(i), "Ann", ""});
+        expected << records.constLast().constFirst();
+    }
+    messages_->answers = {mrYes};
+    SupplierImportOptions options;
+    options.locale = QLocale::c();
+    const SupplierImportResult result = ImportSupplierRecords(records, Basic, {}, options);
+    QCOMPARE(result.outcome, SupplierImportOutcome::Imported);
+    QCOMPARE(result.inserted, records.size());
+    QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), expected);
+    QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
+}
+
+void TstSupplierImport::batchNotCommittedNamesItsFirstRecord()
+{
+    // Another computer is reading the file as the second batch is to be
+    // committed, and this connection waits for no one: the commit fails and
+    // nothing of that batch is stored.
+    DbRows::exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const QString reader = QStringLiteral("otherComputer");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), reader);
+        other.setDatabaseName(db_->path());
+        QVERIFY(other.open());
+        std::optional<QSqlQuery> reading;
+        SupplierImportHooks hooks;
+        hooks.progress = [&](int i, int) {
+            if (i == 4 && !reading) {
+                reading.emplace(other);
+                reading->exec(QStringLiteral("select CompanyName from Customers"));
+                reading->next();
+            }
+        };
+        SupplierImportOptions options;
+        options.batchSize = 3;
+        QList<ImportRecord> records;
+        for (int i = 1; i <= 7; ++i)
+            records.append({QStringLiteral("A%1").arg(i), "x", ""});
+        const SupplierImportResult result = ImportSupplierRecords(records, Basic, hooks, options);
+        QVERIFY(reading && reading->isActive());
+        reading.reset();
+        QCOMPARE(result.outcome, SupplierImportOutcome::Failed);
+        QCOMPARE(result.failedRecord, 4);
+        QCOMPARE(result.inserted, 3);
+    }
+    QSqlDatabase::removeDatabase(reader);
     QCOMPARE(companies().mid(TestDb::Sample::SupplierCount), (QStringList{"A1", "A2", "A3"}));
     QCOMPARE(messages_->texts(),
              QStringList{"An error occurred while importing your information.  The import process will now end.\r\n\r\n"
                          "The import stopped at record 4; the records before it have been stored."});
-    // Nothing is left open.
     QVERIFY(TestDb::writeFromAnotherConnection(db_->path()));
 }
 

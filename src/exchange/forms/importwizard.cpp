@@ -552,9 +552,10 @@ void TImportWizard::importClick()
         return;
     }
     // The rows above the start row are records of the file, as the preview
-    // showed them: a field over several lines is one row.
+    // showed them: a field over several lines is one row. Each line goes
+    // once its record is read.
     ImportParseReport report;
-    QList<ImportRecord> records = splitLines(lines, &report);
+    QList<ImportRecord> records = splitLines(std::move(lines), &report);
     TakeImportRows(records, report, startRow_, titles_);
     TDelimitedReader(readerOptions(std::max(source(), 0))).ApplyWidthRule(records, &report);
     importing_ = true;
@@ -563,19 +564,15 @@ void TImportWizard::importClick()
     btnCancel->setEnabled(true);
 }
 
-QList<ImportRecord> TImportWizard::splitLines(const QStringList &lines, ImportParseReport *report)
+QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseReport *report)
 {
     TDelimitedReader reader(readerOptions(std::max(source(), 0)));
     prgImport->setRange(0, std::max<int>(lines.size(), 1));
     prgImport->setValue(0);
+    progressShown_.invalidate();
     QApplication::processEvents();
-    reader.progress = [this](int k, int lineCount) {
-        prgImport->setMaximum(std::max(lineCount, 1));
-        prgImport->setValue(std::min(k, prgImport->maximum()));
-        setProgressText(text("Line %1 of %2").arg(k).arg(lineCount));
-        QApplication::processEvents();
-    };
-    return reader.SplitImportRecords(lines, report);
+    reader.progress = [this](int k, int lineCount) { tellProgress("Line %1 of %2", k, lineCount); };
+    return reader.SplitImportRecords(std::move(lines), report);
 }
 
 bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
@@ -597,6 +594,20 @@ bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
 void TImportWizard::setProgressText(const QString &text)
 {
     lblImportingRecordProgress->setText(text);
+}
+
+void TImportWizard::tellProgress(const char *caption, int k, int count)
+{
+    constexpr qint64 Interval = 200; // ms
+    if (k < count && progressShown_.isValid() && progressShown_.elapsed() < Interval)
+        return;
+    progressShown_.start();
+    const int maximum = std::max(count, 1);
+    if (prgImport->maximum() != maximum)
+        prgImport->setRange(0, maximum);
+    prgImport->setValue(std::min(k, maximum));
+    setProgressText(TranslateText(QString::fromUtf8(caption)).arg(k).arg(count));
+    QApplication::processEvents();
 }
 
 void TImportWizard::importEnded(bool done)

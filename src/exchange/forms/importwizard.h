@@ -4,6 +4,7 @@
 #include "exchange/importmapping.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
@@ -132,8 +133,14 @@ protected:
 
     // The reader's records of the lines, as the file has them (no width rule
     // yet), "Line k of N" on the progress label.
-    QList<ImportRecord> splitLines(const QStringList &lines, ImportParseReport *report = nullptr);
+    QList<ImportRecord> splitLines(QStringList lines, ImportParseReport *report = nullptr);
     void setProgressText(const QString &text);
+    // The bar at k of count and the label's text (one of "Line %1 of %2" and
+    // "Record %1 of %2") with k and count, shown a few times a second rather
+    // than for every record: each change lays the label out again, repaints
+    // and is announced to a screen reader. The last one (k == count) always
+    // shows.
+    void tellProgress(const char *caption, int k, int count);
     // Shows the import's end: "Finish" enabled; with done, the bar full and
     // the completion label shown.
     void importEnded(bool done);
@@ -157,6 +164,7 @@ private:
     QStringList targets_;
     QList<ImportRecord> records_;
     bool importing_ = false;
+    QElapsedTimer progressShown_;
 };
 
 // The title a file column gets without a title row.

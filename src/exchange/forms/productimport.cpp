@@ -186,11 +186,7 @@ void TfrmProductsImport::importRecords(QList<ImportRecord> records, const Import
     run.supplierID = chosen >= 0 && chosen < suppliers_.size() ? suppliers_.at(chosen).SupplierID : 0;
     run.decimalSeparator = ProductImportDecimalMark(chosenSource());
     run.recordLines = report.recordLines;
-    run.progress = [this](int i, int count) {
-        prgImport->setValue(std::min(i, prgImport->maximum()));
-        setProgressText(text("Record %1 of %2").arg(i).arg(count));
-        QApplication::processEvents();
-    };
+    run.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
     const TProductImportResult result = ImportProducts(records, run);
     wroteAny_ = wroteAny_ || result.written > 0;
     importEnded(result.completed);

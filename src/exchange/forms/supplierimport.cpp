@@ -73,11 +73,7 @@ void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const Import
     prgImport->setRange(0, std::max<int>(records.size(), 1));
     prgImport->setValue(0);
     SupplierImportHooks hooks;
-    hooks.progress = [this](int i, int count) {
-        prgImport->setValue(std::min(i, prgImport->maximum()));
-        setProgressText(text("Record %1 of %2").arg(i).arg(count));
-        QApplication::processEvents();
-    };
+    hooks.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
     hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
     SupplierImportOptions options;
     options.locale = numberLocale;
