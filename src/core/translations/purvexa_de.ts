@@ -8641,5 +8641,9 @@ Vielen Dank.</translation>
         <translation>Die Sicherungskopie liegt hier:
 %1</translation>
     </message>
+    <message>
+        <source>More Commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
 </context>
 </TS>

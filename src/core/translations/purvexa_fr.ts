@@ -8637,5 +8637,9 @@ Merci.</translation>
         <translation>La copie de sauvegarde se trouve ici :
 %1</translation>
     </message>
+    <message>
+        <source>More Commands</source>
+        <translation>Autres commandes</translation>
+    </message>
 </context>
 </TS>
