@@ -22,6 +22,7 @@
 #include "reference/forms/supplierpane.h"
 #include "reference/referencerows.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +91,12 @@ void TfrmMainKavelundPurvexa::buildPanels()
     header->addWidget(imgTopEmail);
     header->addWidget(btnEmailSelect, 0, Qt::AlignBottom);
     header->addStretch();
+    // An open archive says so here, where there is room in every language.
+    btnArchivedDatabase = named(new QToolButton(central), QStringLiteral("btnArchivedDatabase"));
+    btnArchivedDatabase->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    btnArchivedDatabase->setAutoRaise(true);
+    btnArchivedDatabase->hide();
+    header->addWidget(btnArchivedDatabase);
     header->addWidget(lblDatabaseConnection);
     header->addSpacing(16);
     header->addWidget(lblCurrentDay);
@@ -109,7 +116,11 @@ void TfrmMainKavelundPurvexa::buildPanels()
     // wide as they are in the chosen language.
     OrderTreeTabs->setElideMode(Qt::ElideNone);
     OrderTreeTabs->setUsesScrollButtons(false);
+    // Two rows of commands: one row would be wider than the list needs to be.
     tbOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersList"));
+    tbOrdersListSort = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbOrdersListSort"));
+    for (QToolBar *bar : {tbOrdersList, tbOrdersListSort})
+        bar->setIconSize(QSize(16, 16));
     tbSearchOrdersList = named(new QToolBar(panPurchaseOrderTree), QStringLiteral("tbSearchOrdersList"));
     txtSearchTerm = named(new QLineEdit(tbSearchOrdersList), QStringLiteral("txtSearchTerm"));
     tbSearchOrdersList->addWidget(txtSearchTerm);
@@ -124,6 +135,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
     panDatabaseLoading->hide();
     left->addWidget(OrderTreeTabs);
     left->addWidget(tbOrdersList);
+    left->addWidget(tbOrdersListSort);
     left->addWidget(tbSearchOrdersList);
     left->addWidget(treePurchaseOrders, 1);
     left->addWidget(panDatabaseLoading);
@@ -135,6 +147,8 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcOrderSummary = named(new QTabWidget(middle), QStringLiteral("pgcOrderSummary"));
     tabOrderSummary = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSummary"));
     auto *summaryLayout = new QVBoxLayout(tabOrderSummary);
+    // The panel keeps its own margins.
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
     summaryPanel_ = new TOrderSummaryPanel(*this, tabOrderSummary);
     summaryLayout->addWidget(summaryPanel_, 1);
     connect(summaryPanel_, &TOrderSummaryPanel::captionChanged, this,
@@ -173,8 +187,12 @@ void TfrmMainKavelundPurvexa::buildPanels()
     treeContactList = supplierPane_->treeContactList;
     cl->addWidget(supplierPane_);
     pgcInfo->addTab(tabCustomerList, QStringLiteral("Suppliers"));
-    connect(supplierPane_, &TSupplierPane::captionChanged, this,
-            [this](const QString &caption) { pgcInfo->setTabText(pgcInfo->indexOf(tabCustomerList), caption); });
+    connect(supplierPane_, &TSupplierPane::captionChanged, this, [this](const QString &caption) {
+        pgcInfo->setTabText(pgcInfo->indexOf(tabCustomerList), caption);
+        // The count in the caption widens its tab.
+        if (panesFollowWindow_ && pgcInfo->isVisible())
+            sizePanes();
+    });
     auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
     auto *al = new QVBoxLayout(tabAllEmails);
     sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
@@ -197,27 +215,40 @@ void TfrmMainKavelundPurvexa::buildPanels()
         grid->verticalHeader()->hide();
     }
 
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 3);
-    split->setStretchFactor(2, 2);
-    // The panels' own size hints would leave the order list a narrow strip.
-    // On a 1280 wide screen the summary needs room for its dates and the
-    // right pane for its five tabs; a wider window gives the rest to the
-    // order list and the summary.
-    split->setSizes({240, 484, 520});
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setStretchFactor(2, 0);
+    split->installEventFilter(this);
+    connect(split, &QSplitter::splitterMoved, this, [this] { panesFollowWindow_ = false; });
     setCentralWidget(central);
-
 }
 
 void TfrmMainKavelundPurvexa::sizePanes()
 {
-    // The side panes as wide as their tabs need in the chosen language; the
-    // summary takes the rest.
     auto *split = findChild<QSplitter *>(QStringLiteral("splMain"));
-    const int left = qMax(240, panPurchaseOrderTree->minimumSizeHint().width());
+    const int room = split->width() - 2 * split->handleWidth();
+    // The right pane as wide as its five tabs in the chosen language.
     const int frame = pgcInfo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int right = qMax(520, pgcInfo->tabBar()->sizeHint().width() + 2 * frame);
-    split->setSizes({left, 1244 - left - right, right});
+    const int right = pgcInfo->tabBar()->sizeHint().width() + 2 * frame;
+    // The order list as wide as its bars and tabs, and wide enough for an
+    // order's name and an item's line beside their pictures.
+    int leftLeast = panPurchaseOrderTree->minimumSizeHint().width();
+    for (const QToolBar *bar : {tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
+        leftLeast = qMax(leftLeast, bar->sizeHint().width());
+    const int middleLeast = split->widget(1)->minimumSizeHint().width();
+    int left = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(160));
+    // A narrow window takes from the list before the summary's captions;
+    // a wide one gives the rest to the summary and its chart.
+    left = qMax(leftLeast, qMin(left, room - right - middleLeast));
+    split->setSizes({left, room - left - right, right});
+}
+
+bool TfrmMainKavelundPurvexa::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && panesFollowWindow_ && watched->objectName() == QLatin1String("splMain"))
+        sizePanes();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMainKavelundPurvexa::buildOrderTree()

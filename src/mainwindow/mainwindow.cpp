@@ -130,7 +130,6 @@ void TfrmMainKavelundPurvexa::FormCreate()
     // The window is built from English texts; now that the language is
     // known they are translated, keeping the English for a later change.
     TranslateForm(this);
-    sizePanes();
     debugCheckpoint(5);
     OptionsStartPage = 0;
     ChartsReady = false;
@@ -615,6 +614,9 @@ void TfrmMainKavelundPurvexa::buildCommands()
     auto *toolbar = addToolBar(QStringLiteral("Orders"));
     toolbar->setObjectName(QStringLiteral("tbMain"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small pictures: with large ones the German and French captions would
+    // not fit a 1280 pixel wide screen.
+    toolbar->setIconSize(QSize(16, 16));
     // Each entry's picture: the desktop theme's, else the style's own.
     static const QHash<QString, std::pair<const char *, QStyle::StandardPixmap>> pictures = {
         {QStringLiteral("tbiMenuNewOrder"), {"document-new", QStyle::SP_FileIcon}},
@@ -636,7 +638,10 @@ void TfrmMainKavelundPurvexa::buildCommands()
             continue;
         }
         QAction *a = addCommand(c, this);
-        toolbar->addAction(a);
+        // The archive's indicator sits in the header, beside the database's
+        // place: the toolbar has no room left for it in every language.
+        if (QLatin1String(c.name) != QLatin1String("tbiArchivedDatabaseOpen"))
+            toolbar->addAction(a);
         const auto picture = pictures.value(QLatin1String(c.name), {"", QStyle::SP_FileIcon});
         a->setIcon(FormParts::themeIcon(this, picture.first, picture.second));
         // Drop-down buttons show a menu of the window.
@@ -666,25 +671,39 @@ void TfrmMainKavelundPurvexa::buildCommands()
     archiveItem->setFont(bold);
     // A close that was not confirmed leaves it ticked.
     connect(archiveItem, &QAction::triggered, this, [this, archiveItem] { archiveItem->setChecked(ArchiveMode); });
+    btnArchivedDatabase->setDefaultAction(archiveItem);
+    btnArchivedDatabase->setFont(archiveItem->font());
+    connect(archiveItem, &QAction::visibleChanged, btnArchivedDatabase,
+            [this, archiveItem] { btnArchivedDatabase->setVisible(archiveItem->isVisible()); });
 
+    // The filters on the first row, sorting and the samples on the second.
+    QToolBar *row = tbOrdersList;
     for (const MainCommand &c : OrderListToolbarCommands()) {
-        if (c.kind == MainCommand::Separator)
-            tbOrdersList->addSeparator();
-        else if (c.kind == MainCommand::Submenu)
-            tbOrdersList->addAction(menus_.value(QLatin1String(c.name))->menuAction());
-        else if (c.kind == MainCommand::Item && commands_.contains(QLatin1String(c.name))
-                 && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name))))
-            tbOrdersList->addAction(commands_.value(QLatin1String(c.name)));
+        if (c.kind == MainCommand::Separator) {
+            if (row == tbOrdersList)
+                row = tbOrdersListSort;
+            else
+                row->addSeparator();
+        } else if (c.kind == MainCommand::Submenu) {
+            row->addAction(menus_.value(QLatin1String(c.name))->menuAction());
+        } else if (c.kind == MainCommand::Item && commands_.contains(QLatin1String(c.name))
+                   && !menus_.value(QStringLiteral("tbsMenuSort"))->actions().contains(commands_.value(QLatin1String(c.name)))) {
+            row->addAction(commands_.value(QLatin1String(c.name)));
+        }
     }
     QAction *sortMenu = menus_.value(QStringLiteral("tbsMenuSort"))->menuAction();
-    if (auto *b = qobject_cast<QToolButton *>(tbOrdersList->widgetForAction(sortMenu)))
+    if (auto *b = qobject_cast<QToolButton *>(tbOrdersListSort->widgetForAction(sortMenu)))
         b->setPopupMode(QToolButton::InstantPopup);
     FormParts::showPictures(tbOrdersList, {
         {command(QStringLiteral("tbiShowCompletedOrders")), "view-filter", QStyle::SP_DialogApplyButton},
         {command(QStringLiteral("tbiShowCancelledOrders")), "process-stop", QStyle::SP_DialogCancelButton},
+    });
+    FormParts::showPictures(tbOrdersListSort, {
         {sortMenu, "view-sort-ascending", QStyle::SP_ArrowDown},
         {command(QStringLiteral("tbiShowSampleOrders")), "folder-templates", QStyle::SP_DirIcon},
     });
+    for (QToolBar *bar : {toolbar, tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
+        FormParts::nameToolbarOverflow(bar);
 
     buildOrderTree();
     webUpdateHost_ = std::make_unique<ProgramWebUpdateHost>(*this);
@@ -781,7 +800,8 @@ void TfrmMainKavelundPurvexa::EnableCommands(bool enabled)
     refreshCommandStates();
     for (QWidget *w : {static_cast<QWidget *>(edTasks), static_cast<QWidget *>(treeTasklist),
                        static_cast<QWidget *>(treeContactList), static_cast<QWidget *>(OrderTreeTabs),
-                       static_cast<QWidget *>(tbOrdersList), static_cast<QWidget *>(tbSearchOrdersList),
+                       static_cast<QWidget *>(tbOrdersList), static_cast<QWidget *>(tbOrdersListSort),
+                       static_cast<QWidget *>(tbSearchOrdersList),
                        static_cast<QWidget *>(pgcInfo), static_cast<QWidget *>(pgcOrderSummary)})
         w->setEnabled(enabled);
 }

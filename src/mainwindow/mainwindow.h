@@ -204,6 +204,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -211,6 +212,9 @@ private:
     void FormClose();
     void buildPanels();
     void sizePanes();
+    // The panes take the widths sizePanes gives them whenever the window's
+    // width changes, until the user moves a divider.
+    bool panesFollowWindow_ = true;
     void buildTimers();
     void buildCommands();
     void installCommands();
@@ -306,7 +310,11 @@ private:
     QTableWidget *sgrdOrderSentEmailLog = nullptr;
     QTableWidget *sgrdAllSentEmailLog = nullptr;
     QToolBar *tbOrdersList = nullptr;
+    // The order list's second row of commands: sorting and the samples.
+    QToolBar *tbOrdersListSort = nullptr;
     QToolBar *tbSearchOrdersList = nullptr;
+    // Shows tbiArchivedDatabaseOpen beside the database's place.
+    QToolButton *btnArchivedDatabase = nullptr;
 
     QTimer *tmrLoadOrders = nullptr;
     QTimer *tmrTodayUpdate = nullptr;

@@ -1,10 +1,14 @@
 // The program's windows on a small screen (1280 x 720), in English and in the
 // longer German and French: each opens at a size that fits it and cannot be
-// squeezed beyond it, with its captions (buttons, labels, tabs) whole; the
-// main window and the options' page trees show their texts whole, a value
-// too long for its room ends in "..." with the whole text in its tool tip,
-// the report preview opens at a zoom where its body text is readable, and
-// every toolbar entry shows a picture beside its text.
+// squeezed beyond it, with its captions (buttons, labels, tabs, column
+// headers) whole; the main window and the options' page trees show their
+// texts whole, a value too long for its room ends in "..." with the whole
+// text in its tool tip, the report preview opens at a zoom where its body
+// text is readable, and every toolbar entry shows a picture beside its text.
+// On the 1280 x 800 screen the tests run on, the maximised main window shows
+// every toolbar entry and tab whole and gives the order list its share, the
+// options' pages fit their frame at one size in every language, and a
+// desktop alert leaves the buttons of an open dialog free.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -36,7 +40,10 @@
 #include "orders/orderpdf.h"
 #include "orders/orderreferencedata.h"
 #include "orders/orderwizard.h"
+#include "orders/forms/followupdialogs.h"
+#include "orders/forms/ordertreeview.h"
 #include "platform/clock.h"
+#include "platform/forms/desktopalert.h"
 #include "platform/inifile.h"
 #include "reference/forms/addactivity.h"
 #include "reference/forms/managelookup.h"
@@ -54,10 +61,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -143,7 +156,10 @@ QStringList cutTabs(const QTabBar *bar)
 QStringList cutCaptions(const QWidget *window)
 {
     QStringList cut;
-    const auto narrow = [](const QWidget *w) { return w->width() < w->sizeHint().width(); };
+    // A caption that wraps needs its height at its width instead.
+    const auto narrow = [](const QWidget *w) {
+        return w->hasHeightForWidth() ? w->height() < w->heightForWidth(w->width()) : w->width() < w->sizeHint().width();
+    };
     const auto describeCut = [](const QWidget *w, const QString &text) {
         return QStringLiteral("%1 \"%2\" (%3 of %4 px)")
             .arg(w->objectName(), text)
@@ -162,6 +178,20 @@ QStringList cutCaptions(const QWidget *window)
     for (const QTabBar *bar : window->findChildren<QTabBar *>()) {
         if (bar->isVisible())
             cut << cutTabs(bar);
+    }
+    // A column's heading needs the room Qt gives it when sizing to contents.
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal)
+            continue;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString heading = header->model()->headerData(c, Qt::Horizontal).toString();
+            if (!header->isSectionHidden(c) && !heading.isEmpty() && header->sectionSize(c) > 0
+                && header->sectionSize(c) < header->sectionSizeHint(c))
+                cut << QStringLiteral("%1 column \"%2\" (%3 of %4 px)")
+                           .arg(header->parentWidget()->objectName(), heading)
+                           .arg(header->sectionSize(c))
+                           .arg(header->sectionSizeHint(c));
+        }
     }
     return cut;
 }
@@ -199,6 +229,13 @@ private slots:
     void mainWindowShowsItsTextsWhole();
     void optionsTreeShowsEveryPageTitleWhole_data();
     void optionsTreeShowsEveryPageTitleWhole();
+    void maximisedMainWindowShowsEveryEntryAndTab_data();
+    void maximisedMainWindowShowsEveryEntryAndTab();
+    void optionsPagesFitTheirFrame_data();
+    void optionsPagesFitTheirFrame();
+    void optionsKeepsItsSizeInEveryLanguage();
+    void desktopAlertLeavesTheDialogsButtonsFree_data();
+    void desktopAlertLeavesTheDialogsButtonsFree();
     void previewOpensAtAReadableZoom();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
 
@@ -281,6 +318,12 @@ Measured TstWindowFit::open(const QString &which)
         return measured<TfrmManageOrderTemplates>(nullptr);
     if (which == QLatin1String("users"))
         return measured<TfrmUserManager>(nullptr);
+    if (which == QLatin1String("check-off received items")) {
+        TfrmEditReceivedOrderItems items(nullptr);
+        if (!items.LoadReceivedItems(1))
+            return Measured{};
+        return measure(items);
+    }
     if (which == QLatin1String("new reminder"))
         return measured<TfrmAddActivity>(nullptr);
     if (which == QLatin1String("archive database"))
@@ -353,7 +396,8 @@ void TstWindowFit::windowFitsTheScreen_data()
     QTest::addColumn<QString>("which");
     addLanguageRows([](const char *language, int code) {
         for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
-                                  "order wizard step 4", "options", "report preview", "suppliers", "products",
+                                  "order wizard step 4", "options", "check-off received items", "report preview",
+                                  "suppliers", "products",
                                   "lookup list", "chart templates", "users", "reminders", "new reminder",
                                   "archive database", "record export", "supplier import", "product import",
                                   "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
@@ -384,8 +428,9 @@ void TstWindowFit::mainWindowShowsItsTextsWhole_data()
     // Whether every value fits whole; else a cut one holds it in its tool tip.
     QTest::addColumn<bool>("valuesWhole");
     addLanguageRows([](const char *language, int code) {
-        // The summary's dates with their days to go run longest in French.
-        QTest::addRow("%s", language) << code << (code != French);
+        // The order list's share of the width leaves the summary's dates
+        // with their days to go less than their whole length.
+        QTest::addRow("%s", language) << code << false;
     });
 }
 
@@ -471,6 +516,214 @@ void TstWindowFit::optionsTreeShowsEveryPageTitleWhole()
     QCOMPARE(trees, 3);
 }
 
+void TstWindowFit::maximisedMainWindowShowsEveryEntryAndTab_data()
+{
+    QTest::addColumn<int>("language");
+    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+}
+
+void TstWindowFit::maximisedMainWindowShowsEveryEntryAndTab()
+{
+    QFETCH(int, language);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
+    w_->setWindowState(Qt::WindowMaximized);
+    w_->show();
+    // The entries shown only at times: an update to fetch and an open archive.
+    w_->command(QStringLiteral("tbiMenuWebUpdate"))->setVisible(true);
+    w_->setArchiveMode(true);
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    QCoreApplication::processEvents();
+    QVERIFY(w_->width() > 1200 && w_->width() <= 1280);
+
+    // No toolbar hides an entry behind Qt's overflow button, and that
+    // button is named for when a narrower window shows it.
+    QStringList faults;
+    for (const QToolBar *bar : w_->findChildren<QToolBar *>()) {
+        const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+        if (!more)
+            continue;
+        if (more->isVisible())
+            faults << bar->objectName() + QStringLiteral(" overflows (%1 of %2 px)").arg(bar->width()).arg(bar->sizeHint().width());
+        if (more->accessibleName().isEmpty())
+            faults << bar->objectName() + QStringLiteral(": overflow button without a name");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+    // The open archive is shown whole, in the window.
+    QAction *archive = w_->command(QStringLiteral("tbiArchivedDatabaseOpen"));
+    const QToolButton *indicator = nullptr;
+    for (const QToolButton *b : w_->findChildren<QToolButton *>())
+        if (b->defaultAction() == archive && b->isVisible())
+            indicator = b;
+    QVERIFY2(indicator, "the open archive is not shown");
+    QVERIFY(indicator->width() >= indicator->sizeHint().width());
+    QVERIFY(w_->rect().contains(QRect(indicator->mapTo(w_.get(), QPoint(0, 0)), indicator->size())));
+
+    for (const char *name : {"OrderTreeTabs", "pgcOrderSummary", "pgcInfo"}) {
+        const QTabBar *tabs = w_->findChild<QTabBar *>(QLatin1String(name));
+        if (!tabs)
+            tabs = w_->findChild<QTabWidget *>(QLatin1String(name))->tabBar();
+        QVERIFY2(cutTabs(tabs).isEmpty(), qPrintable(cutTabs(tabs).join(QStringLiteral(", "))));
+    }
+
+    // The order list has its share of the width: an order's line of items
+    // stands on one line, no taller than the order's own two.
+    const auto *pane = w_->findChild<QWidget *>(QStringLiteral("panPurchaseOrderTree"));
+    QVERIFY2(pane->width() * 4 >= w_->width(), qPrintable(QStringLiteral("%1 of %2 px").arg(pane->width()).arg(w_->width())));
+    auto *tree = w_->findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    const QModelIndex order = tree->model()->index(0, 0);
+    const QModelIndex line = tree->model()->index(0, 0, order);
+    QVERIFY(line.isValid());
+    tree->expand(order);
+    QCoreApplication::processEvents();
+    QVERIFY2(tree->visualRect(line).height() <= tree->visualRect(order).height(),
+             qPrintable(QStringLiteral("the line is %1 px high in a column of %2 px")
+                            .arg(tree->visualRect(line).height())
+                            .arg(tree->columnWidth(0))));
+}
+
+void TstWindowFit::optionsPagesFitTheirFrame_data()
+{
+    QTest::addColumn<int>("language");
+    addLanguageRows([](const char *language, int code) { QTest::addRow("%s", language) << code; });
+}
+
+void TstWindowFit::optionsPagesFitTheirFrame()
+{
+    QFETCH(int, language);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    TfrmNewOptions options(nullptr);
+    options.show();
+    QCoreApplication::processEvents();
+    auto *tabs = options.findChild<QTabWidget *>(QStringLiteral("pgcOptions"));
+    int pages = 0;
+    QStringList faults;
+    for (const char *name : {"treeGeneral", "treeEmail", "treeReporting"}) {
+        auto *tree = options.findChild<QTreeWidget *>(QLatin1String(name));
+        tabs->setCurrentWidget(tree->parentWidget());
+        auto *scroll = tree->parentWidget()->findChild<QScrollArea *>();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            tree->setCurrentItem(*it);
+            QCoreApplication::processEvents();
+            ++pages;
+            const QString page = (*it)->text(0);
+            // The page area no wider than its frame: nothing to scroll to
+            // sideways, and every control of the page inside the frame.
+            if (scroll->widget()->width() > scroll->viewport()->width())
+                faults << QStringLiteral("%1: %2 px in a frame of %3 px")
+                              .arg(page)
+                              .arg(scroll->widget()->width())
+                              .arg(scroll->viewport()->width());
+            for (QWidget *control : scroll->widget()->findChildren<QWidget *>()) {
+                if (!control->isVisible() || control->isWindow())
+                    continue;
+                // Each check box takes the focus as Tab brings it there.
+                if (qobject_cast<QAbstractButton *>(control)) {
+                    control->setFocus(Qt::TabFocusReason);
+                    scroll->ensureWidgetVisible(control);
+                }
+                const int right = control->mapTo(scroll->viewport(), QPoint(control->width(), 0)).x();
+                if (right > scroll->viewport()->width() || scroll->horizontalScrollBar()->value() != 0)
+                    faults << QStringLiteral("%1: %2 ends at %3 of %4 px")
+                                  .arg(page, control->objectName())
+                                  .arg(right)
+                                  .arg(scroll->viewport()->width());
+            }
+            faults << cutCaptions(scroll->widget());
+        }
+    }
+    QCOMPARE(pages, 29);
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+void TstWindowFit::optionsKeepsItsSizeInEveryLanguage()
+{
+    openMainWindow(LanguageEnglish);
+    if (QTest::currentTestFailed())
+        return;
+    QMap<int, QSize> sizes;
+    addLanguageRows([&](const char *, int code) {
+        SetDictionaryLanguage(code);
+        TfrmNewOptions options(nullptr);
+        options.show();
+        QCoreApplication::processEvents();
+        sizes.insert(code, options.size());
+    });
+    QVERIFY(fits(sizes.value(LanguageEnglish)));
+    QCOMPARE(sizes.value(German), sizes.value(LanguageEnglish));
+    QCOMPARE(sizes.value(French), sizes.value(LanguageEnglish));
+}
+
+void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("which");
+    addLanguageRows([](const char *language, int code) {
+        for (const char *which : {"order wizard step 1", "order wizard step 4", "options"})
+            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
+    });
+}
+
+void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree()
+{
+    QFETCH(int, language);
+    QFETCH(QString, which);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    w_->setWindowState(Qt::WindowMaximized);
+    w_->show();
+    // An order reminder's alert, with its four buttons, came up before the
+    // dialog opened.
+    TDesktopAlertStack stack;
+    TDesktopAlert alert(stack, w_.get());
+    alert.setHeader(QStringLiteral("Order Reminder - 10 Jun 2025"));
+    alert.setMessage(QStringLiteral("Click here to open - Bolts"));
+    for (const char *button : {"Open", "Complete", "Snooze 1 Hr", "Snooze 24 Hrs"})
+        alert.addButton(TranslateText(button));
+    alert.showAlert();
+    QCoreApplication::processEvents();
+    QVERIFY(alert.isVisible());
+
+    QStringList covered;
+    bool checked = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        QCoreApplication::processEvents();
+        checked = true;
+        if (alert.isVisible()) {
+            for (const QAbstractButton *b : d->findChildren<QAbstractButton *>()) {
+                const QRect button(b->mapToGlobal(QPoint(0, 0)), b->size());
+                if (b->isVisible() && button.intersects(alert.frameGeometry()))
+                    covered << b->objectName() + QLatin1Char(' ') + b->text();
+            }
+        }
+        d->reject();
+    });
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    FakeOrderDocuments documents;
+    const WizardModes modes;
+    if (which == QLatin1String("order wizard step 1"))
+        TfrmMainAddAnOrder(w_.get(), wizard).exec();
+    else if (which == QLatin1String("order wizard step 4"))
+        TfrmCompleteOrder(w_.get(), wizard, modes, documents).exec();
+    else
+        TfrmNewOptions(w_.get()).exec();
+    QVERIFY(checked);
+    QVERIFY2(covered.isEmpty(), qPrintable(QStringLiteral("the alert covers ") + covered.join(QStringLiteral(", "))));
+    // Once the dialog has closed, the alert is in sight at the bottom right.
+    QCoreApplication::processEvents();
+    QVERIFY(alert.isVisible());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(area.contains(alert.frameGeometry()));
+    QVERIFY(alert.frameGeometry().right() > area.right() - 20);
+    QVERIFY(alert.frameGeometry().bottom() > area.bottom() - 20);
+}
+
 void TstWindowFit::previewOpensAtAReadableZoom()
 {
     // A listing's rows in the engine's body font.
@@ -515,5 +768,22 @@ void TstWindowFit::longValueEndsInDotsWithTheWholeTextInItsHint()
     QCOMPARE(label.fullToolTip(), QStringLiteral("The newest copy"));
 }
 
-QTEST_MAIN(TstWindowFit)
+int main(int argc, char **argv)
+{
+    // A 1280 x 800 screen, the smallest the program is made for.
+    QTemporaryDir screens;
+    QFile config(screens.filePath(QStringLiteral("screens.json")));
+    if (!screens.isValid() || !config.open(QIODevice::WriteOnly)
+        || config.write(R"({"screens": [{"name": "Small", "x": 0, "y": 0, "width": 1280, "height": 800,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstWindowFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_windowfit.moc"

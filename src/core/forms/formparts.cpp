@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -109,6 +113,72 @@ bool ElidedLabel::event(QEvent *event)
         return true;
     }
     return QLabel::event(event);
+}
+
+WrappingCheckBox::WrappingCheckBox(const QString &text, QWidget *parent)
+    : QCheckBox(text, parent)
+{
+    QSizePolicy policy = sizePolicy();
+    // A fixed height would keep it on one line.
+    policy.setHorizontalPolicy(QSizePolicy::Preferred);
+    policy.setVerticalPolicy(QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int WrappingCheckBox::lineHeight() const
+{
+    return QCheckBox::sizeHint().height();
+}
+
+int WrappingCheckBox::captionLeft() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, QCheckBox::sizeHint().width(), lineHeight());
+    return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
+}
+
+QSize WrappingCheckBox::minimumSizeHint() const
+{
+    int widest = 0;
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+    return {qMin(QCheckBox::sizeHint().width(), captionLeft() + widest + 4), lineHeight()};
+}
+
+int WrappingCheckBox::heightForWidth(int width) const
+{
+    const QRect caption = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - captionLeft()), 100000),
+                                                     Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    return qMax(lineHeight(), caption.height() + lineHeight() - fontMetrics().height());
+}
+
+void WrappingCheckBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The box beside the first line, the caption in the rest of the width.
+    QStyleOptionButton box = option;
+    box.rect = QRect(0, 0, width(), lineHeight());
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    const int top = (lineHeight() - fontMetrics().height()) / 2;
+    const QRect caption(captionLeft(), top, width() - captionLeft(), height() - top);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    painter.drawItemText(caption, flags, palette(), isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(caption, flags, text()).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrappingCheckBox::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
 }
 
 namespace FormParts {
@@ -221,6 +291,21 @@ void tabLeavesView(QAbstractItemView *view)
         if (own->parent() == view)
             own->deleteLater();
     }
+}
+
+int fitColumnsToHeadings(QHeaderView *header)
+{
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const auto mode = header->sectionResizeMode(c);
+        if ((mode == QHeaderView::Interactive || mode == QHeaderView::Fixed)
+            && header->sectionSize(c) < header->sectionSizeHint(c))
+            header->resizeSection(c, header->sectionSizeHint(c));
+        total += header->sectionSize(c);
+    }
+    return total;
 }
 
 void toolbarInTabOrder(QToolBar *toolbar)
@@ -341,6 +426,16 @@ void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const ToolbarPicture &p : pictures)
         p.action->setIcon(themeIcon(bar, p.themeName, p.fallback));
+}
+
+void nameToolbarOverflow(QToolBar *bar)
+{
+    // Qt's own button, made with the bar; it has no text of its own.
+    for (QToolButton *button : bar->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                                  Qt::FindDirectChildrenOnly)) {
+        button->setAccessibleName(TranslateText(QStringLiteral("More Commands")));
+        button->setToolTip(button->accessibleName());
+    }
 }
 
 } // namespace FormParts

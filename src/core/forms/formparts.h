@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QString>
 #include <QStyle>
@@ -8,6 +9,7 @@
 
 class QAbstractItemView;
 class QAction;
+class QHeaderView;
 class QIcon;
 class QKeySequence;
 class QLineEdit;
@@ -39,6 +41,30 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+};
+
+// A check box whose caption breaks into lines where its room is narrower
+// than the caption, instead of widening its window or being cut; a click
+// anywhere on the caption ticks it.
+class WrappingCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit WrappingCheckBox(const QString &text, QWidget *parent = nullptr);
+
+    // The box and the caption's longest word.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    // The height of the box on one line, and where its caption starts.
+    int lineHeight() const;
+    int captionLeft() const;
 };
 
 // Pieces the program's list and edit dialogs share.
@@ -83,6 +109,10 @@ QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);
 // editors stays Qt's.
 void tabLeavesView(QAbstractItemView *view);
 
+// Widens each column narrower than its heading in the language shown; the
+// columns the view sizes itself are left alone. Returns the columns' width.
+int fitColumnsToHeadings(QHeaderView *header);
+
 // The toolbar's buttons join the window's Tab order.
 void toolbarInTabOrder(QToolBar *toolbar);
 
@@ -113,5 +143,8 @@ struct ToolbarPicture {
 QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback);
 // Gives the entries their pictures and shows each picture beside its text.
 void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures);
+// Names the button Qt shows at the end of a toolbar too narrow for its
+// entries, so that a screen reader and its tool tip say what it opens.
+void nameToolbarOverflow(QToolBar *bar);
 
 } // namespace FormParts

@@ -87,8 +87,6 @@ TfrmNewOptions::TfrmNewOptions(QWidget *owner)
     // Each page tree as wide as its longest title in the language shown,
     // so the pages beside it never squeeze a title.
     for (QTreeWidget *tree : {treeGeneral, treeEmail, treeReporting}) {
-        auto *scroll = tree->parentWidget()->findChild<QScrollArea *>();
-        scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
         tree->resizeColumnToContents(0);
         tree->setMinimumWidth(tree->columnWidth(0) + 2 * tree->frameWidth()
                               + tree->verticalScrollBar()->sizeHint().width());

@@ -54,6 +54,7 @@ OptionsCompanyLogoPage::OptionsCompanyLogoPage()
     lblNoCompanyLogoSelected->setObjectName(QStringLiteral("lblNoCompanyLogoSelected"));
     lblNoCompanyLogoSelected->setGeometry(10, 10, 200, 100);
     lblNoCompanyLogoSelected->setAlignment(Qt::AlignCenter);
+    lblNoCompanyLogoSelected->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(frame);

@@ -17,7 +17,8 @@ namespace OptionsParts {
 
 QCheckBox *checkBox(const char *name, const char *caption, QWidget *parent)
 {
-    auto *box = new QCheckBox(QLatin1String(caption), parent);
+    // Some captions are a sentence: they wrap rather than widen the page.
+    auto *box = new WrappingCheckBox(QLatin1String(caption), parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }

@@ -8741,5 +8741,9 @@ Vielen Dank.</translation>
         <source>Exit without Saving (Esc)</source>
         <translation>Ohne Speichern beenden (Esc)</translation>
     </message>
+    <message>
+        <source>More Commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
 </context>
 </TS>

@@ -8737,5 +8737,9 @@ Merci.</translation>
         <source>Exit without Saving (Esc)</source>
         <translation>Quitter sans enregistrer (Échap)</translation>
     </message>
+    <message>
+        <source>More Commands</source>
+        <translation>Autres commandes</translation>
+    </message>
 </context>
 </TS>

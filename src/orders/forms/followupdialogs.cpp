@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -109,6 +110,13 @@ TfrmEditReceivedOrderItems::TfrmEditReceivedOrderItems(QWidget *parent)
     sgrdOrderItems->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < ColumnCount; ++c)
         sgrdOrderItems->setColumnWidth(c, columns[c].width);
+    // Longer headings than the English ones widen their columns, and the
+    // window with them.
+    const int columnsWidth = FormParts::fitColumnsToHeadings(sgrdOrderItems->horizontalHeader());
+    const QMargins margins = layout->contentsMargins();
+    resize(qMax(width(), columnsWidth + 2 * sgrdOrderItems->frameWidth()
+                             + sgrdOrderItems->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right()),
+           height());
     sgrdOrderItems->setEditTriggers(QAbstractItemView::AllEditTriggers);
     // Tab goes on to the buttons below, also from a quantity being typed.
     FormParts::tabLeavesView(sgrdOrderItems);

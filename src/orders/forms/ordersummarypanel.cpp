@@ -133,30 +133,33 @@ TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(3);
     int row = 0;
+    // Values have the width of the states' column too: only the short
+    // amounts share their row with a state, so the states widen the panel
+    // no more than the longest caption of a value does.
     auto addRow = [&](QWidget *caption, QWidget *value) {
         grid->addWidget(caption, row, 0);
-        grid->addWidget(value, row++, 1);
+        grid->addWidget(value, row++, 1, 1, 2);
     };
     // A PDF file's name is long: it has the panel's whole width, under its
     // caption and the button that opens it.
     auto addFileRows = [&](QWidget *caption, QLabel *name, QPushButton *button) {
         grid->addWidget(caption, row, 0);
-        grid->addWidget(button, row++, 1, Qt::AlignLeft);
+        grid->addWidget(button, row++, 1, 1, 2, Qt::AlignLeft);
         grid->addWidget(name, row++, 0, 1, 3);
     };
     addRow(lblOrderSummaryType, lblPurchaseOrderNumber);
     addRow(accountLabel, lblAccountNumber);
-    // The dates with their days to go are the longest values: they have the
-    // width of the states' column too.
-    grid->addWidget(lblOrderDueDateLabel, row, 0);
-    grid->addWidget(lblOrderDueDate, row++, 1, 1, 2);
-    grid->addWidget(lblOrderCreatedLabel, row, 0);
-    grid->addWidget(lblOrderCreated, row++, 1, 1, 2);
+    addRow(lblOrderDueDateLabel, lblOrderDueDate);
+    addRow(lblOrderCreatedLabel, lblOrderCreated);
     addFileRows(orderFileLabel, lblOrderFilename, btnShowPDF);
     const int amountRow = row;
-    addRow(lblGrossOrderValueLabel, lblGrossOrderValue);
-    addRow(lblAdvancePaymentLabel, lblAdvancePayment);
-    addRow(lblGrossOutstandingLabel, lblGrossOutstanding);
+    auto addAmountRow = [&](QWidget *caption, QWidget *amount) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(amount, row++, 1);
+    };
+    addAmountRow(lblGrossOrderValueLabel, lblGrossOrderValue);
+    addAmountRow(lblAdvancePaymentLabel, lblAdvancePayment);
+    addAmountRow(lblGrossOutstandingLabel, lblGrossOutstanding);
     addRow(quoteNumberLabel, lblQuoteRequestNo);
     addFileRows(quoteFileLabel, lblQuoteFilename, btnShowQuotePDF);
     addRow(lblReceivedItemsLabel, lblEditReceivedOrderItems);

@@ -57,7 +57,17 @@ void TOrderTreeView::SizeOrderTreeColumns()
         - columnWidth(ColMemoImage) - 30;
     if (w <= 99)
         w = 100;
-    setColumnWidth(ColName, w);
+    if (w != columnWidth(ColName)) {
+        setColumnWidth(ColName, w);
+        // Item lines wrap: their rows take their height at the new width.
+        scheduleDelayedItemsLayout();
+    }
+}
+
+int TOrderTreeView::widthForNameColumn(int nameWidth) const
+{
+    return nameWidth + columnWidth(ColOrder) + columnWidth(ColUnpaidImage) + columnWidth(ColMemoImage) + 30
+        + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 int TOrderTreeView::rowsOnScreen() const

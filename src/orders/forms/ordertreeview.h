@@ -26,6 +26,9 @@ public:
     // least), then gives the "Name" column the width the other visible
     // columns leave.
     void SizeOrderTreeColumns();
+    // The view's width at which SizeOrderTreeColumns gives "Name" that many
+    // pixels, with room for a scroll bar.
+    int widthForNameColumn(int nameWidth) const;
 
     // Selects the row and makes it current, on screen as scrollTo puts it.
     void selectRow(const QModelIndex &index);

@@ -1,5 +1,6 @@
 #include "platform/forms/desktopalert.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,8 +110,8 @@ QPushButton *TDesktopAlert::addButton(const QString &caption)
 void TDesktopAlert::showAlert()
 {
     adjustSize();
-    stack_.add(this);
     show();
+    stack_.add(this);
     if (displayTimeMs_ > 0)
         QTimer::singleShot(displayTimeMs_, this, &TDesktopAlert::closeAlert);
 }
@@ -172,6 +173,7 @@ void TDesktopAlertStack::add(TDesktopAlert *alert)
 {
     if (!alerts_.contains(alert))
         alerts_.append(alert);
+    watchWindows();
     arrange();
 }
 
@@ -179,20 +181,106 @@ void TDesktopAlertStack::remove(TDesktopAlert *alert)
 {
     alerts_.removeAll(alert);
     alerts_.removeAll(nullptr);
+    watchWindows();
 }
+
+void TDesktopAlertStack::watchWindows()
+{
+    const bool watch = !alerts_.isEmpty();
+    if (watch == watching_)
+        return;
+    watching_ = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TDesktopAlertStack::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
+        && watched->isWidgetType() && !qobject_cast<TDesktopAlert *>(watched)
+        && static_cast<QWidget *>(watched)->isWindow()) {
+        if (type != QEvent::Hide && static_cast<QWidget *>(watched)->isModal()) {
+            arrange();
+        } else if (!arrangePending_) {
+            // A closing window is still the modal one while it hides.
+            arrangePending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                arrangePending_ = false;
+                arrange();
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// Where the buttons of the open modal window are on the screen.
+QList<QRect> modalButtons()
+{
+    QList<QRect> buttons;
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return buttons;
+    for (const QAbstractButton *b : modal->findChildren<QAbstractButton *>())
+        if (b->isVisible())
+            buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    return buttons;
+}
+
+} // namespace
 
 void TDesktopAlertStack::arrange()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    int bottom = area.bottom() - Gap;
+    QList<TDesktopAlert *> alerts;
+    QList<int> heights;
     for (const QPointer<TDesktopAlert> &alert : std::as_const(alerts_)) {
         if (!alert)
             continue;
-        const QSize size = alert->sizeHint().expandedTo(alert->minimumSizeHint());
-        alert->resize(AlertWidth, size.height());
-        alert->move(area.right() - Gap - AlertWidth, bottom - size.height());
-        bottom -= size.height() + Gap;
+        alerts << alert.data();
+        heights << alert->sizeHint().expandedTo(alert->minimumSizeHint()).height();
+    }
+    // The column of alerts in a corner of the screen: growing upwards from a
+    // bottom corner, downwards from a top one.
+    const auto place = [&](bool right, bool bottom) {
+        QList<QRect> rects;
+        const int x = right ? area.right() - Gap - AlertWidth : area.left() + Gap;
+        int y = bottom ? area.bottom() - Gap : area.top() + Gap;
+        for (int h : std::as_const(heights)) {
+            rects << QRect(x, bottom ? y - h : y, AlertWidth, h);
+            y += bottom ? -(h + Gap) : h + Gap;
+        }
+        return rects;
+    };
+    const QList<QRect> buttons = modalButtons();
+    const auto covers = [&buttons](const QList<QRect> &rects) {
+        for (const QRect &r : rects)
+            for (const QRect &b : buttons)
+                if (r.intersects(b))
+                    return true;
+        return false;
+    };
+    QList<QRect> rects = place(true, true);
+    bool aside = false;
+    if (covers(rects)) {
+        aside = true;
+        for (const auto &[right, bottom] : {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+            if (!covers(place(right, bottom))) {
+                rects = place(right, bottom);
+                aside = false;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < alerts.size(); ++i) {
+        TDesktopAlert *alert = alerts.at(i);
+        alert->setGeometry(rects.at(i));
+        alert->setVisible(!aside);
     }
 }
 

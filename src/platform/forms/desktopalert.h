@@ -75,6 +75,9 @@ private:
 
 // Places the alerts that are shown from the bottom right of the screen
 // upwards, in the order they were shown. An alert the user moved stays put.
+// While a modal window is open the alerts keep off its buttons: they move to
+// another corner of the screen, or, where every corner would cover one, step
+// aside until the window closes.
 class TDesktopAlertStack : public QObject
 {
     Q_OBJECT
@@ -86,6 +89,13 @@ public:
     void arrange();
     QList<TDesktopAlert *> shown() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Watches the windows that open, move and close while alerts are up.
+    void watchWindows();
     QList<QPointer<TDesktopAlert>> alerts_;
+    bool watching_ = false;
+    bool arrangePending_ = false;
 };

@@ -100,6 +100,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     sgrdActivities->setColumnWidth(ColSupplier, 130);
     for (int c : {ColDueDate, ColReminderDate, ColCompletedDate})
         sgrdActivities->setColumnWidth(c, 130);
+    FormParts::fitColumnsToHeadings(sgrdActivities->horizontalHeader());
     sgrdActivities->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgrdActivities->setSelectionMode(QAbstractItemView::SingleSelection);
     sgrdActivities->setEditTriggers(QAbstractItemView::NoEditTriggers);
