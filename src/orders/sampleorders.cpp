@@ -201,8 +201,20 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         keys.DemoProductID[i] = id;
     }
 
-    const int carrierID = FindCarrierID(QStringLiteral("Normal Delivery"), QString(), db);
-    const int paymentID = FindPaymentMethodID(QStringLiteral("Invoice"), db);
+    // The default rows speak the language they were made in: this one's, or
+    // English when they were made before it was chosen.
+    QString carrier = TranslateText("Normal Delivery");
+    int carrierID = FindCarrierID(carrier, QString(), db);
+    if (carrierID < 0) {
+        carrier = QStringLiteral("Normal Delivery");
+        carrierID = FindCarrierID(carrier, QString(), db);
+    }
+    QString payment = TranslateText("Invoice");
+    int paymentID = FindPaymentMethodID(payment, db);
+    if (paymentID < 0) {
+        payment = QStringLiteral("Invoice");
+        paymentID = FindPaymentMethodID(payment, db);
+    }
     ReferenceOrderData reference(db);
     int itemIndex = 0;
     for (int n = 0; n < 2; ++n) {
@@ -229,9 +241,9 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         o.PurchaserName = settings.Name;
         o.PurchaserID = FindOrAddPurchaser(settings.Name, db);
         o.OrderAuthorisedBy = 0;
-        o.DeliveryCourier = QStringLiteral("Normal Delivery");
+        o.DeliveryCourier = carrier;
         o.CarrierID = carrierID;
-        o.PaymentMethod = QStringLiteral("Invoice");
+        o.PaymentMethod = payment;
         o.PaymentMethodID = paymentID;
         o.OrderCurrency = currency;
         o.ShippingAddressID = -1;

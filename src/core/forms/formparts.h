@@ -105,4 +105,10 @@ QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPi
 // Gives the entries their pictures and shows each picture beside its text.
 void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures);
 
+// The way to a command through its window's menus, as they show in the
+// language shown ("Help > Send Info to Support..."), for a message that
+// sends the user there. A command that no menu of the menu bar reaches gives
+// its own caption; no command gives nothing.
+QString menuPath(const QAction *command);
+
 } // namespace FormParts
