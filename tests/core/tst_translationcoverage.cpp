@@ -176,6 +176,7 @@ const TextTable Tables[] = {
     {"reference/defaultrows.cpp", "PaymentMethods"},
     {"orders/orderpdf.h", "NoOrderPdfFound"},
     {"documents/forms/sentemaillog.cpp", "headers"},
+    {"orders/sampleorders.cpp", "Memos", 1},
     // Captions of the options pages kept in tables.
     {"core/optionsrules.cpp", "table", 1},
     {"core/forms/optionscompanydetailspage.cpp", "Rows", 2},

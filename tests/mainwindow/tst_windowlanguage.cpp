@@ -506,6 +506,15 @@ ShownTexts TstWindowLanguage::textsOfWindow(int language, const QString &which)
         TfrmManageCustomers suppliers(nullptr);
         return shown(suppliers);
     }
+    if (which == QLatin1String("reminders")) {
+        ShownTexts texts;
+        TestSupport::onNextModal([&texts](QDialog *d) {
+            texts = shownTexts(d);
+            d->reject();
+        });
+        w.command(QStringLiteral("tbiManageActivities"))->trigger();
+        return texts;
+    }
     if (which == QLatin1String("new reminder")) {
         TfrmAddActivity reminder(nullptr);
         reminder.PrepareNewActivity(Now, 7);
@@ -553,7 +562,7 @@ void TstWindowLanguage::windowShowsNoEnglish_data()
     QTest::addColumn<QString>("window");
     for (const auto &[name, language] : {std::pair{"German", German}, {"French", French}})
         for (const char *window : {"main window", "options", "suppliers", "order wizard step 2", "order wizard step 4",
-                                   "supplier import mapping", "new reminder"})
+                                   "supplier import mapping", "reminders", "new reminder"})
             QTest::addRow("%s: %s", name, window) << language << QString::fromLatin1(window);
 }
 

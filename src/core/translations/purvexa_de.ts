@@ -8889,5 +8889,29 @@ Vielen Dank.</translation>
         <source>Purchase Order/Quote Request</source>
         <translation>Bestellung/Angebotsanfrage</translation>
     </message>
+    <message>
+        <source>Order deadline is before 5pm for next day delivery!</source>
+        <translation>Bestellschluss für die Lieferung am nächsten Tag ist 17 Uhr!</translation>
+    </message>
+    <message>
+        <source>Remember to look out for free offers on website before ordering by phone.</source>
+        <translation>Vor einer telefonischen Bestellung auf der Website nach Gratisangeboten sehen.</translation>
+    </message>
+    <message>
+        <source>Get the order sent on our DHL Parcel account</source>
+        <translation>Bestellung über unser DHL-Paket-Konto versenden lassen</translation>
+    </message>
+    <message>
+        <source>Telephone Sarah to say her red pens have been ordered</source>
+        <translation>Sarah anrufen: Ihre roten Stifte sind bestellt</translation>
+    </message>
+    <message>
+        <source>Inquire about the free order gift</source>
+        <translation>Nach dem Gratisgeschenk zur Bestellung fragen</translation>
+    </message>
+    <message>
+        <source>E-mail Tom a copy of the order</source>
+        <translation>Tom eine Kopie der Bestellung mailen</translation>
+    </message>
 </context>
 </TS>

@@ -8885,5 +8885,29 @@ Merci.</translation>
         <source>Purchase Order/Quote Request</source>
         <translation>Bon de commande/Demande de devis</translation>
     </message>
+    <message>
+        <source>Order deadline is before 5pm for next day delivery!</source>
+        <translation>Commander avant 17 h pour une livraison le lendemain !</translation>
+    </message>
+    <message>
+        <source>Remember to look out for free offers on website before ordering by phone.</source>
+        <translation>Avant de commander par téléphone, penser à regarder les offres gratuites sur le site web.</translation>
+    </message>
+    <message>
+        <source>Get the order sent on our DHL Parcel account</source>
+        <translation>Faire expédier la commande sur notre compte DHL Colis</translation>
+    </message>
+    <message>
+        <source>Telephone Sarah to say her red pens have been ordered</source>
+        <translation>Appeler Sarah : ses stylos rouges sont commandés</translation>
+    </message>
+    <message>
+        <source>Inquire about the free order gift</source>
+        <translation>Se renseigner sur le cadeau offert avec la commande</translation>
+    </message>
+    <message>
+        <source>E-mail Tom a copy of the order</source>
+        <translation>Envoyer à Tom une copie de la commande par e-mail</translation>
+    </message>
 </context>
 </TS>
