@@ -1767,7 +1767,7 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     </message>
     <message>
         <source>Dept./Proj. Code:</source>
-        <translation>Abt.-/Projektcode:</translation>
+        <translation>Abt./Projekt:</translation>
     </message>
     <message>
         <source>Quote Request No:</source>
@@ -4707,7 +4707,7 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>PDF öffnen</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -8643,7 +8643,7 @@ Vielen Dank.</translation>
     </message>
     <message>
         <source>View PDF</source>
-        <translation>PDF anzeigen</translation>
+        <translation>PDF öffnen</translation>
     </message>
     <message>
         <source>View the Purchase Order PDF</source>
@@ -8775,15 +8775,15 @@ Vielen Dank.</translation>
     </message>
     <message>
         <source>Selected Currency:</source>
-        <translation>Gewählte Währung:</translation>
+        <translation>Währung:</translation>
     </message>
     <message>
         <source>Graph By:</source>
-        <translation>Diagramm nach:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Dept/Proj Code:</source>
-        <translation>Abt.-/Projektcode:</translation>
+        <translation>Abt./Projekt:</translation>
     </message>
     <message>
         <source>Company Registration Number:</source>
