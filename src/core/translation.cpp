@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <exception>
 #include <memory>
@@ -19,6 +20,8 @@ QString dictionary(const QString &text)
 
 struct Dictionary {
     std::unique_ptr<QTranslator> translator;
+    // Qt's own texts: the file, print and message dialogs' captions and buttons.
+    std::unique_ptr<QTranslator> qtTranslator;
     int language = 0;
 };
 
@@ -31,10 +34,23 @@ Dictionary &current()
 void removeTranslator()
 {
     Dictionary &d = current();
-    if (d.translator) {
-        QCoreApplication::removeTranslator(d.translator.get());
-        d.translator.reset();
+    for (std::unique_ptr<QTranslator> *t : {&d.translator, &d.qtTranslator}) {
+        if (*t) {
+            QCoreApplication::removeTranslator(t->get());
+            t->reset();
+        }
     }
+}
+
+// Qt's translation of its own dialogs for a language, where the system has
+// one; without it those dialogs speak English and the program's texts still
+// follow the language.
+std::unique_ptr<QTranslator> qtTranslation(const QString &code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
 }
 
 } // namespace
@@ -122,6 +138,9 @@ bool SetDictionaryLanguage(int index)
     removeTranslator();
     QCoreApplication::installTranslator(translator.get());
     current().translator = std::move(translator);
+    current().qtTranslator = qtTranslation(code);
+    if (current().qtTranslator)
+        QCoreApplication::installTranslator(current().qtTranslator.get());
     current().language = index;
     return true;
 }

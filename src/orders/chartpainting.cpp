@@ -3,6 +3,8 @@
 #include "chartpainting.h"
 #include "progresschart.h"
 
+#include "core/translation.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -328,7 +330,7 @@ void TGraphicalStateChart::DrawBackground(const QRect &r)
     fillRounded(*p, left, top, right, bottom, 7, ChartColours::HeaderBorder);
     fillRounded(*p, left + 1, top + 1, right - 1, bottom - 1, 7, BackgroundColour);
     p->setFont(ChartHeaderFont());
-    DrawTextFitted(*p, 2, 0, left + 12, top + 5, HeaderCaption, 2, ChartColours::HeaderCaption);
+    DrawTextFitted(*p, 2, 0, left + 12, top + 5, TranslateText(HeaderCaption), 2, ChartColours::HeaderCaption);
     fillBox(*p, left + 8, top + 19, right - 8, top + 20, ChartColours::HeaderUnderline);
 }
 

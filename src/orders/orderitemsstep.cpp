@@ -71,9 +71,7 @@ QString ItemsSupplierText(const TItemsSupplier &s, bool hasProducts)
         + orElse(s.AccountNumber, "No Account Number") + QStringLiteral(", ")
         + orElse(s.SalesContact, "No Sales Contact") + QStringLiteral(", ")
         + orElse(s.EmailAddress, "No Email Address");
-    if (!hasProducts)
-        text += QStringLiteral(" - No Products");
-    return text;
+    return hasProducts ? text : TranslateText("%1 - No Products").arg(text);
 }
 
 TItemsPlaceholders TItemsPlaceholders::translated()
@@ -111,8 +109,8 @@ bool PriceLevelOffered(const TItemsProduct &p, int level)
 QString ItemsPriceText(const TItemsProduct &p, int level, const TItemsMasks &masks)
 {
     const std::size_t i = std::size_t(qBound(1, level, 3) - 1);
-    // The label is the user's own text: it is not translated.
-    const QString label = p.PriceLabel[i].isEmpty() ? QStringLiteral("(No Price Description)") : p.PriceLabel[i];
+    // The label is the user's own text: only the placeholder for none is translated.
+    const QString label = p.PriceLabel[i].isEmpty() ? TranslateText("(No Price Description)") : p.PriceLabel[i];
     return p.PriceCurrency[i] + masks.price(p.Price[i]) + QStringLiteral(", ") + label;
 }
 

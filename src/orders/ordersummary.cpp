@@ -35,7 +35,10 @@ QString longDateOf(const QDate &date, const std::function<QString(const QDate &)
 // The file-name part of the newest PDF.
 QString newestPdfName(const TOrder &order, OrderPdfKind kind, const LatestOrderPdfFinder &latestPdf)
 {
-    return QFileInfo(latestPdf(order, kind)).fileName();
+    const QString path = latestPdf(order, kind);
+    if (path == QLatin1String(NoOrderPdfFound))
+        return TranslateText(NoOrderPdfFound);
+    return QFileInfo(path).fileName();
 }
 
 } // namespace

@@ -259,6 +259,7 @@ public:
     // The painter on TargetBitmap while a painting runs, so that the stages
     // paint with the chart's painter instead of opening their own.
     QPainter *ActivePainter = nullptr;
+    // In English; drawn in the language shown.
     QString HeaderCaption = QStringLiteral("Progress:");
     int LastWidth = 0;
     int LastHeight = 0;

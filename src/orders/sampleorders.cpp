@@ -59,7 +59,7 @@ TNewSupplier sampleSupplier(int n)
         s.Region = QStringLiteral("IL");
         s.PostalCode = QStringLiteral("62701");
         s.Country = QStringLiteral("United States");
-        s.Notes = QStringLiteral("Order deadline is before 5pm for next day delivery!");
+        s.Notes = TranslateText("Order deadline is before 5pm for next day delivery!");
     } else {
         s.SalesContact = QStringLiteral("Mrs Claire Bennett (sample)");
         s.Title = QStringLiteral("Mrs");
@@ -77,11 +77,13 @@ TNewSupplier sampleSupplier(int n)
         s.City = QStringLiteral("Northampton");
         s.PostalCode = QStringLiteral("NN1 1AA");
         s.Country = QStringLiteral("United Kingdom");
-        s.Notes = QStringLiteral("Remember to look out for free offers on website before ordering by phone.");
+        s.Notes = TranslateText("Remember to look out for free offers on website before ordering by phone.");
     }
     return s;
 }
 
+// The memos and the suppliers' notes are made in the language chosen, as the
+// orders' charts are.
 struct SampleMemo {
     int order;
     const char *shortText;
@@ -111,7 +113,7 @@ int insertMemo(const QSqlDatabase &db, int orderID, const SampleMemo &memo, cons
                                "CompletedDate) values (:p_OrderID, :p_TaskShort, :p_TaskLong, :p_CreatedDate, "
                                ":p_Completed, :p_CompletedDate)"));
     q.bind(QStringLiteral(":p_OrderID"), orderID)
-        .bind(QStringLiteral(":p_TaskShort"), QString::fromUtf8(memo.shortText))
+        .bind(QStringLiteral(":p_TaskShort"), TranslateText(memo.shortText))
         .bind(QStringLiteral(":p_TaskLong"), QString::fromUtf8(memo.longText))
         .bind(QStringLiteral(":p_CreatedDate"), now)
         .bind(QStringLiteral(":p_Completed"), memo.completed)
@@ -201,8 +203,20 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         keys.DemoProductID[i] = id;
     }
 
-    const int carrierID = FindCarrierID(QStringLiteral("Normal Delivery"), QString(), db);
-    const int paymentID = FindPaymentMethodID(QStringLiteral("Invoice"), db);
+    // The default rows speak the language they were made in: this one's, or
+    // English when they were made before it was chosen.
+    QString carrier = TranslateText("Normal Delivery");
+    int carrierID = FindCarrierID(carrier, QString(), db);
+    if (carrierID < 0) {
+        carrier = QStringLiteral("Normal Delivery");
+        carrierID = FindCarrierID(carrier, QString(), db);
+    }
+    QString payment = TranslateText("Invoice");
+    int paymentID = FindPaymentMethodID(payment, db);
+    if (paymentID < 0) {
+        payment = QStringLiteral("Invoice");
+        paymentID = FindPaymentMethodID(payment, db);
+    }
     ReferenceOrderData reference(db);
     int itemIndex = 0;
     for (int n = 0; n < 2; ++n) {
@@ -229,9 +243,9 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         o.PurchaserName = settings.Name;
         o.PurchaserID = FindOrAddPurchaser(settings.Name, db);
         o.OrderAuthorisedBy = 0;
-        o.DeliveryCourier = QStringLiteral("Normal Delivery");
+        o.DeliveryCourier = carrier;
         o.CarrierID = carrierID;
-        o.PaymentMethod = QStringLiteral("Invoice");
+        o.PaymentMethod = payment;
         o.PaymentMethodID = paymentID;
         o.OrderCurrency = currency;
         o.ShippingAddressID = -1;

@@ -26,6 +26,30 @@ RowUse present(const QSqlDatabase &db, const char *table, const char *key, const
     return UsedByText(db, QLatin1String(table), QLatin1String(key), QLatin1String(column), text);
 }
 
+// The default rows are written in the language chosen, as the chart
+// templates are. A row there in English or in that language (another
+// computer's, or one from before the choice) counts as there.
+RowUse presentInEither(const QSqlDatabase &db, const char *table, const char *key, const char *column,
+                       const char *english)
+{
+    const RowUse inEnglish = present(db, table, key, column, QString::fromUtf8(english));
+    if (inEnglish != RowUse::Free)
+        return inEnglish;
+    return present(db, table, key, column, TranslateText(english));
+}
+
+struct Charge {
+    double price;
+    const char *description;
+};
+
+// The default rows' texts in English; each is written in the language chosen.
+const char *const CarrierNames[] = {"DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery"};
+const Charge DeliveryCharges[] = {{5.0, "Standard Carriage"}, {10.0, "Express Carriage"}, {15.0, "Air Mail"},
+                                  {0.0, "Normal Delivery"}};
+const char *const PaymentMethods[] = {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card",
+                                      "Bank Transfer"};
+
 } // namespace
 
 bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
@@ -41,14 +65,15 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
                           "values (:p_CompanyName, :p_EmailAddress, :p_Address1, '', '', '', '', '', '', "
                           ":p_CreationDate, :p_EditDate, '', '', '', '', '', '', 1, '', '', '', '', :p_CarrierDefault)"));
     const QDateTime now = Clock::now();
-    for (const char *name : {"DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery"}) {
-        const QString company = QString::fromUtf8(name);
-        const RowUse there = present(db, "Carriers", "CarrierID", "CompanyName", company);
+    const QString toBeEntered = TranslateText("To be entered");
+    for (const char *name : CarrierNames) {
+        const QString company = TranslateText(name);
+        const RowUse there = presentInEither(db, "Carriers", "CarrierID", "CompanyName", name);
         if (there == RowUse::Unknown)
             return false;
         if (there == RowUse::Used)
             continue;
-        const bool isDefault = company == QLatin1String("Normal Delivery");
+        const bool isDefault = qstrcmp(name, "Normal Delivery") == 0;
         // The seeded default takes the flag like every other default writer does.
         if (isDefault) {
             Query clear(db, QStringLiteral("update Carriers set CarrierDefault = 0 where CarrierID >= 0"));
@@ -56,8 +81,8 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
                 return false;
         }
         carrier.bind(QStringLiteral(":p_CompanyName"), company)
-            .bind(QStringLiteral(":p_EmailAddress"), QStringLiteral("To be entered"))
-            .bind(QStringLiteral(":p_Address1"), QStringLiteral("To be entered"))
+            .bind(QStringLiteral(":p_EmailAddress"), toBeEntered)
+            .bind(QStringLiteral(":p_Address1"), toBeEntered)
             .bind(QStringLiteral(":p_CreationDate"), now)
             .bind(QStringLiteral(":p_EditDate"), now)
             .bind(QStringLiteral(":p_CarrierDefault"), isDefault);
@@ -66,14 +91,10 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
     }
     Query price(db, QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription) "
                                    "values (:p_DeliveryPrice, :p_DeliveryPriceDescription)"));
-    struct Charge {
-        double price;
-        const char *description;
-    };
-    for (const Charge &c : {Charge{5.0, "Standard Carriage"}, Charge{10.0, "Express Carriage"},
-                            Charge{15.0, "Air Mail"}, Charge{0.0, "Normal Delivery"}}) {
-        const QString description = QString::fromUtf8(c.description);
-        const RowUse there = present(db, "DeliveryPrices", "DeliveryPriceID", "DeliveryPriceDescription", description);
+    for (const Charge &c : DeliveryCharges) {
+        const QString description = TranslateText(c.description);
+        const RowUse there = presentInEither(db, "DeliveryPrices", "DeliveryPriceID", "DeliveryPriceDescription",
+                                             c.description);
         if (there == RowUse::Unknown)
             return false;
         if (there == RowUse::Used)
@@ -106,16 +127,14 @@ bool InsertDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db, bool upgra
                                  : QStringLiteral("insert into PaymentMethod (PaymentMethodDescription, "
                                                   "PaymentMethodDefault) "
                                                   "values (:p_PaymentMethodDescription, :p_PaymentMethodDefault)"));
-    for (const char *name :
-         {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card", "Bank Transfer"}) {
-        const QString description = QString::fromUtf8(name);
-        const RowUse there =
-            present(db, "PaymentMethod", "PaymentMethodID", "PaymentMethodDescription", description);
+    for (const char *name : PaymentMethods) {
+        const QString description = TranslateText(name);
+        const RowUse there = presentInEither(db, "PaymentMethod", "PaymentMethodID", "PaymentMethodDescription", name);
         if (there == RowUse::Unknown)
             return fail();
         if (there == RowUse::Used)
             continue;
-        const bool isDefault = !upgradeMode && description == QLatin1String("Account");
+        const bool isDefault = !upgradeMode && qstrcmp(name, "Account") == 0;
         if (isDefault) {
             Query clear(db, QStringLiteral("update PaymentMethod set PaymentMethodDefault = 0 "
                                            "where PaymentMethodID >= 0"));
@@ -218,7 +237,7 @@ bool AddDefaultOrderUnits(const QString &unitsLabel, const QSqlDatabase &db)
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
-    const QString defaultUnit = unitsLabel.isEmpty() ? QStringLiteral("unit(s)") : unitsLabel;
+    const QString defaultUnit = unitsLabel.isEmpty() ? TranslateText("unit(s)") : unitsLabel;
     if (FindOrAddOrderUnit(defaultUnit, true, db) < 0)
         return false;
     for (const char *unit : {"Feet", "Inches", "Metres", "Meters", "CuFt", "Gallons", "Litres", "Tonnes", "m3"})

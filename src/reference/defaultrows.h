@@ -13,6 +13,9 @@
 // text is there already (compared without regard to case) is passed over and
 // keeps its default flag, so running a set again adds nothing: the flags that
 // guard the sets live in each computer's settings file, not in the database.
+// The rows' words are written in the dictionary's language ("Normal
+// Delivery" as "Normaler Versand" in German); a row there in English or in
+// that language counts as there.
 
 // The carriers "DHL", "TNT", "UPS", "FedEx", "Air Mail" and "Normal Delivery"
 // (the default) and four delivery charges.

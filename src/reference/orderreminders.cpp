@@ -379,13 +379,27 @@ ActivityFileRead ReadActivitiesText(const QByteArray &bytes, QChar sep)
 
 TOrderReminders::TOrderReminders(QString path) : path_(path.isEmpty() ? defaultPath() : std::move(path)) {}
 
+void TOrderReminders::StarterFollowsLanguage()
+{
+    if (!starter_ || !unsaved_ || list.size() != 1 || list.first() != starter_ || QFileInfo::exists(path_))
+        return;
+    TActivityPtr again = StarterActivity(starter_->AllocatedDate, starter_->AllocatedBy);
+    again->DueDate = starter_->DueDate;
+    again->AlarmDate = starter_->AlarmDate;
+    again->Alarm = starter_->Alarm;
+    list.first() = again;
+    starter_ = again;
+}
+
 void TOrderReminders::LoadActivities()
 {
     list.clear();
     refusal_ = Refusal::None;
     unsaved_ = false;
+    starter_.reset();
     if (!QFileInfo::exists(path_)) {
-        list << StarterActivity(Clock::now(), App().Settings.Name);
+        starter_ = StarterActivity(Clock::now(), App().Settings.Name);
+        list << starter_;
         unsaved_ = true;
         return;
     }

@@ -168,6 +168,11 @@ public:
 
     bool refusedFile() const { return refusal_ != Refusal::None; }
 
+    // The starter reminder of a missing file, while it is still only in the
+    // list, made again in the language chosen since (the list is read before
+    // the language is known at start).
+    void StarterFollowsLanguage();
+
 private:
     enum class Refusal { None, NewerVersion, Unreadable };
 
@@ -176,4 +181,5 @@ private:
     QString path_;
     Refusal refusal_ = Refusal::None;
     bool unsaved_ = false;
+    TActivityPtr starter_;
 };

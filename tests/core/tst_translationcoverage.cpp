@@ -78,9 +78,13 @@ const TextHelper Helpers[] = {
     {"pageButton", 1, "exchange/forms/webupdate.cpp"},
     {"item", 1, "orders/forms/ordertreecontroller.cpp"},
     {"newLabel", 2, "orders/forms/ordersummarypanel.cpp"},
+    {"newLink", 2, "orders/forms/ordersummarypanel.cpp"},
+    // A toolbar's entries made by a helper of the window.
+    {"action", 1, "reference/forms/managesuppliers.cpp"},
     {"askForCompanyDetails", 1, "orders/forms/ordercreationcommands.cpp"},
     {"fillNamedList", 2, "orders/forms/financialspanels.cpp"},
     {"fillNamedList", 3, "orders/forms/financialspanels.cpp"},
+    {"addList", 2, "orders/forms/financialspanels.cpp"},
     {"TProductDialog", 1, "reference/forms/productdialogs.cpp"},
     {"TProductDialog", 2, "reference/forms/productdialogs.cpp"},
     // The settings whose English defaults follow the language.
@@ -97,16 +101,16 @@ const TextHelper Helpers[] = {
     {"addTab", 1, "core/forms/newoptions.cpp"},
 };
 
-// The forms TranslateForm translates whole, and the calls that put a text on
-// one of their widgets.
+// The forms TranslateForm translates whole (the panels a window builds into
+// itself with them), and the calls that put a text on one of their widgets.
 const char *const TranslatedForms[] = {"core/forms/options", "core/forms/newoptions.cpp",
                                        "core/forms/selectlanguage.cpp", "mainwindow/main",
-                                       "orders/forms/followupcommands.cpp"};
+                                       "orders/forms/followupcommands.cpp", "orders/forms/ordersummarypanel.cpp"};
 const TextHelper WidgetTexts[] = {
     {"QLabel", 0},  {"QCheckBox", 0}, {"QRadioButton", 0}, {"QPushButton", 0},   {"QGroupBox", 0},
     {"QAction", 0}, {"QMenu", 0},     {"setText", 0},      {"setTitle", 0},      {"setWindowTitle", 0},
     {"setToolTip", 0}, {"addTab", 1}, {"addAction", 0},    {"addMenu", 0},       {"setTabText", 1},
-    {"setAccessibleName", 0},
+    {"setAccessibleName", 0}, {"button", 0}, {"addItem", 0},
 };
 
 // A variable whose literals all reach the dictionary (field < 0), or, for a
@@ -166,6 +170,19 @@ const TextTable Tables[] = {
     {"orders/progresschart.cpp", "QuoteStages", 2},
     {"orders/progresschart.cpp", "OrderStages", 0},
     {"orders/progresschart.cpp", "OrderStages", 2},
+    // Values shown in the language: a placeholder and the default rows.
+    {"exchange/importmapping.h", "NoImportTarget"},
+    {"orders/progresschart.h", "HeaderCaption"},
+    {"reference/defaultrows.cpp", "CarrierNames"},
+    {"reference/defaultrows.cpp", "DeliveryCharges", 1},
+    {"reference/defaultrows.cpp", "PaymentMethods"},
+    {"orders/orderpdf.h", "NoOrderPdfFound"},
+    {"documents/forms/sentemaillog.cpp", "headers"},
+    {"orders/sampleorders.cpp", "Memos", 1},
+    // Captions of the options pages kept in tables.
+    {"core/optionsrules.cpp", "table", 1},
+    {"core/forms/optionscompanydetailspage.cpp", "Rows", 2},
+    {"core/forms/optionsmodernlayoutpage.cpp", "AlignmentSides"},
 };
 
 // A source whose designated initializers (.caption = "...") hold texts, but
@@ -177,6 +194,9 @@ struct DesignatedTexts {
 
 const DesignatedTexts Designated[] = {
     {"reference/lookuptables.cpp", {"listClass", "editClass", "commandName", "lockAction"}},
+    {"core/forms/optionsmodernlayoutpage.cpp",
+     {"pageName", "checkName", "editName", "footerCheckName", "footerName", "extraAlignmentPrefix",
+      "footerAlignmentPrefix"}},
 };
 
 // ---------------------------------------------------------------------------

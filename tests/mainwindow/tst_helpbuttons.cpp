@@ -19,6 +19,10 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QDirIterator>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
@@ -81,6 +85,7 @@ private slots:
     void contentsOfTheHelpMenu();
     void helpButtonOpensTheWindowsPage_data();
     void helpButtonOpensTheWindowsPage();
+    void menuPathsOfTheHelpAreTheMenus();
 };
 
 void TstHelpButtons::init()
@@ -131,6 +136,47 @@ void TstHelpButtons::helpButtonOpensTheWindowsPage()
     made.help->click();
     QCOMPARE(browser.files(), QStringList{helpPage(page)});
     QCOMPARE(messages.texts(), QStringList{});
+}
+
+void TstHelpButtons::menuPathsOfTheHelpAreTheMenus()
+{
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    auto caption = [](QString text) { return text.remove(QLatin1Char('&')); };
+    QHash<QString, QMenu *> menuBar;
+    for (QAction *a : w.menuBar()->actions())
+        if (a->menu())
+            menuBar.insert(caption(a->text()), a->menu());
+    QVERIFY(menuBar.contains("Suppliers"));
+    // A path in bold that starts at the menu bar ("File > Print Setup...");
+    // others name an Options page or a pop-up menu.
+    static const QRegularExpression path(QStringLiteral("<b>([^<]*&gt;[^<]*)</b>"));
+    QStringList wrong;
+    int checked = 0;
+    QDirIterator pages(QCoreApplication::applicationDirPath() + "/help", {"*.html"}, QDir::Files);
+    while (pages.hasNext()) {
+        QFile page(pages.next());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (const auto &m : path.globalMatch(html)) {
+            const QStringList steps = m.captured(1).split(QStringLiteral("&gt;"));
+            QMenu *menu = menuBar.value(steps.first().simplified());
+            if (!menu)
+                continue;
+            ++checked;
+            for (qsizetype i = 1; i < steps.size() && menu; ++i) {
+                QAction *found = nullptr;
+                for (QAction *a : menu->actions())
+                    if (caption(a->text()) == steps[i].simplified())
+                        found = a;
+                if (!found)
+                    wrong << QFileInfo(page.fileName()).fileName() + QStringLiteral(": ") + m.captured(1);
+                menu = found && i + 1 < steps.size() ? found->menu() : nullptr;
+            }
+        }
+    }
+    QVERIFY(checked > 10);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstHelpButtons)

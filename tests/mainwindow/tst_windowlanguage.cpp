@@ -1,23 +1,62 @@
 // The main window's own texts in the chosen language: at start, after the
 // language command, and back in English; texts the program set itself are
-// left as they are; the menu bar's Alt keys differ in every language.
+// left as they are; the menu bar's Alt keys differ in every language. Each
+// window opened in German and in French shows no English of the program's:
+// no caption, hint, accessible name, list cell or entry that reads as in
+// English, unless the dictionary keeps that word in the language. Messages
+// that send the user to a menu name it as the menus show it. Qt's own
+// dialogs speak the language too.
 
 #include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/forms/dialoghelpers.h"
+#include "core/forms/newoptions.h"
 #include "core/forms/selectlanguage.h"
 #include "core/translation.h"
+#include "exchange/forms/importwizard.h"
+#include "exchange/forms/supplierimport.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/completeorder.h"
+#include "orders/forms/wizarditems.h"
+#include "orders/orderitemsdata.h"
+#include "orders/orderreferencedata.h"
+#include "orders/orderwizard.h"
+#include "platform/clock.h"
 #include "platform/inifile.h"
+#include "reference/defaultrows.h"
+#include "reference/forms/addactivity.h"
+#include "reference/forms/managesuppliers.h"
+#include "support/dbrows.h"
+#include "support/forms/fakeorderdocuments.h"
+#include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -74,6 +113,169 @@ QString shownText(TfrmMainKavelundPurvexa &w, const QString &where)
     return missing;
 }
 
+// ---------------------------------------------------------------------------
+// Every text a window shows its user, keyed by where it shows: the same key
+// in a window of the same class made again in another language.
+using ShownTexts = QMap<QString, QString>;
+
+QString placeOf(const QObject *o, const QObject *window)
+{
+    QStringList steps;
+    for (const QObject *step = o; step && step != window; step = step->parent()) {
+        int index = 0;
+        if (const QObject *parent = step->parent())
+            for (const QObject *sibling : parent->children()) {
+                if (sibling == step)
+                    break;
+                index += sibling->metaObject() == step->metaObject() ? 1 : 0;
+            }
+        steps.prepend(QStringLiteral("%1:%2#%3")
+                          .arg(QLatin1String(step->metaObject()->className()), step->objectName())
+                          .arg(index));
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+void addShown(ShownTexts &texts, const QString &where, const QString &text)
+{
+    if (!text.trimmed().isEmpty())
+        texts.insert(where, text);
+}
+
+void addCells(ShownTexts &texts, const QString &where, const QAbstractItemModel *model, const QModelIndex &parent)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex cell = model->index(row, column, parent);
+            const QString at = QStringLiteral("%1[%2,%3]").arg(where).arg(row).arg(column);
+            addShown(texts, at, cell.data(Qt::DisplayRole).toString());
+            addShown(texts, at + QStringLiteral(" hint"), cell.data(Qt::ToolTipRole).toString());
+            addShown(texts, at + QStringLiteral(" read"), cell.data(Qt::AccessibleTextRole).toString());
+            if (column == 0)
+                addCells(texts, at, model, cell);
+        }
+}
+
+ShownTexts shownTexts(QWidget *window)
+{
+    ShownTexts texts;
+    addShown(texts, QStringLiteral("title"), window->windowTitle());
+    QList<QObject *> objects{window};
+    objects += window->findChildren<QObject *>();
+    for (QObject *o : objects) {
+        const QString at = placeOf(o, window);
+        // Qt's own scroll buttons of a tab bar are made with the window,
+        // before its language is known.
+        if (o->objectName().startsWith(QLatin1String("Scroll")) && qobject_cast<QTabBar *>(o->parent()))
+            continue;
+        if (auto *a = qobject_cast<QAction *>(o)) {
+            if (a->isSeparator())
+                continue;
+            addShown(texts, at + QStringLiteral(" text"), a->text());
+            addShown(texts, at + QStringLiteral(" hint"), a->toolTip());
+            continue;
+        }
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w)
+            continue;
+        addShown(texts, at + QStringLiteral(" hint"), w->toolTip());
+        addShown(texts, at + QStringLiteral(" name"), w->accessibleName());
+        addShown(texts, at + QStringLiteral(" description"), w->accessibleDescription());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            addShown(texts, at + QStringLiteral(" text"), l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            addShown(texts, at + QStringLiteral(" text"), b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            addShown(texts, at + QStringLiteral(" title"), g->title());
+        else if (auto *m = qobject_cast<QMenu *>(w))
+            addShown(texts, at + QStringLiteral(" title"), m->title());
+        else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            addShown(texts, at + QStringLiteral(" text"), e->text());
+            addShown(texts, at + QStringLiteral(" placeholder"), e->placeholderText());
+        } else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            addShown(texts, at + QStringLiteral(" text"), p->toPlainText());
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            addShown(texts, at + QStringLiteral(" text"), t->toPlainText());
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                addShown(texts, at + QStringLiteral(" item %1").arg(i), c->itemText(i));
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i) {
+                addShown(texts, at + QStringLiteral(" tab %1").arg(i), tabs->tabText(i));
+                addShown(texts, at + QStringLiteral(" tab hint %1").arg(i), tabs->tabToolTip(i));
+            }
+        else if (auto *bar = qobject_cast<QToolBar *>(w))
+            addShown(texts, at + QStringLiteral(" title"), bar->windowTitle());
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w);
+                 view && view->model() && !qobject_cast<QHeaderView *>(w)
+                 && !qobject_cast<QComboBox *>(view->parentWidget() ? view->parentWidget()->parentWidget() : nullptr)) {
+            const QAbstractItemModel *model = view->model();
+            for (int column = 0; column < model->columnCount(); ++column)
+                addShown(texts, at + QStringLiteral(" heading %1").arg(column),
+                         model->headerData(column, Qt::Horizontal).toString());
+            addCells(texts, at, model, QModelIndex());
+        }
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            addShown(texts, at + QStringLiteral(" special"), spin->specialValueText());
+    }
+    return texts;
+}
+
+// A dictionary of the language as the program ships it.
+class ShippedDictionary
+{
+public:
+    explicit ShippedDictionary(int language)
+    {
+        for (const DictionaryLanguage &l : DictionaryLanguages())
+            if (l.index == language)
+                loaded_ = translator_.load(QStringLiteral(":/i18n/purvexa_%1.qm").arg(QLatin1String(l.code)));
+    }
+    bool loaded() const { return loaded_; }
+    // Whether the dictionary keeps the text as it is in the language ("OK").
+    bool keeps(const QString &text) const
+    {
+        return translator_.translate("Purvexa", text.toUtf8().constData()) == text;
+    }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// The texts shown alike in English and in the language that hold words:
+// neither data of the test's own (each of `data` is taken out first), nor
+// markup, numbers and signs, nor a word the dictionary keeps as it is.
+QStringList englishLeft(const ShownTexts &english, const ShownTexts &shown, const ShippedDictionary &dictionary,
+                        const QStringList &data)
+{
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|&[a-z]+;"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    // Dates follow the system's regional settings, not the program's language.
+    QStringList regional;
+    const QLocale system = QLocale::system();
+    for (int i = 1; i <= 12; ++i)
+        regional << system.monthName(i) << system.monthName(i, QLocale::ShortFormat);
+    for (int i = 1; i <= 7; ++i)
+        regional << system.dayName(i) << system.dayName(i, QLocale::ShortFormat);
+    QStringList left;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (english.value(it.key()) != it.value() || dictionary.keeps(it.value()))
+            continue;
+        QString rest = it.value();
+        rest.remove(markup);
+        static const QRegularExpression path(QStringLiteral("(^|\\s)/\\S*"));
+        rest.remove(path);
+        for (const QString &value : data)
+            rest.remove(value);
+        for (const QString &name : std::as_const(regional))
+            rest.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(name))));
+        if (rest.contains(word))
+            left << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
+    }
+    return left;
+}
+
 } // namespace
 
 class TstWindowLanguage : public QObject
@@ -87,10 +289,19 @@ private slots:
     void textsFollowTheLanguage();
     void textsSetByTheProgramStay();
     void menuBarAccessKeysAreDistinct();
+    void windowShowsNoEnglish_data();
+    void windowShowsNoEnglish();
+    void messagesNameTheMenusAsShown_data();
+    void messagesNameTheMenusAsShown();
+    void qtDialogsSpeakTheLanguage();
+    void fileDialogOpensInTheDataFolder();
 
 private:
     // Runs the language command and picks the language in its chooser.
     void chooseLanguage(TfrmMainKavelundPurvexa &w, int language);
+    // The texts of a window opened as a user of that language first sees it,
+    // over a database of the program's first start with a few orders.
+    ShownTexts textsOfWindow(int language, const QString &which);
 };
 
 void TstWindowLanguage::init()
@@ -221,6 +432,228 @@ void TstWindowLanguage::menuBarAccessKeysAreDistinct()
         }
         QCOMPARE(shown, menus);
     }
+}
+
+namespace {
+
+const QDateTime Now(QDate(2025, 6, 10), QTime(9, 30));
+
+// The rows of the test's own: values, not the program's words.
+// The rows and settings of the test's own, and names that read alike in
+// every language (the carriers, the product's).
+const QStringList FixtureData{"Birch Office Supplies and Furniture", "Alder Components", "Ghent", "Leeds", "Hex bolts M6",
+                              "Washers M6", "Desks", "Head Office", "High St", "Anna", "Test Company", "Oak Ltd",
+                              "Elm & Co", "Ann Smith", "Bob Jones", "ann@oak.com", "bob@birch.com", "suppliers.csv",
+                              "PO-", "QR-", "Purvexa", "DHL", "TNT", "UPS", "FedEx"};
+
+// A file as a spreadsheet saves it, without titles.
+const char *const SupplierFile = "\"Oak Ltd\",\"Ann Smith\",\"ann@oak.com\",\"555-1\"\r\n"
+                                 "\"Elm & Co\",\"Bob Jones\",\"bob@birch.com\",\"555-2\"\r\n";
+
+} // namespace
+
+ShownTexts TstWindowLanguage::textsOfWindow(int language, const QString &which)
+{
+    // A first start: nothing made by the run in another language before.
+    QDir(QDir::homePath() + "/.config/Purvexa").removeRecursively();
+    QDir(QDir::homePath() + "/Documents/Purvexa").removeRecursively();
+    TestSupport::useHomeFolders(Now);
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeInteger("Language", "LanguageCode", language);
+    if (!ini.save())
+        return {};
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    if (!db.isReady())
+        return {};
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    if (CurrentDictionaryLanguage() != language || !TestSupport::useWindowSettings(db.path()))
+        return {};
+    // The rows a first start gives the database, in the language chosen.
+    const bool firstStart = AddDefaultCarriersAndDeliveryPrices() && AddDefaultPurchasersAndPaymentMethods()
+        && AddDefaultOrderUnits() && TestSupport::insertWizardBasics();
+    const bool rows =
+        DbRows::execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
+                       "(1, 'Birch Office Supplies and Furniture', 'B-1', 'Ghent'), (2, 'Alder Components', 'A-1', 'Leeds')")
+        && DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1) "
+                          "values (1, 2, 'A-100', 'Hex bolts M6', 20, '$'), (2, 2, 'A-200', 'Washers M6', 10, '$')")
+        && DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                          " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                          " MasterStatesID, PaymentMethod, DeliveryCourier) select 1, 2, 'PO-00006', '', 'Desks', 0,"
+                          " '2025-05-28 09:00:00', null, '2025-09-30 00:00:00', 0, '$', 0, PaymentMethodDescription,"
+                          " (select CompanyName from Carriers where CarrierDefault <> 0)"
+                          " from PaymentMethod where PaymentMethodDefault <> 0")
+        && DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values (1, 1, 350, 2)");
+    if (!firstStart || !rows || !TestSupport::logInAndLoad(w))
+        return {};
+
+    const WizardModes modes;
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    FakeOrderDocuments documents;
+    auto shown = [](QWidget &window) {
+        window.show();
+        QCoreApplication::processEvents();
+        return shownTexts(&window);
+    };
+    if (which == QLatin1String("main window")) {
+        w.orderTree().SelectOrderByID(1);
+        return shown(w);
+    }
+    if (which == QLatin1String("options")) {
+        TfrmNewOptions options(nullptr);
+        return shown(options);
+    }
+    if (which == QLatin1String("suppliers")) {
+        TfrmManageCustomers suppliers(nullptr);
+        return shown(suppliers);
+    }
+    if (which == QLatin1String("reminders")) {
+        ShownTexts texts;
+        TestSupport::onNextModal([&texts](QDialog *d) {
+            texts = shownTexts(d);
+            d->reject();
+        });
+        w.command(QStringLiteral("tbiManageActivities"))->trigger();
+        return texts;
+    }
+    if (which == QLatin1String("new reminder")) {
+        TfrmAddActivity reminder(nullptr);
+        reminder.PrepareNewActivity(Now, 7);
+        return shown(reminder);
+    }
+    if (which.startsWith(QLatin1String("order wizard"))) {
+        wizard.PrepareNewOrder(App().Settings, Now);
+        if (!wizard.ChooseSupplier(2))
+            return {};
+        TOrderItem &line = wizard.order().addItem();
+        line.ProductID = 1;
+        line.OrderCode = QStringLiteral("A-100");
+        line.Description = QStringLiteral("Hex bolts M6");
+        line.Price = 20;
+        line.Quantity = 2;
+        if (which.endsWith(QLatin1String("2"))) {
+            TfrmAddASubItem items(nullptr, wizard, modes, ProgramOrderItemsData());
+            return shown(items);
+        }
+        TfrmCompleteOrder summary(nullptr, wizard, modes, documents);
+        return shown(summary);
+    }
+    if (which == QLatin1String("supplier import mapping")) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("suppliers.csv")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(SupplierFile) < 0)
+            return {};
+        file.close();
+        TfrmCustomerImport import(nullptr);
+        import.sourceOptions.last()->setChecked(true);
+        import.chooseFile(file.fileName());
+        import.btnNext->click();
+        import.cbFirstRowTitles->setChecked(false);
+        import.btnNext->click();
+        if (import.page() != TImportWizard::FieldMappings)
+            return {};
+        return shown(import);
+    }
+    return {};
+}
+
+void TstWindowLanguage::windowShowsNoEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("window");
+    for (const auto &[name, language] : {std::pair{"German", German}, {"French", French}})
+        for (const char *window : {"main window", "options", "suppliers", "order wizard step 2", "order wizard step 4",
+                                   "supplier import mapping", "reminders", "new reminder"})
+            QTest::addRow("%s: %s", name, window) << language << QString::fromLatin1(window);
+}
+
+void TstWindowLanguage::windowShowsNoEnglish()
+{
+    QFETCH(int, language);
+    QFETCH(QString, window);
+    const ShippedDictionary dictionary(language);
+    QVERIFY(dictionary.loaded());
+    const ShownTexts english = textsOfWindow(LanguageEnglish, window);
+    QVERIFY2(!english.isEmpty(), "the window did not open in English");
+    const ShownTexts shown = textsOfWindow(language, window);
+    QVERIFY2(!shown.isEmpty(), "the window did not open in the language");
+    const QStringList left = englishLeft(english, shown, dictionary, FixtureData);
+    for (const QString &l : left)
+        qWarning().noquote() << "English:" << l;
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts in English").arg(left.size())));
+}
+
+void TstWindowLanguage::messagesNameTheMenusAsShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("part");
+    QTest::addRow("English: Contact Support") << int(LanguageEnglish) << "tbiSupport"
+                                              << "Users may use the \"Help > Send Info to Support...\" menu option";
+    QTest::addRow("German: Contact Support") << German << "tbiSupport"
+                                             << "Über den Menüpunkt „Hilfe > Informationen an den Support senden...“";
+    QTest::addRow("French: Contact Support") << French << "tbiSupport"
+                                             << "l'option de menu « Aide > Envoyer des informations au support... »";
+    QTest::addRow("English: Supplier List") << int(LanguageEnglish) << "tbiSupplierList"
+                                            << "select the \"Suppliers > Manage Suppliers...\" menu option, then "
+                                               "select the \"Preview List\" button";
+    QTest::addRow("German: Supplier List") << German << "tbiSupplierList"
+                                           << "„Lieferanten > Lieferanten verwalten...“";
+    QTest::addRow("French: Supplier List") << French << "tbiSupplierList"
+                                           << "« Fournisseurs > Gérer les fournisseurs... »";
+}
+
+void TstWindowLanguage::messagesNameTheMenusAsShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, command);
+    QFETCH(QString, part);
+    TestSupport::useHomeFolders(Now);
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeInteger("Language", "LanguageCode", language);
+    QVERIFY(ini.save());
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY(db.isReady());
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    QVERIFY(TestSupport::useWindowSettings(db.path()));
+    QVERIFY(TestSupport::logInAndLoad(w));
+    QAction *action = w.command(command);
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.texts().first().contains(part), qPrintable(messages.texts().first()));
+}
+
+void TstWindowLanguage::qtDialogsSpeakTheLanguage()
+{
+    for (const auto &[language, lookIn, cancel] :
+         {std::tuple{German, "Suchen in:", "Abbrechen"}, {French, "Voir dans :", "Annuler"}}) {
+        QVERIFY(SetDictionaryLanguage(language));
+        QFileDialog files(nullptr, QStringLiteral("Select"));
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        auto *label = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf8(lookIn));
+        auto *buttons = files.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString::fromUtf8(cancel));
+    }
+}
+
+void TstWindowLanguage::fileDialogOpensInTheDataFolder()
+{
+    TestSupport::useHomeFolders(Now);
+    QDir().mkpath(App().DocumentsFolder);
+    QFileDialog files(nullptr, QStringLiteral("Select"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    QString opened;
+    TestSupport::onNextModal([&opened](QDialog *d) {
+        opened = qobject_cast<QFileDialog *>(d)->directory().absolutePath();
+        d->reject();
+    });
+    QCOMPARE(ChosenFile(files), QString());
+    QCOMPARE(opened, QDir(App().DocumentsFolder).absolutePath());
 }
 
 QTEST_MAIN(TstWindowLanguage)

@@ -5,6 +5,8 @@
 #include "orders/chartpainting.h"
 #include "orders/progresschart.h"
 
+#include "core/translation.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -90,6 +92,7 @@ private slots:
     void emailMarks_data();
     void emailMarks();
     void headerPanel();
+    void headerCaptionInTheLanguage();
 
     void hitTest();
     void hoverHighlightsOneStage();
@@ -366,6 +369,27 @@ void TstChartDraw::headerPanel()
     QCOMPARE(c.pixel(367, 19), Background);
     auto caption = [](QColor k) { return k.blue() > k.red() + 60 && k.rgb() != Background; };
     QVERIFY(hasPixel(c.bitmap, QRect(12, 5, 60, 13), caption));
+}
+
+void TstChartDraw::headerCaptionInTheLanguage()
+{
+    // The panel shown while no order is selected: its caption is the
+    // program's, drawn in the language chosen.
+    auto drawn = [] {
+        Chart c({});
+        c.chart.ShowHeader = true;
+        c.bitmap = QImage(375, 120, QImage::Format_ARGB32_Premultiplied);
+        c.bitmap.fill(Qt::white);
+        c.chart.LayoutAndDraw(375, 120);
+        return c.bitmap.copy(QRect(12, 5, 120, 13));
+    };
+    const QImage english = drawn();
+    QVERIFY(SetDictionaryLanguage(8));
+    const QImage german = drawn();
+    QVERIFY(SetDictionaryLanguage(LanguageEnglish));
+    QCOMPARE(TranslateText("Progress:"), QStringLiteral("Progress:"));
+    QVERIFY2(english != german, "the caption reads \"Progress:\" in German too");
+    QCOMPARE(drawn(), english);
 }
 
 void TstChartDraw::hitTest()

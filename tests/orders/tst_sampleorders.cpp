@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/database/query.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "orders/orderloader.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
@@ -57,6 +58,8 @@ private slots:
     void removalKeepsWhatRealOrdersUse();
     void failedInsertLeavesNothing_data();
     void failedInsertLeavesNothing();
+    void madeInTheChosenLanguage_data();
+    void madeInTheChosenLanguage();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -82,6 +85,7 @@ void TstSampleOrders::init()
 
 void TstSampleOrders::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     SampleOrdersFailAfterStep = 0;
     messages_.reset();
     db_.reset();
@@ -205,6 +209,50 @@ void TstSampleOrders::failedInsertLeavesNothing()
     for (const char *t : tables)
         after << count(t);
     QCOMPARE(after, before);
+}
+
+
+void TstSampleOrders::madeInTheChosenLanguage_data()
+{
+    QTest::addColumn<bool>("rowsInTheLanguage");
+    QTest::addColumn<QString>("courier");
+    QTest::addColumn<QString>("payment");
+    // The default rows of a database made after the choice, or before it.
+    QTest::addRow("default rows in German") << true << "Normaler Versand" << "Rechnung";
+    QTest::addRow("default rows in English") << false << "Normal Delivery" << "Invoice";
+}
+
+void TstSampleOrders::madeInTheChosenLanguage()
+{
+    QFETCH(bool, rowsInTheLanguage);
+    QFETCH(QString, courier);
+    QFETCH(QString, payment);
+    const int German = 8;
+    if (rowsInTheLanguage) {
+        QVERIFY(exec(QStringLiteral("delete from Carriers")));
+        QVERIFY(exec(QStringLiteral("delete from PaymentMethod")));
+        QVERIFY(exec(QStringLiteral("insert into Carriers (CompanyName, ContactName) values ('Normaler Versand', '')")));
+        QVERIFY(exec(QStringLiteral("insert into PaymentMethod (PaymentMethodDescription) values ('Rechnung')")));
+    }
+    QVERIFY(SetDictionaryLanguage(German));
+    TSettings &s = App().Settings;
+    QVERIFY(InsertSampleOrders(s, Now, QString()));
+    QVERIFY(messages_->messages.isEmpty());
+
+    TOrderLoader loader(db());
+    TOrder po;
+    QVERIFY(loader.LoadOrderByID(s.DemoOrderID[0], po));
+    QCOMPARE(po.DeliveryCourier, courier);
+    QVERIFY(po.CarrierID > 0);
+    QCOMPARE(po.PaymentMethod, payment);
+    Query memo(db(), QStringLiteral("select TaskShort from Tasks where TaskID = :p_id"));
+    memo.bind(QStringLiteral(":p_id"), s.DemoTaskItemID[0]);
+    QVERIFY(memo.first());
+    QCOMPARE(memo.text(QStringLiteral("TaskShort")), QStringLiteral("Bestellung über unser DHL-Paket-Konto versenden lassen"));
+    Query notes(db(), QStringLiteral("select Notes from Customers where SupplierID = :p_id"));
+    notes.bind(QStringLiteral(":p_id"), po.SupplierID);
+    QVERIFY(notes.first());
+    QCOMPARE(notes.text(QStringLiteral("Notes")), QStringLiteral("Bestellschluss für die Lieferung am nächsten Tag ist 17 Uhr!"));
 }
 
 QTEST_GUILESS_MAIN(TstSampleOrders)

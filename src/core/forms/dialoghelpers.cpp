@@ -2,6 +2,7 @@
 
 #include "core/forms/kavelundshow.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
@@ -32,8 +33,15 @@ void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *owner
     ShowModalAndFree(form);
 }
 
+QString FileDialogFolder(const QString &path)
+{
+    return path.isEmpty() ? App().DocumentsFolder : path;
+}
+
 QString ChosenFile(QFileDialog &dialog)
 {
+    if (dialog.directory() == QDir::current())
+        dialog.setDirectory(FileDialogFolder());
     int result;
     {
         ModalDialogScope modal;

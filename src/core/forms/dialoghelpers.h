@@ -92,6 +92,11 @@ int CreateAndShowModal(std::unique_ptr<T> &formRef, QWidget * /*owner*/ = nullpt
 // button after intervalMs.
 void ShowAutoCloseMessage(const QString &message, int intervalMs, QWidget *ownerForm = nullptr);
 
+// Where a file dialog opens: path, or the data folder when path is empty.
+// A dialog given no folder would open in the folder the program was started
+// from, which holds nothing of the user's.
+QString FileDialogFolder(const QString &path = QString());
+
 // Runs a file dialog modally: the first file chosen, or empty when it was
-// cancelled.
+// cancelled. A dialog given no folder opens in the data folder.
 QString ChosenFile(QFileDialog &dialog);

@@ -14,12 +14,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -181,7 +184,55 @@ bool WrappingCheckBox::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+namespace {
+
+// A caption as the user reads it: without its access key's mark.
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return caption.replace(mark, QStringLiteral("\\1"));
+}
+
+// The captions from the menu bar down to the action; empty when no menu of a
+// menu bar holds it.
+QStringList captionsFromMenuBar(const QAction *action, int depth = 0)
+{
+    if (!action || depth > 8)
+        return {};
+    const QString caption = withoutAccessKey(action->text());
+    for (QObject *o : action->associatedObjects()) {
+        if (qobject_cast<QMenuBar *>(o))
+            return {caption};
+        auto *menu = qobject_cast<QMenu *>(o);
+        if (!menu)
+            continue;
+        // A menu bar's entry may be an action of its own that opens the menu.
+        QList<const QAction *> openers{menu->menuAction()};
+        if (QWidget *owner = menu->parentWidget())
+            for (const QMenuBar *bar : owner->window()->findChildren<QMenuBar *>())
+                for (const QAction *entry : bar->actions())
+                    if (entry->menu() == menu && entry != menu->menuAction())
+                        openers << entry;
+        for (const QAction *opener : openers) {
+            QStringList above = captionsFromMenuBar(opener, depth + 1);
+            if (!above.isEmpty())
+                return above << caption;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 namespace FormParts {
+
+QString menuPath(const QAction *command)
+{
+    if (!command)
+        return QString();
+    const QStringList captions = captionsFromMenuBar(command);
+    return captions.isEmpty() ? withoutAccessKey(command->text()) : captions.join(QStringLiteral(" > "));
+}
 
 QString text(const char *source)
 {

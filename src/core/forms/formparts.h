@@ -147,4 +147,10 @@ void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
 // entries, so that a screen reader and its tool tip say what it opens.
 void nameToolbarOverflow(QToolBar *bar);
 
+// The way to a command through its window's menus, as they show in the
+// language shown ("Help > Send Info to Support..."), for a message that
+// sends the user there. A command that no menu of the menu bar reaches gives
+// its own caption; no command gives nothing.
+QString menuPath(const QAction *command);
+
 } // namespace FormParts

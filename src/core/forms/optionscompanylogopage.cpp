@@ -1,5 +1,6 @@
 #include "core/forms/optionscompanylogopage.h"
 
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/optionsparts.h"
 #include "core/messages.h"
 #include "core/programimages.h"
@@ -172,7 +173,9 @@ void OptionsCompanyLogoPage::txtCustomImagePathDialogExecute(const QString &file
 void OptionsCompanyLogoPage::browseLogoFile()
 {
     const QString file = QFileDialog::getOpenFileName(window(), TranslateText(QStringLiteral("Select Company Logo")),
-                                                      QFileInfo(txtCustomImagePath->text()).absolutePath(),
+                                                      FileDialogFolder(txtCustomImagePath->text().isEmpty()
+                                                                           ? QString()
+                                                                           : QFileInfo(txtCustomImagePath->text()).absolutePath()),
                                                       QStringLiteral("Bitmap (*.bmp)"));
     txtCustomImagePathDialogExecute(file);
 }

@@ -1,5 +1,6 @@
 #include "core/forms/optionsgeneralsettingspage.h"
 
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/optionsparts.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -73,7 +74,8 @@ void OptionsGeneralSettingsPage::save(TSettings &s)
 void OptionsGeneralSettingsPage::browsePurchaseOrderFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        window(), TranslateText(QStringLiteral("Select Purchase Order PDF Folder")), txtPurchaseOrderFileDirectory->text());
+        window(), TranslateText(QStringLiteral("Select Purchase Order PDF Folder")),
+        FileDialogFolder(txtPurchaseOrderFileDirectory->text()));
     purchaseOrderFolderChosen(folder);
 }
 

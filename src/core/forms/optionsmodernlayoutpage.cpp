@@ -2,6 +2,7 @@
 
 #include "core/forms/optionsparts.h"
 #include "core/settings.h"
+#include "core/translation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,33 +39,58 @@ struct ModernLayoutDocument {
 
 namespace {
 
+// The captions are English: the dialog translates them with the page.
 const ModernLayoutDocument OrderDocument = {
-    "tabReporting_ModernLayoutPurchaseOrder", "Modern Layout - Purchase Order",
-    "chkExtraOrderInfo", "txtExtraOrderInfo", "Print Extra Order Information ",
-    "chkPrintReportFooter", "Print Order Footer (3 Lines Only):", "memPrintReportFooter",
-    "Extra Order Information Text Alignment:", "optExtraOrderAlignment", "optReportFooterAlignment",
-    &TSettings::PrintExtraOrderInfo, &TSettings::ExtraOrderInfo, &TSettings::PrintReportFooter,
-    &TSettings::ReportFooter, &TSettings::ExtraOrderInfoTextAlignment, &TSettings::ReportFooterTextAlignment,
+    .pageName = "tabReporting_ModernLayoutPurchaseOrder",
+    .pageCaption = "Modern Layout - Purchase Order",
+    .checkName = "chkExtraOrderInfo",
+    .editName = "txtExtraOrderInfo",
+    .lineCaption = "Print Extra Order Information %1:",
+    .footerCheckName = "chkPrintReportFooter",
+    .footerCheckCaption = "Print Order Footer (3 Lines Only):",
+    .footerName = "memPrintReportFooter",
+    .extraAlignmentCaption = "Extra Order Information Text Alignment:",
+    .extraAlignmentPrefix = "optExtraOrderAlignment",
+    .footerAlignmentPrefix = "optReportFooterAlignment",
+    .printExtra = &TSettings::PrintExtraOrderInfo,
+    .extra = &TSettings::ExtraOrderInfo,
+    .printFooter = &TSettings::PrintReportFooter,
+    .footer = &TSettings::ReportFooter,
+    .extraAlignment = &TSettings::ExtraOrderInfoTextAlignment,
+    .footerAlignment = &TSettings::ReportFooterTextAlignment,
 };
 
 const ModernLayoutDocument QuoteDocument = {
-    "tabReporting_ModernLayoutQuoteRequest", "Modern Layout - Quote Request",
-    "chkExtraQuoteInfo", "txtExtraQuoteInfo", "Print Extra Quote Request Info ",
-    "chkPrintQuoteFooter", "Print Quote Request Footer (3 Lines):", "memPrintQuoteFooter",
-    "Extra Quote Request Info Alignment:", "optExtraQuoteAlignment", "optQuoteFooterAlignment",
-    &TSettings::PrintExtraQuoteInfo, &TSettings::ExtraQuoteInfo, &TSettings::PrintQuoteFooter,
-    &TSettings::QRReportFooter, &TSettings::ExtraQuoteInfoTextAlignment, &TSettings::QuoteFooterTextAlignment,
+    .pageName = "tabReporting_ModernLayoutQuoteRequest",
+    .pageCaption = "Modern Layout - Quote Request",
+    .checkName = "chkExtraQuoteInfo",
+    .editName = "txtExtraQuoteInfo",
+    .lineCaption = "Print Extra Quote Request Info %1:",
+    .footerCheckName = "chkPrintQuoteFooter",
+    .footerCheckCaption = "Print Quote Request Footer (3 Lines):",
+    .footerName = "memPrintQuoteFooter",
+    .extraAlignmentCaption = "Extra Quote Request Info Alignment:",
+    .extraAlignmentPrefix = "optExtraQuoteAlignment",
+    .footerAlignmentPrefix = "optQuoteFooterAlignment",
+    .printExtra = &TSettings::PrintExtraQuoteInfo,
+    .extra = &TSettings::ExtraQuoteInfo,
+    .printFooter = &TSettings::PrintQuoteFooter,
+    .footer = &TSettings::QRReportFooter,
+    .extraAlignment = &TSettings::ExtraQuoteInfoTextAlignment,
+    .footerAlignment = &TSettings::QuoteFooterTextAlignment,
 };
+
+// The alignment buttons' captions, in English like the others.
+const char *const AlignmentSides[] = {"Left", "Centre", "Right"};
 
 // The alignment buttons of one setting: ids 1 left, 2 centre, 3 right.
 QButtonGroup *alignmentGroup(QFormLayout *form, const char *caption, const char *prefix, QWidget *parent)
 {
     auto *group = new QButtonGroup(parent);
     auto *line = new QHBoxLayout;
-    const char *sides[] = {"Left", "Centre", "Right"};
     for (int i = 0; i < 3; ++i) {
-        auto *b = new QRadioButton(QLatin1String(sides[i]), parent);
-        b->setObjectName(QLatin1String(prefix) + QLatin1String(sides[i]));
+        auto *b = new QRadioButton(QLatin1String(AlignmentSides[i]), parent);
+        b->setObjectName(QLatin1String(prefix) + QLatin1String(AlignmentSides[i]));
         group->addButton(b, i + 1);
         line->addWidget(b);
     }
@@ -98,8 +124,10 @@ OptionsModernLayoutPage::OptionsModernLayoutPage(Document document)
     auto *form = new QFormLayout;
     for (int i = 0; i < 5; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        const QByteArray caption = document_.lineCaption + n + ":";
-        QCheckBox *box = checkBox((document_.checkName + n).constData(), caption.constData(), this);
+        // Numbered in the language shown: the dialog then finds no English
+        // source to translate again.
+        QCheckBox *box = checkBox((document_.checkName + n).constData(), "", this);
+        box->setText(TranslateText(document_.lineCaption).arg(i + 1));
         QLineEdit *edit = lineEdit((document_.editName + n).constData(), 125, this);
         chkExtraInfo[i] = box;
         txtExtraInfo[i] = edit;

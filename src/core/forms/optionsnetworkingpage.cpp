@@ -1,6 +1,7 @@
 #include "core/forms/optionsnetworkingpage.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/forms/optionsparts.h"
 #include "core/optionsrules.h"
 #include "core/settings.h"
@@ -88,7 +89,8 @@ void OptionsNetworkingPage::browseBackupFolder()
     if (!App().Settings.SharedDatabaseBackup)
         return;
     const QString folder = QFileDialog::getExistingDirectory(
-        window(), TranslateText(QStringLiteral("Select Database Backup Folder")), txtDatabaseBackupLocation->text());
+        window(), TranslateText(QStringLiteral("Select Database Backup Folder")),
+        FileDialogFolder(txtDatabaseBackupLocation->text()));
     backupFolderChosen(folder);
 }
 

@@ -24,7 +24,8 @@ OptionsPrintoutPage::OptionsPrintoutPage()
     addRow(form, "Bottom Printout Margin:", txtBottomReportMargin, new QLabel(QStringLiteral("mm")));
     cboPageSize = new QComboBox(this);
     cboPageSize->setObjectName(QStringLiteral("cboPageSize"));
-    cboPageSize->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
+    cboPageSize->addItem(QStringLiteral("A4"));
+    cboPageSize->addItem(QStringLiteral("Letter"));
     addRow(form, "Page Size:", cboPageSize);
     chkPrintCompanyDetailsOnReport = checkBox(
         "chkPrintCompanyDetailsOnReport", "Print my Company Details on the Quote Request/Purchase Order Printouts", this);

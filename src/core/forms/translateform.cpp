@@ -5,14 +5,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <exception>
 #include <optional>
 
@@ -156,6 +159,22 @@ void TranslateForm(QWidget *form)
                 for (int i = 0; i < tabs->count(); ++i)
                     if (const auto t = slot(tabs, "tab" + QByteArray::number(i), tabs->tabText(i)))
                         tabs->setTabText(i, *t);
+            // The captions of a list's columns, and the entries a drop-down
+            // was built with: the form's own words, not yet any data (data
+            // filled in since is the program's, and left).
+            if (auto *table = qobject_cast<QTableWidget *>(w))
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (QTableWidgetItem *heading = table->horizontalHeaderItem(c))
+                        if (const auto t = slot(table, "heading" + QByteArray::number(c), heading->text()))
+                            heading->setText(*t);
+            if (auto *tree = qobject_cast<QTreeWidget *>(w); tree && !tree->isHeaderHidden())
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    if (const auto t = slot(tree, "heading" + QByteArray::number(c), tree->headerItem()->text(c)))
+                        tree->headerItem()->setText(c, *t);
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+                for (int i = 0; i < combo->count(); ++i)
+                    if (const auto t = slot(combo, "item" + QByteArray::number(i), combo->itemText(i)))
+                        combo->setItemText(i, *t);
             // A toolbar's title names it in the window's toolbar menu.
             if (auto *bar = qobject_cast<QToolBar *>(w); bar && w != form)
                 if (const auto t = slot(bar, "windowTitle", bar->windowTitle()))

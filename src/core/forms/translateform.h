@@ -10,7 +10,9 @@ class QWidget;
 void TranslateComponent(QObject *component);
 
 // Translates a whole form built from English source texts: its caption,
-// every tooltip and accessible name, group-box title, tab text and toolbar title, and
+// every tooltip and accessible name, group-box title, tab text, toolbar
+// title, list column caption and drop-down entry (of a list that cannot be
+// typed in), and
 // TranslateComponent on the form and each object in it. A form either calls
 // this at the end of its constructor or passes its texts through
 // TranslateText itself.

@@ -1767,7 +1767,7 @@ yet been applied.  Do you want to cancel the pending changes?</source>
     </message>
     <message>
         <source>Dept./Proj. Code:</source>
-        <translation>Abt.-/Projektcode:</translation>
+        <translation>Abt./Projekt:</translation>
     </message>
     <message>
         <source>Quote Request No:</source>
@@ -4707,7 +4707,7 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>PDF öffnen</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -5072,10 +5072,6 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     <message>
         <source>An error occurred while updating the Product.</source>
         <translation>Beim Aktualisieren des Produkts ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>To view the Supplier List report, select the Manage-&gt;Manage Suppliers menu option, then select the 'Preview List' button on the Toolbar.</source>
-        <translation>Um den Bericht „Lieferantenliste“ anzuzeigen, wählen Sie den Menüpunkt Verwalten-&gt;Lieferanten verwalten und dann in der Symbolleiste die Schaltfläche „Listenvorschau“.</translation>
     </message>
     <message>
         <source>Supplier Information</source>
@@ -7642,10 +7638,6 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Informationen und Hinweise zu Anfragen an den technischen Support finden Sie in der PROGRAM_NAME-Hilfe und auf der Website.</translation>
     </message>
     <message>
-        <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
-        <translation>Über den Menüpunkt &quot;Email Info to Support&quot; können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
-    </message>
-    <message>
         <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
         <translation>Die Liste der Web-Update-Adressen wurde mit einer anderen Version von PROGRAM_NAME erstellt.  Bitte aktualisieren Sie auf eine neuere Version, um diese Datei zu öffnen.</translation>
     </message>
@@ -8744,6 +8736,286 @@ Vielen Dank.</translation>
     <message>
         <source>More Commands</source>
         <translation>Weitere Befehle</translation>
+    </message>
+    <message>
+        <source>Users may use the &quot;%1&quot; menu option to send information about their problem to Support.</source>
+        <translation>Über den Menüpunkt „%1“ können Benutzer Informationen zu ihrem Problem an den Support senden.</translation>
+    </message>
+    <message>
+        <source>To view the Supplier List report, select the &quot;%1&quot; menu option, then select the &quot;%2&quot; button on the Toolbar.</source>
+        <translation>Um den Bericht „Lieferantenliste“ anzuzeigen, wählen Sie den Menüpunkt „%1“ und dann in der Symbolleiste die Schaltfläche „%2“.</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+    <message>
+        <source>View the Purchase Order PDF</source>
+        <translation>PDF der Bestellung anzeigen</translation>
+    </message>
+    <message>
+        <source>View the Quote Request PDF</source>
+        <translation>PDF der Angebotsanfrage anzeigen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Fortschritt:</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>Lieferant hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>Lieferant bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Supplier(s)</source>
+        <translation>Lieferant(en) löschen</translation>
+    </message>
+    <message>
+        <source>Import Supplier</source>
+        <translation>Lieferanten importieren</translation>
+    </message>
+    <message>
+        <source>Export Supplier</source>
+        <translation>Lieferanten exportieren</translation>
+    </message>
+    <message>
+        <source>Print List</source>
+        <translation>Liste drucken</translation>
+    </message>
+    <message>
+        <source>Preview List</source>
+        <translation>Listenvorschau</translation>
+    </message>
+    <message>
+        <source>(No Price Description)</source>
+        <translation>(Keine Preisbeschreibung)</translation>
+    </message>
+    <message>
+        <source>%1 - No Products</source>
+        <translation>%1 - Keine Produkte</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Feld Nr. %1</translation>
+    </message>
+    <message>
+        <source>Normal Delivery</source>
+        <translation>Normaler Versand</translation>
+    </message>
+    <message>
+        <source>Air Mail</source>
+        <translation>Luftpost</translation>
+    </message>
+    <message>
+        <source>DHL</source>
+        <translation>DHL</translation>
+    </message>
+    <message>
+        <source>TNT</source>
+        <translation>TNT</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>FedEx</source>
+        <translation>FedEx</translation>
+    </message>
+    <message>
+        <source>Standard Carriage</source>
+        <translation>Standardversand</translation>
+    </message>
+    <message>
+        <source>Express Carriage</source>
+        <translation>Expressversand</translation>
+    </message>
+    <message>
+        <source>To be entered</source>
+        <translation>Noch einzugeben</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Rechnungskonto</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Kreditkarte</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Scheck</translation>
+    </message>
+    <message>
+        <source>Debit Card</source>
+        <translation>Debitkarte</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>Banküberweisung</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Keine)</translation>
+    </message>
+    <message>
+        <source>None Found</source>
+        <translation>Keine gefunden</translation>
+    </message>
+    <message>
+        <source>Selected Currency:</source>
+        <translation>Währung:</translation>
+    </message>
+    <message>
+        <source>Graph By:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Dept/Proj Code:</source>
+        <translation>Abt./Projekt:</translation>
+    </message>
+    <message>
+        <source>Company Registration Number:</source>
+        <translation>Handelsregisternummer:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>US-Letter</translation>
+    </message>
+    <message>
+        <source>Customer's VAT/Tax No:</source>
+        <translation>USt-IdNr. des Kunden:</translation>
+    </message>
+    <message>
+        <source>Item Subtotal:</source>
+        <translation>Zwischensumme Artikel:</translation>
+    </message>
+    <message>
+        <source>Order Detail:</source>
+        <translation>Bestelldetails:</translation>
+    </message>
+    <message>
+        <source>Purchase Order No.:</source>
+        <translation>Bestellnummer:</translation>
+    </message>
+    <message>
+        <source>Quote Req. Descript.:</source>
+        <translation>Angebotsanfr. Beschr.:</translation>
+    </message>
+    <message>
+        <source>Quote Req. Detail:</source>
+        <translation>Angebotsanfr. Details:</translation>
+    </message>
+    <message>
+        <source>Quote Req. Notes:</source>
+        <translation>Angebotsanfr. Notizen:</translation>
+    </message>
+    <message>
+        <source>Quote Req. Number:</source>
+        <translation>Angebotsanfr. Nummer:</translation>
+    </message>
+    <message>
+        <source>Tax Total:</source>
+        <translation>Steuer gesamt:</translation>
+    </message>
+    <message>
+        <source>Your Tax/VAT Number:</source>
+        <translation>Ihre USt-IdNr.:</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Purchase Order</source>
+        <translation>Modernes Layout - Bestellung</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Quote Request</source>
+        <translation>Modernes Layout - Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Print Extra Order Information %1:</source>
+        <translation>Zusätzliche Bestellinformation %1 drucken:</translation>
+    </message>
+    <message>
+        <source>Print Extra Quote Request Info %1:</source>
+        <translation>Zusätzliche Angebotsanfrage-Info %1 drucken:</translation>
+    </message>
+    <message>
+        <source>Print Order Footer (3 Lines Only):</source>
+        <translation>Bestellfußzeile drucken (nur 3 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Print Quote Request Footer (3 Lines):</source>
+        <translation>Fußzeile der Angebotsanfrage drucken (3 Zeilen):</translation>
+    </message>
+    <message>
+        <source>Extra Order Information Text Alignment:</source>
+        <translation>Ausrichtung der zusätzlichen Bestellinformation:</translation>
+    </message>
+    <message>
+        <source>Extra Quote Request Info Alignment:</source>
+        <translation>Ausrichtung der zusätzlichen Angebotsanfrage-Info:</translation>
+    </message>
+    <message>
+        <source>Report Footer Text Alignment:</source>
+        <translation>Ausrichtung der Fußzeile:</translation>
+    </message>
+    <message>
+        <source>Purchase Order/Quote Request</source>
+        <translation>Bestellung/Angebotsanfrage</translation>
+    </message>
+    <message>
+        <source>Order deadline is before 5pm for next day delivery!</source>
+        <translation>Bestellschluss für die Lieferung am nächsten Tag ist 17 Uhr!</translation>
+    </message>
+    <message>
+        <source>Remember to look out for free offers on website before ordering by phone.</source>
+        <translation>Vor einer telefonischen Bestellung auf der Website nach Gratisangeboten sehen.</translation>
+    </message>
+    <message>
+        <source>Get the order sent on our DHL Parcel account</source>
+        <translation>Bestellung über unser DHL-Paket-Konto versenden lassen</translation>
+    </message>
+    <message>
+        <source>Telephone Sarah to say her red pens have been ordered</source>
+        <translation>Sarah anrufen: Ihre roten Stifte sind bestellt</translation>
+    </message>
+    <message>
+        <source>Inquire about the free order gift</source>
+        <translation>Nach dem Gratisgeschenk zur Bestellung fragen</translation>
+    </message>
+    <message>
+        <source>E-mail Tom a copy of the order</source>
+        <translation>Tom eine Kopie der Bestellung mailen</translation>
     </message>
 </context>
 </TS>

@@ -5070,10 +5070,6 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Une erreur s'est produite lors de la mise à jour du produit.</translation>
     </message>
     <message>
-        <source>To view the Supplier List report, select the Manage-&gt;Manage Suppliers menu option, then select the 'Preview List' button on the Toolbar.</source>
-        <translation>Pour afficher le rapport Liste des fournisseurs, choisissez l'option de menu Gérer-&gt;Gérer les fournisseurs, puis cliquez sur le bouton « Aperçu de la liste » de la barre d'outils.</translation>
-    </message>
-    <message>
         <source>Supplier Information</source>
         <translation>Informations sur le fournisseur</translation>
     </message>
@@ -7638,10 +7634,6 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>Pour des informations et des conseils sur l&apos;envoi de demandes au support technique, veuillez consulter l&apos;aide et le site web de PROGRAM_NAME.</translation>
     </message>
     <message>
-        <source>Users may use the &quot;Email Info to Support&quot; menu option to send information about their problem to Support.</source>
-        <translation>Les utilisateurs peuvent utiliser l&apos;option de menu &quot;Email Info to Support&quot; pour envoyer des informations sur leur problème au support.</translation>
-    </message>
-    <message>
         <source>The Web Update Information URLs&apos; list was created with an different version of PROGRAM_NAME.  Please upgrade to a newer version to open this File.</source>
         <translation>La liste des adresses de mise à jour Web a été créée avec une autre version de PROGRAM_NAME.  Veuillez passer à une version plus récente pour ouvrir ce fichier.</translation>
     </message>
@@ -8740,6 +8732,286 @@ Merci.</translation>
     <message>
         <source>More Commands</source>
         <translation>Autres commandes</translation>
+    </message>
+    <message>
+        <source>Users may use the &quot;%1&quot; menu option to send information about their problem to Support.</source>
+        <translation>Les utilisateurs peuvent utiliser l'option de menu « %1 » pour envoyer des informations sur leur problème au support.</translation>
+    </message>
+    <message>
+        <source>To view the Supplier List report, select the &quot;%1&quot; menu option, then select the &quot;%2&quot; button on the Toolbar.</source>
+        <translation>Pour afficher le rapport Liste des fournisseurs, choisissez l'option de menu « %1 », puis cliquez sur le bouton « %2 » de la barre d'outils.</translation>
+    </message>
+    <message>
+        <source>View PDF</source>
+        <translation>Afficher le PDF</translation>
+    </message>
+    <message>
+        <source>View the Purchase Order PDF</source>
+        <translation>Afficher le PDF du bon de commande</translation>
+    </message>
+    <message>
+        <source>View the Quote Request PDF</source>
+        <translation>Afficher le PDF de la demande de devis</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Progress:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>Add Supplier</source>
+        <translation>Ajouter un fournisseur</translation>
+    </message>
+    <message>
+        <source>Edit Supplier</source>
+        <translation>Modifier le fournisseur</translation>
+    </message>
+    <message>
+        <source>Delete Supplier(s)</source>
+        <translation>Supprimer le(s) fournisseur(s)</translation>
+    </message>
+    <message>
+        <source>Import Supplier</source>
+        <translation>Importer des fournisseurs</translation>
+    </message>
+    <message>
+        <source>Export Supplier</source>
+        <translation>Exporter les fournisseurs</translation>
+    </message>
+    <message>
+        <source>Print List</source>
+        <translation>Imprimer la liste</translation>
+    </message>
+    <message>
+        <source>Preview List</source>
+        <translation>Aperçu de la liste</translation>
+    </message>
+    <message>
+        <source>(No Price Description)</source>
+        <translation>(Aucune description de prix)</translation>
+    </message>
+    <message>
+        <source>%1 - No Products</source>
+        <translation>%1 - Aucun produit</translation>
+    </message>
+    <message>
+        <source>Field #%1</source>
+        <translation>Champ n° %1</translation>
+    </message>
+    <message>
+        <source>Normal Delivery</source>
+        <translation>Livraison normale</translation>
+    </message>
+    <message>
+        <source>Air Mail</source>
+        <translation>Courrier aérien</translation>
+    </message>
+    <message>
+        <source>DHL</source>
+        <translation>DHL</translation>
+    </message>
+    <message>
+        <source>TNT</source>
+        <translation>TNT</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>FedEx</source>
+        <translation>FedEx</translation>
+    </message>
+    <message>
+        <source>Standard Carriage</source>
+        <translation>Transport standard</translation>
+    </message>
+    <message>
+        <source>Express Carriage</source>
+        <translation>Transport express</translation>
+    </message>
+    <message>
+        <source>To be entered</source>
+        <translation>À saisir</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Facture</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation>Carte de crédit</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>Chèque</translation>
+    </message>
+    <message>
+        <source>Debit Card</source>
+        <translation>Carte de débit</translation>
+    </message>
+    <message>
+        <source>Bank Transfer</source>
+        <translation>Virement bancaire</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Aucun)</translation>
+    </message>
+    <message>
+        <source>None Found</source>
+        <translation>Aucun trouvé</translation>
+    </message>
+    <message>
+        <source>Selected Currency:</source>
+        <translation>Devise choisie :</translation>
+    </message>
+    <message>
+        <source>Graph By:</source>
+        <translation>Graphique par :</translation>
+    </message>
+    <message>
+        <source>Dept/Proj Code:</source>
+        <translation>Code service/projet :</translation>
+    </message>
+    <message>
+        <source>Company Registration Number:</source>
+        <translation>Numéro d'immatriculation :</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Customer's VAT/Tax No:</source>
+        <translation>N° de TVA du client :</translation>
+    </message>
+    <message>
+        <source>Item Subtotal:</source>
+        <translation>Sous-total articles :</translation>
+    </message>
+    <message>
+        <source>Order Detail:</source>
+        <translation>Détail de la commande :</translation>
+    </message>
+    <message>
+        <source>Purchase Order No.:</source>
+        <translation>N° de bon de commande :</translation>
+    </message>
+    <message>
+        <source>Quote Req. Descript.:</source>
+        <translation>Descr. demande de devis :</translation>
+    </message>
+    <message>
+        <source>Quote Req. Detail:</source>
+        <translation>Détail demande de devis :</translation>
+    </message>
+    <message>
+        <source>Quote Req. Notes:</source>
+        <translation>Notes demande de devis :</translation>
+    </message>
+    <message>
+        <source>Quote Req. Number:</source>
+        <translation>N° demande de devis :</translation>
+    </message>
+    <message>
+        <source>Tax Total:</source>
+        <translation>Total des taxes :</translation>
+    </message>
+    <message>
+        <source>Your Tax/VAT Number:</source>
+        <translation>Votre n° de TVA :</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Purchase Order</source>
+        <translation>Mise en page moderne - Bon de commande</translation>
+    </message>
+    <message>
+        <source>Modern Layout - Quote Request</source>
+        <translation>Mise en page moderne - Demande de devis</translation>
+    </message>
+    <message>
+        <source>Print Extra Order Information %1:</source>
+        <translation>Imprimer l'information de commande supplémentaire %1 :</translation>
+    </message>
+    <message>
+        <source>Print Extra Quote Request Info %1:</source>
+        <translation>Imprimer l'info supplémentaire de demande de devis %1 :</translation>
+    </message>
+    <message>
+        <source>Print Order Footer (3 Lines Only):</source>
+        <translation>Imprimer le pied de page de commande (3 lignes seulement) :</translation>
+    </message>
+    <message>
+        <source>Print Quote Request Footer (3 Lines):</source>
+        <translation>Imprimer le pied de page de demande de devis (3 lignes) :</translation>
+    </message>
+    <message>
+        <source>Extra Order Information Text Alignment:</source>
+        <translation>Alignement des informations de commande supplémentaires :</translation>
+    </message>
+    <message>
+        <source>Extra Quote Request Info Alignment:</source>
+        <translation>Alignement des infos supplémentaires de demande de devis :</translation>
+    </message>
+    <message>
+        <source>Report Footer Text Alignment:</source>
+        <translation>Alignement du pied de page :</translation>
+    </message>
+    <message>
+        <source>Purchase Order/Quote Request</source>
+        <translation>Bon de commande/Demande de devis</translation>
+    </message>
+    <message>
+        <source>Order deadline is before 5pm for next day delivery!</source>
+        <translation>Commander avant 17 h pour une livraison le lendemain !</translation>
+    </message>
+    <message>
+        <source>Remember to look out for free offers on website before ordering by phone.</source>
+        <translation>Avant de commander par téléphone, penser à regarder les offres gratuites sur le site web.</translation>
+    </message>
+    <message>
+        <source>Get the order sent on our DHL Parcel account</source>
+        <translation>Faire expédier la commande sur notre compte DHL Colis</translation>
+    </message>
+    <message>
+        <source>Telephone Sarah to say her red pens have been ordered</source>
+        <translation>Appeler Sarah : ses stylos rouges sont commandés</translation>
+    </message>
+    <message>
+        <source>Inquire about the free order gift</source>
+        <translation>Se renseigner sur le cadeau offert avec la commande</translation>
+    </message>
+    <message>
+        <source>E-mail Tom a copy of the order</source>
+        <translation>Envoyer à Tom une copie de la commande par e-mail</translation>
     </message>
 </context>
 </TS>

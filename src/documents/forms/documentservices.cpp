@@ -140,7 +140,11 @@ void initGrid(QTableWidget *g, const QStringList &headers, const QList<int> &wid
     if (!qobject_cast<HtmlItemDelegate *>(g->itemDelegate()))
         g->setItemDelegate(new HtmlItemDelegate(g));
     g->setColumnCount(int(headers.size()));
-    g->setHorizontalHeaderLabels(headers);
+    // The headers come in English, as the log's own list keeps them.
+    QStringList captions;
+    for (const QString &header : headers)
+        captions << TranslateText(header);
+    g->setHorizontalHeaderLabels(captions);
     g->horizontalHeader()->show();
     for (int i = 0; i < widths.size() && i < headers.size(); ++i)
         g->setColumnWidth(i, widths.at(i));

@@ -1,6 +1,7 @@
 #include "mailwindowparts.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/messages.h"
 #include "documents/mail/mailaccounts.h"
 #include "documents/mail/ordermail.h"
@@ -133,7 +134,8 @@ void MailAttachmentList::btnAddAttachedFileClick()
         return;
     }
     const QString path = chooseFile ? chooseFile(window())
-                                    : QFileDialog::getOpenFileName(window(), TranslateText("Attach a File to E-mail"));
+                                    : QFileDialog::getOpenFileName(window(), TranslateText("Attach a File to E-mail"),
+                                                                      FileDialogFolder());
     if (!path.isEmpty())
         attach(path);
 }

@@ -1,6 +1,7 @@
 #include "featurerequest.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dialoghelpers.h"
 #include "core/database/dmorders.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
@@ -118,7 +119,7 @@ void TfrmFeatureRequest::elsbAttachmentClick()
 {
     // A cancelled dialog removes the file chosen before.
     const QString path = chooseFile ? chooseFile(this)
-                                    : QFileDialog::getOpenFileName(this, TranslateText("Attach File to E-mail"));
+                                    : QFileDialog::getOpenFileName(this, TranslateText("Attach File to E-mail"), FileDialogFolder());
     setAttachment(path);
 }
 

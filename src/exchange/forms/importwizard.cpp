@@ -38,6 +38,18 @@ QString text(const char *source)
 
 enum Column { TitleColumn, TargetColumn, FieldColumn };
 
+// "(None)" is shown in the user's language; the mapping keeps its own
+// spelling, which no column of a table can have.
+QString shownTarget(const QString &target)
+{
+    return target == NoImportTarget ? TranslateText(NoImportTarget) : target;
+}
+
+QString targetShown(const QString &shown)
+{
+    return shown == TranslateText(NoImportTarget) ? NoImportTarget : shown;
+}
+
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -65,7 +77,8 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto *box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("cbTargetField"));
-        box->addItems(wizard_->targets());
+        for (const QString &target : wizard_->targets())
+            box->addItem(shownTarget(target));
         return box;
     }
 
@@ -86,7 +99,7 @@ public:
         }
         QTreeWidgetItem *root = wizard_->tvFieldMappings->topLevelItem(0);
         if (root && index.row() < root->childCount())
-            wizard_->chooseTarget(root->child(index.row()), box->currentText());
+            wizard_->chooseTarget(root->child(index.row()), targetShown(box->currentText()));
     }
 
 protected:
@@ -121,7 +134,7 @@ private:
 
 QString ImportFieldTitle(int fieldNumber)
 {
-    return QStringLiteral("Field #") + QString::number(fieldNumber);
+    return TranslateText("Field #%1").arg(fieldNumber);
 }
 
 TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Texts &texts,
@@ -448,7 +461,7 @@ void TImportWizard::buildMappingTree()
     auto *root = new QTreeWidgetItem(tvFieldMappings, {QFileInfo(fileName_).fileName()});
     for (int n = 0; n < titleList_.size(); ++n) {
         auto *item = new QTreeWidgetItem(
-            root, {titles_ ? titleList_.at(n) : ImportFieldTitle(n), NoImportTarget, QString::number(n)});
+            root, {titles_ ? titleList_.at(n) : ImportFieldTitle(n), shownTarget(NoImportTarget), QString::number(n)});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         setMappedIcon(item);
     }
@@ -481,14 +494,14 @@ void TImportWizard::autoMapFields()
     QList<ImportColumn> mapped = columns();
     autoMap(mapped);
     for (int i = 0; i < root->childCount() && i < mapped.size(); ++i) {
-        root->child(i)->setText(TargetColumn, mapped.at(i).target);
+        root->child(i)->setText(TargetColumn, shownTarget(mapped.at(i).target));
         setMappedIcon(root->child(i));
     }
 }
 
 void TImportWizard::setMappedIcon(QTreeWidgetItem *item)
 {
-    const bool mapped = item->text(TargetColumn) != NoImportTarget;
+    const bool mapped = targetShown(item->text(TargetColumn)) != NoImportTarget;
     item->setData(TitleColumn, Qt::UserRole, mapped);
     item->setIcon(TitleColumn, style()->standardIcon(mapped ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogNoButton));
 }
@@ -498,7 +511,7 @@ bool TImportWizard::chooseTarget(QTreeWidgetItem *item, const QString &target)
     if (!item || !item->parent() || !targets_.contains(target))
         return false;
     const QString previous = item->text(TargetColumn);
-    item->setText(TargetColumn, target);
+    item->setText(TargetColumn, shownTarget(target));
     const bool accepted = validateMappings(false);
     if (!accepted)
         item->setText(TargetColumn, previous);
@@ -512,7 +525,7 @@ QList<ImportColumn> TImportWizard::columns() const
     const QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0);
     for (int i = 0; root && i < root->childCount(); ++i) {
         const QTreeWidgetItem *item = root->child(i);
-        out.append({item->text(TitleColumn), item->text(TargetColumn), item->text(FieldColumn).toInt()});
+        out.append({item->text(TitleColumn), targetShown(item->text(TargetColumn)), item->text(FieldColumn).toInt()});
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "supportcommands.h"
 
 #include "core/appglobals.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "exchange/forms/featurerequest.h"
 #include "exchange/forms/problemreport.h"
@@ -8,13 +9,14 @@
 
 #include <memory>
 
-void tbiSupportClick()
+void tbiSupportClick(const QString &sendInfoPath)
 {
     ShowTaskMessage(TranslateText("For information and guidance on submitting Technical Support enquiries, please "
                                   "see the PROGRAM_NAME Help and website.")
                         + QStringLiteral("\r\n\r\n")
-                        + TranslateText("Users may use the \"Email Info to Support\" menu option to send information "
-                                        "about their problem to Support."),
+                        + TranslateText("Users may use the \"%1\" menu option to send information about their "
+                                        "problem to Support.")
+                              .arg(sendInfoPath),
                     IconInformation, ButtonOk);
 }
 
@@ -32,6 +34,8 @@ void InstallSupportCommands(OrderCommandHost &host)
         report = owned.get();
     }
     host.bindCommand(QStringLiteral("tbiSupportInformation"), [report, owned] { report->ShowSupportInformation(); });
-    host.bindCommand(QStringLiteral("tbiSupport"), [] { tbiSupportClick(); });
+    host.bindCommand(QStringLiteral("tbiSupport"), [&host] {
+        tbiSupportClick(FormParts::menuPath(host.command(QStringLiteral("tbiSupportInformation"))));
+    });
     host.bindCommand(QStringLiteral("tbiMenuIdeas"), [&host] { ComposeFeatureRequest(host.hostWindow()); });
 }

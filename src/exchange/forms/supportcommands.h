@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class OrderCommandHost;
 
 // Binds the support commands of the Help menu ("Send Info to Support...",
@@ -7,5 +9,6 @@ class OrderCommandHost;
 // installs the problem report that errors no command handled are shown in.
 void InstallSupportCommands(OrderCommandHost &host);
 
-// "Contact Support": where to find help, in a message.
-void tbiSupportClick();
+// "Contact Support": where to find help, in a message that names the menu
+// path of "Send Info to Support...".
+void tbiSupportClick(const QString &sendInfoPath);

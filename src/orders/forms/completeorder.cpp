@@ -31,15 +31,25 @@ namespace {
 // The summary's chart background.
 constexpr QRgb SummaryChartBackground = 0xFFF8E2E4;
 
-QTreeWidget *htmlTree(const char *name, int columns, QWidget *parent)
+// The headers are hidden, but a screen reader names the columns by them.
+QTreeWidget *htmlTree(const char *name, const QStringList &columns, QWidget *parent)
 {
     auto *tree = new QTreeWidget(parent);
     tree->setObjectName(QLatin1String(name));
-    tree->setColumnCount(columns);
+    tree->setColumnCount(int(columns.size()));
+    tree->setHeaderLabels(columns);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(true);
     tree->setItemDelegate(new HtmlItemDelegate(tree));
     return tree;
+}
+
+// A row of HTML cells; a screen reader reads each cell's plain words.
+QTreeWidgetItem *htmlRow(QTreeWidgetItem *item, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size(); ++c)
+        SetCellText(item, c, cells[c]);
+    return item;
 }
 
 // The summary's texts name their colours as the rest of the program's
@@ -73,7 +83,7 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
 
     grpDetails = new QGroupBox(text("Details"), this);
     // What a row shows and its amount; a line's key rides in Qt::UserRole.
-    treePurchaseOrder = htmlTree("treePurchaseOrder", 2, grpDetails);
+    treePurchaseOrder = htmlTree("treePurchaseOrder", {text("Details"), text("Total")}, grpDetails);
     treePurchaseOrder->setAccessibleName(text("Details"));
     (new QVBoxLayout(grpDetails))->addWidget(treePurchaseOrder);
 
@@ -84,9 +94,9 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     (new QVBoxLayout(grpPreview))->addWidget(imgChart);
 
     grpChanges = new QGroupBox(text("Impending Changes"), this);
-    treeCustomer = htmlTree("treeCustomer", 1, grpChanges);
+    treeCustomer = htmlTree("treeCustomer", {text("Supplier changes")}, grpChanges);
     treeCustomer->setAccessibleName(text("Supplier changes"));
-    treeProducts = htmlTree("treeProducts", 1, grpChanges);
+    treeProducts = htmlTree("treeProducts", {text("Product changes")}, grpChanges);
     treeProducts->setAccessibleName(text("Product changes"));
     auto *changes = new QVBoxLayout(grpChanges);
     changes->addWidget(treeCustomer);
@@ -134,10 +144,10 @@ void TfrmCompleteOrder::fillTree(QTreeWidget *tree, const QList<TSummaryRow> &ro
 {
     tree->clear();
     for (const TSummaryRow &row : rows) {
-        auto *item = new QTreeWidgetItem(tree, QStringList{displayHtml(row.Text)});
+        auto *item = htmlRow(new QTreeWidgetItem(tree), {displayHtml(row.Text)});
         item->setData(0, Qt::UserRole, row.Icon);
         for (const QString &child : row.Children)
-            new QTreeWidgetItem(item, QStringList{displayHtml(child)});
+            htmlRow(new QTreeWidgetItem(item), {displayHtml(child)});
     }
     tree->expandAll();
 }
@@ -160,11 +170,11 @@ void TfrmCompleteOrder::FormShow()
             : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()
                 + masks.price(line->Price) + QStringLiteral(" = ") + order.OrderCurrency.toHtmlEscaped()
                 + masks.totals(line->LineTotal);
-        auto *item = new QTreeWidgetItem(treePurchaseOrder, QStringList{name, amount});
+        auto *item = htmlRow(new QTreeWidgetItem(treePurchaseOrder), {name, amount});
         item->setData(0, Qt::UserRole, line->OrderItemsID);
     }
     for (const auto &row : summary_.TotalRows)
-        new QTreeWidgetItem(treePurchaseOrder, QStringList{displayHtml(row.first), displayHtml(row.second)});
+        htmlRow(new QTreeWidgetItem(treePurchaseOrder), {displayHtml(row.first), displayHtml(row.second)});
     treePurchaseOrder->resizeColumnToContents(1);
     fillTree(treeCustomer, summary_.SupplierRows);
     fillTree(treeProducts, summary_.ProductRows);

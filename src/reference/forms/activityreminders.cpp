@@ -13,6 +13,8 @@
 #include "reference/forms/manageactivities.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +47,15 @@ TActivityReminders::TActivityReminders(QWidget *owner, CommandHost &host, Refere
     retry_->setInterval(RetryMs);
     connect(retry_, &QTimer::timeout, this, &TActivityReminders::tmrActivityDesktopAlertTimer);
     reminders_.LoadActivities();
+    // The language is applied after the window's parts are made.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TActivityReminders::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        reminders_.StarterFollowsLanguage();
+    return QObject::eventFilter(watched, event);
 }
 
 TActivityReminders::~TActivityReminders()

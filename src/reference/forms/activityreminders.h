@@ -96,6 +96,9 @@ public:
     // The Manage window while it is open.
     TfrmManageActivities *manageWindow() const { return manage_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     TActivityPtr activityOf(TDesktopAlert *alert) const;
 

@@ -2,6 +2,7 @@
 
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "reference/forms/lookupformparts.h"
 #include "reference/forms/referencecommandhost.h"
@@ -41,17 +42,19 @@ void EditPaneSupplierClick(ReferenceCommandHost &host, TSupplierPane &pane)
         cmd.changed();
 }
 
-void SupplierListClick()
+void SupplierListClick(ReferenceCommandHost &host)
 {
-    ShowInfoMessage(text("To view the Supplier List report, select the Manage->Manage Suppliers menu option, then "
-                         "select the 'Preview List' button on the Toolbar."));
+    ShowInfoMessage(text("To view the Supplier List report, select the \"%1\" menu option, then select the \"%2\" "
+                         "button on the Toolbar.")
+                        .arg(FormParts::menuPath(host.command(QStringLiteral("tbiManageCustomers"))),
+                             text("Preview List")));
 }
 
 void InstallSupplierCommands(ReferenceCommandHost &host, TSupplierPane *pane)
 {
     host.bindCommand(QStringLiteral("tbiManageCustomers"), [&host] { ManageSuppliersClick(host); });
     host.bindCommand(QStringLiteral("tbiManageProducts"), [&host] { ManageProductsClick(host); });
-    host.bindCommand(QStringLiteral("tbiSupplierList"), [] { SupplierListClick(); });
+    host.bindCommand(QStringLiteral("tbiSupplierList"), [&host] { SupplierListClick(host); });
     if (pane)
         host.bindCommand(QStringLiteral("tbiContactsEditSupplierDetails"),
                          [&host, pane] { EditPaneSupplierClick(host, *pane); });

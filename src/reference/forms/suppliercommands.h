@@ -17,8 +17,9 @@ void ManageProductsClick(ReferenceCommandHost &host);
 // selected supplier, with an administrator's password.
 void EditPaneSupplierClick(ReferenceCommandHost &host, TSupplierPane &pane);
 
-// "Supplier List" of the Reports menu: where the report is.
-void SupplierListClick();
+// "Supplier List" of the Reports menu: where the report is, by the menus
+// as the window shows them.
+void SupplierListClick(ReferenceCommandHost &host);
 
 // Binds the commands above by their names in the command table; the pane's
 // command only when a pane is given.

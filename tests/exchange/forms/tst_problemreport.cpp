@@ -355,11 +355,11 @@ void TstProblemReport::exitAndContinue()
 void TstProblemReport::contactSupport()
 {
     RecordingMessageService messages;
-    tbiSupportClick();
+    tbiSupportClick(QStringLiteral("Help > Send Info to Support..."));
     QCOMPARE(messages.texts(),
              QStringList{"For information and guidance on submitting Technical Support enquiries, please see the "
-                         "Purvexa Help and website.\r\n\r\nUsers may use the \"Email Info to Support\" menu option "
-                         "to send information about their problem to Support."});
+                         "Purvexa Help and website.\r\n\r\nUsers may use the \"Help > Send Info to Support...\" menu "
+                         "option to send information about their problem to Support."});
     QCOMPARE(messages.messages.first().icon, int(IconInformation));
 }
 

@@ -1,10 +1,12 @@
 // What a screen reader reads of the lists and grids over a database with
 // orders: every cell its plain words, never markup or internal keys; every
 // header a caption, never a bare number; no column the user cannot see.
+#include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "orders/charttemplates.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
+#include "orders/forms/completeorder.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreeview.h"
@@ -16,6 +18,7 @@
 #include "reference/defaultrows.h"
 #include "reference/forms/managelookup.h"
 #include "reference/forms/managesuppliers.h"
+#include "support/forms/fakeorderdocuments.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<RecordingMessageService> messages_;
     TLoadedOrders orders_;
     std::unique_ptr<TOrderWizard> wizard_;
+    FakeOrderDocuments documents_;
+    WizardModes modes_;
 };
 
 void TstAccessibleCells::init()
@@ -133,6 +138,30 @@ TstAccessibleCells::Shown TstAccessibleCells::open(const QString &name)
         s.view = form->treeContactList;
         for (const auto &o : orders_.list())
             s.internal << QString::number(o->SupplierID);
+    } else if (name.startsWith(QLatin1String("order wizard step 4"))) {
+        // A new order of the sample supplier with a line of the catalogue and
+        // one typed in.
+        wizard_ = std::make_unique<TOrderWizard>(ProgramReferenceData(), TdmOrders::dbKavelund());
+        wizard_->PrepareNewOrder(App().Settings, QDateTime(QDate(2025, 6, 10), QTime(9, 30)));
+        if (!wizard_->ChooseSupplier(1))
+            return s;
+        TOrder &o = wizard_->order();
+        o.OrderCurrency = QStringLiteral("$");
+        o.PurchaseOrderNo = QStringLiteral("PO-5001");
+        for (const auto &[id, code, description] : {std::tuple{1, "A-100", "Hex bolts M6"}, {-1, "N-1", "Nuts & bolts > 5mm"}}) {
+            TOrderItem &line = o.addItem();
+            line.ProductID = id;
+            line.OrderCode = QLatin1String(code);
+            line.Description = QLatin1String(description);
+            line.Price = 2;
+            line.Quantity = 5;
+        }
+        auto *form = new TfrmCompleteOrder(nullptr, *wizard_, modes_, documents_);
+        s.window.reset(form);
+        const char *tree = name.endsWith(QLatin1String("lines"))      ? "treePurchaseOrder"
+                           : name.endsWith(QLatin1String("supplier")) ? "treeCustomer"
+                                                                      : "treeProducts";
+        s.view = form->findChild<QTreeWidget *>(QLatin1String(tree));
     }
     return s;
 }
@@ -150,6 +179,9 @@ void TstAccessibleCells::viewsReadAsWords_data()
     QTest::addRow("chart templates") << "chart templates" << QStringList{"Purchase Order Template"};
     QTest::addRow("check-off") << "check-off" << QStringList{"Hex bolts M6"};
     QTest::addRow("order wizard suppliers") << "order wizard suppliers" << QStringList{"Alder Components Ltd"};
+    QTest::addRow("order wizard step 4 lines") << "order wizard step 4 lines" << QStringList{"Nuts & bolts > 5mm"};
+    QTest::addRow("order wizard step 4 supplier") << "order wizard step 4 supplier" << QStringList{};
+    QTest::addRow("order wizard step 4 products") << "order wizard step 4 products" << QStringList{"Nuts & bolts > 5mm"};
 }
 
 void TstAccessibleCells::viewsReadAsWords()

@@ -18,6 +18,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -183,11 +186,15 @@ void TstSupplierCommands::paneEditsItsSelectedSupplier()
 
 void TstSupplierCommands::supplierListNamesWhereTheReportIs()
 {
+    // The menus as a window shows them: the message goes by them.
+    QMainWindow window;
+    QMenu *suppliers = window.menuBar()->addMenu(QStringLiteral("Supp&liers"));
+    f_->host.commands.insert("tbiManageCustomers", suppliers->addAction(QStringLiteral("&Manage Suppliers...")));
     InstallSupplierCommands(f_->host, nullptr);
     f_->host.handlers.value("tbiSupplierList")();
     QCOMPARE(f_->messages.texts(),
-             QStringList{"To view the Supplier List report, select the Manage->Manage Suppliers menu option, then "
-                         "select the 'Preview List' button on the Toolbar."});
+             QStringList{"To view the Supplier List report, select the \"Suppliers > Manage Suppliers...\" menu option, "
+                         "then select the \"Preview List\" button on the Toolbar."});
 }
 
 QTEST_MAIN(TstSupplierCommands)

@@ -26,7 +26,8 @@ public:
         boundCommands << name;
         handlers.insert(name, std::move(handler));
     }
-    QAction *command(const QString &) const override { return nullptr; }
+    // Only the commands a test put in `commands`.
+    QAction *command(const QString &name) const override { return commands.value(name); }
     void showDatabaseConnection(const QString &caption, const QString &hint) override
     {
         databaseCaptions << caption + QStringLiteral(" | ") + hint;
@@ -37,6 +38,7 @@ public:
     // "caption | hint" of each showing of the database label.
     QStringList databaseCaptions;
     QHash<QString, std::function<void()>> handlers;
+    QHash<QString, QAction *> commands;
 };
 
 using FakeWindowHost = FakeWindowHostOf<WindowCommandHost>;
