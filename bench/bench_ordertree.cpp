@@ -432,6 +432,7 @@ int windowChild(const QString &path, int rounds)
         if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr) {
             pager->setCurrentWidget(page);
             runToRest(sw);
+            printFigure(QStringLiteral("peak memory after %1 MiB").arg(QLatin1String(tab)), peakMemoryMiB());
         }
     const double tabsMs = sw.wallMs(), tabsCpuMs = sw.cpuMsSince();
     printFigure(QStringLiteral("every tab shown ms"), tabsMs);
