@@ -108,7 +108,7 @@ void fill(TOrderWizard &wizard, int round, int lines)
         line.Quantity = 2;
         line.Tax1Rate = 20;
         line.Tax1Used = true;
-        line.ProgressChart.AddState(QStringLiteral("Delivered"), false, false, false, false, false, QString(),
+        line.chart().AddState(QStringLiteral("Delivered"), false, false, false, false, false, QString(),
                                     QDateTime(), QDateTime());
     }
 }

@@ -54,6 +54,7 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -297,6 +298,14 @@ void settle(QEventLoop &loop)
 constexpr const char *SummaryTabs[] = {"tabFinancials", "tabSummary", "tabMonthlySummary", "tabAllSentEmails",
                                        "tabCustomerList"};
 
+// What the user types into FindFast through the window: "supplier 12", or
+// BENCH_TYPED (for profiling one key).
+QString typedTerm()
+{
+    return qEnvironmentVariableIsSet("BENCH_TYPED") ? qEnvironmentVariable("BENCH_TYPED")
+                                                     : QStringLiteral("supplier 12");
+}
+
 // A new user's folders in home, with the database at path copied where the
 // program looks for it and the tests' quiet profile; false when the copy
 // failed.
@@ -426,12 +435,20 @@ int windowChild(const QString &path, int rounds)
     printFigure(QStringLiteral("start to rest ms"), processAgeMs() - sw.wallMs() + rest.wallMs - setupMs);
     printFigure(QStringLiteral("start to rest cpu ms"), cpuMs() - sw.cpuMsSince() + rest.cpuMs - setupCpuMs);
     printFigure(QStringLiteral("peak memory at rest MiB"), peakMemoryMiB());
+    printFigure(QStringLiteral("resident at rest MiB"), statusMiB("VmRSS:"));
+    if (qEnvironmentVariableIsSet("BENCH_HEAP")) {
+        const struct mallinfo2 m = mallinfo2();
+        printFigure(QStringLiteral("heap in use MiB"), double(m.uordblks + m.hblkhd) / 1048576.0);
+        printFigure(QStringLiteral("heap free MiB"), double(m.fordblks) / 1048576.0);
+        printFigure(QStringLiteral("heap mapped MiB"), double(m.hblkhd) / 1048576.0);
+    }
     auto *pager = forms.main->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
     sw.restart();
     for (const char *tab : SummaryTabs)
         if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr) {
             pager->setCurrentWidget(page);
             runToRest(sw);
+            printFigure(QStringLiteral("peak memory after %1 MiB").arg(QLatin1String(tab)), peakMemoryMiB());
         }
     const double tabsMs = sw.wallMs(), tabsCpuMs = sw.cpuMsSince();
     printFigure(QStringLiteral("every tab shown ms"), tabsMs);
@@ -447,7 +464,7 @@ int windowChild(const QString &path, int rounds)
         out << "the window shows no orders" << Qt::endl;
         return 1;
     }
-    const QString typed = QStringLiteral("supplier 12");
+    const QString typed = typedTerm();
     QStringList texts;
     TOrderRowFormat format;
     format.Locale.decimalSeparator = App().DecimalSeparator;
@@ -590,7 +607,7 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
     out << "  peak memory, every tab filled   " << cell(QStringLiteral("peak memory MiB"))
         << " MiB (target under 400), resident then " << cell(QStringLiteral("memory at rest MiB")) << " MiB"
         << Qt::endl;
-    const QString typed = QStringLiteral("supplier 12");
+    const QString typed = typedTerm();
     for (const char *which : {"first", "far"}) {
         out << "  FindFast typing \"" << typed << "\" (" << cell(QStringLiteral("texts")) << " texts), "
             << (qstrcmp(which, "first") == 0 ? "the first row selected" : "an order three quarters down selected")

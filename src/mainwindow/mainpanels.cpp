@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -195,7 +196,8 @@ void TfrmMainKavelundPurvexa::buildPanels()
     });
     auto *tabAllEmails = named(new QWidget(pgcInfo), QStringLiteral("tabAllSentEmails"));
     auto *al = new QVBoxLayout(tabAllEmails);
-    sgrdAllSentEmailLog = named(new QTableWidget(0, 4, tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
+    // A view over rows made when shown: a long history logs a mail per order.
+    sgrdAllSentEmailLog = named(new QTableView(tabAllEmails), QStringLiteral("sgrdAllSentEmailLog"));
     sgrdAllSentEmailLog->setAccessibleName(QStringLiteral("All Sent Emails"));
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
@@ -210,7 +212,7 @@ void TfrmMainKavelundPurvexa::buildPanels()
 
     // The grids' panels set their headings when they fill them; until then
     // Qt's numbered headers ("1 2 3") would stand in for real ones.
-    for (QTableWidget *grid : {sgrdOrderSentEmailLog, sgrdAllSentEmailLog}) {
+    for (QTableView *grid : {static_cast<QTableView *>(sgrdOrderSentEmailLog), sgrdAllSentEmailLog}) {
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
     }

@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTimer;
 class QToolBar;
@@ -308,7 +309,7 @@ private:
     QTableWidget *sgrdOrdersSummary = nullptr;
     QTableWidget *sgrdFinancialsSummary = nullptr;
     QTableWidget *sgrdOrderSentEmailLog = nullptr;
-    QTableWidget *sgrdAllSentEmailLog = nullptr;
+    QTableView *sgrdAllSentEmailLog = nullptr;
     QToolBar *tbOrdersList = nullptr;
     // The order list's second row of commands: sorting and the samples.
     QToolBar *tbOrdersListSort = nullptr;

@@ -98,7 +98,7 @@ QString entryKey()
 bool insertLine(const QSqlDatabase &db, TOrder &order, TOrderItem &line, const TCommitOptions &options,
                 QString *error)
 {
-    const int stateID = InsertStatesRow(db, line.ProgressChart, error);
+    const int stateID = InsertStatesRow(db, line.chart(), error);
     if (stateID <= 0)
         return false;
     const int productID = FindOrInsertItemProduct(db, line, order.SupplierID, order.OrderCurrency,

@@ -369,7 +369,7 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
         // shows that its product is missing.
         if (!products.apply(line.ProductID, line))
             line.Description = missingProduct;
-        line.ChartLoaded = line.ProgressChart.OwnerOrder->ChartLoaded;
+        line.ChartLoaded = line.order()->ChartLoaded;
         line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
     }
     return r.ok() && products.ok();
@@ -445,7 +445,7 @@ public:
                     continue;
                 }
                 for (std::size_t i = from; i < to; ++i) {
-                    lines_[i].line->ProgressChart.OwnerOrder = order;
+                    lines_[i].line->setOrder(order);
                     lines_[i].line->ChartLoaded = order->ChartLoaded;
                     order->Items.push_back(std::move(lines_[i].line));
                 }

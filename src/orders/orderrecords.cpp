@@ -18,8 +18,22 @@ TOrderItem &TOrder::addItem()
 }
 
 TOrderItem::TOrderItem(TOrder &order)
-    : ProgressChart(&order, TGraphicalStateChart::ItemChart, this)
+    : order_(&order)
 {
+}
+
+TGraphicalStateChart &TOrderItem::chart()
+{
+    if (!chart_)
+        chart_ = std::make_unique<TGraphicalStateChart>(order_, TGraphicalStateChart::ItemChart, this);
+    return *chart_;
+}
+
+void TOrderItem::setOrder(TOrder *order)
+{
+    order_ = order;
+    if (chart_)
+        chart_->OwnerOrder = order;
 }
 
 TAddOrder::TAddOrder()

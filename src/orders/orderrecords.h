@@ -163,7 +163,20 @@ public:
 
     double ItemQuantityReceived = 0.0;
 
-    TGraphicalStateChart ProgressChart;
+    // The line's chart (its stages), made when first asked for: a long
+    // history holds hundreds of thousands of lines, whose charts are read
+    // only when their order is shown.
+    TGraphicalStateChart &chart();
+    bool hasChart() const { return chart_ != nullptr; }
+    // The order the line belongs to (its chart's too).
+    TOrder *order() const { return order_; }
+    void setOrder(TOrder *order);
+
+private:
+    TOrder *order_;
+    std::unique_ptr<TGraphicalStateChart> chart_;
+
+public:
 
     bool Tax1Used = false;
     bool Tax2Used = false;

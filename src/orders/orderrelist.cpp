@@ -97,7 +97,8 @@ bool RelistOrders(const QSqlDatabase &db, TOrderList &list, TOrderList &spare, c
             o.ProgressChart.ClearStages();
             for (const auto &line : o.Items) {
                 line->ChartLoaded = false;
-                line->ProgressChart.ClearStages();
+                if (line->hasChart())
+                    line->chart().ClearStages();
             }
         }
     }

@@ -273,8 +273,8 @@ void TOrderWizard::LoadExistingOrder(const TOrder &source, bool asConversion, co
         item.PriceConfirmed = false;
         TGraphicalStateChart stored;
         stored.LoadFromStates(db_, line->StatesID, moment);
-        item.ProgressChart.CopyFrom(stored);
-        item.ProgressChart.ShowHeader = false;
+        item.chart().CopyFrom(stored);
+        item.chart().ShowHeader = false;
         item.ChartLoaded = true;
     }
 

@@ -264,7 +264,7 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
             line.Price = p.prices[0];
             line.Tax1Rate = 17.5;
             line.Tax1Used = true;
-            line.ProgressChart.LoadDefaultStages(stagesFile, quote);
+            line.chart().LoadDefaultStages(stagesFile, quote);
             lineIndexes.push_back(int(k));
         }
         QString error;

@@ -577,18 +577,17 @@ void TstMainWindow::gridsShowNoNumberedHeaders()
 {
     TfrmMainKavelundPurvexa w;
     w.show();
-    const QList<QTableWidget *> tables = w.findChildren<QTableWidget *>();
+    // Grids of items and views over a model alike: what the header shows.
+    const QList<QTableView *> tables = w.findChildren<QTableView *>();
     QVERIFY(tables.size() >= 4);
-    for (QTableWidget *t : tables) {
+    for (QTableView *t : tables) {
         QString why;
         const bool columns = numberedSections(t->horizontalHeader(), [t](int i) {
-            const QTableWidgetItem *item = t->horizontalHeaderItem(i);
-            return item ? item->text() : QString();
+            return t->model()->headerData(i, Qt::Horizontal).toString();
         }, why);
         QVERIFY2(!columns, qPrintable(t->objectName() + ": " + why));
         const bool rows = numberedSections(t->verticalHeader(), [t](int i) {
-            const QTableWidgetItem *item = t->verticalHeaderItem(i);
-            return item ? item->text() : QString();
+            return t->model()->headerData(i, Qt::Vertical).toString();
         }, why);
         QVERIFY2(!rows, qPrintable(t->objectName() + ": " + why));
     }

@@ -31,7 +31,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -192,6 +195,28 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(grid->item(0, 1)->text().contains(QStringLiteral("PO-7 - Order Placed")));
+
+    // All Sent Emails lists it once its tab is shown; a click on the row
+    // selects its order (the panels take clicks once the list is loaded).
+    window.EnableCommands(true);
+    auto *pager = window.findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    auto *all = window.findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog"));
+    QVERIFY(pager && all);
+    pager->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabAllSentEmails")));
+    QCOMPARE(all->model()->rowCount(), 1);
+    QCOMPARE(all->model()->index(0, 0).data().toString(), QStringLiteral("<html>PO-7"));
+    QVERIFY(all->model()->index(0, 2).data().toString().contains(QStringLiteral("PO-7 - Order Placed")));
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("treePurchaseOrders"));
+    QVERIFY(tree);
+    tree->selectionModel()->clear();
+    QVERIFY(!tree->currentIndex().isValid());
+    const QModelIndex cell = all->model()->index(0, 1);
+    // The tab's page is laid out from the event loop.
+    QVERIFY(QTest::qWaitFor([&] { return all->viewport()->rect().contains(all->visualRect(cell).center()); }));
+    QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, all->visualRect(cell).center());
+    QVERIFY(window.orderTree().selectedOrder());
+    QCOMPARE(window.orderTree().selectedOrder()->OrderID, made.OrderID);
+    QCOMPARE(tree->currentIndex().data(Qt::UserRole).toInt(), made.OrderID);
 }
 
 void TstMainWindowMail::accountMenusFollowTheChoice()

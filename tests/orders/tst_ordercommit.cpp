@@ -73,7 +73,7 @@ TOrderItem &addLine(TOrder &order, int productID, const QString &code, const QSt
     line.Quantity = quantity;
     line.Tax1Rate = 17.5;
     line.Tax1Used = true;
-    addStage(line.ProgressChart, QStringLiteral("Delivered"));
+    addStage(line.chart(), QStringLiteral("Delivered"));
     return line;
 }
 

@@ -296,7 +296,7 @@ void TstOrderLoader::attachesLinesWithReceiptAndTotals()
     for (const auto &o : list) {
         lines += int(o->Items.size());
         for (const auto &line : o->Items)
-            QCOMPARE(line->ProgressChart.OwnerOrder, o.get());
+            QCOMPARE(line->order(), o.get());
     }
     QCOMPARE(lines, 5);
 }
@@ -497,7 +497,7 @@ void TstOrderLoader::linesReadBesideAsReadInTurn()
     QCOMPARE(fingerprint(beside), fingerprint(inTurn));
     for (const auto &o : beside)
         for (const auto &line : o->Items)
-            QCOMPARE(line->ProgressChart.OwnerOrder, o.get());
+            QCOMPARE(line->order(), o.get());
     QVERIFY(messages_->messages.isEmpty());
 }
 

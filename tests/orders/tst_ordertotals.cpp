@@ -39,9 +39,10 @@ void TstOrderTotals::newRecords()
 
     TOrderItem &line = order.addItem();
     QCOMPARE(line.OrderItemsID, -1);
-    QCOMPARE(line.ProgressChart.OwnerOrder, &order);
-    QCOMPARE(line.ProgressChart.OwnerItem, &line);
-    QCOMPARE(line.ProgressChart.ChartKind, int(TGraphicalStateChart::ItemChart));
+    QCOMPARE(line.order(), &order);
+    QCOMPARE(line.chart().OwnerOrder, &order);
+    QCOMPARE(line.chart().OwnerItem, &line);
+    QCOMPARE(line.chart().ChartKind, int(TGraphicalStateChart::ItemChart));
     QCOMPARE(order.Items.size(), std::size_t(1));
 
     TAddOrder add;

@@ -320,7 +320,7 @@ void TstOrderWizard::copyStartsAfresh()
     QCOMPARE(o.ProgressChart.count(), 2);
     QCOMPARE(o.ProgressChart.stage(0).StageTitle, QStringLiteral("Authorise"));
     QVERIFY(!o.ProgressChart.stage(0).Completed);
-    QVERIFY(!o.Items.front()->ProgressChart.stage(0).Completed);
+    QVERIFY(!o.Items.front()->chart().stage(0).Completed);
     QCOMPARE(wizard.LoadedBasics.OrderDueDate, Now.addDays(14));
 }
 

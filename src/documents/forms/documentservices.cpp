@@ -11,6 +11,7 @@
 #include "documents/forms/sentemaillog.h"
 #include "documents/mail/mailaccounts.h"
 #include "documents/mail/sentmaillog.h"
+#include "documents/mail/sentmaillogmodel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/orderrecords.h"
 #include "documents/forms/reportpreview.h"
@@ -25,6 +26,7 @@
 #include <QPrinterInfo>
 #include <QHeaderView>
 #include <QEvent>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -153,14 +155,24 @@ void initGrid(QTableWidget *g, const QStringList &headers, const QList<int> &wid
     g->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows, bool all);
+// The all-mails view's rows: as the dialogs list them.
+SentEmailLogModel *allMailsModel(QTableView *view)
+{
+    return view ? qobject_cast<SentEmailLogModel *>(view->model()) : nullptr;
+}
 
-// Fills the all-mails grid when it is shown after a reload that found it
+void fillAllMails(QTableView *view)
+{
+    if (SentEmailLogModel *model = allMailsModel(view))
+        model->setRows(LoadAllSentEmails(TdmOrders::dbKavelund()), App().Settings);
+}
+
+// Fills the all-mails view when it is shown after a reload that found it
 // hidden.
 class StaleGridFiller : public QObject
 {
 public:
-    static void markStale(QTableWidget *g)
+    static void markStale(QTableView *g)
     {
         const QString name = QStringLiteral("staleGridFiller");
         auto *filler = static_cast<StaleGridFiller *>(g->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
@@ -177,7 +189,7 @@ protected:
     {
         if (event->type() == QEvent::Show && stale_) {
             stale_ = false;
-            fillGrid(static_cast<QTableWidget *>(watched), LoadAllSentEmails(TdmOrders::dbKavelund()), true);
+            fillAllMails(static_cast<QTableView *>(watched));
         }
         return false;
     }
@@ -190,17 +202,16 @@ private:
     bool stale_ = false;
 };
 
-// Cells as HTML for the grid's delegate; each row keeps its EMailID and its
-// order number.
-void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows, bool all)
+// One order's mails as HTML cells for the grid's delegate; each row keeps
+// its EMailID and its order number.
+void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows)
 {
     if (!g)
         return;
     g->setRowCount(0);
     g->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = all ? AllSentEmailCells(rows.at(r), App().Settings)
-                                      : OrderSentEmailCells(rows.at(r), App().Settings);
+        const QStringList cells = OrderSentEmailCells(rows.at(r), App().Settings);
         for (int c = 0; c < cells.size() && c < g->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
             item->setData(Qt::UserRole, rows.at(r).EMailID);
@@ -219,22 +230,38 @@ void InitOrderSentEmailGrid(QWidget *mainWindow)
 
 void InitAllSentEmailGrid(QWidget *mainWindow)
 {
-    initGrid(grid(mainWindow, "sgrdAllSentEmailLog"), AllSentEmailHeaders(), AllSentEmailWidths());
+    auto *view = mainWindow ? mainWindow->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog")) : nullptr;
+    if (!view)
+        return;
+    auto *model = allMailsModel(view);
+    if (!model) {
+        model = new SentEmailLogModel(SentEmailLogModel::AllOrders, view);
+        view->setModel(model);
+    }
+    if (!qobject_cast<HtmlItemDelegate *>(view->itemDelegate()))
+        view->setItemDelegate(new HtmlItemDelegate(view));
+    view->horizontalHeader()->show();
+    const QList<int> widths = model->columnWidths();
+    for (int i = 0; i < widths.size(); ++i)
+        view->setColumnWidth(i, widths.at(i));
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order)
 {
     QTableWidget *g = grid(mainWindow, "sgrdOrderSentEmailLog");
     if (!order) {
-        fillGrid(g, {}, false);
+        fillGrid(g, {});
         return;
     }
-    fillGrid(g, LoadOrderSentEmails(TdmOrders::dbKavelund(), order->SupplierID, order->OrderID), false);
+    fillGrid(g, LoadOrderSentEmails(TdmOrders::dbKavelund(), order->SupplierID, order->OrderID));
 }
 
 void FillAllSentEmailGrid(QWidget *mainWindow)
 {
-    QTableWidget *g = grid(mainWindow, "sgrdAllSentEmailLog");
+    auto *g = mainWindow ? mainWindow->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog")) : nullptr;
     if (!g)
         return;
     // A long history logs tens of thousands of mails: while the grid's tab is
@@ -243,7 +270,7 @@ void FillAllSentEmailGrid(QWidget *mainWindow)
         StaleGridFiller::markStale(g);
         return;
     }
-    fillGrid(g, LoadAllSentEmails(TdmOrders::dbKavelund()), true);
+    fillAllMails(g);
 }
 
 void PreviewTestPage(QWidget *owner)

@@ -12,13 +12,14 @@
 #include "reference/forms/supplierpane.h"
 #include "documents/forms/sentemaillog.h"
 #include "documents/mail/sentmaillog.h"
+#include "documents/mail/sentmaillogmodel.h"
 #include "orders/forms/ordercommandhost.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/orderrecords.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -41,12 +42,11 @@ void TBItem2Click(OrderCommandHost &host)
 
 // The row's order becomes the selected one: the first loaded order whose
 // number equals the row's number.
-void sgrdAllSentEmailLogClickCell(OrderCommandHost &host, QTableWidget *grid, int row)
+void sgrdAllSentEmailLogClickCell(OrderCommandHost &host, const QModelIndex &cell)
 {
-    const QTableWidgetItem *item = grid->item(row, 0);
-    if (!item)
+    if (!cell.isValid())
         return;
-    const QString number = item->data(Qt::UserRole + 1).toString();
+    const QString number = cell.data(SentEmailLogModel::NumberRole).toString();
     QStringList numbers;
     QList<int> ids;
     for (const auto &order : host.orderTree().LoadedOrders) {
@@ -138,8 +138,8 @@ void InstallMailCommands(OrderCommandHost &host)
                 options->trigger();
         });
     if (QWidget *window = host.hostWindow())
-        if (auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgrdAllSentEmailLog")))
-            QObject::connect(grid, &QTableWidget::cellClicked, grid,
-                             [&host, grid](int row, int) { sgrdAllSentEmailLogClickCell(host, grid, row); });
+        if (auto *grid = window->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog")))
+            QObject::connect(grid, &QTableView::clicked, grid,
+                             [&host](const QModelIndex &cell) { sgrdAllSentEmailLogClickCell(host, cell); });
     InstallDatabaseMailCommands(host);
 }

@@ -1,17 +1,18 @@
 #include "sentmaillogmodel.h"
 
 #include "core/itemroles.h"
+#include "core/settings.h"
 #include "core/translation.h"
 
 SentEmailLogModel::SentEmailLogModel(Kind kind, QObject *parent) : QAbstractTableModel(parent), kind_(kind) {}
+
+SentEmailLogModel::~SentEmailLogModel() = default;
 
 void SentEmailLogModel::setRows(const QList<TSentEmailLogRow> &rows, const TSettings &settings)
 {
     beginResetModel();
     rows_ = rows;
-    cells_.clear();
-    for (const TSentEmailLogRow &r : rows_)
-        cells_ << (kind_ == AllOrders ? AllSentEmailCells(r, settings) : OrderSentEmailCells(r, settings));
+    settings_ = std::make_unique<const TSettings>(settings);
     endResetModel();
 }
 
@@ -37,7 +38,8 @@ QVariant SentEmailLogModel::data(const QModelIndex &index, int role) const
     const TSentEmailLogRow &row = rows_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return cells_.at(index.row()).value(index.column());
+        return (kind_ == AllOrders ? AllSentEmailCells(row, *settings_) : OrderSentEmailCells(row, *settings_))
+            .value(index.column());
     case EmailIdRole:
         return row.EMailID;
     case NumberRole:

@@ -6,11 +6,14 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 struct TSettings;
 
 // The rows of a sent-mail list for a view with the HTML cell delegate: the
 // mails of one order (To, Subject, Sent, File Attachments) or of all orders
-// (the order's number first). Cells are escaped HTML; every row carries its
+// (the order's number first). Cells are escaped HTML, made when a view asks
+// for them (a long history logs a mail per order); every row carries its
 // EMailID in Qt::UserRole and its order number in NumberRole.
 class SentEmailLogModel : public QAbstractTableModel
 {
@@ -21,6 +24,7 @@ public:
     static constexpr int NumberRole = Qt::UserRole + 1;
 
     explicit SentEmailLogModel(Kind kind, QObject *parent = nullptr);
+    ~SentEmailLogModel() override;
 
     // Replaces the rows (dates shown in the settings' medium format).
     void setRows(const QList<TSentEmailLogRow> &rows, const TSettings &settings);
@@ -39,6 +43,7 @@ public:
 private:
     Kind kind_;
     QList<TSentEmailLogRow> rows_;
-    QList<QStringList> cells_;
+    // The settings the cells were asked for with (their date format).
+    std::unique_ptr<const TSettings> settings_;
     QStringList headers_;
 };

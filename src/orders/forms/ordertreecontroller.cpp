@@ -48,7 +48,7 @@ QString twoBreaks()
     return QStringLiteral("\n\n");
 }
 
-// Matching orders FindFast opens per turn of the event loop.
+// Orders whose FindFast texts are prepared per turn of the event loop.
 constexpr int FindFastSlice = 5000;
 
 } // namespace
@@ -67,7 +67,7 @@ TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, 
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
     findFastOpening_ = new QTimer(this);
     findFastOpening_->setInterval(0);
-    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastSlice(); });
+    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastRest(); });
     connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!treeBusy_)
             openFindFastNearView();
@@ -738,9 +738,9 @@ void TOrderTreeController::openFindFastRows(int first, int last)
             tree->expandOrderRows(findFastFirst_, findFastEnd_ - 1, false);
         } else {
             // The screen lies within the run (scrolling widens it): rows
-            // opened after it are below the screen, those before it above.
-            tree->expandOrderRows(wasEnd, findFastEnd_ - 1, false);
-            tree->expandOrderRows(findFastFirst_, wasFirst - 1, true);
+            // opened after it are below the screen, those before it above;
+            // both open with one layout of the tree.
+            tree->expandOrderRows({{wasEnd, findFastEnd_ - 1}, {findFastFirst_, wasFirst - 1}}, true);
         }
         treeBusy_ = busy;
     }
@@ -748,12 +748,10 @@ void TOrderTreeController::openFindFastRows(int first, int last)
         findFastOpening_->stop();
 }
 
-void TOrderTreeController::openFindFastSlice()
+void TOrderTreeController::openFindFastRest()
 {
-    if (findFastEnd_ < w_.tree->orderModel()->rowCount())
-        openFindFastRows(findFastEnd_, findFastEnd_ + FindFastSlice - 1);
-    else
-        openFindFastRows(findFastFirst_ - FindFastSlice, findFastFirst_ - 1);
+    // The rest at once: every slice would lay the whole tree out again.
+    openFindFastRows(0, w_.tree->orderModel()->rowCount() - 1);
 }
 
 void TOrderTreeController::openFindFastNearView()

@@ -156,13 +156,14 @@ private:
     void hideRefused(const char *firstSentence);
     void noOrderSelected();
     // FindFast opens the matching orders a few screens around the selection
-    // at once and the rest a slice at a time from the event loop, those
-    // below first; scrolling opens what comes into view first, a key in the
-    // tree all that is left, and the next term or fill drops it. The opened
+    // at once and the rest in one go from the event loop, so that the key
+    // lays the tree out once and the rest once more; scrolling opens what
+    // comes into view first, a key in the tree all that is left, and the
+    // next term or fill drops it. The opened
     // orders are always one run of top-level rows; rows opening above the
     // screen leave the rows on it where they are.
     void openFindFastRows(int first, int last);
-    void openFindFastSlice();
+    void openFindFastRest();
     void openFindFastNearView();
     void stopFindFastOpening();
 

@@ -88,21 +88,30 @@ void TOrderTreeView::selectRow(const QModelIndex &index)
 
 void TOrderTreeView::expandOrderRows(int first, int last, bool keepTopRow)
 {
+    expandOrderRows({{first, last}}, keepTopRow);
+}
+
+void TOrderTreeView::expandOrderRows(const std::vector<std::pair<int, int>> &runs, bool keepTopRow)
+{
+    // The top row is found before anything opens: asked afterwards, the
+    // view would lay every row out for it.
     const QModelIndex top = keepTopRow ? indexAt(QPoint(0, 0)) : QModelIndex();
     const int topOrder = !top.isValid() ? -1 : top.parent().isValid() ? top.parent().row() : top.row();
     // With a layout pending, expand() only notes the row; otherwise each
     // call would insert the row's lines into the laid-out rows at once.
     scheduleDelayedItemsLayout();
-    last = qMin(last, model_->rowCount() - 1);
     int linesAbove = 0;
-    for (int r = qMax(first, 0); r <= last; ++r) {
-        const QModelIndex order = model_->index(r, 0);
-        const int lines = model_->rowCount(order);
-        if (lines == 0 || isExpanded(order))
-            continue;
-        expand(order);
-        if (r < topOrder)
-            linesAbove += lines;
+    for (const auto &[first, last] : runs) {
+        const int end = qMin(last, model_->rowCount() - 1);
+        for (int r = qMax(first, 0); r <= end; ++r) {
+            const QModelIndex order = model_->index(r, 0);
+            const int lines = model_->rowCount(order);
+            if (lines == 0 || isExpanded(order))
+                continue;
+            expand(order);
+            if (r < topOrder)
+                linesAbove += lines;
+        }
     }
     if (linesAbove > 0) {
         // Scrolled per item, the scroll bar counts the rows above the top one.

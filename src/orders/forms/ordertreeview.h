@@ -2,6 +2,9 @@
 
 #include <QTreeView>
 
+#include <utility>
+#include <vector>
+
 class HtmlItemDelegate;
 class TOrderTreeModel;
 
@@ -38,6 +41,8 @@ public:
     // With keepTopRow the row at the top of the screen stays there when
     // rows open above it.
     void expandOrderRows(int first, int last, bool keepTopRow);
+    // The same for several runs of order rows at once, with one layout.
+    void expandOrderRows(const std::vector<std::pair<int, int>> &runs, bool keepTopRow);
 
 signals:
     void resized();
