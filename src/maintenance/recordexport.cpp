@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,86 +173,153 @@ QString header(const QString &section, int columns, const QLocale &locale)
         + QString::number(columns) + LineEnd;
 }
 
-// Runs a main query and counts its rows (SQLite cannot say beforehand), then
-// runs it again for the walk.
-bool openCounted(Query &q, int &count)
+// The text of a file on its way out, in UTF-8 pieces of about a mebibyte, so
+// that an export of any size never lies whole in memory.
+class Output
 {
-    if (!q.exec())
+public:
+    explicit Output(std::function<bool(const QByteArray &)> put)
+        : put_(std::move(put))
+    {
+        buffer_.reserve(PieceSize + 64 * 1024);
+    }
+
+    void add(const QString &text)
+    {
+        buffer_.append(text.toUtf8());
+        if (buffer_.size() >= PieceSize)
+            flush();
+    }
+
+    // False once a piece could not be passed on.
+    bool flush()
+    {
+        if (ok_ && !buffer_.isEmpty())
+            ok_ = put_(buffer_);
+        buffer_.resize(0);
+        return ok_;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr qsizetype PieceSize = 1024 * 1024;
+    std::function<bool(const QByteArray &)> put_;
+    QByteArray buffer_;
+    bool ok_ = true;
+};
+
+enum class Walk { Done, DatabaseError, OutputError };
+
+// The rows of a main query (SQLite cannot say beforehand): a count over the
+// same statement, so the query itself runs once.
+bool countRows(const Query &q, int &count)
+{
+    Query c(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from (") + q.sql() + QLatin1Char(')'));
+    if (!c.first())
         return false;
-    count = 0;
-    while (q.next())
-        ++count;
-    if (q.lastError().isValid())
-        return false;
-    return q.exec();
+    count = int(c.integer(QStringLiteral("n")));
+    return true;
 }
 
-bool recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
-                 const Formats &formats, QString &out, const ExportProgress &progress)
+Walk recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
+                 const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(queryName);
     int count = 0;
-    if (!openCounted(q, count))
-        return false;
+    if (!countRows(q, count) || !q.exec())
+        return Walk::DatabaseError;
     const Layout layout(q.raw().record(), formats, special);
-    out = header(section, int(layout.names.size()), formats.locale()) + layout.namesLine();
-    for (int position = 1; q.next(); ++position) {
+    out.add(header(section, int(layout.names.size()), formats.locale()) + layout.namesLine());
+    for (int position = 1; out.ok() && q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
-        out += layout.valuesLine(q.raw());
+        out.add(layout.valuesLine(q.raw()));
     }
+    if (!out.flush())
+        return Walk::OutputError;
     if (q.lastError().isValid())
-        return false;
+        return Walk::DatabaseError;
     if (progress)
         progress(count, count);
-    return true;
+    return Walk::Done;
 }
 
-// The item or memo lines of one order: the column names joined by tabs, then
-// a line per row. An order whose rows cannot be read is left without them.
-void appendDetail(Query &q, const QString &parameter, qint64 orderId, const Formats &formats,
-                  const QHash<QString, Writer> &special, QString &out)
+// The item or memo lines of each order: the column names joined by tabs,
+// then a line per row. The statement is prepared once and its columns laid
+// out at its first run.
+class Detail
 {
-    q.bind(parameter, orderId);
-    if (!q.exec())
-        return;
-    const Layout layout(q.raw().record(), formats, special);
-    QString lines;
-    while (q.next())
-        lines += layout.valuesLine(q.raw());
-    const bool failed = q.lastError().isValid();
-    q.finish();
-    if (!failed && !lines.isEmpty())
-        out += layout.names.join(Tab) + LineEnd + lines;
-}
+public:
+    Detail(const QString &queryName, const QString &parameter, const Formats &formats,
+           QHash<QString, Writer> special = {})
+        : q_(TdmOrders::query(queryName))
+        , parameter_(parameter)
+        , formats_(formats)
+        , special_(std::move(special))
+    {
+    }
 
-bool ordersText(const Formats &formats, QString &out, const ExportProgress &progress)
+    // An order whose rows cannot be read is left without them.
+    void append(qint64 orderId, QString &out)
+    {
+        q_.bind(parameter_, orderId);
+        if (!q_.exec())
+            return;
+        if (!layout_) {
+            layout_ = std::make_unique<Layout>(q_.raw().record(), formats_, special_);
+            names_ = layout_->names.join(Tab) + LineEnd;
+        }
+        lines_.clear();
+        while (q_.next())
+            lines_ += layout_->valuesLine(q_.raw());
+        const bool failed = q_.lastError().isValid();
+        q_.finish();
+        if (!failed && !lines_.isEmpty())
+            out += names_ + lines_;
+    }
+
+private:
+    Query q_;
+    QString parameter_;
+    const Formats &formats_;
+    QHash<QString, Writer> special_;
+    std::unique_ptr<Layout> layout_;
+    QString names_;
+    QString lines_;
+};
+
+Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(QStringLiteral("qryArchive"));
     int count = 0;
-    if (!openCounted(q, count))
-        return false;
+    if (!countRows(q, count) || !q.exec())
+        return Walk::DatabaseError;
     const Layout layout(q.raw().record(), formats);
     if (layout.skipped < 0)
-        return false;
+        return Walk::DatabaseError;
     const QString names = layout.namesLine();
-    Query items = TdmOrders::query(QStringLiteral("qryArchiveOrderItems"));
-    Query memos = TdmOrders::query(QStringLiteral("qryArchiveOrderTasks"));
-    const QHash<QString, Writer> itemPrice{{QStringLiteral("Price"), formats.masked(false)}};
-    out = header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale());
-    for (int position = 1; q.next(); ++position) {
+    Detail items(QStringLiteral("qryArchiveOrderItems"), QStringLiteral(":P_CustomerOrdersID"), formats,
+                 {{QStringLiteral("Price"), formats.masked(false)}});
+    Detail memos(QStringLiteral("qryArchiveOrderTasks"), QStringLiteral(":P_OrderID"), formats);
+    out.add(header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale()));
+    QString order;
+    for (int position = 1; out.ok() && q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
-        out += LineEnd + names + layout.valuesLine(q.raw());
+        order = LineEnd + names + layout.valuesLine(q.raw());
         const qint64 orderId = q.raw().value(layout.skipped).toLongLong();
-        appendDetail(items, QStringLiteral(":P_CustomerOrdersID"), orderId, formats, itemPrice, out);
-        appendDetail(memos, QStringLiteral(":P_OrderID"), orderId, formats, {}, out);
+        items.append(orderId, order);
+        memos.append(orderId, order);
+        out.add(order);
     }
+    if (!out.flush())
+        return Walk::OutputError;
     if (q.lastError().isValid())
-        return false;
+        return Walk::DatabaseError;
     if (progress)
         progress(count, count);
-    return true;
+    return Walk::Done;
 }
 
 // Each unit's label by its key; a failed read leaves every unit empty.
@@ -293,41 +362,67 @@ QString RecordExportFileName(RecordExport which)
     return QStringLiteral("products_export.txt");
 }
 
-bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
+namespace {
+
+Walk writeExport(RecordExport which, Output &out, const ExportProgress &progress, const QLocale &locale)
 {
     const Formats formats(locale);
-    QString out;
-    bool read = false;
     switch (which) {
     case RecordExport::PurchaseOrders:
-        read = ordersText(formats, out, progress);
-        break;
+        return ordersText(formats, out, progress);
     case RecordExport::Suppliers:
-        read = recordsText(QStringLiteral("qryArchiveCustomers"), QStringLiteral("Suppliers"), {}, formats, out,
+        return recordsText(QStringLiteral("qryArchiveCustomers"), QStringLiteral("Suppliers"), {}, formats, out,
                            progress);
-        break;
-    case RecordExport::Products: {
-        const QHash<qint64, QString> units = unitLabels();
-        const QHash<QString, Writer> special{
-            {QStringLiteral("Price"), formats.masked(true)},
-            {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
-        };
-        read = recordsText(QStringLiteral("qryArchiveProducts"), QStringLiteral("Products"), special, formats, out,
-                           progress);
+    case RecordExport::Products:
         break;
     }
-    }
-    if (!read)
+    const QHash<qint64, QString> units = unitLabels();
+    const QHash<QString, Writer> special{
+        {QStringLiteral("Price"), formats.masked(true)},
+        {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
+    };
+    return recordsText(QStringLiteral("qryArchiveProducts"), QStringLiteral("Products"), special, formats, out,
+                       progress);
+}
+
+} // namespace
+
+bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
+{
+    QByteArray all;
+    Output out([&all](const QByteArray &piece) {
+        all += piece;
+        return true;
+    });
+    if (writeExport(which, out, progress, locale) != Walk::Done)
         return false;
-    text = out.toUtf8();
+    text = all;
     return true;
 }
 
 ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const ExportProgress &progress,
                               QString *error)
 {
-    QByteArray text;
-    if (!RecordExportText(which, text, progress))
+    WholeFileWriter file(path);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return ExportOutcome::WriteError;
+    }
+    Output out([&file](const QByteArray &piece) { return file.write(piece); });
+    switch (writeExport(which, out, progress, QLocale::system())) {
+    case Walk::Done:
+        if (file.commit())
+            return ExportOutcome::Written;
+        break;
+    case Walk::DatabaseError:
+        // The file stays as it was.
+        file.cancel();
         return ExportOutcome::DatabaseError;
-    return WriteWholeFile(path, text, error) ? ExportOutcome::Written : ExportOutcome::WriteError;
+    case Walk::OutputError:
+        break;
+    }
+    if (error)
+        *error = file.errorString();
+    return ExportOutcome::WriteError;
 }
