@@ -12,7 +12,17 @@
 //
 // With a folder, the listing and the overview are left there as PDF files;
 // BENCH_COMMAND_ONLY=1 leaves out the inner steps.
+//
+// First, as a user meets it: the program started on a database of 100,000
+// orders over four years (three lines each), Reports > Purchase Orders >
+// "Full Purchase Order Listing..." with the last year chosen and the item
+// lines ticked, timed from Next to the preview shown and painted, with the
+// process's peak memory (VmHWM, from its start, as seen from outside) and its
+// growth over the command; on a virtual desktop with the accessibility
+// bridge off and on, each run a new start. BENCH_WINDOW_ONLY=1 stops after
+// it; BENCH_WINDOW_ORDERS sets the orders of that database.
 
+#include "benchmaintenance.h"
 #include "benchsupport.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -229,10 +239,101 @@ CommandFigures runCommand(const TReportCriteria &criteria, const QString &pdf)
     return f;
 }
 
+const QStringList WindowFigures{"accessibility active", "memory at rest MiB", "orders in the year",
+                                "pages", "next to preview ms", "next cpu ms", "peak MiB", "peak growth MiB"};
+
+int windowChild(const QString &path)
+{
+    int argc = 1;
+    char name[] = "bench_listingreports";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    BenchDesktop::prepareChild();
+    BenchMaintenance::TimedMessages messages;
+    MessageService::install(&messages);
+    BenchMaintenance::UserStart user;
+    if (!user.start(path))
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+    const QDate last = BenchMaintenance::historyEnd();
+    double before = 0, shownMs = -1, shownCpu = -1, peak = 0;
+    int pages = 0;
+    BenchDesktop::Stopwatch clock;
+    TestSupport::onNextModal(
+        [&](QDialog *d) {
+            auto *wizard = qobject_cast<TfrmSetupReport *>(d);
+            if (!wizard)
+                return;
+            wizard->cboReportDateSelection->setCurrentIndex(wizard->cboReportDateSelection->count() - 1);
+            wizard->dtpStartDate->setDate(QDate(last.year(), 1, 1));
+            wizard->dtpEndDate->setDate(last);
+            wizard->chkDisplayOrderItemInformation->setChecked(true);
+            BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+            before = BenchDesktop::statusMiB("VmRSS:");
+            TestSupport::onNextModal(
+                [&](QDialog *shown) {
+                    auto *preview = qobject_cast<TCustomQRPreview *>(shown);
+                    if (!preview)
+                        return;
+                    // Painted: the events of its showing handled.
+                    BenchDesktop::runToRest(BenchDesktop::Stopwatch(), 50);
+                    shownMs = clock.wallMs();
+                    shownCpu = clock.cpuMsSince();
+                    peak = BenchDesktop::peakMemoryMiB();
+                    pages = preview->pageCount();
+                    preview->tbiClose->trigger();
+                },
+                600000);
+            clock.restart();
+            wizard->btnDatesOK->click();
+        },
+        60000);
+    user.window().command(QStringLiteral("tbiPurchaseOrderReport"))->trigger();
+    if (shownMs < 0)
+        return 1;
+    int year = 0;
+    {
+        Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from SupplierOrders where Quote = 0 and "
+                                                        "OrderCreationDate >= :from"));
+        q.bind(QStringLiteral(":from"), QStringLiteral("%1-01-01").arg(last.year()));
+        if (q.first())
+            year = int(q.integer(QStringLiteral("n")));
+    }
+    BenchDesktop::printFigure(QStringLiteral("orders in the year"), year);
+    BenchDesktop::printFigure(QStringLiteral("pages"), pages);
+    BenchDesktop::printFigure(QStringLiteral("next to preview ms"), shownMs);
+    BenchDesktop::printFigure(QStringLiteral("next cpu ms"), shownCpu);
+    BenchDesktop::printFigure(QStringLiteral("peak MiB"), peak);
+    BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), peak - before);
+    MessageService::install(nullptr);
+    return 0;
+}
+
+// The listing through the window, a11y off and on.
+void throughTheWindow(QTextStream &out, int runs)
+{
+    const int orders = qEnvironmentVariableIsSet("BENCH_WINDOW_ORDERS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_ORDERS")
+                                                                         : 100000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.mdb"));
+    QString error;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+        out << error << Qt::endl;
+        return;
+    }
+    out << "Through the window: " << orders << " orders over four years, the full listing of the last; median of "
+        << runs << " runs" << Qt::endl;
+    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--window-child"), path}, WindowFigures, runs);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--window-child") == 0)
+        return argc > 2 ? windowChild(QString::fromLocal8Bit(argv[2])) : 2;
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
     const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
@@ -240,6 +341,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
+    throughTheWindow(out, runs);
+    if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
+        return 0;
     BenchDatabase bench;
     if (!bench.open()) {
         out << "database: " << bench.error << "\n";

@@ -17,8 +17,13 @@
 
 bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate)
 {
+    return BelongsInArchive(created.isValid() ? created.date() : QDate(), completed, cancelled, archiveDate);
+}
+
+bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, const QDate &archiveDate)
+{
     // Created after the day's last moment: stays live whatever its state.
-    if (created.isValid() && created.date() > archiveDate)
+    if (createdDay.isValid() && createdDay > archiveDate)
         return false;
     return completed || cancelled;
 }
@@ -317,16 +322,22 @@ bool DatabaseArchiveRun::moveOrders()
             reason = tx.errorText();
         } else if (!fails(Step::MoveOrders, &reason)) {
             std::vector<std::pair<qint64, bool>> orders;
-            Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, OrderCompleted, OrderCancelled "
-                                             "from main.SupplierOrders order by OrderID"));
+            // SQLite reads the day of each date as text: a date and time made
+            // for each of many orders costs a look at the time zone each.
+            Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, date(OrderCreationDate) as CreatedDay, "
+                                             "OrderCompleted, OrderCancelled from main.SupplierOrders order by OrderID"));
             listFailed = !list.exec();
             if (listFailed)
                 reason = list.errorText();
-            while (!listFailed && list.next())
+            while (!listFailed && list.next()) {
+                QDate day = QDate::fromString(list.text(QStringLiteral("CreatedDay")), Qt::ISODate);
+                // A form SQLite does not read, read as the program reads dates.
+                if (!day.isValid() && !list.isNull(QStringLiteral("OrderCreationDate")))
+                    day = list.date(QStringLiteral("OrderCreationDate")).date();
                 orders.emplace_back(list.integer(QStringLiteral("OrderID")),
-                                    BelongsInArchive(list.date(QStringLiteral("OrderCreationDate")),
-                                                     list.flag(QStringLiteral("OrderCompleted")),
+                                    BelongsInArchive(day, list.flag(QStringLiteral("OrderCompleted")),
                                                      list.flag(QStringLiteral("OrderCancelled")), archiveDate_));
+            }
             list.finish();
             bool ok = !listFailed && TOrderMove::PrepareBatch(live_, &reason);
             batchMade = ok;

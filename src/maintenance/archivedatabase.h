@@ -19,6 +19,8 @@
 // and created no later than the day (whole days; an order without a creation
 // date counts as created before it).
 bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate);
+// The same for the day of creation (invalid: no creation date).
+bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, const QDate &archiveDate);
 
 // Removes every order with its chart, lines, memos and logged e-mails from a
 // database, inside the caller's transaction. False, with the reason, at the
