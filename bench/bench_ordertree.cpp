@@ -292,6 +292,34 @@ void settle(QEventLoop &loop)
     }
 }
 
+// The tabs beside the suppliers a user looks at once after the start, and
+// the suppliers again.
+constexpr const char *SummaryTabs[] = {"tabFinancials", "tabSummary", "tabMonthlySummary", "tabAllSentEmails",
+                                       "tabCustomerList"};
+
+// A new user's folders in home, with the database at path copied where the
+// program looks for it and the tests' quiet profile; false when the copy
+// failed.
+bool prepareUser(const QTemporaryDir &home, const QString &path)
+{
+    qputenv("HOME", home.path().toLocal8Bit());
+    App().AppDataFolder = home.path() + QStringLiteral("/.config/Purvexa/");
+    App().DocumentsFolder = home.path() + QStringLiteral("/Documents/Purvexa/");
+    QDir().mkpath(App().AppDataFolder);
+    QDir().mkpath(App().DocumentsFolder);
+    PrepareUserFolders(QStringLiteral(PURVEXA_APP_DIR "/"), App().AppDataFolder, App().DocumentsFolder);
+    TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
+    {
+        // A business's everyday start: no sample orders beside its own.
+        IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
+        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
+        ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
+    QFile::remove(database);
+    return QFile::copy(path, database);
+}
+
 // A start of the program on a copy of the database at path, as a user starts
 // it: a new user's folders (not timed), then the main window to the end of
 // the start-up load, which fills the order list. Prints the setup time, the
@@ -312,22 +340,7 @@ int startChild(const QString &path)
     QElapsedTimer setup;
     setup.start();
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    App().AppDataFolder = home.path() + QStringLiteral("/.config/Purvexa/");
-    App().DocumentsFolder = home.path() + QStringLiteral("/Documents/Purvexa/");
-    QDir().mkpath(App().AppDataFolder);
-    QDir().mkpath(App().DocumentsFolder);
-    PrepareUserFolders(QStringLiteral(PURVEXA_APP_DIR "/"), App().AppDataFolder, App().DocumentsFolder);
-    TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
-    {
-        // A business's everyday start: no sample orders beside its own.
-        IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
-        ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
-        ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
-    QFile::remove(database);
-    if (!QFile::copy(path, database)) {
+    if (!prepareUser(home, path)) {
         out << "cannot copy the database" << Qt::endl;
         return 1;
     }
@@ -352,7 +365,7 @@ int startChild(const QString &path)
     QElapsedTimer tabs;
     tabs.start();
     auto *pager = forms.main->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
-    for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary", "tabCustomerList"}) {
+    for (const char *tab : SummaryTabs) {
         if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr)
             pager->setCurrentWidget(page);
         settle(loop);
@@ -368,6 +381,130 @@ int startChild(const QString &path)
     out << "peak memory " << peakMemoryMiB() << Qt::endl;
     out.flush();
     // The figures are out; the teardown is not part of a start.
+    std::_Exit(0);
+}
+
+// The window as a user meets it, in a process of its own on a desktop of its
+// own (BenchDesktop): the start to rest, every tab on the right shown once,
+// then FindFast typed into its box key by key, each key timed to the list
+// painted and on to rest, rounds times with the first row selected and with
+// an order three quarters down selected; against a plain filter of the same
+// texts in this process. Prints its figures for the parent.
+int windowChild(const QString &path, int rounds)
+{
+    using namespace BenchDesktop;
+    Clock::settleLocalTimeZone();
+    static int argc = 1;
+    static char name[] = "bench_ordertree";
+    static char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    prepareChild();
+    QTextStream out(stdout);
+    PrintedMessages messages;
+    MessageService::install(&messages);
+    Stopwatch setup;
+    QTemporaryDir home;
+    if (!prepareUser(home, path)) {
+        out << "cannot copy the database" << Qt::endl;
+        return 1;
+    }
+    const double setupMs = setup.wallMs(), setupCpuMs = setup.cpuMsSince();
+
+    Stopwatch sw;
+    LongLivedForms forms;
+    forms.create({});
+    QEventLoop loop;
+    QObject::connect(forms.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
+    forms.main->resize(1342, 892);
+    forms.main->show();
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const RestFigures rest = runToRest(sw);
+    printFigure(QStringLiteral("accessibility active"), accessibilityActive() ? 1 : 0);
+    printFigure(QStringLiteral("orders listed"), double(forms.main->orderTree().LoadedOrders.size()));
+    // From the process's start, without making the user's folders.
+    printFigure(QStringLiteral("start to rest ms"), processAgeMs() - sw.wallMs() + rest.wallMs - setupMs);
+    printFigure(QStringLiteral("start to rest cpu ms"), cpuMs() - sw.cpuMsSince() + rest.cpuMs - setupCpuMs);
+    printFigure(QStringLiteral("peak memory at rest MiB"), peakMemoryMiB());
+    auto *pager = forms.main->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    sw.restart();
+    for (const char *tab : SummaryTabs)
+        if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr) {
+            pager->setCurrentWidget(page);
+            runToRest(sw);
+        }
+    const double tabsMs = sw.wallMs(), tabsCpuMs = sw.cpuMsSince();
+    printFigure(QStringLiteral("every tab shown ms"), tabsMs);
+    printFigure(QStringLiteral("every tab shown cpu ms"), tabsCpuMs);
+    printFigure(QStringLiteral("peak memory MiB"), peakMemoryMiB());
+    printFigure(QStringLiteral("memory at rest MiB"), statusMiB("VmRSS:"));
+
+    // FindFast, as the user types into its box.
+    auto &c = forms.main->orderTree();
+    auto *tree = forms.main->findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    QLineEdit *box = c.txtOrderTreeFindFast;
+    if (!tree || !box || tree->model()->rowCount() == 0) {
+        out << "the window shows no orders" << Qt::endl;
+        return 1;
+    }
+    const QString typed = QStringLiteral("supplier 12");
+    QStringList texts;
+    TOrderRowFormat format;
+    format.Locale.decimalSeparator = App().DecimalSeparator;
+    format.Locale.thousandSeparator = App().ThousandSeparator;
+    for (const auto &order : c.LoadedOrders) {
+        texts << OrderRowVisibleText(*order).toCaseFolded();
+        for (const auto &line : order->Items)
+            texts << ItemRowVisibleText(*line, format).toCaseFolded();
+    }
+    QAbstractItemModel *model = tree->model();
+    const int firstID = model->index(0, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+    const int farID = model->index(model->rowCount() * 3 / 4, 0).data(TOrderTreeModel::OrderIDRole).toInt();
+    PaintWatch list(tree->viewport());
+    for (const bool far : {false, true}) {
+        const QString which = far ? QStringLiteral("far") : QStringLiteral("first");
+        std::vector<std::vector<double>> painted(std::size_t(typed.size())), paintedCpu(painted), restMs(painted),
+            restCpu(painted), plain(painted);
+        std::vector<double> cleared;
+        for (int r = 0; r < rounds; ++r) {
+            // The user selects the order, then clicks into the box.
+            c.SelectOrderByID(far ? farID : firstID);
+            runToRest(Stopwatch());
+            QTest::mouseClick(box, Qt::LeftButton);
+            runToRest(Stopwatch());
+            for (int k = 0; k < typed.size(); ++k) {
+                const KeyFigures f = typeKey(box, typed.at(k).toLatin1(), list);
+                painted[std::size_t(k)].push_back(f.paintedMs);
+                paintedCpu[std::size_t(k)].push_back(f.paintedCpuMs);
+                restMs[std::size_t(k)].push_back(f.restMs);
+                restCpu[std::size_t(k)].push_back(f.restCpuMs);
+                const QString term = typed.left(k + 1).trimmed().toCaseFolded();
+                QElapsedTimer t;
+                t.start();
+                qint64 found = 0;
+                for (const QString &text : std::as_const(texts))
+                    found += text.contains(term) ? 1 : 0;
+                plain[std::size_t(k)].push_back(double(t.nsecsElapsed()) / 1e6);
+                if (r == 0 && found < 0) // keeps the count from being optimised away
+                    out << found;
+            }
+            // The whole term selected and deleted: every order again.
+            box->selectAll();
+            cleared.push_back(typeKey(box, Qt::Key_Backspace, list).paintedMs);
+        }
+        for (int k = 0; k < typed.size(); ++k) {
+            const QString key = QStringLiteral("findfast %1 key %2 ").arg(which).arg(k + 1);
+            printFigure(key + QStringLiteral("painted ms"), median(painted[std::size_t(k)]));
+            printFigure(key + QStringLiteral("painted cpu ms"), median(paintedCpu[std::size_t(k)]));
+            printFigure(key + QStringLiteral("rest ms"), median(restMs[std::size_t(k)]));
+            printFigure(key + QStringLiteral("rest cpu ms"), median(restCpu[std::size_t(k)]));
+            printFigure(key + QStringLiteral("plain ms"), median(plain[std::size_t(k)]));
+        }
+        printFigure(QStringLiteral("findfast %1 cleared painted ms").arg(which), median(cleared));
+    }
+    printFigure(QStringLiteral("texts"), double(texts.size()));
+    out.flush();
+    // The figures are out; the teardown is not part of the work.
     std::_Exit(0);
 }
 
@@ -418,12 +555,77 @@ StartFigures startOnce(const QString &self, const QString &path)
     return f;
 }
 
+// The window through a user's hands (windowChild) with the accessibility
+// bridge off and on, each in a process of its own; the figures side by side.
+void windowRuns(const QString &path, int rounds, QTextStream &out)
+{
+    using namespace BenchDesktop;
+    std::vector<Figures> runs;
+    for (const A11y a11y : {A11y::Off, A11y::On}) {
+        Session desktop(a11y);
+        if (!desktop.ready()) {
+            out << "through the window, " << a11yName(a11y) << ": no desktop (" << desktop.error() << ")" << Qt::endl;
+            runs.emplace_back();
+            continue;
+        }
+        QString output;
+        runs.push_back(desktop.run(QCoreApplication::applicationFilePath(),
+                                   {QStringLiteral("--window"), path, QString::number(rounds)}, &output));
+        if (runs.back().isEmpty())
+            out << "through the window, " << a11yName(a11y) << ": the run failed\n" << output << Qt::endl;
+    }
+    auto cell = [&](const QString &name, int digits = 0) {
+        QStringList cells;
+        for (const Figures &f : runs)
+            cells << (f.contains(name) ? QString::number(f.value(name), 'f', digits) : QStringLiteral("-"));
+        return cells.join(QStringLiteral(" / "));
+    };
+    out << "through the window (a11y off / on; accessibility active " << cell(QStringLiteral("accessibility active"))
+        << "), " << cell(QStringLiteral("orders listed")) << " orders" << Qt::endl;
+    out << "  start to rest                   " << cell(QStringLiteral("start to rest ms")) << " ms, CPU "
+        << cell(QStringLiteral("start to rest cpu ms")) << " ms" << Qt::endl;
+    out << "  peak memory at rest             " << cell(QStringLiteral("peak memory at rest MiB")) << " MiB" << Qt::endl;
+    out << "  then every tab shown            " << cell(QStringLiteral("every tab shown ms")) << " ms, CPU "
+        << cell(QStringLiteral("every tab shown cpu ms")) << " ms" << Qt::endl;
+    out << "  peak memory, every tab filled   " << cell(QStringLiteral("peak memory MiB"))
+        << " MiB (target under 400), resident then " << cell(QStringLiteral("memory at rest MiB")) << " MiB"
+        << Qt::endl;
+    const QString typed = QStringLiteral("supplier 12");
+    for (const char *which : {"first", "far"}) {
+        out << "  FindFast typing \"" << typed << "\" (" << cell(QStringLiteral("texts")) << " texts), "
+            << (qstrcmp(which, "first") == 0 ? "the first row selected" : "an order three quarters down selected")
+            << "; medians of " << rounds << " rounds, ms" << Qt::endl;
+        out << "    " << QStringLiteral("key").leftJustified(15) << QStringLiteral("painted").leftJustified(17)
+            << QStringLiteral("CPU painted").leftJustified(17) << QStringLiteral("rest").leftJustified(17)
+            << QStringLiteral("CPU to rest").leftJustified(17) << QStringLiteral("plain filter").leftJustified(17)
+            << "painted / plain" << Qt::endl;
+        for (int k = 1; k <= typed.size(); ++k) {
+            const QString key = QStringLiteral("findfast %1 key %2 ").arg(QLatin1String(which)).arg(k);
+            QStringList ratio;
+            for (const Figures &f : runs) {
+                const double plain = f.value(key + QStringLiteral("plain ms"));
+                ratio << (plain > 0 ? QString::number(f.value(key + QStringLiteral("painted ms")) / plain, 'f', 1)
+                                    : QStringLiteral("-"));
+            }
+            out << "    " << QStringLiteral("\"%1\"").arg(typed.left(k)).leftJustified(15);
+            for (const char *figure : {"painted ms", "painted cpu ms", "rest ms", "rest cpu ms", "plain ms"})
+                out << cell(key + QLatin1String(figure), 1).leftJustified(17);
+            out << ratio.join(QStringLiteral(" / ")) << Qt::endl;
+        }
+        out << "    box emptied, every order: painted "
+            << cell(QStringLiteral("findfast %1 cleared painted ms").arg(QLatin1String(which)), 1)
+            << " ms (target per key: 100 ms, 3 times the plain filter)" << Qt::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--start") == 0)
         return startChild(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--window") == 0)
+        return windowChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     Clock::settleLocalTimeZone();
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
@@ -464,6 +666,13 @@ int main(int argc, char **argv)
     // leaves out FindFast as well, for the commands that change one order.
     const bool commandsOnly = qEnvironmentVariableIsSet("BENCH_COMMANDS_ONLY");
     const bool findFastOnly = commandsOnly || qEnvironmentVariableIsSet("BENCH_FINDFAST_ONLY");
+
+    // The window through a user's hands, with the accessibility bridge off
+    // and on. BENCH_WINDOW_ONLY=1 runs this alone.
+    if (!commandsOnly)
+        windowRuns(path, rounds, out);
+    if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
+        return 0;
 
     // Starts of the program on this database, each in a new process, against
     // the two floors read in the same run.
