@@ -11,16 +11,17 @@
 //   QT_QPA_PLATFORM=offscreen ./bench_listingreports [orders in the year] [lines per order] [runs] [folder]
 //
 // With a folder, the listing and the overview are left there as PDF files;
-// BENCH_COMMAND_ONLY=1 leaves out the inner steps.
+// BENCH_COMMAND_ONLY=1 leaves out the inner steps, BENCH_INNER_ONLY=1 all but them.
 //
-// First, as a user meets it: the program started on a database of 100,000
-// orders over four years (three lines each), Reports > Purchase Orders >
+// First, as a user meets it: the program started on a database of a year of
+// 100,000 orders (three lines each, every fifth a quote request), Reports > Purchase Orders >
 // "Full Purchase Order Listing..." with the last year chosen and the item
 // lines ticked, timed from Next to the preview shown and painted, with the
 // process's peak memory (VmHWM, from its start, as seen from outside) and its
 // growth over the command; on a virtual desktop with the accessibility
 // bridge off and on, each run a new start. BENCH_WINDOW_ONLY=1 stops after
-// it; BENCH_WINDOW_ORDERS sets the orders of that database.
+// it; BENCH_WINDOW_ORDERS and BENCH_WINDOW_YEARS set the orders of that
+// database and the years they span.
 
 #include "benchmaintenance.h"
 #include "benchsupport.h"
@@ -318,12 +319,14 @@ void throughTheWindow(QTextStream &out, int runs)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.mdb"));
     QString error;
-    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+    const int years = qEnvironmentVariableIsSet("BENCH_WINDOW_YEARS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_YEARS")
+                                                                       : 1;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, years, &error)) {
         out << error << Qt::endl;
         return;
     }
-    out << "Through the window: " << orders << " orders over four years, the full listing of the last; median of "
-        << runs << " runs" << Qt::endl;
+    out << "Through the window: " << orders << " orders over " << years << " year(s), the full listing of the last;"
+        << " median of " << runs << " runs" << Qt::endl;
     BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
                                      {QStringLiteral("--window-child"), path}, WindowFigures, runs);
 }
@@ -341,7 +344,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
-    throughTheWindow(out, runs);
+    if (!qEnvironmentVariableIsSet("BENCH_INNER_ONLY"))
+        throughTheWindow(out, runs);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
         return 0;
     BenchDatabase bench;
@@ -364,7 +368,8 @@ int main(int argc, char **argv)
 
     std::vector<double> next, step, last, save, bare, before, peakPreview, peak;
     CommandFigures f;
-    for (int run = 0; run < runs; ++run) {
+    const bool innerOnly = qEnvironmentVariableIsSet("BENCH_INNER_ONLY");
+    for (int run = 0; run < runs && !innerOnly; ++run) {
         f = runCommand(criteria, path);
         next.push_back(f.next);
         step.push_back(f.pageStep);
@@ -375,29 +380,31 @@ int main(int argc, char **argv)
         peakPreview.push_back(f.peakPreview);
         peak.push_back(f.peak);
     }
-    std::vector<double> loadFloor;
-    for (int run = 0; run < runs; ++run) {
-        TOrderList list;
-        loadFloor.push_back(timeOf([&] {
-            TOrderLoader(TdmOrders::dbKavelund())
-                .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
-                                  QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
-        }));
+    if (!innerOnly) {
+        std::vector<double> loadFloor;
+        for (int run = 0; run < runs; ++run) {
+            TOrderList list;
+            loadFloor.push_back(timeOf([&] {
+                TOrderLoader(TdmOrders::dbKavelund())
+                    .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
+                                      QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
+            }));
+        }
+        const auto mib = [](const std::vector<double> &v) { return QString::number(median(v), 'f', 0) + QStringLiteral(" MiB"); };
+        out << "The listing command, " << f.pages << " pages, " << QFile(path).size() / 1024 << " KiB PDF; median of "
+            << runs << " runs, in ms\n";
+        out << "  Next to the preview's first page  " << ms(next) << "\n";
+        out << "    floor: reading the orders alone " << ms(loadFloor) << "\n";
+        out << "  a page forward or back            " << ms(step) << "\n";
+        out << "  to the last page                  " << ms(last) << "\n";
+        out << "  Save as PDF                       " << ms(save) << "\n";
+        out << "    floor: bare PDF of the texts    " << ms(bare) << "\n";
+        out << "  memory before the command         " << mib(before) << "\n";
+        out << "  peak to the first page            " << mib(peakPreview) << "\n";
+        out << "  peak of the whole command         " << mib(peak) << "\n";
+        out << "  texts of the first, middle and last page " << QString::number(qHash(f.seen.join(QLatin1Char('\n'))), 16)
+            << "\n";
     }
-    const auto mib = [](const std::vector<double> &v) { return QString::number(median(v), 'f', 0) + QStringLiteral(" MiB"); };
-    out << "The listing command, " << f.pages << " pages, " << QFile(path).size() / 1024 << " KiB PDF; median of "
-        << runs << " runs, in ms\n";
-    out << "  Next to the preview's first page  " << ms(next) << "\n";
-    out << "    floor: reading the orders alone " << ms(loadFloor) << "\n";
-    out << "  a page forward or back            " << ms(step) << "\n";
-    out << "  to the last page                  " << ms(last) << "\n";
-    out << "  Save as PDF                       " << ms(save) << "\n";
-    out << "    floor: bare PDF of the texts    " << ms(bare) << "\n";
-    out << "  memory before the command         " << mib(before) << "\n";
-    out << "  peak to the first page            " << mib(peakPreview) << "\n";
-    out << "  peak of the whole command         " << mib(peak) << "\n";
-    out << "  texts of the first, middle and last page " << QString::number(qHash(f.seen.join(QLatin1Char('\n'))), 16)
-        << "\n";
     out.flush();
     if (qEnvironmentVariableIsSet("BENCH_COMMAND_ONLY"))
         return 0;
@@ -407,13 +414,19 @@ int main(int argc, char **argv)
     int pages = 0, overviewPages = 0;
     // One run after a warming one; a single run is timed cold.
     for (int run = runs > 1 ? 0 : 1; run <= runs; ++run) {
+        list.clear();
+        const double beforeLoad = memoryMiB("VmRSS:");
         const double l = timeOf([&] {
             TOrderLoader(TdmOrders::dbKavelund())
                 .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
                                   QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
         });
+        const double loaded = memoryMiB("VmRSS:");
         TfrmReportPurchaseOrders report(list, criteria);
         const double p = timeOf([&] { pages = report.qrptReportPurchaseOrders.prepare().count(); });
+        if (run == runs)
+            out << "  resident: before loading " << beforeLoad << " MiB, the orders loaded " << loaded
+                << " MiB, the listing prepared " << memoryMiB("VmRSS:") << " MiB\n";
         const double w = timeOf([&] { ExportReportToPdf(path, report.qrptReportPurchaseOrders); });
         TfrmReportInvoicingSummary summary(list, criteria);
         const double o = timeOf([&] { overviewPages = summary.qrptReportInvoicingSummary.prepare().count(); });

@@ -175,12 +175,24 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
     }
     next_ = 0;
     current_ = nullptr;
+    totals_ = ListingCurrencyTotals(orders_);
+}
+
+void TfrmReportPurchaseOrders::releaseOrdersAsLaidOut(TOrderList &orders)
+{
+    if (&orders == &orders_)
+        released_ = &orders;
 }
 
 bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
 {
-    if (next_ >= orders_.size())
+    // The order before, with its item lines, is on its page.
+    if (released_ && next_ > 0)
+        (*released_)[next_ - 1].reset();
+    if (next_ >= orders_.size()) {
+        current_ = nullptr;
         return false;
+    }
     const TOrder &o = *orders_[next_++];
     current_ = &o;
     const TSettings &s = App().Settings;
@@ -215,7 +227,7 @@ void TfrmReportPurchaseOrders::SummaryBand1BeforePrint()
 {
     const TSettings &s = App().Settings;
     QStringList currencies, net, gross;
-    for (const TCurrencyTotals &t : ListingCurrencyTotals(orders_)) {
+    for (const TCurrencyTotals &t : totals_) {
         currencies << t.Currency;
         net << Amount(t.Currency, t.Net, s);
         gross << Amount(t.Currency, t.Gross, s);

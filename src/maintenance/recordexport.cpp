@@ -106,19 +106,68 @@ public:
 private:
     QString dateText(const QVariant &v) const
     {
-        const QDateTime when = fromDbDate(v);
-        if (!when.isValid())
+        QDate day;
+        QTime time;
+        if (!dayAndTime(v, day, time))
             return QString();
-        QString out = locale_.toString(when.date(), QLocale::ShortFormat);
-        if (when.time() != QTime(0, 0))
-            out += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
+        QString out = remembered(days_, day.toJulianDay(), [&] { return locale_.toString(day, QLocale::ShortFormat); });
+        if (time != QTime(0, 0)) {
+            out += QLatin1Char(' ');
+            out += remembered(times_, time.msecsSinceStartOfDay(),
+                              [&] { return locale_.toString(time, QLocale::ShortFormat); });
+        }
         return out;
+    }
+
+    // The program's own stored form is read by hand: a date and time of the
+    // local zone made for each of many dates costs a look at the zone each.
+    // Any other form is read as the program reads dates.
+    static bool dayAndTime(const QVariant &v, QDate &day, QTime &time)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            const QString text = v.toString();
+            if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
+                && text[16] == u':') {
+                auto number = [&text](int from, int length) {
+                    int n = 0;
+                    for (int i = from; i < from + length; ++i) {
+                        const char16_t c = text[i].unicode();
+                        if (c < u'0' || c > u'9')
+                            return -1;
+                        n = n * 10 + (c - u'0');
+                    }
+                    return n;
+                };
+                day = QDate(number(0, 4), number(5, 2), number(8, 2));
+                time = QTime(number(11, 2), number(14, 2), number(17, 2));
+                if (day.isValid() && time.isValid())
+                    return true;
+            }
+        }
+        const QDateTime when = fromDbDate(v);
+        day = when.date();
+        time = when.time();
+        return when.isValid();
+    }
+
+    // The locale's text of a day or a time, made once: formatting reads the
+    // locale's format anew each time. At most a few thousand are kept.
+    template <typename Key, typename Make>
+    static QString remembered(QHash<Key, QString> &texts, Key key, Make make)
+    {
+        if (const auto it = texts.constFind(key); it != texts.constEnd())
+            return *it;
+        if (texts.size() >= 4096)
+            texts.clear();
+        return *texts.insert(key, make());
     }
 
     QLocale locale_;
     DisplayLocale display_;
     QString priceMask_;
     QString totalsMask_;
+    mutable QHash<qint64, QString> days_;
+    mutable QHash<int, QString> times_;
 };
 
 // The columns of one query and the writer of each; OrderID is counted but
@@ -154,12 +203,15 @@ struct Layout {
     QString valuesLine(const QSqlQuery &row) const
     {
         QString line;
+        line.reserve(512);
         for (int i = 0; i < names.size(); ++i)
             if (i != skipped) {
                 const QString value = CleanExportValue(writers[i](row.value(i)));
-                line += (text[i] ? textCell(value) : value) + Tab;
+                line += text[i] ? textCell(value) : value;
+                line += Tab;
             }
-        return line + LineEnd;
+        line += LineEnd;
+        return line;
     }
 };
 
