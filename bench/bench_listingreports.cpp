@@ -241,7 +241,9 @@ CommandFigures runCommand(const TReportCriteria &criteria, const QString &pdf)
 }
 
 const QStringList WindowFigures{"accessibility active", "memory at rest MiB", "orders in the year",
-                                "pages", "next to preview ms", "next cpu ms", "peak MiB", "peak growth MiB"};
+                                "pages", "next to preview ms", "next cpu ms", "peak MiB", "peak growth MiB",
+                                "orders read: peak growth MiB", "orders read: resident growth MiB",
+                                "preview shown: resident growth MiB"};
 
 int windowChild(const QString &path)
 {
@@ -258,7 +260,8 @@ int windowChild(const QString &path)
     BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
     BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
     const QDate last = BenchMaintenance::historyEnd();
-    double before = 0, shownMs = -1, shownCpu = -1, peak = 0;
+    double before = 0, shownMs = -1, shownCpu = -1, peak = 0, startPeak = 0, loadedPeak = 0, loadedResident = 0,
+           previewResident = 0;
     int pages = 0;
     BenchDesktop::Stopwatch clock;
     TestSupport::onNextModal(
@@ -272,6 +275,15 @@ int windowChild(const QString &path)
             wizard->chkDisplayOrderItemInformation->setChecked(true);
             BenchDesktop::runToRest(BenchDesktop::Stopwatch());
             before = BenchDesktop::statusMiB("VmRSS:");
+            startPeak = BenchDesktop::peakMemoryMiB();
+            BenchMaintenance::resetPeakMemory();
+            auto load = wizard->loadReportOrders;
+            wizard->loadReportOrders = [&, load](const TReportCriteria &c) {
+                const bool loaded = load(c);
+                loadedPeak = BenchDesktop::peakMemoryMiB();
+                loadedResident = BenchDesktop::statusMiB("VmRSS:");
+                return loaded;
+            };
             TestSupport::onNextModal(
                 [&](QDialog *shown) {
                     auto *preview = qobject_cast<TCustomQRPreview *>(shown);
@@ -282,6 +294,7 @@ int windowChild(const QString &path)
                     shownMs = clock.wallMs();
                     shownCpu = clock.cpuMsSince();
                     peak = BenchDesktop::peakMemoryMiB();
+                    previewResident = BenchDesktop::statusMiB("VmRSS:");
                     pages = preview->pageCount();
                     preview->tbiClose->trigger();
                 },
@@ -305,8 +318,12 @@ int windowChild(const QString &path)
     BenchDesktop::printFigure(QStringLiteral("pages"), pages);
     BenchDesktop::printFigure(QStringLiteral("next to preview ms"), shownMs);
     BenchDesktop::printFigure(QStringLiteral("next cpu ms"), shownCpu);
-    BenchDesktop::printFigure(QStringLiteral("peak MiB"), peak);
+    // Seen from outside, the process's peak since its start.
+    BenchDesktop::printFigure(QStringLiteral("peak MiB"), std::max(peak, startPeak));
     BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), peak - before);
+    BenchDesktop::printFigure(QStringLiteral("orders read: peak growth MiB"), loadedPeak - before);
+    BenchDesktop::printFigure(QStringLiteral("orders read: resident growth MiB"), loadedResident - before);
+    BenchDesktop::printFigure(QStringLiteral("preview shown: resident growth MiB"), previewResident - before);
     MessageService::install(nullptr);
     return 0;
 }
@@ -426,7 +443,7 @@ int main(int argc, char **argv)
         const double p = timeOf([&] { pages = report.qrptReportPurchaseOrders.prepare().count(); });
         if (run == runs)
             out << "  resident: before loading " << beforeLoad << " MiB, the orders loaded " << loaded
-                << " MiB, the listing prepared " << memoryMiB("VmRSS:") << " MiB\n";
+                << " MiB, the listing prepared " << memoryMiB("VmRSS:") << " MiB" << Qt::endl;
         const double w = timeOf([&] { ExportReportToPdf(path, report.qrptReportPurchaseOrders); });
         TfrmReportInvoicingSummary summary(list, criteria);
         const double o = timeOf([&] { overviewPages = summary.qrptReportInvoicingSummary.prepare().count(); });

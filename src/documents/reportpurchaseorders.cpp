@@ -34,6 +34,9 @@ std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders)
 {
     std::vector<TCurrencyTotals> totals;
     for (const auto &order : orders) {
+        // Let go of by an earlier run (releaseOrdersAsLaidOut).
+        if (!order)
+            continue;
         auto it = std::find_if(totals.begin(), totals.end(),
                                [&](const TCurrencyTotals &t) { return t.Currency == order->OrderCurrency; });
         if (it == totals.end()) {
@@ -189,6 +192,8 @@ bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
     // The order before, with its item lines, is on its page.
     if (released_ && next_ > 0)
         (*released_)[next_ - 1].reset();
+    while (next_ < orders_.size() && !orders_[next_])
+        ++next_;
     if (next_ >= orders_.size()) {
         current_ = nullptr;
         return false;
