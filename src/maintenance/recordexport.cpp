@@ -236,9 +236,11 @@ public:
         buffer_.reserve(PieceSize + 64 * 1024);
     }
 
-    void add(const QString &text)
+    void add(const QString &text) { addUtf8(text.toUtf8()); }
+
+    void addUtf8(const QByteArray &text)
     {
-        buffer_.append(text.toUtf8());
+        buffer_.append(text);
         if (buffer_.size() >= PieceSize)
             flush();
     }
@@ -298,48 +300,68 @@ Walk recordsText(const QString &queryName, const QString &section, const QHash<Q
 }
 
 // The item or memo lines of each order: the column names joined by tabs,
-// then a line per row. The statement is prepared once and its columns laid
-// out at its first run.
+// then a line per row. The rows of all orders are read by one query in the
+// order of the orders' query (its sort, then the order's key), so that each
+// order's rows are next when the order is written: one pass over each
+// table, not a query per order. The first column, the order's key, is
+// neither named nor written.
 class Detail
 {
 public:
-    Detail(const QString &queryName, const QString &parameter, const Formats &formats,
-           QHash<QString, Writer> special = {})
-        : q_(TdmOrders::query(queryName))
-        , parameter_(parameter)
+    Detail(const QString &sql, const Formats &formats, QHash<QString, Writer> special = {})
+        : q_(TdmOrders::dbKavelund(), sql)
         , formats_(formats)
         , special_(std::move(special))
     {
-    }
-
-    // An order whose rows cannot be read is left without them.
-    void append(qint64 orderId, QString &out)
-    {
-        q_.bind(parameter_, orderId);
+        // Unreadable, the orders are written without these rows.
         if (!q_.exec())
             return;
-        if (!layout_) {
-            layout_ = std::make_unique<Layout>(q_.raw().record(), formats_, special_);
-            names_ = layout_->names.join(Tab) + LineEnd;
-        }
+        layout_ = std::make_unique<Layout>(q_.raw().record(), formats_, special_);
+        if (layout_->skipped != 0)
+            return;
+        QStringList names = layout_->names;
+        names.removeFirst();
+        names_ = names.join(Tab) + LineEnd;
+        step();
+    }
+
+    void append(qint64 orderId, QString &out)
+    {
         lines_.clear();
-        while (q_.next())
+        while (has_ && at_ == orderId) {
             lines_ += layout_->valuesLine(q_.raw());
-        const bool failed = q_.lastError().isValid();
-        q_.finish();
-        if (!failed && !lines_.isEmpty())
+            step();
+        }
+        if (!lines_.isEmpty())
             out += names_ + lines_;
     }
 
 private:
+    void step()
+    {
+        has_ = q_.next();
+        if (has_)
+            at_ = q_.raw().value(0).toLongLong();
+        else
+            q_.finish();
+    }
+
     Query q_;
-    QString parameter_;
     const Formats &formats_;
     QHash<QString, Writer> special_;
     std::unique_ptr<Layout> layout_;
     QString names_;
     QString lines_;
+    bool has_ = false;
+    qint64 at_ = 0;
 };
+
+// The orders in the order of qryArchive, each with its rows of a table.
+QString detailRows(const QString &columns, const QString &joined)
+{
+    return QStringLiteral("select SupplierOrders.OrderID as OrderID, ") + columns + QStringLiteral(" from SupplierOrders ")
+        + joined + QStringLiteral(" order by SupplierOrders.PurchaseOrderNo desc, SupplierOrders.OrderID, ");
+}
 
 Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progress)
 {
@@ -350,16 +372,31 @@ Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progr
     const Layout layout(q.raw().record(), formats);
     if (layout.skipped < 0)
         return Walk::DatabaseError;
-    const QString names = layout.namesLine();
-    Detail items(QStringLiteral("qryArchiveOrderItems"), QStringLiteral(":P_CustomerOrdersID"), formats,
-                 {{QStringLiteral("Price"), formats.masked(false)}});
-    Detail memos(QStringLiteral("qryArchiveOrderTasks"), QStringLiteral(":P_OrderID"), formats);
+    // Before each order: an empty line and the column names.
+    const QByteArray names = (LineEnd + layout.namesLine()).toUtf8();
+    // The columns of qryArchiveOrderItems and qryArchiveOrderTasks.
+    Detail items(detailRows(QStringLiteral("Products.OrderCode as OrderCode, Products.Description as Description,"
+                                           " OrderItems.Price as Price, OrderItems.Quantity as Quantity,"
+                                           " OrderItems.Tax1Rate as Tax1Rate, OrderItems.Tax1Used as Tax1Used,"
+                                           " OrderItems.Tax2Rate as Tax2Rate, OrderItems.Tax2Used as Tax2Used,"
+                                           " OrderItems.ItemCompoundTax as ItemCompoundTax"),
+                            QStringLiteral("join OrderItems on OrderItems.CustomerOrdersID = SupplierOrders.OrderID"
+                                           " left join Products on Products.ProductID = OrderItems.ProductID"))
+                     + QStringLiteral("OrderItems.OrderItemsID"),
+                 formats, {{QStringLiteral("Price"), formats.masked(false)}});
+    Detail memos(detailRows(QStringLiteral("Tasks.TaskShort as TaskShort, Tasks.TaskLong as TaskLong,"
+                                           " Tasks.CreatedDate as CreatedDate, Tasks.Completed as Completed,"
+                                           " Tasks.CompletedDate as CompletedDate"),
+                            QStringLiteral("join Tasks on Tasks.OrderID = SupplierOrders.OrderID"))
+                     + QStringLiteral("Tasks.TaskID"),
+                 formats);
     out.add(header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale()));
     QString order;
     for (int position = 1; out.ok() && q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
-        order = LineEnd + names + layout.valuesLine(q.raw());
+        out.addUtf8(names);
+        order = layout.valuesLine(q.raw());
         const qint64 orderId = q.raw().value(layout.skipped).toLongLong();
         items.append(orderId, order);
         memos.append(orderId, order);
@@ -389,9 +426,15 @@ QHash<qint64, QString> unitLabels()
 
 QString CleanExportValue(const QString &text)
 {
+    auto unwanted = [](QChar c) {
+        return c == QLatin1Char('\'') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    };
+    // Most values have none: they are passed on without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), unwanted))
+        return text;
     QString out = text;
     for (QChar &c : out)
-        if (c == QLatin1Char('\'') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        if (unwanted(c))
             c = QLatin1Char('_');
     return out;
 }

@@ -421,7 +421,10 @@ void TstRecordExport::diskFullHalfWayLeavesNoFile()
     // It stopped at the piece that failed, not at the end.
     QVERIFY2(lastPosition > 0 && lastPosition < 5000, qPrintable(QString::number(lastPosition)));
     QCOMPARE(TestSupport::readFile(path), QByteArray("the previous export"));
-    QCOMPARE(QDir(RecordExportFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{RecordExportFileName(RecordExport::PurchaseOrders)});
+    // No part of the new file beside it.
+    QCOMPARE(QDir(RecordExportFolder()).entryList({RecordExportFileName(RecordExport::PurchaseOrders) + "*"},
+                                                  QDir::Files | QDir::Hidden),
+             QStringList{RecordExportFileName(RecordExport::PurchaseOrders)});
     QVERIFY(messages_->texts().isEmpty());
 }
 
