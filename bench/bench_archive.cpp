@@ -1,75 +1,153 @@
-// Archiving half of a business's orders: a database of 10,000 orders (each
-// with its chart, three lines, a sent e-mail and now and then a memo), of
-// which about 5,000 are finished before the archive day, moved into a new
-// archive database. Every round starts again from the same live file.
+// File > Database > "Archive Database..." as a user runs it: the program
+// started on a database of many orders over four years (each with its
+// chart, three lines, a sent e-mail and now and then a memo), the
+// administrator's log-in answered, the first year archived ("Archive"
+// pressed with the last day of that year), timed to the message that the
+// procedure is complete (wall and CPU time) and on to the window at rest
+// with the orders read again. Each round is a new start on a new copy, on a
+// virtual desktop with the accessibility bridge off and on. The floor, in
+// the same run: the sqlite3 tool moving the same orders with their rows
+// into a copy of the file without orders (INSERT ... SELECT, then DELETE, in
+// one transaction).
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_archive [orders] [rounds]
+//   build/bench/bench_archive [orders] [rounds]
 
-#include "benchsupport.h"
+#include "benchmaintenance.h"
 #include "core/database/databasecopy.h"
-#include "core/settings.h"
 #include "maintenance/archivedatabase.h"
 #include "maintenance/backuplocations.h"
+#include "maintenance/forms/archivedatabase.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <vector>
 
+namespace {
+
+const QStringList Figures{"accessibility active", "memory at rest MiB", "orders archived",
+                          "archive wall ms",      "archive cpu ms",     "to rest after it ms",
+                          "peak growth MiB"};
+
+QDate archiveDay()
+{
+    return BenchMaintenance::historyEnd().addYears(-3);
+}
+
+int child(const QString &path)
+{
+    int argc = 1;
+    char name[] = "bench_archive";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    BenchDesktop::prepareChild();
+    BenchMaintenance::TimedMessages messages;
+    MessageService::install(&messages);
+    BenchMaintenance::UserStart user;
+    if (!user.start(path))
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+    double before = 0;
+    bool pressed = false;
+    BenchMaintenance::answerAdministratorLogIn({}, [&](QDialog *d) {
+        auto *window = qobject_cast<TfrmArchiveDatabase *>(d);
+        if (!window)
+            return;
+        window->dtpArchiveDate->setDate(archiveDay());
+        BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+        before = BenchDesktop::statusMiB("VmRSS:");
+        BenchMaintenance::resetPeakMemory();
+        messages.shown.clear();
+        messages.clock.restart();
+        pressed = true;
+        window->btnArchive->click();
+    });
+    user.window().command(QStringLiteral("tbiArchiveDatabase"))->trigger();
+    const BenchDesktop::RestFigures rest = BenchDesktop::runToRest(messages.clock);
+    const auto *done = messages.find(QStringLiteral("The Archive Database procedure is now complete!"));
+    if (!pressed || !done)
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("orders archived"), done->text.section(QLatin1Char(' '), -1).toDouble());
+    BenchDesktop::printFigure(QStringLiteral("archive wall ms"), done->wallMs);
+    BenchDesktop::printFigure(QStringLiteral("archive cpu ms"), done->cpuMs);
+    BenchDesktop::printFigure(QStringLiteral("to rest after it ms"), rest.wallMs);
+    BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), BenchDesktop::peakMemoryMiB() - before);
+    MessageService::install(nullptr);
+    return 0;
+}
+
+// The same orders moved by the sqlite3 tool from a copy of the live file
+// into a copy without orders; the copies are made before the clock runs.
+double floorRun(const QString &live, const QString &folder)
+{
+    const QString copy = folder + QStringLiteral("/floor-live.mdb");
+    const QString archive = folder + QStringLiteral("/floor-archive.mdb");
+    removeDatabaseFile(copy);
+    removeDatabaseFile(archive);
+    if (!QFile::copy(live, copy) || !QFile::copy(live, archive)
+        || BenchMaintenance::sqliteTool(archive, QStringLiteral("delete from States; delete from Tasks;"
+                                                                " delete from EmailStore; delete from OrderItems;"
+                                                                " delete from SupplierOrders;\n"))
+            < 0)
+        return -1;
+    const QString moved = QStringLiteral("(select OrderID from temp.Moving)");
+    const QString states = QStringLiteral("(select MasterStatesID from main.SupplierOrders where OrderID in %1"
+                                          " union select StatesID from main.OrderItems where CustomerOrdersID in %1)")
+                               .arg(moved);
+    QString script = QStringLiteral("attach '%1' as ArchiveFile;\nbegin;\n"
+                                    "create temp table Moving as select OrderID from main.SupplierOrders"
+                                    " where date(OrderCreationDate) <= '%2' and (OrderCompleted <> 0 or OrderCancelled <> 0);\n")
+                         .arg(archive, archiveDay().toString(Qt::ISODate));
+    script += QStringLiteral("insert into ArchiveFile.SupplierOrders select * from main.SupplierOrders where OrderID in %1;\n"
+                             "insert into ArchiveFile.OrderItems select * from main.OrderItems where CustomerOrdersID in %1;\n"
+                             "insert into ArchiveFile.States select * from main.States where StateID in %2;\n"
+                             "insert into ArchiveFile.Tasks select * from main.Tasks where OrderID in %1;\n"
+                             "insert into ArchiveFile.EmailStore select * from main.EmailStore where OrderID in %1;\n"
+                             "delete from main.States where StateID in %2;\n"
+                             "delete from main.Tasks where OrderID in %1;\n"
+                             "delete from main.EmailStore where OrderID in %1;\n"
+                             "delete from main.OrderItems where CustomerOrdersID in %1;\n"
+                             "delete from main.SupplierOrders where OrderID in %1;\n"
+                             "commit;\n")
+                  .arg(moved, states);
+    const double ms = BenchMaintenance::sqliteTool(copy, script);
+    removeDatabaseFile(copy);
+    removeDatabaseFile(archive);
+    return ms;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return argc > 2 ? child(QString::fromLocal8Bit(argv[2])) : 2;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int orders = args.size() > 1 ? args[1].toInt() : 10000;
-    const int rounds = args.size() > 2 ? args[2].toInt() : 5;
+    const int orders = args.size() > 1 ? args[1].toInt() : 100000;
+    const int rounds = args.size() > 2 ? args[2].toInt() : 3;
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
 
-    BenchDatabase bench;
-    if (!bench.open() || !GenerateOrderHistory(orders)) {
-        out << "cannot make the database: " << bench.error << Qt::endl;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.mdb"));
+    QString error;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+        out << error << Qt::endl;
         return 1;
     }
-    bench.dm.close();
-    const QString original = bench.dir.path() + QStringLiteral("/original.mdb");
-    if (!copyDatabaseFile(bench.path, original)) {
-        out << "cannot keep the original" << Qt::endl;
-        return 1;
-    }
-    QDir().mkpath(App().DocumentsFolder);
-    QDir().mkpath(ArchiveDatabaseFolder());
-    App().Settings.DatabaseLocation = bench.path;
-    // The day the order in the middle of the history was created: with nine
-    // in ten orders finished, about half of all move.
-    const QDate archiveDay = QDateTime(QDate(2015, 1, 1), QTime(9, 0)).addSecs(qint64(orders) * 3000 * 5 / 9).date();
-    out << orders << " orders, " << QFileInfo(original).size() / (1024 * 1024) << " MiB, archived up to "
-        << archiveDay.toString(Qt::ISODate) << Qt::endl;
-
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        if (!copyDatabaseFile(original, bench.path) || !bench.dm.open(bench.path)) {
-            out << "cannot start round " << round << Qt::endl;
-            return 1;
-        }
-        const QString archive = ArchiveDatabaseFolder() + QStringLiteral("archive%1.mdb").arg(round);
-        DatabaseArchiveRun run(TdmOrders::dbKavelund(), bench.path, archive, archiveDay);
-        QElapsedTimer t;
-        t.start();
-        const bool ok = run.run();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-        bench.dm.close();
-        if (!ok) {
-            out << "round " << round << ": the archive run failed" << Qt::endl;
-            return 1;
-        }
-        if (round == 0)
-            out << run.archivedCount() << " orders archived" << Qt::endl;
-    }
-    out << "archive run (safety copy, archive copy without orders, orders moved in one transaction): median " << median(times)
-        << " ms (target 10000 ms)" << Qt::endl;
+    std::vector<double> floor;
+    for (int round = 0; round < rounds; ++round)
+        floor.push_back(floorRun(path, dir.path()));
+    out << orders << " orders over four years, " << QFileInfo(path).size() / (1024 * 1024)
+        << " MiB, archived up to " << archiveDay().toString(Qt::ISODate) << "; median of " << rounds << " rounds"
+        << Qt::endl;
+    out << "floor: sqlite3 INSERT ... SELECT, then DELETE, of the same orders: " << median(floor) << " ms" << Qt::endl;
+    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
+                                     Figures, rounds);
     MessageService::install(nullptr);
     return 0;
 }

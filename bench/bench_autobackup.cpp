@@ -7,8 +7,17 @@
 //
 // Then the restore of the day's backup over the live database.
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_autobackup [orders] [rounds]
+// First, File > Database > "Backup your Database..." as a user runs it: the
+// program started on a database of many orders over four years, the
+// administrator's log-in answered, timed from its OK to the message "Database
+// Backup Completed." (wall and CPU time). Each round is a new start, on a
+// virtual desktop with the accessibility bridge off and on; the floor, in
+// the same run, is the sqlite3 tool's VACUUM INTO of the same file.
+// BENCH_WINDOW_ONLY=1 leaves out the daily backups.
+//
+//   build/bench/bench_autobackup [orders] [rounds]
 
+#include "benchmaintenance.h"
 #include "benchsupport.h"
 #include "core/database/query.h"
 #include "core/settings.h"
@@ -47,10 +56,71 @@ double timed(const std::function<void()> &work)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+const QStringList BackupFigures{"accessibility active", "memory at rest MiB", "backup wall ms", "backup cpu ms",
+                                "peak growth MiB"};
+
+int backupChild(const QString &path)
+{
+    int argc = 1;
+    char name[] = "bench_autobackup";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    BenchDesktop::prepareChild();
+    BenchMaintenance::TimedMessages messages;
+    MessageService::install(&messages);
+    BenchMaintenance::UserStart user;
+    if (!user.start(path))
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+    double before = 0;
+    BenchMaintenance::answerAdministratorLogIn([&] {
+        before = BenchDesktop::statusMiB("VmRSS:");
+        BenchMaintenance::resetPeakMemory();
+        messages.shown.clear();
+        messages.clock.restart();
+    });
+    user.window().command(QStringLiteral("tbiDatabaseBackup"))->trigger();
+    const auto *done = messages.find(QStringLiteral("Database Backup Completed."));
+    if (!done)
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("backup wall ms"), done->wallMs);
+    BenchDesktop::printFigure(QStringLiteral("backup cpu ms"), done->cpuMs);
+    BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), BenchDesktop::peakMemoryMiB() - before);
+    MessageService::install(nullptr);
+    return 0;
+}
+
+// The manual backup through the window against the sqlite3 tool's VACUUM
+// INTO of the same file.
+void manualBackup(QTextStream &out, int orders, int rounds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.mdb"));
+    QString error;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+        out << error << Qt::endl;
+        return;
+    }
+    std::vector<double> floor;
+    const QString copy = dir.filePath(QStringLiteral("vacuumed.mdb"));
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(copy);
+        floor.push_back(BenchMaintenance::sqliteTool(path, QStringLiteral("vacuum into '%1';\n").arg(copy)));
+    }
+    out << "Manual backup: " << orders << " orders over four years, " << QFileInfo(path).size() / (1024 * 1024)
+        << " MiB; median of " << rounds << " rounds" << Qt::endl;
+    out << "floor: sqlite3 VACUUM INTO: " << median(floor) << " ms" << Qt::endl;
+    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--backup-child"), path}, BackupFigures, rounds);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--backup-child") == 0)
+        return argc > 2 ? backupChild(QString::fromLocal8Bit(argv[2])) : 2;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int orders = args.size() > 1 ? args[1].toInt() : 100000;
@@ -58,6 +128,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
+    manualBackup(out, orders, rounds);
+    if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
+        return 0;
 
     BenchDatabase bench;
     if (!bench.open()) {

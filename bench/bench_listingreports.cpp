@@ -11,8 +11,19 @@
 //   QT_QPA_PLATFORM=offscreen ./bench_listingreports [orders in the year] [lines per order] [runs] [folder]
 //
 // With a folder, the listing and the overview are left there as PDF files;
-// BENCH_COMMAND_ONLY=1 leaves out the inner steps.
+// BENCH_COMMAND_ONLY=1 leaves out the inner steps, BENCH_INNER_ONLY=1 all but them.
+//
+// First, as a user meets it: the program started on a database of a year of
+// 100,000 orders (three lines each, every fifth a quote request), Reports > Purchase Orders >
+// "Full Purchase Order Listing..." with the last year chosen and the item
+// lines ticked, timed from Next to the preview shown and painted, with the
+// process's peak memory (VmHWM, from its start, as seen from outside) and its
+// growth over the command; on a virtual desktop with the accessibility
+// bridge off and on, each run a new start. BENCH_WINDOW_ONLY=1 stops after
+// it; BENCH_WINDOW_ORDERS and BENCH_WINDOW_YEARS set the orders of that
+// database and the years they span.
 
+#include "benchmaintenance.h"
 #include "benchsupport.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -229,10 +240,120 @@ CommandFigures runCommand(const TReportCriteria &criteria, const QString &pdf)
     return f;
 }
 
+const QStringList WindowFigures{"accessibility active", "memory at rest MiB", "orders in the year",
+                                "pages", "next to preview ms", "next cpu ms", "peak MiB", "peak growth MiB",
+                                "orders read: peak growth MiB", "orders read: resident growth MiB",
+                                "preview shown: resident growth MiB"};
+
+int windowChild(const QString &path)
+{
+    int argc = 1;
+    char name[] = "bench_listingreports";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    BenchDesktop::prepareChild();
+    BenchMaintenance::TimedMessages messages;
+    MessageService::install(&messages);
+    BenchMaintenance::UserStart user;
+    if (!user.start(path))
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+    const QDate last = BenchMaintenance::historyEnd();
+    double before = 0, shownMs = -1, shownCpu = -1, peak = 0, startPeak = 0, loadedPeak = 0, loadedResident = 0,
+           previewResident = 0;
+    int pages = 0;
+    BenchDesktop::Stopwatch clock;
+    TestSupport::onNextModal(
+        [&](QDialog *d) {
+            auto *wizard = qobject_cast<TfrmSetupReport *>(d);
+            if (!wizard)
+                return;
+            wizard->cboReportDateSelection->setCurrentIndex(wizard->cboReportDateSelection->count() - 1);
+            wizard->dtpStartDate->setDate(QDate(last.year(), 1, 1));
+            wizard->dtpEndDate->setDate(last);
+            wizard->chkDisplayOrderItemInformation->setChecked(true);
+            BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+            before = BenchDesktop::statusMiB("VmRSS:");
+            startPeak = BenchDesktop::peakMemoryMiB();
+            BenchMaintenance::resetPeakMemory();
+            auto load = wizard->loadReportOrders;
+            wizard->loadReportOrders = [&, load](const TReportCriteria &c) {
+                const bool loaded = load(c);
+                loadedPeak = BenchDesktop::peakMemoryMiB();
+                loadedResident = BenchDesktop::statusMiB("VmRSS:");
+                return loaded;
+            };
+            TestSupport::onNextModal(
+                [&](QDialog *shown) {
+                    auto *preview = qobject_cast<TCustomQRPreview *>(shown);
+                    if (!preview)
+                        return;
+                    // Painted: the events of its showing handled.
+                    BenchDesktop::runToRest(BenchDesktop::Stopwatch(), 50);
+                    shownMs = clock.wallMs();
+                    shownCpu = clock.cpuMsSince();
+                    peak = BenchDesktop::peakMemoryMiB();
+                    previewResident = BenchDesktop::statusMiB("VmRSS:");
+                    pages = preview->pageCount();
+                    preview->tbiClose->trigger();
+                },
+                600000);
+            clock.restart();
+            wizard->btnDatesOK->click();
+        },
+        60000);
+    user.window().command(QStringLiteral("tbiPurchaseOrderReport"))->trigger();
+    if (shownMs < 0)
+        return 1;
+    int year = 0;
+    {
+        Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from SupplierOrders where Quote = 0 and "
+                                                        "OrderCreationDate >= :from"));
+        q.bind(QStringLiteral(":from"), QStringLiteral("%1-01-01").arg(last.year()));
+        if (q.first())
+            year = int(q.integer(QStringLiteral("n")));
+    }
+    BenchDesktop::printFigure(QStringLiteral("orders in the year"), year);
+    BenchDesktop::printFigure(QStringLiteral("pages"), pages);
+    BenchDesktop::printFigure(QStringLiteral("next to preview ms"), shownMs);
+    BenchDesktop::printFigure(QStringLiteral("next cpu ms"), shownCpu);
+    // Seen from outside, the process's peak since its start.
+    BenchDesktop::printFigure(QStringLiteral("peak MiB"), std::max(peak, startPeak));
+    BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), peak - before);
+    BenchDesktop::printFigure(QStringLiteral("orders read: peak growth MiB"), loadedPeak - before);
+    BenchDesktop::printFigure(QStringLiteral("orders read: resident growth MiB"), loadedResident - before);
+    BenchDesktop::printFigure(QStringLiteral("preview shown: resident growth MiB"), previewResident - before);
+    MessageService::install(nullptr);
+    return 0;
+}
+
+// The listing through the window, a11y off and on.
+void throughTheWindow(QTextStream &out, int runs)
+{
+    const int orders = qEnvironmentVariableIsSet("BENCH_WINDOW_ORDERS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_ORDERS")
+                                                                         : 100000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.mdb"));
+    QString error;
+    const int years = qEnvironmentVariableIsSet("BENCH_WINDOW_YEARS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_YEARS")
+                                                                       : 1;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, years, &error)) {
+        out << error << Qt::endl;
+        return;
+    }
+    out << "Through the window: " << orders << " orders over " << years << " year(s), the full listing of the last;"
+        << " median of " << runs << " runs" << Qt::endl;
+    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--window-child"), path}, WindowFigures, runs);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--window-child") == 0)
+        return argc > 2 ? windowChild(QString::fromLocal8Bit(argv[2])) : 2;
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
     const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
@@ -240,6 +361,10 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
+    if (!qEnvironmentVariableIsSet("BENCH_INNER_ONLY"))
+        throughTheWindow(out, runs);
+    if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
+        return 0;
     BenchDatabase bench;
     if (!bench.open()) {
         out << "database: " << bench.error << "\n";
@@ -260,7 +385,8 @@ int main(int argc, char **argv)
 
     std::vector<double> next, step, last, save, bare, before, peakPreview, peak;
     CommandFigures f;
-    for (int run = 0; run < runs; ++run) {
+    const bool innerOnly = qEnvironmentVariableIsSet("BENCH_INNER_ONLY");
+    for (int run = 0; run < runs && !innerOnly; ++run) {
         f = runCommand(criteria, path);
         next.push_back(f.next);
         step.push_back(f.pageStep);
@@ -271,29 +397,31 @@ int main(int argc, char **argv)
         peakPreview.push_back(f.peakPreview);
         peak.push_back(f.peak);
     }
-    std::vector<double> loadFloor;
-    for (int run = 0; run < runs; ++run) {
-        TOrderList list;
-        loadFloor.push_back(timeOf([&] {
-            TOrderLoader(TdmOrders::dbKavelund())
-                .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
-                                  QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
-        }));
+    if (!innerOnly) {
+        std::vector<double> loadFloor;
+        for (int run = 0; run < runs; ++run) {
+            TOrderList list;
+            loadFloor.push_back(timeOf([&] {
+                TOrderLoader(TdmOrders::dbKavelund())
+                    .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
+                                      QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
+            }));
+        }
+        const auto mib = [](const std::vector<double> &v) { return QString::number(median(v), 'f', 0) + QStringLiteral(" MiB"); };
+        out << "The listing command, " << f.pages << " pages, " << QFile(path).size() / 1024 << " KiB PDF; median of "
+            << runs << " runs, in ms\n";
+        out << "  Next to the preview's first page  " << ms(next) << "\n";
+        out << "    floor: reading the orders alone " << ms(loadFloor) << "\n";
+        out << "  a page forward or back            " << ms(step) << "\n";
+        out << "  to the last page                  " << ms(last) << "\n";
+        out << "  Save as PDF                       " << ms(save) << "\n";
+        out << "    floor: bare PDF of the texts    " << ms(bare) << "\n";
+        out << "  memory before the command         " << mib(before) << "\n";
+        out << "  peak to the first page            " << mib(peakPreview) << "\n";
+        out << "  peak of the whole command         " << mib(peak) << "\n";
+        out << "  texts of the first, middle and last page " << QString::number(qHash(f.seen.join(QLatin1Char('\n'))), 16)
+            << "\n";
     }
-    const auto mib = [](const std::vector<double> &v) { return QString::number(median(v), 'f', 0) + QStringLiteral(" MiB"); };
-    out << "The listing command, " << f.pages << " pages, " << QFile(path).size() / 1024 << " KiB PDF; median of "
-        << runs << " runs, in ms\n";
-    out << "  Next to the preview's first page  " << ms(next) << "\n";
-    out << "    floor: reading the orders alone " << ms(loadFloor) << "\n";
-    out << "  a page forward or back            " << ms(step) << "\n";
-    out << "  to the last page                  " << ms(last) << "\n";
-    out << "  Save as PDF                       " << ms(save) << "\n";
-    out << "    floor: bare PDF of the texts    " << ms(bare) << "\n";
-    out << "  memory before the command         " << mib(before) << "\n";
-    out << "  peak to the first page            " << mib(peakPreview) << "\n";
-    out << "  peak of the whole command         " << mib(peak) << "\n";
-    out << "  texts of the first, middle and last page " << QString::number(qHash(f.seen.join(QLatin1Char('\n'))), 16)
-        << "\n";
     out.flush();
     if (qEnvironmentVariableIsSet("BENCH_COMMAND_ONLY"))
         return 0;
@@ -303,13 +431,19 @@ int main(int argc, char **argv)
     int pages = 0, overviewPages = 0;
     // One run after a warming one; a single run is timed cold.
     for (int run = runs > 1 ? 0 : 1; run <= runs; ++run) {
+        list.clear();
+        const double beforeLoad = memoryMiB("VmRSS:");
         const double l = timeOf([&] {
             TOrderLoader(TdmOrders::dbKavelund())
                 .LoadReportOrders(list, -1, false, QDateTime(criteria.StartDate, QTime()),
                                   QDateTime(criteria.EndDate, QTime()), false, false, QString(), false, false);
         });
+        const double loaded = memoryMiB("VmRSS:");
         TfrmReportPurchaseOrders report(list, criteria);
         const double p = timeOf([&] { pages = report.qrptReportPurchaseOrders.prepare().count(); });
+        if (run == runs)
+            out << "  resident: before loading " << beforeLoad << " MiB, the orders loaded " << loaded
+                << " MiB, the listing prepared " << memoryMiB("VmRSS:") << " MiB" << Qt::endl;
         const double w = timeOf([&] { ExportReportToPdf(path, report.qrptReportPurchaseOrders); });
         TfrmReportInvoicingSummary summary(list, criteria);
         const double o = timeOf([&] { overviewPages = summary.qrptReportInvoicingSummary.prepare().count(); });

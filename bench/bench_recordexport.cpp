@@ -1,16 +1,21 @@
-// The record export of a database of many orders (each with three lines, a
-// memo on every seventh), 500 suppliers and 5,000 products: the three files
-// written as "Export Database Records" writes them, timed whole and each.
+// File > Database > "Export your Database..." as a user runs it: the program
+// started on a database of many orders over four years (each with its chart,
+// three lines, a sent e-mail, a memo with a line break on every seventh), 500
+// suppliers and 5,000 products; the administrator's log-in answered, then
+// "Export Database Records" pressed with all three files chosen, timed to the
+// message "Export Complete!" (wall and CPU time), with the growth of the
+// process's peak memory over the command. Each on a virtual desktop with the
+// accessibility bridge off and on. The floor, in the same run: the sqlite3
+// tool writing the same rows (orders, their lines and memos, suppliers,
+// products) as tab-separated text.
 //
-//   QT_QPA_PLATFORM=offscreen ./bench_recordexport [orders] [rounds]
+//   build/bench/bench_recordexport [orders] [rounds]
 
-#include "benchsupport.h"
-#include "core/database/query.h"
-#include "core/database/transactionscope.h"
+#include "benchmaintenance.h"
+#include "maintenance/forms/recordexport.h"
 #include "maintenance/recordexport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,85 +23,119 @@
 
 namespace {
 
-// Rows written by SQLite itself, one statement per table.
-bool generate(int orders)
+const QStringList Figures{"accessibility active", "memory at rest MiB", "export wall ms", "export cpu ms",
+                          "peak growth MiB", "peak MiB", "orders file MiB"};
+
+int child(const QString &path)
 {
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    const QString created = QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', '2015-01-01 09:00', '+' || (i * 3000) || ' seconds')");
-    const QStringList statements{
-        countingTo(500) + QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress, Notes, Valid,"
-                                   " CreationDate) select 'Supplier ' || i || ' Ltd', 'Contact ' || i, 'City ' || (i % 40),"
-                                   " 'sales' || i || '@example.com', 'Deliveries to the back door.', 1, %1 from n")
-            .arg(created),
-        countingTo(2) + QStringLiteral("insert into OrderUnits (OrderUnitsLabel) select 'Unit ' || i from n"),
-        countingTo(5000) + QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, Price2, Price3,"
-                                    " OrderUnitsID, PriceCurrency1) select 1 + i % 500, 'P-' || i, 'Product ' || i,"
-                                    " 2.5 + i % 30, 2.25 + i % 30, 2 + i % 30, 1 + i % 3, '$' from n"),
-        countingTo(orders) + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, ItemsCount,"
-                                      " OrderCreationDate, OrderDueDate, OrderCompleted, OrderPaid, Quote, QuoteNumber,"
-                                      " OrderCurrency, DeliveryCost, OrderNoteEntry) select 1 + i % 500, 'PO-' || i,"
-                                      " 'Order ' || i, 3, %1, %1, i % 10 <> 0, i % 3 <> 0, i % 5 = 0,"
-                                      " case when i % 5 = 0 then 'QR-' || i else '' end, '$', 12.5,"
-                                      " 'Deliver to the goods entrance before noon.' from n")
-            .arg(created),
-        countingTo(qint64(orders) * 3)
-            + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used)"
-                             " select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20, 1 from n"),
-        countingTo(orders) + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
-                                      " 'Chase', 'Telephone the supplier' || char(13) || char(10) || 'about the date.',"
-                                      " %1, i % 14 = 0 from n where i % 7 = 0")
-            .arg(created),
-    };
-    for (const QString &sql : statements)
-        if (!Query(db, sql).exec())
-            return false;
-    return tx.commit();
+    int argc = 1;
+    char name[] = "bench_recordexport";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    BenchDesktop::prepareChild();
+    BenchMaintenance::TimedMessages messages;
+    MessageService::install(&messages);
+    BenchMaintenance::UserStart user;
+    if (!user.start(path))
+        return 1;
+    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+    std::vector<double> wall, cpu, growth, peak;
+    {
+        double before = 0, top = 0;
+        bool pressed = false;
+        BenchMaintenance::answerAdministratorLogIn({}, [&](QDialog *d) {
+            auto *window = qobject_cast<TfrmBackupDB *>(d);
+            if (!window)
+                return;
+            BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+            before = BenchDesktop::statusMiB("VmRSS:");
+            BenchMaintenance::resetPeakMemory();
+            messages.shown.clear();
+            messages.clock.restart();
+            pressed = true;
+            window->elbtnExportOrderInformation->click();
+            top = BenchDesktop::peakMemoryMiB();
+            window->btnClose->click();
+        });
+        user.window().command(QStringLiteral("tbiDatabaseExport"))->trigger();
+        const BenchMaintenance::TimedMessages::Shown *done = messages.find(QStringLiteral("Export Complete!"));
+        if (!pressed || !done || messages.shown.size() != 1)
+            return 1;
+        wall.push_back(done->wallMs);
+        cpu.push_back(done->cpuMs);
+        growth.push_back(top - before);
+        peak.push_back(top);
+    }
+    BenchDesktop::printFigure(QStringLiteral("export wall ms"), median(wall));
+    BenchDesktop::printFigure(QStringLiteral("export cpu ms"), median(cpu));
+    BenchDesktop::printFigure(QStringLiteral("peak growth MiB"), median(growth));
+    BenchDesktop::printFigure(QStringLiteral("peak MiB"), median(peak));
+    BenchDesktop::printFigure(
+        QStringLiteral("orders file MiB"),
+        double(QFileInfo(RecordExportFolder() + QLatin1Char('/') + RecordExportFileName(RecordExport::PurchaseOrders))
+                   .size())
+            / (1024 * 1024));
+    MessageService::install(nullptr);
+    return 0;
+}
+
+// The same rows as the export reads them, written by the sqlite3 tool as
+// tab-separated text: each order's lines and memos by a query over all of
+// them instead of one per order.
+QString floorScript(const QString &output)
+{
+    QString script = QStringLiteral(".mode tabs\n.output '%1'\n").arg(output);
+    for (const char *name : {"qryArchive", "qryArchiveCustomers", "qryArchiveProducts"})
+        script += TdmOrders::query(QLatin1String(name)).sql() + QStringLiteral(";\n");
+    script += QStringLiteral(
+        "select OrderItems.CustomerOrdersID, Products.OrderCode, Products.Description, OrderItems.Price,"
+        " OrderItems.Quantity, OrderItems.Tax1Rate, OrderItems.Tax1Used, OrderItems.Tax2Rate, OrderItems.Tax2Used,"
+        " OrderItems.ItemCompoundTax from OrderItems left join Products on Products.ProductID = OrderItems.ProductID"
+        " order by OrderItems.CustomerOrdersID, OrderItems.OrderItemsID;\n"
+        "select OrderID, TaskShort, TaskLong, CreatedDate, Completed, CompletedDate from Tasks order by OrderID, TaskID;\n");
+    return script;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return argc > 2 ? child(QString::fromLocal8Bit(argv[2])) : 2;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int orders = args.size() > 1 ? args[1].toInt() : 10000;
-    const int rounds = args.size() > 2 ? args[2].toInt() : 5;
+    const int orders = args.size() > 1 ? args[1].toInt() : 100000;
+    const int rounds = args.size() > 2 ? args[2].toInt() : 3;
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
 
-    BenchDatabase bench;
-    if (!bench.open() || !generate(orders)) {
-        out << "cannot make the database: " << bench.error << Qt::endl;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("business.mdb"));
+    QString error;
+    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+        out << error << Qt::endl;
         return 1;
     }
-    QDir().mkpath(RecordExportFolder());
-    const RecordExport files[] = {RecordExport::PurchaseOrders, RecordExport::Suppliers, RecordExport::Products};
-    std::vector<double> whole, each[3];
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer all;
-        all.start();
-        for (int i = 0; i < 3; ++i) {
-            QElapsedTimer one;
-            one.start();
-            int shown = 0;
-            const QString path = RecordExportFolder() + QLatin1Char('/') + RecordExportFileName(files[i]);
-            if (ExportRecordsTo(files[i], path, [&shown](int, int) { ++shown; }) != ExportOutcome::Written) {
-                out << "the export failed" << Qt::endl;
-                return 1;
-            }
-            each[i].push_back(double(one.nsecsElapsed()) / 1e6);
+    std::vector<double> floor;
+    {
+        TdmOrders dm;
+        if (!dm.open(path, &error)) {
+            out << error << Qt::endl;
+            return 1;
         }
-        whole.push_back(double(all.nsecsElapsed()) / 1e6);
+        const QString script = floorScript(dir.filePath(QStringLiteral("floor.txt")));
+        dm.close();
+        for (int round = 0; round < rounds; ++round)
+            floor.push_back(BenchMaintenance::sqliteTool(path, script));
     }
-    const QString ordersFile = RecordExportFolder() + QLatin1Char('/') + RecordExportFileName(files[0]);
-    out << orders << " orders (" << QFileInfo(ordersFile).size() / 1024 << " KiB of orders file)" << Qt::endl;
-    out << "whole export: median " << median(whole) << " ms (target 3000 ms)" << Qt::endl;
-    out << "purchase orders " << median(each[0]) << " ms, suppliers " << median(each[1]) << " ms, products "
-        << median(each[2]) << " ms" << Qt::endl;
+    out << orders << " orders over four years, " << QFileInfo(path).size() / (1024 * 1024) << " MiB; median of "
+        << rounds << " rounds" << Qt::endl;
+    out << "floor: sqlite3 writing the same rows as tab-separated text: " << median(floor) << " ms, "
+        << QFileInfo(dir.filePath(QStringLiteral("floor.txt"))).size() / (1024 * 1024) << " MiB" << Qt::endl;
+    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
+                                     Figures, rounds);
     MessageService::install(nullptr);
     return 0;
 }

@@ -34,6 +34,9 @@ std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders)
 {
     std::vector<TCurrencyTotals> totals;
     for (const auto &order : orders) {
+        // Let go of by an earlier run (releaseOrdersAsLaidOut).
+        if (!order)
+            continue;
         auto it = std::find_if(totals.begin(), totals.end(),
                                [&](const TCurrencyTotals &t) { return t.Currency == order->OrderCurrency; });
         if (it == totals.end()) {
@@ -175,12 +178,26 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
     }
     next_ = 0;
     current_ = nullptr;
+    totals_ = ListingCurrencyTotals(orders_);
+}
+
+void TfrmReportPurchaseOrders::releaseOrdersAsLaidOut(TOrderList &orders)
+{
+    if (&orders == &orders_)
+        released_ = &orders;
 }
 
 bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
 {
-    if (next_ >= orders_.size())
+    // The order before, with its item lines, is on its page.
+    if (released_ && next_ > 0)
+        (*released_)[next_ - 1].reset();
+    while (next_ < orders_.size() && !orders_[next_])
+        ++next_;
+    if (next_ >= orders_.size()) {
+        current_ = nullptr;
         return false;
+    }
     const TOrder &o = *orders_[next_++];
     current_ = &o;
     const TSettings &s = App().Settings;
@@ -215,7 +232,7 @@ void TfrmReportPurchaseOrders::SummaryBand1BeforePrint()
 {
     const TSettings &s = App().Settings;
     QStringList currencies, net, gross;
-    for (const TCurrencyTotals &t : ListingCurrencyTotals(orders_)) {
+    for (const TCurrencyTotals &t : totals_) {
         currencies << t.Currency;
         net << Amount(t.Currency, t.Net, s);
         gross << Amount(t.Currency, t.Gross, s);

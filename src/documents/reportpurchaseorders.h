@@ -40,6 +40,12 @@ public:
     BandReport qrptReportPurchaseOrders;
     ReportElement *qrlblReportTitle = nullptr;
 
+    // For a report prepared once (the preview): orders, the list the report
+    // was made with, lets go of each order once its rows are laid out, so
+    // that a year's orders and their pages are not held at the same time.
+    // The list then holds no order: the caller clears it afterwards.
+    void releaseOrdersAsLaidOut(TOrderList &orders);
+
 private:
     void qrptReportPurchaseOrdersBeforePrint();
     bool qrptReportPurchaseOrdersNeedData();
@@ -47,6 +53,9 @@ private:
     void SummaryBand1BeforePrint();
 
     const TOrderList &orders_;
+    TOrderList *released_ = nullptr;
+    // Summed before the first order is laid out.
+    std::vector<TCurrencyTotals> totals_;
     TReportCriteria criteria_;
     std::size_t next_ = 0;
     const TOrder *current_ = nullptr;

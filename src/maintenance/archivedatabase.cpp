@@ -10,13 +10,20 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate)
 {
+    return BelongsInArchive(created.isValid() ? created.date() : QDate(), completed, cancelled, archiveDate);
+}
+
+bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, const QDate &archiveDate)
+{
     // Created after the day's last moment: stays live whatever its state.
-    if (created.isValid() && created.date() > archiveDate)
+    if (createdDay.isValid() && createdDay > archiveDate)
         return false;
     return completed || cancelled;
 }
@@ -48,58 +55,82 @@ namespace {
 
 // The archive's copy of the live file holds the same tables column for
 // column, so whole rows move as they are.
-const char OrderStates[] = "(select MasterStatesID from main.SupplierOrders where OrderID = :id "
-                           "union select StatesID from main.OrderItems where CustomerOrdersID = :itemsOf)";
+const char Batch[] = "(select OrderID from temp.ArchiveBatch)";
 
+QString inBatch(const char *head)
+{
+    return QLatin1String(head) + QLatin1String(Batch);
+}
+
+// The charts of the group's orders and of their lines.
 QString withStates(const char *head)
 {
-    return QLatin1String(head) + QLatin1String(OrderStates);
+    return QLatin1String(head) + QStringLiteral("(select MasterStatesID from main.SupplierOrders where OrderID in ")
+        + QLatin1String(Batch) + QStringLiteral(" union select StatesID from main.OrderItems where CustomerOrdersID in ")
+        + QLatin1String(Batch) + QLatin1Char(')');
 }
 
 } // namespace
 
+bool TOrderMove::PrepareBatch(const QSqlDatabase &db, QString *error)
+{
+    for (const char *sql : {"create temp table if not exists ArchiveBatch (OrderID integer primary key)",
+                            "delete from temp.ArchiveBatch"}) {
+        Query q(db, QLatin1String(sql));
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TOrderMove::DropBatch(const QSqlDatabase &db)
+{
+    Query(db, QStringLiteral("drop table if exists temp.ArchiveBatch")).exec();
+}
+
 TOrderMove::TOrderMove(const QSqlDatabase &db)
-    : copyOrder_(db, QStringLiteral("insert into ArchiveFile.SupplierOrders select * from main.SupplierOrders "
-                                    "where OrderID = :id"))
-    , copyItems_(db, QStringLiteral("insert into ArchiveFile.OrderItems select * from main.OrderItems "
-                                    "where CustomerOrdersID = :id"))
+    : clear_(db, QStringLiteral("delete from temp.ArchiveBatch"))
+    , add_(db, QStringLiteral("insert into temp.ArchiveBatch (OrderID) values (:id)"))
+    , copyOrders_(db, inBatch("insert into ArchiveFile.SupplierOrders select * from main.SupplierOrders where OrderID in "))
+    , copyItems_(db, inBatch("insert into ArchiveFile.OrderItems select * from main.OrderItems "
+                             "where CustomerOrdersID in "))
     , copyStates_(db, withStates("insert into ArchiveFile.States select * from main.States where StateID in "))
-    , copyTasks_(db, QStringLiteral("insert into ArchiveFile.Tasks select * from main.Tasks where OrderID = :id"))
-    , copyEmails_(db, QStringLiteral("insert into ArchiveFile.EmailStore select * from main.EmailStore "
-                                     "where OrderID = :id"))
+    , copyTasks_(db, inBatch("insert into ArchiveFile.Tasks select * from main.Tasks where OrderID in "))
+    , copyEmails_(db, inBatch("insert into ArchiveFile.EmailStore select * from main.EmailStore where OrderID in "))
     , states_(db, withStates("delete from main.States where StateID in "))
-    , tasks_(db, QStringLiteral("delete from main.Tasks where OrderID = :id"))
-    , emails_(db, QStringLiteral("delete from main.EmailStore where OrderID = :id"))
-    , items_(db, QStringLiteral("delete from main.OrderItems where CustomerOrdersID = :id"))
-    , order_(db, QStringLiteral("delete from main.SupplierOrders where OrderID = :id"))
+    , tasks_(db, inBatch("delete from main.Tasks where OrderID in "))
+    , emails_(db, inBatch("delete from main.EmailStore where OrderID in "))
+    , items_(db, inBatch("delete from main.OrderItems where CustomerOrdersID in "))
+    , orders_(db, inBatch("delete from main.SupplierOrders where OrderID in "))
 {
 }
 
-bool TOrderMove::run(Query &q, qint64 orderId)
+bool TOrderMove::run(Query &q)
 {
-    q.bind(QStringLiteral(":id"), orderId);
-    // The charts' statements find the order's lines by it as well.
-    if (&q == &copyStates_ || &q == &states_)
-        q.bind(QStringLiteral(":itemsOf"), orderId);
     if (q.exec())
         return true;
     error_ = q.errorText();
     return false;
 }
 
-bool TOrderMove::MoveOrder(qint64 orderId)
+bool TOrderMove::MoveOrders(const std::vector<qint64> &orderIds)
 {
-    for (Query *q : {&copyOrder_, &copyItems_, &copyStates_, &copyTasks_, &copyEmails_})
-        if (!run(*q, orderId))
+    if (orderIds.empty())
+        return true;
+    if (!run(clear_))
+        return false;
+    for (const qint64 id : orderIds) {
+        add_.bind(QStringLiteral(":id"), id);
+        if (!run(add_))
             return false;
-    return PurgeOrder(orderId);
-}
-
-bool TOrderMove::PurgeOrder(qint64 orderId)
-{
-    // The charts before the order and lines they are found through.
-    for (Query *q : {&states_, &tasks_, &emails_, &items_, &order_})
-        if (!run(*q, orderId))
+    }
+    // The charts go before the orders and lines they are found through.
+    for (Query *q : {&copyOrders_, &copyItems_, &copyStates_, &copyTasks_, &copyEmails_, &states_, &tasks_, &emails_,
+                     &items_, &orders_})
+        if (!run(*q))
             return false;
     return true;
 }
@@ -283,6 +314,7 @@ bool DatabaseArchiveRun::moveOrders()
 
     bool listFailed = false;
     bool moved = false;
+    bool batchMade = false;
     int archived = 0;
     {
         TransactionScope tx(live_);
@@ -290,31 +322,48 @@ bool DatabaseArchiveRun::moveOrders()
             reason = tx.errorText();
         } else if (!fails(Step::MoveOrders, &reason)) {
             std::vector<std::pair<qint64, bool>> orders;
-            Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, OrderCompleted, OrderCancelled "
-                                             "from main.SupplierOrders order by OrderID"));
+            // SQLite reads the day of each date as text: a date and time made
+            // for each of many orders costs a look at the time zone each.
+            Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, date(OrderCreationDate) as CreatedDay, "
+                                             "OrderCompleted, OrderCancelled from main.SupplierOrders order by OrderID"));
             listFailed = !list.exec();
             if (listFailed)
                 reason = list.errorText();
-            while (!listFailed && list.next())
+            while (!listFailed && list.next()) {
+                QDate day = QDate::fromString(list.text(QStringLiteral("CreatedDay")), Qt::ISODate);
+                // A form SQLite does not read, read as the program reads dates.
+                if (!day.isValid() && !list.isNull(QStringLiteral("OrderCreationDate")))
+                    day = list.date(QStringLiteral("OrderCreationDate")).date();
                 orders.emplace_back(list.integer(QStringLiteral("OrderID")),
-                                    BelongsInArchive(list.date(QStringLiteral("OrderCreationDate")),
-                                                     list.flag(QStringLiteral("OrderCompleted")),
+                                    BelongsInArchive(day, list.flag(QStringLiteral("OrderCompleted")),
                                                      list.flag(QStringLiteral("OrderCancelled")), archiveDate_));
-            list.finish();
-            TOrderMove move(live_);
-            bool ok = !listFailed;
-            const int count = int(orders.size());
-            for (int i = 0; ok && i < count; ++i) {
-                if (progress)
-                    progress(i + 1, count);
-                if (!orders[size_t(i)].second)
-                    continue;
-                ok = move.MoveOrder(orders[size_t(i)].first);
-                if (ok)
-                    ++archived;
-                else
-                    reason = move.errorText();
             }
+            list.finish();
+            bool ok = !listFailed && TOrderMove::PrepareBatch(live_, &reason);
+            batchMade = ok;
+            std::optional<TOrderMove> move;
+            if (ok)
+                move.emplace(live_);
+            const int count = int(orders.size());
+            // The bar moves at least a hundred times; a group's rows move
+            // together, which one statement per order and table would make
+            // many times slower.
+            const int group = std::clamp(count / 100, 1, 500);
+            std::vector<qint64> ids;
+            for (int first = 0; ok && first < count; first += group) {
+                if (progress)
+                    progress(first + 1, count);
+                ids.clear();
+                for (int i = first; i < std::min(first + group, count); ++i)
+                    if (orders[size_t(i)].second)
+                        ids.push_back(orders[size_t(i)].first);
+                ok = move->MoveOrders(ids);
+                if (ok)
+                    archived += int(ids.size());
+                else
+                    reason = move->errorText();
+            }
+            move.reset();
             if (ok && !fails(Step::Commit, &reason)) {
                 moved = tx.commit();
                 if (!moved)
@@ -322,6 +371,8 @@ bool DatabaseArchiveRun::moveOrders()
             }
         }
     }
+    if (batchMade)
+        TOrderMove::DropBatch(live_);
     // Let go of the archive before its place is put back.
     detach();
     if (moved) {

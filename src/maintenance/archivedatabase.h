@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // Moving finished orders into an archive database: a copy of the live file
 // that keeps only the completed and cancelled orders and quote requests
@@ -18,33 +19,41 @@
 // and created no later than the day (whole days; an order without a creation
 // date counts as created before it).
 bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, const QDate &archiveDate);
+// The same for the day of creation (invalid: no creation date).
+bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, const QDate &archiveDate);
 
 // Removes every order with its chart, lines, memos and logged e-mails from a
 // database, inside the caller's transaction. False, with the reason, at the
 // first statement that failed.
 bool RemoveAllOrders(const QSqlDatabase &db, QString *error);
 
-// Moves orders one by one, with their chart, lines, memos and logged e-mails,
-// from a connection's own file into the archive attached to it as
-// "ArchiveFile", inside the caller's transaction. The statements are
-// prepared once for all orders (after the archive was attached).
+// Moves orders, with their chart, lines, memos and logged e-mails, from a
+// connection's own file into the archive attached to it as "ArchiveFile",
+// inside the caller's transaction: a group of orders at a time, each table's
+// rows of the group in one statement. The orders of a group are named in the
+// temporary table ArchiveBatch, which PrepareBatch makes (inside the
+// transaction, before the mover is made) and DropBatch removes afterwards.
 class TOrderMove
 {
 public:
     explicit TOrderMove(const QSqlDatabase &db);
 
-    // Copies the order's rows into the archive, then PurgeOrder. False at the
-    // first statement that failed (errorText says why): the caller rolls
-    // back, so an order is never left half moved.
-    bool MoveOrder(qint64 orderId);
-    // Deletes the order's rows from the connection's own file.
-    bool PurgeOrder(qint64 orderId);
+    static bool PrepareBatch(const QSqlDatabase &db, QString *error);
+    static void DropBatch(const QSqlDatabase &db);
+
+    // Copies the orders' rows into the archive, then deletes them from the
+    // connection's own file. False at the first statement that failed
+    // (errorText says why): the caller rolls back, so an order is never left
+    // half moved.
+    bool MoveOrders(const std::vector<qint64> &orderIds);
     QString errorText() const { return error_; }
 
 private:
-    bool run(Query &q, qint64 orderId);
+    bool run(Query &q);
 
-    Query copyOrder_;
+    Query clear_;
+    Query add_;
+    Query copyOrders_;
     Query copyItems_;
     Query copyStates_;
     Query copyTasks_;
@@ -53,7 +62,7 @@ private:
     Query tasks_;
     Query emails_;
     Query items_;
-    Query order_;
+    Query orders_;
     QString error_;
 };
 
@@ -79,7 +88,9 @@ public:
     DatabaseArchiveRun(const QSqlDatabase &live, const QString &livePath, const QString &archivePath,
                        const QDate &archiveDate);
 
-    // Called before each order: its position (from 1) and the number of orders.
+    // Called before each group of orders (one order in a hundred, at most 500,
+    // at least one): the position (from 1) of its first order among all the
+    // orders and the number of orders.
     std::function<void(int position, int count)> progress;
     // Test seam: asked as each step begins (KeepEarlier only when there is an
     // earlier archive; MoveOrders and Commit inside the transaction); a

@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,19 +106,68 @@ public:
 private:
     QString dateText(const QVariant &v) const
     {
-        const QDateTime when = fromDbDate(v);
-        if (!when.isValid())
+        QDate day;
+        QTime time;
+        if (!dayAndTime(v, day, time))
             return QString();
-        QString out = locale_.toString(when.date(), QLocale::ShortFormat);
-        if (when.time() != QTime(0, 0))
-            out += QLatin1Char(' ') + locale_.toString(when.time(), QLocale::ShortFormat);
+        QString out = remembered(days_, day.toJulianDay(), [&] { return locale_.toString(day, QLocale::ShortFormat); });
+        if (time != QTime(0, 0)) {
+            out += QLatin1Char(' ');
+            out += remembered(times_, time.msecsSinceStartOfDay(),
+                              [&] { return locale_.toString(time, QLocale::ShortFormat); });
+        }
         return out;
+    }
+
+    // The program's own stored form is read by hand: a date and time of the
+    // local zone made for each of many dates costs a look at the zone each.
+    // Any other form is read as the program reads dates.
+    static bool dayAndTime(const QVariant &v, QDate &day, QTime &time)
+    {
+        if (v.typeId() == QMetaType::QString) {
+            const QString text = v.toString();
+            if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
+                && text[16] == u':') {
+                auto number = [&text](int from, int length) {
+                    int n = 0;
+                    for (int i = from; i < from + length; ++i) {
+                        const char16_t c = text[i].unicode();
+                        if (c < u'0' || c > u'9')
+                            return -1;
+                        n = n * 10 + (c - u'0');
+                    }
+                    return n;
+                };
+                day = QDate(number(0, 4), number(5, 2), number(8, 2));
+                time = QTime(number(11, 2), number(14, 2), number(17, 2));
+                if (day.isValid() && time.isValid())
+                    return true;
+            }
+        }
+        const QDateTime when = fromDbDate(v);
+        day = when.date();
+        time = when.time();
+        return when.isValid();
+    }
+
+    // The locale's text of a day or a time, made once: formatting reads the
+    // locale's format anew each time. At most a few thousand are kept.
+    template <typename Key, typename Make>
+    static QString remembered(QHash<Key, QString> &texts, Key key, Make make)
+    {
+        if (const auto it = texts.constFind(key); it != texts.constEnd())
+            return *it;
+        if (texts.size() >= 4096)
+            texts.clear();
+        return *texts.insert(key, make());
     }
 
     QLocale locale_;
     DisplayLocale display_;
     QString priceMask_;
     QString totalsMask_;
+    mutable QHash<qint64, QString> days_;
+    mutable QHash<int, QString> times_;
 };
 
 // The columns of one query and the writer of each; OrderID is counted but
@@ -152,12 +203,15 @@ struct Layout {
     QString valuesLine(const QSqlQuery &row) const
     {
         QString line;
+        line.reserve(512);
         for (int i = 0; i < names.size(); ++i)
             if (i != skipped) {
                 const QString value = CleanExportValue(writers[i](row.value(i)));
-                line += (text[i] ? textCell(value) : value) + Tab;
+                line += text[i] ? textCell(value) : value;
+                line += Tab;
             }
-        return line + LineEnd;
+        line += LineEnd;
+        return line;
     }
 };
 
@@ -171,86 +225,190 @@ QString header(const QString &section, int columns, const QLocale &locale)
         + QString::number(columns) + LineEnd;
 }
 
-// Runs a main query and counts its rows (SQLite cannot say beforehand), then
-// runs it again for the walk.
-bool openCounted(Query &q, int &count)
+// The text of a file on its way out, in UTF-8 pieces of about a mebibyte, so
+// that an export of any size never lies whole in memory.
+class Output
 {
-    if (!q.exec())
+public:
+    explicit Output(std::function<bool(const QByteArray &)> put)
+        : put_(std::move(put))
+    {
+        buffer_.reserve(PieceSize + 64 * 1024);
+    }
+
+    void add(const QString &text) { addUtf8(text.toUtf8()); }
+
+    void addUtf8(const QByteArray &text)
+    {
+        buffer_.append(text);
+        if (buffer_.size() >= PieceSize)
+            flush();
+    }
+
+    // False once a piece could not be passed on.
+    bool flush()
+    {
+        if (ok_ && !buffer_.isEmpty())
+            ok_ = put_(buffer_);
+        buffer_.resize(0);
+        return ok_;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr qsizetype PieceSize = 1024 * 1024;
+    std::function<bool(const QByteArray &)> put_;
+    QByteArray buffer_;
+    bool ok_ = true;
+};
+
+enum class Walk { Done, DatabaseError, OutputError };
+
+// The rows of a main query (SQLite cannot say beforehand): a count over the
+// same statement, so the query itself runs once.
+bool countRows(const Query &q, int &count)
+{
+    Query c(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from (") + q.sql() + QLatin1Char(')'));
+    if (!c.first())
         return false;
-    count = 0;
-    while (q.next())
-        ++count;
-    if (q.lastError().isValid())
-        return false;
-    return q.exec();
+    count = int(c.integer(QStringLiteral("n")));
+    return true;
 }
 
-bool recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
-                 const Formats &formats, QString &out, const ExportProgress &progress)
+Walk recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
+                 const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(queryName);
     int count = 0;
-    if (!openCounted(q, count))
-        return false;
+    if (!countRows(q, count) || !q.exec())
+        return Walk::DatabaseError;
     const Layout layout(q.raw().record(), formats, special);
-    out = header(section, int(layout.names.size()), formats.locale()) + layout.namesLine();
-    for (int position = 1; q.next(); ++position) {
+    out.add(header(section, int(layout.names.size()), formats.locale()) + layout.namesLine());
+    for (int position = 1; out.ok() && q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
-        out += layout.valuesLine(q.raw());
+        out.add(layout.valuesLine(q.raw()));
     }
+    if (!out.flush())
+        return Walk::OutputError;
     if (q.lastError().isValid())
-        return false;
+        return Walk::DatabaseError;
     if (progress)
         progress(count, count);
-    return true;
+    return Walk::Done;
 }
 
-// The item or memo lines of one order: the column names joined by tabs, then
-// a line per row. An order whose rows cannot be read is left without them.
-void appendDetail(Query &q, const QString &parameter, qint64 orderId, const Formats &formats,
-                  const QHash<QString, Writer> &special, QString &out)
+// The item or memo lines of each order: the column names joined by tabs,
+// then a line per row. The rows of all orders are read by one query in the
+// order of the orders' query (its sort, then the order's key), so that each
+// order's rows are next when the order is written: one pass over each
+// table, not a query per order. The first column, the order's key, is
+// neither named nor written.
+class Detail
 {
-    q.bind(parameter, orderId);
-    if (!q.exec())
-        return;
-    const Layout layout(q.raw().record(), formats, special);
-    QString lines;
-    while (q.next())
-        lines += layout.valuesLine(q.raw());
-    const bool failed = q.lastError().isValid();
-    q.finish();
-    if (!failed && !lines.isEmpty())
-        out += layout.names.join(Tab) + LineEnd + lines;
+public:
+    Detail(const QString &sql, const Formats &formats, QHash<QString, Writer> special = {})
+        : q_(TdmOrders::dbKavelund(), sql)
+        , formats_(formats)
+        , special_(std::move(special))
+    {
+        // Unreadable, the orders are written without these rows.
+        if (!q_.exec())
+            return;
+        layout_ = std::make_unique<Layout>(q_.raw().record(), formats_, special_);
+        if (layout_->skipped != 0)
+            return;
+        QStringList names = layout_->names;
+        names.removeFirst();
+        names_ = names.join(Tab) + LineEnd;
+        step();
+    }
+
+    void append(qint64 orderId, QString &out)
+    {
+        lines_.clear();
+        while (has_ && at_ == orderId) {
+            lines_ += layout_->valuesLine(q_.raw());
+            step();
+        }
+        if (!lines_.isEmpty())
+            out += names_ + lines_;
+    }
+
+private:
+    void step()
+    {
+        has_ = q_.next();
+        if (has_)
+            at_ = q_.raw().value(0).toLongLong();
+        else
+            q_.finish();
+    }
+
+    Query q_;
+    const Formats &formats_;
+    QHash<QString, Writer> special_;
+    std::unique_ptr<Layout> layout_;
+    QString names_;
+    QString lines_;
+    bool has_ = false;
+    qint64 at_ = 0;
+};
+
+// The orders in the order of qryArchive, each with its rows of a table.
+QString detailRows(const QString &columns, const QString &joined)
+{
+    return QStringLiteral("select SupplierOrders.OrderID as OrderID, ") + columns + QStringLiteral(" from SupplierOrders ")
+        + joined + QStringLiteral(" order by SupplierOrders.PurchaseOrderNo desc, SupplierOrders.OrderID, ");
 }
 
-bool ordersText(const Formats &formats, QString &out, const ExportProgress &progress)
+Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(QStringLiteral("qryArchive"));
     int count = 0;
-    if (!openCounted(q, count))
-        return false;
+    if (!countRows(q, count) || !q.exec())
+        return Walk::DatabaseError;
     const Layout layout(q.raw().record(), formats);
     if (layout.skipped < 0)
-        return false;
-    const QString names = layout.namesLine();
-    Query items = TdmOrders::query(QStringLiteral("qryArchiveOrderItems"));
-    Query memos = TdmOrders::query(QStringLiteral("qryArchiveOrderTasks"));
-    const QHash<QString, Writer> itemPrice{{QStringLiteral("Price"), formats.masked(false)}};
-    out = header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale());
-    for (int position = 1; q.next(); ++position) {
+        return Walk::DatabaseError;
+    // Before each order: an empty line and the column names.
+    const QByteArray names = (LineEnd + layout.namesLine()).toUtf8();
+    // The columns of qryArchiveOrderItems and qryArchiveOrderTasks.
+    Detail items(detailRows(QStringLiteral("Products.OrderCode as OrderCode, Products.Description as Description,"
+                                           " OrderItems.Price as Price, OrderItems.Quantity as Quantity,"
+                                           " OrderItems.Tax1Rate as Tax1Rate, OrderItems.Tax1Used as Tax1Used,"
+                                           " OrderItems.Tax2Rate as Tax2Rate, OrderItems.Tax2Used as Tax2Used,"
+                                           " OrderItems.ItemCompoundTax as ItemCompoundTax"),
+                            QStringLiteral("join OrderItems on OrderItems.CustomerOrdersID = SupplierOrders.OrderID"
+                                           " left join Products on Products.ProductID = OrderItems.ProductID"))
+                     + QStringLiteral("OrderItems.OrderItemsID"),
+                 formats, {{QStringLiteral("Price"), formats.masked(false)}});
+    Detail memos(detailRows(QStringLiteral("Tasks.TaskShort as TaskShort, Tasks.TaskLong as TaskLong,"
+                                           " Tasks.CreatedDate as CreatedDate, Tasks.Completed as Completed,"
+                                           " Tasks.CompletedDate as CompletedDate"),
+                            QStringLiteral("join Tasks on Tasks.OrderID = SupplierOrders.OrderID"))
+                     + QStringLiteral("Tasks.TaskID"),
+                 formats);
+    out.add(header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale()));
+    QString order;
+    for (int position = 1; out.ok() && q.next(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
-        out += LineEnd + names + layout.valuesLine(q.raw());
+        out.addUtf8(names);
+        order = layout.valuesLine(q.raw());
         const qint64 orderId = q.raw().value(layout.skipped).toLongLong();
-        appendDetail(items, QStringLiteral(":P_CustomerOrdersID"), orderId, formats, itemPrice, out);
-        appendDetail(memos, QStringLiteral(":P_OrderID"), orderId, formats, {}, out);
+        items.append(orderId, order);
+        memos.append(orderId, order);
+        out.add(order);
     }
+    if (!out.flush())
+        return Walk::OutputError;
     if (q.lastError().isValid())
-        return false;
+        return Walk::DatabaseError;
     if (progress)
         progress(count, count);
-    return true;
+    return Walk::Done;
 }
 
 // Each unit's label by its key; a failed read leaves every unit empty.
@@ -268,9 +426,15 @@ QHash<qint64, QString> unitLabels()
 
 QString CleanExportValue(const QString &text)
 {
+    auto unwanted = [](QChar c) {
+        return c == QLatin1Char('\'') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t');
+    };
+    // Most values have none: they are passed on without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), unwanted))
+        return text;
     QString out = text;
     for (QChar &c : out)
-        if (c == QLatin1Char('\'') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        if (unwanted(c))
             c = QLatin1Char('_');
     return out;
 }
@@ -293,41 +457,67 @@ QString RecordExportFileName(RecordExport which)
     return QStringLiteral("products_export.txt");
 }
 
-bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
+namespace {
+
+Walk writeExport(RecordExport which, Output &out, const ExportProgress &progress, const QLocale &locale)
 {
     const Formats formats(locale);
-    QString out;
-    bool read = false;
     switch (which) {
     case RecordExport::PurchaseOrders:
-        read = ordersText(formats, out, progress);
-        break;
+        return ordersText(formats, out, progress);
     case RecordExport::Suppliers:
-        read = recordsText(QStringLiteral("qryArchiveCustomers"), QStringLiteral("Suppliers"), {}, formats, out,
+        return recordsText(QStringLiteral("qryArchiveCustomers"), QStringLiteral("Suppliers"), {}, formats, out,
                            progress);
-        break;
-    case RecordExport::Products: {
-        const QHash<qint64, QString> units = unitLabels();
-        const QHash<QString, Writer> special{
-            {QStringLiteral("Price"), formats.masked(true)},
-            {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
-        };
-        read = recordsText(QStringLiteral("qryArchiveProducts"), QStringLiteral("Products"), special, formats, out,
-                           progress);
+    case RecordExport::Products:
         break;
     }
-    }
-    if (!read)
+    const QHash<qint64, QString> units = unitLabels();
+    const QHash<QString, Writer> special{
+        {QStringLiteral("Price"), formats.masked(true)},
+        {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
+    };
+    return recordsText(QStringLiteral("qryArchiveProducts"), QStringLiteral("Products"), special, formats, out,
+                       progress);
+}
+
+} // namespace
+
+bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress, const QLocale &locale)
+{
+    QByteArray all;
+    Output out([&all](const QByteArray &piece) {
+        all += piece;
+        return true;
+    });
+    if (writeExport(which, out, progress, locale) != Walk::Done)
         return false;
-    text = out.toUtf8();
+    text = all;
     return true;
 }
 
 ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const ExportProgress &progress,
                               QString *error)
 {
-    QByteArray text;
-    if (!RecordExportText(which, text, progress))
+    WholeFileWriter file(path);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return ExportOutcome::WriteError;
+    }
+    Output out([&file](const QByteArray &piece) { return file.write(piece); });
+    switch (writeExport(which, out, progress, QLocale::system())) {
+    case Walk::Done:
+        if (file.commit())
+            return ExportOutcome::Written;
+        break;
+    case Walk::DatabaseError:
+        // The file stays as it was.
+        file.cancel();
         return ExportOutcome::DatabaseError;
-    return WriteWholeFile(path, text, error) ? ExportOutcome::Written : ExportOutcome::WriteError;
+    case Walk::OutputError:
+        break;
+    }
+    if (error)
+        *error = file.errorString();
+    return ExportOutcome::WriteError;
 }

@@ -32,13 +32,16 @@ QString RecordExportFileName(RecordExport which);
 using ExportProgress = std::function<void(int position, int count)>;
 
 // The whole file's contents, values in the formats of locale; false when the
-// rows could not be read.
+// rows could not be read. For small exports: ExportRecordsTo never holds the
+// text whole.
 bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress &progress = {},
                       const QLocale &locale = QLocale::system());
 
 enum class ExportOutcome { Written, DatabaseError, WriteError };
 
-// Writes the file whole to path (a failed write leaves a file already there
-// as it was). error receives the reason of a failed write.
+// Writes the file to path as its rows are read, in pieces, and puts it in
+// place only once the last row is written: a failed read or write leaves a
+// file already there as it was and no part of the new one. error receives
+// the reason of a failed write.
 ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const ExportProgress &progress = {},
                               QString *error = nullptr);

@@ -49,28 +49,79 @@ void SetWriteFaultForTesting(FileFault fault)
     writeFault() = std::move(fault);
 }
 
-bool WriteWholeFile(const QString &path, const QByteArray &data, QString *error, QFileDevice::Permissions permissions)
+WholeFileWriter::WholeFileWriter(const QString &path, QFileDevice::Permissions permissions)
+    : path_(path)
+    , permissions_(permissions)
 {
-    auto fail = [error](const QString &reason) { return failWith(error, reason); };
-    if (const QString fault = faultFor(writeFault(), path); !fault.isEmpty())
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    cancel();
+}
+
+bool WholeFileWriter::fail(const QString &reason)
+{
+    if (error_.isEmpty())
+        error_ = reason.isEmpty() ? QStringLiteral("The file could not be written in full.") : reason;
+    cancel();
+    return false;
+}
+
+void WholeFileWriter::cancel()
+{
+    if (file_) {
+        // Uncommitted, the temporary file goes with it.
+        file_->cancelWriting();
+        file_.reset();
+    }
+}
+
+bool WholeFileWriter::open()
+{
+    if (const QString fault = faultFor(writeFault(), path_); !fault.isEmpty())
         return fail(fault);
     // QSaveFile gives a file it writes over the mode that file had.
-    if (!permissions && !QFileInfo::exists(path))
-        permissions = AppPaths::newFileMode(path);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(f.errorString());
-    if (permissions)
-        f.setPermissions(permissions);
-    if (f.write(data) != data.size() || !f.flush()) {
-        const QString reason = f.error() != QFileDevice::NoError ? f.errorString()
-                                                                 : QStringLiteral("The file could not be written in full.");
-        f.cancelWriting();
+    if (!permissions_ && !QFileInfo::exists(path_))
+        permissions_ = AppPaths::newFileMode(path_);
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly))
+        return fail(file_->errorString());
+    if (permissions_)
+        file_->setPermissions(permissions_);
+    return true;
+}
+
+bool WholeFileWriter::write(const QByteArray &piece)
+{
+    if (!file_)
+        return fail(QString());
+    // Flushed at once, so that a short write is seen here and not missed by
+    // the commit.
+    if (file_->write(piece) != piece.size() || !file_->flush())
+        return fail(file_->error() != QFileDevice::NoError ? file_->errorString() : QString());
+    return true;
+}
+
+bool WholeFileWriter::commit()
+{
+    if (!file_)
+        return fail(QString());
+    if (!file_->commit()) {
+        const QString reason = file_->errorString();
+        file_.reset();
         return fail(reason);
     }
-    if (!f.commit())
-        return fail(f.errorString());
+    file_.reset();
     return true;
+}
+
+bool WriteWholeFile(const QString &path, const QByteArray &data, QString *error, QFileDevice::Permissions permissions)
+{
+    WholeFileWriter file(path, permissions);
+    if (file.open() && file.write(data) && file.commit())
+        return true;
+    return failWith(error, file.errorString());
 }
 
 bool ReadWholeFile(const QString &path, QByteArray &data, QString *error)

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QSaveFile;
 
 // Writes data as the whole new content of a file, or leaves the file as it
 // was: the bytes go to a temporary file beside it, which replaces the file
@@ -16,6 +19,36 @@
 // there (private in the user's own folders, AppPaths::newFileMode).
 bool WriteWholeFile(const QString &path, const QByteArray &data, QString *error = nullptr,
                     QFileDevice::Permissions permissions = {});
+
+// The same for a file written piece by piece (an export too large to hold
+// whole): every piece goes to the temporary file at once, and the file takes
+// its place only at commit(). A failed piece, a cancel() or a writer that
+// goes out of scope uncommitted leaves a file already there as it was and
+// no temporary file.
+class WholeFileWriter
+{
+public:
+    explicit WholeFileWriter(const QString &path, QFileDevice::Permissions permissions = {});
+    ~WholeFileWriter();
+    WholeFileWriter(const WholeFileWriter &) = delete;
+    WholeFileWriter &operator=(const WholeFileWriter &) = delete;
+
+    bool open();
+    // False once a piece could not be written whole; later pieces are dropped.
+    bool write(const QByteArray &piece);
+    bool commit();
+    void cancel();
+    // The reason of the first failure.
+    QString errorString() const { return error_; }
+
+private:
+    bool fail(const QString &reason);
+
+    QString path_;
+    QFileDevice::Permissions permissions_;
+    std::unique_ptr<QSaveFile> file_;
+    QString error_;
+};
 
 // Reads the whole of an existing file. False, with the reason in error, when
 // it could not be opened or read to its end.

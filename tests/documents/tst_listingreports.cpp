@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // "Now" of every test: 10 Feb 2026, 12:00.
@@ -131,6 +133,7 @@ private slots:
     void quoteRequestsHaveNoAmounts();
     void listingAsAPdfReaderSeesIt();
     void manyPagesAsAPdfReaderSeesThem();
+    void ordersLetGoAsLaidOut();
     void logoBox_data();
     void logoBox();
 
@@ -316,6 +319,37 @@ void TstListingReports::listingAsAPdfReaderSeesIt()
             euro = i;
     }
     QVERIFY2(dollar >= 0 && euro > dollar, qPrintable(text));
+}
+
+void TstListingReports::ordersLetGoAsLaidOut()
+{
+    // Enough orders for several pages, with item lines and three currencies.
+    auto many = [] {
+        TOrderList orders;
+        const char *currencies[] = {"$", "€", "£"};
+        for (int i = 1; i <= 120; ++i) {
+            const QByteArray number = "PO-" + QByteArray::number(i);
+            orders.push_back(makeOrder({number.constData(), currencies[i % 3], double(i % 7 + 1), i % 11 == 0 ? "x" : ""}));
+        }
+        return orders;
+    };
+    TReportCriteria c = period();
+    c.DisplayOrderItemInformation = true;
+    TOrderList kept = many();
+    TfrmReportPurchaseOrders keeping(kept, c);
+    const ReportPages expected = keeping.qrptReportPurchaseOrders.prepare();
+    QVERIFY(expected.count() > 2);
+
+    TOrderList released = many();
+    TfrmReportPurchaseOrders letting(released, c);
+    letting.releaseOrdersAsLaidOut(released);
+    const ReportPages pages = letting.qrptReportPurchaseOrders.prepare();
+    QCOMPARE(pages.count(), expected.count());
+    for (int p = 0; p < pages.count(); ++p)
+        QCOMPARE(pages.texts(p), expected.texts(p));
+    QCOMPARE(totalsLines(pages), totalsLines(expected));
+    // Every order was let go once on its page.
+    QVERIFY(std::all_of(released.begin(), released.end(), [](const auto &order) { return !order; }));
 }
 
 void TstListingReports::manyPagesAsAPdfReaderSeesThem()

@@ -10,6 +10,7 @@
 #include "maintenance/recordexport.h"
 #include "platform/clock.h"
 #include "platform/wholefile.h"
+#include "support/filesizelimit.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -96,6 +97,7 @@ private slots:
     void formulaTextsButNotNumbers();
     void progressCountsTheRows();
     void failedWriteKeepsTheOldFile();
+    void diskFullHalfWayLeavesNoFile();
     void unreadableQueryIsADatabaseError();
 
 private:
@@ -393,6 +395,36 @@ void TstRecordExport::failedWriteKeepsTheOldFile()
     SetWriteFaultForTesting({});
     QCOMPARE(ExportRecordsTo(RecordExport::Suppliers, path), ExportOutcome::Written);
     QVERIFY(TestSupport::readFile(path).startsWith("Kavelund Database Archive\r\n"));
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstRecordExport::diskFullHalfWayLeavesNoFile()
+{
+    // Some 3.5 MB of orders: the file is written in pieces, and the disk
+    // fills after the first.
+    run("with recursive n(i) as (select 1 union all select i + 1 from n where i < 5000) "
+        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName) select 1, 'PO-' || (5000 + i), 'Order ' || i from n");
+    QVERIFY(QDir().mkpath(RecordExportFolder()));
+    const QString path = RecordExportFolder() + "/" + RecordExportFileName(RecordExport::PurchaseOrders);
+    TestSupport::writeFile(path, "the previous export");
+    int lastPosition = 0;
+    QString error;
+    ExportOutcome outcome;
+    {
+        FileSizeLimit full(1536 * 1024);
+        QVERIFY(full.active());
+        outcome = ExportRecordsTo(RecordExport::PurchaseOrders, path, [&](int position, int) { lastPosition = position; },
+                                  &error);
+    }
+    QCOMPARE(outcome, ExportOutcome::WriteError);
+    QVERIFY(!error.isEmpty());
+    // It stopped at the piece that failed, not at the end.
+    QVERIFY2(lastPosition > 0 && lastPosition < 5000, qPrintable(QString::number(lastPosition)));
+    QCOMPARE(TestSupport::readFile(path), QByteArray("the previous export"));
+    // No part of the new file beside it.
+    QCOMPARE(QDir(RecordExportFolder()).entryList({RecordExportFileName(RecordExport::PurchaseOrders) + "*"},
+                                                  QDir::Files | QDir::Hidden),
+             QStringList{RecordExportFileName(RecordExport::PurchaseOrders)});
     QVERIFY(messages_->texts().isEmpty());
 }
 

@@ -188,8 +188,9 @@ void TstReportsMenu::listingPreviewsTheOrdersOfThePeriod()
     }
     QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join('|')));
     QVERIFY(!ModalDialogOpen());
-    // The report list stays the main window's until the next report.
-    QCOMPARE(int(w_->orderTree().ReportOrders.size()), command == QLatin1String("tbiSalesReport") ? 3 : listed.size());
+    // The overview's orders stay the main window's until the next report; the
+    // listing lets go of its orders as it lays them out, so none are left.
+    QCOMPARE(int(w_->orderTree().ReportOrders.size()), command == QLatin1String("tbiSalesReport") ? 3 : 0);
 }
 
 void TstReportsMenu::cancelledWizardStillLeavesTheNotice()

@@ -176,7 +176,7 @@ QList<StoredQuery> buildStoredQueries()
                               {"SalesContact", "AccountNumber", "CompanyName", "EmailAddress", "SupplierNumber"})
                   + QStringLiteral(" from SupplierOrders"
                                    " left join Customers on Customers.SupplierID = SupplierOrders.SupplierID"
-                                   " order by SupplierOrders.PurchaseOrderNo desc")});
+                                   " order by SupplierOrders.PurchaseOrderNo desc, SupplierOrders.OrderID")});
     q.append({QStringLiteral("qryArchiveOrderItems"),
               QStringLiteral("select Products.OrderCode as OrderCode, Products.Description as Description,"
                              " OrderItems.Price as Price, OrderItems.Quantity as Quantity,"

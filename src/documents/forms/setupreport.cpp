@@ -254,6 +254,8 @@ void TfrmSetupReport::previewReport()
         PreviewReport(overview.qrptReportInvoicingSummary, this);
     } else {
         TfrmReportPurchaseOrders listing(*reportOrders, Criteria);
+        listing.releaseOrdersAsLaidOut(*reportOrders);
         PreviewReport(listing.qrptReportPurchaseOrders, this);
+        reportOrders->clear();
     }
 }

@@ -31,8 +31,9 @@ public:
     TReportCriteria Criteria;
     // Fills the report order list for the criteria; false when it failed.
     std::function<bool(const TReportCriteria &)> loadReportOrders;
-    // The report order list that loadReportOrders fills.
-    const TOrderList *reportOrders = nullptr;
+    // The report order list that loadReportOrders fills. The listing lets go
+    // of its orders as it lays them out: the list is empty after a preview.
+    TOrderList *reportOrders = nullptr;
 
     void FormShow();
     void cboReportDateSelectionChange();

@@ -6,6 +6,7 @@
 #include "maintenance/recordexport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,6 +111,28 @@ void TfrmBackupDB::setStatus(const QString &text)
     lblStatus->repaint();
 }
 
+void TfrmBackupDB::reject()
+{
+    if (!busy_)
+        QDialog::reject();
+}
+
+void TfrmBackupDB::showProgress(int position, int count)
+{
+    // An empty range would turn the bar into a busy indicator.
+    const int steps = std::max(count, 1);
+    const int value = count > 0 ? std::min(position, count) : 1;
+    // A move of the bar repaints it and tells a screen reader: one for each
+    // hundredth of the rows, not one for each row.
+    if (prgExport->maximum() == steps && value != steps && value > prgExport->value()
+        && qint64(value) * 100 / steps == qint64(prgExport->value()) * 100 / steps)
+        return;
+    prgExport->setRange(0, steps);
+    prgExport->setValue(value);
+    // The window is drawn and answers the desktop; clicks wait until the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TfrmBackupDB::elbtnExportOrderInformationClick()
 {
     elbtnExportOrderInformation->setEnabled(false);
@@ -127,12 +150,16 @@ void TfrmBackupDB::elbtnExportOrderInformationClick()
     }
     const QCheckBox *checks[] = {elcbCustomerOrders, elcbCustomers, elcbProducts};
     const QList<ExportChoice> all = choices();
-    for (int i = 0; i < all.size(); ++i) {
-        if (!checks[i]->isChecked())
-            continue;
-        if (!exportOne(all.at(i), folder))
-            return;
-    }
+    busy_ = true;
+    btnClose->setEnabled(false);
+    bool written = true;
+    for (int i = 0; written && i < all.size(); ++i)
+        if (checks[i]->isChecked())
+            written = exportOne(all.at(i), folder);
+    busy_ = false;
+    btnClose->setEnabled(true);
+    if (!written)
+        return;
     setStatus(TranslateText(QStringLiteral("Export Complete!")));
     ShowInfoMessage(TranslateText(QStringLiteral("Export Complete!")) + QStringLiteral("\r\n\r\n")
                     + TranslateText(QStringLiteral("You can find your Exported Files in the folder:"))
@@ -143,12 +170,8 @@ bool TfrmBackupDB::exportOne(const ExportChoice &choice, const QString &folder)
 {
     setStatus(choice.status);
     const QString path = folder + QLatin1Char('/') + RecordExportFileName(choice.which);
-    const ExportOutcome outcome = ExportRecordsTo(choice.which, path, [this](int position, int count) {
-        // An empty range would turn the bar into a busy indicator.
-        prgExport->setRange(0, std::max(count, 1));
-        prgExport->setValue(count > 0 ? position : 1);
-        prgExport->repaint();
-    });
+    const ExportOutcome outcome =
+        ExportRecordsTo(choice.which, path, [this](int position, int count) { showProgress(position, count); });
     switch (outcome) {
     case ExportOutcome::Written:
         return true;

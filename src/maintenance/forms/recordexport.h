@@ -31,11 +31,16 @@ public:
     QPushButton *btnHelp = nullptr;
 
     void elbtnExportOrderInformationClick();
+    // While the files are written the window cannot be closed.
+    void reject() override;
 
 private:
     // False when the export must stop (the file could not be written).
     bool exportOne(const ExportChoice &choice, const QString &folder);
     void setStatus(const QString &text);
+    void showProgress(int position, int count);
+
+    bool busy_ = false;
 };
 
 // Runs the dialog modally over owner.

@@ -14,6 +14,7 @@
 #include "maintenance/recordexport.h"
 #include "platform/messageservice.h"
 #include "platform/wholefile.h"
+#include "support/dbrows.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -30,6 +31,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -72,6 +76,7 @@ private slots:
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
     void databaseErrorGoesOnToTheNext();
+    void windowAnswersWhileExporting();
     void menuCommandLocksAsAdministrator();
     void menuCommandRefusedWithoutAdministrator();
 
@@ -252,6 +257,60 @@ void TstRecordExportForm::databaseErrorGoesOnToTheNext()
                                               "A Database Error occurred while Exporting the Suppliers.",
                                               completeText()}));
     QCOMPARE(exportedFiles(), QStringList{"products_export.txt"});
+}
+
+void TstRecordExportForm::windowAnswersWhileExporting()
+{
+    // Enough orders for the bar to take many steps.
+    Query more(TdmOrders::dbKavelund(),
+               QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000) "
+                              "insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName) "
+                              "select 1, 'PO-' || (5000 + i), 'Order ' || i from n"));
+    QVERIFY2(more.exec(), qPrintable(more.errorText()));
+    TfrmBackupDB window;
+    window.show();
+    window.elcbCustomers->setChecked(false);
+    window.elcbProducts->setChecked(false);
+    // What the window shows each time it gets to handle its events.
+    struct Seen {
+        int value, maximum;
+        bool closeEnabled;
+    };
+    QList<Seen> seen;
+    bool closedWhileWorking = true;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!messages_->texts().isEmpty() || window.lblStatus->text().isEmpty())
+            return;
+        seen << Seen{window.prgExport->value(), window.prgExport->maximum(), window.btnClose->isEnabled()};
+        // Closing it while it works is refused.
+        if (seen.size() == 10) {
+            window.close();
+            closedWhileWorking = !window.isVisible();
+        }
+    });
+    watch.start();
+    window.elbtnExportOrderInformation->click();
+    watch.stop();
+
+    QCOMPARE(messages_->texts(), QStringList{completeText()});
+    const int orders = int(DbRows::count("SupplierOrders"));
+    QList<int> values;
+    for (const Seen &s : seen) {
+        QCOMPARE(s.maximum, orders);
+        QVERIFY(!s.closeEnabled);
+        values << s.value;
+    }
+    // The bar rose in steps, and the window was drawn between them.
+    QVERIFY2(values.size() >= 50, qPrintable(QString::number(values.size())));
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QVERIFY(values.first() < orders / 10);
+    QVERIFY(values.last() > orders * 9 / 10);
+    QVERIFY(!closedWhileWorking);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.btnClose->isEnabled());
+    QCOMPARE(window.prgExport->value(), orders);
 }
 
 void TstRecordExportForm::menuCommandLocksAsAdministrator()

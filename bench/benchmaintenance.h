@@ -1,0 +1,300 @@
+#pragma once
+
+// What the benchmarks of the database commands (export, archive, backup, the
+// order listing) share: a business's database of many orders over some
+// years written by SQLite, the program started on a copy of it as a user
+// starts it, the administrator's log-in answered, the messages timed as they
+// come, and the sqlite3 tool for the floors.
+
+#include "benchsupport.h"
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/database/transactionscope.h"
+#include "core/settings.h"
+#include "core/startup.h"
+#include "core/users/passwordhash.h"
+#include "mainwindow/longlivedforms.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/inifile.h"
+#include "platform/messageservice.h"
+#include "support/forms/modaldriver.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace BenchMaintenance {
+
+// The last day of the history: the orders run up to it.
+inline QDate historyEnd()
+{
+    return QDate(2026, 12, 31);
+}
+
+// A business's history in dbKavelund, written by SQLite, one statement per
+// table: orders created evenly over the years up to historyEnd() (in the
+// program's own date form), each with its chart, three lines and a sent
+// e-mail, a memo with a line break on every seventh; nine in ten completed,
+// one in twenty of the others cancelled, every fifth a quote request; 500
+// suppliers, 5,000 products in two order units, and Anna, an administrator
+// whose password is "secret".
+inline bool generateBusiness(int orders, int years)
+{
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    TransactionScope tx(db);
+    if (!tx.begun())
+        return false;
+    const QDateTime first(historyEnd().addYears(-years).addDays(1), QTime(8, 0));
+    const qint64 step = first.secsTo(QDateTime(historyEnd(), QTime(18, 0))) / orders;
+    const QString created = QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', '%1', '+' || (i * %2) || ' seconds')")
+                                .arg(first.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                .arg(step);
+    const QString count = countingTo(orders);
+    const QStringList statements{
+        countingTo(500) + QStringLiteral("insert into Customers (CompanyName, SalesContact, AccountNumber, City,"
+                                         " EmailAddress, Notes, Valid, CreationDate) select 'Supplier ' || i || ' Ltd',"
+                                         " 'Contact ' || i, 'ACC-' || i, 'City ' || (i % 40), 'sales' || i ||"
+                                         " '@example.com', 'Deliveries to the back door.', 1, '2014-06-01 09:00:00'"
+                                         " from n"),
+        countingTo(2) + QStringLiteral("insert into OrderUnits (OrderUnitsLabel) select 'Unit ' || i from n"),
+        countingTo(5000) + QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, Price2,"
+                                          " Price3, OrderUnitsID, PriceCurrency1) select 1 + i % 500, 'P-' || i,"
+                                          " 'Product ' || i, 2.5 + i % 30, 2.25 + i % 30, 2 + i % 30, 1 + i % 2, '$'"
+                                          " from n"),
+        count + QStringLiteral("insert into States (State1Text, State1Completed, State1CompletedDate, State2Text,"
+                               " State3Text, State4Text, State5Text, State6Text, State7Text, EntryKey)"
+                               " select 'Order Placed', 1, %1, 'Order Acknowledged', 'Goods Despatched',"
+                               " 'Goods Received', 'Invoice Received', 'Invoice Paid', 'Order Complete', 'K' || i from n")
+                    .arg(created),
+        count + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, MasterStatesID,"
+                               " ItemsCount, OrderCreationDate, OrderDueDate, OrderCompleted, OrderCancelled, OrderPaid,"
+                               " Quote, QuoteNumber, QuoteDate, OrderCurrency, DeliveryCost, OrderAuthorised,"
+                               " OrderNoteEntry, DepartmentCode) select 1 + i % 500, 'PO-' || i, 'Order ' || i, i, 3,"
+                               " %1, %1, i % 10 <> 0, i % 10 = 0 and i % 200 = 0, i % 3 <> 0, i % 5 = 0,"
+                               " case when i % 5 = 0 then 'QR-' || i else '' end, case when i % 5 = 0 then %1 end,"
+                               " '$', 12.5, 1, 'Deliver to the goods entrance before noon.', 'Workshop' from n")
+                    .arg(created),
+        countingTo(qint64(orders) * 3)
+            + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used,"
+                             " ItemQuantityReceived) select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20,"
+                             " 1, i % 3 = 0 from n"),
+        count + QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, HTMLBody, DateSent, OrderID,"
+                               " SupplierID) select 'sales' || (1 + i % 500) || '@example.com', 'buyer@example.com',"
+                               " 'Purchase order PO-' || i, 'Please find our order attached. Kind regards, the buying"
+                               " office.', '<html><body><p>Dear supplier,</p><p>please find our purchase order PO-' || i"
+                               " || ' attached.</p><p>Kind regards,<br>the buying office</p></body></html>', %1, i,"
+                               " 1 + i % 500 from n")
+                    .arg(created),
+        count + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
+                               " 'Chase', 'Telephone the supplier' || char(13) || char(10) || 'about the date.', %1,"
+                               " i % 14 = 0 from n where i % 7 = 0")
+                    .arg(created),
+        QStringLiteral("delete from Users"),
+    };
+    for (const QString &sql : statements)
+        if (!Query(db, sql).exec())
+            return false;
+    Query anna(db, QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
+                                  "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
+    anna.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
+    return anna.exec() && tx.commit();
+}
+
+// A database of the business at path, made once: false, with error set,
+// when it could not be made.
+inline bool makeBusinessDatabase(const QString &path, int orders, int years, QString *error)
+{
+    BenchDatabase bench;
+    if (!bench.open() || !generateBusiness(orders, years)) {
+        *error = QStringLiteral("cannot make the database: ") + bench.error;
+        return false;
+    }
+    bench.dm.close();
+    QFile::remove(path);
+    if (!QFile::copy(bench.path, path)) {
+        *error = QStringLiteral("cannot copy the database to ") + path;
+        return false;
+    }
+    return true;
+}
+
+// The messages of the run, each with the time it came on the stopwatch of
+// the command being timed; every message is answered as its first button.
+class TimedMessages : public MessageService
+{
+public:
+    struct Shown {
+        QString text;
+        double wallMs;
+        double cpuMs;
+    };
+    BenchDesktop::Stopwatch clock;
+    QList<Shown> shown;
+
+    int show(const TaskMessage &message) override
+    {
+        shown.append({message.text, clock.wallMs(), clock.cpuMsSince()});
+        QTextStream(stdout) << "message: " << message.text.left(120).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            << Qt::endl;
+        return (message.buttons & ButtonYes) ? mrYes : mrOk;
+    }
+
+    // The first message since the clock started that begins with text.
+    const Shown *find(const QString &start) const
+    {
+        for (const Shown &s : shown)
+            if (s.text.startsWith(start))
+                return &s;
+        return nullptr;
+    }
+};
+
+// The program started as a user starts it, on a copy of the database at
+// path in a new user's folders (HOME of its own), to the end of the
+// start-up load; then Anna is logged in.
+class UserStart
+{
+public:
+    bool start(const QString &path)
+    {
+        qputenv("HOME", home_.path().toLocal8Bit());
+        App().AppDataFolder = home_.path() + QStringLiteral("/.config/Purvexa/");
+        App().DocumentsFolder = home_.path() + QStringLiteral("/Documents/Purvexa/");
+        QDir().mkpath(App().AppDataFolder);
+        QDir().mkpath(App().DocumentsFolder);
+        PrepareUserFolders(QStringLiteral(PURVEXA_APP_DIR "/"), App().AppDataFolder, App().DocumentsFolder);
+        TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Anna"));
+        {
+            IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
+            ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
+            ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        database_ = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
+        QFile::remove(database_);
+        if (!QFile::copy(path, database_))
+            return false;
+        forms_.create({});
+        QEventLoop loop;
+        QObject::connect(forms_.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
+        forms_.main->resize(1342, 892);
+        forms_.main->show();
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+        loop.exec();
+        BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+        TfrmMainKavelundPurvexa &w = window();
+        if (!w.userSession().LoadUsers())
+            return false;
+        w.userSession().LoggedInUserName = QStringLiteral("Anna");
+        w.EnableCommands(true);
+        BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+        return true;
+    }
+
+    TfrmMainKavelundPurvexa &window() { return *forms_.main; }
+    QString database() const { return database_; }
+
+private:
+    QTemporaryDir home_;
+    LongLivedForms forms_;
+    QString database_;
+};
+
+// Answers the administrator's log-in as Anna. justBefore runs just before
+// OK is pressed (to start a clock); next, when given, gets the next dialog.
+inline void answerAdministratorLogIn(std::function<void()> justBefore,
+                                     std::function<void(QDialog *)> next = {})
+{
+    TestSupport::onNextModal(
+        [justBefore = std::move(justBefore), next = std::move(next)](QDialog *d) {
+            if (d->objectName() != QLatin1String("TfrmUserAdminLogin"))
+                return;
+            if (next)
+                TestSupport::onNextModal(next, 600000);
+            auto *name = d->findChild<QComboBox *>(QStringLiteral("cboUsername"));
+            name->setCurrentIndex(name->findText(QStringLiteral("Anna")));
+            d->findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("secret"));
+            if (justBefore)
+                justBefore();
+            d->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        },
+        60000);
+}
+
+// Forgets the peak of resident memory, so that VmHWM tells the peak from
+// now on.
+inline void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The sqlite3 tool run on the database at path with script on its input:
+// the wall time in ms, -1 when the tool is missing or failed.
+inline double sqliteTool(const QString &path, const QString &script)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (tool.isEmpty())
+        return -1;
+    QProcess p;
+    QElapsedTimer t;
+    t.start();
+    p.start(tool, {QStringLiteral("-batch"), path});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+        QTextStream(stdout) << "sqlite3: " << p.readAllStandardError() << Qt::endl;
+        return -1;
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A child run `runs` times on a desktop with the bridge off, then on, each
+// run a new process; the median of each figure printed as a table, the two
+// modes side by side (-1: not printed).
+inline void printBothModes(QTextStream &out, const QString &program, const QStringList &arguments,
+                           const QStringList &names, int runs)
+{
+    QMap<QString, std::vector<double>> figures[2];
+    for (const BenchDesktop::A11y a11y : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
+        const int mode = a11y == BenchDesktop::A11y::On;
+        BenchDesktop::Session desktop(a11y);
+        if (!desktop.ready()) {
+            out << BenchDesktop::a11yName(a11y) << ": " << desktop.error() << Qt::endl;
+            continue;
+        }
+        for (int run = 0; run < runs; ++run) {
+            QString output;
+            const BenchDesktop::Figures f = desktop.run(program, arguments, &output);
+            if (f.isEmpty())
+                out << BenchDesktop::a11yName(a11y) << ": the child failed\n" << output << Qt::endl;
+            for (auto it = f.begin(); it != f.end(); ++it)
+                figures[mode][it.key()].push_back(it.value());
+        }
+    }
+    out << QStringLiteral("%1 %2 %3").arg(QString(), -34).arg(QStringLiteral("a11y off"), 10).arg(QStringLiteral("a11y on"), 10)
+        << Qt::endl;
+    for (const QString &name : names) {
+        auto value = [&](int mode) { return figures[mode].contains(name) ? median(figures[mode][name]) : -1.0; };
+        out << QStringLiteral("%1 %2 %3").arg(name, -34).arg(value(0), 10, 'f', 1).arg(value(1), 10, 'f', 1) << Qt::endl;
+    }
+}
+
+} // namespace BenchMaintenance
