@@ -8975,11 +8975,11 @@ Merci.</translation>
     </message>
     <message>
         <source>Extra Order Information Text Alignment:</source>
-        <translation>Alignement des informations de commande supplémentaires :</translation>
+        <translation>Alignement des infos de commande :</translation>
     </message>
     <message>
         <source>Extra Quote Request Info Alignment:</source>
-        <translation>Alignement des infos supplémentaires de demande de devis :</translation>
+        <translation>Alignement des infos de devis :</translation>
     </message>
     <message>
         <source>Report Footer Text Alignment:</source>
