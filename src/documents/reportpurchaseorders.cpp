@@ -24,35 +24,35 @@ constexpr Column Number{18, 135}, Date{154, 87}, Supplier{242, 175}, Description
 constexpr Column ItemCode{146, 183}, ItemDescription{330, 271}, ItemQuantity{600, 89};
 
 // The status column, in the order that decides.
-enum class Status : std::uint8_t { Cancelled, Completed, Overdue, OnHold, Outstanding, Incomplete };
+enum class RowStatus : std::uint8_t { Cancelled, Completed, Overdue, OnHold, Outstanding, Incomplete };
 
-Status statusOf(const TOrder &order, const QDateTime &now)
+RowStatus statusOf(const TOrder &order, const QDateTime &now)
 {
     if (order.OrderCancelled)
-        return Status::Cancelled;
+        return RowStatus::Cancelled;
     if (order.OrderCompleted)
-        return Status::Completed;
+        return RowStatus::Completed;
     if (PastDue(order, now))
-        return Status::Overdue;
+        return RowStatus::Overdue;
     if (order.OrderOnHold)
-        return Status::OnHold;
-    return order.Quote ? Status::Outstanding : Status::Incomplete;
+        return RowStatus::OnHold;
+    return order.Quote ? RowStatus::Outstanding : RowStatus::Incomplete;
 }
 
-QString statusText(Status status)
+QString statusText(RowStatus status)
 {
     switch (status) {
-    case Status::Cancelled:
+    case RowStatus::Cancelled:
         return TranslateText("Cancelled");
-    case Status::Completed:
+    case RowStatus::Completed:
         return TranslateText("Completed");
-    case Status::Overdue:
+    case RowStatus::Overdue:
         return TranslateText("Overdue");
-    case Status::OnHold:
+    case RowStatus::OnHold:
         return TranslateText("On-Hold");
-    case Status::Outstanding:
+    case RowStatus::Outstanding:
         return TranslateText("Outstanding");
-    case Status::Incomplete:
+    case RowStatus::Incomplete:
         break;
     }
     return TranslateText("Incomplete");
@@ -281,7 +281,7 @@ bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
     cells_[1]->text = DisplayDate(o.Date, s);
     cells_[2]->text = o.CompanyName;
     cells_[3]->text = o.OrderName;
-    cells_[4]->text = statusText(Status(o.Status));
+    cells_[4]->text = statusText(RowStatus(o.Status));
     cells_[5]->text = quote ? QString() : Amount(o.Currency, o.Net, s);
     cells_[6]->text = quote ? QString() : Amount(o.Currency, o.Gross, s);
     return true;

@@ -63,8 +63,9 @@ std::vector<TCurrencyTotals> ListingCurrencyTotals(const TListingOrders &orders)
 // open, overdue, cancelled, one supplier, one department code): a header on
 // every page, one row per order of the list, optionally its item lines, and
 // for purchase orders the sums per currency. Landscape, on the paper of the
-// report forms. The list is read each time the report runs; the criteria
-// are a copy taken when the report is made.
+// report forms. The report holds the orders as the listing prints them
+// (made from full orders when given those); the criteria are a copy taken
+// when the report is made.
 class TfrmReportPurchaseOrders
 {
 public:
