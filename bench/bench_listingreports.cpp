@@ -277,9 +277,9 @@ int windowChild(const QString &path)
             before = BenchDesktop::statusMiB("VmRSS:");
             startPeak = BenchDesktop::peakMemoryMiB();
             BenchMaintenance::resetPeakMemory();
-            auto load = wizard->loadReportOrders;
-            wizard->loadReportOrders = [&, load](const TReportCriteria &c) {
-                const bool loaded = load(c);
+            auto load = wizard->loadListingOrders;
+            wizard->loadListingOrders = [&, load](const TReportCriteria &c, TListingOrders &listing) {
+                const bool loaded = load(c, listing);
                 loadedPeak = BenchDesktop::peakMemoryMiB();
                 loadedResident = BenchDesktop::statusMiB("VmRSS:");
                 return loaded;

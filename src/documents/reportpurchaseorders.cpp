@@ -1,8 +1,10 @@
 #include "documents/reportpurchaseorders.h"
 
 #include "core/appglobals.h"
+#include "core/database/dmorders.h"
 #include "core/translation.h"
 #include "documents/listingreportparts.h"
+#include "orders/orderloader.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -21,6 +23,60 @@ constexpr Column Number{18, 135}, Date{154, 87}, Supplier{242, 175}, Description
 // The item lines.
 constexpr Column ItemCode{146, 183}, ItemDescription{330, 271}, ItemQuantity{600, 89};
 
+// The status column, in the order that decides.
+enum class RowStatus : std::uint8_t { Cancelled, Completed, Overdue, OnHold, Outstanding, Incomplete };
+
+RowStatus statusOf(const TOrder &order, const QDateTime &now)
+{
+    if (order.OrderCancelled)
+        return RowStatus::Cancelled;
+    if (order.OrderCompleted)
+        return RowStatus::Completed;
+    if (PastDue(order, now))
+        return RowStatus::Overdue;
+    if (order.OrderOnHold)
+        return RowStatus::OnHold;
+    return order.Quote ? RowStatus::Outstanding : RowStatus::Incomplete;
+}
+
+QString statusText(RowStatus status)
+{
+    switch (status) {
+    case RowStatus::Cancelled:
+        return TranslateText("Cancelled");
+    case RowStatus::Completed:
+        return TranslateText("Completed");
+    case RowStatus::Overdue:
+        return TranslateText("Overdue");
+    case RowStatus::OnHold:
+        return TranslateText("On-Hold");
+    case RowStatus::Outstanding:
+        return TranslateText("Outstanding");
+    case RowStatus::Incomplete:
+        break;
+    }
+    return TranslateText("Incomplete");
+}
+
+TListingOrder listingOrder(const TOrder &o, bool quote, const QDateTime &now)
+{
+    TListingOrder l;
+    l.Number = quote ? o.QuoteNumber : o.PurchaseOrderNo;
+    l.CompanyName = o.CompanyName;
+    l.OrderName = o.OrderName;
+    l.Currency = o.OrderCurrency;
+    l.Date = quote ? o.QuoteDate : o.OrderCreationDate;
+    l.Net = o.NetTotal;
+    l.Gross = o.OrderTotal;
+    l.Status = std::uint8_t(statusOf(o, now));
+    l.Cancelled = o.OrderCancelled;
+    l.Items.reserve(o.Items.size());
+    for (const auto &item : o.Items)
+        l.Items.push_back({item->OrderCode, item->Description, item->OrderUnitsLabel, item->Quantity,
+                           item->GrossAmount, item->LineTotal});
+    return l;
+}
+
 QString plainQuantity(double quantity)
 {
     QString number = QString::number(quantity, 'g', 15);
@@ -30,42 +86,62 @@ QString plainQuantity(double quantity)
 
 } // namespace
 
-std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders)
+std::vector<TCurrencyTotals> ListingCurrencyTotals(const TListingOrders &orders)
 {
     std::vector<TCurrencyTotals> totals;
-    for (const auto &order : orders) {
-        // Let go of by an earlier run (releaseOrdersAsLaidOut).
-        if (!order)
-            continue;
+    for (const TListingOrder &order : orders) {
         auto it = std::find_if(totals.begin(), totals.end(),
-                               [&](const TCurrencyTotals &t) { return t.Currency == order->OrderCurrency; });
+                               [&](const TCurrencyTotals &t) { return t.Currency == order.Currency; });
         if (it == totals.end()) {
-            totals.push_back({order->OrderCurrency});
+            totals.push_back({order.Currency});
             it = totals.end() - 1;
         }
-        if (order->OrderCancelled)
+        if (order.Cancelled)
             continue;
-        it->Net += order->NetTotal;
-        it->Gross += order->OrderTotal;
+        it->Net += order.Net;
+        it->Gross += order.Gross;
     }
     return totals;
 }
 
 QString ListingStatusText(const TOrder &order, const QDateTime &now)
 {
-    if (order.OrderCancelled)
-        return TranslateText("Cancelled");
-    if (order.OrderCompleted)
-        return TranslateText("Completed");
-    if (PastDue(order, now))
-        return TranslateText("Overdue");
-    if (order.OrderOnHold)
-        return TranslateText("On-Hold");
-    return order.Quote ? TranslateText("Outstanding") : TranslateText("Incomplete");
+    return statusText(statusOf(order, now));
+}
+
+TListingOrders ListingOrders(const TOrderList &orders, const TReportCriteria &criteria, const QDateTime &now)
+{
+    TListingOrders listing;
+    listing.reserve(orders.size());
+    for (const auto &order : orders)
+        if (order)
+            listing.push_back(listingOrder(*order, criteria.QuoteRequests, now));
+    return listing;
+}
+
+bool LoadListingOrders(const TReportCriteria &c, TListingOrders &orders)
+{
+    orders.clear();
+    // The full orders of one piece at a time: what the listing keeps of a
+    // year's orders is a fraction of them.
+    constexpr std::size_t Piece = 2000;
+    const QDateTime now = Clock::now();
+    return TOrderLoader(TdmOrders::dbKavelund())
+        .ReadReportOrders(c.supplierForLoad(), c.OpenOrdersOnly, QDateTime(c.StartDate, QTime(0, 0)),
+                          QDateTime(c.EndDate, QTime(0, 0)), c.OverdueOrdersOnly, c.DepartmentReport,
+                          c.DepartmentCode, c.QuoteRequests, c.CancelledOrdersOnly, Piece, [&](TOrderList &piece) {
+                              for (const auto &order : piece)
+                                  orders.push_back(listingOrder(*order, c.QuoteRequests, now));
+                          });
 }
 
 TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(const TOrderList &orders, const TReportCriteria &criteria)
-    : orders_(orders)
+    : TfrmReportPurchaseOrders(ListingOrders(orders, criteria, Clock::now()), criteria)
+{
+}
+
+TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(TListingOrders orders, const TReportCriteria &criteria)
+    : orders_(std::move(orders))
     , criteria_(criteria)
 {
     BandReport &r = qrptReportPurchaseOrders;
@@ -181,34 +257,33 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
     totals_ = ListingCurrencyTotals(orders_);
 }
 
-void TfrmReportPurchaseOrders::releaseOrdersAsLaidOut(TOrderList &orders)
+void TfrmReportPurchaseOrders::releaseOrdersAsLaidOut()
 {
-    if (&orders == &orders_)
-        released_ = &orders;
+    release_ = true;
 }
 
 bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
 {
     // The order before, with its item lines, is on its page.
-    if (released_ && next_ > 0)
-        (*released_)[next_ - 1].reset();
-    while (next_ < orders_.size() && !orders_[next_])
-        ++next_;
+    if (release_ && next_ > 0)
+        orders_[next_ - 1] = TListingOrder();
     if (next_ >= orders_.size()) {
         current_ = nullptr;
+        if (release_)
+            TListingOrders().swap(orders_);
         return false;
     }
-    const TOrder &o = *orders_[next_++];
+    const TListingOrder &o = orders_[next_++];
     current_ = &o;
     const TSettings &s = App().Settings;
     const bool quote = criteria_.QuoteRequests;
-    cells_[0]->text = quote ? o.QuoteNumber : o.PurchaseOrderNo;
-    cells_[1]->text = DisplayDate(quote ? o.QuoteDate : o.OrderCreationDate, s);
+    cells_[0]->text = o.Number;
+    cells_[1]->text = DisplayDate(o.Date, s);
     cells_[2]->text = o.CompanyName;
     cells_[3]->text = o.OrderName;
-    cells_[4]->text = ListingStatusText(o, Clock::now());
-    cells_[5]->text = quote ? QString() : Amount(o.OrderCurrency, o.NetTotal, s);
-    cells_[6]->text = quote ? QString() : Amount(o.OrderCurrency, o.OrderTotal, s);
+    cells_[4]->text = statusText(RowStatus(o.Status));
+    cells_[5]->text = quote ? QString() : Amount(o.Currency, o.Net, s);
+    cells_[6]->text = quote ? QString() : Amount(o.Currency, o.Gross, s);
     return true;
 }
 
@@ -216,15 +291,15 @@ bool TfrmReportPurchaseOrders::itemNeedData()
 {
     if (!criteria_.DisplayOrderItemInformation || !current_ || nextItem_ >= current_->Items.size())
         return false;
-    const TOrderItem &item = *current_->Items[nextItem_++];
+    const TListingItem &item = current_->Items[nextItem_++];
     const TSettings &s = App().Settings;
     const bool quote = criteria_.QuoteRequests;
     itemCells_[0]->text = item.OrderCode;
     itemCells_[1]->text = item.Description;
     itemCells_[2]->text = plainQuantity(item.Quantity) + QLatin1Char(' ') + item.OrderUnitsLabel;
     // Before the order's discount and taxes, then the line as charged.
-    itemCells_[3]->text = quote ? QString() : Amount(current_->OrderCurrency, item.GrossAmount, s);
-    itemCells_[4]->text = quote ? QString() : Amount(current_->OrderCurrency, item.LineTotal, s);
+    itemCells_[3]->text = quote ? QString() : Amount(current_->Currency, item.GrossAmount, s);
+    itemCells_[4]->text = quote ? QString() : Amount(current_->Currency, item.LineTotal, s);
     return true;
 }
 

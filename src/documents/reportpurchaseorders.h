@@ -5,6 +5,7 @@
 #include "orders/orderrecords.h"
 
 #include <QList>
+#include <cstdint>
 #include <vector>
 
 // The sums of one currency at the foot of a listing.
@@ -14,37 +15,74 @@ struct TCurrencyTotals {
     double Gross = 0.0; // order totals
 };
 
-// The currencies of the orders in the order they first occur, each with the
-// sums of its orders. A cancelled order opens its currency's line but adds
-// nothing to it.
-std::vector<TCurrencyTotals> ListingCurrencyTotals(const TOrderList &orders);
-
 // The status column: "Cancelled", "Completed", "Overdue", "On-Hold", else
 // "Outstanding" (quote request) or "Incomplete" (purchase order); the first
 // that holds.
 QString ListingStatusText(const TOrder &order, const QDateTime &now);
 
+// One item line as the listing prints it.
+struct TListingItem {
+    QString OrderCode;
+    QString Description;
+    QString OrderUnitsLabel;
+    double Quantity = 0.0;
+    double GrossAmount = 0.0;
+    double LineTotal = 0.0;
+};
+
+// One order as the listing prints it, and no more: a year of them is held
+// while the listing is laid out. The texts are shared with the order read,
+// not copied.
+struct TListingOrder {
+    QString Number; // the quote number of a quote request listing
+    QString CompanyName;
+    QString OrderName;
+    QString Currency;
+    QDateTime Date; // the quote date of a quote request listing
+    double Net = 0.0;
+    double Gross = 0.0;
+    std::uint8_t Status = 0; // of the status column, taken when read
+    bool Cancelled = false;
+    std::vector<TListingItem> Items;
+};
+using TListingOrders = std::vector<TListingOrder>;
+
+// What the listing of these criteria prints of the orders, the status as at now.
+TListingOrders ListingOrders(const TOrderList &orders, const TReportCriteria &criteria, const QDateTime &now);
+
+// Reads the orders of the criteria's listing from the database, in pieces,
+// each order kept only as the listing prints it. Always true.
+bool LoadListingOrders(const TReportCriteria &criteria, TListingOrders &orders);
+
+// The currencies of the orders in the order they first occur, each with the
+// sums of its orders. A cancelled order opens its currency's line but adds
+// nothing to it.
+std::vector<TCurrencyTotals> ListingCurrencyTotals(const TListingOrders &orders);
+
 // The listing of purchase orders or quote requests over a period (full,
 // open, overdue, cancelled, one supplier, one department code): a header on
 // every page, one row per order of the list, optionally its item lines, and
 // for purchase orders the sums per currency. Landscape, on the paper of the
-// report forms. The list is read each time the report runs; the criteria
-// are a copy taken when the report is made.
+// report forms. The report holds the orders as the listing prints them
+// (made from full orders when given those); the criteria are a copy taken
+// when the report is made.
 class TfrmReportPurchaseOrders
 {
 public:
     TfrmReportPurchaseOrders(const TOrderList &orders, const TReportCriteria &criteria);
+    TfrmReportPurchaseOrders(TListingOrders orders, const TReportCriteria &criteria);
     TfrmReportPurchaseOrders(const TfrmReportPurchaseOrders &) = delete;
     TfrmReportPurchaseOrders &operator=(const TfrmReportPurchaseOrders &) = delete;
 
     BandReport qrptReportPurchaseOrders;
     ReportElement *qrlblReportTitle = nullptr;
 
-    // For a report prepared once (the preview): orders, the list the report
-    // was made with, lets go of each order once its rows are laid out, so
-    // that a year's orders and their pages are not held at the same time.
-    // The list then holds no order: the caller clears it afterwards.
-    void releaseOrdersAsLaidOut(TOrderList &orders);
+    // For a report prepared once (the preview): lets go of each order once
+    // its rows are laid out, so that a year's orders and their pages are not
+    // held at the same time. Prepared again, the report lists no order.
+    void releaseOrdersAsLaidOut();
+    // The orders the report still holds.
+    std::size_t heldOrders() const { return orders_.size(); }
 
 private:
     void qrptReportPurchaseOrdersBeforePrint();
@@ -52,13 +90,13 @@ private:
     bool itemNeedData();
     void SummaryBand1BeforePrint();
 
-    const TOrderList &orders_;
-    TOrderList *released_ = nullptr;
+    TListingOrders orders_;
+    bool release_ = false;
     // Summed before the first order is laid out.
     std::vector<TCurrencyTotals> totals_;
     TReportCriteria criteria_;
     std::size_t next_ = 0;
-    const TOrder *current_ = nullptr;
+    const TListingOrder *current_ = nullptr;
     std::size_t nextItem_ = 0;
 
     ReportElement *logo_ = nullptr;

@@ -10,7 +10,9 @@
 #include "platform/clock.h"
 
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -821,8 +823,22 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
                                     const QDateTime &endDate, bool overdueOnly, bool departmentOnly,
                                     const QString &departmentText, bool quoteRequests, bool cancelledOnly)
 {
-    const QString department = departmentText.toLower();
     list.clear();
+    return ReadReportOrders(supplierID, openOnly, startDate, endDate, overdueOnly, departmentOnly, departmentText,
+                            quoteRequests, cancelledOnly, 0, [&list](TOrderList &piece) {
+                                if (list.empty())
+                                    list.swap(piece);
+                                else
+                                    std::move(piece.begin(), piece.end(), std::back_inserter(list));
+                            });
+}
+
+bool TOrderLoader::ReadReportOrders(int supplierID, bool openOnly, const QDateTime &startDate,
+                                    const QDateTime &endDate, bool overdueOnly, bool departmentOnly,
+                                    const QString &departmentText, bool quoteRequests, bool cancelledOnly,
+                                    std::size_t piece, const std::function<void(TOrderList &)> &take)
+{
+    const QString department = departmentText.toLower();
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
     QString sql = TdmOrders::supplierOrdersSelect()
@@ -838,6 +854,20 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
     }
     sql += QStringLiteral("\norder by SupplierOrders.OrderCreationDate asc, SupplierOrders.OrderID");
     const QDateTime now = Clock::now();
+    const bool whole = piece == 0;
+    TOrderList orders;
+    bool itemsRead = true;
+    // In pieces, each piece's lines are read by its OrderIDs; whole, every
+    // line of the table is read once.
+    auto handOver = [&] {
+        if (orders.empty())
+            return;
+        itemsRead = AttachItems(orders, !whole) && itemsRead;
+        for (auto &order : orders)
+            CalcOrderTotals(*order);
+        take(orders);
+        orders.clear();
+    };
     RunOrderStatement(
         sql, binds,
         [&](std::unique_ptr<TOrder> order) {
@@ -851,14 +881,16 @@ bool TOrderLoader::LoadReportOrders(TOrderList &list, int supplierID, bool openO
                 keep = order->OrderCancelled;
             else if (departmentOnly)
                 keep = !department.isEmpty() && order->DepartmentCode.toLower().contains(department);
-            if (keep)
-                list.push_back(std::move(order));
+            if (!keep)
+                return;
+            orders.push_back(std::move(order));
+            if (!whole && orders.size() >= piece)
+                handOver();
         },
         QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Information."));
-    if (!AttachItems(list))
+    handOver();
+    if (!itemsRead)
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
-    for (auto &order : list)
-        CalcOrderTotals(*order);
     return true;
 }
 

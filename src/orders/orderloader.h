@@ -95,6 +95,14 @@ public:
                           const QDateTime &endDate, bool overdueOnly, bool departmentOnly,
                           const QString &departmentText, bool quoteRequests, bool cancelledOnly);
 
+    // The same orders handed to take in pieces of at most piece orders (0:
+    // all in one), each with its lines and totals; a piece take leaves in
+    // the list is let go before the next is read, so a year's orders need
+    // not all be held at once. Always true.
+    bool ReadReportOrders(int supplierID, bool openOnly, const QDateTime &startDate, const QDateTime &endDate,
+                          bool overdueOnly, bool departmentOnly, const QString &departmentText, bool quoteRequests,
+                          bool cancelledOnly, std::size_t piece, const std::function<void(TOrderList &)> &take);
+
     // One order with its lines and totals. An order that no longer exists
     // leaves the record as it was, silently; a failing statement is reported.
     bool LoadOrderByID(int orderID, TOrder &order);

@@ -342,14 +342,19 @@ void TstListingReports::ordersLetGoAsLaidOut()
 
     TOrderList released = many();
     TfrmReportPurchaseOrders letting(released, c);
-    letting.releaseOrdersAsLaidOut(released);
+    letting.releaseOrdersAsLaidOut();
     const ReportPages pages = letting.qrptReportPurchaseOrders.prepare();
     QCOMPARE(pages.count(), expected.count());
     for (int p = 0; p < pages.count(); ++p)
         QCOMPARE(pages.texts(p), expected.texts(p));
     QCOMPARE(totalsLines(pages), totalsLines(expected));
     // Every order was let go once on its page.
-    QVERIFY(std::all_of(released.begin(), released.end(), [](const auto &order) { return !order; }));
+    QCOMPARE(letting.heldOrders(), std::size_t(0));
+    QCOMPARE(keeping.heldOrders(), kept.size());
+    // Prepared again, it lists no order rather than failing.
+    const ReportPages again = letting.qrptReportPurchaseOrders.prepare();
+    QVERIFY(again.count() >= 1);
+    QVERIFY(!again.texts(0).contains(QStringLiteral("PO-1")));
 }
 
 void TstListingReports::manyPagesAsAPdfReaderSeesThem()

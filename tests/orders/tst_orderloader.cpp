@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 QSqlDatabase db()
@@ -575,6 +577,28 @@ void TstOrderLoader::reportOrders()
     for (const auto &o : list)
         if (o->OrderName == QLatin1String("Bolts"))
             QCOMPARE(o->NetTotal, 35.0);
+
+    // Read in pieces of one order: the same orders, each with its own lines and totals.
+    QStringList pieces;
+    int handed = 0;
+    QVERIFY(TOrderLoader(db()).ReadReportOrders(
+        supplier, flags.contains('o'), QDateTime(QDate(2026, 1, 1), QTime(15, 0)),
+        QDateTime(QDate(2026, 1, 6), QTime(8, 0)), flags.contains('v'), flags.contains('d'), department, quotes,
+        flags.contains('c'), 1, [&](TOrderList &piece) {
+            ++handed;
+            QCOMPARE(piece.size(), std::size_t(1));
+            const TOrder &o = *piece.front();
+            pieces << o.OrderName;
+            const auto same = std::find_if(list.begin(), list.end(),
+                                           [&](const auto &l) { return l->OrderID == o.OrderID; });
+            QVERIFY(same != list.end());
+            QCOMPARE(o.Items.size(), (*same)->Items.size());
+            QCOMPARE(o.NetTotal, (*same)->NetTotal);
+            QCOMPARE(o.OrderTotal, (*same)->OrderTotal);
+        }));
+    QCOMPARE(pieces, expected);
+    QCOMPARE(handed, int(expected.size()));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstOrderLoader::loadOrderByID()

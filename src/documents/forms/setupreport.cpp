@@ -229,33 +229,40 @@ void TfrmSetupReport::btnDatesOKClick()
     // Return on this page finishes the report, no longer the page before's Next.
     btnGenerateFinish->setDefault(true);
     bool loaded;
+    bool empty = true;
+    TListingOrders listing;
     {
         WaitCursor wait;
         repaint();
-        loaded = loadReportOrders && reportOrders && loadReportOrders(Criteria);
+        if (Criteria.OverviewReport) {
+            loaded = loadReportOrders && reportOrders && loadReportOrders(Criteria);
+            empty = !loaded || reportOrders->empty();
+        } else {
+            loaded = loadListingOrders && loadListingOrders(Criteria, listing);
+            empty = listing.empty();
+        }
     }
     if (!loaded) {
         ShowInfoMessage(TranslateText("An error occurred while generating your Report."));
     } else {
         lblReportDisplayed->show();
-        if (reportOrders->empty())
+        if (empty)
             ShowInfoMessage(NoMatchingOrdersMessage(Criteria));
         else
-            previewReport();
+            previewReport(listing);
     }
     btnGenerateFinish->setEnabled(true);
     accept();
 }
 
-void TfrmSetupReport::previewReport()
+void TfrmSetupReport::previewReport(TListingOrders &listing)
 {
     if (Criteria.OverviewReport) {
         TfrmReportInvoicingSummary overview(*reportOrders, Criteria);
         PreviewReport(overview.qrptReportInvoicingSummary, this);
     } else {
-        TfrmReportPurchaseOrders listing(*reportOrders, Criteria);
-        listing.releaseOrdersAsLaidOut(*reportOrders);
-        PreviewReport(listing.qrptReportPurchaseOrders, this);
-        reportOrders->clear();
+        TfrmReportPurchaseOrders report(std::move(listing), Criteria);
+        report.releaseOrdersAsLaidOut();
+        PreviewReport(report.qrptReportPurchaseOrders, this);
     }
 }

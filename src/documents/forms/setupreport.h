@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/reportcriteria.h"
+#include "documents/reportpurchaseorders.h"
 #include "orders/orderrecords.h"
 
 #include <QDialog>
@@ -29,11 +30,15 @@ public:
 
     // The selectors on entry; the whole choice once Next was pressed.
     TReportCriteria Criteria;
-    // Fills the report order list for the criteria; false when it failed.
+    // Fills the report order list of the overview for the criteria; false
+    // when it failed.
     std::function<bool(const TReportCriteria &)> loadReportOrders;
-    // The report order list that loadReportOrders fills. The listing lets go
-    // of its orders as it lays them out: the list is empty after a preview.
+    // The report order list that loadReportOrders fills.
     TOrderList *reportOrders = nullptr;
+    // Fills the listing's orders for the criteria; false when it failed. Reads
+    // the database's (LoadListingOrders) unless replaced. The listing lets go
+    // of its orders as it lays them out.
+    std::function<bool(const TReportCriteria &, TListingOrders &)> loadListingOrders = LoadListingOrders;
 
     void FormShow();
     void cboReportDateSelectionChange();
@@ -60,7 +65,7 @@ protected:
 
 private:
     // Shows the report of the criteria over the loaded orders.
-    void previewReport();
+    void previewReport(TListingOrders &listing);
     // Ends the wizard from its own show (a list could not be read).
     void closeLater();
 

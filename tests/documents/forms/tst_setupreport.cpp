@@ -96,6 +96,10 @@ void TstSetupReport::open(const TReportCriteria &selectors)
                               QDateTime(c.EndDate, QTime(0, 0)), c.OverdueOrdersOnly, c.DepartmentReport,
                               c.DepartmentCode, c.QuoteRequests, c.CancelledOrdersOnly);
     };
+    wizard_->loadListingOrders = [this](const TReportCriteria &c, TListingOrders &listing) {
+        loads_ << c;
+        return !loadFails_ && LoadListingOrders(c, listing);
+    };
     wizard_->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard_.get()));
 }
