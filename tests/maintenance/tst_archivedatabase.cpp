@@ -441,7 +441,8 @@ void TstArchiveDatabase::archiveKeepsTheLayoutAndTheRest()
     QVERIFY(runArchive(archivePath()));
 
     const QString layout = QStringLiteral("select group_concat(type || ' ' || name || ' ' || tbl_name || ' ' || "
-                                          "coalesce(sql, ''), '\n') as n from (select * from sqlite_master order by name)");
+                                          "coalesce(sql, ''), '\n') as n from "
+                                          "(select * from sqlite_master order by name)");
     auto text = [](const QString &path, const QString &sql) {
         QString result;
         withDatabaseFile(path, nullptr, [&](QSqlDatabase &db) {
@@ -463,8 +464,8 @@ void TstArchiveDatabase::archiveKeepsTheLayoutAndTheRest()
     QCOMPARE(text(archivePath(), counters), text(live(), counters));
     QCOMPARE(text(archivePath(), "select group_concat(State1Text) as n from States where State1Text is not null"),
              QStringLiteral("Left over"));
-    QCOMPARE(text(archivePath(), "select group_concat(TaskShort, ', ') as n from "
-                                 "(select TaskShort from Tasks where OrderID is null or OrderID = 9999 order by TaskID)"),
+    QCOMPARE(text(archivePath(), "select group_concat(TaskShort, ', ') as n from (select TaskShort from Tasks "
+                                 "where OrderID is null or OrderID = 9999 order by TaskID)"),
              QStringLiteral("Call the carrier, Chase the refund"));
     QCOMPARE(integrity(archivePath()), QStringLiteral("ok"));
     // The safety copy is the live file as it stood before the run.

@@ -136,7 +136,8 @@ bool readLayout(QSqlDatabase &db, DatabaseLayout *layout, QString *reason)
             // SQLite's own tables: the key counters are made with the first
             // table that counts its keys.
             if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
-                layout->counters = layout->counters || name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0;
+                if (name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
+                    layout->counters = true;
                 continue;
             }
             layout->tables << name;
