@@ -28,30 +28,28 @@ bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, c
     return completed || cancelled;
 }
 
-bool RemoveAllOrders(const QSqlDatabase &db, QString *error)
-{
-    // The charts first: they are found through the orders and their lines.
-    const char *statements[] = {
-        "delete from States where StateID in (select MasterStatesID from SupplierOrders) "
-        "or StateID in (select StatesID from OrderItems where CustomerOrdersID in "
-        "(select OrderID from SupplierOrders))",
-        "delete from Tasks where OrderID in (select OrderID from SupplierOrders)",
-        "delete from EmailStore where OrderID in (select OrderID from SupplierOrders)",
-        "delete from OrderItems where CustomerOrdersID in (select OrderID from SupplierOrders)",
-        "delete from SupplierOrders",
-    };
-    for (const char *sql : statements) {
-        Query q(db, QLatin1String(sql));
-        if (!q.exec()) {
-            if (error)
-                *error = q.errorText();
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
+
+// Which rows of a table the archive's starting file takes from the live
+// file: none of the orders with their charts, lines, memos and logged
+// e-mails; all else.
+QString RowsWithoutOrders(const QString &table)
+{
+    // Rows of other tables go whole. "is not 1" keeps a row whose key is
+    // missing (an IN over a list with a NULL is NULL, never false).
+    const QString orders = QStringLiteral("(select OrderID from Source.SupplierOrders)");
+    if (table == QLatin1String("SupplierOrders"))
+        return QStringLiteral("0");
+    if (table == QLatin1String("OrderItems"))
+        return QStringLiteral("(CustomerOrdersID in %1) is not 1").arg(orders);
+    if (table == QLatin1String("Tasks") || table == QLatin1String("EmailStore"))
+        return QStringLiteral("(OrderID in %1) is not 1").arg(orders);
+    if (table == QLatin1String("States"))
+        return QStringLiteral("(StateID in (select MasterStatesID from Source.SupplierOrders) or StateID in "
+                              "(select StatesID from Source.OrderItems where CustomerOrdersID in %1)) is not 1")
+            .arg(orders);
+    return QString();
+}
 
 // The archive's copy of the live file holds the same tables column for
 // column, so whole rows move as they are.
@@ -194,7 +192,9 @@ bool DatabaseArchiveRun::makeCopies()
 {
     QString reason;
     const QString safetyCopy = ArchiveSafetyCopyPath();
-    if (fails(Step::SafetyCopy, &reason) || !copyDatabaseFile(livePath_, safetyCopy, &reason)) {
+    // A copy of the file as it stands: it is what a user goes back to, and
+    // rebuilding and checking every row of it would cost more than the move.
+    if (fails(Step::SafetyCopy, &reason) || !copyDatabasePages(livePath_, safetyCopy, &reason)) {
         tellFailure(TranslateText(QStringLiteral("An error occurred while creating the backup of the Current Database.  "
                                                  "The Archive Database procedure will be aborted.  Please contact "
                                                  "Support for more information.")),
@@ -209,9 +209,10 @@ bool DatabaseArchiveRun::makeCopies()
     }
     // The archive is made beside its place, as the live file without any
     // order: until the orders move, nothing in it is missed if it is lost.
+    // Built from the live file's layout and the rows it keeps, it never
+    // reads or writes the orders that make up most of the file.
     if (fails(Step::ArchiveCopy, &reason)
-        || !makeCheckedDatabaseCopy(livePath_, framePath_, &reason,
-                                    [](QSqlDatabase &copy, QString *error) { return RemoveAllOrders(copy, error); })) {
+        || !makeCheckedPartialDatabaseCopy(livePath_, framePath_, RowsWithoutOrders, &reason)) {
         removeDatabaseFile(framePath_);
         tellFailure(TranslateText(QStringLiteral("An error occurred while copying the Database Archive.  The Archive "
                                                  "Database procedure will be aborted.  Please contact Support for "

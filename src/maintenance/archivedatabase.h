@@ -22,11 +22,6 @@ bool BelongsInArchive(const QDateTime &created, bool completed, bool cancelled, 
 // The same for the day of creation (invalid: no creation date).
 bool BelongsInArchive(const QDate &createdDay, bool completed, bool cancelled, const QDate &archiveDate);
 
-// Removes every order with its chart, lines, memos and logged e-mails from a
-// database, inside the caller's transaction. False, with the reason, at the
-// first statement that failed.
-bool RemoveAllOrders(const QSqlDatabase &db, QString *error);
-
 // Moves orders, with their chart, lines, memos and logged e-mails, from a
 // connection's own file into the archive attached to it as "ArchiveFile",
 // inside the caller's transaction: a group of orders at a time, each table's

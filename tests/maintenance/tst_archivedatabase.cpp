@@ -8,6 +8,7 @@
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "core/database/transactionscope.h"
 #include "core/database/dbvalues.h"
 #include "core/settings.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -216,6 +218,8 @@ private slots:
     void ordersMoveByTheCutOff();
     void earlierArchiveKeptAsBak();
     void emptyDatabaseArchivesNothing();
+    void archiveKeepsTheLayoutAndTheRest_data();
+    void archiveKeepsTheLayoutAndTheRest();
     void failureHalfWayLeavesBothFiles_data();
     void failureHalfWayLeavesBothFiles();
     void refusedLiveCommitPutsTheArchiveBack();
@@ -406,6 +410,70 @@ void TstArchiveDatabase::emptyDatabaseArchivesNothing()
     QCOMPARE(messages_->texts().size(), 1);
     QVERIFY(messages_->texts().constFirst().endsWith(TranslateText("Purchase Orders/Quote Requests archived:") + " 0"));
     QCOMPARE(tableCounts(archivePath()), tableCounts(live()));
+}
+
+void TstArchiveDatabase::archiveKeepsTheLayoutAndTheRest_data()
+{
+    QTest::addColumn<bool>("sameSqlite");
+    QTest::addRow("driver on the linked SQLite") << true;
+    QTest::addRow("driver on another SQLite") << false;
+}
+
+void TstArchiveDatabase::archiveKeepsTheLayoutAndTheRest()
+{
+    QFETCH(bool, sameSqlite);
+    if (!sameSqlite)
+        SqliteRows::setDriverSourceIdForTesting(QStringLiteral("another SQLite"));
+    const auto restoreDriver = qScopeGuard([] { SqliteRows::setDriverSourceIdForTesting(QString()); });
+    if (sameSqlite && !SqliteRows::readsDirectly(TdmOrders::dbKavelund()))
+        QSKIP("Qt's driver runs on its own SQLite here");
+
+    addOrders(cutOffCases());
+    // Rows of no order: a chart left over, a memo without an order and one
+    // of a deleted order. They stay, in both files.
+    for (const char *sql : {"insert into States (State1Text) values ('Left over')",
+                            "insert into Tasks (OrderID, TaskShort) values (null, 'Call the carrier')",
+                            "insert into Tasks (OrderID, TaskShort) values (9999, 'Chase the refund')",
+                            "pragma user_version = 7"})
+        QVERIFY(Query(TdmOrders::dbKavelund(), QLatin1String(sql)).exec());
+    const QMap<QString, qint64> before = tableCounts(live());
+
+    QVERIFY(runArchive(archivePath()));
+
+    const QString layout = QStringLiteral("select group_concat(type || ' ' || name || ' ' || tbl_name || ' ' || "
+                                          "coalesce(sql, ''), '\n') as n from "
+                                          "(select * from sqlite_master order by name)");
+    auto text = [](const QString &path, const QString &sql) {
+        QString result;
+        withDatabaseFile(path, nullptr, [&](QSqlDatabase &db) {
+            Query q(db, sql);
+            if (q.first())
+                result = q.raw().value(0).toString();
+            return true;
+        });
+        return result;
+    };
+    QVERIFY(!text(live(), layout).isEmpty());
+    QCOMPARE(text(archivePath(), layout), text(live(), layout));
+    for (const char *pragma : {"pragma user_version", "pragma page_size", "pragma encoding", "pragma auto_vacuum"})
+        QCOMPARE(text(archivePath(), QLatin1String(pragma)), text(live(), QLatin1String(pragma)));
+    // Keys are never given twice: the archive counts on from where the live
+    // file stands.
+    const QString counters = QStringLiteral("select group_concat(name || '=' || seq, ' ') as n from "
+                                            "(select * from sqlite_sequence order by name)");
+    QCOMPARE(text(archivePath(), counters), text(live(), counters));
+    QCOMPARE(text(archivePath(), "select group_concat(State1Text) as n from States where State1Text is not null"),
+             QStringLiteral("Left over"));
+    QCOMPARE(text(archivePath(), "select group_concat(TaskShort, ', ') as n from (select TaskShort from Tasks "
+                                 "where OrderID is null or OrderID = 9999 order by TaskID)"),
+             QStringLiteral("Call the carrier, Chase the refund"));
+    QCOMPARE(integrity(archivePath()), QStringLiteral("ok"));
+    // The safety copy is the live file as it stood before the run.
+    QCOMPARE(tableCounts(ArchiveSafetyCopyPath()), before);
+    QCOMPARE(text(ArchiveSafetyCopyPath(), layout), text(live(), layout));
+    QCOMPARE(text(ArchiveSafetyCopyPath(), "pragma user_version"), QStringLiteral("7"));
+    QCOMPARE(integrity(ArchiveSafetyCopyPath()), QStringLiteral("ok"));
+    QVERIFY(!QFileInfo::exists(ArchiveSafetyCopyPath() + ".part"));
 }
 
 void TstArchiveDatabase::failureHalfWayLeavesBothFiles_data()

@@ -2,11 +2,14 @@
 
 #include "core/database/connection.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "core/database/transactionscope.h"
 #include "platform/apppaths.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <system_error>
@@ -23,6 +26,20 @@ bool failWith(QString *error, const QString &why)
 QString journalOf(const QString &path)
 {
     return path + QStringLiteral("-journal");
+}
+
+bool quickCheck(QSqlDatabase &db, QString *reason)
+{
+    Query q(db, QStringLiteral("pragma quick_check"));
+    if (!q.first()) {
+        *reason = q.errorText();
+        return false;
+    }
+    const QString result = q.raw().value(0).toString();
+    if (result == QLatin1String("ok"))
+        return true;
+    *reason = QStringLiteral("The copy of the database is damaged: ") + result;
+    return false;
 }
 
 } // namespace
@@ -61,16 +78,7 @@ bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString
                 return false;
             }
         }
-        Query q(db, QStringLiteral("pragma quick_check"));
-        if (!q.first()) {
-            reason = q.errorText();
-            return false;
-        }
-        const QString result = q.raw().value(0).toString();
-        if (result == QLatin1String("ok"))
-            return true;
-        reason = QStringLiteral("The copy of the database is damaged: ") + result;
-        return false;
+        return quickCheck(db, &reason);
     });
     if (!sound) {
         removeDatabaseFile(part);
@@ -81,12 +89,153 @@ bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString
     return true;
 }
 
-bool copyDatabaseFile(const QString &source, const QString &target, QString *error)
-{
-    const QString part = databaseCopyWorkPath(target);
-    if (!makeCheckedDatabaseCopy(source, part, error))
-        return false;
+namespace {
 
+QString quotedName(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// What a partial copy takes over of its source besides the rows.
+struct DatabaseLayout {
+    // Settings of the new file, before its first table (attached files
+    // must share one text encoding); then the header's numbers.
+    QStringList settings;
+    QStringList numbers;
+    QStringList tables;
+    QStringList tableSql;
+    // Indexes, triggers and views: made once the rows are in, so that no
+    // trigger fires on them and each index is built in one go.
+    QStringList laterSql;
+    bool counters = false;
+};
+
+bool readLayout(QSqlDatabase &db, DatabaseLayout *layout, QString *reason)
+{
+    for (const char *name : {"encoding", "page_size", "auto_vacuum", "user_version", "application_id"}) {
+        Query q(db, QStringLiteral("pragma %1").arg(QLatin1String(name)));
+        if (!q.first()) {
+            *reason = q.errorText();
+            return false;
+        }
+        const QString value = q.raw().value(0).toString();
+        const bool header = qstrcmp(name, "user_version") == 0 || qstrcmp(name, "application_id") == 0;
+        (header ? layout->numbers : layout->settings)
+            << QStringLiteral("pragma %1 = '%2'").arg(QLatin1String(name), value);
+    }
+    Query q(db, QStringLiteral("select type, name, sql from main.sqlite_master where sql is not null order by rowid"));
+    if (!q.exec()) {
+        *reason = q.errorText();
+        return false;
+    }
+    while (q.next()) {
+        const QString type = q.raw().value(0).toString();
+        const QString name = q.raw().value(1).toString();
+        const QString sql = q.raw().value(2).toString();
+        if (type == QLatin1String("table")) {
+            // SQLite's own tables: the key counters are made with the first
+            // table that counts its keys.
+            if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
+                if (name.compare(QLatin1String("sqlite_sequence"), Qt::CaseInsensitive) == 0)
+                    layout->counters = true;
+                continue;
+            }
+            layout->tables << name;
+            layout->tableSql << sql;
+        } else {
+            layout->laterSql << sql;
+        }
+    }
+    return true;
+}
+
+bool buildPartialCopy(QSqlDatabase &copy, const QString &source, const DatabaseLayout &layout,
+                      const DatabaseCopyRows &rows, QString *reason)
+{
+    auto run = [&](const QString &sql) {
+        Query q(copy, sql);
+        if (q.exec())
+            return true;
+        *reason = q.errorText();
+        return false;
+    };
+    for (const QString &setting : layout.settings)
+        if (!run(setting))
+            return false;
+    Query attach(copy, QStringLiteral("attach database :file as Source"));
+    attach.bind(QStringLiteral(":file"), sqliteUri(source, false));
+    if (!attach.exec()) {
+        *reason = attach.errorText();
+        return false;
+    }
+    attach.finish();
+    bool ok = true;
+    {
+        // One transaction: the source's rows are read as of one moment.
+        TransactionScope tx(copy);
+        ok = tx.begun();
+        if (!ok)
+            *reason = tx.errorText();
+        for (qsizetype i = 0; ok && i < layout.tables.size(); ++i)
+            ok = run(layout.tableSql.at(i));
+        for (qsizetype i = 0; ok && i < layout.tables.size(); ++i) {
+            const QString name = quotedName(layout.tables.at(i));
+            const QString where = rows ? rows(layout.tables.at(i)) : QString();
+            ok = run(QStringLiteral("insert into main.%1 select * from Source.%1").arg(name)
+                     + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where));
+        }
+        if (ok && layout.counters)
+            ok = run(QStringLiteral("delete from main.sqlite_sequence"))
+                && run(QStringLiteral("insert into main.sqlite_sequence select * from Source.sqlite_sequence"));
+        for (qsizetype i = 0; ok && i < layout.laterSql.size(); ++i)
+            ok = run(layout.laterSql.at(i));
+        for (qsizetype i = 0; ok && i < layout.numbers.size(); ++i)
+            ok = run(layout.numbers.at(i));
+        if (ok && !tx.commit()) {
+            *reason = tx.errorText();
+            ok = false;
+        }
+    }
+    Query(copy, QStringLiteral("detach database Source")).exec();
+    return ok;
+}
+
+} // namespace
+
+bool makeCheckedPartialDatabaseCopy(const QString &source, const QString &path, const DatabaseCopyRows &rows,
+                                    QString *error)
+{
+    QString reason;
+    const QString part = QFileInfo(path).absoluteFilePath();
+    removeDatabaseFile(part);
+
+    DatabaseLayout layout;
+    bool ok = withDatabaseFile(source, &reason, [&](QSqlDatabase &db) { return readLayout(db, &layout, &reason); });
+    if (ok) {
+        static int serial = 0;
+        const QString name = QStringLiteral("partialDatabaseCopy%1").arg(++serial);
+        {
+            QSqlDatabase copy = addSqliteConnection(name);
+            ok = openOrCreateDatabaseFile(copy, part, &reason) && buildPartialCopy(copy, source, layout, rows, &reason)
+                && quickCheck(copy, &reason);
+            copy.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (!ok) {
+        removeDatabaseFile(part);
+        return failWith(error, reason);
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+namespace {
+
+// Puts a finished copy at part in target's place.
+bool placeCopy(const QString &part, const QString &target, QString *error)
+{
     // A file written over keeps its mode; a new one in the user's own folders
     // is the user's alone (SQLite made the copy readable by all).
     AppPaths::setReplacementMode(part, target);
@@ -99,6 +248,87 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     if (error)
         error->clear();
     return true;
+}
+
+// SQLite's backup of the file open on from into a new file at part; false
+// with a reason, or with direct cleared when from's handle is not ours.
+bool backUpPages(QSqlDatabase &from, const QString &part, int *pages, bool *direct, QString *reason)
+{
+    sqlite3 *source = SqliteRows::handle(from);
+    if (!source) {
+        *direct = false;
+        return false;
+    }
+    static int serial = 0;
+    const QString name = QStringLiteral("databasePageCopy%1").arg(++serial);
+    bool copied = false;
+    {
+        QSqlDatabase to = addSqliteConnection(name);
+        if (openOrCreateDatabaseFile(to, part, reason)) {
+            sqlite3 *target = SqliteRows::handle(to);
+            sqlite3_backup *backup = target ? sqlite3_backup_init(target, "main", source, "main") : nullptr;
+            if (!backup) {
+                *reason = target ? QString::fromUtf8(sqlite3_errmsg(target))
+                                 : QStringLiteral("The copy could not be opened through SQLite.");
+            } else {
+                // Every page in one step, under one read lock of the source:
+                // the copy is the file as of one moment.
+                const int rc = sqlite3_backup_step(backup, -1);
+                *pages = sqlite3_backup_pagecount(backup);
+                sqlite3_backup_finish(backup);
+                copied = rc == SQLITE_DONE;
+                if (!copied)
+                    *reason = QString::fromUtf8(sqlite3_errmsg(target));
+            }
+        }
+        to.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return copied;
+}
+
+} // namespace
+
+bool copyDatabaseFile(const QString &source, const QString &target, QString *error)
+{
+    const QString part = databaseCopyWorkPath(target);
+    if (!makeCheckedDatabaseCopy(source, part, error))
+        return false;
+    return placeCopy(part, target, error);
+}
+
+bool copyDatabasePages(const QString &source, const QString &target, QString *error)
+{
+    const QString part = databaseCopyWorkPath(target);
+    removeDatabaseFile(part);
+    QString reason;
+    bool direct = true;
+    int pages = -1;
+    bool ok = withDatabaseFile(source, &reason, [&](QSqlDatabase &from) {
+        return backUpPages(from, part, &pages, &direct, &reason);
+    });
+    if (!direct) {
+        removeDatabaseFile(part);
+        return copyDatabaseFile(source, target, error);
+    }
+    ok = ok && withDatabaseFile(part, &reason, [&](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("pragma page_count"));
+        if (!q.first()) {
+            reason = q.errorText();
+            return false;
+        }
+        if (q.raw().value(0).toInt() == pages)
+            return true;
+        reason = QStringLiteral("The copy of the database is incomplete: %1 of %2 pages.")
+                     .arg(q.raw().value(0).toInt())
+                     .arg(pages);
+        return false;
+    });
+    if (!ok) {
+        removeDatabaseFile(part);
+        return failWith(error, reason);
+    }
+    return placeCopy(part, target, error);
 }
 
 QString databaseCopyWorkPath(const QString &target)

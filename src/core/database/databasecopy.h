@@ -20,6 +20,14 @@
 // target is then as it was and no temporary file is left.
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
 
+// As copyDatabaseFile, but page for page through SQLite's online backup: the
+// file as it stands (free pages too), in about the time of reading and
+// writing it once. SQLite reports any page it could not read or write, so
+// the copy is checked only for being whole (as many pages as the source),
+// not rebuilt or read through again. Where Qt's driver runs on another
+// SQLite than the one linked here, the same as copyDatabaseFile.
+bool copyDatabasePages(const QString &source, const QString &target, QString *error = nullptr);
+
 // Changes made to a fresh copy before it is checked; false, with a reason in
 // error, refuses the copy.
 using DatabaseCopyChange = std::function<bool(QSqlDatabase &copy, QString *error)>;
@@ -30,6 +38,20 @@ using DatabaseCopyChange = std::function<bool(QSqlDatabase &copy, QString *error
 // with a reason, when a step failed; nothing is then left at path.
 bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString *error = nullptr,
                              const DatabaseCopyChange &change = {});
+
+// Which rows of one table a partial copy takes: an SQL condition on the row,
+// in which the source's tables are named "Source.<table>"; empty for all.
+using DatabaseCopyRows = std::function<QString(const QString &table)>;
+
+// A checked copy of source at path, as makeCheckedDatabaseCopy makes, built
+// from source's layout (tables, indexes, triggers, views, the counters of the
+// tables' keys and the file's own settings) with only the rows that rows
+// names. For a copy that leaves most of a large file behind: it reads and
+// writes only what it keeps, and checks no more than that. Statistics of
+// ANALYZE are not copied. False, with a reason, when a step failed; nothing
+// is then left at path.
+bool makeCheckedPartialDatabaseCopy(const QString &source, const QString &path, const DatabaseCopyRows &rows,
+                                    QString *error = nullptr);
 
 // Has SQLite deal with a journal left beside the database at path by a
 // write that was cut off: opening the file rolls the unfinished change back

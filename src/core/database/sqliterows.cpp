@@ -113,6 +113,11 @@ bool SqliteRows::readsDirectly(const QSqlDatabase &db)
     return *check.direct;
 }
 
+sqlite3 *SqliteRows::handle(const QSqlDatabase &db)
+{
+    return readsDirectly(db) ? handleOf(db) : nullptr;
+}
+
 void SqliteRows::setDriverSourceIdForTesting(const QString &sourceId)
 {
     DriverCheck &check = driverCheck();

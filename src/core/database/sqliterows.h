@@ -69,6 +69,11 @@ public:
     // ask the driver). Makes the check run again.
     static void setDriverSourceIdForTesting(const QString &sourceId);
 
+    // db's SQLite handle, for SQLite's own functions: null when db's rows are
+    // not read directly (the handle belongs to another SQLite) or db is not
+    // open. The connection keeps it; it must not be closed.
+    static sqlite3 *handle(const QSqlDatabase &db);
+
     // A read-only connection of its own to db's file, for reading on another
     // thread while db reads too (SQLite lets readers run side by side).
     // Null when db's rows are not read directly, db has no file of its own
