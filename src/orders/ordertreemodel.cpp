@@ -7,6 +7,9 @@
 
 #include <QHash>
 #include <QImage>
+
+#include <algorithm>
+#include <numeric>
 #include <QSet>
 #include <QSize>
 
@@ -23,6 +26,7 @@ TOrderTreeModel::TOrderTreeModel(QObject *parent)
 void TOrderTreeModel::clear()
 {
     beginResetModel();
+    shownLines_.clear();
     orderColumnTextsBuilt_ = false;
     findFastTextsBuilt_ = false;
     rows_.clear();
@@ -34,6 +38,7 @@ void TOrderTreeModel::clear()
 void TOrderTreeModel::beginFill()
 {
     beginResetModel();
+    shownLines_.clear();
     filling_ = true;
     orderColumnTextsBuilt_ = false;
     findFastTextsBuilt_ = false;
@@ -138,7 +143,7 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
 
 int TOrderTreeModel::shownItemCount(const OrderRow &row) const
 {
-    return findFast_.isEmpty() ? row.itemCount : int(row.shownItems.size());
+    return findFast_.isEmpty() ? row.itemCount : row.shownCount;
 }
 
 const TOrderTreeModel::ItemRow *TOrderTreeModel::shownItem(const OrderRow &row, int shownRow) const
@@ -146,7 +151,7 @@ const TOrderTreeModel::ItemRow *TOrderTreeModel::shownItem(const OrderRow &row, 
     if (shownRow < 0 || shownRow >= shownItemCount(row))
         return nullptr;
     const std::vector<ItemRow> &items = itemsOf(row);
-    const int j = findFast_.isEmpty() ? shownRow : row.shownItems[std::size_t(shownRow)];
+    const int j = findFast_.isEmpty() ? shownRow : shownLines_[std::size_t(row.shownFirst + shownRow)];
     return j < int(items.size()) ? &items[std::size_t(j)] : nullptr;
 }
 
@@ -185,10 +190,8 @@ int TOrderTreeModel::shownRowOf(int rowPosition) const
         return rowPosition >= 0 && rowPosition < int(shown_.size()) && shown_[std::size_t(rowPosition)] == rowPosition
             ? rowPosition
             : -1;
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        if (shown_[i] == rowPosition)
-            return int(i);
-    return -1;
+    const auto at = std::lower_bound(shown_.cbegin(), shown_.cend(), rowPosition);
+    return at != shown_.cend() && *at == rowPosition ? int(at - shown_.cbegin()) : -1;
 }
 
 int TOrderTreeModel::rowPositionOf(const TOrder &order) const
@@ -229,7 +232,8 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
         // inserting them would have the view lay out every row of the list.
         resetTexts(row);
         row.itemCount = next.itemCount;
-        row.shownItems = std::move(next.shownItems);
+        row.shownFirst = next.shownFirst;
+        row.shownCount = next.shownCount;
         refreshFindFastTexts(std::size_t(pos));
         if (after > 0)
             Q_EMIT dataChanged(index(0, 0, parentIndex), index(after - 1, OrderTreeColumnCount - 1, parentIndex));
@@ -238,7 +242,7 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
     }
     if (before > 0) {
         beginRemoveRows(parentIndex, 0, before - 1);
-        row.shownItems.clear();
+        row.shownCount = 0;
         row.itemCount = 0;
         endRemoveRows();
     }
@@ -246,11 +250,13 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
     if (after > 0) {
         beginInsertRows(parentIndex, 0, after - 1);
         row.itemCount = next.itemCount;
-        row.shownItems = std::move(next.shownItems);
+        row.shownFirst = next.shownFirst;
+        row.shownCount = next.shownCount;
         endInsertRows();
     } else {
         row.itemCount = next.itemCount;
-        row.shownItems = std::move(next.shownItems);
+        row.shownFirst = next.shownFirst;
+        row.shownCount = next.shownCount;
     }
     refreshFindFastTexts(std::size_t(pos));
     Q_EMIT dataChanged(index(shownRow, 0), index(shownRow, OrderTreeColumnCount - 1));
@@ -272,16 +278,19 @@ void TOrderTreeModel::UpdateOrderRowIcons(const TOrder &order)
     }
 }
 
-void TOrderTreeModel::applyFilter(OrderRow &row) const
+void TOrderTreeModel::applyFilter(OrderRow &row)
 {
-    // One row alone (added or refreshed): its texts are folded here.
-    row.shownItems.clear();
+    // One row alone (added or refreshed): its texts are folded here, and its
+    // lines added after those of all rows.
+    row.shownFirst = int(shownLines_.size());
+    row.shownCount = 0;
     if (findFast_.isEmpty())
         return;
     const TOrder &o = *row.order;
     for (std::size_t j = 0; j < o.Items.size() && int(j) < row.itemCount; ++j)
         if (ItemRowVisibleText(*o.Items[j], format_).toCaseFolded().contains(findFast_))
-            row.shownItems.push_back(int(j));
+            shownLines_.push_back(int(j));
+    row.shownCount = int(shownLines_.size()) - row.shownFirst;
 }
 
 void TOrderTreeModel::setFindFastTerm(const QString &term)
@@ -298,33 +307,40 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
         candidates.swap(shown_);
     shown_.clear();
     if (findFast_.isEmpty()) {
-        for (std::size_t p = 0; p < rows_.size(); ++p) {
-            rows_[p].shownItems.clear();
-            shown_.push_back(int(p));
-        }
+        shownLines_.clear();
+        shown_.resize(rows_.size());
+        std::iota(shown_.begin(), shown_.end(), 0);
         endResetModel();
         return;
     }
     prepareFindFastTexts(rows_.size());
     // Most rows asked about: every part at once; a few: their parts alone.
     const FindFastTexts::Search search(findFastTexts_, findFast_, !narrowing || candidates.size() * 4 > rows_.size());
+    std::vector<int> &lines = nextShownLines_;
+    lines.clear();
+    // Room for every line the term may show at once: grown line by line,
+    // the first terms after a fill would copy it again and again.
+    lines.reserve(narrowing ? shownLines_.size() : findFastTexts_.textCount() - rows_.size());
     auto filter = [&](std::size_t p) {
         OrderRow &row = rows_[p];
         const int first = findFastFirstText_[p];
+        const auto from = int(lines.size());
         if (narrowing) {
             // Only the lines the shorter term showed can hold the longer one.
-            std::erase_if(row.shownItems, [&](int j) { return !search.contains(first + 1 + j); });
+            for (int k = row.shownFirst; k < row.shownFirst + row.shownCount; ++k) {
+                const int j = shownLines_[std::size_t(k)];
+                if (search.contains(first + 1 + j))
+                    lines.push_back(j);
+            }
         } else {
-            row.shownItems.clear();
-            const int lines = findFastLineTexts_[p];
-            for (int j = 0; j < lines; ++j)
-                if (search.contains(first + 1 + j)) {
-                    if (row.shownItems.empty())
-                        row.shownItems.reserve(std::size_t(lines - j));
-                    row.shownItems.push_back(j);
-                }
+            const int count = findFastLineTexts_[p];
+            for (int j = 0; j < count; ++j)
+                if (search.contains(first + 1 + j))
+                    lines.push_back(j);
         }
-        if (!row.shownItems.empty() || search.contains(first))
+        row.shownFirst = from;
+        row.shownCount = int(lines.size()) - from;
+        if (row.shownCount > 0 || search.contains(first))
             shown_.push_back(int(p));
     };
     if (narrowing) {
@@ -334,6 +350,7 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
         for (std::size_t p = 0; p < rows_.size(); ++p)
             filter(p);
     }
+    shownLines_.swap(nextShownLines_);
     endResetModel();
 }
 
@@ -394,6 +411,13 @@ TOrder *TOrderTreeModel::orderAt(const QModelIndex &index) const
     if (root < 0 || root >= int(shown_.size()))
         return nullptr;
     return rows_[std::size_t(shown_[std::size_t(root)])].order;
+}
+
+QModelIndex TOrderTreeModel::indexOfOrder(const TOrder &order) const
+{
+    const int pos = rowPositionOf(order);
+    const int shownRow = pos < 0 ? -1 : shownRowOf(pos);
+    return shownRow < 0 ? QModelIndex() : index(shownRow, 0);
 }
 
 QModelIndex TOrderTreeModel::indexOfOrder(int orderID) const

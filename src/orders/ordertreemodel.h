@@ -71,6 +71,9 @@ public:
     TOrder *orderAt(const QModelIndex &index) const;
     // The root row of the order with that key, when shown.
     QModelIndex indexOfOrder(int orderID) const;
+    // The same for an order of the list the model was filled from, without
+    // looking through the rows.
+    QModelIndex indexOfOrder(const TOrder &order) const;
     int orderRowCount() const { return int(rows_.size()); }
 
     // The texts of the "Order" column, without markup, among which is the
@@ -115,9 +118,11 @@ private:
     struct OrderRow {
         TOrder *order = nullptr;
         mutable std::unique_ptr<RowTexts> texts;
-        // Positions in the line rows while a FindFast term hides lines; with
-        // no term every line shows and this stays empty.
-        std::vector<int> shownItems;
+        // While a FindFast term hides lines: the positions of the shown line
+        // rows, shownCount of them in shownLines_ from shownFirst. With no
+        // term every line shows.
+        int shownFirst = 0;
+        int shownCount = 0;
         int position = 0;
         // The lines the view knows of: the record's count at the last fill
         // or refresh of the row.
@@ -145,14 +150,19 @@ private:
     void prepareFindFastRow(std::size_t p, bool shareParts) const;
     int shownItemCount(const OrderRow &row) const;
     const ItemRow *shownItem(const OrderRow &row, int shownRow) const;
-    void applyFilter(OrderRow &row) const;
+    void applyFilter(OrderRow &row);
     int shownRowOf(int rowPosition) const;
     // The order's place in rows_; -1 when it has no row.
     int rowPositionOf(const TOrder &order) const;
 
     TOrderRowFormat format_;
     std::vector<OrderRow> rows_;
-    std::vector<int> shown_; // positions in rows_
+    std::vector<int> shown_; // positions in rows_, ascending
+    // The shown lines of every row while a FindFast term is set, a row's
+    // after each other; and the buffer the next term fills, kept for its
+    // room. One block for all rows, not one per row.
+    std::vector<int> shownLines_;
+    std::vector<int> nextShownLines_;
     QString findFast_;
     // The visible texts of every row for FindFast: per row position the
     // number of its order's text, its lines' texts following it. Prepared

@@ -1,9 +1,9 @@
 // FindFast in the main window's order list, typed as a user types: which
 // rows the tree shows (order rows and the lines under them, in order), with
 // more matching orders than fit on the screen, so that the orders above and
-// below it open while the user waits; and what a key in the tree, the next term and
-// the next fill do to the orders still waiting to open; where the selected
-// order shows after a key and after a fill.
+// below it open as they come into view; and what a key in the tree, the next
+// term and the next fill do to the orders not yet opened; where the selected
+// order shows after a key and after a fill, and as the user scrolls from it.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -65,9 +66,13 @@ private slots:
     void selectedRowIsCurrentAndOnScreen();
 
 private:
-    // The rows the tree shows from top to bottom, once every matching order
-    // is open.
+    // The rows the tree shows from top to bottom as the user scrolls through
+    // it a screen at a time; a closed order on a screen ends it.
     QStringList shownRows();
+    // With a term, the first order row on the screen that has lines to show
+    // and is closed; empty when there is none (without a term orders open
+    // only when selected).
+    QString closedOrderOnScreen() const;
     // The rows the term shows by the rule: an order row whose visible text
     // holds the term, or one of whose lines' does, with those lines.
     QStringList expectedRows(const QString &term) const;
@@ -145,10 +150,32 @@ void TstOrderFindFast::type(const QString &keys)
     QTest::keyClicks(box_, keys);
 }
 
+QString TstOrderFindFast::closedOrderOnScreen() const
+{
+    if (box_->text().trimmed().isEmpty())
+        return {};
+    const QRect screen = tree_->viewport()->rect();
+    for (QModelIndex i = tree_->indexAt(QPoint(0, 0)); i.isValid() && tree_->visualRect(i).intersects(screen);
+         i = tree_->indexBelow(i))
+        if (!i.parent().isValid() && tree_->model()->rowCount(i) > 0 && !tree_->isExpanded(i))
+            return rowText(i);
+    return {};
+}
+
 QStringList TstOrderFindFast::shownRows()
 {
     if (!QTest::qWaitFor([this] { return !w_->orderTree().FindFastPending(); }))
-        return {"the orders below the screen never opened"};
+        return {"the texts were never prepared"};
+    QScrollBar *bar = tree_->verticalScrollBar();
+    bar->setValue(0);
+    for (;;) {
+        const QString closed = closedOrderOnScreen();
+        if (!closed.isEmpty())
+            return {"closed on the screen: " + closed};
+        if (bar->value() >= bar->maximum())
+            break;
+        bar->setValue(bar->value() + bar->pageStep());
+    }
     QStringList out;
     for (QModelIndex i = tree_->model()->index(0, 0); i.isValid(); i = tree_->indexBelow(i))
         out << rowText(i);
@@ -232,10 +259,10 @@ void TstOrderFindFast::emptyBoxShowsEveryOrderClosed()
 
 void TstOrderFindFast::nextKeyDropsTheOpeningOfTheTermBefore()
 {
-    // Every order matches "o": those below the screen wait to open.
+    // Every order matches "o": those at the bottom open when scrolled to.
     type("o");
-    QVERIFY(w_->orderTree().FindFastPending());
-    // The next key, before the event loop turns.
+    tree_->scrollToBottom();
+    QCOMPARE(closedOrderOnScreen(), QString());
     QTest::keyClicks(box_, "rder 1");
     QCOMPARE(shownRows(), expectedRows("order 1"));
     QCOMPARE(tree_->model()->rowCount(), 62); // 1, 10 to 19, 100 to 150
@@ -244,10 +271,15 @@ void TstOrderFindFast::nextKeyDropsTheOpeningOfTheTermBefore()
 void TstOrderFindFast::keyInTheTreeOpensTheRestFirst()
 {
     type("s");
-    QVERIFY(w_->orderTree().FindFastPending());
+    // The last order with lines to show is far below the screen, closed.
+    QModelIndex last;
+    for (int r = tree_->model()->rowCount() - 1; r >= 0 && !last.isValid(); --r)
+        if (tree_->model()->rowCount(tree_->model()->index(r, 0)) > 0)
+            last = tree_->model()->index(r, 0);
+    QVERIFY(last.isValid());
+    QVERIFY(!tree_->isExpanded(last));
     tree_->setFocus();
     QTest::keyClick(tree_, Qt::Key_End);
-    QVERIFY(!w_->orderTree().FindFastPending());
     // End reaches the last line of the last matching order, as it does
     // with every order open.
     const QStringList expected = expectedRows("s");
@@ -258,7 +290,8 @@ void TstOrderFindFast::keyInTheTreeOpensTheRestFirst()
 void TstOrderFindFast::nextFillDropsTheOpening()
 {
     type("e");
-    QVERIFY(w_->orderTree().FindFastPending());
+    tree_->scrollToBottom();
+    QCOMPARE(closedOrderOnScreen(), QString());
     w_->LoadOrders();
     w_->FillOrderTree();
     QVERIFY(box_->text().isEmpty());
@@ -271,11 +304,11 @@ void TstOrderFindFast::selectedRowIsCurrentAndOnScreen_data()
 {
     QTest::addColumn<double>("at");         // where the selected order is, as a part of the list
     QTest::addColumn<QString>("keys");      // typed after the fill; none: the fill alone
-    QTest::addColumn<bool>("opensAbove");   // lines of orders above the screen open after the key
+    QTest::addColumn<bool>("opensAbove");   // orders above the screen open only when scrolled to
     QTest::addRow("fill, the first order") << 0.0 << "" << false;
     QTest::addRow("fill, an order far down remembered") << 0.9 << "" << false;
     QTest::addRow("key, the first order selected") << 0.0 << "e" << false;
-    // Every order matches: the lines of the orders above it open.
+    // Every order matches: more orders above it than the key opens.
     QTest::addRow("key, an order far down selected") << 0.9 << "e" << true;
     QTest::addRow("keys, an order far down selected") << 0.9 << "order 1" << false;
     QTest::addRow("key, an order in the middle selected") << 0.5 << "e" << true;
@@ -305,26 +338,44 @@ void TstOrderFindFast::selectedRowIsCurrentAndOnScreen()
     const QModelIndexList selected = tree_->selectionModel()->selectedRows(0);
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first(), current);
-    // The whole row is on the screen, and so it stays when the rows above
-    // and below the screen have opened.
+    // The whole row is on the screen, and so it stays when the tree is
+    // painted.
     const QRect row = tree_->visualRect(current);
     QVERIFY2(tree_->viewport()->rect().contains(row), qPrintable(QString("row at %1, %2 high; screen %3 high")
                                                                     .arg(row.top())
                                                                     .arg(row.height())
                                                                     .arg(tree_->viewport()->height())));
-    // Matching orders above the screen whose lines are still to open.
+    // Matching orders above the screen, their lines still to open.
     const QModelIndex top = tree_->indexAt(QPoint(0, 0));
     const int topOrder = top.parent().isValid() ? top.parent().row() : top.row();
-    int closedAbove = 0;
-    for (int r = 0; r < topOrder; ++r) {
-        const QModelIndex order = tree_->model()->index(r, 0);
-        closedAbove += tree_->model()->rowCount(order) > 0 && !tree_->isExpanded(order) ? 1 : 0;
-    }
+    auto closedAbove = [this, topOrder] {
+        int closed = 0;
+        for (int r = 0; r < topOrder; ++r) {
+            const QModelIndex order = tree_->model()->index(r, 0);
+            closed += tree_->model()->rowCount(order) > 0 && !tree_->isExpanded(order) ? 1 : 0;
+        }
+        return closed;
+    };
+    const int closedAfterKey = closedAbove();
     if (!keys.isEmpty())
-        QCOMPARE(closedAbove > 0, opensAbove);
-    QVERIFY(QTest::qWaitFor([&c] { return !c.FindFastPending(); }));
+        QCOMPARE(closedAfterKey > 0, opensAbove);
+    // Painted and the events run, the key has left nothing to do: the
+    // orders out of view stay as they are, so does the screen.
+    tree_->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(closedAbove(), closedAfterKey);
     QCOMPARE(tree_->visualRect(current), row);
     QCOMPARE(tree_->indexAt(QPoint(0, 0)), top);
+    // Scrolled up a row at a time, the row above the top comes into view,
+    // open, and the rows on the screen move down by one.
+    QScrollBar *bar = tree_->verticalScrollBar();
+    while (bar->value() > 0) {
+        const QModelIndex wasTop = tree_->indexAt(QPoint(0, 0));
+        bar->setValue(bar->value() - 1);
+        const QModelIndex nowTop = tree_->indexAt(QPoint(0, 0));
+        QCOMPARE(tree_->indexBelow(nowTop), wasTop);
+        QCOMPARE(closedOrderOnScreen(), QString());
+    }
     if (!keys.isEmpty())
         QCOMPARE(shownRows(), expectedRows(keys));
 }

@@ -65,13 +65,15 @@ TOrderTreeController::TOrderTreeController(const Widgets &widgets, Seams seams, 
             [this] { selectionChanged(); });
     connect(tree, &QTreeView::collapsed, this, [this](const QModelIndex &i) { treePurchaseOrdersItemCollapse(i); });
     connect(tree, &QTreeView::expanded, this, [this](const QModelIndex &i) { treePurchaseOrdersItemExpand(i); });
-    findFastOpening_ = new QTimer(this);
-    findFastOpening_->setInterval(0);
-    connect(findFastOpening_, &QTimer::timeout, this, [this] { openFindFastRest(); });
-    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    // What comes into view opens: scrolled to, shown by a taller tree, or
+    // moved up by an order closed above it.
+    auto openNearView = [this] {
         if (!treeBusy_)
             openFindFastNearView();
-    });
+    };
+    connect(tree->verticalScrollBar(), &QScrollBar::valueChanged, this, openNearView);
+    connect(tree, &TOrderTreeView::resized, this, openNearView);
+    connect(tree, &QTreeView::collapsed, this, openNearView);
     // After a fill the texts FindFast looks in are prepared while the user
     // looks at the list, so that the first key finds them ready.
     findFastPreparing_ = new QTimer(this);
@@ -340,7 +342,7 @@ void TOrderTreeController::FillOrderTree()
 
     if (model->rowCount() == 0)
         noOrderSelected();
-    QModelIndex target = w_.rememberedOrder ? model->indexOfOrder(*w_.rememberedOrder) : QModelIndex();
+    QModelIndex target = w_.rememberedOrder ? orderIndex(*w_.rememberedOrder) : QModelIndex();
     if (!target.isValid()) {
         if (w_.rememberedOrder)
             *w_.rememberedOrder = -1;
@@ -404,12 +406,12 @@ void TOrderTreeController::RefreshOrder(int orderID)
         return;
     }
     auto *model = tree->orderModel();
-    const QModelIndex before = model->indexOfOrder(orderID);
+    const QModelIndex before = orderIndex(orderID);
     const bool wasOpen = before.isValid() && tree->isExpanded(before);
     RefreshOrderRow(*order);
     UpdateOrderRowIcons(*order);
     // As after a fill: the selected order's own row is current, opened.
-    const QModelIndex row = model->indexOfOrder(orderID);
+    const QModelIndex row = orderIndex(orderID);
     if (row.isValid() && wasOpen && model->rowCount(row) > 0)
         tree->expand(row);
     if (row.isValid() && orderID == SelectedOrderID && tree->currentIndex() != row) {
@@ -417,6 +419,12 @@ void TOrderTreeController::RefreshOrder(int orderID)
     }
     if (seams_.orderRefreshed)
         seams_.orderRefreshed();
+}
+
+QModelIndex TOrderTreeController::orderIndex(int orderID) const
+{
+    const TOrder *order = LoadedOrders.find(orderID);
+    return order ? w_.tree->orderModel()->indexOfOrder(*order) : QModelIndex();
 }
 
 void TOrderTreeController::UpdateOrderRowIcons(const TOrder &order)
@@ -576,7 +584,7 @@ void TOrderTreeController::ForgetSelection()
 bool TOrderTreeController::SelectOrderByID(int orderID)
 {
     auto *tree = w_.tree;
-    const QModelIndex target = tree->orderModel()->indexOfOrder(orderID);
+    const QModelIndex target = orderIndex(orderID);
     if (!target.isValid())
         return false;
     tree->selectRow(target);
@@ -683,19 +691,24 @@ void TOrderTreeController::btnOrderTreeSearchClick()
     stopFindFastOpening();
     model->setFindFastTerm(txtOrderTreeFindFast->text());
     const QString term = model->findFastTerm();
-    const QModelIndex row = selectedID >= 0 ? model->indexOfOrder(selectedID) : QModelIndex();
+    const QModelIndex row = orderIndex(selectedID);
     if (term.isEmpty()) {
         tree->collapseAll();
     } else {
         findFastPreparing_->stop(); // the search prepared them all
-        // Every matching order with lines to show opens, as they come into
-        // view. Two screens either side of the selection cover what the
-        // screen shows wherever the selection lands on it.
-        const int around = row.isValid() ? row.row() : 0;
+        findFastOpened_.assign(std::size_t(model->rowCount()), 0);
+        findFastToOpen_ = model->rowCount();
+        // Two screens either side of the selection cover what the screen
+        // shows wherever the selection lands on it. Without one the screen
+        // keeps its top row, the order row the scroll bar counts to: no row
+        // is open yet.
         const int margin = 2 * tree->rowsOnScreen();
-        openFindFastRows(around - margin, around + margin);
-        if (findFastFirst_ > 0 || findFastEnd_ < model->rowCount())
-            findFastOpening_->start();
+        if (row.isValid()) {
+            openFindFastRows(row.row() - margin, row.row() + margin, -1);
+        } else {
+            const int top = qMin(tree->verticalScrollBar()->value(), model->rowCount() - 1);
+            openFindFastRows(top - margin, top + margin, top);
+        }
     }
     expandedByAuto_ = QPersistentModelIndex();
     if (row.isValid()) {
@@ -714,71 +727,61 @@ void TOrderTreeController::btnOrderTreeSearchClick()
 
 bool TOrderTreeController::FindFastPending() const
 {
-    return findFastOpening_->isActive() || findFastPreparing_->isActive();
+    return findFastPreparing_->isActive();
 }
 
-void TOrderTreeController::openFindFastRows(int first, int last)
+void TOrderTreeController::openFindFastRows(int first, int last, int topOrder)
 {
-    auto *tree = w_.tree;
-    const int rows = tree->orderModel()->rowCount();
+    if (findFastToOpen_ == 0)
+        return;
     first = qMax(first, 0);
-    last = qMin(last, rows - 1);
-    if (first <= last) {
-        const int wasFirst = findFastFirst_;
-        const int wasEnd = findFastEnd_;
-        const bool none = wasFirst >= wasEnd;
-        // Opening a row selects nothing; the rows in between open too, so
-        // that the opened ones stay one run.
-        findFastFirst_ = none ? first : qMin(first, wasFirst);
-        findFastEnd_ = none ? last + 1 : qMax(last + 1, wasEnd);
-        const bool busy = treeBusy_;
-        treeBusy_ = true;
-        if (none) {
-            // The key that opens the first run scrolls to the selection next.
-            tree->expandOrderRows(findFastFirst_, findFastEnd_ - 1, false);
-        } else {
-            // The screen lies within the run (scrolling widens it): rows
-            // opened after it are below the screen, those before it above;
-            // both open with one layout of the tree.
-            tree->expandOrderRows({{wasEnd, findFastEnd_ - 1}, {findFastFirst_, wasFirst - 1}}, true);
-        }
-        treeBusy_ = busy;
+    last = qMin(last, int(findFastOpened_.size()) - 1);
+    std::vector<std::pair<int, int>> runs;
+    for (int r = first; r <= last; ++r) {
+        if (findFastOpened_[std::size_t(r)])
+            continue;
+        findFastOpened_[std::size_t(r)] = 1;
+        --findFastToOpen_;
+        if (!runs.empty() && runs.back().second == r - 1)
+            runs.back().second = r;
+        else
+            runs.emplace_back(r, r);
     }
-    if (findFastFirst_ <= 0 && findFastEnd_ >= rows)
-        findFastOpening_->stop();
-}
-
-void TOrderTreeController::openFindFastRest()
-{
-    // The rest at once: every slice would lay the whole tree out again.
-    openFindFastRows(0, w_.tree->orderModel()->rowCount() - 1);
+    if (runs.empty())
+        return;
+    // Opening a row selects nothing.
+    const bool busy = treeBusy_;
+    treeBusy_ = true;
+    w_.tree->expandOrderRows(runs, topOrder);
+    treeBusy_ = busy;
 }
 
 void TOrderTreeController::openFindFastNearView()
 {
-    if (!findFastOpening_->isActive())
+    if (findFastToOpen_ == 0)
         return;
     auto *tree = w_.tree;
     auto orderRow = [](const QModelIndex &i) { return i.parent().isValid() ? i.parent().row() : i.row(); };
     const QModelIndex top = tree->indexAt(QPoint(0, 0));
+    if (!top.isValid())
+        return;
     const QModelIndex bottom = tree->indexAt(QPoint(0, tree->viewport()->height() - 1));
-    const int first = top.isValid() ? orderRow(top) : 0;
-    const int last = bottom.isValid() ? orderRow(bottom) : tree->orderModel()->rowCount();
-    openFindFastRows(first - tree->rowsOnScreen(), last + tree->rowsOnScreen());
+    const int first = orderRow(top);
+    const int last = bottom.isValid() ? orderRow(bottom) : tree->orderModel()->rowCount() - 1;
+    openFindFastRows(first - tree->rowsOnScreen(), last + tree->rowsOnScreen(), first);
 }
 
 void TOrderTreeController::stopFindFastOpening()
 {
-    findFastOpening_->stop();
-    findFastFirst_ = 0;
-    findFastEnd_ = 0;
+    findFastOpened_.clear();
+    findFastToOpen_ = 0;
 }
 
 bool TOrderTreeController::eventFilter(QObject *watched, QEvent *event)
 {
-    // A key may move anywhere (End, Page Down): the rows it moves over are
-    // all open first.
-    if (watched == w_.tree && event->type() == QEvent::KeyPress && findFastOpening_->isActive())
-        openFindFastRows(0, w_.tree->orderModel()->rowCount() - 1);
+    // A key may move anywhere (End, Page Down, a row's first letters): the
+    // rows it moves over are all open first.
+    if (watched == w_.tree && event->type() == QEvent::KeyPress && findFastToOpen_ > 0)
+        openFindFastRows(0, w_.tree->orderModel()->rowCount() - 1, w_.tree->topOrderRow());
     return QObject::eventFilter(watched, event);
 }

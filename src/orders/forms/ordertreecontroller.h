@@ -11,6 +11,7 @@
 #include "orders/forms/ordertreeview.h"
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -123,7 +124,7 @@ public:
     void SearchIncludeClick();
     void btnOrderTreeSearchClick();
     // Whether FindFast still has work waiting for the event loop: its texts
-    // to prepare after a fill, or matching orders to open below the screen.
+    // to prepare after a fill.
     bool FindFastPending() const;
 
     // Controls made here, reachable by name for the window and tests.
@@ -143,6 +144,8 @@ public:
 
 private:
     void buildControls();
+    // The root row of the loaded order with that key, when shown.
+    QModelIndex orderIndex(int orderID) const;
     void loadOrders(TOrderLoader &loader);
     // The search box back in place of the active term, empty, with the focus.
     void showSearchBox();
@@ -155,15 +158,16 @@ private:
     static bool sampleOrdersShown();
     void hideRefused(const char *firstSentence);
     void noOrderSelected();
-    // FindFast opens the matching orders a few screens around the selection
-    // at once and the rest in one go from the event loop, so that the key
-    // lays the tree out once and the rest once more; scrolling opens what
-    // comes into view first, a key in the tree all that is left, and the
-    // next term or fill drops it. The opened
-    // orders are always one run of top-level rows; rows opening above the
-    // screen leave the rows on it where they are.
-    void openFindFastRows(int first, int last);
-    void openFindFastRest();
+    // FindFast opens the matching orders as they come into view: those a
+    // few screens around the selection with the key (one layout of the
+    // tree), then what scrolling, a taller tree or a closed order brings
+    // into view, and all that are left when a key moves in the tree. Each
+    // opened order costs the tree a persistent index, made, checked in every
+    // layout and freed again by the next key: opening every match with the
+    // key made the first letters of a term cost several times their filter.
+    // Rows opening above the screen leave the rows on it where they are; an
+    // order the user closed stays closed.
+    void openFindFastRows(int first, int last, int topOrder);
     void openFindFastNearView();
     void stopFindFastOpening();
 
@@ -177,11 +181,11 @@ private:
     bool treeHadFocus_ = false;
     bool autoExpand_ = true;
     QPersistentModelIndex expandedByAuto_;
-    QTimer *findFastOpening_ = nullptr;
     QTimer *findFastPreparing_ = nullptr;
-    // The opened top-level rows: from the first up to, not including, the end.
-    int findFastFirst_ = 0;
-    int findFastEnd_ = 0;
+    // Per order row of the FindFast term shown: whether FindFast opened it
+    // already; and how many it has yet to open.
+    std::vector<char> findFastOpened_;
+    int findFastToOpen_ = 0;
     // The window may destroy the tree before this object.
     QPointer<TOrderTreeView> treeAlive_;
 };

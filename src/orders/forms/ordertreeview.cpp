@@ -86,20 +86,15 @@ void TOrderTreeView::selectRow(const QModelIndex &index)
     scrollTo(index);
 }
 
-void TOrderTreeView::expandOrderRows(int first, int last, bool keepTopRow)
+int TOrderTreeView::topOrderRow() const
 {
-    expandOrderRows({{first, last}}, keepTopRow);
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    return !top.isValid() ? -1 : top.parent().isValid() ? top.parent().row() : top.row();
 }
 
-void TOrderTreeView::expandOrderRows(const std::vector<std::pair<int, int>> &runs, bool keepTopRow)
+void TOrderTreeView::expandOrderRows(const std::vector<std::pair<int, int>> &runs, int topOrder)
 {
-    // The top row is found before anything opens: asked afterwards, the
-    // view would lay every row out for it.
-    const QModelIndex top = keepTopRow ? indexAt(QPoint(0, 0)) : QModelIndex();
-    const int topOrder = !top.isValid() ? -1 : top.parent().isValid() ? top.parent().row() : top.row();
-    // With a layout pending, expand() only notes the row; otherwise each
-    // call would insert the row's lines into the laid-out rows at once.
-    scheduleDelayedItemsLayout();
+    bool opening = false;
     int linesAbove = 0;
     for (const auto &[first, last] : runs) {
         const int end = qMin(last, model_->rowCount() - 1);
@@ -108,6 +103,13 @@ void TOrderTreeView::expandOrderRows(const std::vector<std::pair<int, int>> &run
             const int lines = model_->rowCount(order);
             if (lines == 0 || isExpanded(order))
                 continue;
+            if (!opening) {
+                // With a layout pending, expand() only notes the row;
+                // otherwise each call would insert the row's lines into the
+                // laid-out rows at once.
+                scheduleDelayedItemsLayout();
+                opening = true;
+            }
             expand(order);
             if (r < topOrder)
                 linesAbove += lines;

@@ -36,13 +36,15 @@ public:
     // Selects the row and makes it current, on screen as scrollTo puts it.
     void selectRow(const QModelIndex &index);
 
-    // Opens the order rows first to last (top-level rows) that have lines
-    // to show. The view lays its rows out once afterwards, not once per row.
-    // With keepTopRow the row at the top of the screen stays there when
-    // rows open above it.
-    void expandOrderRows(int first, int last, bool keepTopRow);
-    // The same for several runs of order rows at once, with one layout.
-    void expandOrderRows(const std::vector<std::pair<int, int>> &runs, bool keepTopRow);
+    // Opens the order rows (top-level rows) of the runs, first to last
+    // each, that have lines to show, with one layout of the view afterwards,
+    // not one per row; nothing is laid out when none opens. The screen keeps
+    // the order row topOrder at its top when rows open above it (-1: the
+    // screen may move).
+    void expandOrderRows(const std::vector<std::pair<int, int>> &runs, int topOrder);
+    // The order row at the top of the screen (for a line, its order's); -1
+    // for none.
+    int topOrderRow() const;
 
 signals:
     void resized();
