@@ -37,18 +37,9 @@ QDate archiveDay()
 
 int child(const QString &path)
 {
-    int argc = 1;
-    char name[] = "bench_archive";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    BenchDesktop::prepareChild();
-    BenchMaintenance::TimedMessages messages;
-    MessageService::install(&messages);
-    BenchMaintenance::UserStart user;
-    if (!user.start(path))
+    BenchMaintenance::WindowChild run("bench_archive");
+    if (!run.start(path))
         return 1;
-    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
-    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
     double before = 0;
     bool pressed = false;
     BenchMaintenance::answerAdministratorLogIn({}, [&](QDialog *d) {
@@ -59,14 +50,14 @@ int child(const QString &path)
         BenchDesktop::runToRest(BenchDesktop::Stopwatch());
         before = BenchDesktop::statusMiB("VmRSS:");
         BenchMaintenance::resetPeakMemory();
-        messages.shown.clear();
-        messages.clock.restart();
+        run.messages.shown.clear();
+        run.messages.clock.restart();
         pressed = true;
         window->btnArchive->click();
     });
-    user.window().command(QStringLiteral("tbiArchiveDatabase"))->trigger();
-    const BenchDesktop::RestFigures rest = BenchDesktop::runToRest(messages.clock);
-    const auto *done = messages.find(QStringLiteral("The Archive Database procedure is now complete!"));
+    run.user.window().command(QStringLiteral("tbiArchiveDatabase"))->trigger();
+    const BenchDesktop::RestFigures rest = BenchDesktop::runToRest(run.messages.clock);
+    const auto *done = run.messages.find(QStringLiteral("The Archive Database procedure is now complete!"));
     if (!pressed || !done)
         return 1;
     BenchDesktop::printFigure(QStringLiteral("orders archived"), done->text.section(QLatin1Char(' '), -1).toDouble());

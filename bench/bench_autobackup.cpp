@@ -61,27 +61,18 @@ const QStringList BackupFigures{"accessibility active", "memory at rest MiB", "b
 
 int backupChild(const QString &path)
 {
-    int argc = 1;
-    char name[] = "bench_autobackup";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    BenchDesktop::prepareChild();
-    BenchMaintenance::TimedMessages messages;
-    MessageService::install(&messages);
-    BenchMaintenance::UserStart user;
-    if (!user.start(path))
+    BenchMaintenance::WindowChild run("bench_autobackup");
+    if (!run.start(path))
         return 1;
-    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
-    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
     double before = 0;
     BenchMaintenance::answerAdministratorLogIn([&] {
         before = BenchDesktop::statusMiB("VmRSS:");
         BenchMaintenance::resetPeakMemory();
-        messages.shown.clear();
-        messages.clock.restart();
+        run.messages.shown.clear();
+        run.messages.clock.restart();
     });
-    user.window().command(QStringLiteral("tbiDatabaseBackup"))->trigger();
-    const auto *done = messages.find(QStringLiteral("Database Backup Completed."));
+    run.user.window().command(QStringLiteral("tbiDatabaseBackup"))->trigger();
+    const auto *done = run.messages.find(QStringLiteral("Database Backup Completed."));
     if (!done)
         return 1;
     BenchDesktop::printFigure(QStringLiteral("backup wall ms"), done->wallMs);

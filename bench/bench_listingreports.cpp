@@ -247,18 +247,9 @@ const QStringList WindowFigures{"accessibility active", "memory at rest MiB", "o
 
 int windowChild(const QString &path)
 {
-    int argc = 1;
-    char name[] = "bench_listingreports";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    BenchDesktop::prepareChild();
-    BenchMaintenance::TimedMessages messages;
-    MessageService::install(&messages);
-    BenchMaintenance::UserStart user;
-    if (!user.start(path))
+    BenchMaintenance::WindowChild run("bench_listingreports");
+    if (!run.start(path))
         return 1;
-    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
-    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
     const QDate last = BenchMaintenance::historyEnd();
     double before = 0, shownMs = -1, shownCpu = -1, peak = 0, startPeak = 0, loadedPeak = 0, loadedResident = 0,
            previewResident = 0;
@@ -303,7 +294,7 @@ int windowChild(const QString &path)
             wizard->btnDatesOK->click();
         },
         60000);
-    user.window().command(QStringLiteral("tbiPurchaseOrderReport"))->trigger();
+    run.user.window().command(QStringLiteral("tbiPurchaseOrderReport"))->trigger();
     if (shownMs < 0)
         return 1;
     int year = 0;

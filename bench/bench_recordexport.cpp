@@ -28,18 +28,9 @@ const QStringList Figures{"accessibility active", "memory at rest MiB", "export 
 
 int child(const QString &path)
 {
-    int argc = 1;
-    char name[] = "bench_recordexport";
-    char *argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    BenchDesktop::prepareChild();
-    BenchMaintenance::TimedMessages messages;
-    MessageService::install(&messages);
-    BenchMaintenance::UserStart user;
-    if (!user.start(path))
+    BenchMaintenance::WindowChild run("bench_recordexport");
+    if (!run.start(path))
         return 1;
-    BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
-    BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
     std::vector<double> wall, cpu, growth, peak;
     {
         double before = 0, top = 0;
@@ -51,16 +42,16 @@ int child(const QString &path)
             BenchDesktop::runToRest(BenchDesktop::Stopwatch());
             before = BenchDesktop::statusMiB("VmRSS:");
             BenchMaintenance::resetPeakMemory();
-            messages.shown.clear();
-            messages.clock.restart();
+            run.messages.shown.clear();
+            run.messages.clock.restart();
             pressed = true;
             window->elbtnExportOrderInformation->click();
             top = BenchDesktop::peakMemoryMiB();
             window->btnClose->click();
         });
-        user.window().command(QStringLiteral("tbiDatabaseExport"))->trigger();
-        const BenchMaintenance::TimedMessages::Shown *done = messages.find(QStringLiteral("Export Complete!"));
-        if (!pressed || !done || messages.shown.size() != 1)
+        run.user.window().command(QStringLiteral("tbiDatabaseExport"))->trigger();
+        const BenchMaintenance::TimedMessages::Shown *done = run.messages.find(QStringLiteral("Export Complete!"));
+        if (!pressed || !done || run.messages.shown.size() != 1)
             return 1;
         wall.push_back(done->wallMs);
         cpu.push_back(done->cpuMs);

@@ -297,4 +297,37 @@ inline void printBothModes(QTextStream &out, const QString &program, const QStri
     }
 }
 
+// A benchmark's child process: its application, the messages it records and
+// the program started on a database as a user starts it, with the figures
+// every run gives first.
+class WindowChild
+{
+public:
+    explicit WindowChild(const char *name)
+        : name_(name), argv_{name_.data(), nullptr}, app_(argc_, argv_)
+    {
+        BenchDesktop::prepareChild();
+        MessageService::install(&messages);
+    }
+
+    bool start(const QString &path)
+    {
+        if (!user.start(path))
+            return false;
+        BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
+        BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
+        return true;
+    }
+
+private:
+    int argc_ = 1;
+    QByteArray name_;
+    char *argv_[2];
+    QApplication app_;
+
+public:
+    TimedMessages messages;
+    UserStart user;
+};
+
 } // namespace BenchMaintenance
