@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -191,10 +192,26 @@ bool DatabaseArchiveRun::run()
 bool DatabaseArchiveRun::makeCopies()
 {
     QString reason;
+    QString frameReason;
     const QString safetyCopy = ArchiveSafetyCopyPath();
-    // A copy of the file as it stands: it is what a user goes back to, and
-    // rebuilding and checking every row of it would cost more than the move.
-    if (fails(Step::SafetyCopy, &reason) || !copyDatabasePages(livePath_, safetyCopy, &reason)) {
+    bool safetyMade = false;
+    bool frameMade = false;
+    if (!fails(Step::SafetyCopy, &reason)) {
+        const bool frameRefused = fails(Step::ArchiveCopy, &frameReason);
+        // A copy of the file as it stands: it is what a user goes back to,
+        // and rebuilding and checking every row of it would cost more than
+        // the move. Both copies only read the live file, each through
+        // connections of its own, so the page copy runs beside the other.
+        std::jthread safety([&] { safetyMade = copyDatabasePages(livePath_, safetyCopy, &reason); });
+        // The archive is made beside its place, as the live file without
+        // any order: until the orders move, nothing in it is missed if it is
+        // lost. Built from the live file's layout and the rows it keeps, it
+        // never reads or writes the orders that make up most of the file.
+        if (!frameRefused)
+            frameMade = makeCheckedPartialDatabaseCopy(livePath_, framePath_, RowsWithoutOrders, &frameReason);
+    }
+    if (!safetyMade) {
+        removeDatabaseFile(framePath_);
         tellFailure(TranslateText(QStringLiteral("An error occurred while creating the backup of the Current Database.  "
                                                  "The Archive Database procedure will be aborted.  Please contact "
                                                  "Support for more information.")),
@@ -202,22 +219,18 @@ bool DatabaseArchiveRun::makeCopies()
         return false;
     }
     if (!QFileInfo(safetyCopy).isFile()) {
+        removeDatabaseFile(framePath_);
         tellFailure(TranslateText(QStringLiteral("The backup of the Current Database did not finish successfully and "
                                                  "the Archive Database procedure will be aborted.  Please contact "
                                                  "Support for more information.")));
         return false;
     }
-    // The archive is made beside its place, as the live file without any
-    // order: until the orders move, nothing in it is missed if it is lost.
-    // Built from the live file's layout and the rows it keeps, it never
-    // reads or writes the orders that make up most of the file.
-    if (fails(Step::ArchiveCopy, &reason)
-        || !makeCheckedPartialDatabaseCopy(livePath_, framePath_, RowsWithoutOrders, &reason)) {
+    if (!frameMade) {
         removeDatabaseFile(framePath_);
         tellFailure(TranslateText(QStringLiteral("An error occurred while copying the Database Archive.  The Archive "
                                                  "Database procedure will be aborted.  Please contact Support for "
                                                  "more information.")),
-                    reason);
+                    frameReason);
         return false;
     }
     if (!QFileInfo(framePath_).isFile()) {
@@ -325,8 +338,13 @@ bool DatabaseArchiveRun::moveOrders()
             std::vector<std::pair<qint64, bool>> orders;
             // SQLite reads the day of each date as text: a date and time made
             // for each of many orders costs a look at the time zone each.
+            // Orders it reads as made after the day stay whatever their
+            // state, and are not read at all.
             Query list(live_, QStringLiteral("select OrderID, OrderCreationDate, date(OrderCreationDate) as CreatedDay, "
-                                             "OrderCompleted, OrderCancelled from main.SupplierOrders order by OrderID"));
+                                             "OrderCompleted, OrderCancelled from main.SupplierOrders "
+                                             "where date(OrderCreationDate) is null or date(OrderCreationDate) <= :day "
+                                             "order by OrderID"));
+            list.bind(QStringLiteral(":day"), archiveDate_.toString(Qt::ISODate));
             listFailed = !list.exec();
             if (listFailed)
                 reason = list.errorText();

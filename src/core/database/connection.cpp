@@ -11,6 +11,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <mutex>
+#include <optional>
+
 QSqlDatabase addSqliteConnection(const QString &connectionName)
 {
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -92,15 +96,44 @@ FileIdentity identityOf(const QString &path)
     return {quint64(st.st_dev), quint64(st.st_ino), true};
 }
 
-// The file each open connection was opened on, by connection name.
+// The file each open connection was opened on, by connection name. A copy
+// of the database may be made on a thread of its own while the program's
+// connection works, so the notes are taken under a lock.
 struct OpenedFile {
     QString path;
     FileIdentity identity;
 };
 
-QHash<QString, OpenedFile> &openedFiles()
+class OpenedFiles
 {
-    static QHash<QString, OpenedFile> files;
+public:
+    void note(const QString &connection, const OpenedFile &file)
+    {
+        const std::lock_guard lock(mutex_);
+        files_.insert(connection, file);
+    }
+    void forget(const QString &connection)
+    {
+        const std::lock_guard lock(mutex_);
+        files_.remove(connection);
+    }
+    std::optional<OpenedFile> find(const QString &connection) const
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = files_.constFind(connection);
+        if (found == files_.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QHash<QString, OpenedFile> files_;
+};
+
+OpenedFiles &openedFiles()
+{
+    static OpenedFiles files;
     return files;
 }
 
@@ -111,7 +144,7 @@ bool openWith(QSqlDatabase &db, const QString &path, bool create, QString *error
 // never speaks of another file than the one opened.
 bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *error)
 {
-    openedFiles().remove(db.connectionName());
+    openedFiles().forget(db.connectionName());
     for (int attempt = 0; attempt < 3; ++attempt) {
         const FileIdentity before = identityOf(path);
         if (!openWith(db, path, create, error))
@@ -119,7 +152,7 @@ bool openAndNote(QSqlDatabase &db, const QString &path, bool create, QString *er
         const FileIdentity after = identityOf(path);
         // A file made by this very opening had no identity before it.
         if (!before.known || before == after || attempt == 2) {
-            openedFiles().insert(db.connectionName(), {path, after});
+            openedFiles().note(db.connectionName(), {path, after});
             return true;
         }
     }
@@ -175,8 +208,8 @@ bool databaseFileReplaced(const QSqlDatabase &db)
 {
     if (!db.isOpen())
         return false;
-    const auto found = openedFiles().constFind(db.connectionName());
-    if (found == openedFiles().constEnd() || !found->identity.known)
+    const std::optional<OpenedFile> found = openedFiles().find(db.connectionName());
+    if (!found || !found->identity.known)
         return false;
     const FileIdentity now = identityOf(found->path);
     return now.known && !(now == found->identity);
@@ -186,13 +219,13 @@ bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error)
 {
     if (!databaseFileReplaced(db))
         return false;
-    const QString path = openedFiles().value(db.connectionName()).path;
+    const QString path = openedFiles().find(db.connectionName()).value_or(OpenedFile()).path;
     return openAndNote(db, path, false, error);
 }
 
 bool withDatabaseFile(const QString &path, QString *error, const std::function<bool(QSqlDatabase &db)> &work)
 {
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     const QString name = QStringLiteral("databaseFile%1").arg(++serial);
     bool ok = false;
     {
@@ -201,7 +234,7 @@ bool withDatabaseFile(const QString &path, QString *error, const std::function<b
             ok = work(db);
         db.close();
     }
-    openedFiles().remove(name);
+    openedFiles().forget(name);
     QSqlDatabase::removeDatabase(name);
     return ok;
 }

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -212,7 +213,7 @@ bool makeCheckedPartialDatabaseCopy(const QString &source, const QString &path, 
     DatabaseLayout layout;
     bool ok = withDatabaseFile(source, &reason, [&](QSqlDatabase &db) { return readLayout(db, &layout, &reason); });
     if (ok) {
-        static int serial = 0;
+        static std::atomic<int> serial = 0;
         const QString name = QStringLiteral("partialDatabaseCopy%1").arg(++serial);
         {
             QSqlDatabase copy = addSqliteConnection(name);
@@ -259,7 +260,7 @@ bool backUpPages(QSqlDatabase &from, const QString &part, int *pages, bool *dire
         *direct = false;
         return false;
     }
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     const QString name = QStringLiteral("databasePageCopy%1").arg(++serial);
     bool copied = false;
     {

@@ -25,7 +25,8 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
 // writing it once. SQLite reports any page it could not read or write, so
 // the copy is checked only for being whole (as many pages as the source),
 // not rebuilt or read through again. Where Qt's driver runs on another
-// SQLite than the one linked here, the same as copyDatabaseFile.
+// SQLite than the one linked here, the same as copyDatabaseFile. It may run
+// on a thread of its own: its connections are made and dropped there.
 bool copyDatabasePages(const QString &source, const QString &target, QString *error = nullptr);
 
 // Changes made to a fresh copy before it is checked; false, with a reason in
