@@ -32,8 +32,11 @@ quint64 beginsWithRests(QStringView part, QStringView term)
 
 void FindFastTexts::clear()
 {
+    chars_.clear();
     heads_.clear();
     tails_.clear();
+    pairs_.clear();
+    uniquePairs_.clear();
     texts_.clear();
 }
 
@@ -42,47 +45,83 @@ void FindFastTexts::reserve(std::size_t texts)
     texts_.reserve(texts);
 }
 
+int FindFastTexts::addPart(std::vector<Span> &parts, const QString &folded)
+{
+    const auto from = qsizetype(chars_.size());
+    chars_.insert(chars_.end(), folded.utf16(), folded.utf16() + folded.size());
+    parts.push_back({from, folded.size()});
+    return int(parts.size()) - 1;
+}
+
 int FindFastTexts::addHead(const QString &folded)
 {
-    heads_.push_back(folded);
-    return int(heads_.size()) - 1;
+    return addPart(heads_, folded);
 }
 
 int FindFastTexts::addTail(const QString &folded)
 {
-    tails_.push_back(folded);
-    return int(tails_.size()) - 1;
+    return addPart(tails_, folded);
 }
 
-int FindFastTexts::addText(int head, int tail)
+int FindFastTexts::addPair(int head, int tail)
 {
-    texts_.push_back({head, tail});
+    pairs_.push_back({head, tail});
+    return int(pairs_.size()) - 1;
+}
+
+int FindFastTexts::addText(int pair)
+{
+    texts_.push_back(pair);
     return int(texts_.size()) - 1;
 }
 
-FindFastTexts::Search::Search(const FindFastTexts &texts, const QString &foldedTerm, bool everyPart)
+int FindFastTexts::addUniqueText(int head, int tail)
+{
+    uniquePairs_.push_back({head, tail});
+    texts_.push_back(-int(uniquePairs_.size()));
+    return int(texts_.size()) - 1;
+}
+
+FindFastTexts::Search::Search(const FindFastTexts &texts, const QString &foldedTerm)
     : texts_(texts)
     , term_(foldedTerm)
     , masked_(foldedTerm.size() <= MaskedLength)
+    , split_(masked_ && foldedTerm.size() > 1)
+    , pairHas_(texts.pairs_.size(), -1)
     , headHas_(texts.heads_.size(), -1)
     , tailHas_(texts.tails_.size(), -1)
-    , headEnds_(texts.heads_.size())
-    , tailBegins_(texts.tails_.size())
 {
-    if (!everyPart || term_.isEmpty() || !masked_)
-        return;
-    for (std::size_t i = 0; i < headHas_.size(); ++i)
-        headHas(i);
-    for (std::size_t i = 0; i < tailHas_.size(); ++i)
-        tailHas(i);
+    if (split_) {
+        headEnds_.resize(texts.heads_.size());
+        tailBegins_.resize(texts.tails_.size());
+    }
+}
+
+bool FindFastTexts::Search::pairContains(std::size_t pair) const
+{
+    const bool found = partsContain(texts_.pairs_[pair]);
+    pairHas_[pair] = found ? 1 : 0;
+    return found;
+}
+
+bool FindFastTexts::Search::partsContain(const Pair &pair) const
+{
+    const auto h = std::size_t(pair.head), l = std::size_t(pair.tail);
+    // Too long for the split masks; rare enough to join the text.
+    if (!masked_)
+        return (texts_.part(texts_.heads_[h]).toString() + texts_.part(texts_.tails_[l]).toString()).contains(term_);
+    // The tail first: a supplier's name or a product's description is
+    // shared by many texts, so mostly looked at already. Both parts looked
+    // at note their splits as they go.
+    return tailHas(l) || headHas(h) || (split_ && (headEnds_[h] & tailBegins_[l]) != 0);
 }
 
 bool FindFastTexts::Search::headHas(std::size_t head) const
 {
     if (headHas_[head] < 0) {
-        const QString &part = texts_.heads_[head];
+        const QStringView part = texts_.part(texts_.heads_[head]);
         headHas_[head] = part.contains(term_) ? 1 : 0;
-        if (!headHas_[head])
+        if (!headHas_[head] && split_)
             headEnds_[head] = endsWithStarts(part, term_);
     }
     return headHas_[head] != 0;
@@ -91,16 +130,10 @@ bool FindFastTexts::Search::headHas(std::size_t head) const
 bool FindFastTexts::Search::tailHas(std::size_t tail) const
 {
     if (tailHas_[tail] < 0) {
-        const QString &part = texts_.tails_[tail];
+        const QStringView part = texts_.part(texts_.tails_[tail]);
         tailHas_[tail] = part.contains(term_) ? 1 : 0;
-        if (!tailHas_[tail])
+        if (!tailHas_[tail] && split_)
             tailBegins_[tail] = beginsWithRests(part, term_);
     }
     return tailHas_[tail] != 0;
-}
-
-bool FindFastTexts::Search::joinedContains(std::size_t head, std::size_t tail) const
-{
-    // Too long for the split masks; rare enough to join the text.
-    return (texts_.heads_[head] + texts_.tails_[tail]).contains(term_);
 }

@@ -1,18 +1,26 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <vector>
 
 // The texts FindFast looks in, each held as the join of two case-folded
 // parts: a head and a tail, where many texts share a part (every line of a
-// product shares its description, every order of a supplier its name). A
-// term is looked for once per distinct part, and a text costs two look-ups:
-// the term lies in the head, in the tail, or across the join, which is where
-// the head ends with the term's start and the tail begins with its rest.
+// product shares its description, every order of a supplier its name) and
+// many share both (the lines of one product in one quantity). A term is
+// looked for once per distinct part and once per distinct pair of parts; a
+// text costs a look-up of its pair. The term lies in the head, in the tail,
+// or across the join, which is where the head ends with the term's start
+// and the tail begins with its rest.
 class FindFastTexts
 {
+    struct Pair {
+        int head;
+        int tail;
+    };
+
 public:
     void clear();
     void reserve(std::size_t texts);
@@ -20,54 +28,71 @@ public:
     // The parts, already case-folded; each returns the part's number.
     int addHead(const QString &folded);
     int addTail(const QString &folded);
-    // A text: the head, then the tail. Returns the text's number.
-    int addText(int head, int tail);
+    // A head followed by a tail; returns the pair's number, which any
+    // number of texts may share.
+    int addPair(int head, int tail);
+    // A text made of a shared pair, or of a head and tail no other text
+    // has. Returns the text's number.
+    int addText(int pair);
+    int addUniqueText(int head, int tail);
 
     std::size_t textCount() const { return texts_.size(); }
 
-    // One case-folded term looked for: each part when a text that holds it
-    // is first asked about, so that a term asked of a few texts looks at
-    // their parts alone.
+    // One case-folded term looked for: each pair, and each part, when a text
+    // that holds it is first asked about, so that a term asked of a few
+    // texts looks at their parts alone.
     class Search
     {
     public:
-        // With everyPart, every part is looked at at once: for a term asked
-        // of most texts.
-        Search(const FindFastTexts &texts, const QString &foldedTerm, bool everyPart);
+        Search(const FindFastTexts &texts, const QString &foldedTerm);
         // Whether the text contains the term; an empty term is in every text.
         bool contains(int text) const
         {
             if (term_.isEmpty())
                 return true;
-            const Text &t = texts_.texts_[std::size_t(text)];
-            const auto h = std::size_t(t.head), l = std::size_t(t.tail);
-            if (!masked_)
-                return joinedContains(h, l);
-            // Both parts looked at first: each notes its splits as it goes.
-            const bool inHead = headHas_[h] < 0 ? headHas(h) : headHas_[h] != 0;
-            const bool inTail = tailHas_[l] < 0 ? tailHas(l) : tailHas_[l] != 0;
-            return inHead || inTail || (headEnds_[h] & tailBegins_[l]) != 0;
+            const int pair = texts_.texts_[std::size_t(text)];
+            if (pair < 0)
+                return partsContain(texts_.uniquePairs_[std::size_t(-1 - pair)]);
+            const signed char known = pairHas_[std::size_t(pair)];
+            return known < 0 ? pairContains(std::size_t(pair)) : known != 0;
         }
 
     private:
-        bool joinedContains(std::size_t head, std::size_t tail) const;
+        bool pairContains(std::size_t pair) const;
+        bool partsContain(const FindFastTexts::Pair &pair) const;
         bool headHas(std::size_t head) const;
         bool tailHas(std::size_t tail) const;
         const FindFastTexts &texts_;
         QString term_;
+        // The term fits the split masks; it has splits at all.
         bool masked_;
-        // Per part: -1 not looked at yet, else whether the term is in it;
-        // and the splits of the term the part ends or begins with.
-        mutable std::vector<signed char> headHas_, tailHas_;
+        bool split_;
+        // Per pair and per part: -1 not looked at yet, else whether the term
+        // is in it; and the splits of the term a part ends or begins with.
+        mutable std::vector<signed char> pairHas_, headHas_, tailHas_;
         mutable std::vector<quint64> headEnds_, tailBegins_;
     };
 
 private:
-    struct Text {
-        int head;
-        int tail;
+    // Where a part's characters lie in chars_.
+    struct Span {
+        qsizetype from;
+        qsizetype length;
     };
-    std::vector<QString> heads_;
-    std::vector<QString> tails_;
-    std::vector<Text> texts_;
+    QStringView part(const Span &span) const { return QStringView(chars_.data() + span.from, span.length); }
+    int addPart(std::vector<Span> &parts, const QString &folded);
+
+    // Every part's characters, one after the other: a search reads the
+    // parts it looks at from one block rather than from a string each.
+    std::vector<char16_t> chars_;
+    std::vector<Span> heads_;
+    std::vector<Span> tails_;
+    // The shared pairs are few and looked up often: their numbers stay
+    // apart from those of the texts' own pairs, so that what a search
+    // notes of them stays close together.
+    std::vector<Pair> pairs_;
+    std::vector<Pair> uniquePairs_;
+    // The pair of each text: a shared one's number, or -1 - the number of
+    // its own.
+    std::vector<int> texts_;
 };

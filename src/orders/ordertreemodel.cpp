@@ -121,7 +121,7 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
         if (shareParts)
             findFastCompanies_.insert(keyOf(o.CompanyName), company);
     }
-    findFastFirstText_[p] = findFastTexts_.addText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
+    findFastFirstText_[p] = findFastTexts_.addUniqueText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
     const int lines = qMin(row.itemCount, int(o.Items.size()));
     findFastLineTexts_[p] = lines;
     for (int j = 0; j < lines; ++j) {
@@ -130,14 +130,14 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
         const LineKey key{keyOf(line.Description), keyOf(line.OrderUnitsLabel), line.Quantity};
         auto it = shareParts ? findFastLines_.find(key) : findFastLines_.end();
         if (it != findFastLines_.end()) {
-            findFastTexts_.addText(it->first, it->second);
+            findFastTexts_.addText(*it);
             continue;
         }
-        const std::pair<int, int> parts{findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
-                                        findFastTexts_.addTail(line.Description.toCaseFolded())};
+        const int pair = findFastTexts_.addPair(findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
+                                                findFastTexts_.addTail(line.Description.toCaseFolded()));
         if (shareParts)
-            findFastLines_.insert(key, parts);
-        findFastTexts_.addText(parts.first, parts.second);
+            findFastLines_.insert(key, pair);
+        findFastTexts_.addText(pair);
     }
 }
 
@@ -314,42 +314,52 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
         return;
     }
     prepareFindFastTexts(rows_.size());
-    // Most rows asked about: every part at once; a few: their parts alone.
-    const FindFastTexts::Search search(findFastTexts_, findFast_, !narrowing || candidates.size() * 4 > rows_.size());
+    const FindFastTexts::Search search(findFastTexts_, findFast_);
+    // Room for every line and row the term may show, written in place: a
+    // number goes in whether or not its text matches and stays only when
+    // it does, which spares the processor a guess per text.
     std::vector<int> &lines = nextShownLines_;
-    lines.clear();
-    // Room for every line the term may show at once: grown line by line,
-    // the first terms after a fill would copy it again and again.
-    lines.reserve(narrowing ? shownLines_.size() : findFastTexts_.textCount() - rows_.size());
-    auto filter = [&](std::size_t p) {
+    lines.resize(narrowing ? shownLines_.size() : findFastTexts_.textCount() - rows_.size());
+    shown_.resize(narrowing ? candidates.size() : rows_.size());
+    int *const lineOut = lines.data();
+    int *const rowOut = shown_.data();
+    int lineCount = 0;
+    int rowCount = 0;
+    auto filter = [&search, &lineOut, &rowOut, narrowing, this](std::size_t p, int &lineCount, int &rowCount) {
         OrderRow &row = rows_[p];
         const int first = findFastFirstText_[p];
-        const auto from = int(lines.size());
+        // Counted in locals, which stay in registers through the loops.
+        const int from = lineCount;
+        int found = lineCount;
         if (narrowing) {
             // Only the lines the shorter term showed can hold the longer one.
             for (int k = row.shownFirst; k < row.shownFirst + row.shownCount; ++k) {
                 const int j = shownLines_[std::size_t(k)];
-                if (search.contains(first + 1 + j))
-                    lines.push_back(j);
+                lineOut[found] = j;
+                found += search.contains(first + 1 + j) ? 1 : 0;
             }
         } else {
             const int count = findFastLineTexts_[p];
-            for (int j = 0; j < count; ++j)
-                if (search.contains(first + 1 + j))
-                    lines.push_back(j);
+            for (int j = 0; j < count; ++j) {
+                lineOut[found] = j;
+                found += search.contains(first + 1 + j) ? 1 : 0;
+            }
         }
+        lineCount = found;
         row.shownFirst = from;
-        row.shownCount = int(lines.size()) - from;
-        if (row.shownCount > 0 || search.contains(first))
-            shown_.push_back(int(p));
+        row.shownCount = found - from;
+        rowOut[rowCount] = int(p);
+        rowCount += row.shownCount > 0 || search.contains(first) ? 1 : 0;
     };
     if (narrowing) {
         for (int p : candidates)
-            filter(std::size_t(p));
+            filter(std::size_t(p), lineCount, rowCount);
     } else {
         for (std::size_t p = 0; p < rows_.size(); ++p)
-            filter(p);
+            filter(p, lineCount, rowCount);
     }
+    lines.resize(std::size_t(lineCount));
+    shown_.resize(std::size_t(rowCount));
     shownLines_.swap(nextShownLines_);
     endResetModel();
 }

@@ -183,7 +183,7 @@ private:
     mutable std::vector<int> findFastFirstText_;
     mutable std::vector<int> findFastLineTexts_; // per row position
     mutable QHash<TextKey, int> findFastCompanies_;
-    mutable QHash<LineKey, std::pair<int, int>> findFastLines_;
+    mutable QHash<LineKey, int> findFastLines_; // the pair of a line's two parts
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;
