@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
+#include <QTextDocument>
 
 #include "core/itemroles.h"
 
@@ -11,7 +13,6 @@
 
 class QTableWidget;
 class QTableWidgetItem;
-class QTextDocument;
 class QTreeWidgetItem;
 
 // Draws tree and grid cells whose text starts with "<html>" as rich text
@@ -39,6 +40,7 @@ public:
     {
         images_ = std::move(source);
         shapeHeights_.clear();
+        laidOutCells_.clear();
     }
     // Rows are at least this high (0: as high as their text).
     void setMinimumRowHeight(int height)
@@ -67,6 +69,9 @@ private:
     // long list's rows differ in their words, not in their layout, and a
     // tree sums every row's height to scroll to one far down.
     mutable QHash<QString, int> shapeHeights_;
+    // Cells laid out for painting, by their markup, font, width and colours:
+    // about the cells of a few screens.
+    mutable QCache<QString, QTextDocument> laidOutCells_{600};
 };
 
 // Sets a cell's text; a screen reader reads its plain words, not its markup.
