@@ -155,27 +155,20 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     const bool wrap = wraps(index);
     // A cell is laid out once for what it shows: a list repainted after a
-    // key or a scroll draws mostly the cells it drew before. Pictures may
-    // change under their names, so cells with one are laid out each time.
-    const bool cached = !html.contains(QLatin1String("<img"));
-    QString key;
-    QTextDocument *laidOut = nullptr;
-    if (cached) {
-        const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-        key = html + QLatin1Char('\x1f') + opt.font.key() + QLatin1Char('\x1f')
-            + QString::number(textRect.width()) + QLatin1Char('\x1f') + QString::number(wrap ? 1 : 0)
-            + QLatin1Char('\x1f') + QString::number(opt.palette.color(QPalette::Active, role).rgba())
-            + QLatin1Char('\x1f') + QString::number(opt.palette.color(role).rgba()) + QLatin1Char('\x1f')
-            + QString::number(int(opt.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active)));
-        laidOut = laidOutCells_.object(key);
-    }
-    std::unique_ptr<CellDocument> fresh;
+    // key or a scroll draws mostly the cells it drew before.
+    const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    const int state = int(opt.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active));
+    const QString key = html + QLatin1Char('\x1f') + opt.font.key() + QLatin1Char('\x1f')
+        + QString::number(textRect.width()) + QLatin1Char('\x1f') + QString::number(wrap ? 1 : 0) + QLatin1Char('\x1f')
+        + QString::number(opt.palette.color(QPalette::Active, role).rgba()) + QLatin1Char('\x1f')
+        + QString::number(opt.palette.color(role).rgba()) + QLatin1Char('\x1f') + QString::number(state);
+    QTextDocument *laidOut = laidOutCells_.object(key);
     if (!laidOut) {
-        fresh = std::make_unique<CellDocument>(images_);
+        auto fresh = std::make_unique<CellDocument>(images_);
         layOutCell(*fresh, html, opt, textRect, wrap);
         laidOut = fresh.get();
-        if (cached)
-            laidOutCells_.insert(key, fresh.release());
+        // Costs one of many: the cache keeps it.
+        laidOutCells_.insert(key, fresh.release());
     }
     QTextDocument &doc = *laidOut;
     QAbstractTextDocumentLayout::PaintContext ctx;

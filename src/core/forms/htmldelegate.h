@@ -18,7 +18,9 @@ class QTreeWidgetItem;
 // Draws tree and grid cells whose text starts with "<html>" as rich text
 // (QTextDocument); other cells are drawn as usual. Pictures named in the
 // markup (<img src="Name">) come from the image source, so a model only
-// names them. Models escape user data in their markup.
+// names them; the source gives the same picture for a name until it is set
+// again, as a cell is laid out once and drawn again from that layout.
+// Models escape user data in their markup.
 //
 // A selected cell draws all its text in the palette's highlighted-text
 // colour, whatever colours the markup names. A line of a cell that does not
@@ -71,7 +73,7 @@ private:
     mutable QHash<QString, int> shapeHeights_;
     // Cells laid out for painting, by their markup, font, width and colours:
     // about the cells of a few screens.
-    mutable QCache<QString, QTextDocument> laidOutCells_{600};
+    mutable QCache<QString, QTextDocument> laidOutCells_{400};
 };
 
 // Sets a cell's text; a screen reader reads its plain words, not its markup.

@@ -20,6 +20,7 @@ private slots:
     void picturesComeFromTheSource();
     void cutLinesEndInAnEllipsis();
     void linesAreDrawnWhateverTheSelectionLooksLike();
+    void aCellDrawnAgainShowsWhatItHoldsNow();
 };
 
 namespace {
@@ -44,7 +45,7 @@ struct Fixture {
     }
     // Whole rows selected, as in the order tree, show the decoration as
     // selected too; a grid's single cells do not.
-    QImage paint(int row, const QRect &cell, bool wholeRows = true)
+    QImage paint(int row, const QRect &cell, bool wholeRows = true, bool selected = false)
     {
         QImage canvas(cell.size(), QImage::Format_ARGB32);
         canvas.fill(Qt::white);
@@ -54,6 +55,8 @@ struct Fixture {
         opt.widget = &view;
         opt.rect = cell;
         opt.showDecorationSelected = wholeRows;
+        if (selected)
+            opt.state |= QStyle::State_Selected;
         delegate->paint(&p, opt, model.index(row, 0));
         return canvas;
     }
@@ -169,6 +172,33 @@ void TstHtmlDelegate::linesAreDrawnWhateverTheSelectionLooksLike()
     const QImage tree = f.paint(0, cell, true);
     QCOMPARE(f.paint(0, cell, false), tree);
     QVERIFY(tree != f.paint(1, cell)); // the text is there at all
+}
+
+// Cells are laid out once and drawn again from that layout: what is drawn
+// again follows the cell's text, its width and its selection.
+void TstHtmlDelegate::aCellDrawnAgainShowsWhatItHoldsNow()
+{
+    Fixture f;
+    f.appendLine("<html>Bearings<br><font color=\"gray\">Alder Components Ltd</font>");
+    const QRect cell(0, 0, 160, 40);
+    const QImage plain = f.paint(0, cell);
+    const QImage selected = f.paint(0, cell, true, true);
+    QVERIFY(selected != plain);
+    QCOMPARE(f.paint(0, cell), plain);
+    QCOMPARE(f.paint(0, cell, true, true), selected);
+    // Narrower: the supplier's name is cut short.
+    const QRect narrow(0, 0, 90, 40);
+    const QImage cut = f.paint(0, narrow);
+    Fixture fresh;
+    fresh.appendLine("<html>Bearings<br><font color=\"gray\">Alder Components Ltd</font>");
+    QCOMPARE(cut, fresh.paint(0, narrow));
+    // Another text in the same cell.
+    f.model.item(0)->setText("<html>Bushings<br><font color=\"gray\">Alder Components Ltd</font>");
+    const QImage changed = f.paint(0, cell);
+    QVERIFY(changed != plain);
+    Fixture other;
+    other.appendLine("<html>Bushings<br><font color=\"gray\">Alder Components Ltd</font>");
+    QCOMPARE(changed, other.paint(0, cell));
 }
 
 QTEST_MAIN(TstHtmlDelegate)
