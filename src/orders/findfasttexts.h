@@ -51,8 +51,12 @@ public:
             if (term_.isEmpty())
                 return true;
             const int pair = texts_.texts_[std::size_t(text)];
-            if (pair < 0)
-                return partsContain(texts_.uniquePairs_[std::size_t(-1 - pair)]);
+            if (pair < 0) {
+                // A text of its own (an order's) mostly ends in a part many
+                // share (its supplier's name), looked at already.
+                const Pair &own = texts_.uniquePairs_[std::size_t(-1 - pair)];
+                return tailHas_[std::size_t(own.tail)] > 0 || partsContain(own);
+            }
             const signed char known = pairHas_[std::size_t(pair)];
             return known < 0 ? pairContains(std::size_t(pair)) : known != 0;
         }

@@ -468,6 +468,15 @@ int TOrderTreeModel::rowCount(const QModelIndex &parent) const
     return shownItemCount(rows_[std::size_t(shown_[std::size_t(parent.row())])]);
 }
 
+bool TOrderTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return !shown_.empty();
+    if (parent.internalId() != RootId || parent.column() != 0 || parent.row() >= int(shown_.size()))
+        return false;
+    return shownItemCount(rows_[std::size_t(shown_[std::size_t(parent.row())])]) > 0;
+}
+
 int TOrderTreeModel::columnCount(const QModelIndex &) const
 {
     return OrderTreeColumnCount;
