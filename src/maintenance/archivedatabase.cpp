@@ -364,10 +364,10 @@ bool DatabaseArchiveRun::moveOrders()
             if (ok)
                 move.emplace(live_);
             const int count = int(orders.size());
-            // The bar moves at least a hundred times; a group's rows move
-            // together, which one statement per order and table would make
-            // many times slower.
-            const int group = std::clamp(count / 100, 1, 500);
+            // A group's rows move together, which one statement per order
+            // and table would make many times slower; each group costs ten
+            // statements of its own, so the bar moves some 25 times.
+            const int group = std::clamp(count / 25, 1, 2000);
             std::vector<qint64> ids;
             for (int first = 0; ok && first < count; first += group) {
                 if (progress)

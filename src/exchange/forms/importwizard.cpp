@@ -582,7 +582,7 @@ QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseRepo
     TDelimitedReader reader(readerOptions(std::max(source(), 0)));
     prgImport->setRange(0, std::max<int>(lines.size(), 1));
     prgImport->setValue(0);
-    progressShown_.invalidate();
+    progressPace_.reset();
     QApplication::processEvents();
     reader.progress = [this](int k, int lineCount) { tellProgress("Line %1 of %2", k, lineCount); };
     return reader.SplitImportRecords(std::move(lines), report);
@@ -611,10 +611,8 @@ void TImportWizard::setProgressText(const QString &text)
 
 void TImportWizard::tellProgress(const char *caption, int k, int count)
 {
-    constexpr qint64 Interval = 200; // ms
-    if (k < count && progressShown_.isValid() && progressShown_.elapsed() < Interval)
+    if (!progressPace_.due(k, count))
         return;
-    progressShown_.start();
     const int maximum = std::max(count, 1);
     if (prgImport->maximum() != maximum)
         prgImport->setRange(0, maximum);

@@ -2,9 +2,9 @@
 
 #include "exchange/delimitedreader.h"
 #include "exchange/importmapping.h"
+#include "platform/progresspace.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 
@@ -164,7 +164,7 @@ private:
     QStringList targets_;
     QList<ImportRecord> records_;
     bool importing_ = false;
-    QElapsedTimer progressShown_;
+    ProgressPace progressPace_{200};
 };
 
 // The title a file column gets without a title row.

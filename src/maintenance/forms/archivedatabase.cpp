@@ -9,6 +9,7 @@
 #include "maintenance/archivedatabase.h"
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
+#include "platform/progresspace.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -195,7 +196,12 @@ void TfrmArchiveDatabase::btnArchiveClick()
         return;
 
     DatabaseArchiveRun run(TdmOrders::dbKavelund(), live, location, dtpArchiveDate->date());
-    run.progress = [this](int position, int count) {
+    // Groups of orders move in a few milliseconds each: the bar is drawn
+    // a few times a second, not after each.
+    ProgressPace pace(100);
+    run.progress = [this, &pace](int position, int count) {
+        if (!pace.due(position, count))
+            return;
         prgArchiveStatus->setRange(0, count);
         prgArchiveStatus->setValue(position);
         // The bar moves; clicks wait until the run is over.
