@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -68,6 +69,9 @@ QList<Case> cutOffCases()
         // Listed like any other order, so it moves by the same rules.
         {"PO-orphan-completed-before", before, true, false, false, true, true},
         {"PO-orphan-open", before, false, false, false, true, false},
+        // Without a creation date: its state alone decides.
+        {"PO-completed-undated", QDateTime(), true, false, false, false, true},
+        {"PO-open-undated", QDateTime(), false, false, false, false, false},
     };
 }
 
@@ -649,8 +653,13 @@ void TstArchiveDatabase::killedRunRetriedAndRestarted()
     expectedLive.sort();
     // An archive made earlier into the same file, of the oldest orders.
     if (earlierArchive) {
-        QVERIFY(runArchive(archivePath(), ArchiveDay.addDays(-5)));
-        QCOMPARE(orderNumbers(archivePath()).size(), 4);
+        const QDate earlierDay = ArchiveDay.addDays(-5);
+        QVERIFY(runArchive(archivePath(), earlierDay));
+        const auto earlier = std::count_if(cases.cbegin(), cases.cend(), [&earlierDay](const Case &c) {
+            return c.archived && (!c.created.isValid() || c.created.date() <= earlierDay);
+        });
+        QCOMPARE(orderNumbers(archivePath()).size(), qsizetype(earlier));
+        QCOMPARE(int(earlier), 5); // the undated one among them
     }
     messages_->messages.clear();
 
