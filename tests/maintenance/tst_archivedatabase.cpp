@@ -366,11 +366,11 @@ void TstArchiveDatabase::ordersMoveByTheCutOff()
     // files split every order table between them, and share the rest.
     const QMap<QString, qint64> inArchive = tableCounts(archivePath());
     const QMap<QString, qint64> inLive = tableCounts(live());
-    for (const QString &table : {"SupplierOrders", "OrderItems", "States", "Tasks", "EmailStore"})
+    for (const QString &table : QStringList{"SupplierOrders", "OrderItems", "States", "Tasks", "EmailStore"})
         QCOMPARE(inArchive.value(table) + inLive.value(table), before.value(table));
     QCOMPARE(inArchive.value("OrderItems"), 2 * expectedArchive.size());
     QCOMPARE(inArchive.value("States"), 3 * expectedArchive.size());
-    for (const QString &table : {"Customers", "Products"}) {
+    for (const QString &table : QStringList{"Customers", "Products"}) {
         QCOMPARE(inArchive.value(table), before.value(table));
         QCOMPARE(inLive.value(table), before.value(table));
     }
