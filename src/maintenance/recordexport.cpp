@@ -124,26 +124,8 @@ private:
     // Any other form is read as the program reads dates.
     static bool dayAndTime(const QVariant &v, QDate &day, QTime &time)
     {
-        if (v.typeId() == QMetaType::QString) {
-            const QString text = v.toString();
-            if (text.size() == 19 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':'
-                && text[16] == u':') {
-                auto number = [&text](int from, int length) {
-                    int n = 0;
-                    for (int i = from; i < from + length; ++i) {
-                        const char16_t c = text[i].unicode();
-                        if (c < u'0' || c > u'9')
-                            return -1;
-                        n = n * 10 + (c - u'0');
-                    }
-                    return n;
-                };
-                day = QDate(number(0, 4), number(5, 2), number(8, 2));
-                time = QTime(number(11, 2), number(14, 2), number(17, 2));
-                if (day.isValid() && time.isValid())
-                    return true;
-            }
-        }
+        if (v.typeId() == QMetaType::QString && fromDbDateParts(v.toString(), day, time))
+            return true;
         const QDateTime when = fromDbDate(v);
         day = when.date();
         time = when.time();

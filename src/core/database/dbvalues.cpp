@@ -10,7 +10,7 @@ QVariant toDbDate(const QDateTime &value)
     return value.toLocalTime().toString(QLatin1String(DbDateFormat));
 }
 
-bool fromDbDateText(QStringView text, QDateTime &out)
+bool fromDbDateParts(QStringView text, QDate &day, QTime &time)
 {
     if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
         || text[16] != u':')
@@ -25,11 +25,18 @@ bool fromDbDateText(QStringView text, QDateTime &out)
         }
         return n;
     };
-    const QDate date(number(0, 4), number(5, 2), number(8, 2));
-    const QTime time(number(11, 2), number(14, 2), number(17, 2));
-    if (!date.isValid() || !time.isValid())
+    day = QDate(number(0, 4), number(5, 2), number(8, 2));
+    time = QTime(number(11, 2), number(14, 2), number(17, 2));
+    return day.isValid() && time.isValid();
+}
+
+bool fromDbDateText(QStringView text, QDateTime &out)
+{
+    QDate day;
+    QTime time;
+    if (!fromDbDateParts(text, day, time))
         return false;
-    out = QDateTime(date, time);
+    out = QDateTime(day, time);
     return true;
 }
 

@@ -23,6 +23,9 @@ QDateTime fromDbDate(const QVariant &value);
 // without the general parser: true, with out that local time, when text has
 // that form and a valid date and time.
 bool fromDbDateText(QStringView text, QDateTime &out);
+// The same form's day and time, without making a date and time of the
+// local zone (which costs a look at the zone each).
+bool fromDbDateParts(QStringView text, QDate &day, QTime &time);
 
 // The value to store for a flag.
 inline int toDbFlag(bool value) { return value ? 1 : 0; }
