@@ -325,10 +325,10 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
     int *const rowOut = shown_.data();
     int lineCount = 0;
     int rowCount = 0;
-    auto filter = [&search, &lineOut, &rowOut, narrowing, this](std::size_t p, int &lineCount, int &rowCount) {
+    auto filter = [&](std::size_t p) {
         OrderRow &row = rows_[p];
         const int first = findFastFirstText_[p];
-        // Counted in locals, which stay in registers through the loops.
+        // Counted in a local, which stays in a register through the loops.
         const int from = lineCount;
         int found = lineCount;
         if (narrowing) {
@@ -353,10 +353,10 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
     };
     if (narrowing) {
         for (int p : candidates)
-            filter(std::size_t(p), lineCount, rowCount);
+            filter(std::size_t(p));
     } else {
         for (std::size_t p = 0; p < rows_.size(); ++p)
-            filter(p, lineCount, rowCount);
+            filter(p);
     }
     lines.resize(std::size_t(lineCount));
     shown_.resize(std::size_t(rowCount));

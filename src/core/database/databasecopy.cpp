@@ -43,6 +43,19 @@ bool quickCheck(QSqlDatabase &db, QString *reason)
     return false;
 }
 
+// The end of making a copy at part: when it failed, the part goes and the
+// reason is told.
+bool endCopy(bool made, const QString &part, const QString &reason, QString *error)
+{
+    if (!made) {
+        removeDatabaseFile(part);
+        return failWith(error, reason);
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
 } // namespace
 
 bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString *error,
@@ -81,13 +94,7 @@ bool makeCheckedDatabaseCopy(const QString &source, const QString &path, QString
         }
         return quickCheck(db, &reason);
     });
-    if (!sound) {
-        removeDatabaseFile(part);
-        return failWith(error, reason);
-    }
-    if (error)
-        error->clear();
-    return true;
+    return endCopy(sound, part, reason, error);
 }
 
 namespace {
@@ -223,13 +230,7 @@ bool makeCheckedPartialDatabaseCopy(const QString &source, const QString &path, 
         }
         QSqlDatabase::removeDatabase(name);
     }
-    if (!ok) {
-        removeDatabaseFile(part);
-        return failWith(error, reason);
-    }
-    if (error)
-        error->clear();
-    return true;
+    return endCopy(ok, part, reason, error);
 }
 
 namespace {
