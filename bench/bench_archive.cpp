@@ -48,10 +48,7 @@ int child(const QString &path)
             return;
         window->dtpArchiveDate->setDate(archiveDay());
         BenchDesktop::runToRest(BenchDesktop::Stopwatch());
-        before = BenchDesktop::statusMiB("VmRSS:");
-        BenchMaintenance::resetPeakMemory();
-        run.messages.shown.clear();
-        run.messages.clock.restart();
+        before = run.startTiming();
         pressed = true;
         window->btnArchive->click();
     });

@@ -66,10 +66,7 @@ int backupChild(const QString &path)
         return 1;
     double before = 0;
     BenchMaintenance::answerAdministratorLogIn([&] {
-        before = BenchDesktop::statusMiB("VmRSS:");
-        BenchMaintenance::resetPeakMemory();
-        run.messages.shown.clear();
-        run.messages.clock.restart();
+        before = run.startTiming();
     });
     run.user.window().command(QStringLiteral("tbiDatabaseBackup"))->trigger();
     const auto *done = run.messages.find(QStringLiteral("Database Backup Completed."));

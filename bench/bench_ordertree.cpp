@@ -358,14 +358,8 @@ int startChild(const QString &path)
     QElapsedTimer t;
     t.start();
     LongLivedForms forms;
-    forms.create({});
+    BenchDesktop::showMainWindow(forms);
     QEventLoop loop;
-    // Connected after the start-up load itself, so this runs once it is done.
-    QObject::connect(forms.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
-    forms.main->resize(1342, 892);
-    forms.main->show();
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    loop.exec();
     const double filled = double(t.nsecsElapsed()) / 1e6;
     settle(loop);
     const double rest = double(t.nsecsElapsed()) / 1e6;
@@ -421,13 +415,7 @@ int windowChild(const QString &path, int rounds)
 
     Stopwatch sw;
     LongLivedForms forms;
-    forms.create({});
-    QEventLoop loop;
-    QObject::connect(forms.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
-    forms.main->resize(1342, 892);
-    forms.main->show();
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    loop.exec();
+    showMainWindow(forms);
     const RestFigures rest = runToRest(sw);
     printFigure(QStringLiteral("accessibility active"), accessibilityActive() ? 1 : 0);
     printFigure(QStringLiteral("orders listed"), double(forms.main->orderTree().LoadedOrders.size()));

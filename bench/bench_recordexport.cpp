@@ -40,10 +40,7 @@ int child(const QString &path)
             if (!window)
                 return;
             BenchDesktop::runToRest(BenchDesktop::Stopwatch());
-            before = BenchDesktop::statusMiB("VmRSS:");
-            BenchMaintenance::resetPeakMemory();
-            run.messages.shown.clear();
-            run.messages.clock.restart();
+            before = run.startTiming();
             pressed = true;
             window->elbtnExportOrderInformation->click();
             top = BenchDesktop::peakMemoryMiB();

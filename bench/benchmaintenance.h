@@ -190,13 +190,7 @@ public:
         QFile::remove(database_);
         if (!QFile::copy(path, database_))
             return false;
-        forms_.create({});
-        QEventLoop loop;
-        QObject::connect(forms_.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
-        forms_.main->resize(1342, 892);
-        forms_.main->show();
-        QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-        loop.exec();
+        BenchDesktop::showMainWindow(forms_);
         BenchDesktop::runToRest(BenchDesktop::Stopwatch());
         TfrmMainKavelundPurvexa &w = window();
         if (!w.userSession().LoadUsers())
@@ -317,6 +311,17 @@ public:
         BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
         BenchDesktop::printFigure(QStringLiteral("memory at rest MiB"), BenchDesktop::statusMiB("VmRSS:"));
         return true;
+    }
+
+    // From here the command is timed: its messages from now, the process's
+    // peak memory from what it holds now, which is returned (MiB).
+    double startTiming()
+    {
+        const double before = BenchDesktop::statusMiB("VmRSS:");
+        resetPeakMemory();
+        messages.shown.clear();
+        messages.clock.restart();
+        return before;
     }
 
 private:

@@ -159,11 +159,15 @@ inline bool GenerateOrderHistory(int orders)
 // Needs the packages xvfb, xauth, dbus-daemon (dbus) and at-spi2-core.
 // ---------------------------------------------------------------------------
 
+#include "mainwindow/longlivedforms.h"
+#include "mainwindow/mainwindow.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -171,6 +175,7 @@ inline bool GenerateOrderHistory(int orders)
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -189,6 +194,21 @@ inline const char *a11yName(A11y a11y)
 
 // The figures a child printed, by name.
 using Figures = QMap<QString, double>;
+
+// The program's windows made and the main window shown at the benchmarks'
+// size, as a start shows them; returns once the start-up load has run.
+inline void showMainWindow(LongLivedForms &forms)
+{
+    forms.create({});
+    QEventLoop loop;
+    // Connected after the window's own start-up load, so the loop ends once
+    // that has run.
+    QObject::connect(forms.main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, &loop, &QEventLoop::quit);
+    forms.main->resize(1342, 892);
+    forms.main->show();
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // One figure of the child, as a line the parent reads back.
 inline void printFigure(const QString &name, double value)
