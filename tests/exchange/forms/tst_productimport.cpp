@@ -16,17 +16,16 @@
 #include "exchange/forms/productimport.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
+#include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -373,14 +372,12 @@ void TstProductImportForm::largeImportRefused()
 
 void TstProductImportForm::closingRefusedWhileTheFileIsRead_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::addRow("Esc") << true;
-    QTest::addRow("close box") << false;
+    TestSupport::addCloseRequestRows();
 }
 
 void TstProductImportForm::closingRefusedWhileTheFileIsRead()
 {
-    QFETCH(bool, escape);
+    QFETCH(TestSupport::CloseRequest, request);
     TfrmProductsImport w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -389,10 +386,7 @@ void TstProductImportForm::closingRefusedWhileTheFileIsRead()
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     // Queued now, it arrives while the file is read under "Please wait".
-    if (escape)
-        QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    else
-        QCoreApplication::postEvent(&w, new QCloseEvent);
+    TestSupport::queueCloseRequest(&w, request);
     w.btnImport->click();
     QVERIFY(w.isVisible());
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description")),

@@ -19,6 +19,7 @@
 #include "exchange/delimitedreader.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
+#include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -486,14 +486,12 @@ void TstSupplierImportForm::mappingFitsAndOpensByKeys()
 
 void TstSupplierImportForm::closingRefusedWhileTheFileIsRead_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::addRow("Esc") << true;
-    QTest::addRow("close box") << false;
+    TestSupport::addCloseRequestRows();
 }
 
 void TstSupplierImportForm::closingRefusedWhileTheFileIsRead()
 {
-    QFETCH(bool, escape);
+    QFETCH(TestSupport::CloseRequest, request);
     TfrmCustomerImport w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -505,10 +503,7 @@ void TstSupplierImportForm::closingRefusedWhileTheFileIsRead()
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     // Queued now, it arrives while the file is read under "Please wait".
-    if (escape)
-        QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    else
-        QCoreApplication::postEvent(&w, new QCloseEvent);
+    TestSupport::queueCloseRequest(&w, request);
     w.btnImport->click();
     QVERIFY(w.isVisible());
     QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
