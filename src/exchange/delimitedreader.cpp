@@ -3,6 +3,7 @@
 #include "core/translation.h"
 #include "exchange/codepage.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -14,6 +15,23 @@ const QChar Quote = QLatin1Char('"');
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// A control character such as no text field holds: a NUL, a DOS end mark.
+// Tabs and line ends are text.
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+}
+
+QString withoutControls(const QString &line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (QChar c : line)
+        if (!isControl(c))
+            out += c;
+    return out;
 }
 
 } // namespace
@@ -94,6 +112,10 @@ QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, Im
     ImportParseReport found;
     QList<ImportRecord> records;
     const int count = int(lines.size());
+    // A stray control character goes; the line it stood on is read.
+    for (int i = 0; i < count; ++i)
+        if (std::any_of(lines.at(i).cbegin(), lines.at(i).cend(), isControl))
+            lines[i] = withoutControls(lines.at(i));
     int line = 0;
     while (line < count) {
         const int first = line;
@@ -102,7 +124,8 @@ QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, Im
             continue;
         }
         bool quoted = false;
-        ImportRecord record = readRecord(lines, line, quoted);
+        int fields = 0;
+        ImportRecord record = readRecord(lines, line, quoted, fields);
         if (release)
             for (int i = first; i < line; ++i)
                 lines[i] = QString();
@@ -113,6 +136,8 @@ QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, Im
         } else {
             records << std::move(record);
             found.recordLines << first + 1;
+            if (fields > MaxImportFields)
+                found.cut.append({first + 1, fields});
         }
         if (progress)
             progress(line, count);
@@ -126,10 +151,17 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
 {
     if (records.isEmpty())
         return;
-    const qsizetype width = records.constFirst().size();
     auto lineOf = [report](qsizetype i) {
         return report && i < report->recordLines.size() ? report->recordLines.at(i) : int(i + 1);
     };
+    // A record cut at the field limit is as wide as the file made it.
+    QHash<int, int> cutFields;
+    if (report)
+        for (const ImportCutRecord &c : std::as_const(report->cut))
+            cutFields.insert(c.line, c.fields);
+    auto fieldsOf = [&](qsizetype i) { return cutFields.value(lineOf(i), int(records.at(i).size())); };
+    const int width = fieldsOf(0);
+    const qsizetype padded = std::min(width, MaxImportFields);
     QList<ImportRecord> kept;
     QList<int> keptLines;
     QList<ImportLeftOut> dropped;
@@ -137,11 +169,12 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     keptLines.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
         ImportRecord &record = records[i];
-        if (record.size() != width && options_.widthRule == ImportWidthRule::Drop) {
-            dropped.append({lineOf(i), FieldCountReason(int(record.size()), int(width))});
+        const int fields = fieldsOf(i);
+        if (fields != width && options_.widthRule == ImportWidthRule::Drop) {
+            dropped.append({lineOf(i), FieldCountReason(fields, width)});
             continue;
         }
-        while (record.size() < width)
+        while (record.size() < padded)
             record << QString();
         kept << std::move(record);
         keptLines << lineOf(i);
@@ -150,17 +183,26 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     if (!report)
         return;
     report->recordLines = std::move(keptLines);
+    // A record left out is named once, as left out.
+    for (const ImportLeftOut &row : std::as_const(dropped))
+        report->cut.removeIf([&row](const ImportCutRecord &c) { return c.line == row.line; });
     report->leftOut += dropped;
     std::stable_sort(report->leftOut.begin(), report->leftOut.end(),
                      [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
 }
 
-ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, bool &quoted) const
+ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, bool &quoted, int &fields) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
     quoted = false;
+    fields = 0;
     qsizetype at = 0;
+    // The fields after the limit are read to find the record's end, not kept.
+    auto keep = [&record, &fields](QString &&text) {
+        if (++fields <= MaxImportFields)
+            record << std::move(text);
+    };
     for (;;) {
         const QString &s = lines.at(line);
         qsizetype start = at;
@@ -169,7 +211,7 @@ ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, b
             ++start;
         QuotedField field;
         if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field)) {
-            record << std::move(field.text);
+            keep(std::move(field.text));
             quoted = true;
             line = field.line;
             at = field.next;
@@ -177,9 +219,9 @@ ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, b
             qsizetype end = s.indexOf(d, at);
             if (end < 0)
                 end = s.size();
-            QString text = s.mid(at, end - at);
+            const QStringView text = QStringView(s).mid(at, end - at);
             quoted = quoted || text.contains(Quote);
-            record << std::move(text);
+            keep(text.toString());
             at = end;
         }
         if (at >= lines.at(line).size()) {
@@ -247,10 +289,23 @@ QString DecodeImportText(const QByteArray &bytes)
         QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return utf16.decode(bytes.mid(2));
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = DecodeCodePage(bytes, CodePage::Windows1252);
+    // Line by line: a file gathered from several programs may hold a
+    // Windows-1252 line among UTF-8 ones. No byte of a UTF-8 sequence is a
+    // line end, so a line's bytes are its own.
+    QString text;
+    text.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        text += line.isValidUtf8() ? QString::fromUtf8(line) : DecodeCodePage(line, CodePage::Windows1252);
+        while (end < n && (bytes.at(end) == '\n' || bytes.at(end) == '\r'))
+            text += QLatin1Char(bytes.at(end++));
+        start = end;
+    }
     // Old DOS programs end a file with this mark; it is no row.
     if (text.endsWith(QChar(0x1A)))
         text.chop(1);
@@ -278,10 +333,16 @@ QStringList ImportTextLines(const QString &text)
 
 bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records)
 {
-    // Tabs and form feeds occur in text files too.
-    for (const QString &line : lines)
-        for (QChar c : line)
-            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\f'))
-                return false;
+    // A picture or a program holds control characters throughout, a tenth
+    // of its bytes or more; a text file at most a stray one here and there.
+    constexpr qsizetype FewControls = 8;
+    qsizetype characters = 0;
+    qsizetype controls = 0;
+    for (const QString &line : lines) {
+        characters += line.size();
+        controls += std::count_if(line.cbegin(), line.cend(), isControl);
+    }
+    if (controls >= FewControls && controls * 10 > characters)
+        return false;
     return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
 }

@@ -56,12 +56,27 @@ struct ImportLeftOut {
     bool operator==(const ImportLeftOut &) const = default;
 };
 
+// A record holds at most this many fields: a line of nothing but delimiters
+// would otherwise make a column and a mapping row of every one. The widest
+// spreadsheet still imports, its first columns as far as this limit.
+inline constexpr int MaxImportFields = 256;
+
+// A record that held more than MaxImportFields fields and was cut to them:
+// the line it begins on (from 1) and the fields the file gave it.
+struct ImportCutRecord {
+    int line = 0;
+    int fields = 0;
+    bool operator==(const ImportCutRecord &) const = default;
+};
+
 // What a parse found besides the records.
 struct ImportParseReport {
     // The line (from 1) each record returned begins on, in step with them.
     QList<int> recordLines;
     // The rows it did not return, in file order.
     QList<ImportLeftOut> leftOut;
+    // The records it returned cut to MaxImportFields fields, in file order.
+    QList<ImportCutRecord> cut;
 };
 
 // Why a row was left out, as the final message names it.
@@ -81,38 +96,42 @@ public:
     // The records of the lines, the width rule applied.
     QList<ImportRecord> ParseImportFile(const QStringList &lines, ImportParseReport *report = nullptr) const;
 
-    // Every record of the lines as the file has them. Blank lines hold no
-    // record; records that hold no text, or no quote where quotedFieldsOnly
-    // asks for one, are left out.
+    // Every record of the lines as the file has them, its fields after the
+    // first MaxImportFields left out. Control characters (but the tab) are
+    // dropped. Blank lines hold no record; records that hold no text, or no
+    // quote where quotedFieldsOnly asks for one, are left out.
     QList<ImportRecord> SplitImportRecords(const QStringList &lines, ImportParseReport *report = nullptr) const;
     // The same, letting each line go once its record is read, so that a large
     // file is not held twice, as lines and as records.
     QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr) const;
 
-    // The width rule, the first record giving the width. The report's record
-    // lines, when given, are kept in step.
+    // The width rule, the first record giving the width; a record cut at the
+    // field limit counts the fields the file gave it. The report's record
+    // lines and cut records, when given, are kept in step.
     void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr) const;
 
 private:
     struct QuotedField;
     QList<ImportRecord> split(QStringList &lines, bool release, ImportParseReport *report) const;
-    ImportRecord readRecord(const QStringList &lines, int &line, bool &quoted) const;
+    ImportRecord readRecord(const QStringList &lines, int &line, bool &quoted, int &fields) const;
     bool readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const;
 
     DelimitedReaderOptions options_;
 };
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
-// without one, valid UTF-8 is read as such, anything else as Windows-1252
-// (the "€" and curly quotes of a Windows export come through). A DOS
-// end-of-file mark at the end is left out.
+// without one, each line that is valid UTF-8 is read as such, any other line
+// as Windows-1252 (the "€" and curly quotes of a Windows export come
+// through), so that one line a Windows program added leaves the letters of
+// the others alone. A DOS end-of-file mark at the end is left out.
 QString DecodeImportText(const QByteArray &bytes);
 // The text's lines without their terminators (CR LF, LF or CR), as a list
 // editor reads a file: a final terminator ends the last line, it does not
 // start another.
 QStringList ImportTextLines(const QString &text);
 
-// Whether the lines read as delimited text: no control character that only
-// a binary file (a picture, a program) holds, and some record with more
-// than one field.
+// Whether the lines read as delimited text: not so full of control
+// characters as a binary file (a picture, a program) is, and some record
+// with more than one field. A stray control character (a NUL, a DOS end
+// mark) is no reason to refuse a text file: the reader drops it.
 bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records);

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 QStringList AutoMapFields(const QStringList &titles, const QStringList &targets)
 {
@@ -32,6 +33,34 @@ QStringList SortedImportTargets(const QStringList &columns)
     return targets;
 }
 
+namespace {
+
+// The file's bytes as far as its first maxLines lines reach, so that the
+// preview of a large file reads no more than it shows. A line ends at LF, CR
+// or both: once either has been met maxLines times, the lines are complete.
+QByteArray firstLinesBytes(QFile &file, int maxLines)
+{
+    constexpr qint64 Chunk = 64 * 1024;
+    QByteArray bytes;
+    qsizetype feeds = 0;
+    qsizetype returns = 0;
+    while (!file.atEnd() && std::max(feeds, returns) < maxLines) {
+        const QByteArray chunk = file.read(Chunk);
+        if (chunk.isEmpty())
+            break;
+        feeds += chunk.count('\n');
+        returns += chunk.count('\r');
+        bytes += chunk;
+        // A UTF-16 file's line ends are two bytes, and its other characters
+        // may hold those bytes too: it is read whole.
+        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+            return bytes + file.readAll();
+    }
+    return bytes;
+}
+
+} // namespace
+
 bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines)
 {
     lines.clear();
@@ -40,7 +69,7 @@ bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines)
         return false;
     QString text;
     {
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = maxLines > 0 ? firstLinesBytes(file, maxLines) : file.readAll();
         if (file.error() != QFileDevice::NoError)
             return false;
         text = DecodeImportText(bytes);
@@ -81,21 +110,43 @@ void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int
     records.remove(0, above);
     report.recordLines.remove(0, std::min(above, report.recordLines.size()));
     report.leftOut.removeIf([startLine](const ImportLeftOut &row) { return row.line < startLine; });
+    // A cut title row lost no data.
+    const int firstLine = report.recordLines.isEmpty() ? std::numeric_limits<int>::max() : report.recordLines.constFirst();
+    report.cut.removeIf([firstLine](const ImportCutRecord &row) { return row.line < firstLine; });
 }
 
-QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut)
+namespace {
+
+// A heading and the rows under it: the first hundred, then how many more.
+QString namedLines(const QString &heading, const QList<ImportLeftOut> &rows)
 {
     constexpr int Named = 100;
-    QString message = TranslateText(QStringLiteral("Your information has now been Imported!"));
-    if (leftOut.isEmpty())
-        return message;
-    message += QStringLiteral("\r\n\r\n") + TranslateText(QStringLiteral("These lines of the file were not imported:"));
+    QString out = QStringLiteral("\r\n\r\n") + heading;
     const QString row = TranslateText(QStringLiteral("Line %1: %2"));
-    for (qsizetype i = 0; i < leftOut.size() && i < Named; ++i)
-        message += QStringLiteral("\r\n") + row.arg(QString::number(leftOut.at(i).line), leftOut.at(i).reason);
-    if (leftOut.size() > Named)
-        message += QStringLiteral("\r\n")
-            + TranslateText(QStringLiteral("... and %1 more lines.")).arg(leftOut.size() - Named);
+    for (qsizetype i = 0; i < rows.size() && i < Named; ++i)
+        out += QStringLiteral("\r\n") + row.arg(QString::number(rows.at(i).line), rows.at(i).reason);
+    if (rows.size() > Named)
+        out += QStringLiteral("\r\n") + TranslateText(QStringLiteral("... and %1 more lines.")).arg(rows.size() - Named);
+    return out;
+}
+
+} // namespace
+
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut)
+{
+    QString message = TranslateText(QStringLiteral("Your information has now been Imported!"));
+    if (!leftOut.isEmpty())
+        message += namedLines(TranslateText(QStringLiteral("These lines of the file were not imported:")), leftOut);
+    if (!cut.isEmpty()) {
+        QList<ImportLeftOut> rows;
+        rows.reserve(cut.size());
+        for (const ImportCutRecord &c : cut)
+            rows.append({c.line, TranslateText(QStringLiteral("%1 fields")).arg(c.fields)});
+        message += namedLines(TranslateText(QStringLiteral("These lines of the file held more than %1 fields; only "
+                                                           "their first %1 fields were imported:"))
+                                  .arg(MaxImportFields),
+                              rows);
+    }
     return message;
 }
 

@@ -38,18 +38,20 @@ QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 QStringList SortedImportTargets(const QStringList &columns);
 
 // The lines of an import file (decoded as the reader expects), at most
-// maxLines of them when maxLines > 0. False when the file cannot be read.
+// maxLines of them when maxLines > 0, for which no more of the file is read
+// than they take. False when the file cannot be read.
 bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines = 0);
 
 // The records from the start row on (1 for the first record), without the
 // title row when titles is set; the report's record lines stay in step, and
-// the rows it names above the start row are no longer named.
+// the rows it names above the start row, and the title row as cut, are no
+// longer named.
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles);
 
 // The message of a finished import, naming each row of the file that was
-// not imported, with its line and why (the first hundred, then how many
-// more).
-QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut);
+// not imported, with its line and why, and each row whose fields beyond
+// MaxImportFields were not (the first hundred of each, then how many more).
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut = {});
 
 // The rows the reader and the import left out, in file order.
 QList<ImportLeftOut> MergedLeftOut(const QList<ImportLeftOut> &read, const QList<ImportLeftOut> &written);

@@ -1,8 +1,9 @@
 // The import reader on the lines other programs write: quoted and unquoted
 // fields, delimiters and quotes inside fields, fields over several lines,
 // short and long records, and the encodings of the files; then whole files
-// as a spreadsheet, a distributor's catalogue and a picture are written, and
-// the lines it names for the rows it leaves out.
+// as a spreadsheet, a distributor's catalogue and a picture are written, the
+// lines it names for the rows it leaves out, stray control characters, and
+// records too wide to keep whole.
 
 #include "exchange/delimitedreader.h"
 
@@ -30,6 +31,13 @@ QList<int> linesOf(const QList<ImportLeftOut> &leftOut)
     return out;
 }
 
+// The bytes of the literal, its NULs among them.
+template <qsizetype N>
+QByteArray withNuls(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
 // A picture as a drawing program saves it.
 QByteArray pngFile()
 {
@@ -49,6 +57,8 @@ QByteArray pngFile()
 } // namespace
 
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
+Q_DECLARE_METATYPE(ImportCutRecord)
+Q_DECLARE_METATYPE(ImportWidthRule)
 
 class TstDelimitedReader : public QObject
 {
@@ -60,6 +70,8 @@ private slots:
     void files_data();
     void files();
     void reportAndProgress();
+    void wideRecordsCut_data();
+    void wideRecordsCut();
     void delimitedText_data();
     void delimitedText();
     void decoding_data();
@@ -193,6 +205,19 @@ void TstDelimitedReader::files_data()
                    {"RS-400", "Screws", "box", "1,10"}}
         << QList<int>{1, 2, 4} << QList<int>{3};
 
+    // A stray NUL or DOS end mark (Ctrl-Z) goes; its line and those after it
+    // are read.
+    QTest::addRow("a NUL and a Ctrl-Z in the first lines")
+        << supplierFrom(SupplierImportSource::ExcelOrCustom)
+        << withNuls("Company,Contact\x1A\r\nOak\0 Ltd,Olive Oak\r\n\x1A\r\nElm Ltd,Ed Elm\r\n")
+        << Records{{"Company", "Contact"}, {"Oak Ltd", "Olive Oak"}, {"Elm Ltd", "Ed Elm"}} << QList<int>{1, 2, 4}
+        << QList<int>{};
+    QTest::addRow("a NUL and a Ctrl-Z in the middle")
+        << ProductImportReaderOptions(ProductImportSource::ExcelOrOther)
+        << withNuls("P01,Bolt,1.00\r\nP02,\"Nut\x1A, hex\",2.00\r\n\"P03\0\",Washer,3.00\r\nP04,Pin,4.00\r\n")
+        << Records{{"P01", "Bolt", "1.00"}, {"P02", "Nut, hex", "2.00"}, {"P03", "Washer", "3.00"}, {"P04", "Pin", "4.00"}}
+        << QList<int>{1, 2, 3, 4} << QList<int>{};
+
     // Suppliers from a spreadsheet: commas and a line break inside quotes.
     QTest::addRow("a spreadsheet's suppliers")
         << supplierFrom(SupplierImportSource::ExcelOrCustom)
@@ -237,6 +262,64 @@ void TstDelimitedReader::reportAndProgress()
     QCOMPARE(told, (QStringList{"Line 1 of 6", "Line 2 of 6", "Line 3 of 6", "Line 4 of 6", "Line 6 of 6"}));
 }
 
+void TstDelimitedReader::wideRecordsCut_data()
+{
+    QTest::addColumn<ImportWidthRule>("rule");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QStringList>("lastFields");
+    QTest::addColumn<QList<ImportCutRecord>>("cut");
+    QTest::addColumn<QList<int>>("leftOutLines");
+
+    // One line of a million delimiters among ordinary rows: cut, or left out
+    // where records of another width are.
+    const QByteArray delimiters = "Company,Contact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
+        + "\r\nAsh Ltd,Al\r\n";
+    QTest::addRow("a line of a million delimiters, padded")
+        << ImportWidthRule::Pad << delimiters << QList<int>{2, 2, MaxImportFields, 2}
+        << QStringList{"Contact", "Olive Oak", "", "Al"} << QList<ImportCutRecord>{{3, 1000002}} << QList<int>{};
+    QTest::addRow("a line of a million delimiters, dropped")
+        << ImportWidthRule::Drop << delimiters << QList<int>{2, 2, 2} << QStringList{"Contact", "Olive Oak", "Al"}
+        << QList<ImportCutRecord>{} << QList<int>{3};
+    // The widest sheet a spreadsheet writes: every row keeps its first
+    // columns, and is as wide as the others.
+    QByteArray sheet;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 16384; ++column)
+            cells << (row == 0 ? QStringLiteral("Title %1").arg(column) : QStringLiteral("R%1C%2").arg(row).arg(column));
+        sheet += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    QTest::addRow("16,384 columns")
+        << ImportWidthRule::Drop << sheet << QList<int>{MaxImportFields, MaxImportFields, MaxImportFields}
+        << QStringList{"Title 255", "R1C255", "R2C255"}
+        << QList<ImportCutRecord>{{1, 16384}, {2, 16384}, {3, 16384}} << QList<int>{};
+}
+
+void TstDelimitedReader::wideRecordsCut()
+{
+    QFETCH(ImportWidthRule, rule);
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, widths);
+    QFETCH(QStringList, lastFields);
+    QFETCH(QList<ImportCutRecord>, cut);
+    QFETCH(QList<int>, leftOutLines);
+    DelimitedReaderOptions options = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    options.widthRule = rule;
+    ImportParseReport report;
+    const Records records = TDelimitedReader(options).ParseImportFile(ImportTextLines(DecodeImportText(file)), &report);
+    QList<int> found;
+    QStringList last;
+    for (const ImportRecord &r : records) {
+        found << int(r.size());
+        last << r.constLast();
+    }
+    QCOMPARE(found, widths);
+    QCOMPARE(last, lastFields);
+    QCOMPARE(report.cut, cut);
+    QCOMPARE(linesOf(report.leftOut), leftOutLines);
+}
+
 void TstDelimitedReader::delimitedText_data()
 {
     QTest::addColumn<DelimitedReaderOptions>("options");
@@ -252,6 +335,10 @@ void TstDelimitedReader::delimitedText_data()
     QTest::addRow("one column") << excel << QByteArray("Oak Ltd\r\nElm Ltd\r\n") << false;
     QTest::addRow("empty") << excel << QByteArray() << false;
     QTest::addRow("a DOS file's end mark") << excel << QByteArray("Company,Contact\r\n\x1A") << true;
+    QTest::addRow("a NUL in the first line") << excel << withNuls("Company,Contact\0\r\nOak Ltd,Olive Oak\r\n")
+                                             << true;
+    QTest::addRow("a Ctrl-Z in the first lines")
+        << excel << QByteArray("Company,Contact\r\nOak Ltd\x1A,Olive Oak\r\nElm Ltd,Ed Elm\r\n") << true;
 }
 
 void TstDelimitedReader::delimitedText()
@@ -282,6 +369,13 @@ void TstDelimitedReader::decoding_data()
     QTest::addRow("UTF-16 big-endian") << be << sample;
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
     QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
+    // A UTF-8 file with one row a Windows program added: each line is read
+    // in its own encoding.
+    QTest::addRow("UTF-8 rows and one Windows-1252 row")
+        << QByteArray("\"Caf\xC3\xA9 M\xC3\xBCller\",\"\xE2\x82\xAC" "5\"\r\n"
+                      "\"Fa\xE7" "ade Sch\xF6n\",\"\x80" "7\"\r\n"
+                      "\"Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9\",\"\xC2\xA3" "9\"\n")
+        << QStringLiteral("\"Café Müller\",\"€5\"\r\n\"Façade Schön\",\"€7\"\r\n\"Crème Brûlé\",\"£9\"\n");
 }
 
 void TstDelimitedReader::decoding()

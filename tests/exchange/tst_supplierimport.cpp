@@ -570,11 +570,13 @@ void TstSupplierImport::startRowCountsRecords()
 void TstSupplierImport::finishedMessageNamesWhatWasLeftOut_data()
 {
     QTest::addColumn<QList<ImportLeftOut>>("leftOut");
+    QTest::addColumn<QList<ImportCutRecord>>("cut");
     QTest::addColumn<QString>("message");
     const QString done = QStringLiteral("Your information has now been Imported!");
-    QTest::addRow("nothing left out") << QList<ImportLeftOut>{} << done;
+    QTest::addRow("nothing left out") << QList<ImportLeftOut>{} << QList<ImportCutRecord>{} << done;
     QTest::addRow("two rows")
         << QList<ImportLeftOut>{{3, "no field in double quotes"}, {12, "every field is empty"}}
+        << QList<ImportCutRecord>{}
         << done + "\r\n\r\nThese lines of the file were not imported:\r\nLine 3: no field in double quotes\r\n"
                   "Line 12: every field is empty";
     QList<ImportLeftOut> many;
@@ -584,14 +586,21 @@ void TstSupplierImport::finishedMessageNamesWhatWasLeftOut_data()
         if (line <= 101)
             named += QStringLiteral("\r\nLine %1: every field is empty").arg(line);
     }
-    QTest::addRow("the first hundred, then how many more") << many << named + "\r\n... and 5 more lines.";
+    QTest::addRow("the first hundred, then how many more")
+        << many << QList<ImportCutRecord>{} << named + "\r\n... and 5 more lines.";
+    QTest::addRow("a row left out and two cut")
+        << QList<ImportLeftOut>{{3, "every field is empty"}} << QList<ImportCutRecord>{{1, 16384}, {7, 1000002}}
+        << done + "\r\n\r\nThese lines of the file were not imported:\r\nLine 3: every field is empty"
+                  "\r\n\r\nThese lines of the file held more than 256 fields; only their first 256 fields were "
+                  "imported:\r\nLine 1: 16384 fields\r\nLine 7: 1000002 fields";
 }
 
 void TstSupplierImport::finishedMessageNamesWhatWasLeftOut()
 {
     QFETCH(QList<ImportLeftOut>, leftOut);
+    QFETCH(QList<ImportCutRecord>, cut);
     QFETCH(QString, message);
-    QCOMPARE(ImportFinishedMessage(leftOut), message);
+    QCOMPARE(ImportFinishedMessage(leftOut, cut), message);
 }
 
 QTEST_GUILESS_MAIN(TstSupplierImport)

@@ -8342,6 +8342,14 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>... und %1 weitere Zeilen.</translation>
     </message>
     <message>
+        <source>These lines of the file held more than %1 fields; only their first %1 fields were imported:</source>
+        <translation>Diese Zeilen der Datei hatten mehr als %1 Felder; nur ihre ersten %1 Felder wurden importiert:</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 Felder</translation>
+    </message>
+    <message>
         <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the program that created the file, or a text file whose fields are parted by &quot;%2&quot;.</source>
         <translation>In den ersten %1 Zeilen dieser Datei wurde mit dem Trennzeichen „%2“ kein Feld gefunden. Bitte wählen Sie das Programm, das die Datei erstellt hat, oder eine Textdatei, deren Felder durch „%2“ getrennt sind.</translation>
     </message>

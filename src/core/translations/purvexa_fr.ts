@@ -8338,6 +8338,14 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>... et %1 lignes de plus.</translation>
     </message>
     <message>
+        <source>These lines of the file held more than %1 fields; only their first %1 fields were imported:</source>
+        <translation>Ces lignes du fichier comptaient plus de %1 champs ; seuls leurs %1 premiers champs ont été importés :</translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation>%1 champs</translation>
+    </message>
+    <message>
         <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the program that created the file, or a text file whose fields are parted by &quot;%2&quot;.</source>
         <translation>Aucun champ n'a été trouvé dans les %1 premières lignes de ce fichier, lu avec le séparateur « %2 ». Veuillez choisir le programme qui a créé le fichier, ou un fichier texte dont les champs sont séparés par « %2 ».</translation>
     </message>

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -551,6 +552,9 @@ void TImportWizard::reject()
 
 void TImportWizard::importClick()
 {
+    // From the press on the wizard stays open: an Esc or a click on the close
+    // box while the file is read would leave the run going on unseen.
+    QScopedValueRollback<bool> running(importing_, true);
     btnImport->setEnabled(false);
     btnBack->setEnabled(false);
     btnCancel->setEnabled(false);
@@ -561,6 +565,7 @@ void TImportWizard::importClick()
     QStringList lines;
     if (!ReadImportFileLines(fileName_, lines)) {
         ShowInfoMessage(texts_.fileUnreadable);
+        importing_ = false;
         reject();
         return;
     }
@@ -571,9 +576,7 @@ void TImportWizard::importClick()
     QList<ImportRecord> records = splitLines(std::move(lines), &report);
     TakeImportRows(records, report, startRow_, titles_);
     TDelimitedReader(readerOptions(std::max(source(), 0))).ApplyWidthRule(records, &report);
-    importing_ = true;
     importRecords(std::move(records), report);
-    importing_ = false;
     btnCancel->setEnabled(true);
 }
 

@@ -191,7 +191,7 @@ void TfrmProductsImport::importRecords(QList<ImportRecord> records, const Import
     wroteAny_ = wroteAny_ || result.written > 0;
     importEnded(result.completed);
     if (result.completed)
-        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut)));
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut), report.cut));
 }
 
 bool RunProductImport(QWidget *owner)

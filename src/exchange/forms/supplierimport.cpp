@@ -83,7 +83,7 @@ void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const Import
     const bool done = result.outcome == SupplierImportOutcome::Imported;
     importEnded(done);
     if (done)
-        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut)));
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut), report.cut));
 }
 
 bool RunSupplierImport(QWidget *owner)

@@ -3,8 +3,9 @@
 // export with semicolons and no titles, a spreadsheet whose suppliers and
 // order units are new, files as a spreadsheet and a distributor write them
 // (doubled and stray quotes, comma decimals) with every row accounted for,
-// the explanations of the two exports, a large file refused, and Products >
-// "Import Products..." under the administrator's lock.
+// the explanations of the two exports, a large file refused, an Esc or the
+// close box while the file is read, and Products > "Import Products..." under
+// the administrator's lock.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -15,6 +16,7 @@
 #include "exchange/forms/productimport.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
+#include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -101,6 +103,8 @@ private slots:
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
+    void closingRefusedWhileTheFileIsRead_data();
+    void closingRefusedWhileTheFileIsRead();
     void menuCommandImportsUnderTheLock();
 
 private:
@@ -364,6 +368,33 @@ void TstProductImportForm::largeImportRefused()
     QVERIFY(!w.wroteAny());
     QVERIFY(w.btnFinish->isEnabled());
     QVERIFY(w.lblImportComplete->isHidden());
+}
+
+void TstProductImportForm::closingRefusedWhileTheFileIsRead_data()
+{
+    TestSupport::addCloseRequestRows();
+}
+
+void TstProductImportForm::closingRefusedWhileTheFileIsRead()
+{
+    QFETCH(TestSupport::CloseRequest, request);
+    TfrmProductsImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    start(w, Farnell, FarnellExport);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    // Queued now, it arrives while the file is read under "Please wait".
+    TestSupport::queueCloseRequest(&w, request);
+    w.btnImport->click();
+    QVERIFY(w.isVisible());
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description")),
+             (QStringList{"1234567|Resistor 1k 0.25W", "7654321|Capacitor 10uF, low ESR"}));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    // Once the import has ended the wizard closes as ever.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
 }
 
 void TstProductImportForm::menuCommandImportsUnderTheLock()

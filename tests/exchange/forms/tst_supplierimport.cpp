@@ -3,9 +3,11 @@
 // its start row and titles, the mapping tree and its drop-down, the samples,
 // the import with a duplicate; a spreadsheet's file stored as it was written,
 // and files that hold no field told on the file page; the preview and the
-// mapping worked by keys; the "Duplicate Supplier Found" dialog and its
-// four answers; and File > "Import Suppliers from .CSV..." with its
-// administrator's log-in and lock.
+// mapping worked by keys; an Esc or the close box while the file is read;
+// records too wide to keep whole, stray control characters and a file of two
+// encodings; the "Duplicate Supplier Found" dialog and its four answers; and
+// File > "Import Suppliers from .CSV..." with its administrator's log-in and
+// lock.
 
 #include "core/appglobals.h"
 #include "core/helpbook.h"
@@ -17,6 +19,7 @@
 #include "exchange/delimitedreader.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
+#include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -106,6 +109,12 @@ private slots:
     void previewStartRowByArrowsTabLeaves();
     void mappingFitsAndOpensByKeys_data();
     void mappingFitsAndOpensByKeys();
+    void closingRefusedWhileTheFileIsRead_data();
+    void closingRefusedWhileTheFileIsRead();
+    void wideRecordsBoundedAndNamed_data();
+    void wideRecordsBoundedAndNamed();
+    void strayBytesStoredRight_data();
+    void strayBytesStoredRight();
     void duplicateDialogAnswers_data();
     void duplicateDialogAnswers();
     void duplicateDialogIgnoresEscAndClose();
@@ -473,6 +482,132 @@ void TstSupplierImportForm::mappingFitsAndOpensByKeys()
     QCOMPARE(targetOf(w, 1), QStringLiteral("EmailAddress"));
     QVERIFY(w.isVisible());
     QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImportForm::closingRefusedWhileTheFileIsRead_data()
+{
+    TestSupport::addCloseRequestRows();
+}
+
+void TstSupplierImportForm::closingRefusedWhileTheFileIsRead()
+{
+    QFETCH(TestSupport::CloseRequest, request);
+    TfrmCustomerImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile("CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm\r\n"));
+    w.btnNext->click();
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    // Queued now, it arrives while the file is read under "Please wait".
+    TestSupport::queueCloseRequest(&w, request);
+    w.btnImport->click();
+    QVERIFY(w.isVisible());
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Oak Ltd", "Elm Ltd"}));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QVERIFY(w.btnFinish->isEnabled());
+    // Once the import has ended the wizard closes as ever.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+}
+
+void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("contactColumn");
+    QTest::addColumn<QString>("told");
+    const QString cut = QStringLiteral("Your information has now been Imported!\r\n\r\nThese lines of the file held "
+                                       "more than 256 fields; only their first 256 fields were imported:");
+    QTest::addRow("a line of a million delimiters")
+        << "CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
+               + "\r\nAsh Ltd,Al\r\n"
+        << 1 << cut + "\r\nLine 3: 1000002 fields";
+    // The widest sheet a spreadsheet saves: its first columns are imported.
+    QByteArray sheet;
+    const QStringList rows[] = {{"CompanyName", "SalesContact"}, {"Oak Ltd", "Olive Oak"}, {"Elm Ltd", "Ed Elm"},
+                                {"Ash Ltd", "Al"}};
+    for (int row = 0; row < 4; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 16384; ++column)
+            cells << (column == 0 ? rows[row].at(0)
+                      : column == 200 ? rows[row].at(1)
+                                      : QStringLiteral("R%1C%2").arg(row).arg(column));
+        sheet += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    QTest::addRow("16,384 columns")
+        << sheet << 200 << cut + "\r\nLine 2: 16384 fields\r\nLine 3: 16384 fields\r\nLine 4: 16384 fields";
+}
+
+void TstSupplierImportForm::wideRecordsBoundedAndNamed()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, contactColumn);
+    QFETCH(QString, told);
+    TfrmCustomerImport w;
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("wide.csv")));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    QCOMPARE(w.grdPreview->columnCount(), MaxImportFields);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.tvFieldMappings->topLevelItem(0)->childCount(), MaxImportFields);
+    QCOMPARE(targetOf(w, 0), QStringLiteral("CompanyName"));
+    QCOMPARE(targetOf(w, contactColumn), QStringLiteral("SalesContact"));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
+             (QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"}));
+    QCOMPARE(contactOf("Elm Ltd"), QStringLiteral("Ed Elm"));
+    QCOMPARE(messages_->texts(), QStringList{told});
+}
+
+void TstSupplierImportForm::strayBytesStoredRight_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("companies");
+    const QByteArray nul(1, '\0');
+    const QByteArray titles = "CompanyName,SalesContact\r\n";
+    QTest::addRow("a NUL and a Ctrl-Z in the first lines")
+        << titles.chopped(2) + "\x1A\r\nOak" + nul + " Ltd,Olive Oak\r\nElm Ltd\x1A,Ed Elm\r\n"
+        << QStringList{"Oak Ltd", "Elm Ltd"};
+    // Beyond the lines the preview reads.
+    QByteArray many = titles;
+    QStringList firms;
+    for (int i = 1; i <= 80; ++i) {
+        const QByteArray firm = "Firm " + QByteArray::number(i);
+        many += (i == 70 ? firm + nul : i == 71 ? firm + "\x1A" : firm) + ",Contact\r\n";
+        firms << QString::fromLatin1(firm);
+    }
+    QTest::addRow("a NUL and a Ctrl-Z in the middle") << many << firms;
+    // A UTF-8 file with one row a Windows program added.
+    QTest::addRow("UTF-8 rows and one Windows-1252 row")
+        << titles + "Caf\xC3\xA9 M\xC3\xBCller,Zo\xC3\xAB\r\nFa\xE7" "ade Sch\xF6n,J\xFCrgen\r\n"
+                    "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9" "e,Ana\xC3\xAFs\r\n"
+        << QStringList{QStringLiteral("Café Müller"), QStringLiteral("Façade Schön"), QStringLiteral("Crème Brûlée")};
+}
+
+void TstSupplierImportForm::strayBytesStoredRight()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, companies);
+    TfrmCustomerImport w;
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount), companies);
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
 }
 
 void TstSupplierImportForm::duplicateDialogAnswers_data()
