@@ -8350,6 +8350,10 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>der Preis „%1“ ist nicht lesbar</translation>
     </message>
     <message>
+        <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
+        <translation>der Preis „%1“ ist negativ; ein Produktpreis kann nicht unter 0 liegen</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>

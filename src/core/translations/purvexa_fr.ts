@@ -8346,6 +8346,10 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>le prix « %1 » est illisible</translation>
     </message>
     <message>
+        <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
+        <translation>le prix « %1 » est négatif ; le prix d’un produit ne peut pas être inférieur à 0</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 n'est pas un fichier ordinaire, mais un dossier, un tube ou un périphérique.</translation>
     </message>
