@@ -7270,6 +7270,34 @@ Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
         <translation>Ihre Bestellung wurde im QuickBooks-IIF-Format exportiert.</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot; is written as &quot;%3&quot;</source>
+        <translation>%1 „%2“ wird als „%3“ geschrieben</translation>
+    </message>
+    <message>
+        <source>and %1 more values</source>
+        <translation>und %1 weitere Werte</translation>
+    </message>
+    <message>
+        <source>A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks will read them as shown:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Values that differ only in these letters reach QuickBooks as the same name.  Do you wish to export the Order all the same?</source>
+        <translation>Eine QuickBooks-IIF-Datei kann nicht jeden Buchstaben dieser Werte aufnehmen, und QuickBooks liest sie wie folgt:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Werte, die sich nur in diesen Buchstaben unterscheiden, erreichen QuickBooks als derselbe Name.  Möchten Sie die Bestellung trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format, with these values changed:&#xd;
+&#xd;
+%1</source>
+        <translation>Ihre Bestellung wurde im QuickBooks-IIF-Format exportiert, mit diesen geänderten Werten:&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
         <source>Welcome to PROGRAM_NAME!</source>
         <translation>Willkommen bei PROGRAM_NAME!</translation>
     </message>

@@ -7266,6 +7266,34 @@ Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translatio
         <translation>Votre commande a été exportée au format IIF de QuickBooks.</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot; is written as &quot;%3&quot;</source>
+        <translation>%1 « %2 » est écrit « %3 »</translation>
+    </message>
+    <message>
+        <source>and %1 more values</source>
+        <translation>et %1 autres valeurs</translation>
+    </message>
+    <message>
+        <source>A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks will read them as shown:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Values that differ only in these letters reach QuickBooks as the same name.  Do you wish to export the Order all the same?</source>
+        <translation>Un fichier IIF de QuickBooks ne peut pas contenir toutes les lettres de ces valeurs, et QuickBooks les lira ainsi :&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Des valeurs qui ne diffèrent que par ces lettres arrivent dans QuickBooks sous le même nom.  Voulez-vous tout de même exporter la commande ?</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format, with these values changed:&#xd;
+&#xd;
+%1</source>
+        <translation>Votre commande a été exportée au format IIF de QuickBooks, avec ces valeurs modifiées :&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
         <source>Welcome to PROGRAM_NAME!</source>
         <translation>Bienvenue dans PROGRAM_NAME !</translation>
     </message>
