@@ -129,8 +129,15 @@ public:
         for (const RunColumns::Column &c : mapping_.columns) {
             double price = 0;
             const QString field = fieldOf(record, c.fieldNumber);
-            if (c.kind == RunColumns::Column::Price && !ImportedPrice(field, price, separator_))
+            if (c.kind != RunColumns::Column::Price)
+                continue;
+            if (!ImportedPrice(field, price, separator_))
                 return TranslateText("the price \"%1\" cannot be read").arg(field);
+            // A credit line of a catalogue ("-5.00", "(12.50)"): the program
+            // keeps no negative price, and dropping the sign would make it a
+            // charge.
+            if (price < 0)
+                return TranslateText("the price \"%1\" is negative; a product's price cannot be below 0").arg(field);
         }
         return {};
     }
@@ -352,6 +359,11 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
 {
     price = 0;
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
+    // letters, leaving a price of 0.
+    for (const char32_t c : text.toUcs4())
+        if (QChar::isDigit(c) && (c < U'0' || c > U'9'))
+            return false;
     qsizetype first = -1;
     qsizetype last = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -363,6 +375,21 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
     }
     if (first < 0)
         return true;
+    // The sign stands among the currency names and blanks around the digits:
+    // "-5.00", "EUR -5.00", "7.25-" or accounting brackets "(12.50)". Brackets
+    // that open before the number and do not close after it, or two signs,
+    // make no price.
+    const QStringView before = QStringView(text).left(first);
+    const QStringView after = QStringView(text).mid(last + 1);
+    auto minuses = [](QStringView part) { return part.count(QLatin1Char('-')) + part.count(QChar(0x2212)); };
+    const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
+    const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
+    const bool bracketed = opened == 1 && closed == 1;
+    if ((opened > 0 || closed > 0) && !bracketed)
+        return false;
+    const qsizetype signs = minuses(before) + minuses(after) + (bracketed ? 1 : 0);
+    if (signs > 1)
+        return false;
     // A decimal mark may stand before the first digit (".5"); currency
     // names and signs around the number go.
     if (first > 0 && (text.at(first - 1) == QLatin1Char('.') || text.at(first - 1) == QLatin1Char(',')))
@@ -373,7 +400,11 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
         if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
             && c != QChar(0x2019))
             return false;
-    return ParsePrice(number, price, decimalMark.isNull() ? App().DecimalSeparator : decimalMark);
+    if (!ParsePrice(number, price, decimalMark.isNull() ? App().DecimalSeparator : decimalMark))
+        return false;
+    if (signs == 1 && price != 0)
+        price = -price;
+    return true;
 }
 
 bool ConfirmProductImportSize(int recordCount)

@@ -56,7 +56,10 @@ QChar ProductImportDecimalMark(ProductImportSource source);
 // ("EUR 1.234" is 1.234 with "."; "0,05" is 0.05 with ","; "12,50" and
 // "12.50", "1,234.50" and "1.234,50" read alike with either); 0 for a field
 // without digits ("POA"). False when the digits make no price ("1.2.3",
-// "5-10"). No mark given means the program's decimal separator.
+// "5-10"), or when they are not the digits 0 to 9 ("١٢٫٥٠"). A minus before
+// or after the number, or accounting brackets around it, make it negative
+// ("-5.00", "7.25-" and "(12.50)"); two signs, or a bracket left open, make
+// no price. No mark given means the program's decimal separator.
 bool ImportedPrice(const QString &text, double &price, QChar decimalMark = QChar());
 
 // Asks whether so many products should really be imported (more than 1000);
@@ -96,8 +99,8 @@ struct TProductImportResult {
 // prices (asked once for the run) and the order unit its column names (added
 // when new) or the default one. The supplier the "Supplier" column names is
 // found by company name or added once. A record whose fields are all empty,
-// or whose price cannot be read, is left out and named in the result; the
-// run goes on. A record whose write fails ends the run: the
+// or whose price cannot be read or is negative, is left out and named in the
+// result; the run goes on. A record whose write fails ends the run: the
 // records before it stay stored, and the user is told once which record it
 // was. Telling the user that the import is done is left to the wizard.
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,

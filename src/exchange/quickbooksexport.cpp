@@ -1,6 +1,7 @@
 #include "exchange/quickbooksexport.h"
 
 #include "core/displayformat.h"
+#include "core/messages.h"
 #include "core/numbertext.h"
 #include "exchange/codepage.h"
 #include "orders/orderrecords.h"
@@ -31,14 +32,23 @@ QString moneyText(qint64 value)
         .arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
-// A unit price keeps the decimals it has beyond the cents (0.125 stays 0.125).
-QString priceText(double price)
+// The price QuickBooks multiplies by the quantity: the split's amount over
+// its quantity, with as many decimals as it takes for quantity times price to
+// come to the amount (3 at 04.553 is 13.659, which is 13.66), so that
+// QuickBooks neither works the line out again nor refuses it. Two decimals
+// where they are enough; at least two integer digits, as for money.
+QString splitPriceText(qint64 amount, double quantity)
 {
-    if (std::fabs(price * 100.0 - double(cents(price))) < 1e-6)
-        return moneyText(cents(price));
-    QString text = QString::number(price, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
+    if (quantity == 0)
+        return moneyText(0);
+    const double wanted = double(amount) / 100.0;
+    QString text;
+    for (int decimals = 2; decimals <= 10; ++decimals) {
+        text = QString::number(wanted / quantity, 'f', decimals);
+        // Well inside the cent, so that a reader rounding either way meets it.
+        if (std::fabs(quantity * text.toDouble() - wanted) < 0.0025)
+            break;
+    }
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     const qsizetype integerDigits = point - (text.startsWith(QLatin1Char('-')) ? 1 : 0);
     if (integerDigits < 2)
@@ -78,11 +88,19 @@ void addLine(QString &out, const QStringList &fields)
     out += QStringLiteral("\t\r\n");
 }
 
+// The delivery charge with its taxes has a split of its own when there is one.
+bool hasDeliverySplit(const TOrder &order)
+{
+    return cents(order.DeliveryTotal) != 0;
+}
+
+// The file's character set, as QuickBooks' Western European and US versions read it.
+constexpr CodePage IifCodePage = CodePage::Windows1252;
+
 struct Split {
     qint64 amount;
     QString memo;
-    QString quantity;
-    QString price;
+    double quantity;
     QString item;
 };
 
@@ -94,28 +112,32 @@ QByteArray IifOrderFile(const TOrder &order)
     std::vector<Split> splits;
     for (const auto &line : order.Items) {
         splits.push_back({cents(line->LineTotal), field(line->Description + QLatin1Char(',') + line->OrderCode),
-                          quantityText(line->Quantity), priceText(line->Price), field(line->OrderCode)});
+                          line->Quantity, field(line->OrderCode)});
     }
     // The delivery charge with its taxes: the order total holds it, so its
     // split does too.
-    if (cents(order.DeliveryTotal) != 0) {
-        splits.push_back({cents(order.DeliveryTotal), field(order.DeliveryPriceDescription), QStringLiteral("1"),
-                          priceText(order.DeliveryCost), QString()});
+    if (hasDeliverySplit(order)) {
+        splits.push_back({cents(order.DeliveryTotal), field(order.DeliveryPriceDescription), 1.0, QString()});
     }
     // The transaction is the order's gross as shown and printed. Each split
     // is rounded by itself, so their sum may miss it by a cent or so: the
-    // largest split takes the difference and the transaction balances.
+    // largest split takes the difference and the transaction balances. A
+    // split of no quantity has no price to carry an amount, so it never takes
+    // it.
     qint64 total = cents(order.OrderTotal);
     if (splits.empty()) {
         total = 0;
     } else {
         qint64 sum = 0;
-        auto largest = splits.begin();
+        auto largest = splits.end();
         for (auto it = splits.begin(); it != splits.end(); ++it) {
             sum += it->amount;
-            if (std::llabs(it->amount) > std::llabs(largest->amount))
+            if (it->quantity != 0
+                && (largest == splits.end() || std::llabs(it->amount) > std::llabs(largest->amount)))
                 largest = it;
         }
+        if (largest == splits.end())
+            largest = splits.begin();
         largest->amount += total - sum;
     }
 
@@ -135,14 +157,50 @@ QByteArray IifOrderFile(const TOrder &order)
     for (const Split &s : splits) {
         addLine(out, {QStringLiteral("SPL"), QString(), QStringLiteral("PURCHORD"), date,
                       QStringLiteral("Inventory Asset"), QString(), QString(), moneyText(s.amount), QString(), s.memo,
-                      QStringLiteral("N"), s.quantity, s.price, s.item});
+                      QStringLiteral("N"), quantityText(s.quantity), splitPriceText(s.amount, s.quantity), s.item});
     }
     addLine(out, {QStringLiteral("ENDTRNS")});
-    // QuickBooks' Western European and US versions read Windows-1252.
-    return EncodeCodePage(out, CodePage::Windows1252);
+    return EncodeCodePage(out, IifCodePage);
 }
 
 QString IifFileNameFor(const TOrder &order)
 {
     return SanitiseFileName(order.PurchaseOrderNo) + QStringLiteral(".iif");
+}
+
+QList<IifReplacedValue> IifReplacedValues(const TOrder &order)
+{
+    QList<IifReplacedValue> replaced;
+    auto check = [&replaced](const QString &what, const QString &value) {
+        const QString written = DecodeCodePage(EncodeCodePage(value, IifCodePage), IifCodePage);
+        if (written == value)
+            return;
+        const IifReplacedValue entry{what, value, written};
+        if (!replaced.contains(entry))
+            replaced << entry;
+    };
+    check(TranslateText("Supplier"), order.CompanyName);
+    check(TranslateText("Purchase Order No"), order.PurchaseOrderNo);
+    for (const auto &line : order.Items) {
+        check(TranslateText("Description"), line->Description);
+        check(TranslateText("Order Code"), line->OrderCode);
+    }
+    if (hasDeliverySplit(order))
+        check(TranslateText("Delivery"), order.DeliveryPriceDescription);
+    return replaced;
+}
+
+QString IifReplacedValuesText(const QList<IifReplacedValue> &values)
+{
+    // Enough to see what happens; a catalogue in another script would
+    // otherwise fill the screen.
+    constexpr qsizetype Shown = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < values.size() && i < Shown; ++i) {
+        const IifReplacedValue &v = values.at(i);
+        lines << TranslateText("%1 \"%2\" is written as \"%3\"").arg(v.what, v.value, v.written);
+    }
+    if (values.size() > Shown)
+        lines << TranslateText("and %1 more values").arg(values.size() - Shown);
+    return lines.join(QStringLiteral("\r\n"));
 }

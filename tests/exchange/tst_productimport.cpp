@@ -105,6 +105,8 @@ private slots:
     void pricesInTheFilesDecimalMark_data();
     void pricesInTheFilesDecimalMark();
     void unreadablePriceLeavesOutItsRow();
+    void priceAsStored_data();
+    void priceAsStored();
     void newSupplierAddedOnce_data();
     void newSupplierAddedOnce();
     void oneSupplierForAll();
@@ -266,6 +268,18 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("cents with the comma") << "0,05" << comma << true << 0.05;
     QTest::addRow("three decimals with the comma") << "1,250" << comma << true << 1.25;
     QTest::addRow("thousands with the point") << "1,250" << point << true << 1250.0;
+    QTest::addRow("leading minus") << "-5.00" << point << true << -5.0;
+    QTest::addRow("minus after the currency") << "EUR -1,5" << comma << true << -1.5;
+    QTest::addRow("trailing minus") << "7.25-" << point << true << -7.25;
+    QTest::addRow("accounting brackets") << "(12.50)" << point << true << -12.5;
+    QTest::addRow("brackets around the currency") << "($1,234.50)" << point << true << -1234.5;
+    QTest::addRow("minus sign character") << "\u22123.10" << point << true << -3.1;
+    QTest::addRow("a note in brackets") << "12.50 (net)" << point << true << 12.5;
+    QTest::addRow("two signs") << "-(5.00)" << point << false << 0.0;
+    QTest::addRow("bracket left open") << "(12.50" << point << false << 0.0;
+    QTest::addRow("bracket never opened") << "12.50)" << point << false << 0.0;
+    QTest::addRow("Arabic-Indic digits") << "\u0661\u0662\u066B\u0665\u0660" << point << false << 0.0;
+    QTest::addRow("full-width digits") << "\uFF11\uFF12.50" << point << false << 0.0;
 }
 
 void TstProductImport::importedPrice()
@@ -380,6 +394,53 @@ void TstProductImport::unreadablePriceLeavesOutItsRow()
     QCOMPARE(result.leftOut, (QList<ImportLeftOut>{{3, "the price \"1.2.3\" cannot be read"},
                                                    {5, "the price \"5-10\" cannot be read"}}));
     QCOMPARE(importedProducts("OrderCode, Price"), (QStringList{"Q-1|1.5", "Q-4|0"}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::priceAsStored_data()
+{
+    // The price as the Products row holds it; empty when the row is left
+    // out for the reason given.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("reason");
+    const QString unreadable = QStringLiteral("the price \"%1\" cannot be read");
+    const QString negative = QStringLiteral("the price \"%1\" is negative; a product's price cannot be below 0");
+    auto refused = [](const QString &why, const QString &text) { return why.arg(text); };
+    QTest::addRow("plain") << "12.50" << "12.5" << QString();
+    QTest::addRow("currency and note") << "EUR 12.50 (net)" << "12.5" << QString();
+    QTest::addRow("no price") << "POA" << "0" << QString();
+    QTest::addRow("a dash for none") << "-" << "0" << QString();
+    QTest::addRow("minus zero") << "-0.00" << "0" << QString();
+    for (const char *credit : {"-5.00", "(12.50)", "7.25-", "EUR -5.00", "$(1,234.50)"})
+        QTest::addRow("credit %s", credit) << credit << QString() << refused(negative, QLatin1String(credit));
+    const QString arabic = QStringLiteral("\u0661\u0662\u066B\u0665\u0660");
+    QTest::addRow("Arabic-Indic digits") << arabic << QString() << refused(unreadable, arabic);
+    const QString devanagari = QStringLiteral("\u0967\u0968.50");
+    QTest::addRow("Devanagari digits") << devanagari << QString() << refused(unreadable, devanagari);
+    QTest::addRow("two signs") << "-(5.00)" << QString() << refused(unreadable, "-(5.00)");
+    QTest::addRow("bracket left open") << "(12.50" << QString() << refused(unreadable, "(12.50");
+}
+
+void TstProductImport::priceAsStored()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    // The price in the second column, the file's line 7, and a good row after
+    // it: a row left out leaves the run going.
+    TProductImportRun run = runOf({"OrderCode", "Description", "Price"});
+    run.oneSupplierForAll = true;
+    run.recordLines = {7, 8};
+    const TProductImportResult result = ImportProducts({{"P-1", "Part", text}, {"P-2", "Next", "1"}}, run);
+    QVERIFY(result.completed);
+    QStringList expected{"P-2|1"};
+    if (reason.isEmpty())
+        expected.prepend("P-1|" + stored);
+    QCOMPARE(importedProducts("OrderCode, Price"), expected);
+    const QList<ImportLeftOut> leftOut =
+        reason.isEmpty() ? QList<ImportLeftOut>() : QList<ImportLeftOut>({ImportLeftOut{7, reason}});
+    QCOMPARE(result.leftOut, leftOut);
     QVERIFY(messages_->messages.isEmpty());
 }
 

@@ -1,9 +1,10 @@
 // An order as a QuickBooks IIF file: the exact bytes for an order with two
 // lines and a delivery charge, the same in an English and a comma-decimal
 // locale; the transaction is the order's gross as printed (P-Sample01's
-// 45.06) and balances its splits; the text in Windows-1252; values holding
-// tabs, line breaks or double quotes keep the columns; the proposed file
-// name.
+// 45.06) and balances its splits; each split's quantity times its price is
+// its amount, whatever the quantities; the text in Windows-1252, and the
+// values it cannot hold named; values holding tabs, line breaks or double
+// quotes keep the columns; the proposed file name.
 
 #include "core/appglobals.h"
 #include "core/displayformat.h"
@@ -83,6 +84,9 @@ std::unique_ptr<TOrder> samplePurchaseOrder(double discount)
     return order;
 }
 
+// Order lines as quantity and unit price.
+using Lines = QList<QPair<double, double>>;
+
 const QByteArray Header = "!TRNS\tTRNSID\tTRNSTYPE\tDATE\tACCNT\tNAME\tCLASS\tAMOUNT\tDOCNUM\tMEMO\tCLEAR\tTOPRINT\t"
                           "NAMEISTAXABLE\tADDR1\t\r\n"
                           "!SPL\tSPLID\tTRNSTYPE\tDATE\tACCNT\tNAME\tCLASS\tAMOUNT\tDOCNUM\tMEMO\tCLEAR\tQNTY\tPRICE\t"
@@ -116,6 +120,13 @@ QList<QByteArray> splitAmounts(const QByteArray &file)
 
 } // namespace
 
+Q_DECLARE_METATYPE(IifReplacedValue)
+
+char *toString(const IifReplacedValue &v)
+{
+    return QTest::toString(QStringLiteral("%1 \"%2\" as \"%3\"").arg(v.what, v.value, v.written));
+}
+
 class TstQuickBooksExport : public QObject
 {
     Q_OBJECT
@@ -127,6 +138,11 @@ private slots:
     void transactionIsThePrintedGross_data();
     void transactionIsThePrintedGross();
     void transactionBalancesItsSplits();
+    void quantityTimesPriceIsTheAmount_data();
+    void quantityTimesPriceIsTheAmount();
+    void replacedValues_data();
+    void replacedValues();
+    void replacedValuesText();
     void textInWindows1252_data();
     void textInWindows1252();
     void doubleQuotesKeepTheFieldWhole();
@@ -159,9 +175,9 @@ void TstQuickBooksExport::orderFile()
     const std::unique_ptr<TOrder> order = twoLinesAndDelivery();
     const QByteArray expected = Header
         + "TRNS\t\tPURCHORD\t04/08/08\tPurchase Orders\tAlder Components\t\t-2854.95\tPO-00007\t\tN\tY\tN\t\t\r\n"
-          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t63.45\t\tHex bolts M6,A-100\tN\t3\t20.00\tA-100\t\r\n"
-          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t2776.50\t\tWashers M6,A-200\tN\t2.5\t1234.00\tA-200\t\r\n"
-          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t15.00\t\tCourier\tN\t1\t12.50\t\t\r\n"
+          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t63.45\t\tHex bolts M6,A-100\tN\t3\t21.15\tA-100\t\r\n"
+          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t2776.50\t\tWashers M6,A-200\tN\t2.5\t1110.60\tA-200\t\r\n"
+          "SPL\t\tPURCHORD\t04/08/08\tInventory Asset\t\t\t15.00\t\tCourier\tN\t1\t15.00\t\t\r\n"
           "ENDTRNS\t\r\n";
     QCOMPARE(IifOrderFile(*order), expected);
 }
@@ -217,6 +233,112 @@ void TstQuickBooksExport::transactionBalancesItsSplits()
     QCOMPARE(transaction, -splits);
     // And it is the order's total to the cent, as shown.
     QCOMPARE(transaction, -qint64(qRound64(FormatFloat(QStringLiteral("0.00"), order->OrderTotal).toDouble() * 100)));
+}
+
+void TstQuickBooksExport::quantityTimesPriceIsTheAmount_data()
+{
+    // Lines as quantity and unit price, with 5% order discount and 17.5% tax
+    // on each, and the sample's carriage.
+    QTest::addColumn<Lines>("lines");
+    QTest::addRow("fractional quantities")
+        << Lines{{2.5, 1234}, {0.333, 19.99}, {1.75, 3.10}};
+    QTest::addRow("large quantities") << Lines{{10000, 0.0123}, {250000, 0.004}, {999, 1.01}};
+    QTest::addRow("a line of no quantity") << Lines{{0, 5}, {3, 4.08}};
+    QTest::addRow("prices below the cent") << Lines{{7, 0.001}, {3, 0.125}, {11, 0.3333}};
+}
+
+void TstQuickBooksExport::quantityTimesPriceIsTheAmount()
+{
+    QFETCH(Lines, lines);
+    const std::unique_ptr<TOrder> order = samplePurchaseOrder(5);
+    order->Items.clear();
+    for (const auto &[quantity, price] : lines) {
+        TOrderItem &item = order->addItem();
+        item.OrderCode = QStringLiteral("X-%1").arg(order->Items.size());
+        item.Quantity = quantity;
+        item.Price = price;
+        item.Tax1Rate = 17.5;
+        item.Tax1Used = true;
+    }
+    CalcOrderTotals(*order);
+    qint64 balance = 0;
+    int splits = 0;
+    for (const QByteArray &line : IifOrderFile(*order).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (line.startsWith("TRNS\t"))
+            balance += amountIn(line);
+        if (!line.startsWith("SPL\t"))
+            continue;
+        ++splits;
+        balance += amountIn(line);
+        bool quantityRead = false;
+        bool priceRead = false;
+        const double quantity = fields.value(11).toDouble(&quantityRead);
+        const double price = fields.value(12).toDouble(&priceRead);
+        QVERIFY2(quantityRead && priceRead, line.constData());
+        QVERIFY2(qRound64(quantity * price * 100) == amountIn(line), line.constData());
+    }
+    QCOMPARE(splits, lines.size() + 1);
+    QCOMPARE(balance, qint64(0));
+}
+
+void TstQuickBooksExport::replacedValues_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<IifReplacedValue>>("replaced");
+    QTest::addRow("Western European letters") << QStringLiteral("Zoë & Søn Café") << QStringLiteral("A-100")
+                                              << QList<IifReplacedValue>{};
+    QTest::addRow("Cyrillic supplier")
+        << QStringLiteral("ООО «Ромашка»") << QStringLiteral("A-100")
+        << QList<IifReplacedValue>{{"Supplier", QStringLiteral("ООО «Ромашка»"), QStringLiteral("??? «???????»")}};
+    QTest::addRow("accents the page lacks")
+        << QStringLiteral("Dvořák") << QStringLiteral("A-100")
+        << QList<IifReplacedValue>{{"Supplier", QStringLiteral("Dvořák"), QStringLiteral("Dvorák")}};
+    // The code is on both lines, and named once.
+    QTest::addRow("Greek order code")
+        << QStringLiteral("Alder") << QStringLiteral("Α-100")
+        << QList<IifReplacedValue>{{"Order Code", QStringLiteral("Α-100"), QStringLiteral("?-100")}};
+}
+
+void TstQuickBooksExport::replacedValues()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, code);
+    QFETCH(QList<IifReplacedValue>, replaced);
+    const std::unique_ptr<TOrder> order = twoLinesAndDelivery();
+    order->CompanyName = company;
+    for (const auto &line : order->Items)
+        line->OrderCode = code;
+    QCOMPARE(IifReplacedValues(*order), replaced);
+}
+
+void TstQuickBooksExport::replacedValuesText()
+{
+    const std::unique_ptr<TOrder> order = twoLinesAndDelivery();
+    order->CompanyName = QStringLiteral("ООО «Ромашка»");
+    order->DeliveryPriceDescription = QStringLiteral("Доставка");
+    for (int i = 0; i < 6; ++i) {
+        TOrderItem &item = order->addItem();
+        item.Description = QStringLiteral("Болт %1").arg(i);
+        item.OrderCode = QStringLiteral("B-%1").arg(i);
+        item.Quantity = 1;
+    }
+    CalcOrderTotals(*order);
+    const QList<IifReplacedValue> replaced = IifReplacedValues(*order);
+    QCOMPARE(replaced.size(), 8);
+    QCOMPARE(replaced.last(), (IifReplacedValue{"Delivery", QStringLiteral("Доставка"), QStringLiteral("????????")}));
+    QCOMPARE(IifReplacedValuesText(replaced.mid(0, 2)),
+             QStringLiteral("Supplier \"ООО «Ромашка»\" is written as \"??? «???????»\"\r\n"
+                            "Description \"Болт 0\" is written as \"???? 0\""));
+    // A long list ends with how many more there are.
+    QList<IifReplacedValue> many;
+    for (int i = 0; i < 12; ++i)
+        many << IifReplacedValue{"Description", QStringLiteral("Болт %1").arg(i), QStringLiteral("???? %1").arg(i)};
+    const QStringList lines = IifReplacedValuesText(many).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 11);
+    QCOMPARE(lines.at(9), QStringLiteral("Description \"Болт 9\" is written as \"???? 9\""));
+    QCOMPARE(lines.last(), QStringLiteral("and 2 more values"));
 }
 
 void TstQuickBooksExport::textInWindows1252_data()
@@ -302,7 +424,7 @@ void TstQuickBooksExport::tabsAndLineBreaksKeepTheColumns()
                                        ? (line.startsWith("!ENDTRNS") ? 1 : 14)
                                        : 1);
     QVERIFY(lines.at(3).contains("\tAlder Components\t"));
-    QVERIFY(lines.at(4).contains("\tHex bolts  M6, zinc,A 100\tN\t3\t20.00\tA 100\t"));
+    QVERIFY(lines.at(4).contains("\tHex bolts  M6, zinc,A 100\tN\t3\t21.15\tA 100\t"));
 }
 
 void TstQuickBooksExport::proposedFileName()

@@ -9,6 +9,7 @@
 // shared lock is released either way.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/lock/lockfiles.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
@@ -19,6 +20,7 @@
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/forms/shownwindows.h"
+#include "support/dbrows.h"
 #include "support/openedurls.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -78,6 +81,9 @@ private slots:
     void exportWritesTheOrdersFile();
     void exportOfTheSampleOrderIsItsPrintedGross();
     void exportThatCannotWriteSaysSo();
+    void exportNamesWhatQuickBooksCannotHold_data();
+    void exportNamesWhatQuickBooksCannotHold();
+    void exportedSplitsAreQuantityTimesPrice();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -241,14 +247,15 @@ void TstInformationFlow::exportWritesTheOrdersFile()
     // Typed without an extension: ".iif" is added.
     const QByteArray written = TestSupport::readFile(path + QStringLiteral(".iif"));
     // PO-1001: 100 hex bolts at 0.25 and 100 washers at 0.05, each with 20%
-    // tax, and a delivery charge of 5 with 20% tax.
+    // tax, and a delivery charge of 5 with 20% tax: each price is the
+    // line's amount over its quantity.
     const QByteArray transaction = "TRNS\t\tPURCHORD\t03/01/24\tPurchase Orders\tAlder Components Ltd\t\t-42.00\tPO-1001\t\t"
                                    "N\tY\tN\t\t\r\n"
                                    "SPL\t\tPURCHORD\t03/01/24\tInventory Asset\t\t\t30.00\t\tHex bolts M6,A-100\tN\t100\t"
-                                   "00.25\tA-100\t\r\n"
+                                   "00.30\tA-100\t\r\n"
                                    "SPL\t\tPURCHORD\t03/01/24\tInventory Asset\t\t\t06.00\t\tWashers M6,A-200\tN\t100\t"
-                                   "00.05\tA-200\t\r\n"
-                                   "SPL\t\tPURCHORD\t03/01/24\tInventory Asset\t\t\t06.00\t\t\tN\t1\t05.00\t\t\r\n"
+                                   "00.06\tA-200\t\r\n"
+                                   "SPL\t\tPURCHORD\t03/01/24\tInventory Asset\t\t\t06.00\t\t\tN\t1\t06.00\t\t\r\n"
                                    "ENDTRNS\t\r\n";
     QVERIFY2(written.startsWith("!TRNS\t") && written.endsWith(transaction), written.constData());
     QCOMPARE(messages_->texts(), QStringList{"Your Order has been exported to QuickBooks IIF Format."});
@@ -313,6 +320,123 @@ void TstInformationFlow::exportThatCannotWriteSaysSo()
                                                  .arg(QDir::toNativeSeparators(path))});
     QCOMPARE(messages_->messages.value(0).icon, int(IconError));
     QVERIFY(!QFileInfo::exists(GetLockFileName(db_->path())));
+}
+
+void TstInformationFlow::exportNamesWhatQuickBooksCannotHold_data()
+{
+    QTest::addColumn<bool>("goOn");
+    QTest::addRow("cancelled") << false;
+    QTest::addRow("exported all the same") << true;
+}
+
+void TstInformationFlow::exportNamesWhatQuickBooksCannotHold()
+{
+    QFETCH(bool, goOn);
+    // PO-1001's supplier under a Cyrillic name: QuickBooks' character set
+    // has none of its letters.
+    QVERIFY(DbRows::execOk(QStringLiteral("update Customers set CompanyName = 'ООО «Ромашка»' where SupplierID = 1")));
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    const QString path = files_.filePath(goOn ? QStringLiteral("exported.iif") : QStringLiteral("cancelled.iif"));
+    const QString named = QStringLiteral("Supplier \"ООО «Ромашка»\" is written as \"??? «???????»\"");
+    const QString question =
+        QStringLiteral("A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks will read them "
+                       "as shown:\r\n\r\n%1\r\n\r\nValues that differ only in these letters reach QuickBooks as the "
+                       "same name.  Do you wish to export the Order all the same?")
+            .arg(named);
+    messages_->answers = {goOn ? int(mrYes) : int(mrNo)};
+    QStringList dialogs;
+    // Every modal dialog the command opens: the file dialog is answered with
+    // the path, any other one closed.
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        dialogs << dialog->objectName();
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files) {
+            dialog->reject();
+            return;
+        }
+        if (QWidget *focus = files->focusWidget())
+            focus->clearFocus();
+        files->selectFile(path);
+        dialog->accept();
+    });
+    watch.start();
+    w_->command(QStringLiteral("tbiExportOrderQuickbooks"))->trigger();
+    watch.stop();
+    QVERIFY(!QFileInfo::exists(GetLockFileName(db_->path())));
+    QCOMPARE(messages_->texts().value(0), question);
+    QCOMPARE(messages_->messages.value(0).icon, int(IconWarning));
+    QCOMPARE(messages_->messages.value(0).defaultButton, int(ButtonNo));
+    if (!goOn) {
+        // Asked before the file is chosen: no dialog, no file.
+        QCOMPARE(dialogs, QStringList{});
+        QCOMPARE(messages_->texts().size(), 1);
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QCOMPARE(dialogs, QStringList{"sdlgExportQuickBooks"});
+    const QList<QByteArray> lines = TestSupport::readFile(path).split('\n');
+    QCOMPARE(lines.value(3).split('\t').value(5), QByteArray("??? \xAB???????\xBB"));
+    QCOMPARE(messages_->texts().mid(1),
+             QStringList{"Your Order has been exported to QuickBooks IIF Format, with these values changed:\r\n\r\n"
+                         + named});
+    QCOMPARE(messages_->messages.value(1).icon, int(IconWarning));
+}
+
+void TstInformationFlow::exportedSplitsAreQuantityTimesPrice()
+{
+    // PO-1001 with 5% discount and lines of 3, 7 and 1 at 17.5% tax; its
+    // carriage of 5 at 20% stays.
+    for (const char *sql :
+         {"update SupplierOrders set OrderDiscount = 5 where OrderID = 1",
+          "update OrderItems set Quantity = 3, Price = 4.08, Tax1Rate = 17.5 where ProductID = 1 and CustomerOrdersID = 1",
+          "update OrderItems set Quantity = 7, Price = 5.20, Tax1Rate = 17.5 where ProductID = 2 and CustomerOrdersID = 1",
+          "insert into States (State1Text, State1EmailText, State2Text, State2EmailText, State3Text, State3EmailText,"
+          " EntryKey) values ('Ordered', '', 'Delivered', '', 'Paid', '', 'cable')",
+          "insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, Tax1Rate, Tax1Used)"
+          " values (1, 3, (select max(StateID) from States), 7.75, 1, 17.5, 1)",
+          "update SupplierOrders set ItemsCount = 3 where OrderID = 1"})
+        QVERIFY(DbRows::execOk(QLatin1String(sql)));
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::useWindowSettings(db_->path()));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    const TOrder *order = w_->orderTree().selectedOrder();
+    QVERIFY(order);
+    const QByteArray gross = FormatFloat(QStringLiteral("0.00"), order->OrderTotal).toLatin1();
+    const QString path = files_.filePath(QStringLiteral("discounted.iif"));
+    TestSupport::chooseInNextFileDialog(path);
+    w_->command(QStringLiteral("tbiExportOrderQuickbooks"))->trigger();
+    QCOMPARE(messages_->texts(), QStringList{"Your Order has been exported to QuickBooks IIF Format."});
+
+    QByteArray transaction;
+    qint64 balance = 0;
+    QList<QByteArray> quantities;
+    for (const QByteArray &line : TestSupport::readFile(path).split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        const qint64 amount = qRound64(fields.value(7).toDouble() * 100);
+        if (line.startsWith("TRNS\t")) {
+            transaction = fields.value(7);
+            balance += amount;
+        }
+        if (!line.startsWith("SPL\t"))
+            continue;
+        balance += amount;
+        quantities << fields.value(11);
+        // What QuickBooks works out from the quantity and the price.
+        QVERIFY2(qRound64(fields.value(11).toDouble() * fields.value(12).toDouble() * 100) == amount,
+                 line.constData());
+    }
+    QCOMPARE(quantities, (QList<QByteArray>{"3", "7", "1", "1"}));
+    QCOMPARE(transaction, "-" + gross);
+    QCOMPARE(balance, qint64(0));
 }
 
 QTEST_MAIN(TstInformationFlow)

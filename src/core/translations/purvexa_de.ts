@@ -7270,6 +7270,34 @@ Bitte starten Sie ACT! neu, damit Ihre Änderungen wirksam werden.</translation>
         <translation>Ihre Bestellung wurde im QuickBooks-IIF-Format exportiert.</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot; is written as &quot;%3&quot;</source>
+        <translation>%1 „%2“ wird als „%3“ geschrieben</translation>
+    </message>
+    <message>
+        <source>and %1 more values</source>
+        <translation>und %1 weitere Werte</translation>
+    </message>
+    <message>
+        <source>A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks will read them as shown:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Values that differ only in these letters reach QuickBooks as the same name.  Do you wish to export the Order all the same?</source>
+        <translation>Eine QuickBooks-IIF-Datei kann nicht jeden Buchstaben dieser Werte aufnehmen, und QuickBooks liest sie wie folgt:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Werte, die sich nur in diesen Buchstaben unterscheiden, erreichen QuickBooks als derselbe Name.  Möchten Sie die Bestellung trotzdem exportieren?</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format, with these values changed:&#xd;
+&#xd;
+%1</source>
+        <translation>Ihre Bestellung wurde im QuickBooks-IIF-Format exportiert, mit diesen geänderten Werten:&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
         <source>Welcome to PROGRAM_NAME!</source>
         <translation>Willkommen bei PROGRAM_NAME!</translation>
     </message>
@@ -8356,6 +8384,10 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>the price &quot;%1&quot; cannot be read</source>
         <translation>der Preis „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
+        <translation>der Preis „%1“ ist negativ; ein Produktpreis kann nicht unter 0 liegen</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>

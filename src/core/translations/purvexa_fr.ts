@@ -7266,6 +7266,34 @@ Veuillez redémarrer ACT! pour que vos modifications prennent effet.</translatio
         <translation>Votre commande a été exportée au format IIF de QuickBooks.</translation>
     </message>
     <message>
+        <source>%1 &quot;%2&quot; is written as &quot;%3&quot;</source>
+        <translation>%1 « %2 » est écrit « %3 »</translation>
+    </message>
+    <message>
+        <source>and %1 more values</source>
+        <translation>et %1 autres valeurs</translation>
+    </message>
+    <message>
+        <source>A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks will read them as shown:&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Values that differ only in these letters reach QuickBooks as the same name.  Do you wish to export the Order all the same?</source>
+        <translation>Un fichier IIF de QuickBooks ne peut pas contenir toutes les lettres de ces valeurs, et QuickBooks les lira ainsi :&#xd;
+&#xd;
+%1&#xd;
+&#xd;
+Des valeurs qui ne diffèrent que par ces lettres arrivent dans QuickBooks sous le même nom.  Voulez-vous tout de même exporter la commande ?</translation>
+    </message>
+    <message>
+        <source>Your Order has been exported to QuickBooks IIF Format, with these values changed:&#xd;
+&#xd;
+%1</source>
+        <translation>Votre commande a été exportée au format IIF de QuickBooks, avec ces valeurs modifiées :&#xd;
+&#xd;
+%1</translation>
+    </message>
+    <message>
         <source>Welcome to PROGRAM_NAME!</source>
         <translation>Bienvenue dans PROGRAM_NAME !</translation>
     </message>
@@ -8352,6 +8380,10 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>the price &quot;%1&quot; cannot be read</source>
         <translation>le prix « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
+        <translation>le prix « %1 » est négatif ; le prix d’un produit ne peut pas être inférieur à 0</translation>
     </message>
     <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>

@@ -53,6 +53,18 @@ void ExportOrderQuickbooksClick(OrderCommandHost &host)
     if (!order)
         return;
     const QByteArray file = IifOrderFile(*order);
+    // QuickBooks would read some values changed, and two such names as one:
+    // the user hears which before anything is written.
+    const QList<IifReplacedValue> replaced = IifReplacedValues(*order);
+    const QString replacedText = IifReplacedValuesText(replaced);
+    if (!replaced.isEmpty()
+        && ShowTaskMessage(text("A QuickBooks IIF file cannot hold every letter of these values, and QuickBooks "
+                                "will read them as shown:\r\n\r\n%1\r\n\r\nValues that differ only in these letters "
+                                "reach QuickBooks as the same name.  Do you wish to export the Order all the same?")
+                               .arg(replacedText),
+                           IconWarning, ButtonYes | ButtonNo, ButtonNo)
+            != mrYes)
+        return;
     QFileDialog dialog(host.hostWindow(), text("Export Order to QuickBooks IIF"));
     dialog.setObjectName(QStringLiteral("sdlgExportQuickBooks"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -70,6 +82,13 @@ void ExportOrderQuickbooksClick(OrderCommandHost &host)
         ShowTaskMessage(text("Your Order could not be exported to the file %1.\n\n%2")
                             .arg(QDir::toNativeSeparators(path), error),
                         IconError, ButtonOk);
+        return;
+    }
+    if (!replaced.isEmpty()) {
+        ShowTaskMessage(text("Your Order has been exported to QuickBooks IIF Format, with these values "
+                             "changed:\r\n\r\n%1")
+                            .arg(replacedText),
+                        IconWarning, ButtonOk);
         return;
     }
     ShowTaskMessage(text("Your Order has been exported to QuickBooks IIF Format."), IconInformation, ButtonOk);
