@@ -39,6 +39,11 @@ void SetReadFaultForTesting(FileFault fault)
     readFault() = std::move(fault);
 }
 
+QString ReadFaultFor(const QString &path)
+{
+    return faultFor(readFault(), path);
+}
+
 QString WriteFaultFor(const QString &path)
 {
     return faultFor(writeFault(), path);

@@ -61,6 +61,9 @@ bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullp
 using FileFault = std::function<QString(const QString &path)>;
 void SetReadFaultForTesting(FileFault fault);
 void SetWriteFaultForTesting(FileFault fault);
+// The reason the read fault gives for path (empty: none), for the files
+// read a piece at a time rather than through ReadWholeFile.
+QString ReadFaultFor(const QString &path);
 // The reason the write fault gives for path (empty: none), for the writes
 // that do not go through WriteWholeFile (folders made, files copied).
 QString WriteFaultFor(const QString &path);

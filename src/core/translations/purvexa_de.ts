@@ -8358,6 +8358,14 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>Die Tabelle %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
+        <source>The table %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>Die Tabelle %1 ist %2 MB groß und damit größer als die %3 MB, die PROGRAM_NAME aus einer dBASE-Tabelle liest.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads beside a dBASE table.</source>
+        <translation>Die Memodatei %1 ist %2 MB groß und damit größer als die %3 MB, die PROGRAM_NAME neben einer dBASE-Tabelle liest.</translation>
+    </message>
+    <message>
         <source>The file is too short to be a dBASE table.</source>
         <translation>Die Datei ist zu kurz für eine dBASE-Tabelle.</translation>
     </message>

@@ -8354,6 +8354,14 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>La table %1 n'a pas pu être lue : %2</translation>
     </message>
     <message>
+        <source>The table %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>La table %1 fait %2 Mo, plus que les %3 Mo que PROGRAM_NAME lit dans une table dBASE.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads beside a dBASE table.</source>
+        <translation>Le fichier mémo %1 fait %2 Mo, plus que les %3 Mo que PROGRAM_NAME lit à côté d'une table dBASE.</translation>
+    </message>
+    <message>
         <source>The file is too short to be a dBASE table.</source>
         <translation>Le fichier est trop court pour être une table dBASE.</translation>
     </message>
