@@ -7710,6 +7710,10 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Beim Prüfen des Inhalts des Updates ist ein Fehler aufgetreten.  Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The downloaded Update File was replaced by another file before it could be checked, so it was not used.  Please try again.</source>
+        <translation>Die heruntergeladene Update-Datei wurde durch eine andere Datei ersetzt, bevor sie geprüft werden konnte, und wurde daher nicht verwendet.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Check for an updated version of PROGRAM_NAME!</source>
         <translation>Nach einer neueren Version von PROGRAM_NAME suchen!</translation>
     </message>

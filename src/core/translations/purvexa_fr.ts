@@ -7706,6 +7706,10 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>Une erreur s&apos;est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
     </message>
     <message>
+        <source>The downloaded Update File was replaced by another file before it could be checked, so it was not used.  Please try again.</source>
+        <translation>Le fichier de mise à jour téléchargé a été remplacé par un autre fichier avant de pouvoir être vérifié ; il n&apos;a donc pas été utilisé.  Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Check for an updated version of PROGRAM_NAME!</source>
         <translation>Rechercher une version plus récente de PROGRAM_NAME !</translation>
     </message>
