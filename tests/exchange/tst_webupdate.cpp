@@ -49,6 +49,33 @@ TWebUpdateServerInformation updateInfo(const QString &url, const QByteArray &dat
     return info;
 }
 
+// The first request gets breakAfter bytes of data before the connection
+// drops; a later one gets the part its Range asks for (206), or the whole
+// file again (200).
+void serveBrokenDownload(FakeUpdateServer &server, const QByteArray &data, qint64 breakAfter, int resumeStatus = 206)
+{
+    server.handler = [&server, data, breakAfter, resumeStatus](const FakeUpdateServer::Request &request) {
+        FakeUpdateServer::Response r;
+        if (server.requests.size() == 1) {
+            r.body = data;
+            r.dropAfter = breakAfter;
+            return r;
+        }
+        if (resumeStatus == 200) {
+            r.body = data;
+            return r;
+        }
+        const qint64 from = request.headers.value("range").mid(6).split('-').value(0).toLongLong();
+        r.status = 206;
+        r.reason = "Partial Content";
+        r.body = data.mid(from);
+        r.headers << qMakePair(QByteArray("Content-Range"),
+                               "bytes " + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/'
+                                   + QByteArray::number(data.size()));
+        return r;
+    };
+}
+
 } // namespace
 
 class TstWebUpdate : public QObject
@@ -433,26 +460,7 @@ void TstWebUpdate::downloadBreaks()
     QFETCH(QByteArray, resumeRange);
     const QByteArray data = fileBytes(20000);
     FakeUpdateServer server;
-    server.handler = [&](const FakeUpdateServer::Request &request) {
-        FakeUpdateServer::Response r;
-        if (server.requests.size() == 1) {
-            r.body = data;
-            r.dropAfter = breakAfter;
-            return r;
-        }
-        const qint64 from = request.headers.value("range").mid(6).split('-').value(0).toLongLong();
-        if (resumeStatus == 200) {
-            r.body = data;
-            return r;
-        }
-        r.status = 206;
-        r.reason = "Partial Content";
-        r.body = data.mid(from);
-        r.headers << qMakePair(QByteArray("Content-Range"),
-                               "bytes " + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/'
-                                   + QByteArray::number(data.size()));
-        return r;
-    };
+    serveBrokenDownload(server, data, breakAfter, resumeStatus);
     WebUpdateClient client;
     UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
                             UpdateSigning::testPublicKey());
@@ -607,22 +615,7 @@ void TstWebUpdate::partialFileReplacedByLink()
     QFETCH(bool, beforeSaving);
     const QByteArray data = fileBytes(20000);
     FakeUpdateServer server;
-    server.handler = [&](const FakeUpdateServer::Request &request) {
-        FakeUpdateServer::Response r;
-        if (server.requests.size() == 1) {
-            r.body = data;
-            r.dropAfter = 5000;
-            return r;
-        }
-        const qint64 from = request.headers.value("range").mid(6).split('-').value(0).toLongLong();
-        r.status = 206;
-        r.reason = "Partial Content";
-        r.body = data.mid(from);
-        r.headers << qMakePair(QByteArray("Content-Range"),
-                               "bytes " + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/'
-                                   + QByteArray::number(data.size()));
-        return r;
-    };
+    serveBrokenDownload(server, data, 5000);
     const QString victim = dir_.filePath("victim.txt");
     const QByteArray victimBytes = QByteArray("Somebody else's file.\n").repeated(40);
     TestSupport::writeFile(victim, victimBytes);
