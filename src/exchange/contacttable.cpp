@@ -47,7 +47,7 @@ constexpr ContactColumn ContactColumns[] = {
     {ActField::Notes, "NOTES"},
 };
 
-// The contacts of a table read whole, each field found by its number.
+// The contacts of a table, each field found by its number.
 class ContactRecords
 {
 public:

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr char FieldListEnd = 0x0D;
 constexpr char DeletedMark = '*';
 constexpr char MemoEnd = 0x1A;
 constexpr int Dbase3MemoBlock = 512;
+// The most bytes of records read at once.
+constexpr qint64 PieceBytes = 64 * 1024;
 
 quint32 le16(const char *p)
 {
@@ -85,67 +88,20 @@ QString memoFileOf(const QString &tablePath)
     return QString();
 }
 
-// A memo file: dBASE III ends each text with 0x1A 0x1A in blocks of 512
-// bytes; dBASE IV gives a block size in its header and starts each text with
-// FF FF 08 00 and its length. Neither says where a memo's blocks end, so a
-// memo also ends where the next memo a record points at begins.
-class MemoFile
+// The size of a file in MB, rounded up, as a message gives it.
+QString megabytes(qint64 bytes)
 {
-public:
-    MemoFile(QByteArray bytes, bool dbaseIV) : bytes_(std::move(bytes))
-    {
-        if (dbaseIV && bytes_.size() >= 22) {
-            const quint32 size = le16(bytes_.constData() + 20);
-            if (size > 0)
-                blockSize_ = size;
-        }
-    }
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
 
-    // The block a memo field points at; 0 when it points nowhere.
-    qint64 blockOf(QByteArrayView reference) const
-    {
-        bool ok = false;
-        const qint64 block = reference.trimmed().toLongLong(&ok);
-        // A block past the file, or one that starts at its very end, holds nothing.
-        if (!ok || block <= 0 || block > (bytes_.size() - 1) / qint64(blockSize_))
-            return 0;
-        return block;
-    }
-
-    // The text of each memo that starts at one of wanted, cut where the next
-    // memo of starts begins and after MemoLimit bytes. Both lists ascend and
-    // hold each block once.
-    QHash<qint64, QString> texts(const std::vector<qint64> &wanted, const std::vector<qint64> &starts,
-                                 CodePage page) const
-    {
-        QHash<qint64, QString> out;
-        out.reserve(qsizetype(wanted.size()));
-        for (const qint64 block : wanted) {
-            const auto next = std::upper_bound(starts.cbegin(), starts.cend(), block);
-            const qint64 end = next == starts.cend() ? bytes_.size() : *next * blockSize_;
-            out.insert(block, text(block * blockSize_, end, page));
-        }
-        return out;
-    }
-
-private:
-    QString text(qint64 start, qint64 end, CodePage page) const
-    {
-        const char *p = bytes_.constData() + start;
-        const qint64 available = end - start;
-        if (available >= 8 && uchar(p[0]) == 0xFF && uchar(p[1]) == 0xFF && p[2] == 0x08 && p[3] == 0x00) {
-            const qint64 stated = qMax<qint64>(qint64(le32(p + 4)) - 8, 0);
-            const qint64 length = std::min({stated, available - 8, qint64(DbaseTable::MemoLimit)});
-            return DecodeCodePage(QByteArrayView(p + 8, length), page);
-        }
-        const QByteArrayView within(p, std::min(available, qint64(DbaseTable::MemoLimit)));
-        const qsizetype mark = within.indexOf(MemoEnd);
-        return DecodeCodePage(mark < 0 ? within : within.first(mark), page);
-    }
-
-    QByteArray bytes_;
-    quint32 blockSize_ = Dbase3MemoBlock;
-};
+// Reads up to length bytes at offset; fewer where the file ends.
+QByteArray readAt(QFile &file, qint64 offset, qint64 length)
+{
+    if (length <= 0 || !file.seek(offset))
+        return QByteArray();
+    QByteArray bytes = file.read(length);
+    return file.error() == QFileDevice::NoError ? bytes : QByteArray();
+}
 
 QString dateText(QByteArrayView stored)
 {
@@ -168,6 +124,11 @@ QString logicalText(char stored)
 
 } // namespace
 
+DbaseTable::DbaseTable() = default;
+DbaseTable::~DbaseTable() = default;
+DbaseTable::DbaseTable(DbaseTable &&) noexcept = default;
+DbaseTable &DbaseTable::operator=(DbaseTable &&) noexcept = default;
+
 bool DbaseTable::fail(const QString &reason)
 {
     *this = DbaseTable();
@@ -182,23 +143,38 @@ bool DbaseTable::read(const QString &path)
     // A pipe, a device or a folder is never opened: reading one may never end.
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
         return fail(TranslateText("%1 is not an ordinary file, but a folder, a pipe or a device.").arg(shownPath));
-    QByteArray bytes;
-    QString reason;
-    if (!ReadWholeFile(path, bytes, &reason))
+    // Unbuffered: the reads below are of whole pieces, and a memo's blocks
+    // are read where they lie, not with the bytes around them.
+    auto file = std::make_unique<QFile>(path);
+    QString reason = ReadFaultFor(path);
+    if (reason.isEmpty() && !file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        reason = file->errorString();
+    if (!reason.isEmpty())
         return fail(TranslateText("The table %1 could not be read: %2").arg(shownPath, reason));
-    if (bytes.size() < HeaderSize + 1)
+    const qint64 size = file->size();
+    if (size > MaxTableSize)
+        return fail(TranslateText("The table %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads from a dBASE "
+                                  "table.")
+                        .arg(shownPath, megabytes(size), megabytes(MaxTableSize)));
+    if (size < HeaderSize + 1)
         return fail(TranslateText("The file is too short to be a dBASE table."));
-    const char *data = bytes.constData();
-    const int version = uchar(data[0]);
+    QByteArray header = readAt(*file, 0, HeaderSize);
+    if (header.size() < HeaderSize)
+        return fail(TranslateText("The file is too short to be a dBASE table."));
+    const int version = uchar(header[0]);
     // The low three bits are the file format: 3 for dBASE III and IV (and
     // their memo and SQL variants); FoxPro's and dBASE 7's differ.
     if ((version & 0x07) != 3)
         return fail(TranslateText("The file is not a dBASE III or IV table."));
-    const quint32 count = le32(data + 4);
-    const qint64 headerLength = le16(data + 8);
-    const qint64 recordLength = le16(data + 10);
-    if (headerLength < HeaderSize + DescriptorSize + 1 || headerLength > bytes.size())
+    const quint32 count = le32(header.constData() + 4);
+    const qint64 headerLength = le16(header.constData() + 8);
+    const qint64 recordLength = le16(header.constData() + 10);
+    if (headerLength < HeaderSize + DescriptorSize + 1 || headerLength > size)
         return fail(TranslateText("The table's header has a wrong length."));
+    header = readAt(*file, 0, headerLength);
+    if (header.size() != headerLength)
+        return fail(TranslateText("The table's header has a wrong length."));
+    const char *data = header.constData();
 
     QList<DbaseField> fields;
     QList<qsizetype> offsets;
@@ -225,11 +201,13 @@ bool DbaseTable::read(const QString &path)
         return fail(TranslateText("The table has no fields."));
     if (width != recordLength)
         return fail(TranslateText("The table's record length does not match its fields."));
-    const qint64 recordBytes = bytes.size() - headerLength;
-    if (qint64(count) > recordBytes / recordLength)
-        return fail(TranslateText("The table is cut short: it should hold %1 records, but holds %2.")
-                        .arg(count)
-                        .arg(recordBytes / recordLength));
+    const auto cutShort = [count, recordLength](qint64 recordBytes) {
+        return TranslateText("The table is cut short: it should hold %1 records, but holds %2.")
+            .arg(count)
+            .arg(recordBytes / recordLength);
+    };
+    if (qint64(count) > (size - headerLength) / recordLength)
+        return fail(cutShort(size - headerLength));
 
     version_ = version;
     languageDriver_ = uchar(data[29]);
@@ -240,44 +218,66 @@ bool DbaseTable::read(const QString &path)
     offsets_ = offsets;
     headerLength_ = headerLength;
     recordLength_ = recordLength;
-    bytes_ = std::move(bytes);
-    data = bytes_.constData();
+    table_ = std::move(file);
 
-    records_.reserve(count);
-    for (quint32 r = 0; r < count; ++r) {
-        if (data[headerLength + qint64(r) * recordLength] != DeletedMark)
-            records_ << r;
-    }
-
-    // Each memo is decoded once, however many records point at it. Deleted
-    // records count for where the memos end, as their memos fill blocks too.
     QList<int> memoFields;
     for (qsizetype i = 0; i < fields_.size(); ++i) {
         if (fields_.at(i).type == 'M')
             memoFields << int(i);
     }
+    // Without a memo file that can be read, the memos are empty.
     const QString memoPath = memoFields.isEmpty() ? QString() : memoFileOf(path);
-    QByteArray memoBytes;
-    if (!memoPath.isEmpty() && ReadWholeFile(memoPath, memoBytes)) {
-        const MemoFile memo(std::move(memoBytes), isDbaseIV());
-        std::vector<qint64> starts;
-        std::vector<qint64> wanted;
-        for (quint32 r = 0; r < count; ++r) {
-            const bool deleted = data[headerLength + qint64(r) * recordLength] == DeletedMark;
-            for (const int i : std::as_const(memoFields)) {
-                if (const qint64 block = memo.blockOf(stored(r, i)); block > 0) {
-                    starts.push_back(block);
-                    if (!deleted)
-                        wanted.push_back(block);
-                }
+    if (!memoPath.isEmpty() && ReadFaultFor(memoPath).isEmpty()) {
+        auto memo = std::make_unique<QFile>(memoPath);
+        if (memo->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            const qint64 memoSize = memo->size();
+            if (memoSize > MaxMemoFileSize)
+                return fail(TranslateText("The memo file %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads "
+                                          "beside a dBASE table.")
+                                .arg(QDir::toNativeSeparators(memoPath), megabytes(memoSize),
+                                     megabytes(MaxMemoFileSize)));
+            // dBASE IV gives its block size in the memo file's header.
+            memoBlockSize_ = Dbase3MemoBlock;
+            if (const QByteArray head = readAt(*memo, 0, 22); isDbaseIV() && head.size() == 22) {
+                if (const quint32 blockSize = le16(head.constData() + 20); blockSize > 0)
+                    memoBlockSize_ = blockSize;
+            }
+            memoFileSize_ = memoSize;
+            memo_ = std::move(memo);
+        }
+    }
+
+    // Once through the records, a piece at a time: which are not deleted,
+    // and where each memo begins. Deleted records count for where the memos
+    // end, as their memos fill blocks too.
+    records_.reserve(count);
+    size_t dedupedAt = PieceBytes;
+    const qint64 perPiece = std::max<qint64>(1, PieceBytes / recordLength);
+    for (qint64 first = 0; first < qint64(count); first += perPiece) {
+        const qint64 n = std::min<qint64>(perPiece, qint64(count) - first);
+        const QByteArray piece = readAt(*table_, headerLength + first * recordLength, n * recordLength);
+        if (piece.size() != n * recordLength)
+            return fail(cutShort(first * recordLength + piece.size()));
+        for (qint64 i = 0; i < n; ++i) {
+            const char *record = piece.constData() + i * recordLength;
+            if (record[0] != DeletedMark)
+                records_ << quint32(first + i);
+            for (const int f : std::as_const(memoFields)) {
+                const QByteArrayView reference(record + offsets_.at(f), fields_.at(f).length);
+                if (const qint64 block = memoBlockOf(reference); block > 0)
+                    starts_.push_back(block);
             }
         }
-        for (std::vector<qint64> *blocks : {&starts, &wanted}) {
-            std::sort(blocks->begin(), blocks->end());
-            blocks->erase(std::unique(blocks->begin(), blocks->end()), blocks->end());
+        // Kept to one entry per memo as it goes, however many records share one.
+        if (starts_.size() > 2 * dedupedAt) {
+            std::sort(starts_.begin(), starts_.end());
+            starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+            dedupedAt = std::max(starts_.size(), size_t(PieceBytes));
         }
-        memos_ = memo.texts(wanted, starts, page_);
     }
+    std::sort(starts_.begin(), starts_.end());
+    starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+    starts_.shrink_to_fit();
     return true;
 }
 
@@ -305,8 +305,69 @@ int DbaseTable::fieldIndex(const QString &name) const
 
 QByteArrayView DbaseTable::stored(quint32 record, int field) const
 {
-    return QByteArrayView(bytes_.constData() + headerLength_ + qint64(record) * recordLength_ + offsets_.at(field),
+    const qint64 inPiece = qint64(record) - pieceFirst_;
+    if (pieceFirst_ < 0 || inPiece < 0 || (inPiece + 1) * recordLength_ > piece_.size()) {
+        // The records from this one on, for the next ones asked for.
+        const qint64 perPiece = std::max<qint64>(1, PieceBytes / recordLength_);
+        piece_ = table_ ? readAt(*table_, headerLength_ + qint64(record) * recordLength_, perPiece * recordLength_)
+                        : QByteArray();
+        pieceFirst_ = record;
+        if (piece_.size() < recordLength_)
+            return QByteArrayView();
+    }
+    return QByteArrayView(piece_.constData() + (qint64(record) - pieceFirst_) * recordLength_ + offsets_.at(field),
                           fields_.at(field).length);
+}
+
+qint64 DbaseTable::memoBlockOf(QByteArrayView reference) const
+{
+    if (!memo_)
+        return 0;
+    bool ok = false;
+    const qint64 block = reference.trimmed().toLongLong(&ok);
+    // A block past the file, or one that starts at its very end, holds nothing.
+    if (!ok || block <= 0 || block > (memoFileSize_ - 1) / memoBlockSize_)
+        return 0;
+    return block;
+}
+
+// dBASE III ends each text with 0x1A 0x1A in blocks of 512 bytes; dBASE IV
+// starts each text with FF FF 08 00 and its length. Neither says where a
+// memo's blocks end, so a memo also ends where the next memo a record
+// points at begins.
+QString DbaseTable::memoText(qint64 block) const
+{
+    if (block == lastMemoBlock_)
+        return lastMemo_;
+    const auto next = std::upper_bound(starts_.cbegin(), starts_.cend(), block);
+    const qint64 start = block * memoBlockSize_;
+    const qint64 end = next == starts_.cend() ? memoFileSize_ : *next * memoBlockSize_;
+    const qint64 available = std::min(end - start, qint64(MemoLimit) + 8);
+    const QByteArray head = readAt(*memo_, start, std::min<qint64>(8, available));
+    if (head.size() == 8 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
+        const qint64 stated = qMax<qint64>(qint64(le32(head.constData() + 4)) - 8, 0);
+        const qint64 length = std::min({stated, available - 8, qint64(MemoLimit)});
+        lastMemo_ = DecodeCodePage(readAt(*memo_, start + 8, length), page_);
+        lastMemoBlock_ = block;
+        return lastMemo_;
+    }
+    // A block at a time up to the end mark.
+    const qint64 limit = std::min(available, qint64(MemoLimit));
+    QByteArray text;
+    while (text.size() < limit) {
+        const qint64 wanted = std::min<qint64>(Dbase3MemoBlock, limit - text.size());
+        const QByteArray piece = readAt(*memo_, start + text.size(), wanted);
+        if (const qsizetype mark = piece.indexOf(MemoEnd); mark >= 0) {
+            text += piece.first(mark);
+            break;
+        }
+        text += piece;
+        if (piece.size() < wanted) // the file ends here
+            break;
+    }
+    lastMemo_ = DecodeCodePage(text, page_);
+    lastMemoBlock_ = block;
+    return lastMemo_;
 }
 
 QString DbaseTable::value(qsizetype record, int field) const
@@ -314,6 +375,8 @@ QString DbaseTable::value(qsizetype record, int field) const
     if (record < 0 || record >= records_.size() || field < 0 || field >= fields_.size())
         return QString();
     const QByteArrayView text = stored(records_.at(record), field);
+    if (text.isEmpty())
+        return QString();
     switch (fields_.at(field).type) {
     case 'N':
     case 'F':
@@ -323,9 +386,8 @@ QString DbaseTable::value(qsizetype record, int field) const
     case 'L':
         return logicalText(text.at(0));
     case 'M': {
-        bool ok = false;
-        const qint64 block = text.trimmed().toLongLong(&ok);
-        return ok ? memos_.value(block) : QString();
+        const qint64 block = memoBlockOf(text);
+        return block > 0 ? memoText(block) : QString();
     }
     default:
         return withoutTrailingBlanks(DecodeCodePage(text, page_));

@@ -3,9 +3,13 @@
 #include "exchange/codepage.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFile;
 
 // One column of a dBASE table.
 struct DbaseField {
@@ -15,14 +19,17 @@ struct DbaseField {
     int decimals = 0;
 };
 
-// A dBASE III or IV table file (.dbf) with the memo file (.dbt) beside it,
-// read whole: a reader that keeps nothing open cannot be caught by a file
-// changing under it. Every field is read as text: text without its trailing
-// blanks, numbers trimmed, dates as yyyy-MM-dd (as stored when they are no
-// date), logicals as T or F (empty when unset), memos as their text (empty
-// without a memo file). Text is decoded in the code page the table's
-// language driver names. The records stay as stored and are decoded as they
-// are asked for, so a table takes little more memory than its files.
+// A dBASE III or IV table file (.dbf) with the memo file (.dbt) beside it.
+// Every field is read as text: text without its trailing blanks, numbers
+// trimmed, dates as yyyy-MM-dd (as stored when they are no date), logicals as
+// T or F (empty when unset), memos as their text (empty without a memo file).
+// Text is decoded in the code page the table's language driver names.
+// Both files stay open and are read where a value is asked for: opening goes
+// through the table once, a piece at a time, and keeps a few bytes per record
+// (which records are not deleted, where the memos begin); a memo is read from
+// where its record points, a block at a time. So neither file is ever held
+// whole, however large. A record or memo the file no longer holds when it is
+// asked for (a file cut short meanwhile) reads as empty.
 class DbaseTable
 {
 public:
@@ -30,6 +37,16 @@ public:
     // memo file without end marks would otherwise give every record the rest
     // of the file.
     static constexpr qsizetype MemoLimit = 64 * 1024;
+    // The largest files read. dBASE itself keeps a table under 2 GB; a memo
+    // file is read only where records point, so it may be larger, but one
+    // past these is no contact table's and is refused with its size.
+    static constexpr qint64 MaxTableSize = 2LL * 1024 * 1024 * 1024;
+    static constexpr qint64 MaxMemoFileSize = 8LL * 1024 * 1024 * 1024;
+
+    DbaseTable();
+    ~DbaseTable();
+    DbaseTable(DbaseTable &&) noexcept;
+    DbaseTable &operator=(DbaseTable &&) noexcept;
 
     // False, with the reason for the user in errorString(), when the path is
     // no regular file (a pipe would never end), cannot be read, is no
@@ -57,8 +74,12 @@ public:
 
 private:
     bool fail(const QString &reason);
-    // The bytes of a field of a record, by the record's number in the file.
+    // The bytes of a field of a record, by the record's number in the file;
+    // empty when the file no longer holds it.
     QByteArrayView stored(quint32 record, int field) const;
+    // The block a memo field points at; 0 when it points nowhere.
+    qint64 memoBlockOf(QByteArrayView reference) const;
+    QString memoText(qint64 block) const;
 
     QString error_;
     int version_ = 0;
@@ -67,9 +88,19 @@ private:
     CodePage page_ = CodePage::Windows1252;
     QList<DbaseField> fields_;
     QList<qsizetype> offsets_; // of each field in a record
-    QByteArray bytes_;         // the table file
-    qsizetype headerLength_ = 0;
-    qsizetype recordLength_ = 0;
-    QList<quint32> records_;        // the numbers of the records not deleted
-    QHash<qint64, QString> memos_;  // each memo's text by its first block, decoded once
+    std::unique_ptr<QFile> table_;
+    std::unique_ptr<QFile> memo_;
+    qint64 headerLength_ = 0;
+    qint64 recordLength_ = 0;
+    QList<quint32> records_;     // the numbers of the records not deleted
+    std::vector<qint64> starts_; // the first block of every memo a record points at, ascending
+    qint64 memoFileSize_ = 0;
+    qint64 memoBlockSize_ = 0;
+    // The records last read from the table, and the number of the first.
+    mutable QByteArray piece_;
+    mutable qint64 pieceFirst_ = -1;
+    // The memo last read, by its first block: records that share a memo
+    // share its text as long as they come one after the other.
+    mutable qint64 lastMemoBlock_ = 0;
+    mutable QString lastMemo_;
 };

@@ -301,8 +301,10 @@ bool CopyFolderFiles(const QString &source, const QString &destination,
         const QString part = target + QStringLiteral(".part");
         QFile::remove(part);
         bool copied = !writeFails(target) && QFile::copy(file.absoluteFilePath(), part);
+        // PDFs are plain files: a name beside one that ends in "-journal"
+        // is no database journal of it.
         if (copied)
-            copied = replaceFileInOneStep(part, target);
+            copied = ReplacePlainFileInOneStep(part, target);
         if (!copied) {
             QFile::remove(part);
             ShowTaskMessage(TranslateText(QStringLiteral("PROGRAM_NAME encountered an error while Transferring the "

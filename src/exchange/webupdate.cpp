@@ -418,6 +418,16 @@ std::optional<quint32> FileCrc32(const QString &path, QString *error)
             *error = text("File specified for CRC32 Value Generation does not exist.  CRC32 Generation aborted.");
         return std::nullopt;
     }
+    return FileCrc32(file, error);
+}
+
+std::optional<quint32> FileCrc32(QFile &file, QString *error)
+{
+    if (!file.seek(0)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
     quint32 crc = 0;
     QByteArray block(32768, Qt::Uninitialized);
     for (;;) {
@@ -457,8 +467,11 @@ bool VerifyUpdateSignature(const QByteArray &data, const QString &signature, con
 bool VerifyUpdateFileSignature(const QString &path, const QString &signature, const QString &publicKey)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    return file.open(QIODevice::ReadOnly) && VerifyUpdateFileSignature(file, signature, publicKey);
+}
+
+bool VerifyUpdateFileSignature(QFile &file, const QString &signature, const QString &publicKey)
+{
     if (file.size() == 0)
         return VerifyUpdateSignature(QByteArray(), signature, publicKey);
     // Mapped, the file's pages come from the disk as the check reads them:

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class QFile;
+
 struct TSettings;
 
 // The exchange with the update server: the list of its addresses, the form
@@ -132,12 +134,15 @@ bool WeeklyWebUpdateDue(const TSettings &settings, const QDate &today);
 // blocks; a missing file gives no value and the error text.
 quint32 Crc32Update(quint32 crc, const char *data, qint64 length);
 std::optional<quint32> FileCrc32(const QString &path, QString *error = nullptr);
+// The same for a file already open, from its start.
+std::optional<quint32> FileCrc32(QFile &file, QString *error = nullptr);
 
 // True when signature (base64 of the 64 bytes) is the Ed25519 signature of
 // data under publicKey (base64 of the 32 bytes).
 bool VerifyUpdateSignature(const QByteArray &data, const QString &signature, const QString &publicKey);
 // The same for a whole file, read through a mapping rather than into memory.
 bool VerifyUpdateFileSignature(const QString &path, const QString &signature, const QString &publicKey);
+bool VerifyUpdateFileSignature(QFile &file, const QString &signature, const QString &publicKey);
 
 // The plain base name a downloaded file is saved under: no folder parts, no
 // leading dots, no characters a file name cannot hold; "Update" when

@@ -1,10 +1,10 @@
 #include "exchange/webupdateclient.h"
 
 #include "core/appglobals.h"
-#include "core/database/databasecopy.h"
 #include "core/translation.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
+#include "platform/ownfile.h"
 #include "platform/wholefile.h"
 
 #include <QEventLoop>
@@ -171,6 +171,7 @@ QString UpdateDownload::partialPath() const
 void UpdateDownload::ReleaseDownload()
 {
     partial_.reset();
+    partialId_ = FileIdentity();
     // Only the download's own file: the folder is empty when the data
     // folder is unknown.
     if (!App().DocumentsFolder.isEmpty())
@@ -206,23 +207,26 @@ bool UpdateDownload::openPartial()
     const QString path = partialPath();
     if (!WriteFaultFor(path).isEmpty())
         return false;
-    const bool fresh = resumePosition_ == 0 || !QFileInfo::exists(path);
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: each chunk is on its way to the disk once written, not
-    // gathered in memory.
-    QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
-    if (fresh)
-        mode |= QIODevice::Truncate;
-    if (!file->open(mode))
-        return false;
-    if (fresh) {
-        if (const QFileDevice::Permissions permissions = AppPaths::newFileMode(path))
-            file->setPermissions(permissions);
-        resumePosition_ = 0;
-    } else {
-        // Resumed from what the file really holds.
-        resumePosition_ = qMin(resumePosition_, file->size());
+    if (resumePosition_ > 0 && partialId_.known) {
+        // Only the file this download made: a link (or another file) put
+        // under its name meanwhile is never written through.
+        if (std::unique_ptr<QFile> file = ReopenOwnFile(path, partialId_)) {
+            // Resumed from what the file really holds.
+            resumePosition_ = qMin(resumePosition_, file->size());
+            partial_ = std::move(file);
+            return true;
+        }
     }
+    // From the start, in a file made new: whatever holds the name goes (a
+    // link itself, not the file it points at), and a name taken again
+    // before the file is made fails the pass rather than being followed.
+    resumePosition_ = 0;
+    partialId_ = FileIdentity();
+    QFile::remove(path);
+    std::unique_ptr<QFile> file = CreateOwnFile(path, AppPaths::newFileMode(path));
+    if (!file)
+        return false;
+    partialId_ = identityOf(*file);
     partial_ = std::move(file);
     return true;
 }
@@ -402,15 +406,25 @@ UpdateDownload::VerifyResult UpdateDownload::SaveAndVerifyUpdate()
     savedPath_.clear();
     const QString partial = partialPath();
     const QString target = UpdateDownloadsFolder() + fileName_;
+    const auto notSaved = [this](const char *message) {
+        ReleaseDownload();
+        verifyError_ = text(message);
+        return NotSaved;
+    };
+    if (App().DocumentsFolder.isEmpty() || !QFileInfo::exists(partial))
+        return notSaved("An Error occurred while saving the Update File to your computer.");
+    // Everything below works on the file this download made, open: a link or
+    // another file put under its name is neither cut, checked nor renamed.
+    const std::unique_ptr<QFile> file = ReopenOwnFile(partial, partialId_);
+    if (!file)
+        return notSaved("The downloaded Update File was replaced by another file before it could be checked, so it "
+                        "was not used.  Please try again.");
     // Bytes past the file's size (left from before a 200 answer to a
     // resume) are no part of it.
-    if (App().DocumentsFolder.isEmpty() || !QFileInfo::exists(partial) || !QFile::resize(partial, info_.UpdateFileSize)) {
-        ReleaseDownload();
-        verifyError_ = text("An Error occurred while saving the Update File to your computer.");
-        return NotSaved;
-    }
+    if (!file->resize(info_.UpdateFileSize))
+        return notSaved("An Error occurred while saving the Update File to your computer.");
     QString crcError;
-    const std::optional<quint32> crc = FileCrc32(partial, &crcError);
+    const std::optional<quint32> crc = FileCrc32(*file, &crcError);
     if (!crc) {
         ReleaseDownload();
         verifyError_ = crcError;
@@ -418,17 +432,23 @@ UpdateDownload::VerifyResult UpdateDownload::SaveAndVerifyUpdate()
     }
     // Rejected bytes never take the update's name: the user is not offered
     // them, not even by the file manager.
-    if (*crc != info_.UpdateFileCRC32 || !VerifyUpdateFileSignature(partial, info_.UpdateSignature, publicKey_)) {
+    if (*crc != info_.UpdateFileCRC32 || !VerifyUpdateFileSignature(*file, info_.UpdateSignature, publicKey_)) {
         ReleaseDownload();
         verifyError_ = text("An error occurred while checking the contents of the Update.  Please try again.");
         return CheckFailed;
     }
-    AppPaths::setReplacementMode(partial, target);
-    if (!replaceFileInOneStep(partial, target)) {
-        ReleaseDownload();
-        verifyError_ = text("An Error occurred while saving the Update File to your computer.");
-        return NotSaved;
+    SetOpenFileMode(*file, AppPaths::replacementMode(target));
+    // A plain file: a journal-named file beside it means nothing to it.
+    if (!ReplacePlainFileInOneStep(partial, target))
+        return notSaved("An Error occurred while saving the Update File to your computer.");
+    // The name was renamed, not the file: had something taken the partial
+    // file's name in between, that is what now has the update's name.
+    if (!IsOwnFile(target, partialId_)) {
+        QFile::remove(target);
+        return notSaved("The downloaded Update File was replaced by another file before it could be checked, so it "
+                        "was not used.  Please try again.");
     }
+    partialId_ = FileIdentity();
     savedPath_ = target;
     return Verified;
 }

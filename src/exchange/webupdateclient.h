@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/webupdate.h"
+#include "platform/ownfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -139,6 +140,8 @@ private:
     QDateTime passStart_;
     qint64 earlierMs_ = 0;
     std::unique_ptr<QFile> partial_;
+    // The partial file this download made; a pass resumes only into it.
+    FileIdentity partialId_;
     QString fileName_;
     QString savedPath_;
     QString failureText_;

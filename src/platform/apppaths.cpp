@@ -102,11 +102,15 @@ QFileDevice::Permissions newFileMode(const QString &path)
     return isInUserFolders(path) ? PrivateFileMode : QFileDevice::Permissions();
 }
 
-void setReplacementMode(const QString &file, const QString &target)
+QFileDevice::Permissions replacementMode(const QString &target)
 {
     const QFileInfo existing(target);
-    const QFileDevice::Permissions mode = existing.exists() ? existing.permissions() : newFileMode(target);
-    if (mode)
+    return existing.exists() ? existing.permissions() : newFileMode(target);
+}
+
+void setReplacementMode(const QString &file, const QString &target)
+{
+    if (const QFileDevice::Permissions mode = replacementMode(target))
         QFile::setPermissions(file, mode);
 }
 

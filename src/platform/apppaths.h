@@ -43,6 +43,8 @@ QFileDevice::Permissions newFileMode(const QString &path);
 // should have: that of the file it replaces, else the mode of a new file
 // there. A file system without modes (a network share) keeps its own.
 void setReplacementMode(const QString &file, const QString &target);
+// The mode setReplacementMode gives (none: the file keeps its own).
+QFileDevice::Permissions replacementMode(const QString &target);
 
 // Finds a file in a folder without regard to case (files may have been copied
 // from Windows); returns the full path of the match, or folder + name if none.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace {
 
 FileFault &readFault()
@@ -37,6 +39,11 @@ bool failWith(QString *error, const QString &reason)
 void SetReadFaultForTesting(FileFault fault)
 {
     readFault() = std::move(fault);
+}
+
+QString ReadFaultFor(const QString &path)
+{
+    return faultFor(readFault(), path);
 }
 
 QString WriteFaultFor(const QString &path)
@@ -122,6 +129,16 @@ bool WriteWholeFile(const QString &path, const QByteArray &data, QString *error,
     if (file.open() && file.write(data) && file.commit())
         return true;
     return failWith(error, file.errorString());
+}
+
+bool ReplacePlainFileInOneStep(const QString &source, const QString &target, QString *error)
+{
+    // rename() replaces the target in one step: no moment without a file.
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (ec)
+        return failWith(error, QString::fromStdString(ec.message()));
+    return true;
 }
 
 bool ReadWholeFile(const QString &path, QByteArray &data, QString *error)

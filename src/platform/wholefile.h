@@ -50,6 +50,13 @@ private:
     QString error_;
 };
 
+// Puts the file at source in target's place in one rename (same folder or
+// file system), so there is never a moment without a file at target and a
+// failure leaves it as it was. For plain files: nothing beside either name
+// is looked at (a database has its own, which first settles the journal
+// beside it). False, with the reason, on failure.
+bool ReplacePlainFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
+
 // Reads the whole of an existing file. False, with the reason in error, when
 // it could not be opened or read to its end.
 bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullptr);
@@ -61,6 +68,9 @@ bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullp
 using FileFault = std::function<QString(const QString &path)>;
 void SetReadFaultForTesting(FileFault fault);
 void SetWriteFaultForTesting(FileFault fault);
+// The reason the read fault gives for path (empty: none), for the files
+// read a piece at a time rather than through ReadWholeFile.
+QString ReadFaultFor(const QString &path);
 // The reason the write fault gives for path (empty: none), for the writes
 // that do not go through WriteWholeFile (folders made, files copied).
 QString WriteFaultFor(const QString &path);

@@ -7,6 +7,7 @@
 #include "exchange/contacttable.h"
 
 #include "core/appglobals.h"
+#include "exchange/dbasetable.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
 #include "support/dbffixture.h"
@@ -235,6 +236,11 @@ void TstContactTable::noTable_data()
     cut[4] = char(68);
     QTest::addRow("a table cut short") << "cut.dbf" << cut
                                        << "The table is cut short: it should hold 68 records, but holds 67.";
+    // Larger than any contact table (sparse: it takes no disk).
+    QTest::addRow("a table too large") << "large.dbf" << DbfFixture::tableBytes(products, memo)
+                                       << "The table " + QDir::toNativeSeparators(path("large.dbf"))
+                                              + " is 2049 MB, larger than the 2048 MB that Purvexa reads from a "
+                                                "dBASE table.";
     QTest::addRow("a pipe") << "pipe.dbf" << QByteArray()
                             << QDir::toNativeSeparators(path("pipe.dbf"))
                                    + " is not an ordinary file, but a folder, a pipe or a device.";
@@ -247,6 +253,8 @@ void TstContactTable::noTable()
     QFETCH(QString, reason);
     if (!bytes.isEmpty())
         TestSupport::writeFile(path(file), bytes);
+    if (file == "large.dbf")
+        QVERIFY(QFile::resize(path(file), DbaseTable::MaxTableSize + 1));
     std::unique_ptr<NamedPipe> pipe;
     if (file == "pipe.dbf") {
         pipe = std::make_unique<NamedPipe>(path(file));

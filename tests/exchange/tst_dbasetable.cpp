@@ -1,7 +1,8 @@
 // The dBASE table reader on tables as dBASE and the programs after it wrote
 // them: the code pages of their language drivers, deleted records, each kind
 // of field, memos in the memo file beside the table (also memo files without
-// end marks), and files that are no table, are cut short or are pipes.
+// end marks), files that are no table, are cut short or are pipes, and
+// files of many gigabytes, read only where their records point.
 
 #include "exchange/dbasetable.h"
 #include "platform/wholefile.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <malloc.h>
+
+#include <optional>
 
 using DbfFixture::Column;
 using DbfFixture::Row;
@@ -44,6 +47,38 @@ Records readAll(const DbaseTable &table)
     return records;
 }
 
+// Forgets the process's peak memory so far (Linux's clear_refs), then gives
+// the peak after fn ran, in bytes; none where the kernel cannot reset it.
+template<typename Fn>
+std::optional<qint64> peakMemoryOf(Fn fn)
+{
+    auto peak = [] {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+        return qint64(-1);
+    };
+    QFile reset("/proc/self/clear_refs");
+    const bool canReset = reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
+    reset.close();
+    fn();
+    if (!canReset || peak() < 0)
+        return std::nullopt;
+    return peak();
+}
+
+// Writes bytes at offset into a file, which grows as needed (holes read as
+// zeros and take no disk).
+bool writeAt(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) && f.seek(offset) && f.write(bytes) == bytes.size();
+}
+
 QByteArray validTable()
 {
     Table t;
@@ -71,6 +106,10 @@ private slots:
     void refused_data();
     void refused();
     void everyCutRefused();
+    void largeMemoFileReadWherePointed();
+    void largeTableReadInPieces();
+    void oversizedFilesRefused_data();
+    void oversizedFilesRefused();
 
 private:
     QTemporaryDir dir_;
@@ -223,8 +262,8 @@ void TstDbaseTable::dbaseIVMemo()
 
 // A memo file whose memos have no end mark: each memo stops where the next
 // memo a record points at begins, and after DbaseTable::MemoLimit bytes; a
-// memo that many records point at is read once, so the table never takes
-// much more memory than its files.
+// memo that many records in a row point at is read once and its text
+// shared, so the table never takes much more memory than its files.
 void TstDbaseTable::memosWithoutEndMarks_data()
 {
     QTest::addColumn<QList<int>>("blocks"); // the memo block of each record
@@ -385,6 +424,117 @@ void TstDbaseTable::everyCutRefused()
         QVERIFY(t.read(path));
         QVERIFY(QString("second note").startsWith(t.value(1, 1)));
     }
+}
+
+// A memo file of gigabytes (a sparse one here): only the memos the records
+// point at are read, so opening it is quick and takes little memory.
+void TstDbaseTable::largeMemoFileReadWherePointed()
+{
+    const qint64 size = 3LL * 1024 * 1024 * 1024;
+    const QList<qint64> blocks{1, 3'000'000, size / 512 - 1};
+    Table table;
+    table.columns << Column{"COMPANY", 'C', 8, 0} << Column{"NOTES", 'C', 10, 0};
+    for (const qint64 block : blocks)
+        table.rows << Row{{"Acme", QByteArray::number(block).rightJustified(10, ' ')}, false};
+    QByteArray memo;
+    QByteArray bytes = DbfFixture::tableBytes(table, memo);
+    bytes[0] = char(0x83);
+    bytes[32 + 32 + 11] = 'M';
+    const QString path = dir_.filePath("large.dbf");
+    const QString memoPath = DbfFixture::memoPath(path);
+    QVERIFY(WriteWholeFile(path, bytes));
+    QVERIFY(WriteWholeFile(memoPath, QByteArray(512, '\0')));
+    QVERIFY(QFile::resize(memoPath, size));
+    QStringList texts;
+    for (const qint64 block : blocks) {
+        texts << QString("Memo at block %1 ü").arg(block);
+        QVERIFY(writeAt(memoPath, block * 512, DbfFixture::windows1252(texts.last()) + "\x1A\x1A"));
+    }
+    QCOMPARE(QFileInfo(memoPath).size(), size);
+
+    QStringList read;
+    const std::optional<qint64> peak = peakMemoryOf([&] {
+        DbaseTable t;
+        QVERIFY2(t.read(path), qPrintable(t.errorString()));
+        for (qsizetype r = 0; r < t.recordCount(); ++r)
+            read << t.value(r, 1);
+    });
+    QCOMPARE(read, texts);
+    if (peak)
+        QVERIFY2(*peak < 256 * 1024 * 1024, qPrintable(QString("peak memory %1 bytes").arg(*peak)));
+}
+
+// A table of a gigabyte (sparse, its records blank) is read a piece at a
+// time: its first and last records read right without the file in memory.
+void TstDbaseTable::largeTableReadInPieces()
+{
+    const int recordLength = 1000;
+    const quint32 count = 1024 * 1024;
+    Table table;
+    // Fields are at most 255 long: four make a record of 1000 bytes.
+    table.columns << Column{"COMPANY", 'C', 249, 0} << Column{"CONTACT", 'C', 250, 0} << Column{"CITY", 'C', 250, 0}
+                  << Column{"COUNTRY", 'C', 250, 0};
+    table.rows << DbfFixture::row({"First", "", "", ""});
+    QByteArray memo;
+    QByteArray bytes = DbfFixture::tableBytes(table, memo);
+    bytes.chop(1); // the end mark
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = char((count >> (8 * i)) & 0xFF);
+    const qint64 header = uchar(bytes[8]) | uchar(bytes[9]) << 8;
+    const QString path = dir_.filePath("records.dbf");
+    QVERIFY(WriteWholeFile(path, bytes));
+    QVERIFY(QFile::resize(path, header + qint64(count) * recordLength));
+    QVERIFY(writeAt(path, header + qint64(count - 1) * recordLength, QByteArray(" Last")));
+    QVERIFY(writeAt(path, header + qint64(count - 2) * recordLength, QByteArray("*Deleted")));
+
+    QStringList read;
+    qsizetype records = 0;
+    const std::optional<qint64> peak = peakMemoryOf([&] {
+        DbaseTable t;
+        QVERIFY2(t.read(path), qPrintable(t.errorString()));
+        records = t.recordCount();
+        read << t.value(0, 0) << t.value(1, 0) << t.value(records - 1, 0);
+    });
+    QCOMPARE(records, qsizetype(count - 1));
+    QCOMPARE(read, (QStringList{"First", "", "Last"}));
+    if (peak)
+        QVERIFY2(*peak < 256 * 1024 * 1024, qPrintable(QString("peak memory %1 bytes").arg(*peak)));
+}
+
+// Files larger than any contact table's are refused with their size and the
+// limit, before anything of them is read.
+void TstDbaseTable::oversizedFilesRefused_data()
+{
+    QTest::addColumn<bool>("memoFile");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("table") << false
+                           << "The table %1 is 2049 MB, larger than the 2048 MB that Purvexa reads from a dBASE table.";
+    QTest::addRow("memo file") << true
+                               << "The memo file %1 is 8193 MB, larger than the 8192 MB that Purvexa reads beside a "
+                                  "dBASE table.";
+}
+
+void TstDbaseTable::oversizedFilesRefused()
+{
+    QFETCH(bool, memoFile);
+    QFETCH(QString, message);
+    Table table;
+    table.columns << Column{"COMPANY", 'C', 0, 0} << Column{"NOTES", 'M', 0, 0};
+    table.rows << DbfFixture::row({"Acme", "a note"});
+    const QString path = dir_.filePath("oversized.dbf");
+    QVERIFY(DbfFixture::write(path, table));
+    const QString grown = memoFile ? DbfFixture::memoPath(path) : path;
+    QVERIFY(QFile::resize(grown, (memoFile ? DbaseTable::MaxMemoFileSize : DbaseTable::MaxTableSize) + 1));
+
+    DbaseTable t;
+    QVERIFY(!t.read(path));
+    QCOMPARE(t.errorString(), message.arg(QDir::toNativeSeparators(grown)));
+    QCOMPARE(t.recordCount(), 0);
+
+    // At the limit itself it is read.
+    QVERIFY(QFile::resize(grown, memoFile ? DbaseTable::MaxMemoFileSize : DbaseTable::MaxTableSize));
+    QVERIFY2(t.read(path), qPrintable(t.errorString()));
+    QCOMPARE(t.value(0, 1), QString("a note"));
 }
 
 QTEST_GUILESS_MAIN(TstDbaseTable)

@@ -1,9 +1,10 @@
 // The update exchange without its window: the address file and its header,
 // the request's fields against a local server, the answer's parser, the
 // weekly rule, and the download's passes (break, resume, a 200 answer to a
-// resume), streamed to disk in chunks, its size limit, its CRC-32, signature
-// (under the built-in key, whatever the settings file says) and the name it
-// is saved under.
+// resume), streamed to disk in chunks into a file of its own (never through
+// a link put in its place), its size limit, its CRC-32, signature (under the
+// built-in key, whatever the settings file says) and the name it is saved
+// under.
 
 #include "core/appglobals.h"
 #include "core/settings.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,33 @@ TWebUpdateServerInformation updateInfo(const QString &url, const QByteArray &dat
     info.UpdateFileCRC32 = Crc32Update(0, data.constData(), data.size());
     info.UpdateSignature = UpdateSigning::sign(data);
     return info;
+}
+
+// The first request gets breakAfter bytes of data before the connection
+// drops; a later one gets the part its Range asks for (206), or the whole
+// file again (200).
+void serveBrokenDownload(FakeUpdateServer &server, const QByteArray &data, qint64 breakAfter, int resumeStatus = 206)
+{
+    server.handler = [&server, data, breakAfter, resumeStatus](const FakeUpdateServer::Request &request) {
+        FakeUpdateServer::Response r;
+        if (server.requests.size() == 1) {
+            r.body = data;
+            r.dropAfter = breakAfter;
+            return r;
+        }
+        if (resumeStatus == 200) {
+            r.body = data;
+            return r;
+        }
+        const qint64 from = request.headers.value("range").mid(6).split('-').value(0).toLongLong();
+        r.status = 206;
+        r.reason = "Partial Content";
+        r.body = data.mid(from);
+        r.headers << qMakePair(QByteArray("Content-Range"),
+                               "bytes " + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/'
+                                   + QByteArray::number(data.size()));
+        return r;
+    };
 }
 
 } // namespace
@@ -77,6 +107,9 @@ private slots:
     void refusesOversizedUpdate();
     void partialFileCannotBeWritten();
     void keyInSettingsFileIsIgnored();
+    void partialFileReplacedByLink_data();
+    void partialFileReplacedByLink();
+    void journalNameBesideUpdateLeftAlone();
 
 private:
     QTemporaryDir dir_;
@@ -427,26 +460,7 @@ void TstWebUpdate::downloadBreaks()
     QFETCH(QByteArray, resumeRange);
     const QByteArray data = fileBytes(20000);
     FakeUpdateServer server;
-    server.handler = [&](const FakeUpdateServer::Request &request) {
-        FakeUpdateServer::Response r;
-        if (server.requests.size() == 1) {
-            r.body = data;
-            r.dropAfter = breakAfter;
-            return r;
-        }
-        const qint64 from = request.headers.value("range").mid(6).split('-').value(0).toLongLong();
-        if (resumeStatus == 200) {
-            r.body = data;
-            return r;
-        }
-        r.status = 206;
-        r.reason = "Partial Content";
-        r.body = data.mid(from);
-        r.headers << qMakePair(QByteArray("Content-Range"),
-                               "bytes " + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/'
-                                   + QByteArray::number(data.size()));
-        return r;
-    };
+    serveBrokenDownload(server, data, breakAfter, resumeStatus);
     WebUpdateClient client;
     UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
                             UpdateSigning::testPublicKey());
@@ -579,6 +593,91 @@ void TstWebUpdate::keyInSettingsFileIsIgnored()
     QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
     QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::CheckFailed);
     QVERIFY(QDir(App().DocumentsFolder + "Downloads").entryList(QDir::Files).isEmpty());
+}
+
+// Someone puts a link to another file (the victim) under the partial file's
+// name while the download is broken off, or before its check: that file is
+// never written, cut or renamed. A resume starts again in a new file of its
+// own; a finished download whose file was replaced is refused.
+void TstWebUpdate::partialFileReplacedByLink_data()
+{
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<bool>("beforeSaving");
+    QTest::addRow("symbolic link before the resume") << false << false;
+    QTest::addRow("hard link before the resume") << true << false;
+    QTest::addRow("symbolic link before the check") << false << true;
+    QTest::addRow("hard link before the check") << true << true;
+}
+
+void TstWebUpdate::partialFileReplacedByLink()
+{
+    QFETCH(bool, hardLink);
+    QFETCH(bool, beforeSaving);
+    const QByteArray data = fileBytes(20000);
+    FakeUpdateServer server;
+    serveBrokenDownload(server, data, 5000);
+    const QString victim = dir_.filePath("victim.txt");
+    const QByteArray victimBytes = QByteArray("Somebody else's file.\n").repeated(40);
+    TestSupport::writeFile(victim, victimBytes);
+    WebUpdateClient client;
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
+                            UpdateSigning::testPublicKey());
+    const QString partial = download.partialPath();
+    const QString target = App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz";
+    const auto putLink = [&] {
+        QVERIFY(QFile::remove(partial));
+        if (hardLink)
+            QVERIFY(::link(QFile::encodeName(victim).constData(), QFile::encodeName(partial).constData()) == 0);
+        else
+            QVERIFY(QFile::link(victim, partial));
+    };
+
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Broken);
+    QVERIFY(download.HandleDownloadFailure(true));
+    if (beforeSaving) {
+        QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
+        putLink();
+        QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::NotSaved);
+        QCOMPARE(download.verifyError(), QString("The downloaded Update File was replaced by another file before it "
+                                                 "could be checked, so it was not used.  Please try again."));
+        QVERIFY(!QFileInfo::exists(target));
+    } else {
+        putLink();
+        QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
+        QCOMPARE(server.requests.last().headers.value("range"), QByteArray("bytes=0-20000"));
+        QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::Verified);
+        QCOMPARE(TestSupport::readFile(target), data);
+        QVERIFY(!QFileInfo(target).isSymLink());
+    }
+    QCOMPARE(TestSupport::readFile(victim), victimBytes);
+    QVERIFY(!QFileInfo(partial).isSymLink());
+}
+
+// A name beside the update's that SQLite would take for a journal means
+// nothing to a plain file: the download takes its name all the same, and
+// that file is left as it was.
+void TstWebUpdate::journalNameBesideUpdateLeftAlone()
+{
+    const QByteArray data = fileBytes(4000);
+    FakeUpdateServer server;
+    server.handler = [&](const FakeUpdateServer::Request &) { return FakeUpdateServer::ok(data); };
+    const QString target = App().DocumentsFolder + "Downloads/Purvexa-4.1.0.tar.gz";
+    QVERIFY(QDir().mkpath(App().DocumentsFolder + "Downloads"));
+    const QByteArray journal = "the journal of something else";
+    TestSupport::writeFile(target, "earlier");
+    TestSupport::writeFile(target + "-journal", journal);
+    TestSupport::writeFile(target + ".part-journal", journal);
+    WebUpdateClient client;
+    UpdateDownload download(client, updateInfo(server.url("/files/Purvexa-4.1.0.tar.gz"), data),
+                            UpdateSigning::testPublicKey());
+    download.ResetDownload();
+    QCOMPARE(download.DownloadUpdate(), UpdateDownload::Complete);
+    QCOMPARE(download.SaveAndVerifyUpdate(), UpdateDownload::Verified);
+    QCOMPARE(TestSupport::readFile(target), data);
+    QCOMPARE(TestSupport::readFile(target + "-journal"), journal);
+    QCOMPARE(TestSupport::readFile(target + ".part-journal"), journal);
+    QVERIFY(!QFileInfo::exists(download.partialPath()));
 }
 
 QTEST_GUILESS_MAIN(TstWebUpdate)

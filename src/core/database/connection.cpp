@@ -1,6 +1,7 @@
 #include "core/database/connection.h"
 
 #include "core/database/sqliterows.h"
+#include "platform/ownfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +9,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
-
-#include <sys/stat.h>
 
 #include <atomic>
 #include <mutex>
@@ -77,24 +76,6 @@ bool databaseIsWritable(const QSqlDatabase &db)
 }
 
 namespace {
-
-// Which file a name stands for: another file renamed into its place has
-// another inode.
-struct FileIdentity {
-    quint64 device = 0;
-    quint64 inode = 0;
-    bool known = false;
-
-    bool operator==(const FileIdentity &other) const = default;
-};
-
-FileIdentity identityOf(const QString &path)
-{
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &st) != 0)
-        return {};
-    return {quint64(st.st_dev), quint64(st.st_ino), true};
-}
 
 // The file each open connection was opened on, by connection name. A copy
 // of the database may be made on a thread of its own while the program's

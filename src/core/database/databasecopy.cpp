@@ -5,6 +5,7 @@
 #include "core/database/sqliterows.h"
 #include "core/database/transactionscope.h"
 #include "platform/apppaths.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -356,12 +355,7 @@ bool replaceFileInOneStep(const QString &source, const QString &target, QString 
 {
     if (!settleDatabaseJournal(source, error) || !settleDatabaseJournal(target, error))
         return false;
-    // rename() replaces the target in one step: no moment without a file.
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(), ec);
-    if (ec && error)
-        *error = QString::fromStdString(ec.message());
-    return !ec;
+    return ReplacePlainFileInOneStep(source, target, error);
 }
 
 void removeDatabaseFile(const QString &path)

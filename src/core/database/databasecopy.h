@@ -66,11 +66,11 @@ bool settleDatabaseJournal(const QString &path, QString *error = nullptr);
 inline constexpr const char *DatabaseCopyWorkSuffix = ".part";
 QString databaseCopyWorkPath(const QString &target);
 
-// Puts the file at source in target's place in one rename (same folder or
-// file system), so there is never a moment without a file at target and a
-// failure leaves it as it was. A journal beside either name is settled
-// first; while one stays, nothing is renamed. False, with the reason, on
-// failure.
+// Puts the database file at source in target's place in one rename, as
+// ReplacePlainFileInOneStep does, once a journal beside either name is
+// settled; while one stays, nothing is renamed. For databases only: settling
+// opens a file with a journal beside it as a database. False, with the
+// reason, on failure.
 bool replaceFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
 
 // Removes a database file and what SQLite may keep beside it (its journal,

@@ -7738,6 +7738,10 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Beim Prüfen des Inhalts des Updates ist ein Fehler aufgetreten.  Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The downloaded Update File was replaced by another file before it could be checked, so it was not used.  Please try again.</source>
+        <translation>Die heruntergeladene Update-Datei wurde durch eine andere Datei ersetzt, bevor sie geprüft werden konnte, und wurde daher nicht verwendet.  Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Check for an updated version of PROGRAM_NAME!</source>
         <translation>Nach einer neueren Version von PROGRAM_NAME suchen!</translation>
     </message>
@@ -8396,6 +8400,14 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
     <message>
         <source>The table %1 could not be read: %2</source>
         <translation>Die Tabelle %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>Die Tabelle %1 ist %2 MB groß und damit größer als die %3 MB, die PROGRAM_NAME aus einer dBASE-Tabelle liest.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads beside a dBASE table.</source>
+        <translation>Die Memodatei %1 ist %2 MB groß und damit größer als die %3 MB, die PROGRAM_NAME neben einer dBASE-Tabelle liest.</translation>
     </message>
     <message>
         <source>The file is too short to be a dBASE table.</source>

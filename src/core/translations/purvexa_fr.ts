@@ -7734,6 +7734,10 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>Une erreur s&apos;est produite lors de la vérification du contenu de la mise à jour.  Veuillez réessayer.</translation>
     </message>
     <message>
+        <source>The downloaded Update File was replaced by another file before it could be checked, so it was not used.  Please try again.</source>
+        <translation>Le fichier de mise à jour téléchargé a été remplacé par un autre fichier avant de pouvoir être vérifié ; il n&apos;a donc pas été utilisé.  Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Check for an updated version of PROGRAM_NAME!</source>
         <translation>Rechercher une version plus récente de PROGRAM_NAME !</translation>
     </message>
@@ -8392,6 +8396,14 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
     <message>
         <source>The table %1 could not be read: %2</source>
         <translation>La table %1 n'a pas pu être lue : %2</translation>
+    </message>
+    <message>
+        <source>The table %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>La table %1 fait %2 Mo, plus que les %3 Mo que PROGRAM_NAME lit dans une table dBASE.</translation>
+    </message>
+    <message>
+        <source>The memo file %1 is %2 MB, larger than the %3 MB that PROGRAM_NAME reads beside a dBASE table.</source>
+        <translation>Le fichier mémo %1 fait %2 Mo, plus que les %3 Mo que PROGRAM_NAME lit à côté d'une table dBASE.</translation>
     </message>
     <message>
         <source>The file is too short to be a dBASE table.</source>
