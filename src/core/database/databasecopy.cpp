@@ -179,8 +179,11 @@ bool buildPartialCopy(QSqlDatabase &copy, const QString &source, const DatabaseL
     attach.finish();
     bool ok = true;
     {
-        // One transaction: the source's rows are read as of one moment.
-        TransactionScope tx(copy);
+        // One transaction: the source's rows are read as of one moment. It
+        // only reads the source, so it takes the write lock of the copy
+        // alone (its first statements write the copy): the source's other
+        // users, such as other computers sharing it, go on saving.
+        TransactionScope tx(copy, TransactionScope::WriteLock::AtFirstWrite);
         ok = tx.begun();
         if (!ok)
             *reason = tx.errorText();

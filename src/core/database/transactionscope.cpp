@@ -117,6 +117,11 @@ std::optional<std::source_location> OpenTransactionBegunAt(const QString &connec
 }
 
 TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location begunAt)
+    : TransactionScope(db, WriteLock::AtBegin, begunAt)
+{
+}
+
+TransactionScope::TransactionScope(const QSqlDatabase &db, WriteLock writeLock, std::source_location begunAt)
     : db_(db)
 {
     if (!db_.isOpen()) {
@@ -137,9 +142,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location 
                 return;
             replaced = true;
         }
-        // Take the write lock at once: a deferred transaction that later
-        // needs to write can fail with "busy" without the busy wait helping.
-        active_ = run(QStringLiteral("BEGIN IMMEDIATE"));
+        active_ = run(writeLock == WriteLock::AtBegin ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         savepoint_ = QStringLiteral("scope%1").arg(depth);
         active_ = run(QStringLiteral("SAVEPOINT ") + savepoint_);

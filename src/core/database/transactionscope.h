@@ -37,10 +37,23 @@
 class TransactionScope
 {
 public:
+    // When the outermost scope takes SQLite's write lock.
+    enum class WriteLock {
+        // At once (BEGIN IMMEDIATE): a deferred transaction that later needs
+        // to write can fail with "busy" without the busy wait helping.
+        AtBegin,
+        // At the first write, on the file written (BEGIN): for a transaction
+        // that writes a file of its own while it only reads another attached
+        // to it, whose other users may go on writing until it is read.
+        AtFirstWrite,
+    };
+
     // begunAt names the command in the messages that find a box shown while
     // the transaction is open.
     explicit TransactionScope(const QSqlDatabase &db,
                               std::source_location begunAt = std::source_location::current());
+    TransactionScope(const QSqlDatabase &db, WriteLock writeLock,
+                     std::source_location begunAt = std::source_location::current());
     ~TransactionScope();
 
     TransactionScope(const TransactionScope &) = delete;
