@@ -45,6 +45,18 @@ ConnectionState &state(const QString &connection)
     return states()[connection];
 }
 
+// Called once the connection's last scope has ended.
+void showDeferred(const QString &connection)
+{
+    // Taken first: a message box runs events, and a transaction begun and
+    // ended meanwhile shows its own messages.
+    const QList<DeferredMessage> messages = std::exchange(state(connection).deferred, {});
+    for (const DeferredMessage &m : messages)
+        ShowTaskMessage(m.text, m.icon, ButtonOk);
+}
+
+} // namespace
+
 QString refusalText(Refusal why)
 {
     switch (why) {
@@ -59,17 +71,6 @@ QString refusalText(Refusal why)
     }
     return TranslateText("Another computer changed this order while you were working on it. Nothing was stored.");
 }
-
-// Called once the connection's last scope has ended.
-void showDeferred(const QString &connection)
-{
-    // Taken first: a message box runs events, and a transaction begun and
-    // ended meanwhile shows its own messages.
-    const QList<DeferredMessage> messages = std::exchange(state(connection).deferred, {});
-    for (const DeferredMessage &m : messages)
-        ShowTaskMessage(m.text, m.icon, ButtonOk);
-}
-} // namespace
 
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind)
 {

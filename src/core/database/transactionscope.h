@@ -103,6 +103,9 @@ enum class Refusal {
     DatabaseReplaced,
 };
 
+// What the user reads when a transaction was refused for that reason.
+QString refusalText(Refusal why);
+
 // Refuses the transaction open on db's connection: every scope's commit on
 // it fails until the outermost one has ended, and then the user is told why
 // (the first reason only; the reports held by ShowAfterTransaction for that
