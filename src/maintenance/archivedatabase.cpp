@@ -8,6 +8,7 @@
 #include "maintenance/backuplocations.h"
 #include "platform/apppaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -142,6 +143,30 @@ QString KeptArchivePath(const QString &path)
     return kept;
 }
 
+namespace {
+
+// The orders in the database at path; -1 when it cannot be read as one.
+qint64 ordersIn(const QString &path)
+{
+    qint64 orders = -1;
+    withDatabaseFile(path, nullptr, [&orders](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
+        if (q.first())
+            orders = q.integer(QStringLiteral("n"));
+        return true;
+    });
+    return orders;
+}
+
+} // namespace
+
+QString EarlierArchiveKeptAs(const QString &path)
+{
+    if (!QFileInfo::exists(path) || ordersIn(path) == 0)
+        return QString();
+    return KeptArchivePath(path);
+}
+
 DatabaseArchiveRun::DatabaseArchiveRun(const QSqlDatabase &live, const QString &livePath,
                                        const QString &archivePath, const QDate &archiveDate)
     : live_(live)
@@ -163,13 +188,18 @@ bool DatabaseArchiveRun::fails(Step step, QString *reason) const
     return true;
 }
 
+QString DatabaseArchiveRun::keptText() const
+{
+    return TranslateText(QStringLiteral("The earlier Archive Database has been kept as:")) + QStringLiteral("\n\n")
+        + QDir::toNativeSeparators(keptPath_);
+}
+
 void DatabaseArchiveRun::tellFailure(const QString &text, const QString &reason)
 {
     QString message = text;
     // The earlier archive could not take its name back: the user finds it here.
     if (!keptPath_.isEmpty())
-        message += QStringLiteral("\n\n") + TranslateText(QStringLiteral("The earlier Archive Database has been kept as:"))
-            + QStringLiteral("\n\n") + keptPath_;
+        message += QStringLiteral("\n\n") + keptText();
     if (!reason.isEmpty())
         message += QStringLiteral("\n\n") + reason;
     ShowTaskMessage(message, IconError, ButtonOk);
@@ -183,9 +213,11 @@ bool DatabaseArchiveRun::run()
     placed_ = false;
     if (!makeCopies() || !placeArchive() || !moveOrders())
         return false;
+    // The earlier archive was not lost: the user is told where it is.
     ShowInfoMessage(TranslateText(QStringLiteral("The Archive Database procedure is now complete!")) + QStringLiteral("\n\n")
                     + TranslateText(QStringLiteral("Purchase Orders/Quote Requests archived:")) + QLatin1Char(' ')
-                    + QString::number(archived_));
+                    + QString::number(archived_)
+                    + (keptPath_.isEmpty() ? QString() : QStringLiteral("\n\n") + keptText()));
     return true;
 }
 
@@ -248,22 +280,17 @@ bool DatabaseArchiveRun::placeArchive()
     // The user agreed to overwrite an earlier archive; its orders are kept
     // beside it all the same, under a name that holds nothing yet.
     if (QFileInfo::exists(archivePath_)) {
-        const QString kept = KeptArchivePath(archivePath_);
         const bool hadJournal = QFileInfo::exists(archivePath_ + QStringLiteral("-journal"));
-        qint64 orders = -1;
+        // A journal that a killed run left beside it is settled first: rolled
+        // back, or removed when it was cut off before the file was changed.
         bool ok = !fails(Step::KeepEarlier, &reason) && settleDatabaseJournal(archivePath_, &reason);
         if (ok) {
             // A change cut off in it has just been undone.
             earlierChanged_ = hadJournal;
-            withDatabaseFile(archivePath_, nullptr, [&orders](QSqlDatabase &db) {
-                Query q(db, QStringLiteral("select count(*) as n from SupplierOrders"));
-                if (q.first())
-                    orders = q.integer(QStringLiteral("n"));
-                return true;
-            });
             // One without orders (what a run stopped before its orders moved
             // leaves) is simply replaced; anything else is kept.
-            if (orders != 0) {
+            if (ordersIn(archivePath_) != 0) {
+                const QString kept = KeptArchivePath(archivePath_);
                 ok = replaceFileInOneStep(archivePath_, kept, &reason);
                 if (ok)
                     keptPath_ = kept;
@@ -271,10 +298,12 @@ bool DatabaseArchiveRun::placeArchive()
         }
         if (!ok) {
             putBackArchive();
-            tellFailure(TranslateText(QStringLiteral("An error occurred while keeping the existing Archive Database as "
-                                                     "the file below.  The Archive Database procedure will be "
-                                                     "aborted."))
-                            + QStringLiteral("\n\n") + kept,
+            // Nothing was renamed: the message names the archive where it is.
+            tellFailure(TranslateText(QStringLiteral("An error occurred while keeping the existing Archive Database "
+                                                     "under another name.  The Archive Database procedure will be "
+                                                     "aborted, and the existing Archive Database stays where it "
+                                                     "is:\n\n%1"))
+                            .arg(QDir::toNativeSeparators(archivePath_)),
                         reason);
             return false;
         }

@@ -108,6 +108,8 @@ private:
     // was before the run, byte for byte.
     bool putBackArchive();
     void tellFailure(const QString &text, const QString &reason = QString());
+    // Where the earlier archive was kept, for the user.
+    QString keptText() const;
 
     QSqlDatabase live_;
     QString livePath_;
@@ -125,3 +127,8 @@ private:
 // The first free name for an earlier archive kept beside path: path +
 // ".bak", else path + " (2).bak", " (3).bak" ...
 QString KeptArchivePath(const QString &path);
+
+// Where a run into path would keep the archive found there, for the question
+// asked before the run: KeptArchivePath, or empty when there is none or it
+// holds no order (it is then simply replaced).
+QString EarlierArchiveKeptAs(const QString &path);

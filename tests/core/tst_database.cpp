@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -55,6 +56,7 @@ private slots:
     void copyReplacesTargetWithACheckedCopy();
     void copyOfNoDatabaseLeavesTargetAlone();
     void copyOverAFileLeftWithItsJournal();
+    void partialCopyLeavesTheSourceToItsWriters();
 
     void splitKeepsQuotedSemicolons();
 
@@ -531,6 +533,46 @@ void TstDatabase::copyOverAFileLeftWithItsJournal()
     QCOMPARE(check.raw().value(0).toString(), QStringLiteral("ok"));
     Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Currencies where CurrencySymbol = :s"));
     QVERIFY(q.bind(QStringLiteral(":s"), "NOK").first());
+    QCOMPARE(q.integer(QStringLiteral("n")), qint64(1));
+}
+
+void TstDatabase::partialCopyLeavesTheSourceToItsWriters()
+{
+    // Another computer saves to the source while the copy is being built
+    // from it: the copy only reads the source, so it must not hold its write
+    // lock, or every save on the shared file waits until it is done.
+    const QString otherName = QStringLiteral("otherComputer");
+    QString saved;
+    bool asked = false;
+    const DatabaseCopyRows rows = [&](const QString &) {
+        if (!asked) {
+            asked = true;
+            QSqlDatabase other = addSqliteConnection(otherName);
+            if (openDatabaseFile(other, db_->path())) {
+                QSqlQuery q(other);
+                // No wait: the lock is free now or the save fails.
+                if (q.exec(QStringLiteral("pragma busy_timeout = 0")) && q.exec(QStringLiteral("begin immediate"))
+                    && q.exec(QStringLiteral("insert into Currencies (CurrencySymbol) values ('CHF')"))
+                    && q.exec(QStringLiteral("commit")))
+                    saved = QStringLiteral("saved");
+                else
+                    saved = q.lastError().text();
+                q.finish();
+                other.close();
+            }
+        }
+        return QString();
+    };
+    const QString copy = filePath(QStringLiteral("partial.mdb"));
+    QString error;
+    const bool made = makeCheckedPartialDatabaseCopy(db_->path(), copy, rows, &error);
+    QSqlDatabase::removeDatabase(otherName);
+    QVERIFY2(made, qPrintable(error));
+    QCOMPARE(saved, QStringLiteral("saved"));
+    // The copy read the source after the save: it holds the saved row.
+    QVERIFY(db_->dm().open(copy));
+    Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Currencies where CurrencySymbol = :s"));
+    QVERIFY(q.bind(QStringLiteral(":s"), "CHF").first());
     QCOMPARE(q.integer(QStringLiteral("n")), qint64(1));
 }
 

@@ -148,8 +148,9 @@ QStringList databaseFiles(const QString &live)
 // An archive run in a process of its own that kills itself at a step, as a
 // power cut or a killed program stops it: no clean-up, no rollback. Its
 // orders come in PURVEXA_KILLED_ARCHIVE_RUN, one line each: the step (a
-// Step's name, "HalfWay" for the middle order of the move or "Done" for the
-// completion message), the live file, the archive, the settings and data
+// Step's name, "FirstWrite" for the first moments of the move, as soon as
+// the archive's journal is there, "HalfWay" for the middle order of the move
+// or "Done" for the completion message), the live file, the archive, the settings and data
 // folders, and the day.
 const char KilledRunVariable[] = "PURVEXA_KILLED_ARCHIVE_RUN";
 
@@ -183,8 +184,11 @@ int runUntilKilled()
         qWarning("%s", qPrintable(message.text));
     };
     DatabaseArchiveRun run(TdmOrders::dbKavelund(), live, orders.at(2), QDate::fromString(orders.at(5), Qt::ISODate));
+    const QString archive = orders.at(2);
     run.stepFault = [&killAt](Step step) {
-        if (step == Step::MoveOrders) {
+        // Killed in its first moments, the move has written nothing to the
+        // files yet, only begun their journals.
+        if (step == Step::MoveOrders && killAt != QLatin1String("FirstWrite")) {
             // Pages go to the files as they change, so that the kill leaves
             // half-written files with their journals.
             for (const char *pragma : {"pragma main.cache_size = 1", "pragma ArchiveFile.cache_size = 1"})
@@ -194,8 +198,10 @@ int runUntilKilled()
             killThisProcess();
         return QString();
     };
-    run.progress = [&killAt](int position, int count) {
+    run.progress = [&killAt, &archive](int position, int count) {
         if (killAt == QLatin1String("HalfWay") && position == count / 2 + 1)
+            killThisProcess();
+        if (killAt == QLatin1String("FirstWrite") && QFileInfo::exists(archive + QStringLiteral("-journal")))
             killThisProcess();
     };
     run.run();
@@ -390,9 +396,11 @@ void TstArchiveDatabase::earlierArchiveKeptAsBak()
     QString error;
     QVERIFY2(TestDb::createEmpty(archivePath(), &error), qPrintable(error));
     addOrder(cutOffCases().at(0));
+    QCOMPARE(EarlierArchiveKeptAs(archivePath()), QString());
     QVERIFY(runArchive(archivePath()));
     QCOMPARE(orderNumbers(archivePath()), QStringList{"PO-completed-before"});
     QVERIFY(!QFileInfo::exists(archivePath() + ".bak"));
+    QCOMPARE(EarlierArchiveKeptAs(archivePath()), archivePath() + ".bak");
     // Later runs into the same file, after the user agreed to overwrite it:
     // each earlier archive is kept, none written over.
     addOrder(cutOffCases().at(1));
@@ -401,7 +409,15 @@ void TstArchiveDatabase::earlierArchiveKeptAsBak()
     QCOMPARE(orderNumbers(archivePath()), QStringList{"PO-cancelled-before"});
     QCOMPARE(orderNumbers(archivePath() + ".bak"), QStringList{"PO-completed-before"});
     addOrder(cutOffCases().at(2));
+    QCOMPARE(EarlierArchiveKeptAs(archivePath()), archivePath() + " (2).bak");
+    messages_->messages.clear();
     QVERIFY(runArchive(archivePath()));
+    // The user is told where the earlier archive is.
+    QCOMPARE(messages_->texts(),
+             QStringList{TranslateText("The Archive Database procedure is now complete!") + "\n\n"
+                         + TranslateText("Purchase Orders/Quote Requests archived:") + " 1\n\n"
+                         + TranslateText("The earlier Archive Database has been kept as:") + "\n\n" + archivePath()
+                         + " (2).bak"});
     QCOMPARE(orderNumbers(archivePath()), QStringList{"QR-cancelled-before"});
     QCOMPARE(orderNumbers(archivePath() + ".bak"), QStringList{"PO-completed-before"});
     QCOMPARE(orderNumbers(archivePath() + " (2).bak"), QStringList{"PO-cancelled-before"});
@@ -487,7 +503,7 @@ void TstArchiveDatabase::failureHalfWayLeavesBothFiles_data()
     QTest::addColumn<QString>("message");
     const QString safety = "An error occurred while creating the backup of the Current Database.";
     const QString copying = "An error occurred while copying the Database Archive.";
-    const QString keeping = "An error occurred while keeping the existing Archive Database as the file below.";
+    const QString keeping = "An error occurred while keeping the existing Archive Database under another name.";
     const QString bothAsBefore = "An error occurred while moving the Orders to the Archive Database.  The Archive "
                                  "Database procedure has been aborted and both Databases have been left as they were.";
     const QString liveAsBefore = "An error occurred while moving the Orders to the Archive Database.  The Archive "
@@ -564,6 +580,11 @@ void TstArchiveDatabase::failureHalfWayLeavesBothFiles()
     const QString told = messages_->texts().constFirst();
     QVERIFY2(told.startsWith(TranslateText(message)), qPrintable(told));
     QVERIFY2(told.contains("\n\n" + reason), qPrintable(told));
+    // A file the message names is where the user finds it.
+    for (const QString &line : told.split('\n'))
+        QVERIFY2(!QDir::isAbsolutePath(line) || QFileInfo::exists(line), qPrintable(told));
+    if (failAt == QLatin1String("KeepEarlier"))
+        QVERIFY2(told.contains("\n\n" + archivePath() + "\n\n"), qPrintable(told));
     // The program's connection is still usable, outside any transaction.
     Query write(TdmOrders::dbKavelund(), QStringLiteral("insert into Tasks (OrderID, TaskShort) values (1, 'x')"));
     QVERIFY(write.exec());
@@ -626,7 +647,8 @@ void TstArchiveDatabase::killedRunRetriedAndRestarted_data()
     QTest::addColumn<QString>("killAt");
     QTest::addColumn<bool>("earlierArchive");
     for (const char *step :
-         {"SafetyCopy", "ArchiveCopy", "KeepEarlier", "PlaceArchive", "MoveOrders", "HalfWay", "Commit", "Done"}) {
+         {"SafetyCopy", "ArchiveCopy", "KeepEarlier", "PlaceArchive", "MoveOrders", "FirstWrite", "HalfWay", "Commit",
+          "Done"}) {
         for (bool earlier : {false, true}) {
             if (earlier || qstrcmp(step, "KeepEarlier") != 0)
                 QTest::addRow("%s, %s", step, earlier ? "earlier archive" : "new archive") << step << earlier;
@@ -682,12 +704,13 @@ void TstArchiveDatabase::killedRunRetriedAndRestarted()
     QVERIFY(QFileInfo::exists(archivePath()) || killAt != QLatin1String("Done"));
 
     // The user tries again into the same file, agreeing to overwrite it.
-    QVERIFY(runArchive(archivePath()));
+    QVERIFY2(runArchive(archivePath()), qPrintable(messages_->texts().join('\n')));
     checkEachOrderOnce(numbers);
     QCOMPARE(orderNumbers(live()), expectedLive);
     for (const QString &file : databaseFiles(live()))
         QVERIFY2(!file.endsWith(".part"), qPrintable(file));
     QVERIFY(QDir(ArchiveDatabaseFolder()).entryList({"*-journal"}, QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(!QFileInfo::exists(live() + "-journal"));
 
     // And starts once more.
     dm_->close();

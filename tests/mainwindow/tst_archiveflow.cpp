@@ -42,6 +42,7 @@ private slots:
     void init();
     void cleanup();
     void archiveOpenAndClose();
+    void archiveAgainKeepsTheEarlierArchive();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -120,6 +121,44 @@ void TstArchiveFlow::archiveOpenAndClose()
     QVERIFY(!toolbarItem->isVisible());
     QCOMPARE(TestSupport::listedNumbers(*w_), (QStringList{"PO-1001", "QR-2001"}));
     QVERIFY(w_->command("tbiAddOrder")->isEnabled());
+}
+
+void TstArchiveFlow::archiveAgainKeepsTheEarlierArchive()
+{
+    const QDate lastYearsEnd(2025, 12, 31);
+    const QString archive = DefaultArchiveDatabasePath(lastYearsEnd);
+    // The home folder is the whole run's: no archive of another test here.
+    QVERIFY(QDir(ArchiveDatabaseFolder()).removeRecursively());
+    auto archiveLastYear = [&] {
+        TestSupport::asAdministrator([&](QDialog *d) {
+            d->findChild<QDateEdit *>("dtpArchiveDate")->setDate(lastYearsEnd);
+            d->findChild<QPushButton *>("btnArchive")->click();
+        });
+        w_->command("tbiArchiveDatabase")->trigger();
+    };
+    archiveLastYear();
+    QCOMPARE(DbRows::countIn(archive, "SupplierOrders"), 1);
+
+    // An order of last year finished late goes into the same file: the
+    // first archive is kept beside it, and the shop is told where.
+    QVERIFY(DbRows::execOk("update SupplierOrders set OrderCreationDate = '2025-06-01 10:00:00', OrderCompleted = 1 "
+                           "where PurchaseOrderNo = 'PO-1001'"));
+    messages_->messages.clear();
+    messages_->answers = {mrYes};
+    archiveLastYear();
+    const QString native = QDir::toNativeSeparators(archive);
+    const QString kept = QDir::toNativeSeparators(archive + ".bak");
+    QCOMPARE(messages_->texts(),
+             (QStringList{"There is already an Archive Database at:\n\n" + native
+                              + "\n\nThe new Archive Database will take its place, and the existing one will be "
+                                "kept, with its contents, as:\n\n"
+                              + kept + "\n\nDo you wish to continue?",
+                          "The Archive Database procedure is now complete!\n\nPurchase Orders/Quote Requests "
+                          "archived: 1\n\nThe earlier Archive Database has been kept as:\n\n"
+                              + kept}));
+    QCOMPARE(DbRows::countIn(archive, "SupplierOrders"), 1);
+    QCOMPARE(DbRows::countIn(archive + ".bak", "SupplierOrders"), 1);
+    QCOMPARE(TestSupport::listedNumbers(*w_), QStringList{"QR-2001"});
 }
 
 QTEST_MAIN(TstArchiveFlow)

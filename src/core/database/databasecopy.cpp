@@ -178,8 +178,11 @@ bool buildPartialCopy(QSqlDatabase &copy, const QString &source, const DatabaseL
     attach.finish();
     bool ok = true;
     {
-        // One transaction: the source's rows are read as of one moment.
-        TransactionScope tx(copy);
+        // One transaction: the source's rows are read as of one moment. It
+        // only reads the source, so it takes the write lock of the copy
+        // alone (its first statements write the copy): the source's other
+        // users, such as other computers sharing it, go on saving.
+        TransactionScope tx(copy, TransactionScope::WriteLock::AtFirstWrite);
         ok = tx.begun();
         if (!ok)
             *reason = tx.errorText();
@@ -343,8 +346,21 @@ bool settleDatabaseJournal(const QString &path, QString *error)
     if (!QFileInfo::exists(journal))
         return true;
     QString reason;
-    // Reading the file is what makes SQLite look at the journal.
-    withDatabaseFile(path, &reason, [](QSqlDatabase &) { return true; });
+    // Taking the file's write lock makes SQLite look at the journal and roll
+    // back the change it holds. A journal SQLite leaves then was cut off
+    // before its header was written, which happens before the file itself
+    // is first changed (a run killed in its first moments): the file needs
+    // nothing of it, and the write lock shows that no one is still writing
+    // it. SQLite would write over it at the next change; it goes now.
+    withDatabaseFile(path, &reason, [&](QSqlDatabase &db) {
+        TransactionScope tx(db);
+        if (!tx.begun()) {
+            reason = tx.errorText();
+            return false;
+        }
+        QFile::remove(journal);
+        return true;
+    });
     if (!QFileInfo::exists(journal))
         return true;
     return failWith(error, QStringLiteral("The journal of an unfinished change lies beside %1%2")

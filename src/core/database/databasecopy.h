@@ -55,10 +55,12 @@ bool makeCheckedPartialDatabaseCopy(const QString &source, const QString &path, 
                                     QString *error = nullptr);
 
 // Has SQLite deal with a journal left beside the database at path by a
-// write that was cut off: opening the file rolls the unfinished change back
-// (or drops the journal of one that had committed). True when no journal is
-// left beside path, also when there was none; false, with a reason, while
-// one stays (another program is writing the file, or it is no database).
+// write that was cut off: taking the file's write lock rolls the unfinished
+// change back (or drops the journal of one that had committed), and a
+// journal SQLite leaves then, one cut off before the file was changed at
+// all, is removed under that lock. True when no journal is left beside
+// path, also when there was none; false, with a reason, while one stays
+// (another program is writing the file, or it is no database).
 bool settleDatabaseJournal(const QString &path, QString *error = nullptr);
 
 // The temporary file beside target that copyDatabaseFile writes first:

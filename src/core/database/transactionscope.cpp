@@ -45,6 +45,18 @@ ConnectionState &state(const QString &connection)
     return states()[connection];
 }
 
+// Called once the connection's last scope has ended.
+void showDeferred(const QString &connection)
+{
+    // Taken first: a message box runs events, and a transaction begun and
+    // ended meanwhile shows its own messages.
+    const QList<DeferredMessage> messages = std::exchange(state(connection).deferred, {});
+    for (const DeferredMessage &m : messages)
+        ShowTaskMessage(m.text, m.icon, ButtonOk);
+}
+
+} // namespace
+
 QString refusalText(Refusal why)
 {
     switch (why) {
@@ -59,17 +71,6 @@ QString refusalText(Refusal why)
     }
     return TranslateText("Another computer changed this order while you were working on it. Nothing was stored.");
 }
-
-// Called once the connection's last scope has ended.
-void showDeferred(const QString &connection)
-{
-    // Taken first: a message box runs events, and a transaction begun and
-    // ended meanwhile shows its own messages.
-    const QList<DeferredMessage> messages = std::exchange(state(connection).deferred, {});
-    for (const DeferredMessage &m : messages)
-        ShowTaskMessage(m.text, m.icon, ButtonOk);
-}
-} // namespace
 
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind)
 {
@@ -117,6 +118,11 @@ std::optional<std::source_location> OpenTransactionBegunAt(const QString &connec
 }
 
 TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location begunAt)
+    : TransactionScope(db, WriteLock::AtBegin, begunAt)
+{
+}
+
+TransactionScope::TransactionScope(const QSqlDatabase &db, WriteLock writeLock, std::source_location begunAt)
     : db_(db)
 {
     if (!db_.isOpen()) {
@@ -137,9 +143,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db, std::source_location 
                 return;
             replaced = true;
         }
-        // Take the write lock at once: a deferred transaction that later
-        // needs to write can fail with "busy" without the busy wait helping.
-        active_ = run(QStringLiteral("BEGIN IMMEDIATE"));
+        active_ = run(writeLock == WriteLock::AtBegin ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         savepoint_ = QStringLiteral("scope%1").arg(depth);
         active_ = run(QStringLiteral("SAVEPOINT ") + savepoint_);

@@ -37,10 +37,23 @@
 class TransactionScope
 {
 public:
+    // When the outermost scope takes SQLite's write lock.
+    enum class WriteLock {
+        // At once (BEGIN IMMEDIATE): a deferred transaction that later needs
+        // to write can fail with "busy" without the busy wait helping.
+        AtBegin,
+        // At the first write, on the file written (BEGIN): for a transaction
+        // that writes a file of its own while it only reads another attached
+        // to it, whose other users may go on writing until it is read.
+        AtFirstWrite,
+    };
+
     // begunAt names the command in the messages that find a box shown while
     // the transaction is open.
     explicit TransactionScope(const QSqlDatabase &db,
                               std::source_location begunAt = std::source_location::current());
+    TransactionScope(const QSqlDatabase &db, WriteLock writeLock,
+                     std::source_location begunAt = std::source_location::current());
     ~TransactionScope();
 
     TransactionScope(const TransactionScope &) = delete;
@@ -89,6 +102,9 @@ enum class Refusal {
     // what the command read came from the old one.
     DatabaseReplaced,
 };
+
+// What the user reads when a transaction was refused for that reason.
+QString refusalText(Refusal why);
 
 // Refuses the transaction open on db's connection: every scope's commit on
 // it fails until the outermost one has ended, and then the user is told why

@@ -6342,8 +6342,12 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Es gibt keine manuelle Datenbanksicherung, aus der wiederhergestellt werden kann.  Wählen Sie 'Backup your Database...', um eine manuelle Datenbanksicherung zu erstellen.</translation>
     </message>
     <message>
-        <source>When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same Database are closed.  Not closing the other copies will cause the Restoral to fail.</source>
-        <translation>Stellen Sie beim Wiederherstellen Ihrer Datenbank bitte sicher, dass alle anderen Kopien von PROGRAM_NAME, die dieselbe Datenbank verwenden, geschlossen sind.  Andernfalls schlägt die Wiederherstellung fehl.</translation>
+        <source>When your Database is restored, every other copy of PROGRAM_NAME that uses the same Database changes over to the restored Database at its next check for changes or its next command.  A change that one of them is storing at that moment is not stored, and its user reads:
+
+%1</source>
+        <translation>Wenn Ihre Datenbank wiederhergestellt wird, wechselt jede andere Kopie von PROGRAM_NAME, die dieselbe Datenbank verwendet, bei ihrer nächsten Prüfung auf Änderungen oder ihrem nächsten Befehl zur wiederhergestellten Datenbank.  Eine Änderung, die eine von ihnen in diesem Moment speichert, wird nicht gespeichert, und ihr Benutzer liest:
+
+%1</translation>
     </message>
     <message>
         <source>Are you sure that you want to completely replace the current database with the most recent Automatic Database Backup copy?</source>
@@ -6462,8 +6466,12 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Die Sicherung der aktuellen Datenbank wurde nicht erfolgreich beendet, die Archivierung wird abgebrochen.  Weitere Informationen erhalten Sie vom Support.</translation>
     </message>
     <message>
-        <source>An error occurred while keeping the existing Archive Database as the file below.  The Archive Database procedure will be aborted.</source>
-        <translation>Beim Aufbewahren der vorhandenen Archivdatenbank als die folgende Datei ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen.</translation>
+        <source>An error occurred while keeping the existing Archive Database under another name.  The Archive Database procedure will be aborted, and the existing Archive Database stays where it is:
+
+%1</source>
+        <translation>Beim Aufbewahren der vorhandenen Archivdatenbank unter einem anderen Namen ist ein Fehler aufgetreten.  Die Archivierung wird abgebrochen, und die vorhandene Archivdatenbank bleibt, wo sie ist:
+
+%1</translation>
     </message>
     <message>
         <source>An error occurred while copying the Database Archive.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
@@ -6526,12 +6534,40 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Die Archivdatenbank kann nicht die aktuelle Datenbank oder deren Sicherung sein.  Bitte wählen Sie eine andere Datei.</translation>
     </message>
     <message>
-        <source>There is already an Archive Database at:</source>
-        <translation>Unter folgendem Pfad gibt es bereits eine Archivdatenbank:</translation>
+        <source>There is already an Archive Database at:
+
+%1
+
+The new Archive Database will take its place, and the existing one will be kept, with its contents, as:
+
+%2
+
+Do you wish to continue?</source>
+        <translation>Unter folgendem Pfad gibt es bereits eine Archivdatenbank:
+
+%1
+
+Die neue Archivdatenbank tritt an ihre Stelle, und die vorhandene wird mit ihrem Inhalt aufbewahrt als:
+
+%2
+
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>Are you sure you wish to overwrite this Archive Database and lose its contents?</source>
-        <translation>Möchten Sie diese Archivdatenbank wirklich überschreiben und ihren Inhalt verlieren?</translation>
+        <source>There is already an Archive Database at:
+
+%1
+
+It holds no Purchase Orders or Quote Requests, and the new Archive Database will replace it.
+
+Do you wish to continue?</source>
+        <translation>Unter folgendem Pfad gibt es bereits eine Archivdatenbank:
+
+%1
+
+Sie enthält keine Bestellungen oder Angebotsanfragen und wird durch die neue Archivdatenbank ersetzt.
+
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Please select an Archived PROGRAM_NAME database.</source>

@@ -6338,8 +6338,12 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>Il n'existe aucune sauvegarde manuelle de la base de données à restaurer.  Choisissez 'Backup your Database...' pour créer une sauvegarde manuelle de la base de données.</translation>
     </message>
     <message>
-        <source>When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same Database are closed.  Not closing the other copies will cause the Restoral to fail.</source>
-        <translation>Lors de la restauration de votre base de données, veuillez vous assurer que toutes les autres copies de PROGRAM_NAME qui utilisent la même base de données sont fermées.  Sinon, la restauration échouera.</translation>
+        <source>When your Database is restored, every other copy of PROGRAM_NAME that uses the same Database changes over to the restored Database at its next check for changes or its next command.  A change that one of them is storing at that moment is not stored, and its user reads:
+
+%1</source>
+        <translation>Lorsque votre base de données est restaurée, chaque autre copie de PROGRAM_NAME qui utilise la même base de données passe à la base restaurée lors de sa prochaine vérification des modifications ou de sa prochaine commande.  Une modification que l'une d'elles enregistre à ce moment-là n'est pas enregistrée, et son utilisateur lit :
+
+%1</translation>
     </message>
     <message>
         <source>Are you sure that you want to completely replace the current database with the most recent Automatic Database Backup copy?</source>
@@ -6458,8 +6462,12 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>La sauvegarde de la base de données actuelle ne s'est pas terminée correctement et l'archivage va être interrompu.  Veuillez contacter l'assistance pour plus d'informations.</translation>
     </message>
     <message>
-        <source>An error occurred while keeping the existing Archive Database as the file below.  The Archive Database procedure will be aborted.</source>
-        <translation>Une erreur s'est produite lors de la conservation de la base d'archives existante sous le fichier ci-dessous.  L'archivage va être interrompu.</translation>
+        <source>An error occurred while keeping the existing Archive Database under another name.  The Archive Database procedure will be aborted, and the existing Archive Database stays where it is:
+
+%1</source>
+        <translation>Une erreur s'est produite lors de la conservation de la base d'archives existante sous un autre nom.  L'archivage va être interrompu, et la base d'archives existante reste à son emplacement :
+
+%1</translation>
     </message>
     <message>
         <source>An error occurred while copying the Database Archive.  The Archive Database procedure will be aborted.  Please contact Support for more information.</source>
@@ -6522,12 +6530,40 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>La base d'archives ne peut pas être la base de données actuelle ni sa sauvegarde.  Veuillez choisir un autre fichier.</translation>
     </message>
     <message>
-        <source>There is already an Archive Database at:</source>
-        <translation>Une base d'archives existe déjà à l'emplacement :</translation>
+        <source>There is already an Archive Database at:
+
+%1
+
+The new Archive Database will take its place, and the existing one will be kept, with its contents, as:
+
+%2
+
+Do you wish to continue?</source>
+        <translation>Une base d'archives existe déjà à l'emplacement :
+
+%1
+
+La nouvelle base d'archives prendra sa place, et l'existante sera conservée, avec son contenu, sous :
+
+%2
+
+Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <source>Are you sure you wish to overwrite this Archive Database and lose its contents?</source>
-        <translation>Voulez-vous vraiment écraser cette base d'archives et perdre son contenu ?</translation>
+        <source>There is already an Archive Database at:
+
+%1
+
+It holds no Purchase Orders or Quote Requests, and the new Archive Database will replace it.
+
+Do you wish to continue?</source>
+        <translation>Une base d'archives existe déjà à l'emplacement :
+
+%1
+
+Elle ne contient aucune commande ni demande de devis, et la nouvelle base d'archives la remplacera.
+
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Please select an Archived PROGRAM_NAME database.</source>

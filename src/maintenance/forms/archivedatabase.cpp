@@ -186,13 +186,7 @@ void TfrmArchiveDatabase::btnArchiveClick()
                                                      "backup.  Please select another file.")));
         return;
     }
-    if (QFileInfo::exists(location)
-        && ShowTaskMessage(TranslateText(QStringLiteral("There is already an Archive Database at:")) + QStringLiteral("\n\n")
-                               + QDir::toNativeSeparators(location) + QStringLiteral("\n\n")
-                               + TranslateText(QStringLiteral("Are you sure you wish to overwrite this Archive "
-                                                              "Database and lose its contents?")),
-                           IconWarning, ButtonYes | ButtonNo)
-            != mrYes)
+    if (QFileInfo::exists(location) && !overwriteAgreed(location))
         return;
 
     DatabaseArchiveRun run(TdmOrders::dbKavelund(), live, location, dtpArchiveDate->date());
@@ -216,6 +210,23 @@ void TfrmArchiveDatabase::btnArchiveClick()
         w->setEnabled(true);
     if (archived_)
         done(mrOk);
+}
+
+bool TfrmArchiveDatabase::overwriteAgreed(const QString &location)
+{
+    // The earlier archive is not lost: the user is told where it is kept.
+    const QString kept = EarlierArchiveKeptAs(location);
+    const QString question =
+        kept.isEmpty()
+            ? TranslateText(QStringLiteral("There is already an Archive Database at:\n\n%1\n\nIt holds no Purchase "
+                                           "Orders or Quote Requests, and the new Archive Database will replace "
+                                           "it.\n\nDo you wish to continue?"))
+                  .arg(QDir::toNativeSeparators(location))
+            : TranslateText(QStringLiteral("There is already an Archive Database at:\n\n%1\n\nThe new Archive "
+                                           "Database will take its place, and the existing one will be kept, with "
+                                           "its contents, as:\n\n%2\n\nDo you wish to continue?"))
+                  .arg(QDir::toNativeSeparators(location), QDir::toNativeSeparators(kept));
+    return ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo) == mrYes;
 }
 
 bool ShowArchiveDatabase(QWidget *owner)

@@ -41,6 +41,9 @@ protected:
 
 private:
     void setLocation(const QString &path);
+    // Asks whether the archive already at location may make way for the
+    // new one, naming where it will be kept.
+    bool overwriteAgreed(const QString &location);
 
     bool archived_ = false;
     // The location is the one proposed for the day shown.

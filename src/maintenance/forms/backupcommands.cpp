@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
+#include "core/database/transactionscope.h"
 #include "core/databaseconnection.h"
 #include "core/forms/waitcursor.h"
 #include "core/forms/windowcommandhost.h"
@@ -87,15 +88,20 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                                   "your Database...' option to create a Manual Database Backup.")));
         return;
     }
+    // Copies left open do not make the restore fail: each changes over to
+    // the restored file, and a change begun on the old one is refused.
     ShowInfoMessage(TranslateText(QStringLiteral(
-        "When Restoring your Database, please ensure that all other copies of PROGRAM_NAME that use the same "
-        "Database are closed.  Not closing the other copies will cause the Restoral to fail.")));
+                        "When your Database is restored, every other copy of PROGRAM_NAME that uses the same "
+                        "Database changes over to the restored Database at its next check for changes or its next "
+                        "command.  A change that one of them is storing at that moment is not stored, and its user "
+                        "reads:\n\n%1"))
+                        .arg(refusalText(Refusal::DatabaseReplaced)));
     const QString question =
         automatic ? TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
                                                  "database with the most recent Automatic Database Backup copy?"))
                   : TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
                                                  "database with the most recent Manual Database Backup copy?"));
-    // Yes or No, the others reload: they were told to close.
+    // Yes or No, the others reload.
     cmd.changed();
     // Return keeps the database: replacing it must be chosen.
     if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo, ButtonNo) != mrYes)

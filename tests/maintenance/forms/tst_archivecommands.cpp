@@ -79,6 +79,7 @@ private slots:
     void folderNotCreatable();
     void refusedBeforeAnythingIsCopied_data();
     void refusedBeforeAnythingIsCopied();
+    void earlierArchiveKeptWhereTheQuestionSaid();
     void archiveCommandTellsTheOthers();
     void openAndCloseAnArchive();
     void openingAnOlderArchiveRunsTheWizards_data();
@@ -190,22 +191,24 @@ void TstArchiveCommands::folderNotCreatable()
 void TstArchiveCommands::refusedBeforeAnythingIsCopied_data()
 {
     QTest::addColumn<int>("daysAhead");
-    QTest::addColumn<bool>("existing");
-    QTest::addColumn<QString>("message");
-    QTest::addRow("a date in the future") << 1 << false
-                                          << "Please select an Archive Date which is equal to or before the Current Date.";
-    QTest::addRow("an existing archive answered No") << -30 << true << "There is already an Archive Database at:";
+    QTest::addColumn<int>("existing"); // 0: none, 1: an archive with orders, 2: one without
+    QTest::addRow("a date in the future") << 1 << 0;
+    QTest::addRow("an existing archive answered No") << -30 << 1;
+    QTest::addRow("an existing archive without orders answered No") << -30 << 2;
 }
 
 void TstArchiveCommands::refusedBeforeAnythingIsCopied()
 {
     QFETCH(int, daysAhead);
-    QFETCH(bool, existing);
-    QFETCH(QString, message);
+    QFETCH(int, existing);
     const QString target = DefaultArchiveDatabasePath(Today.addDays(-30));
     QVERIFY(QDir().mkpath(ArchiveDatabaseFolder()));
-    if (existing)
-        TestSupport::writeFile(target, "earlier archive");
+    QString error;
+    if (existing == 1)
+        QVERIFY2(TestDb::createSample(target, &error), qPrintable(error));
+    if (existing == 2)
+        QVERIFY2(TestDb::createEmpty(target, &error), qPrintable(error));
+    const QByteArray before = existing ? TestSupport::readFile(target) : QByteArray();
     messages_->answers = {mrNo};
     withDialog([&](TfrmArchiveDatabase &dialog) {
         dialog.dtpArchiveDate->setDate(Today.addDays(daysAhead));
@@ -214,15 +217,54 @@ void TstArchiveCommands::refusedBeforeAnythingIsCopied()
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.archived());
     });
-    QCOMPARE(messages_->texts().size(), 1);
-    QVERIFY2(messages_->texts().constFirst().startsWith(TranslateText(message)),
-             qPrintable(messages_->texts().constFirst()));
+    // The earlier archive is not lost: the question says where it is kept,
+    // or that it holds no order.
+    const QString native = QDir::toNativeSeparators(target);
+    const QStringList expected{
+        existing == 0 ? QStringLiteral("Please select an Archive Date which is equal to or before the Current Date.")
+        : existing == 1
+            ? QStringLiteral("There is already an Archive Database at:\n\n%1\n\nThe new Archive Database will take "
+                             "its place, and the existing one will be kept, with its contents, as:\n\n%2\n\nDo you "
+                             "wish to continue?")
+                  .arg(native, native + ".bak")
+            : QStringLiteral("There is already an Archive Database at:\n\n%1\n\nIt holds no Purchase Orders or "
+                             "Quote Requests, and the new Archive Database will replace it.\n\nDo you wish to "
+                             "continue?")
+                  .arg(native)};
+    QCOMPARE(messages_->texts(), expected);
     QVERIFY(!QFileInfo::exists(safetyCopy()));
     QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount);
     if (existing)
-        QCOMPARE(TestSupport::readFile(target), QByteArray("earlier archive"));
+        QVERIFY(TestSupport::readFile(target) == before);
     else
         QVERIFY(!QFileInfo::exists(target));
+}
+
+void TstArchiveCommands::earlierArchiveKeptWhereTheQuestionSaid()
+{
+    // An archive made earlier into the file proposed for today.
+    const QString archive = DefaultArchiveDatabasePath(Today);
+    QVERIFY(QDir().mkpath(ArchiveDatabaseFolder()));
+    QString error;
+    QVERIFY2(TestDb::createSample(archive, &error), qPrintable(error));
+    const QByteArray earlier = TestSupport::readFile(archive);
+    messages_->answers = {mrYes};
+    withDialog([](TfrmArchiveDatabase &dialog) {
+        dialog.dtpArchiveDate->setDate(Today);
+        dialog.btnArchive->click();
+    });
+    const QString kept = archive + ".bak";
+    QCOMPARE(messages_->texts().size(), 2);
+    QVERIFY2(messages_->texts().at(0).contains("\n\n" + QDir::toNativeSeparators(kept) + "\n\n"),
+             qPrintable(messages_->texts().at(0)));
+    QCOMPARE(messages_->texts().at(1),
+             TranslateText("The Archive Database procedure is now complete!") + "\n\n"
+                 + TranslateText("Purchase Orders/Quote Requests archived:") + " 1\n\n"
+                 + TranslateText("The earlier Archive Database has been kept as:") + "\n\n"
+                 + QDir::toNativeSeparators(kept));
+    // There, whole.
+    QVERIFY(TestSupport::readFile(kept) == earlier);
+    QCOMPARE(orderCount(archive), 1);
 }
 
 void TstArchiveCommands::archiveCommandTellsTheOthers()

@@ -229,6 +229,14 @@ void TstBackupCommands::returnAtTheRestoreQuestionKeepsTheDatabase()
     messages_->answers = {mrOk};
     host_->handlers.value("tbiDatabaseRestore")();
     QCOMPARE(messages_->messages.size(), 2);
+    // Copies left open do not stop the restore: the notice says what their
+    // users will see.
+    QCOMPARE(messages_->messages.at(0).text,
+             QStringLiteral("When your Database is restored, every other copy of Purvexa that uses the same Database "
+                            "changes over to the restored Database at its next check for changes or its next "
+                            "command.  A change that one of them is storing at that moment is not stored, and its "
+                            "user reads:\n\nThe Database was replaced by another user while you were working. "
+                            "Nothing was stored."));
     const TaskMessage question = messages_->messages.at(1);
     QCOMPARE(question.text, QStringLiteral("Are you sure that you want to completely replace the current database "
                                            "with the most recent Manual Database Backup copy?"));
