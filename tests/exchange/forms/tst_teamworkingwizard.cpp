@@ -6,8 +6,9 @@
 // holds another computer's database (joined or left, never replaced, also
 // when it arrives before Next), a folder gone before Next, a folder that
 // takes new files but no writing, a shared file that does not open as this
-// program's database, the refusals of the folder choice, the close question
-// and a second run while sharing is on.
+// program's database, the refusals of the folder choice, the close question,
+// a second run while sharing is on, and the shared numbering of a joined
+// database that holds orders.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"

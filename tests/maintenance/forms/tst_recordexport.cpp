@@ -1,7 +1,7 @@
 // "Export Database Records" driven as the user does: the boxes, one export
 // per opening, the status and the messages, a folder or a file that cannot
-// be written, and File > Database > "Export your Database..." with its
-// administrator's log-in and lock.
+// be written, rows that cannot be read, and File > Database > "Export your
+// Database..." with its administrator's log-in and lock.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
