@@ -1,6 +1,7 @@
 #include "ponumbers.h"
 
 #include "appglobals.h"
+#include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/messages.h"
 #include "settings.h"
@@ -17,6 +18,55 @@
 namespace {
 
 const QLatin1String Section("Order Settings");
+
+// The counters of the automatic numbers that stored orders of the kind hold
+// (a quote request's also as the base of a multiple-quote run's numbers,
+// "QR-00012-1"); false when the orders cannot be read.
+bool storedOrderCounters(const QSqlDatabase &db, bool quote, const QString &prefix, QList<int> &counters)
+{
+    // One read of the kind's numbers that begin with the prefix.
+    Query q(db, quote ? QStringLiteral("select QuoteNumber as Number from SupplierOrders where Quote <> 0 and "
+                                       "substr(QuoteNumber, 1, :length) = :prefix collate nocase")
+                      : QStringLiteral("select PurchaseOrderNo as Number from SupplierOrders where Quote = 0 and "
+                                       "substr(PurchaseOrderNo, 1, :length) = :prefix collate nocase"));
+    q.bind(QStringLiteral(":length"), prefix.size()).bind(QStringLiteral(":prefix"), prefix);
+    if (!q.exec())
+        return false;
+    while (q.next()) {
+        const QString number = q.text(QStringLiteral("Number"));
+        int taken = OrderNumberCounter(prefix, number);
+        const qsizetype dash = number.lastIndexOf(QLatin1Char('-'));
+        if (taken < 0 && quote && dash > prefix.size()) {
+            bool place = false;
+            number.mid(dash + 1).toInt(&place);
+            if (place)
+                taken = OrderNumberCounter(prefix, number.left(dash));
+        }
+        if (taken >= 0)
+            counters << taken;
+    }
+    return !q.lastError().isValid();
+}
+
+// A shared number file written for a database that already holds orders
+// starts after them; the user learns the next numbers when a counter moved.
+void startAfterStoredOrders(TSettings &s, const QSqlDatabase &orders)
+{
+    const int orderCounter = CounterAfterStoredOrders(orders, false, s.PurchaseOrderPrefix);
+    const int quoteCounter = CounterAfterStoredOrders(orders, true, s.QuotePrefix);
+    const bool orderMoved = orderCounter > s.NextPurchaseOrderNo;
+    const bool quoteMoved = quoteCounter > s.NextQuoteNo;
+    if (!orderMoved && !quoteMoved)
+        return;
+    s.NextPurchaseOrderNo = std::max(s.NextPurchaseOrderNo, orderCounter);
+    s.NextQuoteNo = std::max(s.NextQuoteNo, quoteCounter);
+    ShowInfoMessage(TranslateText(QStringLiteral("The Database already holds Purchase Orders or Quote Requests with "
+                                                 "the shared numbers' prefixes, so the shared numbering starts after "
+                                                 "them: the next Purchase Order Number is %1 and the next Quote "
+                                                 "Request Number is %2."))
+                        .arg(FormatOrderNumber(s.PurchaseOrderPrefix, s.NextPurchaseOrderNo),
+                             FormatOrderNumber(s.QuotePrefix, s.NextQuoteNo)));
+}
 
 } // namespace
 
@@ -50,7 +100,7 @@ void LoadPONumberSettings(TSettings &s, const QString &dataFolder)
     s.QuotePrefix = ini.readString(Section, QStringLiteral("QuotePrefix"), QStringLiteral("QR-"));
 }
 
-bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverwrite)
+bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverwrite, const QSqlDatabase &orders)
 {
     const PONumberFileLocation where = LocatePONumberFile(s, dataFolder);
     if (where.shared && askOverwrite && QFileInfo::exists(where.fileName)) {
@@ -66,6 +116,8 @@ bool SavePONumberSettings(TSettings &s, const QString &dataFolder, bool askOverw
             return true;
         }
     }
+    if (where.shared && orders.isValid())
+        startAfterStoredOrders(s, orders);
     IniFile ini(where.fileName);
     ini.writeBool(Section, QStringLiteral("GeneratePurchaseOrderNo"), s.GeneratePurchaseOrderNo);
     ini.writeInteger(Section, QStringLiteral("NextPurchaseOrderNo"), s.NextPurchaseOrderNo);
@@ -108,7 +160,7 @@ void LoadPONumberSettings()
 
 bool SavePONumberSettings(bool askOverwrite)
 {
-    return SavePONumberSettings(App().Settings, App().DocumentsFolder, askOverwrite);
+    return SavePONumberSettings(App().Settings, App().DocumentsFolder, askOverwrite, TdmOrders::dbKavelund());
 }
 
 QString FormatOrderNumber(const QString &prefix, int counter)
@@ -131,29 +183,19 @@ int OrderNumberCounter(const QString &prefix, const QString &number)
 
 int NextUnusedOrderCounter(const QSqlDatabase &db, bool quote, const QString &prefix, int counter)
 {
-    // One read of the kind's numbers that begin with the prefix.
-    Query q(db, quote ? QStringLiteral("select QuoteNumber as Number from SupplierOrders where Quote <> 0 and "
-                                       "substr(QuoteNumber, 1, :length) = :prefix collate nocase")
-                      : QStringLiteral("select PurchaseOrderNo as Number from SupplierOrders where Quote = 0 and "
-                                       "substr(PurchaseOrderNo, 1, :length) = :prefix collate nocase"));
-    q.bind(QStringLiteral(":length"), prefix.size()).bind(QStringLiteral(":prefix"), prefix);
-    if (!q.exec())
+    QList<int> taken;
+    if (!storedOrderCounters(db, quote, prefix, taken))
         return counter;
-    QSet<int> used;
-    while (q.next()) {
-        const QString number = q.text(QStringLiteral("Number"));
-        int taken = OrderNumberCounter(prefix, number);
-        const qsizetype dash = number.lastIndexOf(QLatin1Char('-'));
-        if (taken < 0 && quote && dash > prefix.size()) {
-            bool place = false;
-            number.mid(dash + 1).toInt(&place);
-            if (place)
-                taken = OrderNumberCounter(prefix, number.left(dash));
-        }
-        if (taken >= counter)
-            used.insert(taken);
-    }
+    const QSet<int> used(taken.cbegin(), taken.cend());
     while (used.contains(counter))
         ++counter;
     return counter;
+}
+
+int CounterAfterStoredOrders(const QSqlDatabase &db, bool quote, const QString &prefix)
+{
+    QList<int> taken;
+    if (!storedOrderCounters(db, quote, prefix, taken))
+        return -1;
+    return taken.isEmpty() ? 1 : *std::max_element(taken.cbegin(), taken.cend()) + 1;
 }

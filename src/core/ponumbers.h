@@ -28,16 +28,22 @@ PONumberFileLocation LocatePONumberFile(TSettings &settings, const QString &data
 void LoadPONumberSettings(TSettings &settings, const QString &dataFolder);
 // Writes the six numbering values to the number file. With askOverwrite and a
 // shared file already present, the user is first asked whether to overwrite
-// it; No takes the shared values into memory and writes nothing. False when
-// the file could not be written.
-bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite);
+// it; No takes the shared values into memory and writes nothing. With orders,
+// the database the shared file is written for: a shared file never starts
+// below the numbers its database already holds (a computer joining a
+// database with orders would else offer them again), each counter moves on
+// past the highest of its kind, and the user is told the next numbers. False
+// when the file could not be written.
+bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite,
+                          const QSqlDatabase &orders = QSqlDatabase());
 
 // Moves the numbering an older settings file kept in its "Order Settings"
 // section into the number file. Does nothing when the file holds none of the
 // six keys, and never lowers a counter the number file already holds.
 void MoveLegacyNumbering(TSettings &settings, const IniFile &settingsFile, const QString &dataFolder);
 
-// The same on App().Settings with the program's data folder.
+// The same on App().Settings with the program's data folder (and its
+// database, for a shared file).
 void LoadPONumberSettings();
 bool SavePONumberSettings(bool askOverwrite);
 
@@ -59,3 +65,8 @@ int OrderNumberCounter(const QString &prefix, const QString &number);
 // taken. counter itself when the orders cannot be read: the check of a number
 // in use before the order is written still refuses a duplicate.
 int NextUnusedOrderCounter(const QSqlDatabase &db, bool quote, const QString &prefix, int counter);
+
+// The counter after the highest automatic number of the kind that a stored
+// order of db has (same prefix, a multiple-quote run's base counted); 1 when
+// there is none, -1 when the orders cannot be read.
+int CounterAfterStoredOrders(const QSqlDatabase &db, bool quote, const QString &prefix);

@@ -66,8 +66,9 @@ public:
 
     // Removes the work files that a backup, restore or archive killed before
     // it ended left beside its targets, under the shared-database lock
-    // (taken as for the backups). When the lock is refused they may be
-    // another computer's work in progress, and stay.
+    // (taken as for the backups), and those of a sharing wizard's copy killed
+    // in the folder it shared into, under that folder's lock. When a lock is
+    // refused they may be another computer's work in progress, and stay.
     virtual void removeAbandonedWorkFiles() = 0;
     // The daily automatic backup, then the local one, while the connection
     // is closed and under the shared-database lock ("Automated Database

@@ -5,13 +5,15 @@
 #include "core/database/databasecopy.h"
 #include "core/database/dmorders.h"
 #include "core/databaseconnection.h"
+#include "core/lock/actiontexts.h"
+#include "core/lock/lockfiles.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "documents/reportexport.h"
 #include "documents/testreport.h"
 #include "orders/orderpdf.h"
 #include "platform/apppaths.h"
-
+#include "platform/inifile.h"
 #include "platform/wholefile.h"
 
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace TeamWorking {
 
@@ -65,6 +69,74 @@ bool runInOrder(const std::vector<std::function<bool()>> &tests, const std::vect
     }
     return true;
 }
+
+// The settings folder's record of a copy into a shared folder.
+QString copyRecordFile()
+{
+    return App().AppDataFolder + QLatin1String(CopyRecordFileName);
+}
+
+const QLatin1String CopyRecordSection("Sharing");
+const QLatin1String CopyRecordKey("CopyFolder");
+
+QString copyWorkPath(const QString &folder)
+{
+    return folder + QLatin1String(Product::DatabaseFileName) + QLatin1String(CopyWorkSuffix);
+}
+
+// Removes a copy's work files in folder; the caller holds the folder's lock.
+QStringList removeCopyWork(const QString &folder)
+{
+    QStringList removed;
+    const QString copy = copyWorkPath(folder);
+    for (const QString &work : {copy, databaseCopyWorkPath(copy)}) {
+        for (const char *side : {"", "-journal", "-wal", "-shm"}) {
+            const QString path = work + QLatin1String(side);
+            if (QFileInfo::exists(path))
+                removed << path;
+        }
+        removeDatabaseFile(work);
+    }
+    removed.erase(std::remove_if(removed.begin(), removed.end(), [](const QString &p) { return QFileInfo::exists(p); }),
+                  removed.end());
+    return removed;
+}
+
+// This computer's claim on a shared folder for a copy into it: the record
+// naming the folder (so that a killed copy's files are found again), then
+// the folder's lock under the record's own lock id. On release the lock goes
+// first, then the record.
+class FolderClaim
+{
+public:
+    explicit FolderClaim(const QString &folder)
+        : lockPath_(GetLockFileName(folder + QLatin1String(Product::DatabaseFileName)))
+    {
+        IniFile record(copyRecordFile());
+        record.writeString(CopyRecordSection, CopyRecordKey, folder);
+        // Beside the settings file, and as private as it.
+        if (!record.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return;
+        const int result = AcquireDatabaseLock(lockPath_, App().Settings.Name,
+                                               QLatin1String(Actions::NetworkingAndSharingWizard), copyRecordFile());
+        held_ = result == LockAcquired || result == LockAlreadyOwn;
+    }
+    ~FolderClaim()
+    {
+        // Another computer's lock is no claim of ours: the record stays for a later try.
+        if (held_ && ReleaseOwnDatabaseLock(lockPath_, copyRecordFile()) == LockReleased)
+            QFile::remove(copyRecordFile());
+    }
+
+    FolderClaim(const FolderClaim &) = delete;
+    FolderClaim &operator=(const FolderClaim &) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    QString lockPath_;
+    bool held_ = false;
+};
 
 } // namespace
 
@@ -184,18 +256,44 @@ bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder)
     // Another computer's shared database: its orders are not ours to replace.
     if (!DatabaseInFolder(folder).isEmpty())
         return false;
-    const QString copy = target + QStringLiteral(".copying");
+    // What a killed copy of ours left in another folder goes first: the
+    // record names one folder at a time.
+    RemoveAbandonedSharingCopy();
+    // Under the folder's lock: another computer sharing into the same folder
+    // at once would find its work files taken away.
+    FolderClaim claim(folder);
+    if (!claim.held())
+        return false;
+    removeCopyWork(folder);
+    const QString copy = copyWorkPath(folder);
     QSqlDatabase db = TdmOrders::dbKavelund();
     db.close();
     // Through SQLite into a checked file of our own, then given its name by
     // a rename that refuses a file which appeared there meanwhile.
-    bool copied = !writeFails(target) && copyDatabaseFile(source, copy);
-    if (copied && !QFile::rename(copy, target)) {
+    bool copied = copyDatabaseFile(source, copy);
+    if (copied && (writeFails(target) || !QFile::rename(copy, target))) {
         removeDatabaseFile(copy);
         copied = false;
     }
     const bool reopened = openDatabaseFile(db, source);
     return copied && reopened && QFileInfo(target).isFile();
+}
+
+QStringList RemoveAbandonedSharingCopy()
+{
+    const QString recordPath = copyRecordFile();
+    if (!QFileInfo::exists(recordPath))
+        return {};
+    const QString folder = WithFinalSlash(IniFile(recordPath).readString(CopyRecordSection, CopyRecordKey));
+    if (folder.isEmpty()) {
+        QFile::remove(recordPath);
+        return {};
+    }
+    // A network folder out of reach now may be back at a later start.
+    if (!QFileInfo(folder).isDir())
+        return {};
+    FolderClaim claim(folder);
+    return claim.held() ? removeCopyWork(folder) : QStringList();
 }
 
 bool TestDatabaseAccess(const QString &path)

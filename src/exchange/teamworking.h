@@ -23,6 +23,15 @@ inline constexpr const char *BackupFolderName = "BackupDatabases";
 inline constexpr const char *PdfFolderName = "PurchaseOrders";
 // The smallest test PDF that counts as written whole.
 inline constexpr qint64 MinimumTestPdfSize = 2048;
+// The copy of the database into the shared folder is made as
+// "KavelundPurvexa.mdb.copying" (written first as its ".part"), checked,
+// then renamed to the database's name.
+inline constexpr const char *CopyWorkSuffix = ".copying";
+// In the settings folder while this computer copies into a shared folder:
+// the folder ([Sharing] CopyFolder) and the id of the folder's lock taken
+// for the copy ([Lock] LockID; the settings file's own lock id is the
+// database's, which the wizard's command may hold meanwhile).
+inline constexpr const char *CopyRecordFileName = "KavelundPurvexaSharing.ini";
 
 // What a test's label shows.
 enum class TestStatus { Waiting, Passed, Failed, NotTested, NotApplicable, Copying };
@@ -85,8 +94,17 @@ bool TestFileWrite(const QString &folder, int &number);
 bool TestFileRead(const QString &folder, int number);
 // Copies the database at source into folder through SQLite, checked, with
 // the program's connection closed meanwhile and opened on source again. A
-// database already in folder is never replaced: the copy fails instead.
+// database already in folder is never replaced: the copy fails instead. The
+// copy holds the folder's lock file (the shared database's), so it fails as
+// well while another computer holds that lock.
 bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder);
+// Removes what a copy into a shared folder left there when it was killed
+// (the ".copying" file and its ".part", with SQLite's files beside them),
+// in the folder noted in the settings folder's record, and the record. Only
+// while it holds the folder's lock: another computer's copy under way there,
+// or its shared database in use, keeps everything until a later call.
+// Nothing else in the folder is touched. Returns the paths removed.
+QStringList RemoveAbandonedSharingCopy();
 // A connection of its own creates and drops TestTable in the database at path.
 bool TestDatabaseAccess(const QString &path);
 // BackupDatabases beside the shared database; the settings' shared backup

@@ -247,24 +247,40 @@ private:
 
 enum class Walk { Done, DatabaseError, OutputError };
 
+// The outcome of one file's text, with the database's reason for a failed read.
+struct WalkResult {
+    Walk walk = Walk::Done;
+    QString reason;
+};
+
+WalkResult readFailed(const Query &q)
+{
+    return {Walk::DatabaseError, q.errorText()};
+}
+
 // The rows of a main query (SQLite cannot say beforehand): a count over the
 // same statement, so the query itself runs once.
-bool countRows(const Query &q, int &count)
+bool countRows(const Query &q, int &count, QString &reason)
 {
     Query c(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from (") + q.sql() + QLatin1Char(')'));
-    if (!c.first())
+    if (!c.first()) {
+        reason = c.errorText();
         return false;
+    }
     count = int(c.integer(QStringLiteral("n")));
     return true;
 }
 
-Walk recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
-                 const Formats &formats, Output &out, const ExportProgress &progress)
+WalkResult recordsText(const QString &queryName, const QString &section, const QHash<QString, Writer> &special,
+                       const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(queryName);
     int count = 0;
-    if (!countRows(q, count) || !q.exec())
-        return Walk::DatabaseError;
+    QString reason;
+    if (!countRows(q, count, reason))
+        return {Walk::DatabaseError, reason};
+    if (!q.exec())
+        return readFailed(q);
     const Layout layout(q.raw().record(), formats, special);
     out.add(header(section, int(layout.names.size()), formats.locale()) + layout.namesLine());
     for (int position = 1; out.ok() && q.next(); ++position) {
@@ -273,12 +289,12 @@ Walk recordsText(const QString &queryName, const QString &section, const QHash<Q
         out.add(layout.valuesLine(q.raw()));
     }
     if (!out.flush())
-        return Walk::OutputError;
+        return {Walk::OutputError, {}};
     if (q.lastError().isValid())
-        return Walk::DatabaseError;
+        return readFailed(q);
     if (progress)
         progress(count, count);
-    return Walk::Done;
+    return {};
 }
 
 // The item or memo lines of each order: the column names joined by tabs,
@@ -286,7 +302,8 @@ Walk recordsText(const QString &queryName, const QString &section, const QHash<Q
 // order of the orders' query (its sort, then the order's key), so that each
 // order's rows are next when the order is written: one pass over each
 // table, not a query per order. The first column, the order's key, is
-// neither named nor written.
+// neither named nor written. Rows that cannot be read fail the export: an
+// order written without its lines or memos would pass for the whole record.
 class Detail
 {
 public:
@@ -295,17 +312,20 @@ public:
         , formats_(formats)
         , special_(std::move(special))
     {
-        // Unreadable, the orders are written without these rows.
-        if (!q_.exec())
+        if (!q_.exec()) {
+            failed_ = true;
             return;
+        }
         layout_ = std::make_unique<Layout>(q_.raw().record(), formats_, special_);
-        if (layout_->skipped != 0)
-            return;
         QStringList names = layout_->names;
         names.removeFirst();
         names_ = names.join(Tab) + LineEnd;
         step();
     }
+
+    // The rows could not be read (at the start or part way through).
+    bool failed() const { return failed_; }
+    QString reason() const { return q_.errorText(); }
 
     void append(qint64 orderId, QString &out)
     {
@@ -322,10 +342,13 @@ private:
     void step()
     {
         has_ = q_.next();
-        if (has_)
+        if (has_) {
             at_ = q_.raw().value(0).toLongLong();
-        else
-            q_.finish();
+        } else {
+            failed_ = q_.lastError().isValid();
+            if (!failed_)
+                q_.finish();
+        }
     }
 
     Query q_;
@@ -335,6 +358,7 @@ private:
     QString names_;
     QString lines_;
     bool has_ = false;
+    bool failed_ = false;
     qint64 at_ = 0;
 };
 
@@ -345,15 +369,18 @@ QString detailRows(const QString &columns, const QString &joined)
         + joined + QStringLiteral(" order by SupplierOrders.PurchaseOrderNo desc, SupplierOrders.OrderID, ");
 }
 
-Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progress)
+WalkResult ordersText(const Formats &formats, Output &out, const ExportProgress &progress)
 {
     Query q = TdmOrders::query(QStringLiteral("qryArchive"));
     int count = 0;
-    if (!countRows(q, count) || !q.exec())
-        return Walk::DatabaseError;
+    QString reason;
+    if (!countRows(q, count, reason))
+        return {Walk::DatabaseError, reason};
+    if (!q.exec())
+        return readFailed(q);
     const Layout layout(q.raw().record(), formats);
     if (layout.skipped < 0)
-        return Walk::DatabaseError;
+        return {Walk::DatabaseError, {}};
     // Before each order: an empty line and the column names.
     const QByteArray names = (LineEnd + layout.namesLine()).toUtf8();
     // The columns of qryArchiveOrderItems and qryArchiveOrderTasks.
@@ -372,9 +399,12 @@ Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progr
                             QStringLiteral("join Tasks on Tasks.OrderID = SupplierOrders.OrderID"))
                      + QStringLiteral("Tasks.TaskID"),
                  formats);
+    for (const Detail *detail : {&items, &memos})
+        if (detail->failed())
+            return {Walk::DatabaseError, detail->reason()};
     out.add(header(QStringLiteral("Purchase Orders"), int(layout.names.size()), formats.locale()));
     QString order;
-    for (int position = 1; out.ok() && q.next(); ++position) {
+    for (int position = 1; out.ok() && q.next() && !items.failed() && !memos.failed(); ++position) {
         if (progress)
             progress(std::min(position, count), count);
         out.addUtf8(names);
@@ -385,23 +415,34 @@ Walk ordersText(const Formats &formats, Output &out, const ExportProgress &progr
         out.add(order);
     }
     if (!out.flush())
-        return Walk::OutputError;
+        return {Walk::OutputError, {}};
     if (q.lastError().isValid())
-        return Walk::DatabaseError;
+        return readFailed(q);
+    for (const Detail *detail : {&items, &memos})
+        if (detail->failed())
+            return {Walk::DatabaseError, detail->reason()};
     if (progress)
         progress(count, count);
-    return Walk::Done;
+    return {};
 }
 
-// Each unit's label by its key; a failed read leaves every unit empty.
-QHash<qint64, QString> unitLabels()
+// Each unit's label by its key (a product whose unit is gone has none).
+// False, with the reason, when the labels cannot be read: every product
+// would lose its unit.
+bool unitLabels(QHash<qint64, QString> &labels, QString &reason)
 {
-    QHash<qint64, QString> labels;
     Query q(TdmOrders::dbKavelund(), QStringLiteral("select OrderUnitsID, OrderUnitsLabel from OrderUnits"));
-    if (q.exec())
-        while (q.next())
-            labels.insert(q.integer(QStringLiteral("OrderUnitsID")), q.text(QStringLiteral("OrderUnitsLabel")));
-    return labels;
+    if (!q.exec()) {
+        reason = q.errorText();
+        return false;
+    }
+    while (q.next())
+        labels.insert(q.integer(QStringLiteral("OrderUnitsID")), q.text(QStringLiteral("OrderUnitsLabel")));
+    if (q.lastError().isValid()) {
+        reason = q.errorText();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -441,7 +482,7 @@ QString RecordExportFileName(RecordExport which)
 
 namespace {
 
-Walk writeExport(RecordExport which, Output &out, const ExportProgress &progress, const QLocale &locale)
+WalkResult writeExport(RecordExport which, Output &out, const ExportProgress &progress, const QLocale &locale)
 {
     const Formats formats(locale);
     switch (which) {
@@ -453,7 +494,10 @@ Walk writeExport(RecordExport which, Output &out, const ExportProgress &progress
     case RecordExport::Products:
         break;
     }
-    const QHash<qint64, QString> units = unitLabels();
+    QHash<qint64, QString> units;
+    QString reason;
+    if (!unitLabels(units, reason))
+        return {Walk::DatabaseError, reason};
     const QHash<QString, Writer> special{
         {QStringLiteral("Price"), formats.masked(true)},
         {QStringLiteral("OrderUnitsID"), [units](const QVariant &v) { return units.value(v.toLongLong()); }},
@@ -471,7 +515,7 @@ bool RecordExportText(RecordExport which, QByteArray &text, const ExportProgress
         all += piece;
         return true;
     });
-    if (writeExport(which, out, progress, locale) != Walk::Done)
+    if (writeExport(which, out, progress, locale).walk != Walk::Done)
         return false;
     text = all;
     return true;
@@ -487,7 +531,8 @@ ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const Exp
         return ExportOutcome::WriteError;
     }
     Output out([&file](const QByteArray &piece) { return file.write(piece); });
-    switch (writeExport(which, out, progress, QLocale::system())) {
+    const WalkResult result = writeExport(which, out, progress, QLocale::system());
+    switch (result.walk) {
     case Walk::Done:
         if (file.commit())
             return ExportOutcome::Written;
@@ -495,6 +540,8 @@ ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const Exp
     case Walk::DatabaseError:
         // The file stays as it was.
         file.cancel();
+        if (error)
+            *error = result.reason;
         return ExportOutcome::DatabaseError;
     case Walk::OutputError:
         break;

@@ -41,7 +41,9 @@ enum class ExportOutcome { Written, DatabaseError, WriteError };
 
 // Writes the file to path as its rows are read, in pieces, and puts it in
 // place only once the last row is written: a failed read or write leaves a
-// file already there as it was and no part of the new one. error receives
-// the reason of a failed write.
+// file already there as it was and no part of the new one. Every read
+// counts: orders whose lines or memos, or products whose units' labels,
+// cannot be read are a DatabaseError, not a file without them. error
+// receives the reason of a failed read or write.
 ExportOutcome ExportRecordsTo(RecordExport which, const QString &path, const ExportProgress &progress = {},
                               QString *error = nullptr);

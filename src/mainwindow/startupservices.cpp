@@ -8,6 +8,7 @@
 #include "core/lock/guardedcommand.h"
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
+#include "exchange/teamworking.h"
 #include "maintenance/autobackup.h"
 #include "maintenance/forms/upgradewizards.h"
 #include "maintenance/workfiles.h"
@@ -25,9 +26,14 @@ void SubsystemStartupServices::removeAbandonedWorkFiles()
 {
     // Under the lock no other computer is backing up, restoring or archiving:
     // whatever work files lie about belong to runs that were killed.
-    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
-    if (lock.locked())
-        RemoveAbandonedWorkFiles();
+    {
+        DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+        if (lock.locked())
+            RemoveAbandonedWorkFiles();
+    }
+    // A killed sharing wizard's copy lies in the folder it shared into, under
+    // that folder's lock (taken after this one is released: it may be the same).
+    TeamWorking::RemoveAbandonedSharingCopy();
 }
 
 void SubsystemStartupServices::createDailyBackups()

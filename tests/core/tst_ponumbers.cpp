@@ -1,4 +1,6 @@
 #include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/database/query.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "platform/inifile.h"
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "support/recordingmessageservice.h"
+#include "support/testdb.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -71,6 +74,8 @@ private slots:
     void legacyMoveKeepsHigherCounters_data();
     void legacyMoveKeepsHigherCounters();
     void movedNumberingIsNotMovedAgain();
+    void sharedFileStartsAfterStoredOrders_data();
+    void sharedFileStartsAfterStoredOrders();
 };
 
 void TstPONumbers::formatOrderNumber_data()
@@ -341,6 +346,85 @@ void TstPONumbers::movedNumberingIsNotMovedAgain()
     TSettings s;
     LoadSettings(s, f.settings, f.data);
     QCOMPARE(nextOrderIn(f.dataFile()), 17);
+}
+
+void TstPONumbers::sharedFileStartsAfterStoredOrders_data()
+{
+    QTest::addColumn<QStringList>("orders"); // purchase-order numbers in the database
+    QTest::addColumn<QStringList>("quotes"); // quote-request numbers
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<int>("sharedFileOrder"); // a shared file already there (answered Yes); 0: none
+    QTest::addColumn<int>("ownOrder");        // this computer's counters before
+    QTest::addColumn<int>("ownQuote");
+    QTest::addColumn<int>("order"); // the counters written
+    QTest::addColumn<int>("quote");
+    QTest::addColumn<bool>("told");
+    QStringList forty;
+    for (int i = 1; i <= 40; ++i)
+        forty << FormatOrderNumber("P-", i);
+    // Numbers of other prefixes and hand-typed ones are no counters of these.
+    const QStringList others{"PO-00099", "P-77", "QR-x"};
+    QTest::addRow("joining a database with orders") << forty + others << QStringList{"QR-00001", "QR-00006", "QR-99"}
+                                                    << true << 0 << 1 << 1 << 41 << 7 << true;
+    QTest::addRow("after the highest, not the first gap") << QStringList{"P-00001", "P-00050"} << QStringList{}
+                                                          << true << 0 << 1 << 1 << 51 << 1 << true;
+    QTest::addRow("a multiple-quote run's base") << QStringList{} << QStringList{"QR-00012-1", "QR-00012-2"} << true
+                                                 << 0 << 1 << 1 << 1 << 13 << true;
+    QTest::addRow("own counters further on: kept") << forty << QStringList{"QR-00003"} << true << 0 << 100 << 9
+                                                   << 100 << 9 << false;
+    QTest::addRow("no orders of those prefixes") << others << QStringList{} << true << 0 << 1 << 1 << 1 << 1 << false;
+    QTest::addRow("overwriting a shared file") << forty << QStringList{} << true << 500 << 1 << 1 << 41 << 1 << true;
+    QTest::addRow("not shared: this computer's file") << forty << QStringList{} << false << 0 << 1 << 1 << 1 << 1
+                                                      << false;
+}
+
+void TstPONumbers::sharedFileStartsAfterStoredOrders()
+{
+    QFETCH(QStringList, orders);
+    QFETCH(QStringList, quotes);
+    QFETCH(bool, shared);
+    QFETCH(int, sharedFileOrder);
+    QFETCH(int, ownOrder);
+    QFETCH(int, ownQuote);
+    QFETCH(int, order);
+    QFETCH(int, quote);
+    QFETCH(bool, told);
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    for (const QString &number : orders + quotes) {
+        const bool isQuote = quotes.contains(number);
+        Query q(TdmOrders::dbKavelund(), "insert into SupplierOrders (SupplierID, PurchaseOrderNo, Quote, QuoteNumber) "
+                                         "values (1, :po, :quote, :qr)");
+        q.bind(":po", isQuote ? QString() : number).bind(":quote", isQuote).bind(":qr", isQuote ? number : QString());
+        QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    }
+    Folders f;
+    RecordingMessageService messages;
+    QDir().mkpath(f.shared);
+    if (sharedFileOrder > 0) {
+        writeNumberFile(f.sharedFile(), sharedFileOrder);
+        messages.answers << mrYes;
+    }
+    TSettings s;
+    s.UseSharedPONumbers = shared;
+    s.SharedPONumbersLocation = f.shared;
+    s.NextPurchaseOrderNo = ownOrder;
+    s.NextQuoteNo = ownQuote;
+    QVERIFY(SavePONumberSettings(s, f.data, true, TdmOrders::dbKavelund()));
+    const QString file = shared ? f.sharedFile() : f.dataFile();
+    QCOMPARE(nextOrderIn(file), order);
+    QCOMPARE(IniFile(file).readInteger("Order Settings", "NextQuoteNo", -1), quote);
+    QCOMPARE(s.NextPurchaseOrderNo, order);
+    QCOMPARE(s.NextQuoteNo, quote);
+    QStringList expected;
+    if (sharedFileOrder > 0)
+        expected << OverwriteQuestion;
+    if (told)
+        expected << QString("The Database already holds Purchase Orders or Quote Requests with the shared numbers' "
+                            "prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 "
+                            "and the next Quote Request Number is %2.")
+                        .arg(FormatOrderNumber("P-", order), FormatOrderNumber("QR-", quote));
+    QCOMPARE(messages.texts(), expected);
 }
 
 QTEST_MAIN(TstPONumbers)

@@ -98,7 +98,8 @@ private slots:
     void progressCountsTheRows();
     void failedWriteKeepsTheOldFile();
     void diskFullHalfWayLeavesNoFile();
-    void unreadableQueryIsADatabaseError();
+    void failedReadKeepsTheOldFile_data();
+    void failedReadKeepsTheOldFile();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -428,16 +429,39 @@ void TstRecordExport::diskFullHalfWayLeavesNoFile()
     QVERIFY(messages_->texts().isEmpty());
 }
 
-void TstRecordExport::unreadableQueryIsADatabaseError()
+void TstRecordExport::failedReadKeepsTheOldFile_data()
 {
-    run("drop table Products");
-    const QString path = RecordExportFolder() + "/" + RecordExportFileName(RecordExport::Products);
-    QCOMPARE(ExportRecordsTo(RecordExport::Products, path), ExportOutcome::DatabaseError);
-    QVERIFY(!QFileInfo::exists(path));
-    // The orders lose their lines, but are written.
-    const QStringList lines = linesOf(RecordExport::PurchaseOrders);
-    QVERIFY(lines.contains(QStringLiteral("TaskShort\tTaskLong\tCreatedDate\tCompleted\tCompletedDate")));
-    QVERIFY(!lines.join('\n').contains(QStringLiteral("OrderCode\tDescription")));
+    QTest::addColumn<RecordExport>("which");
+    QTest::addColumn<QString>("sql");    // what makes the read fail
+    QTest::addColumn<QString>("reason"); // what the reason names
+    QTest::addRow("the orders") << RecordExport::PurchaseOrders << "drop table Customers" << "Customers";
+    QTest::addRow("the order lines") << RecordExport::PurchaseOrders << "alter table OrderItems rename to Gone"
+                                     << "OrderItems";
+    QTest::addRow("the lines' products") << RecordExport::PurchaseOrders << "drop table Products" << "Products";
+    QTest::addRow("the memos") << RecordExport::PurchaseOrders << "alter table Tasks rename to Gone" << "Tasks";
+    QTest::addRow("the products") << RecordExport::Products << "drop table Products" << "Products";
+    QTest::addRow("the units' labels") << RecordExport::Products << "alter table OrderUnits rename to Gone"
+                                       << "OrderUnits";
+}
+
+void TstRecordExport::failedReadKeepsTheOldFile()
+{
+    QFETCH(RecordExport, which);
+    QFETCH(QString, sql);
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(RecordExportFolder()));
+    const QString path = RecordExportFolder() + "/" + RecordExportFileName(which);
+    QVERIFY(ExportRecordsTo(which, path) == ExportOutcome::Written);
+    const QByteArray previous = TestSupport::readFile(path);
+    run(sql);
+    QString error;
+    QCOMPARE(ExportRecordsTo(which, path, {}, &error), ExportOutcome::DatabaseError);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    // Not a file that would pass for the whole record: the previous one, as it was.
+    QCOMPARE(TestSupport::readFile(path), previous);
+    QCOMPARE(QDir(RecordExportFolder()).entryList({RecordExportFileName(which) + "*"}, QDir::Files | QDir::Hidden),
+             QStringList{RecordExportFileName(which)});
+    QVERIFY(messages_->texts().isEmpty());
 }
 
 QTEST_MAIN(TstRecordExport)

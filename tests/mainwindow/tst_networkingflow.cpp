@@ -1,14 +1,21 @@
 // Two users' profiles sharing their orders through Tools > "Networking and
 // Sharing Wizard...": the first shares its database into a network folder,
 // the second joins it as a client, and after the first one adds an order
-// (with its update notice) the second one's poll shows it.
+// (with its update notice) the second one's poll shows it. And a program
+// killed while its wizard copied the database into the folder: the next
+// start or the wizard's next opening removes the copy's work files, unless
+// another computer holds the folder's lock.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/settings.h"
 #include "platform/clock.h"
+#include "core/lock/lockfiles.h"
 #include "exchange/forms/teamworkingwizard.h"
+#include "exchange/teamworking.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/startupservices.h"
+#include "platform/wholefile.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
@@ -18,6 +25,9 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -25,11 +35,34 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
+
+// A program of the profile under home whose wizard copies its database into
+// folder and is killed at the copy step: the checked copy made, before it
+// takes the database's name.
+int shareKilledAtCopy(const QString &home, const QString &database, const QString &folder)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    TestSupport::useHomeFolders(Now);
+    App().Settings.Name = QStringLiteral("Anna");
+    RecordingMessageService messages;
+    TdmOrders dm;
+    if (!dm.open(database))
+        return 100;
+    const QString target = folder + QStringLiteral("KavelundPurvexa.mdb");
+    SetWriteFaultForTesting([target](const QString &path) {
+        if (path == target)
+            std::raise(SIGKILL);
+        return QString();
+    });
+    TeamWorking::CopyDatabaseToSharedFolder(database, folder);
+    return 101;
+}
 
 } // namespace
 
@@ -39,6 +72,8 @@ class TstNetworkingFlow : public QObject
 
 private slots:
     void twoProfilesShareOrders();
+    void killedCopyLeavesNoWorkFiles_data();
+    void killedCopyLeavesNoWorkFiles();
 
 private:
     // A profile of its own under home: folders, settings, its own database
@@ -178,5 +213,116 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     Clock::setNow(QDateTime());
 }
 
-QTEST_MAIN(TstNetworkingFlow)
+void TstNetworkingFlow::killedCopyLeavesNoWorkFiles_data()
+{
+    QTest::addColumn<bool>("atStart"); // else when the wizard opens again
+    QTest::addColumn<bool>("heldByOther");
+    QTest::addRow("next start") << true << false;
+    QTest::addRow("next start, another computer copying there") << true << true;
+    QTest::addRow("wizard opened again") << false << false;
+    QTest::addRow("wizard opened again, another computer copying there") << false << true;
+}
+
+void TstNetworkingFlow::killedCopyLeavesNoWorkFiles()
+{
+    QFETCH(bool, atStart);
+    QFETCH(bool, heldByOther);
+    QTemporaryDir profile;
+    QTemporaryDir network;
+    const QString shareFolder = network.path() + QLatin1Char('/');
+    const QString database = profile.filePath(QStringLiteral("own/KavelundPurvexa.mdb"));
+    QVERIFY(QDir().mkpath(profile.filePath(QStringLiteral("own"))));
+    QVERIFY(TestDb::createSample(database));
+    // The user's own files in the shared folder, some of names like the copy's.
+    const QStringList kept = {shareFolder + "notes.txt", shareFolder + "Orders.mdb.copying",
+                              shareFolder + "KavelundPurvexa.mdb.copying.bak", shareFolder + "Backup.mdb.part"};
+    for (const QString &path : kept)
+        QVERIFY(WriteWholeFile(path, "the user's"));
+
+    QProcess killed;
+    killed.setProcessChannelMode(QProcess::ForwardedChannels);
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--share-killed-at-copy"), profile.path(), database, shareFolder});
+    QVERIFY(killed.waitForFinished(60000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    // The killed copy's work: the checked copy, and what a kill a moment
+    // earlier leaves, the copy's part with its journal.
+    const QString copying = shareFolder + QStringLiteral("KavelundPurvexa.mdb.copying");
+    QVERIFY(QFileInfo(copying).size() > 0);
+    QVERIFY(WriteWholeFile(copying + ".part", QByteArray(4096, 'p')));
+    QVERIFY(WriteWholeFile(copying + ".part-journal", QByteArray(512, 'j')));
+    const QStringList work = {copying, copying + ".part", copying + ".part-journal"};
+    const QString lock = shareFolder + QStringLiteral("KavelundPurvexa.lck");
+    QVERIFY(QFileInfo::exists(lock));
+    if (heldByOther) {
+        // Another computer sharing into the folder now, under its own lock.
+        QVERIFY(QFile::remove(lock));
+        QCOMPARE(CreateLockFile(lock, "Sam Birch", 4242, "Networking and Sharing Wizard", network.filePath("other.ini")),
+                 int(LockCreated));
+    }
+
+    RecordingMessageService messages;
+    auto anna = openProfile(profile.path(), database, QStringLiteral("Anna"));
+    QVERIFY(anna);
+    QByteArray before;
+    QVERIFY(ReadWholeFile(database, before));
+    if (atStart) {
+        SubsystemStartupServices services(*anna);
+        services.removeAbandonedWorkFiles();
+    } else {
+        bool shown = false;
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmTeamWorkingWizard"), [&](QDialog *dialog) {
+            shown = true;
+            messages.answers = {mrYes};
+            qobject_cast<TfrmTeamWorkingWizard *>(dialog)->btnCancel->click();
+        });
+        anna->command(QStringLiteral("tbiTeamWorkingWizard"))->trigger();
+        QVERIFY(shown);
+    }
+    for (const QString &path : work)
+        QVERIFY2(QFileInfo::exists(path) == heldByOther, qPrintable(path));
+    for (const QString &path : kept) {
+        QByteArray content;
+        QVERIFY(ReadWholeFile(path, content));
+        QCOMPARE(content, QByteArray("the user's"));
+    }
+    QVERIFY(!QFileInfo::exists(shareFolder + QStringLiteral("KavelundPurvexa.mdb")));
+    QByteArray after;
+    QVERIFY(ReadWholeFile(database, after));
+    QVERIFY(after == before);
+    LockHolder holder;
+    if (heldByOther) {
+        // The other computer's lock stays, and the copy is looked for again later.
+        QVERIFY(ReadLockHolder(lock, holder));
+        QCOMPARE(holder.userName, QStringLiteral("Sam Birch"));
+        QVERIFY(QFileInfo::exists(App().AppDataFolder + QLatin1String(TeamWorking::CopyRecordFileName)));
+    } else {
+        // The killed program's own lock went with its work, and so did its record.
+        QVERIFY(!QFileInfo::exists(lock));
+        QVERIFY(!QFileInfo::exists(App().AppDataFolder + QLatin1String(TeamWorking::CopyRecordFileName)));
+        // Nothing left in the way of sharing into the folder now.
+        runWizard(*anna, true, shareFolder);
+        QCOMPARE(App().Settings.DatabaseLocation, shareFolder + QStringLiteral("KavelundPurvexa.mdb"));
+        QCOMPARE(QDir(network.path()).entryList({"KavelundPurvexa*"}, QDir::Files | QDir::Hidden),
+                 (QStringList{"KavelundPurvexa.mdb", "KavelundPurvexa.mdb.copying.bak", "KavelundPurvexaPO.ini"}));
+    }
+    QVERIFY(messages.texts().filter(QStringLiteral("Lock")).isEmpty());
+    anna.reset();
+    dm_.close();
+    Clock::setNow(QDateTime());
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], "--share-killed-at-copy") == 0) {
+        QApplication app(argc, argv);
+        return shareKilledAtCopy(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]));
+    }
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstNetworkingFlow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_networkingflow.moc"

@@ -9105,5 +9105,9 @@ Vielen Dank.</translation>
         <source>E-mail Tom a copy of the order</source>
         <translation>Tom eine Kopie der Bestellung mailen</translation>
     </message>
+    <message>
+        <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
+        <translation>Die Datenbank enthält bereits Bestellungen oder Angebotsanfragen mit den Präfixen der gemeinsamen Nummern, daher beginnt die gemeinsame Nummerierung danach: Die nächste Bestellnummer ist %1 und die nächste Angebotsanfragenummer ist %2.</translation>
+    </message>
 </context>
 </TS>

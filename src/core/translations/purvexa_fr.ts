@@ -9101,5 +9101,9 @@ Merci.</translation>
         <source>E-mail Tom a copy of the order</source>
         <translation>Envoyer à Tom une copie de la commande par e-mail</translation>
     </message>
+    <message>
+        <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
+        <translation>La base de données contient déjà des bons de commande ou des demandes de devis portant les préfixes des numéros partagés ; la numérotation partagée reprend donc après eux : le prochain numéro de bon de commande est %1 et le prochain numéro de demande de devis est %2.</translation>
+    </message>
 </context>
 </TS>

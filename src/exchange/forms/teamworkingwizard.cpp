@@ -291,6 +291,8 @@ void TfrmTeamWorkingWizard::buildPages()
 
 void TfrmTeamWorkingWizard::FormShow()
 {
+    // What a run of this wizard killed while it copied left in its folder.
+    TeamWorking::RemoveAbandonedSharingCopy();
     completed_ = false;
     busy_ = false;
     run_ = TeamWorking::SharingRun();

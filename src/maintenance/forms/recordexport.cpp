@@ -39,9 +39,10 @@ QList<ExportChoice> choices()
     };
 }
 
-QString aborted(const QString &firstLine, const QString &path)
+// What went wrong, the file or the database's reason, and that the export stopped.
+QString aborted(const QString &firstLine, const QString &detail)
 {
-    return firstLine + QStringLiteral("\n\n") + path + QStringLiteral("\n\n")
+    return firstLine + QStringLiteral("\n\n") + detail + QStringLiteral("\n\n")
         + TranslateText(QStringLiteral("Export Database has been aborted."));
 }
 
@@ -170,14 +171,18 @@ bool TfrmBackupDB::exportOne(const ExportChoice &choice, const QString &folder)
 {
     setStatus(choice.status);
     const QString path = folder + QLatin1Char('/') + RecordExportFileName(choice.which);
-    const ExportOutcome outcome =
-        ExportRecordsTo(choice.which, path, [this](int position, int count) { showProgress(position, count); });
+    QString reason;
+    const ExportOutcome outcome = ExportRecordsTo(
+        choice.which, path, [this](int position, int count) { showProgress(position, count); }, &reason);
     switch (outcome) {
     case ExportOutcome::Written:
         return true;
     case ExportOutcome::DatabaseError:
-        ShowTaskMessage(choice.databaseError, IconError, ButtonOk);
-        return true;
+        // Rows that could not be read stop the export like a file that could
+        // not be written: the previous file stays, and nothing says "complete".
+        ShowTaskMessage(aborted(choice.databaseError, reason), IconError, ButtonOk);
+        setStatus(TranslateText(QStringLiteral("Export Aborted!")));
+        return false;
     case ExportOutcome::WriteError:
         break;
     }

@@ -35,7 +35,7 @@ public:
     void reject() override;
 
 private:
-    // False when the export must stop (the file could not be written).
+    // False when the export must stop (rows not read, or the file not written).
     bool exportOne(const ExportChoice &choice, const QString &folder);
     void setStatus(const QString &text);
     void showProgress(int position, int count);

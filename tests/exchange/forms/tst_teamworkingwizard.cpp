@@ -6,8 +6,9 @@
 // holds another computer's database (joined or left, never replaced, also
 // when it arrives before Next), a folder gone before Next, a folder that
 // takes new files but no writing, a shared file that does not open as this
-// program's database, the refusals of the folder choice, the close question
-// and a second run while sharing is on.
+// program's database, the refusals of the folder choice, the close question,
+// a second run while sharing is on, and the shared numbering of a joined
+// database that holds orders.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -138,6 +139,7 @@ private slots:
     void closingAsksAndBusyRefuses();
     void secondRunWhileShared_data();
     void secondRunWhileShared();
+    void joiningStartsTheSharedNumbersAfterTheOrders();
 
 private:
     // Runs the command; drive gets the wizard once it is shown.
@@ -622,6 +624,49 @@ void TstTeamWorkingWizard::secondRunWhileShared()
     QCOMPARE(App().Settings.DatabaseLocation, db_->path());
     QVERIFY(host_->pollRunning);
     QCOMPARE(host_->pollInterval, 15 * 60000);
+}
+
+void TstTeamWorkingWizard::joiningStartsTheSharedNumbersAfterTheOrders()
+{
+    // The colleague's shared database holds P-00001 to P-00040 and quote
+    // requests up to QR-00006; this computer's own numbering starts at 1.
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    QVERIFY(TestDb::createSample(shared));
+    QVERIFY(execIn(shared, QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 40) "
+                                          "insert into SupplierOrders (SupplierID, PurchaseOrderNo, Quote) "
+                                          "select 1, 'P-' || substr('0000' || i, -5), 0 from n")));
+    QVERIFY(execIn(shared, QStringLiteral("insert into SupplierOrders (SupplierID, Quote, QuoteNumber) values "
+                                          "(1, 1, 'QR-00002'), (1, 1, 'QR-00006-1'), (1, 1, 'QR-00006-2')")));
+    App().Settings.NextPurchaseOrderNo = 1;
+    App().Settings.GenerateQuoteNo = true;
+    App().Settings.NextQuoteNo = 1;
+    QVERIFY(SavePONumberSettings(false));
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, false);
+        w->chooseFolder(share_->path());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        w->optLocalPDF->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabAutonumber);
+        QVERIFY(w->optPOServer->isChecked());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
+        w->btnFinish->click();
+    });
+    // The new shared number file goes on after the numbers already taken, and says so.
+    const IniFile numbers(folder + QStringLiteral("KavelundPurvexaPO.ini"));
+    QCOMPARE(numbers.readInteger(QStringLiteral("Order Settings"), QStringLiteral("NextPurchaseOrderNo"), -1), 41);
+    QCOMPARE(numbers.readInteger(QStringLiteral("Order Settings"), QStringLiteral("NextQuoteNo"), -1), 7);
+    QCOMPARE(FormatOrderNumber(App().Settings.PurchaseOrderPrefix, App().Settings.NextPurchaseOrderNo),
+             QStringLiteral("P-00041"));
+    QCOMPARE(messages_->texts(),
+             (QStringList{AccessPassed,
+                          QStringLiteral("The Database already holds Purchase Orders or Quote Requests with the shared "
+                                         "numbers' prefixes, so the shared numbering starts after them: the next "
+                                         "Purchase Order Number is P-00041 and the next Quote Request Number is "
+                                         "QR-00007.")}));
 }
 
 QTEST_MAIN(TstTeamWorkingWizard)

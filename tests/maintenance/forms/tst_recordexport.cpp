@@ -1,7 +1,7 @@
 // "Export Database Records" driven as the user does: the boxes, one export
 // per opening, the status and the messages, a folder or a file that cannot
-// be written, and File > Database > "Export your Database..." with its
-// administrator's log-in and lock.
+// be written, rows that cannot be read, and File > Database > "Export your
+// Database..." with its administrator's log-in and lock.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMap>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -75,7 +76,8 @@ private slots:
     void folderThatCannotBeMade();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
-    void databaseErrorGoesOnToTheNext();
+    void databaseErrorStopsTheExport_data();
+    void databaseErrorStopsTheExport();
     void windowAnswersWhileExporting();
     void menuCommandLocksAsAdministrator();
     void menuCommandRefusedWithoutAdministrator();
@@ -246,17 +248,63 @@ void TstRecordExportForm::fileThatCannotBeWritten()
         QCOMPARE(TestSupport::readFile(suppliers), QByteArray("the previous export"));
 }
 
-void TstRecordExportForm::databaseErrorGoesOnToTheNext()
+void TstRecordExportForm::databaseErrorStopsTheExport_data()
 {
-    Query drop(TdmOrders::dbKavelund(), QStringLiteral("drop table Customers"));
-    QVERIFY(drop.exec());
+    QTest::addColumn<QString>("sql");     // what makes a read fail
+    QTest::addColumn<RecordExport>("failing");
+    QTest::addColumn<QString>("message"); // its first line; the database's reason follows
+    QTest::addColumn<QString>("reason");
+    const QString orders = QStringLiteral("A Database Error occurred while Exporting the Purchase Orders.");
+    QTest::addRow("the orders") << "drop table Customers" << RecordExport::PurchaseOrders << orders << "Customers";
+    QTest::addRow("the order lines") << "alter table OrderItems rename to Gone" << RecordExport::PurchaseOrders
+                                     << orders << "no such table: OrderItems";
+    QTest::addRow("the memos") << "alter table Tasks rename to Gone" << RecordExport::PurchaseOrders << orders
+                               << "no such table: Tasks";
+    QTest::addRow("the units' labels") << "alter table OrderUnits rename to Gone" << RecordExport::Products
+                                       << "A Database Error occurred while Exporting the Products."
+                                       << "no such table: OrderUnits";
+}
+
+void TstRecordExportForm::databaseErrorStopsTheExport()
+{
+    QFETCH(QString, sql);
+    QFETCH(RecordExport, failing);
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    // An earlier export of every file.
+    QVERIFY(QDir().mkpath(folder()));
+    const RecordExport all[] = {RecordExport::PurchaseOrders, RecordExport::Suppliers, RecordExport::Products};
+    QMap<RecordExport, QByteArray> previous;
+    for (RecordExport which : all) {
+        const QString text = "the previous export of " + RecordExportFileName(which);
+        TestSupport::writeFile(fileOf(which), text.toUtf8());
+        previous.insert(which, text.toUtf8());
+    }
+    Query failure(TdmOrders::dbKavelund(), sql);
+    QVERIFY2(failure.exec(), qPrintable(failure.errorText()));
     TfrmBackupDB window;
     window.show();
     window.elbtnExportOrderInformation->click();
-    QCOMPARE(messages_->texts(), (QStringList{"A Database Error occurred while Exporting the Purchase Orders.",
-                                              "A Database Error occurred while Exporting the Suppliers.",
-                                              completeText()}));
-    QCOMPARE(exportedFiles(), QStringList{"products_export.txt"});
+
+    // One message naming what failed; nothing says the export is complete.
+    QCOMPARE(messages_->texts().size(), 1);
+    const QString shown = messages_->texts().at(0);
+    QVERIFY2(shown.startsWith(message + "\n\n") && shown.contains(reason)
+                 && shown.endsWith("\n\nExport Database has been aborted."),
+             qPrintable(shown));
+    QCOMPARE(messages_->messages.at(0).icon, int(IconError));
+    QCOMPARE(window.lblStatus->text(), QStringLiteral("Export Aborted!"));
+    // The failed file is the previous one, byte for byte, and the export
+    // stopped there: the files after it are the previous ones too.
+    bool reached = false;
+    for (RecordExport which : all) {
+        reached = reached || which == failing;
+        if (reached)
+            QCOMPARE(TestSupport::readFile(fileOf(which)), previous.value(which));
+        else
+            QVERIFY(TestSupport::readFile(fileOf(which)).startsWith("Kavelund Database Archive\r\n"));
+    }
+    QCOMPARE(exportedFiles().size(), 3);
 }
 
 void TstRecordExportForm::windowAnswersWhileExporting()
