@@ -1,11 +1,10 @@
 #include "core/appglobals.h"
-#include "core/database/connection.h"
 #include "core/settings.h"
 #include "core/translation.h"
 #include "maintenance/autobackup.h"
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
-#include "support/filesizelimit.h"
+#include "support/copyfailurecause.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -13,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -337,24 +334,9 @@ void TstAutoBackup::realCauseGetsItsAdvice()
     QString error;
     if (cause == "damaged")
         QVERIFY2(TestDb::createDamagedInTheMiddle(LiveDatabasePath(), "OrderItems", &error), qPrintable(error));
-    // Another user in the middle of writing holds the file (for longer than
-    // the copy waits).
-    const QString other = QStringLiteral("otherUser");
-    QSqlDatabase writer = addSqliteConnection(other);
-    const auto removeWriter = qScopeGuard([&writer, &other] {
-        writer.close();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(other);
-    });
-    if (cause == "locked") {
-        QVERIFY(openDatabaseFile(writer, LiveDatabasePath()));
-        QVERIFY(QSqlQuery(writer).exec("begin exclusive"));
-    }
     {
-        // The copy may not grow past a few pages, as on a full disk.
-        std::unique_ptr<FileSizeLimit> full;
-        if (cause == "full")
-            full = std::make_unique<FileSizeLimit>(8192);
+        const CopyFailureCause failing(cause, LiveDatabasePath(), dir_->filePath(QStringLiteral("other.ini")));
+        QVERIFY(failing.isReady());
         runBackup(false);
     }
     QVERIFY(!QFileInfo::exists(autoFolder() + autoName(Today)));

@@ -247,7 +247,9 @@ bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *er
 
 DatabaseFailure databaseFailureOf(const QString &reason)
 {
-    auto names = [&reason](int code) { return reason.contains(QLatin1String(sqlite3_errstr(code)), Qt::CaseInsensitive); };
+    auto names = [&reason](int code) {
+        return reason.contains(QLatin1String(sqlite3_errstr(code)), Qt::CaseInsensitive);
+    };
     if (names(SQLITE_CORRUPT))
         return DatabaseFailure::Damaged;
     // "database is locked" and "database table is locked".

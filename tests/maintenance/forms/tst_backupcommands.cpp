@@ -15,7 +15,7 @@
 #include "platform/clock.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
-#include "support/filesizelimit.h"
+#include "support/copyfailurecause.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/othercomputer.h"
@@ -28,8 +28,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,24 +240,9 @@ void TstBackupCommands::backupFailureAdviceFitsItsCause()
         QVERIFY2(TestDb::createDamagedInTheMiddle(db_, "OrderItems", &error), qPrintable(error));
         QVERIFY(dm_->open(db_));
     }
-    // Another computer in the middle of a write holds the file for longer
-    // than the copy waits.
-    const QString other = QStringLiteral("otherComputer");
-    QSqlDatabase writer = addSqliteConnection(other);
-    const auto removeWriter = qScopeGuard([&writer, &other] {
-        writer.close();
-        writer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(other);
-    });
-    if (cause == "locked") {
-        QVERIFY(openDatabaseFile(writer, db_));
-        QVERIFY(QSqlQuery(writer).exec("begin exclusive"));
-    }
     {
-        // The copy may not grow past a few pages, as on a full disk.
-        std::unique_ptr<FileSizeLimit> full;
-        if (cause == "full")
-            full = std::make_unique<FileSizeLimit>(8192);
+        const CopyFailureCause failing(cause, db_, dir_->filePath(QStringLiteral("other.ini")));
+        QVERIFY(failing.isReady());
         host_->handlers.value("tbiDatabaseBackup")();
     }
     QVERIFY(!QFile::exists(ManualBackupPath()));
