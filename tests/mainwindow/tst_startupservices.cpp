@@ -391,12 +391,16 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup_data()
     QTest::addColumn<QString>("manualWritten");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("restored"); // the backup that takes the file's place, "" for none
-    QTest::addRow("no backup") << false << "" << 0 << "";
-    QTest::addRow("automatic backup, declined") << true << "" << int(mrNo) << "";
-    QTest::addRow("automatic backup restored") << true << "" << int(mrYes) << "automatic";
-    QTest::addRow("manual backup restored") << false << "2024-05-01 12:00" << int(mrYes) << "manual";
-    QTest::addRow("the newer of both") << true << "2024-05-06 08:00" << int(mrYes) << "manual";
-    QTest::addRow("the automatic one is newer") << true << "2024-05-01 12:00" << int(mrYes) << "automatic";
+    QTest::addColumn<bool>("heldByOther"); // another computer holds the shared lock
+    QTest::addRow("no backup") << false << "" << 0 << "" << false;
+    QTest::addRow("automatic backup, declined") << true << "" << int(mrNo) << "" << false;
+    QTest::addRow("automatic backup restored") << true << "" << int(mrYes) << "automatic" << false;
+    QTest::addRow("manual backup restored") << false << "2024-05-01 12:00" << int(mrYes) << "manual" << false;
+    QTest::addRow("the newer of both") << true << "2024-05-06 08:00" << int(mrYes) << "manual" << false;
+    QTest::addRow("the automatic one is newer") << true << "2024-05-01 12:00" << int(mrYes) << "automatic" << false;
+    // Nothing is replaced under another computer's command: the in-use
+    // notice says who holds the database.
+    QTest::addRow("another computer holds the lock") << true << "" << int(mrYes) << "" << true;
 }
 
 void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
@@ -405,6 +409,7 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
     QFETCH(QString, manualWritten);
     QFETCH(int, answer);
     QFETCH(QString, restored);
+    QFETCH(bool, heldByOther);
     const QString path = f_->dataPath();
     App().Settings.DatabaseLocation = path;
     App().Settings.SharedDatabase = true;
@@ -432,11 +437,16 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
     const QString backupsBefore = QStringList(QDir(AutoBackupFolder()).entryList(QDir::Files)).join('|');
     if (answer)
         f_->messages.answers = {answer};
+    const QString lockPath = GetLockFileName(path);
+    if (heldByOther)
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", f_->file("other.ini")),
+                 int(LockCreated));
     FakeWindowHost commandHost;
     takeSettings(commandHost);
     SubsystemStartupServices services(commandHost);
 
     const StartupLoad::Outcome outcome = StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer();
+    QCOMPARE(commandHost.inUseShown.isEmpty(), !heldByOther);
 
     const QStringList texts = f_->messages.texts();
     QVERIFY(!texts.isEmpty());
@@ -465,7 +475,8 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
         QVERIFY(!QFileInfo::exists(todaysLocal));
         QVERIFY(!QFileInfo::exists(PreRestoralPath()));
         QCOMPARE(QStringList(QDir(AutoBackupFolder()).entryList(QDir::Files)).join('|'), backupsBefore);
-        QVERIFY(!QFileInfo::exists(GetUpdateFileName(GetLockFileName(path))));
+        QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
+        QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
         return;
     }
     QCOMPARE(outcome, StartupLoad::Loaded);
@@ -477,7 +488,8 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
     QCOMPARE(f_->count(path, "select count(*) as n from Tasks where TaskShort = 'from the " + restored + " backup'"), 1);
     QCOMPARE(TestSupport::readFile(PreRestoralPath()), damaged);
     // The others reload the restored file.
-    QVERIFY(QFileInfo::exists(GetUpdateFileName(GetLockFileName(path))));
+    QVERIFY(QFileInfo::exists(GetUpdateFileName(lockPath)));
+    QVERIFY(!QFileInfo::exists(lockPath));
     // The day's backups are of the restored database.
     QCOMPARE(checkDatabaseFile(todaysAutomatic), DatabaseFileCheck::Intact);
     QCOMPARE(checkDatabaseFile(todaysLocal), DatabaseFileCheck::Intact);
