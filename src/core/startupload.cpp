@@ -6,8 +6,10 @@
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/database/transactionscope.h"
+#include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/startdefaults.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 
@@ -70,6 +72,15 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
             + QStringLiteral("\n\n") + QDir::toNativeSeparators(s.DatabaseLocation));
         return stop(NotADatabase);
     }
+
+    // A file damaged in its middle opens and passes every check of its
+    // layout; it would fail only where a reader or a write met a damaged
+    // page, after the backups had tried to copy it. SQLite reads it whole
+    // first: a damaged file is neither written nor backed up, and the newest
+    // backup is offered in its place.
+    if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged
+        && !restoreDamagedDatabase(s.DatabaseLocation))
+        return stop(DamagedFile);
 
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
@@ -210,6 +221,36 @@ void StartupLoad::showDamagedLayout(const QStringList &faults)
     showDatabaseErrorMessage(TranslateText(QStringLiteral("PROGRAM_NAME has found that tables or columns of its "
                                                           "Database are missing or of the wrong type:"))
                              + QStringLiteral("\n\n") + list);
+}
+
+bool StartupLoad::restoreDamagedDatabase(const QString &path)
+{
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const DatabaseBackupOffer backup = services_.newestDatabaseBackup();
+    if (backup.path.isEmpty()) {
+        showDatabaseErrorMessage(
+            TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has "
+                                         "been written to it:\n\n%1\n\nThere is no backup from which PROGRAM_NAME "
+                                         "could restore it.  If you keep a copy of your Database elsewhere, put it "
+                                         "in the place of this file and start PROGRAM_NAME again."))
+                .arg(shownPath));
+        return false;
+    }
+    const QString written =
+        FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat), backup.written);
+    const QString question =
+        TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
+                                     "written to it:\n\n%1\n\nThe newest backup of your Database was made on "
+                                     "%2:\n\n%3\n\nWould you like PROGRAM_NAME to put this backup in the place of "
+                                     "the damaged Database?  The damaged Database is kept as %4.  If you answer No, "
+                                     "your Order Information will not be loaded."))
+            .arg(shownPath, written, QDir::toNativeSeparators(backup.path),
+                 QDir::toNativeSeparators(backup.damagedKeptAs));
+    // Replacing the database must be chosen, as with the restore commands.
+    if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo, ButtonNo) != mrYes)
+        return false;
+    // The restore checked its copy before it took the database's place.
+    return services_.restoreDatabaseBackup(backup, path);
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)

@@ -2,6 +2,7 @@
 
 #include "core/databaseconnection.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -9,7 +10,9 @@ class TdmOrders;
 
 // The start-up load: what runs once, shortly after the main window was first
 // shown. It finds the database file, connects to it, removes what killed
-// backups, restores and archives left behind, brings an older database up to
+// backups, restores and archives left behind, checks that SQLite can read
+// the whole file (a damaged one is neither written nor backed up, and the
+// newest backup is offered in its place), brings an older database up to
 // date through the upgrade wizards, checks it, makes the daily backups of a
 // database that passed the checks, loads the orders, enables the commands,
 // writes the one-time default rows, loads the users, adds the sample orders
@@ -58,6 +61,14 @@ public:
     virtual void showOverdueAlerts() = 0;
 };
 
+// A backup that could take the place of a damaged database.
+struct DatabaseBackupOffer {
+    QString path;        // empty: there is no backup
+    QDateTime written;   // when the backup file was last written
+    bool automatic = false; // the newest automatic backup, else the manual backup
+    QString damagedKeptAs;  // where a restore keeps the file it replaces
+};
+
 // The work of other subsystems that the load starts.
 class StartupServices
 {
@@ -75,6 +86,16 @@ public:
     // Backup": taken silently, no audit row, released without an update
     // notice). When the lock is refused no backup is made today.
     virtual void createDailyBackups() = 0;
+    // The backup that a restore of a damaged database takes: the newer (by
+    // its last change) of the newest automatic backup and the manual backup;
+    // an empty path when there is neither.
+    virtual DatabaseBackupOffer newestDatabaseBackup() = 0;
+    // Puts the backup in the place of the damaged database at databasePath,
+    // as the restore commands do (the damaged file kept, as it is, at
+    // damagedKeptAs), under the shared-database lock, leaving an update
+    // notice for the others. True when the backup stands there now;
+    // otherwise the user has been told why and the file is as it was.
+    virtual bool restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath) = 0;
     // Shows one upgrade wizard modally on the database file (the connection is
     // closed meanwhile).
     virtual void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) = 0;
@@ -108,6 +129,7 @@ public:
         IncompatibleVersion, // the version is still not the current one after the upgrades
         DamagedLayout,       // a table or column of the current layout is missing or of another type
         NotADatabase,        // the file is no database of this program: loading panel shown
+        DamagedFile,         // SQLite found the file damaged, and no backup took its place
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
 
@@ -126,6 +148,7 @@ private:
     void showCannotLocateDatabase();
     void showReadOnlyDatabase(const QString &path);
     void showDamagedLayout(const QStringList &faults);
+    bool restoreDamagedDatabase(const QString &path);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

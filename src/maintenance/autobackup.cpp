@@ -1,12 +1,14 @@
 #include "autobackup.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/database/databasecopy.h"
 #include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/startdefaults.h"
 #include "maintenance/backuplocations.h"
+#include "maintenance/databaserestore.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
 
@@ -37,8 +39,9 @@ struct BackupKind {
     QString statusText;
     QString folderNotMadeFirst; // then the folder
     QString folderNotMadeLast;
-    QString copyFailedFirst; // then the reason
-    QString copyFailedLast;
+    QString copyFailedFirst; // then the reason, then the advice for its cause
+    QString copyFailedBusy;  // another user holds the database
+    QString copyFailedOther; // a full disk, a folder that may not be written, ...
 };
 
 BackupKind automaticKind()
@@ -50,7 +53,10 @@ BackupKind automaticKind()
             TranslateText("PROGRAM_NAME was unable to automatically back up the Database."),
             TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
                           "either restart PROGRAM_NAME or use the File->Database->Backup your Database option "
-                          "to create a successful Backup.")};
+                          "to create a successful Backup."),
+            TranslateText("Please make sure that the backup folder may be written and has room for a copy of the "
+                          "Database, then either restart PROGRAM_NAME or use the File->Database->Backup your "
+                          "Database option to create a successful Backup.")};
 }
 
 BackupKind localKind()
@@ -61,22 +67,34 @@ BackupKind localKind()
             TranslateText("The Automatic Local Database Backup has been aborted."),
             TranslateText("PROGRAM_NAME was unable to automatically locally back up the Database."),
             TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
-                          "restart PROGRAM_NAME to create a successful Backup.")};
+                          "restart PROGRAM_NAME to create a successful Backup."),
+            TranslateText("Please make sure that the local backup folder may be written and has room for a copy "
+                          "of the Database, then restart PROGRAM_NAME to create a successful Backup.")};
 }
 
-// Why the copy failed, as the system said it. Another user viewing the
-// database is named as a cause only where there are other users.
+// Why the copy failed, as the system said it, and what to do about it.
+// Only a database held by another user is helped by closing the other
+// copies; another user viewing it is named as a cause only where there are
+// other users.
 QString copyFailedText(const BackupKind &kind, const QString &reason)
 {
     const QString gap = QStringLiteral("\n\n");
     QString text = kind.copyFailedFirst;
     if (!reason.isEmpty())
         text += gap + reason;
-    if (App().Settings.SharedDatabase)
-        text += gap
-            + TranslateText("This may have occurred because you are using a Shared Database and another user is "
-                            "viewing the Database.");
-    return text + gap + kind.copyFailedLast;
+    switch (databaseFailureOf(reason)) {
+    case DatabaseFailure::Busy:
+        if (App().Settings.SharedDatabase)
+            text += gap
+                + TranslateText("This may have occurred because you are using a Shared Database and another user "
+                                "is viewing the Database.");
+        return text + gap + kind.copyFailedBusy;
+    case DatabaseFailure::Damaged:
+        return text + gap + DamagedDatabaseBackupAdvice();
+    case DatabaseFailure::Other:
+        break;
+    }
+    return text + gap + kind.copyFailedOther;
 }
 
 // The ".mdb" files of a folder, hidden ones included, by name so that "the

@@ -3,6 +3,8 @@
 #include "core/database/connection.h"
 #include "core/database/databasecopy.h"
 #include "core/database/query.h"
+#include "core/translation.h"
+#include "maintenance/autobackup.h"
 #include "maintenance/backuplocations.h"
 #include "platform/apppaths.h"
 
@@ -33,6 +35,18 @@ bool hasVersionRow(const QString &path, QString *reason)
         return true;
     });
     return !version.isEmpty() || fail(reason, why.isEmpty() ? QStringLiteral("no Version row") : why);
+}
+
+// A copy of the live database as it is. SQLite cannot copy a damaged one,
+// which is what a restore is most needed for: its bytes are kept instead.
+bool keepAsItIs(const QString &live, const QString &copy, QString *reason)
+{
+    QString why;
+    if (copyDatabaseFile(live, copy, &why))
+        return true;
+    if (checkDatabaseFile(live) != DatabaseFileCheck::Damaged)
+        return fail(reason, why);
+    return copyDamagedDatabaseFile(live, copy, reason);
 }
 
 } // namespace
@@ -68,7 +82,7 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
         return false;
     }
     // The live database is kept as it is now, then replaced in one step.
-    if (QFileInfo::exists(liveDatabase) && !copyDatabaseFile(liveDatabase, preRestoral, reason)) {
+    if (QFileInfo::exists(liveDatabase) && !keepAsItIs(liveDatabase, preRestoral, reason)) {
         QFile::remove(checked);
         return false;
     }
@@ -78,4 +92,42 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
         return false;
     }
     return true;
+}
+
+NewestBackup NewestDatabaseBackup()
+{
+    FindNewestAutoBackup();
+    NewestBackup newest;
+    for (const bool automatic : {true, false}) {
+        const QString path = automatic ? AutoRestoreSourcePath() : ManualBackupPath();
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.isFile())
+            continue;
+        if (newest.path.isEmpty() || file.lastModified() > newest.written)
+            newest = {path, file.lastModified(), automatic};
+    }
+    return newest;
+}
+
+QString RestoreFailedText(bool automatic, const QString &reason)
+{
+    const QString text =
+        automatic ? TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was restoring the Automatic "
+                                                 "Database Backup."))
+                  : TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was restoring the Manual "
+                                                 "Database Backup."));
+    return text + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason);
+}
+
+QString RestoreCompletedText(bool automatic)
+{
+    return automatic ? TranslateText(QStringLiteral("Automatic Database Backup Restoral Completed."))
+                     : TranslateText(QStringLiteral("Manual Database Backup Restoral Completed."));
+}
+
+QString DamagedDatabaseBackupAdvice()
+{
+    return TranslateText(QStringLiteral("The Database itself is damaged, so no copy of it can be made.  Start "
+                                        "PROGRAM_NAME again: it checks the Database at start and offers to put "
+                                        "your newest backup in its place."));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The manual backup and the two restores of the database file, done while
@@ -15,8 +16,28 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason = nullptr);
 
 // Puts a backup in place of the live database: the backup is copied beside
 // the live file and checked (it opens, passes SQLite's check and has its
-// Version row); the live file is kept as the pre-restoral copy; then the
-// checked copy replaces the live file in one rename. False, with the
-// system's reason, when any step failed: the live file is then as it was.
+// Version row); the live file is kept as the pre-restoral copy (a damaged
+// one byte for byte, as SQLite cannot copy it); then the checked copy
+// replaces the live file in one rename. False, with the system's reason,
+// when any step failed: the live file is then as it was.
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason = nullptr);
+
+// The backup that a restore of a damaged database takes: the newer, by its
+// last change, of the newest automatic backup (as the automatic restore
+// finds it) and the manual backup. An empty path when neither exists.
+struct NewestBackup {
+    QString path;
+    QDateTime written;
+    bool automatic = false;
+};
+NewestBackup NewestDatabaseBackup();
+
+// What the user reads when a restore of the manual or the automatic backup
+// failed (with the system's reason) or is done.
+QString RestoreFailedText(bool automatic, const QString &reason);
+QString RestoreCompletedText(bool automatic);
+
+// What the user can do when a copy of the database failed because the
+// database itself is damaged.
+QString DamagedDatabaseBackupAdvice();

@@ -8,8 +8,11 @@
 #include "core/lock/guardedcommand.h"
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
+#include "core/messages.h"
 #include "exchange/teamworking.h"
 #include "maintenance/autobackup.h"
+#include "maintenance/backuplocations.h"
+#include "maintenance/databaserestore.h"
 #include "maintenance/forms/upgradewizards.h"
 #include "maintenance/workfiles.h"
 #include "orders/charttemplates.h"
@@ -46,6 +49,38 @@ void SubsystemStartupServices::createDailyBackups()
     CreateAutoBackup(showStatus_);
     CreateLocalAutoBackup(showStatus_);
     host_.updateRestoreMenuCaptions();
+}
+
+DatabaseBackupOffer SubsystemStartupServices::newestDatabaseBackup()
+{
+    const NewestBackup newest = NewestDatabaseBackup();
+    return {newest.path, newest.written, newest.automatic, PreRestoralPath()};
+}
+
+bool SubsystemStartupServices::restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath)
+{
+    // As the restore commands: the others are kept out meanwhile (a refusal
+    // shows who holds the database), no audit row, and an update notice so
+    // that they reload. No administrator's log-in: the users are in the
+    // damaged file.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(backup.automatic ? Actions::RestoreAutomaticBackup
+                                                                                   : Actions::RestoreManualBackup));
+    if (!lock.locked())
+        return false;
+    QString reason;
+    bool restored = false;
+    {
+        WaitCursor wait;
+        restored = RestoreDatabaseBackup(backup.path, databasePath, backup.damagedKeptAs, &reason);
+    }
+    if (!restored) {
+        ShowTaskMessage(RestoreFailedText(backup.automatic, reason), IconError, ButtonOk);
+        return false;
+    }
+    lock.changed();
+    host_.updateRestoreMenuCaptions();
+    ShowInfoMessage(RestoreCompletedText(backup.automatic));
+    return true;
 }
 
 void SubsystemStartupServices::runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath)

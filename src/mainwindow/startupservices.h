@@ -8,7 +8,7 @@ class WindowCommandHost;
 
 // The start-up load's calls into the other subsystems: the shared-database
 // lock and the users of the window's CommandHost, the work files of killed
-// runs, the daily backups, the upgrade wizards, and the one-time default rows
+// runs, the daily backups, the restore of a damaged database, the upgrade wizards, and the one-time default rows
 // on dbKavelund.
 class SubsystemStartupServices : public StartupServices
 {
@@ -19,6 +19,8 @@ public:
 
     void removeAbandonedWorkFiles() override;
     void createDailyBackups() override;
+    DatabaseBackupOffer newestDatabaseBackup() override;
+    bool restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath) override;
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;
 
     bool addDefaultCarriersAndDeliveryPrices() override;

@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,32 @@ QString damagedLayout(const QStringList &faults)
         + faults.join('\n') + ErrorTail;
 }
 
+QString damagedNoBackup(const QString &path)
+{
+    return QStringLiteral("Purvexa has found that its Database below is damaged, and nothing has been written to "
+                          "it:\n\n")
+        + path
+        + QStringLiteral("\n\nThere is no backup from which Purvexa could restore it.  If you keep a copy of your "
+                         "Database elsewhere, put it in the place of this file and start Purvexa again.")
+        + ErrorTail;
+}
+
+QString damagedRestoreQuestion(const QString &path, const QString &date, const QString &backup, const QString &keptAs)
+{
+    return QStringLiteral("Purvexa has found that its Database below is damaged, and nothing has been written to "
+                          "it:\n\n")
+        + path + QStringLiteral("\n\nThe newest backup of your Database was made on ") + date
+        + QStringLiteral(":\n\n") + backup
+        + QStringLiteral("\n\nWould you like Purvexa to put this backup in the place of the damaged Database?  The "
+                         "damaged Database is kept as ")
+        + keptAs + QStringLiteral(".  If you answer No, your Order Information will not be loaded.");
+}
+
+QByteArray fileHash(const QString &path)
+{
+    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
+}
+
 QStringList jobNames()
 {
     QStringList names;
@@ -107,6 +134,8 @@ private slots:
     void damagedFileKeepsTheLoadingPanel();
     void fileThatIsNotADatabase_data();
     void fileThatIsNotADatabase();
+    void damagedFileIsNeitherWrittenNorBackedUp_data();
+    void damagedFileIsNeitherWrittenNorBackedUp();
     void versionChain_data();
     void versionChain();
     void emptyVersionTable();
@@ -329,6 +358,87 @@ void TstStartupLoad::fileThatIsNotADatabase()
         QVERIFY2(!entry.startsWith("backups") && !entry.startsWith("wizard"), qPrintable(entry));
     QVERIFY(!f_->dm.isOpen());
     QCOMPARE(TestSupport::readFile(path), before);
+}
+
+void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp_data()
+{
+    QTest::addColumn<QString>("table"); // whose pages in the middle of the file are overwritten
+    QTest::addColumn<bool>("backup");   // a backup is there to offer
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("restoreSucceeds");
+    QTest::addColumn<int>("outcome");
+    const QString lines = QStringLiteral("OrderItems");
+    const QString layout = QStringLiteral("sqlite_master");
+    const int damaged = int(StartupLoad::DamagedFile);
+    QTest::addRow("order lines, no backup") << lines << false << 0 << true << damaged;
+    QTest::addRow("layout, no backup") << layout << false << 0 << true << damaged;
+    QTest::addRow("order lines, restore declined") << lines << true << int(mrNo) << true << damaged;
+    QTest::addRow("order lines, restore failed") << lines << true << int(mrYes) << false << damaged;
+    QTest::addRow("order lines, backup restored") << lines << true << int(mrYes) << true << int(StartupLoad::Loaded);
+    QTest::addRow("layout, backup restored") << layout << true << int(mrYes) << true << int(StartupLoad::Loaded);
+}
+
+void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, backup);
+    QFETCH(int, answer);
+    QFETCH(bool, restoreSucceeds);
+    QFETCH(int, outcome);
+    const QString path = f_->dataPath();
+    QString error;
+    QVERIFY2(TestDb::createDamagedInTheMiddle(path, table, &error), qPrintable(error));
+    for (const StartupJobFlag &j : StartupJobFlags)
+        App().Settings.*j.done = false;
+    f_->host.firstRun = true;
+    App().Settings.SampleOrdersCheckbox = true;
+    App().Settings.MediumDateFormat = 0;
+    const QString backupPath = f_->file("BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-05.mdb");
+    const QString keptAs = f_->file("KavelundPurvexa-PreRestoral.mdb");
+    if (backup)
+        f_->services.backup = {backupPath, QDateTime(QDate(2024, 5, 5), QTime(18, 0)), true, keptAs};
+    f_->services.restoreSucceeds = restoreSucceeds;
+    if (answer)
+        f_->messages.answers = {answer};
+    const QByteArray before = fileHash(path);
+
+    QCOMPARE(int(f_->runLoad()), outcome);
+
+    const QString question = damagedRestoreQuestion(path, "May 05 2024", backupPath, keptAs);
+    QCOMPARE(f_->messages.texts(), backup ? QStringList{question} : QStringList{damagedNoBackup(path)});
+    QCOMPARE(f_->messages.messages[0].icon, int(backup ? IconWarning : IconError));
+    if (backup) {
+        QCOMPARE(f_->messages.messages[0].buttons, int(ButtonYes | ButtonNo));
+        // Replacing the database must be chosen.
+        QCOMPARE(f_->messages.messages[0].defaultButton, int(ButtonNo));
+    }
+    const bool restored = outcome == StartupLoad::Loaded;
+    QCOMPARE(f_->log.contains("restore " + backupPath + " closed"), backup && answer == mrYes);
+    if (restored) {
+        // What took the file's place is loaded and backed up as any database.
+        QVERIFY(f_->log.indexOf("restore " + backupPath + " closed") < f_->log.indexOf("backups closed"));
+        QVERIFY(f_->log.contains("load orders"));
+        QCOMPARE(jobsIn(f_->log), jobNames());
+        return;
+    }
+    // Nothing of it was upgraded, backed up, loaded or written: no memo
+    // repair, default rows, sample orders or users; the load stops as for a
+    // refused layout.
+    const QStringList expected = {"search off", "label", "tree hidden", "panel shown", "work files closed"};
+    QCOMPARE(f_->log.mid(0, expected.size()), expected);
+    QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
+    for (const QString &entry : f_->log)
+        QVERIFY2(!entry.startsWith("backups") && !entry.startsWith("wizard"), qPrintable(entry));
+    QVERIFY(!f_->log.contains("load orders"));
+    QVERIFY(!f_->log.contains("load users"));
+    QVERIFY(!f_->log.contains("sample orders"));
+    QCOMPARE(jobsIn(f_->log), QStringList{});
+    QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.commandsEnabled);
+    QVERIFY(!f_->dm.isOpen());
+    QCOMPARE(fileHash(path), before);
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
 }
 
 void TstStartupLoad::versionChain_data()

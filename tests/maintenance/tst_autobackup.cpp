@@ -4,6 +4,7 @@
 #include "maintenance/autobackup.h"
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
+#include "support/copyfailurecause.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -37,17 +38,25 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
-// The first half of source at target, then failure: a copy cut off half-way.
-bool failHalfWay(const QString &source, const QString &target, QString *error)
+// A copy that writes the first half of source at target, then fails for
+// reason: a copy cut off half-way.
+BackupCopier failHalfWay(const QString &reason)
 {
-    QFile in(source);
-    QFile out(target);
-    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
-        out.write(in.read(in.size() / 2));
-    if (error)
-        *error = QStringLiteral("disk full");
-    return false;
+    return [reason](const QString &source, const QString &target, QString *error) {
+        QFile in(source);
+        QFile out(target);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.read(in.size() / 2));
+        if (error)
+            *error = reason;
+        return false;
+    };
 }
+
+// SQLite's words for the causes of a failed copy.
+const QString DiskFull = QStringLiteral("database or disk is full Unable to fetch row");
+const QString Locked = QStringLiteral("database is locked Unable to fetch row");
+const QString Malformed = QStringLiteral("database disk image is malformed Unable to fetch row");
 
 bool isDatabaseCopy(const QString &path)
 {
@@ -69,6 +78,8 @@ private slots:
     void secondRunSameDayCopiesNothing();
     void failedCopyLeavesNothingOfToday_data();
     void failedCopyLeavesNothingOfToday();
+    void realCauseGetsItsAdvice_data();
+    void realCauseGetsItsAdvice();
     void folderNotCreatable_data();
     void folderNotCreatable();
     void sharedLocation_data();
@@ -214,7 +225,7 @@ void TstAutoBackup::secondRunSameDayCopiesNothing()
 void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
 {
     QTest::addColumn<bool>("local");
-    QTest::addColumn<bool>("halfWay"); // else the live database is missing
+    QTest::addColumn<QString>("reason"); // the copy's; empty: the live database is missing
     QTest::addColumn<bool>("shared");
     QTest::addColumn<QString>("olderBackup");
     QTest::addColumn<QString>("lastAutoBackup");
@@ -224,32 +235,49 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
 
     const QString autoFailed = QStringLiteral("Purvexa was unable to automatically back up the Database.\n\n");
     const QString localFailed = QStringLiteral("Purvexa was unable to automatically locally back up the Database.\n\n");
-    const QString autoAdvice = QStringLiteral(
+    const QString autoBusy = QStringLiteral(
         "\n\nPlease close all other copies of Purvexa that are using the Database and then either restart Purvexa or "
         "use the File->Database->Backup your Database option to create a successful Backup.");
-    const QString localAdvice = QStringLiteral(
+    const QString localBusy = QStringLiteral(
         "\n\nPlease close all other copies of Purvexa that are using the Database and then restart Purvexa to create "
         "a successful Backup.");
+    const QString autoOther = QStringLiteral(
+        "\n\nPlease make sure that the backup folder may be written and has room for a copy of the Database, then "
+        "either restart Purvexa or use the File->Database->Backup your Database option to create a successful "
+        "Backup.");
+    const QString localOther = QStringLiteral(
+        "\n\nPlease make sure that the local backup folder may be written and has room for a copy of the Database, "
+        "then restart Purvexa to create a successful Backup.");
+    const QString damaged = QStringLiteral(
+        "\n\nThe Database itself is damaged, so no copy of it can be made.  Start Purvexa again: it checks the "
+        "Database at start and offers to put your newest backup in its place.");
     const QString otherUser = QStringLiteral(
         "\n\nThis may have occurred because you are using a Shared Database and another user is viewing the "
         "Database.");
     const QString older = autoName(QDate(2026, 4, 1));
-    QTest::addRow("cut off, an older backup") << false << true << false << older << older << autoFailed << autoAdvice;
-    QTest::addRow("cut off, none older") << false << true << false << QString() << autoName(Today) << autoFailed
-                                         << autoAdvice;
-    QTest::addRow("no live database") << false << false << false << older << older << autoFailed << autoAdvice;
-    QTest::addRow("local cut off") << true << true << false << older << older << localFailed << localAdvice;
+    QTest::addRow("cut off, an older backup") << false << DiskFull << false << older << older << autoFailed << autoOther;
+    QTest::addRow("cut off, none older") << false << DiskFull << false << QString() << autoName(Today) << autoFailed
+                                         << autoOther;
+    QTest::addRow("no live database") << false << QString() << false << older << older << autoFailed << autoOther;
+    QTest::addRow("local cut off") << true << DiskFull << false << older << older << localFailed << localOther;
+    // Closing other copies helps only when another user holds the database;
+    // a full disk of a shared database is still a full disk.
+    QTest::addRow("shared, cut off") << false << DiskFull << true << older << older << autoFailed << autoOther;
+    QTest::addRow("shared, local cut off") << true << DiskFull << true << older << older << localFailed << localOther;
+    QTest::addRow("locked") << false << Locked << false << older << older << autoFailed << autoBusy;
+    QTest::addRow("local locked") << true << Locked << false << older << older << localFailed << localBusy;
     // Only a shared database has other users who might be the cause.
-    QTest::addRow("shared, cut off") << false << true << true << older << older << autoFailed
-                                     << otherUser + autoAdvice;
-    QTest::addRow("shared, local cut off") << true << true << true << older << older << localFailed
-                                           << otherUser + localAdvice;
+    QTest::addRow("shared, locked") << false << Locked << true << older << older << autoFailed << otherUser + autoBusy;
+    QTest::addRow("shared, local locked") << true << Locked << true << older << older << localFailed
+                                          << otherUser + localBusy;
+    QTest::addRow("damaged") << false << Malformed << true << older << older << autoFailed << damaged;
+    QTest::addRow("local damaged") << true << Malformed << false << older << older << localFailed << damaged;
 }
 
 void TstAutoBackup::failedCopyLeavesNothingOfToday()
 {
     QFETCH(bool, local);
-    QFETCH(bool, halfWay);
+    QFETCH(QString, reason);
     QFETCH(bool, shared);
     QFETCH(QString, olderBackup);
     QFETCH(QString, lastAutoBackup);
@@ -258,8 +286,8 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday()
     App().Settings.SharedDatabase = shared;
     if (!olderBackup.isEmpty())
         TestSupport::writeFile(autoFolder() + olderBackup, "old");
-    if (halfWay)
-        SetBackupCopierForTests(failHalfWay);
+    if (!reason.isEmpty())
+        SetBackupCopierForTests(failHalfWay(reason));
     else
         QVERIFY(QFile::remove(LiveDatabasePath()));
 
@@ -274,14 +302,49 @@ void TstAutoBackup::failedCopyLeavesNothingOfToday()
     QCOMPARE(messages_->messages.size(), 1);
     const TaskMessage &shown = messages_->messages.first();
     // The reason is the copy's own: the system's words.
-    if (halfWay) {
-        QCOMPARE(shown.text, first + QStringLiteral("disk full") + last);
+    if (!reason.isEmpty()) {
+        QCOMPARE(shown.text, first + reason + last);
     } else {
         QVERIFY2(shown.text.startsWith(first) && shown.text.endsWith(last), qPrintable(shown.text));
         QVERIFY2(shown.text.size() > first.size() + last.size(), qPrintable(shown.text));
     }
     QCOMPARE(shown.icon, int(IconError));
     QCOMPARE(shown.buttons, int(ButtonOk));
+}
+
+void TstAutoBackup::realCauseGetsItsAdvice_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("advice"); // how the message ends
+    QTest::addRow("damaged database") << "damaged" << "offers to put your newest backup in its place.";
+    QTest::addRow("full disk") << "full" << "has room for a copy of the Database, then either restart Purvexa or use "
+                                            "the File->Database->Backup your Database option to create a successful "
+                                            "Backup.";
+    QTest::addRow("another user writing") << "locked" << "Please close all other copies of Purvexa that are using "
+                                                         "the Database and then either restart Purvexa or use the "
+                                                         "File->Database->Backup your Database option to create a "
+                                                         "successful Backup.";
+}
+
+void TstAutoBackup::realCauseGetsItsAdvice()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, advice);
+    App().Settings.SharedDatabase = true;
+    QString error;
+    if (cause == "damaged")
+        QVERIFY2(TestDb::createDamagedInTheMiddle(LiveDatabasePath(), "OrderItems", &error), qPrintable(error));
+    {
+        const CopyFailureCause failing(cause, LiveDatabasePath(), dir_->filePath(QStringLiteral("other.ini")));
+        QVERIFY(failing.isReady());
+        runBackup(false);
+    }
+    QVERIFY(!QFileInfo::exists(autoFolder() + autoName(Today)));
+    QCOMPARE(messages_->messages.size(), 1);
+    const QString text = messages_->messages.first().text;
+    QVERIFY2(text.endsWith(advice), qPrintable(text));
+    QCOMPARE(text.contains("other copies"), cause == "locked");
+    QCOMPARE(text.contains("another user is viewing"), cause == "locked");
 }
 
 void TstAutoBackup::folderNotCreatable_data()

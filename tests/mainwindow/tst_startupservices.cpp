@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
@@ -37,12 +39,8 @@
 
 namespace {
 
-const QString LinkError = QStringLiteral(
-    "An Error occurred while Purvexa was initialising the Database Link.  This may have occurred due to a problem "
-    "with the Installation, an Upgrade or with your computer.\n\nTo prevent problems occurring, your Order "
-    "Information will not be loaded.  Please note that Purvexa may encounter other errors if you continue to use "
-    "it.\n\nTo repair your Database, please see the Purvexa Help File for information on contacting our Support "
-    "team.");
+const QString Damaged = QStringLiteral(
+    "Purvexa has found that its Database below is damaged, and nothing has been written to it:\n\n");
 
 // A program of this user and settings folder that starts the day's backup
 // under the shared lock and is killed half-way through the copy, before it
@@ -103,6 +101,8 @@ private slots:
     void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
     void truncatedDatabaseIsNotBackedUp();
+    void damagedDatabaseOffersTheNewestBackup_data();
+    void damagedDatabaseOffersTheNewestBackup();
     void workFilesOfKilledRuns_data();
     void workFilesOfKilledRuns();
 
@@ -372,12 +372,127 @@ void TstStartupServices::truncatedDatabaseIsNotBackedUp()
     takeSettings(commandHost);
     SubsystemStartupServices services(commandHost);
 
-    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::LinkFailed);
-    // What is wrong, and nothing about backups of it.
-    QCOMPARE(f_->messages.texts(), QStringList{LinkError});
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::DamagedFile);
+    // What is wrong, and nothing about backups of it: there are none to
+    // offer, and none is made of it.
+    QCOMPARE(f_->messages.texts().size(), 1);
+    QVERIFY2(f_->messages.texts()[0].startsWith(Damaged + f_->dataPath() + "\n\nThere is no backup"),
+             qPrintable(f_->messages.texts()[0]));
     const QDate today = Clock::today();
     QVERIFY(!QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today)));
     QVERIFY(!QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)));
+}
+
+void TstStartupServices::damagedDatabaseOffersTheNewestBackup_data()
+{
+    // The backups there are: an automatic one of yesterday 18:00, a manual
+    // one written at the given time ("" for none).
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("manualWritten");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("restored"); // the backup that takes the file's place, "" for none
+    QTest::addColumn<bool>("heldByOther"); // another computer holds the shared lock
+    QTest::addRow("no backup") << false << "" << 0 << "" << false;
+    QTest::addRow("automatic backup, declined") << true << "" << int(mrNo) << "" << false;
+    QTest::addRow("automatic backup restored") << true << "" << int(mrYes) << "automatic" << false;
+    QTest::addRow("manual backup restored") << false << "2024-05-01 12:00" << int(mrYes) << "manual" << false;
+    QTest::addRow("the newer of both") << true << "2024-05-06 08:00" << int(mrYes) << "manual" << false;
+    QTest::addRow("the automatic one is newer") << true << "2024-05-01 12:00" << int(mrYes) << "automatic" << false;
+    // Nothing is replaced under another computer's command: the in-use
+    // notice says who holds the database.
+    QTest::addRow("another computer holds the lock") << true << "" << int(mrYes) << "" << true;
+}
+
+void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, manualWritten);
+    QFETCH(int, answer);
+    QFETCH(QString, restored);
+    QFETCH(bool, heldByOther);
+    const QString path = f_->dataPath();
+    App().Settings.DatabaseLocation = path;
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = "Robin Quill";
+    // Good backups, each telling which it is by a memo of its own.
+    auto makeBackup = [this](const QString &target, const QString &which, const QDateTime &written) {
+        QString error;
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QVERIFY2(TestDb::createSample(target, &error), qPrintable(error));
+        f_->execOn(target, {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'from the " + which
+                            + " backup', 0)"});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    };
+    const QDate today = Clock::today();
+    const QString automaticBackup = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today.addDays(-1));
+    if (automatic)
+        makeBackup(automaticBackup, "automatic", QDateTime(today.addDays(-1), QTime(18, 0)));
+    if (!manualWritten.isEmpty())
+        makeBackup(ManualBackupPath(), "manual", QDateTime::fromString(manualWritten, "yyyy-MM-dd HH:mm"));
+    QString error;
+    QVERIFY2(TestDb::createDamagedInTheMiddle(path, "OrderItems", &error), qPrintable(error));
+    const QByteArray damaged = TestSupport::readFile(path);
+    const QString backupsBefore = QStringList(QDir(AutoBackupFolder()).entryList(QDir::Files)).join('|');
+    if (answer)
+        f_->messages.answers = {answer};
+    const QString lockPath = GetLockFileName(path);
+    if (heldByOther)
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", f_->file("other.ini")),
+                 int(LockCreated));
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    const StartupLoad::Outcome outcome = StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer();
+    QCOMPARE(commandHost.inUseShown.isEmpty(), !heldByOther);
+
+    const QStringList texts = f_->messages.texts();
+    QVERIFY(!texts.isEmpty());
+    // One message says what is wrong, first; none speaks of backups failing
+    // or of other users.
+    QVERIFY2(texts[0].startsWith(Damaged + path + "\n\n"), qPrintable(texts[0]));
+    for (const QString &text : texts)
+        QVERIFY2(!text.contains("back up") && !text.contains("other copies"), qPrintable(text));
+    const QString offered = restored == "manual" || (!automatic && !manualWritten.isEmpty()) ? ManualBackupPath()
+                                                                                              : automaticBackup;
+    if (automatic || !manualWritten.isEmpty())
+        QVERIFY2(texts[0].contains("\n\n" + offered + "\n\n"), qPrintable(texts[0]));
+    else
+        QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
+    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+
+    if (restored.isEmpty()) {
+        QCOMPARE(outcome, StartupLoad::DamagedFile);
+        QCOMPARE(texts.size(), 1);
+        // The file is as it was, byte for byte, and no copy of it was made.
+        QCOMPARE(QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256),
+                 QCryptographicHash::hash(damaged, QCryptographicHash::Sha256));
+        QVERIFY(!QFileInfo::exists(path + "-journal"));
+        QVERIFY(!QFileInfo::exists(todaysAutomatic));
+        QVERIFY(!QFileInfo::exists(todaysLocal));
+        QVERIFY(!QFileInfo::exists(PreRestoralPath()));
+        QCOMPARE(QStringList(QDir(AutoBackupFolder()).entryList(QDir::Files)).join('|'), backupsBefore);
+        QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
+        QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
+        return;
+    }
+    QCOMPARE(outcome, StartupLoad::Loaded);
+    QCOMPARE(texts.mid(1), QStringList{restored == "manual" ? "Manual Database Backup Restoral Completed."
+                                                            : "Automatic Database Backup Restoral Completed."});
+    f_->dm.close();
+    // The backup took the file's place; the damaged file is kept as it was.
+    QCOMPARE(checkDatabaseFile(path), DatabaseFileCheck::Intact);
+    QCOMPARE(f_->count(path, "select count(*) as n from Tasks where TaskShort = 'from the " + restored + " backup'"), 1);
+    QCOMPARE(TestSupport::readFile(PreRestoralPath()), damaged);
+    // The others reload the restored file.
+    QVERIFY(QFileInfo::exists(GetUpdateFileName(lockPath)));
+    QVERIFY(!QFileInfo::exists(lockPath));
+    // The day's backups are of the restored database.
+    QCOMPARE(checkDatabaseFile(todaysAutomatic), DatabaseFileCheck::Intact);
+    QCOMPARE(checkDatabaseFile(todaysLocal), DatabaseFileCheck::Intact);
 }
 
 void TstStartupServices::workFilesOfKilledRuns_data()

@@ -4,6 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/startupload.h"
+#include "support/testdb.h"
 
 #include <QMap>
 #include <QSet>
@@ -80,6 +81,17 @@ public:
 
     void removeAbandonedWorkFiles() override { log_ << QStringLiteral("work files %1").arg(connectionState()); }
     void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
+    DatabaseBackupOffer newestDatabaseBackup() override { return backup; }
+    // A restore that succeeds puts a new database of the current layout in
+    // the file's place.
+    bool restoreDatabaseBackup(const DatabaseBackupOffer &offer, const QString &databasePath) override
+    {
+        log_ << QStringLiteral("restore %1 %2").arg(offer.path, connectionState());
+        if (!restoreSucceeds)
+            return false;
+        QString error;
+        return TestDb::createEmpty(databasePath, &error);
+    }
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override
     {
         log_ << QStringLiteral("wizard %1 %2").arg(upgradeName(upgrade), connectionState());
@@ -128,6 +140,10 @@ public:
 
     QMap<DatabaseUpgrade, QString> upgradeTo;
     QSet<QString> failingJobs;
+    // What newestDatabaseBackup offers (no path: no backup), and whether
+    // restoring it succeeds.
+    DatabaseBackupOffer backup;
+    bool restoreSucceeds = true;
 
 private:
     static QString connectionState() { return TdmOrders::dbKavelund().isOpen() ? "open" : "closed"; }

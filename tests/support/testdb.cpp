@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -190,6 +191,68 @@ bool createSample(const QString &path, QString *error)
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+bool createDamagedInTheMiddle(const QString &path, const QString &table, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!createSample(path, error))
+        return false;
+    // Enough lines for a b-tree of many leaf pages under the table's root.
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    const bool filled = withDatabaseFile(path, error, [&](QSqlDatabase &db) {
+        Query lines(db, QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
+            " insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, Tax1Rate, Tax1Used)"
+            " select 1 + i % 3, 1 + i % 4, 0, 1.5, i, 20, 1 from n"));
+        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type = 'table' and name = :name"));
+        rootPage.bind(QStringLiteral(":name"), table);
+        Query size(db, QStringLiteral("pragma page_size"));
+        if (!exec(lines, error) || !size.first())
+            return false;
+        // SQLite's own layout table always starts on page 1.
+        root = table == QLatin1String("sqlite_master") ? 1 : (rootPage.first() ? rootPage.raw().value(0).toLongLong() : 0);
+        pageSize = size.raw().value(0).toLongLong();
+        return true;
+    });
+    if (!filled)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(file.errorString());
+    // The root is an interior page: its cells name the leaf pages (a 4-byte
+    // page number at the start of each cell) after a 12-byte header whose
+    // cell count is at offset 3; page 1 starts after the 100-byte file header.
+    const qint64 rootStart = (root - 1) * pageSize;
+    file.seek(rootStart);
+    const QByteArray page = file.read(pageSize);
+    const int headerAt = root == 1 ? 100 : 0;
+    if (page.size() != pageSize || quint8(page[headerAt]) != 0x05)
+        return fail(QStringLiteral("The root page %1 of %2 is no interior page.").arg(root).arg(table));
+    auto number = [&page](qint64 at, int bytes) {
+        qint64 n = 0;
+        for (int b = 0; b < bytes; ++b)
+            n = (n << 8) | quint8(page[at + b]);
+        return n;
+    };
+    const int cells = int(number(headerAt + 3, 2));
+    if (cells < 2)
+        return fail(QStringLiteral("%1 fills only %2 pages.").arg(table).arg(cells + 1));
+    // Leaves from the middle of the table, neither its first nor its last.
+    for (const int cell : QSet<int>{qMax(1, cells / 3), cells / 2}) {
+        const qint64 leaf = number(number(headerAt + 12 + 2 * cell, 2), 4);
+        if (leaf <= 1 || leaf == root)
+            return fail(QStringLiteral("Cell %1 names page %2.").arg(cell).arg(leaf));
+        file.seek((leaf - 1) * pageSize);
+        if (file.write(QByteArray(pageSize, '\x5a')) != pageSize)
+            return fail(file.errorString());
+    }
+    return true;
 }
 
 bool writeFromAnotherConnection(const QString &path, const QString &statement)

@@ -17,6 +17,16 @@ bool createEmpty(const QString &path, QString *error = nullptr);
 // The same with a small set of rows (see Sample below).
 bool createSample(const QString &path, QString *error = nullptr);
 
+// The sample database with many more order lines (spread over many pages),
+// then some pages of one table's b-tree in the middle of the file
+// overwritten, as a failing disk or an interrupted network copy leaves a
+// file. With the order lines ("OrderItems") page 1 and the layout still
+// read, while SQLite's check ("pragma quick_check") and any read of the
+// lines fail with "database disk image is malformed"; with the layout
+// itself ("sqlite_master", beyond page 1) the file does not even open.
+bool createDamagedInTheMiddle(const QString &path, const QString &table = QStringLiteral("OrderItems"),
+                              QString *error = nullptr);
+
 // Writes a row as another computer sharing the file would: through a
 // connection of its own that does not wait for a lock. False while the
 // program's connection keeps others from writing (an open transaction).

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -223,4 +225,74 @@ bool withDatabaseFile(const QString &path, QString *error, const std::function<b
 bool openOrCreateDatabaseFile(QSqlDatabase &db, const QString &path, QString *error)
 {
     return openAndNote(db, path, true, error);
+}
+
+DatabaseFailure databaseFailureOf(const QString &reason)
+{
+    auto names = [&reason](int code) {
+        return reason.contains(QLatin1String(sqlite3_errstr(code)), Qt::CaseInsensitive);
+    };
+    if (names(SQLITE_CORRUPT))
+        return DatabaseFailure::Damaged;
+    // "database is locked" and "database table is locked".
+    if (names(SQLITE_BUSY) || names(SQLITE_LOCKED))
+        return DatabaseFailure::Busy;
+    return DatabaseFailure::Other;
+}
+
+namespace {
+
+// The rows of "pragma quick_check" ("ok", or one per finding); nothing, with
+// the error in error, when the check itself failed.
+std::optional<QStringList> quickCheckRows(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery q(db);
+    QStringList rows;
+    if (q.exec(QStringLiteral("pragma quick_check"))) {
+        while (q.next())
+            rows << q.value(0).toString();
+        if (!q.lastError().isValid() && !rows.isEmpty())
+            return rows;
+    }
+    *error = q.lastError().text();
+    return std::nullopt;
+}
+
+bool isOk(const QStringList &rows)
+{
+    return rows == QStringList{QStringLiteral("ok")};
+}
+
+} // namespace
+
+bool databaseQuickCheck(QSqlDatabase &db, QString *findings)
+{
+    QString error;
+    const std::optional<QStringList> rows = quickCheckRows(db, &error);
+    if (rows && isOk(*rows))
+        return true;
+    if (findings)
+        *findings = rows ? rows->join(QLatin1Char('\n')) : error;
+    return false;
+}
+
+DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings)
+{
+    QString why;
+    std::optional<QStringList> rows;
+    withDatabaseFile(path, &why, [&](QSqlDatabase &db) {
+        rows = quickCheckRows(db, &why);
+        return true;
+    });
+    if (rows && isOk(*rows))
+        return DatabaseFileCheck::Intact;
+    if (rows)
+        why = rows->join(QLatin1Char('\n'));
+    if (findings)
+        *findings = why;
+    // A check that did not run counts as damage only when SQLite said so
+    // (on opening, or while it read); a busy or unreadable file is left to
+    // the opening to report.
+    return rows || databaseFailureOf(why) == DatabaseFailure::Damaged ? DatabaseFileCheck::Damaged
+                                                                       : DatabaseFileCheck::Unchecked;
 }

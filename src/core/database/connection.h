@@ -61,6 +61,32 @@ bool fileIsNotADatabase(const QString &path);
 // as writable.
 bool databaseIsWritable(const QSqlDatabase &db);
 
+// What caused a failure SQLite reported, as far as what the user should do
+// about it depends on it. Read from SQLite's own message within a reason
+// that the functions here give (SQLite does not translate its messages).
+enum class DatabaseFailure {
+    Other,   // anything else: a full disk, a folder that may not be written, ...
+    Busy,    // another connection holds the file ("database is locked")
+    Damaged, // the file is damaged ("database disk image is malformed")
+};
+DatabaseFailure databaseFailureOf(const QString &reason);
+
+// SQLite's quick check of the open database ("pragma quick_check"): every
+// page of every table and index is read and its b-tree structure checked
+// (indexes are not compared with their tables). True when it found nothing;
+// else findings holds what it found, or the error that ended it.
+bool databaseQuickCheck(QSqlDatabase &db, QString *findings = nullptr);
+
+// What SQLite finds when it reads the whole database file at path.
+enum class DatabaseFileCheck {
+    Intact,    // opened, and the quick check found nothing
+    Damaged,   // the quick check found damage, or SQLite called the file malformed
+    Unchecked, // not opened or not checked for another cause (missing, busy, not a database)
+};
+// Checks the file on a connection of its own, reading nothing else and
+// writing nothing. findings holds what was found or why it was not checked.
+DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings = nullptr);
+
 // Test seam: a file this returns true for is opened read-only ("mode=ro"),
 // as SQLite opens a file the user may not write (tests run as root, who
 // writes every file). An empty function removes it.

@@ -30,15 +30,10 @@ QString journalOf(const QString &path)
 
 bool quickCheck(QSqlDatabase &db, QString *reason)
 {
-    Query q(db, QStringLiteral("pragma quick_check"));
-    if (!q.first()) {
-        *reason = q.errorText();
-        return false;
-    }
-    const QString result = q.raw().value(0).toString();
-    if (result == QLatin1String("ok"))
+    QString findings;
+    if (databaseQuickCheck(db, &findings))
         return true;
-    *reason = QStringLiteral("The copy of the database is damaged: ") + result;
+    *reason = QStringLiteral("The copy of the database is damaged: ") + findings;
     return false;
 }
 
@@ -331,6 +326,18 @@ bool copyDatabasePages(const QString &source, const QString &target, QString *er
     if (!ok) {
         removeDatabaseFile(part);
         return failWith(error, reason);
+    }
+    return placeCopy(part, target, error);
+}
+
+bool copyDamagedDatabaseFile(const QString &source, const QString &target, QString *error)
+{
+    const QString part = databaseCopyWorkPath(target);
+    removeDatabaseFile(part);
+    QFile file(source);
+    if (!file.copy(part)) {
+        removeDatabaseFile(part);
+        return failWith(error, file.errorString());
     }
     return placeCopy(part, target, error);
 }

@@ -29,6 +29,13 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
 // on a thread of its own: its connections are made and dropped there.
 bool copyDatabasePages(const QString &source, const QString &target, QString *error = nullptr);
 
+// Copies the file at source to target byte for byte, through target's work
+// file renamed into place. Only for a database that SQLite cannot read
+// whole (a damaged one kept as it is): every other copy goes through
+// copyDatabaseFile. False, with a reason, when a step failed; target is then
+// as it was.
+bool copyDamagedDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
+
 // Changes made to a fresh copy before it is checked; false, with a reason in
 // error, refuses the copy.
 using DatabaseCopyChange = std::function<bool(QSqlDatabase &copy, QString *error)>;

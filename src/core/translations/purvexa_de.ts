@@ -9109,5 +9109,53 @@ Vielen Dank.</translation>
         <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
         <translation>Die Datenbank enthält bereits Bestellungen oder Angebotsanfragen mit den Präfixen der gemeinsamen Nummern, daher beginnt die gemeinsame Nummerierung danach: Die nächste Bestellnummer ist %1 und die nächste Angebotsanfragenummer ist %2.</translation>
     </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
+
+%1
+
+Es gibt keine Sicherung, aus der PROGRAM_NAME sie wiederherstellen könnte.  Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+The newest backup of your Database was made on %2:
+
+%3
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %4.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
+
+%1
+
+Die neueste Sicherung Ihrer Datenbank wurde am %2 erstellt:
+
+%3
+
+Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %4 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The Database itself is damaged, so no copy of it can be made.  Start PROGRAM_NAME again: it checks the Database at start and offers to put your newest backup in its place.</source>
+        <translation>Die Datenbank selbst ist beschädigt, daher kann keine Kopie von ihr erstellt werden.  Starten Sie PROGRAM_NAME erneut: Beim Start wird die Datenbank geprüft und angeboten, Ihre neueste Sicherung an ihre Stelle zu setzen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und starten Sie dann PROGRAM_NAME neu oder verwenden Sie Datei-&gt;Datenbank-&gt;Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the local backup folder may be written and has room for a copy of the Database, then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Bitte stellen Sie sicher, dass in den lokalen Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und starten Sie PROGRAM_NAME dann neu, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
+        <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und sichern Sie die Datenbank dann erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -9105,5 +9105,53 @@ Merci.</translation>
         <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
         <translation>La base de données contient déjà des bons de commande ou des demandes de devis portant les préfixes des numéros partagés ; la numérotation partagée reprend donc après eux : le prochain numéro de bon de commande est %1 et le prochain numéro de demande de devis est %2.</translation>
     </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
+
+%1
+
+Il n'existe aucune sauvegarde à partir de laquelle PROGRAM_NAME pourrait la restaurer.  Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+The newest backup of your Database was made on %2:
+
+%3
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %4.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
+
+%1
+
+La sauvegarde la plus récente de votre base de données date du %2 :
+
+%3
+
+Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %4.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
+    </message>
+    <message>
+        <source>The Database itself is damaged, so no copy of it can be made.  Start PROGRAM_NAME again: it checks the Database at start and offers to put your newest backup in its place.</source>
+        <translation>La base de données elle-même est endommagée, aucune copie ne peut donc en être faite.  Redémarrez PROGRAM_NAME : il vérifie la base de données au démarrage et propose de mettre votre sauvegarde la plus récente à sa place.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis redémarrez PROGRAM_NAME ou utilisez l'option Fichier-&gt;Base de données-&gt;Sauvegarder votre base de données pour créer une sauvegarde réussie.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the local backup folder may be written and has room for a copy of the Database, then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Veuillez vérifier que le dossier de sauvegarde local est accessible en écriture et dispose de la place pour une copie de la base de données, puis redémarrez PROGRAM_NAME pour créer une sauvegarde réussie.</translation>
+    </message>
+    <message>
+        <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
+        <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis sauvegardez-la à nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,24 @@ bool reopenDatabase()
     return openDatabaseFile(db, App().Settings.DatabaseLocation);
 }
 
+// What to do about a manual backup that failed for reason: closing the
+// other copies helps only when another user holds the database.
+QString manualBackupAdvice(const QString &reason)
+{
+    switch (databaseFailureOf(reason)) {
+    case DatabaseFailure::Busy:
+        return TranslateText(QStringLiteral("This may have occurred because another user is viewing the Database.  "
+                                            "Please close all other copies of PROGRAM_NAME that are using the "
+                                            "Database before Backup."));
+    case DatabaseFailure::Damaged:
+        return DamagedDatabaseBackupAdvice();
+    case DatabaseFailure::Other:
+        break;
+    }
+    return TranslateText(QStringLiteral("Please make sure that the backup folder may be written and has room for a "
+                                        "copy of the Database, then back it up again."));
+}
+
 } // namespace
 
 void DatabaseBackupClick(WindowCommandHost &host)
@@ -54,10 +72,7 @@ void DatabaseBackupClick(WindowCommandHost &host)
     if (!copied)
         ShowTaskMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was backing up the "
                                                      "Database."))
-                            + QStringLiteral("\n\n")
-                            + TranslateText(QStringLiteral(
-                                "This may have occurred because another user is viewing the Database.  Please close "
-                                "all other copies of PROGRAM_NAME that are using the Database before Backup."))
+                            + QStringLiteral("\n\n") + manualBackupAdvice(reason)
                             + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
                         IconError, ButtonOk);
     if (!reopened) {
@@ -116,12 +131,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
         restored = RestoreDatabaseBackup(source, LiveDatabasePath(), PreRestoralPath(), &reason);
     }
     if (!restored)
-        ShowTaskMessage((automatic ? TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was "
-                                                                  "restoring the Automatic Database Backup."))
-                                   : TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was "
-                                                                  "restoring the Manual Database Backup.")))
-                            + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason),
-                        IconError, ButtonOk);
+        ShowTaskMessage(RestoreFailedText(automatic, reason), IconError, ButtonOk);
     const QString path = App().Settings.DatabaseLocation;
     if (!reopenDatabase()) {
         ShowTaskMessage(linkErrorText(), IconError, ButtonOk);
@@ -143,8 +153,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
         ShowTaskMessage(IncompatibleVersionMessage(version, expected), IconError, ButtonOk);
         return;
     }
-    ShowInfoMessage(automatic ? TranslateText(QStringLiteral("Automatic Database Backup Restoral Completed."))
-                              : TranslateText(QStringLiteral("Manual Database Backup Restoral Completed.")));
+    ShowInfoMessage(RestoreCompletedText(automatic));
 }
 
 void DatabaseExportClick(WindowCommandHost &host)

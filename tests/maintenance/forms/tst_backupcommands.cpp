@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
+#include "support/copyfailurecause.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/othercomputer.h"
@@ -64,6 +65,9 @@ private slots:
     void backupThenRestoreRoundTrip();
     void secondBackupKeepsThePreviousOne();
     void restoreOfABrokenBackupLeavesTheDatabase();
+    void restoreOverADamagedDatabase();
+    void backupFailureAdviceFitsItsCause_data();
+    void backupFailureAdviceFitsItsCause();
     void missingBackup_data();
     void missingBackup();
     void answeredNo();
@@ -186,6 +190,68 @@ void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
     TdmOrders::dbKavelund().close();
     QCOMPARE(sha256(db_), live);
     QVERIFY(!QFile::exists(PreRestoralPath()));
+}
+
+void TstBackupCommands::restoreOverADamagedDatabase()
+{
+    host_->handlers.value("tbiDatabaseBackup")();
+    TdmOrders::dbKavelund().close();
+    QString error;
+    QVERIFY2(TestDb::createDamagedInTheMiddle(db_, "OrderItems", &error), qPrintable(error));
+    const QByteArray damaged = TestSupport::readFile(db_);
+    QVERIFY(dm_->open(db_));
+    messages_->messages.clear();
+
+    // SQLite cannot copy the damaged file: it is kept byte for byte.
+    messages_->answers = {mrOk, mrYes};
+    host_->handlers.value("tbiDatabaseRestore")();
+    QVERIFY2(messages_->texts().contains("Manual Database Backup Restoral Completed."),
+             qPrintable(messages_->texts().join('\n')));
+    TdmOrders::dbKavelund().close();
+    QCOMPARE(checkDatabaseFile(db_), DatabaseFileCheck::Intact);
+    QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount);
+    QCOMPARE(TestSupport::readFile(PreRestoralPath()), damaged);
+}
+
+void TstBackupCommands::backupFailureAdviceFitsItsCause_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("advice"); // what follows the first line
+    QTest::addRow("damaged database")
+        << "damaged"
+        << "The Database itself is damaged, so no copy of it can be made.  Start Purvexa again: it checks the "
+           "Database at start and offers to put your newest backup in its place.";
+    QTest::addRow("full disk") << "full"
+                               << "Please make sure that the backup folder may be written and has room for a copy "
+                                  "of the Database, then back it up again.";
+    QTest::addRow("another user writing")
+        << "locked"
+        << "This may have occurred because another user is viewing the Database.  Please close all other copies of "
+           "Purvexa that are using the Database before Backup.";
+}
+
+void TstBackupCommands::backupFailureAdviceFitsItsCause()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, advice);
+    QString error;
+    if (cause == "damaged") {
+        TdmOrders::dbKavelund().close();
+        QVERIFY2(TestDb::createDamagedInTheMiddle(db_, "OrderItems", &error), qPrintable(error));
+        QVERIFY(dm_->open(db_));
+    }
+    {
+        const CopyFailureCause failing(cause, db_, dir_->filePath(QStringLiteral("other.ini")));
+        QVERIFY(failing.isReady());
+        host_->handlers.value("tbiDatabaseBackup")();
+    }
+    QVERIFY(!QFile::exists(ManualBackupPath()));
+    // (While the other computer still holds the file, the connection does
+    // not open again either, and says so next.)
+    QCOMPARE(messages_->messages.size(), cause == "locked" ? 2 : 1);
+    const QString text = messages_->messages.first().text;
+    QVERIFY2(text.startsWith("An Error occurred while Purvexa was backing up the Database.\n\n" + advice + "\n\n"),
+             qPrintable(text));
 }
 
 void TstBackupCommands::missingBackup_data()
