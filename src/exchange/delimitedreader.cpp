@@ -4,6 +4,7 @@
 #include "exchange/codepage.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -345,4 +346,76 @@ bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &r
     if (controls >= FewControls && controls * 10 > characters)
         return false;
     return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
+}
+
+namespace {
+
+// How many records share the most common width of more than one field: the
+// lines read with that delimiter make a table. A title above the table (a
+// single field) does not count against it.
+qsizetype tableRows(const QStringList &lines, QChar delimiter)
+{
+    DelimitedReaderOptions options;
+    options.delimiter = delimiter;
+    const QList<ImportRecord> records = TDelimitedReader(options).SplitImportRecords(lines);
+    // A picture or a program proposes nothing.
+    if (!HoldsDelimitedFields(lines, records))
+        return 0;
+    QHash<qsizetype, qsizetype> widths;
+    qsizetype most = 0;
+    for (const ImportRecord &record : records)
+        if (record.size() > 1)
+            most = std::max(most, ++widths[record.size()]);
+    return most;
+}
+
+// The decimal mark the numbers of the fields show: "2,5" and "1.234,50" a
+// comma, "2.5" and "1,234.50" a point.
+QChar decimalMarkOf(const QList<ImportRecord> &records, QChar fallback)
+{
+    static const QRegularExpression comma(QStringLiteral("^[-+]?[0-9. ]*[0-9],[0-9]{1,2}$|^[-+]?[0-9]+,[0-9]{4,}$"));
+    static const QRegularExpression point(QStringLiteral("^[-+]?[0-9, ]*[0-9]\\.[0-9]{1,2}$|^[-+]?[0-9]+\\.[0-9]{4,}$"));
+    qsizetype commas = 0;
+    qsizetype points = 0;
+    for (const ImportRecord &record : records)
+        for (const QString &field : record) {
+            const QString t = field.trimmed();
+            commas += comma.match(t).hasMatch() ? 1 : 0;
+            points += point.match(t).hasMatch() ? 1 : 0;
+        }
+    if (commas == points)
+        return fallback;
+    return commas > points ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+} // namespace
+
+DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const DelimitedTextFormat &fallback)
+{
+    // Decimal commas part a comma file's lines too, so on a tie the
+    // semicolon, then the tab, is the more telling delimiter.
+    const QChar tried[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
+    qsizetype best = 0;
+    QChar delimiter;
+    for (QChar d : tried) {
+        const qsizetype rows = tableRows(lines, d);
+        if (rows > best) {
+            best = rows;
+            delimiter = d;
+        }
+    }
+    if (delimiter.isNull())
+        return fallback;
+    DelimitedTextFormat format;
+    format.delimiter = delimiter;
+    if (delimiter == QLatin1Char(';'))
+        format.decimalMark = QLatin1Char(',');
+    else if (delimiter == QLatin1Char(','))
+        format.decimalMark = QLatin1Char('.');
+    else {
+        DelimitedReaderOptions options;
+        options.delimiter = delimiter;
+        format.decimalMark = decimalMarkOf(TDelimitedReader(options).SplitImportRecords(lines), fallback.decimalMark);
+    }
+    return format;
 }

@@ -30,6 +30,25 @@ struct DelimitedReaderOptions {
     ImportWidthRule widthRule = ImportWidthRule::Pad;
 };
 
+// How a file's fields and numbers are written: the character that parts the
+// fields and the decimal mark of its numbers.
+struct DelimitedTextFormat {
+    QChar delimiter = QLatin1Char(',');
+    QChar decimalMark = QLatin1Char('.');
+    bool operator==(const DelimitedTextFormat &) const = default;
+};
+
+// The delimiters a file may be parted by, in the order the wizards offer them.
+inline const QList<QChar> ImportDelimiters = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')};
+
+// The format the first lines of a file look written in, as a spreadsheet's
+// text import proposes it: the delimiter (comma, semicolon or tab) that gives
+// the most records of the first record's width, more than one field wide; a
+// spreadsheet that parts its fields by semicolons writes decimal commas, one
+// that parts them by commas decimal points, and a tab-parted file shows its
+// mark in its numbers. fallback when no delimiter parts the lines.
+DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const DelimitedTextFormat &fallback);
+
 // The programs a supplier file may come from, as the wizard offers them.
 enum class SupplierImportSource { Act, Maximizer, Goldmine, Outlook, OutlookExpress, ExcelOrCustom };
 // The sources of a product file.

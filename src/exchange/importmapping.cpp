@@ -159,10 +159,11 @@ QList<ImportLeftOut> MergedLeftOut(const QList<ImportLeftOut> &read, const QList
 
 QString NoImportFieldsMessage(int lineCount, QChar delimiter)
 {
+    const QString shown = delimiter == QLatin1Char('\t') ? TranslateText(QStringLiteral("Tab")) : QString(delimiter);
     return TranslateText(QStringLiteral("No field was found in the first %1 lines of this file, read with the "
-                                        "delimiter \"%2\". Please choose the program that created the file, or a "
-                                        "text file whose fields are parted by \"%2\"."))
-        .arg(QString::number(lineCount), QString(delimiter));
+                                        "delimiter \"%2\". Please choose the delimiter that parts the fields of "
+                                        "this file, or another file."))
+        .arg(QString::number(lineCount), shown);
 }
 
 QString ImportFailedMessage(int record)

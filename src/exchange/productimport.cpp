@@ -177,6 +177,8 @@ public:
     // failing product write must take back with it.
     bool addsReference(const ImportRecord &record) const
     {
+        if (distributorID_ <= 0 && isDistributors(record))
+            return true;
         if (!run_.oneSupplierForAll && mapping_.supplierField >= 0 && mapping_.supplierField < record.size()
             && suppliers_.lastKeyOf(StoredImportText(record.at(mapping_.supplierField)).left(TextWidth)) < 0)
             return true;
@@ -185,8 +187,38 @@ public:
     }
 
 private:
+    // The company the record's supplier column names; empty when it names
+    // none.
+    QString namedSupplier(const ImportRecord &record) const
+    {
+        if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
+            return {};
+        return StoredImportText(record.at(mapping_.supplierField)).trimmed().left(TextWidth);
+    }
+
+    // Whether the record's product goes to the distributor.
+    bool isDistributors(const ImportRecord &record) const
+    {
+        if (run_.distributorName.isEmpty())
+            return false;
+        return run_.oneSupplierForAll ? run_.supplierID <= 0 : namedSupplier(record).isEmpty();
+    }
+
+    int distributorSupplier()
+    {
+        if (distributorID_ > 0)
+            return distributorID_;
+        distributorID_ = std::max(EnsureDistributorSupplier(run_.distributorName, db_), 0);
+        // A later record that names the distributor finds it.
+        if (distributorID_ > 0)
+            suppliers_.set(run_.distributorName, distributorID_);
+        return distributorID_;
+    }
+
     int supplierOf(const ImportRecord &record)
     {
+        if (isDistributors(record))
+            return distributorSupplier();
         if (run_.oneSupplierForAll)
             return run_.supplierID;
         // A record too short to name its supplier is a product of none, which
@@ -228,6 +260,8 @@ private:
     QChar separator_;
     QString currency_;
     int defaultUnits_ = -1;
+    // The distributor's SupplierID once found or added; 0 before.
+    int distributorID_ = 0;
     TextKeyIndex suppliers_;
     QHash<QString, int> units_;
 };
@@ -341,7 +375,11 @@ QString DistributorSupplierName(ProductImportSource source)
 
 int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db)
 {
-    const QString name = DistributorSupplierName(source);
+    return EnsureDistributorSupplier(DistributorSupplierName(source), db);
+}
+
+int EnsureDistributorSupplier(const QString &name, const QSqlDatabase &db)
+{
     if (name.isEmpty())
         return 0;
     QString email;

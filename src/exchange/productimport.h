@@ -47,6 +47,8 @@ QString DistributorSupplierName(ProductImportSource source);
 // number and company) when there is none yet. Returns its SupplierID; 0 for a
 // spreadsheet; 0 or -1 when it could not be added (the user has been told).
 int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db = TdmOrders::dbKavelund());
+// The same by the distributor's name.
+int EnsureDistributorSupplier(const QString &name, const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // The decimal mark of a source's prices: the comma in the semicolon-parted
 // RS export, the point in the comma-parted files.
@@ -76,6 +78,12 @@ struct TProductImportRun {
     // instead of the one the "Supplier" column names.
     bool oneSupplierForAll = false;
     int supplierID = 0;
+    // The distributor whose catalogue the file is ("RS Components"): the
+    // supplier of the records that name none, and of all of them when all go
+    // to one supplier and no supplierID is given. It is found by company name,
+    // or added with the first product that is its, so that no supplier
+    // without products is left behind.
+    QString distributorName;
     // Records written per transaction.
     int batchSize = ImportBatchRows;
     // Told before each record: its number k (from 1) and the record count.

@@ -99,8 +99,8 @@ QString recordField(const ImportRecord &record, int field)
 class RecordWriter
 {
 public:
-    RecordWriter(const MappedFields &mapped, const QLocale &locale, const QSqlDatabase &db)
-        : mapped_(mapped), locale_(locale), db_(db)
+    RecordWriter(const MappedFields &mapped, const QLocale &locale, QChar decimalMark, const QSqlDatabase &db)
+        : mapped_(mapped), locale_(locale), decimalMark_(decimalMark), db_(db)
     {
         for (qsizetype i = 0; i < mapped_.targets.size(); ++i)
             names_ << QStringLiteral(":v%1").arg(i);
@@ -115,7 +115,7 @@ public:
             const QString &target = mapped_.targets.at(i);
             const int field = mapped_.fieldNumbers.at(i);
             std::optional<QVariant> value = field < record.size()
-                ? std::optional<QVariant>(SupplierImportValue(target, record.at(field), locale_))
+                ? std::optional<QVariant>(SupplierImportValue(target, record.at(field), locale_, decimalMark_))
                 : missingFieldValue(target);
             if (value)
                 values.append({target, names_.at(i), *value});
@@ -147,7 +147,7 @@ public:
             if (field >= record.size())
                 continue;
             const QString &target = mapped_.targets.at(i);
-            values.append({target, names_.at(i), SupplierImportValue(target, record.at(field), locale_)});
+            values.append({target, names_.at(i), SupplierImportValue(target, record.at(field), locale_, decimalMark_)});
             sets << target + QStringLiteral(" = ") + values.constLast().name;
         }
         company = storedCompany(values);
@@ -195,6 +195,7 @@ private:
 
     const MappedFields &mapped_;
     QLocale locale_;
+    QChar decimalMark_;
     QSqlDatabase db_;
     QStringList names_;
     std::unordered_map<QString, std::unique_ptr<Query>> statements_;
@@ -304,13 +305,15 @@ bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireManda
     return true;
 }
 
-QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale)
+QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale, QChar decimalMark)
 {
     const QString stored = StoredImportText(fieldText, target == QLatin1String("Notes"));
     if (isDateColumn(target))
         return readDate(stored, locale);
     if (target == QLatin1String("Discount")) {
-        const QChar separator = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0);
+        const QChar separator = !decimalMark.isNull()     ? decimalMark
+            : locale.decimalPoint().isEmpty() ? QLatin1Char('.')
+                                              : locale.decimalPoint().at(0);
         double number = 0;
         if (!StrictTextToFloat(DigitsAndSeparatorOnly(stored, separator), separator, number))
             number = 0;
@@ -344,7 +347,7 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         result.outcome = SupplierImportOutcome::Aborted;
         return result;
     }
-    RecordWriter writer(mapped, options.locale, db);
+    RecordWriter writer(mapped, options.locale, options.decimalMark, db);
     // Each record's company is sought among the suppliers read once here and
     // those the run writes, not by a scan of the table per record.
     TextKeyIndex companies;

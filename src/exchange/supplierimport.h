@@ -38,12 +38,14 @@ struct MappedFields {
 // the imported columns up to the first refusal.
 bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireMandatory, MappedFields *mapped = nullptr);
 
-// The value written to a supplier column for a field's text: dates and the
-// discount read in the locale's format (0 when they are no date or number;
-// a date then stays empty), Valid as a flag, empty SalesContact "Sales",
-// empty CompanyName and AccountNumber ".", other texts as stored (Notes
-// keeping its line breaks).
-QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale = QLocale());
+// The value written to a supplier column for a field's text: dates in the
+// locale's format and the discount with the file's decimal mark (the
+// locale's when none is given; 0 when they are no date or number; a date
+// then stays empty), Valid as a flag, empty SalesContact "Sales", empty
+// CompanyName and AccountNumber ".", other texts as stored (Notes keeping
+// its line breaks).
+QVariant SupplierImportValue(const QString &target, const QString &fieldText, const QLocale &locale = QLocale(),
+                             QChar decimalMark = QChar());
 
 // The supplier already stored under a record's company, and the record's own
 // values, as the duplicate question shows them.
@@ -80,6 +82,8 @@ struct SupplierImportHooks {
 
 struct SupplierImportOptions {
     QLocale locale;
+    // The decimal mark of the file's numbers; none given means the locale's.
+    QChar decimalMark;
     // Records written per transaction.
     int batchSize = ImportBatchRows;
     // The file line each record begins on, to name a record left out; the

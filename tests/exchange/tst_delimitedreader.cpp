@@ -59,6 +59,7 @@ QByteArray pngFile()
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
 Q_DECLARE_METATYPE(ImportCutRecord)
 Q_DECLARE_METATYPE(ImportWidthRule)
+Q_DECLARE_METATYPE(DelimitedTextFormat)
 
 class TstDelimitedReader : public QObject
 {
@@ -78,6 +79,8 @@ private slots:
     void decoding();
     void lines_data();
     void lines();
+    void proposedFormat_data();
+    void proposedFormat();
 };
 
 void TstDelimitedReader::parse_data()
@@ -400,6 +403,46 @@ void TstDelimitedReader::lines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(ImportTextLines(text), lines);
+}
+
+void TstDelimitedReader::proposedFormat_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<DelimitedTextFormat>("fallback");
+    QTest::addColumn<DelimitedTextFormat>("proposed");
+    const DelimitedTextFormat comma{QLatin1Char(','), QLatin1Char('.')};
+    const DelimitedTextFormat semicolon{QLatin1Char(';'), QLatin1Char(',')};
+    QTest::addRow("German spreadsheet: semicolons and decimal commas")
+        << QStringList{"Firma;Ort;Rabatt", "M\u00fcller GmbH;K\u00f6ln;2,5", "Wei\u00df KG;Bonn;10",
+                       "\"Gro\u00df; Sohn\";Essen;0,75"}
+        << comma << semicolon;
+    QTest::addRow("English spreadsheet: commas and decimal points")
+        << QStringList{"Company,City,Discount", "Oak Ltd,Leeds,2.5", "\"Elm, Ash & Co\",York,10"} << semicolon
+        << comma;
+    QTest::addRow("a title line above the table")
+        << QStringList{"Lieferantenliste", "", "Firma;Rabatt", "Oak;2,5", "Elm;1,25"} << comma << semicolon;
+    QTest::addRow("tabs and decimal commas")
+        << QStringList{"Firma\tPreis", "Oak\t1.234,50", "Elm\t0,25"} << comma
+        << DelimitedTextFormat{QLatin1Char('\t'), QLatin1Char(',')};
+    QTest::addRow("tabs and decimal points")
+        << QStringList{"Company\tPrice", "Oak\t1,234.50", "Elm\t0.25"} << semicolon
+        << DelimitedTextFormat{QLatin1Char('\t'), QLatin1Char('.')};
+    QTest::addRow("one column: the source's format") << QStringList{"Oak Ltd", "Elm Ltd"} << semicolon << semicolon;
+    QTest::addRow("no lines") << QStringList{} << comma << comma;
+    QStringList binary;
+    for (int i = 0; i < 4; ++i)
+        binary << QString::fromLatin1("\x89PNG\x01\x02\x03\t\x04\x05\x06\t\x07\x08\x0b\x0c", 16);
+    QTest::addRow("a picture: the source's format") << binary << semicolon << semicolon;
+}
+
+void TstDelimitedReader::proposedFormat()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(DelimitedTextFormat, fallback);
+    QFETCH(DelimitedTextFormat, proposed);
+    const DelimitedTextFormat found = ProposedTextFormat(lines, fallback);
+    QCOMPARE(QString(found.delimiter), QString(proposed.delimiter));
+    QCOMPARE(QString(found.decimalMark), QString(proposed.decimalMark));
 }
 
 QTEST_MAIN(TstDelimitedReader)

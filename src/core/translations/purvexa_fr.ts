@@ -9153,5 +9153,49 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis sauvegardez-la à nouveau.</translation>
     </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Séparateur :</translation>
+    </message>
+    <message>
+        <source>Delimiter</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Point-virgule (;)</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Decimal &amp;mark:</source>
+        <translation>Séparateur &amp;décimal :</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <translation>Point (.)</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view:</source>
+        <translation>A&amp;perçu :</translation>
+    </message>
+    <message>
+        <source>Preview of the file</source>
+        <translation>Aperçu du fichier</translation>
+    </message>
+    <message>
+        <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the delimiter that parts the fields of this file, or another file.</source>
+        <translation>Aucun champ n'a été trouvé dans les %1 premières lignes de ce fichier, lu avec le séparateur « %2 ». Veuillez choisir le séparateur qui sépare les champs de ce fichier, ou un autre fichier.</translation>
+    </message>
 </context>
 </TS>

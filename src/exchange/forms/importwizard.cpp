@@ -178,13 +178,51 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     fileRow->addWidget(edtImportFile, 1);
     fileRow->addWidget(btnChooseFile);
     intro->addLayout(fileRow);
+    // A spreadsheet saves its text with the delimiter and decimal mark of the
+    // system's language: semicolons and decimal commas in much of Europe.
+    auto *formatRow = new QHBoxLayout;
+    auto *delimiterLabel = new QLabel(text("&Delimiter:"), tabIntroduction);
+    cboDelimiter = new QComboBox(tabIntroduction);
+    cboDelimiter->setObjectName(QStringLiteral("cboDelimiter"));
+    cboDelimiter->setAccessibleName(text("Delimiter"));
+    cboDelimiter->addItem(text("Comma (,)"), QString(QLatin1Char(',')));
+    cboDelimiter->addItem(text("Semicolon (;)"), QString(QLatin1Char(';')));
+    cboDelimiter->addItem(text("Tab"), QString(QLatin1Char('\t')));
+    delimiterLabel->setBuddy(cboDelimiter);
+    auto *decimalLabel = new QLabel(text("Decimal &mark:"), tabIntroduction);
+    cboDecimalMark = new QComboBox(tabIntroduction);
+    cboDecimalMark->setObjectName(QStringLiteral("cboDecimalMark"));
+    cboDecimalMark->setAccessibleName(text("Decimal mark"));
+    cboDecimalMark->addItem(text("Point (.)"), QString(QLatin1Char('.')));
+    cboDecimalMark->addItem(text("Comma (,)"), QString(QLatin1Char(',')));
+    decimalLabel->setBuddy(cboDecimalMark);
+    formatRow->addWidget(delimiterLabel);
+    formatRow->addWidget(cboDelimiter);
+    formatRow->addSpacing(12);
+    formatRow->addWidget(decimalLabel);
+    formatRow->addWidget(cboDecimalMark);
+    formatRow->addStretch();
+    intro->addLayout(formatRow);
+    auto *filePreviewLabel = new QLabel(text("Pre&view:"), tabIntroduction);
+    grdFilePreview = new QTableWidget(tabIntroduction);
+    grdFilePreview->setObjectName(QStringLiteral("grdFilePreview"));
+    grdFilePreview->setAccessibleName(text("Preview of the file"));
+    grdFilePreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFilePreview->setSelectionMode(QAbstractItemView::NoSelection);
+    FormParts::tabLeavesView(grdFilePreview);
+    filePreviewLabel->setBuddy(grdFilePreview);
+    intro->addWidget(filePreviewLabel);
+    intro->addWidget(grdFilePreview, 1);
+    connect(cboDelimiter, &QComboBox::currentIndexChanged, this, [this] {
+        lblFileProblem->hide();
+        fillFilePreview();
+    });
     lblFileProblem = new QLabel(tabIntroduction);
     lblFileProblem->setObjectName(QStringLiteral("lblFileProblem"));
     lblFileProblem->setWordWrap(true);
     lblFileProblem->setTextFormat(Qt::PlainText);
     lblFileProblem->hide();
     intro->addWidget(lblFileProblem);
-    intro->addStretch();
 
     tabImportStart = new QWidget(pgcImport);
     tabImportStart->setObjectName(QStringLiteral("tabImportStart"));
@@ -305,6 +343,64 @@ int TImportWizard::source() const
     return -1;
 }
 
+QChar TImportWizard::delimiter() const
+{
+    const QString d = cboDelimiter->currentData().toString();
+    return d.isEmpty() ? QLatin1Char(',') : d.at(0);
+}
+
+QChar TImportWizard::decimalMark() const
+{
+    const QString d = cboDecimalMark->currentData().toString();
+    return d.isEmpty() ? QLatin1Char('.') : d.at(0);
+}
+
+void TImportWizard::setTextFormat(const DelimitedTextFormat &format)
+{
+    const int d = cboDelimiter->findData(QString(format.delimiter));
+    const int m = cboDecimalMark->findData(QString(format.decimalMark));
+    if (m >= 0)
+        cboDecimalMark->setCurrentIndex(m);
+    if (d >= 0)
+        cboDelimiter->setCurrentIndex(d);
+}
+
+DelimitedReaderOptions TImportWizard::chosenReaderOptions() const
+{
+    DelimitedReaderOptions options = readerOptions(std::max(source(), 0));
+    options.delimiter = delimiter();
+    return options;
+}
+
+void TImportWizard::proposeTextFormat()
+{
+    // Without a clear answer from the lines, the source's own format.
+    DelimitedTextFormat fallback;
+    fallback.delimiter = readerOptions(std::max(source(), 0)).delimiter;
+    fallback.decimalMark = fallback.delimiter == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
+    setTextFormat(ProposedTextFormat(fileLines_, fallback));
+    fillFilePreview();
+}
+
+void TImportWizard::fillFilePreview()
+{
+    FillImportGrid(grdFilePreview, TDelimitedReader(chosenReaderOptions()).SplitImportRecords(fileLines_));
+}
+
+void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
+{
+    qsizetype width = 0;
+    for (const ImportRecord &record : records)
+        width = std::max(width, record.size());
+    grid->clear();
+    grid->setRowCount(int(records.size()));
+    grid->setColumnCount(int(width));
+    for (int r = 0; r < records.size(); ++r)
+        for (int c = 0; c < records.at(r).size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(records.at(r).at(c)));
+    grid->resizeColumnsToContents();
+}
+
 void TImportWizard::showPage(Page page)
 {
     pgcImport->setCurrentIndex(page);
@@ -362,6 +458,10 @@ void TImportWizard::chooseFile(const QString &path)
     fileName_ = path;
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
+    constexpr int ProposalLines = 60;
+    if (!ReadImportFileLines(path, fileLines_, ProposalLines))
+        fileLines_.clear();
+    proposeTextFormat();
     updateNext();
 }
 
@@ -428,27 +528,17 @@ bool TImportWizard::loadImportPreview()
         showPage(Introduction);
         return false;
     }
-    const DelimitedReaderOptions options = readerOptions(std::max(source(), 0));
     QList<ImportRecord> records = splitLines(lines);
     if (!HoldsDelimitedFields(lines, records)) {
         // A picture, or a file parted by another delimiter: said here, on the
-        // page where the file and its program are chosen.
-        lblFileProblem->setText(NoImportFieldsMessage(int(lines.size()), options.delimiter));
+        // page where the file and its delimiter are chosen.
+        lblFileProblem->setText(NoImportFieldsMessage(int(lines.size()), delimiter()));
         lblFileProblem->show();
         return false;
     }
     grdPreview->hide();
     records_ = std::move(records);
-    qsizetype width = 0;
-    for (const ImportRecord &record : std::as_const(records_))
-        width = std::max(width, record.size());
-    grdPreview->clear();
-    grdPreview->setRowCount(int(records_.size()));
-    grdPreview->setColumnCount(int(width));
-    for (int r = 0; r < records_.size(); ++r)
-        for (int c = 0; c < records_.at(r).size(); ++c)
-            grdPreview->setItem(r, c, new QTableWidgetItem(records_.at(r).at(c)));
-    grdPreview->resizeColumnsToContents();
+    FillImportGrid(grdPreview, records_);
     if (!records_.isEmpty())
         grdPreview->selectRow(0);
     grdPreview->show();
@@ -575,14 +665,14 @@ void TImportWizard::importClick()
     ImportParseReport report;
     QList<ImportRecord> records = splitLines(std::move(lines), &report);
     TakeImportRows(records, report, startRow_, titles_);
-    TDelimitedReader(readerOptions(std::max(source(), 0))).ApplyWidthRule(records, &report);
+    TDelimitedReader(chosenReaderOptions()).ApplyWidthRule(records, &report);
     importRecords(std::move(records), report);
     btnCancel->setEnabled(true);
 }
 
 QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseReport *report)
 {
-    TDelimitedReader reader(readerOptions(std::max(source(), 0)));
+    TDelimitedReader reader(chosenReaderOptions());
     prgImport->setRange(0, std::max<int>(lines.size(), 1));
     prgImport->setValue(0);
     progressPace_.reset();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,11 @@ public:
     QList<QRadioButton *> sourceOptions;
     QLineEdit *edtImportFile = nullptr;
     QPushButton *btnChooseFile = nullptr;
+    // How the file's fields and numbers are written, proposed from its first
+    // lines when it is chosen, and the first records as they read so.
+    QComboBox *cboDelimiter = nullptr;
+    QComboBox *cboDecimalMark = nullptr;
+    QTableWidget *grdFilePreview = nullptr;
     // Tells why a file chosen cannot be previewed.
     QLabel *lblFileProblem = nullptr;
 
@@ -68,6 +74,10 @@ public:
     QString fileName() const { return fileName_; }
     // The checked source option; -1 when none.
     int source() const;
+    // The delimiter and decimal mark chosen on the Introduction page.
+    QChar delimiter() const;
+    QChar decimalMark() const;
+    void setTextFormat(const DelimitedTextFormat &format);
 
     // The row where the data starts (1 for the first record) and the titles
     // flag, as the preview page was left.
@@ -146,6 +156,10 @@ protected:
     void importEnded(bool done);
 
 private:
+    // The source's reader settings with the delimiter chosen.
+    DelimitedReaderOptions chosenReaderOptions() const;
+    void proposeTextFormat();
+    void fillFilePreview();
     void showPage(Page page);
     void updateNext();
     bool loadImportPreview();
@@ -163,9 +177,14 @@ private:
     QStringList titleList_;
     QStringList targets_;
     QList<ImportRecord> records_;
+    // The first lines of the chosen file, for the proposal and the file
+    // page's preview.
+    QStringList fileLines_;
     bool importing_ = false;
     ProgressPace progressPace_{200};
 };
 
 // The title a file column gets without a title row.
 QString ImportFieldTitle(int fieldNumber);
+// Fills the grid with the records, a column as wide as its texts.
+void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString text(const char *source)
@@ -139,8 +141,6 @@ void TfrmProductsImport::previewLoaded()
 
 void TfrmProductsImport::mappingPageShowing()
 {
-    // The distributor's supplier stays even when the import is cancelled.
-    EnsureDistributorSupplier(chosenSource());
     fillSupplierList();
 }
 
@@ -148,17 +148,23 @@ void TfrmProductsImport::fillSupplierList()
 {
     cboSupplierName->clear();
     ReadSupplierNames(suppliers_);
+    // The distributor is offered before it is stored: the import adds it with
+    // its first product, so that a file whose rows all name their own
+    // supplier leaves no empty one behind (SupplierID 0 until then).
+    const QString distributor = DistributorSupplierName(chosenSource());
+    auto known = std::find_if(suppliers_.cbegin(), suppliers_.cend(),
+                              [&distributor](const TSupplierName &s) { return s.CompanyName == distributor; });
+    if (!distributor.isEmpty() && known == suppliers_.cend()) {
+        auto at = std::find_if(suppliers_.cbegin(), suppliers_.cend(), [&distributor](const TSupplierName &s) {
+            return s.CompanyName.compare(distributor, Qt::CaseInsensitive) > 0;
+        });
+        known = suppliers_.insert(at, TSupplierName{0, distributor});
+    }
     for (const TSupplierName &s : std::as_const(suppliers_))
         cboSupplierName->addItem(s.CompanyName);
     cboSupplierName->setCurrentIndex(suppliers_.isEmpty() ? -1 : 0);
-    const QString distributor = DistributorSupplierName(chosenSource());
-    if (distributor.isEmpty())
-        return;
-    for (qsizetype i = 0; i < suppliers_.size(); ++i)
-        if (suppliers_.at(i).CompanyName == distributor) {
-            cboSupplierName->setCurrentIndex(int(i));
-            break;
-        }
+    if (!distributor.isEmpty())
+        cboSupplierName->setCurrentIndex(int(known - suppliers_.cbegin()));
 }
 
 bool TfrmProductsImport::validateMappings(bool requireMandatory)
@@ -184,7 +190,12 @@ void TfrmProductsImport::importRecords(QList<ImportRecord> records, const Import
     run.oneSupplierForAll = cbAssociateSupplier->isChecked();
     const int chosen = cboSupplierName->currentIndex();
     run.supplierID = chosen >= 0 && chosen < suppliers_.size() ? suppliers_.at(chosen).SupplierID : 0;
-    run.decimalSeparator = ProductImportDecimalMark(chosenSource());
+    // The distributor not stored yet is the entry chosen for all, or the
+    // supplier of the rows that name none.
+    const QString distributor = DistributorSupplierName(chosenSource());
+    if (!run.oneSupplierForAll || (run.supplierID <= 0 && suppliers_.value(chosen).CompanyName == distributor))
+        run.distributorName = distributor;
+    run.decimalSeparator = decimalMark();
     run.recordLines = report.recordLines;
     run.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
     const TProductImportResult result = ImportProducts(records, run);

@@ -77,6 +77,7 @@ void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const Import
     hooks.askDuplicate = [this](const DuplicateSupplier &duplicate) { return duplicate_->ask(duplicate); };
     SupplierImportOptions options;
     options.locale = numberLocale;
+    options.decimalMark = decimalMark();
     options.recordLines = report.recordLines;
     const SupplierImportResult result = ImportSupplierRecords(records, mapped, hooks, options);
     wroteAny_ = wroteAny_ || result.wroteAny();

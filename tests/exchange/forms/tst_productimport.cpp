@@ -99,6 +99,9 @@ private slots:
     void spreadsheetAddsItsSuppliersAndUnits();
     void spreadsheetWithADoubledQuoteStoresEveryRow();
     void distributorFileWithCommaDecimals();
+    void germanSpreadsheetProducts();
+    void distributorSupplierOnlyWithItsProducts_data();
+    void distributorSupplierOnlyWithItsProducts();
     void fileAndSourceAreAskedFor();
     void exportExplanations_data();
     void exportExplanations();
@@ -110,7 +113,8 @@ private slots:
 private:
     QString writeFile(const QByteArray &content, const QString &name = QStringLiteral("products.csv"));
     // Chooses the source and the file and presses Next on the first page.
-    void start(TfrmProductsImport &w, Source source, const QByteArray &content);
+    void start(TfrmProductsImport &w, Source source, const QByteArray &content,
+               const QString &name = QStringLiteral("products.csv"));
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -142,10 +146,11 @@ QString TstProductImportForm::writeFile(const QByteArray &content, const QString
     return path;
 }
 
-void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QByteArray &content)
+void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QByteArray &content,
+                                 const QString &name)
 {
     w.sourceOptions.at(source)->setChecked(true);
-    w.chooseFile(writeFile(content));
+    w.chooseFile(writeFile(content, name));
     QVERIFY(w.btnNext->isEnabled());
     w.btnNext->click();
 }
@@ -162,11 +167,9 @@ void TstProductImportForm::farnellExportNeedsNoMapping()
     QCOMPARE(w.startRow(), 1);
     QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "(None)", "Price"}));
     QCOMPARE(w.tvFieldMappings->topLevelItem(0)->child(3)->text(0), QStringLiteral("Item Price"));
-    // The distributor is a supplier now, and the one the list offers.
-    const int farnell = supplierIdOf(QStringLiteral("Farnell InOne"));
-    QVERIFY(farnell > 0);
-    QCOMPARE(DbRows::texts("Customers", "SalesContact", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
-    QCOMPARE(DbRows::texts("Customers", "AccountNumber", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
+    // The distributor is the one the list offers; it is stored only with
+    // its first product.
+    QCOMPARE(supplierIdOf(QStringLiteral("Farnell InOne")), -1);
     QCOMPARE(w.cboSupplierName->count(), TestDb::Sample::SupplierCount + 1);
     QCOMPARE(w.cboSupplierName->currentText(), QStringLiteral("Farnell InOne"));
 
@@ -181,6 +184,10 @@ void TstProductImportForm::farnellExportNeedsNoMapping()
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     w.btnImport->click();
+    const int farnell = supplierIdOf(QStringLiteral("Farnell InOne"));
+    QVERIFY(farnell > 0);
+    QCOMPARE(DbRows::texts("Customers", "SalesContact", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
+    QCOMPARE(DbRows::texts("Customers", "AccountNumber", "SupplierID").constLast(), QStringLiteral("Farnell InOne"));
     const QString f = QString::number(farnell);
     QCOMPARE(importedProducts(), (QStringList{"1234567|Resistor 1k 0.25W|0.02|" + f + "|1|$",
                                               "7654321|Capacitor 10uF, low ESR|0.15|" + f + "|1|$"}));
@@ -298,6 +305,88 @@ void TstProductImportForm::distributorFileWithCommaDecimals()
                          "These lines of the file were not imported:\r\n"
                          "Line 3: the price \"1.2.3\" cannot be read\r\n"
                          "Line 4: the number of fields (4) differs from the first record's (5)"});
+}
+
+void TstProductImportForm::germanSpreadsheetProducts()
+{
+    // As a German spreadsheet saves it in UTF-8: a byte-order mark,
+    // semicolons, decimal commas with thousands points, umlauts.
+    const QString sheet = QStringLiteral("Bestellnummer;Beschreibung;Lieferant;Preis\r\n"
+                                         "A-100;Schraubendreher gro\u00df;M\u00fcller & S\u00f6hne GmbH;1.234,50\r\n"
+                                         "A-200;D\u00fcbel 6 mm;M\u00fcller & S\u00f6hne GmbH;2,125\r\n"
+                                         "A-300;\"Kabel; 3 m\";B\u00e4r Elektro;12\r\n");
+    App().DecimalSeparator = QLatin1Char('.');
+    TfrmProductsImport w;
+    start(w, Spreadsheet, QByteArray("\xEF\xBB\xBF") + sheet.toUtf8(), QStringLiteral("Produkte.csv"));
+    QCOMPARE(w.delimiter(), QLatin1Char(';'));
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->columnCount(), 4);
+    QCOMPARE(w.grdPreview->item(1, 3)->text(), QStringLiteral("1.234,50"));
+    QCOMPARE(w.grdPreview->item(3, 1)->text(), QStringLiteral("Kabel; 3 m"));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("OrderCode")));
+    QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("Description")));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("Supplier")));
+    QVERIFY(w.chooseTarget(root->child(3), QStringLiteral("Price")));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    const QString mueller = QString::number(supplierIdOf(QStringLiteral("M\u00fcller & S\u00f6hne GmbH")));
+    const QString baer = QString::number(supplierIdOf(QStringLiteral("B\u00e4r Elektro")));
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price, SupplierID")),
+             (QStringList{QStringLiteral("A-100|Schraubendreher gro\u00df|1234.5|") + mueller,
+                          QStringLiteral("A-200|D\u00fcbel 6 mm|2.125|") + mueller,
+                          QStringLiteral("A-300|Kabel; 3 m|12|") + baer}));
+    QCOMPARE(DbRows::countIn(db_->path(), QStringLiteral("Customers")), TestDb::Sample::SupplierCount + 2);
+}
+
+void TstProductImportForm::distributorSupplierOnlyWithItsProducts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("products");
+    // An entry list whose last column names each product's supplier.
+    QTest::addRow("every row names its supplier")
+        << QByteArray("\"123-456\";\"Fuse 2A\";\"10\";\"1,25\";\"Oak & Sons\"\r\n"
+                      "\"654-321\";\"Fuse holder\";\"5\";\"2,50\";\"Alder Components Ltd\"\r\n")
+        << QStringList{"123-456|Oak & Sons", "654-321|Alder Components Ltd"};
+    QTest::addRow("some rows name none")
+        << QByteArray("\"123-456\";\"Fuse 2A\";\"10\";\"1,25\";\"Oak & Sons\"\r\n"
+                      "\"654-321\";\"Fuse holder\";\"5\";\"2,50\";\"\"\r\n"
+                      "\"777-000\";\"Fuse box\";\"1\";\"9,99\";\" \"\r\n")
+        << QStringList{"123-456|Oak & Sons", "654-321|RS Components", "777-000|RS Components"};
+}
+
+void TstProductImportForm::distributorSupplierOnlyWithItsProducts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, products);
+    TfrmProductsImport w;
+    start(w, Rs, file);
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QVERIFY(w.chooseTarget(w.tvFieldMappings->topLevelItem(0)->child(4), QStringLiteral("Supplier")));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    Query q(db(), QStringLiteral("select p.OrderCode, c.CompanyName from Products p left join Customers c "
+                                 "on c.SupplierID = p.SupplierID where p.ProductID > :after order by p.ProductID"));
+    q.bind(QStringLiteral(":after"), TestDb::Sample::ProductCount);
+    QVERIFY(q.exec());
+    QStringList stored;
+    while (q.next())
+        stored << q.text(QStringLiteral("OrderCode")) + QLatin1Char('|') + q.text(QStringLiteral("CompanyName"));
+    QCOMPARE(stored, products);
+    // The distributor is a supplier only when it holds products.
+    const bool holdsProducts = products.join(QLatin1Char(',')).contains(QStringLiteral("RS Components"));
+    QCOMPARE(supplierIdOf(QStringLiteral("RS Components")) > 0, holdsProducts);
+    // Cancelled at the mapping page, nothing was added either.
+    TfrmProductsImport cancelled;
+    start(cancelled, Rs, file);
+    cancelled.btnCancel->click();
+    QCOMPARE(supplierIdOf(QStringLiteral("RS Components")) > 0, holdsProducts);
 }
 
 void TstProductImportForm::fileAndSourceAreAskedFor()

@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -104,6 +105,8 @@ private slots:
     void unreadableFileGoesBackToTheStart();
     void finalMessageNamesWhatWasLeftOut();
     void spreadsheetStoredAsWritten();
+    void germanSpreadsheetSuppliers_data();
+    void germanSpreadsheetSuppliers();
     void fileWithoutFieldsToldOnTheFilePage_data();
     void fileWithoutFieldsToldOnTheFilePage();
     void previewStartRowByArrowsTabLeaves();
@@ -356,6 +359,73 @@ void TstSupplierImportForm::spreadsheetStoredAsWritten()
                                              "Line 5: every field is empty"});
 }
 
+void TstSupplierImportForm::germanSpreadsheetSuppliers_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("switched");
+    // As a German spreadsheet saves it: semicolons, decimal commas, umlauts
+    // and a semicolon inside a quoted cell.
+    const QString sheet = QStringLiteral("Firma;Ansprechpartner;Ort;Rabatt\r\n"
+                                         "M\u00fcller & S\u00f6hne GmbH;J\u00fcrgen M\u00fcller;K\u00f6ln;2,5\r\n"
+                                         "\"B\u00e4ckerei Wei\u00df; Filiale S\u00fcd\";Grete Wei\u00df;M\u00fcnchen;10\r\n"
+                                         "Gro\u00dfhandel \u00d6z;\u00d6mer \u00d6z;D\u00fcsseldorf;0,75\r\n");
+    QTest::addRow("Windows-1252, as proposed") << sheet.toLatin1() << false;
+    QTest::addRow("UTF-8 with BOM, comma chosen and semicolon again")
+        << QByteArray("\xEF\xBB\xBF") + sheet.toUtf8() << true;
+}
+
+void TstSupplierImportForm::germanSpreadsheetSuppliers()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, switched);
+    TfrmCustomerImport w;
+    // The program's own locale writes decimal points: the file's mark counts.
+    w.numberLocale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    for (QComboBox *box : {w.cboDelimiter, w.cboDecimalMark}) {
+        QVERIFY(!box->accessibleName().isEmpty());
+        const QList<QLabel *> labels = w.findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [box](QLabel *l) { return l->buddy() == box && l->text().contains(QLatin1Char('&')); }));
+    }
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("Lieferanten.csv")));
+    // Proposed from the first lines, as a spreadsheet's text import does.
+    QCOMPARE(w.delimiter(), QLatin1Char(';'));
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    QCOMPARE(w.grdFilePreview->columnCount(), 4);
+    QCOMPARE(w.grdFilePreview->item(2, 0)->text(), QStringLiteral("B\u00e4ckerei Wei\u00df; Filiale S\u00fcd"));
+    if (switched) {
+        // The preview follows each choice at once.
+        w.cboDelimiter->setCurrentIndex(w.cboDelimiter->findData(QStringLiteral(",")));
+        QCOMPARE(w.grdFilePreview->columnCount(), 2);
+        QCOMPARE(w.grdFilePreview->item(1, 1)->text(), QStringLiteral("5"));
+        w.cboDelimiter->setCurrentIndex(w.cboDelimiter->findData(QStringLiteral(";")));
+        QCOMPARE(w.grdFilePreview->columnCount(), 4);
+    }
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    QCOMPARE(w.grdPreview->columnCount(), 4);
+    QCOMPARE(w.grdPreview->item(0, 3)->text(), QStringLiteral("Rabatt"));
+    QCOMPARE(w.grdPreview->item(1, 3)->text(), QStringLiteral("2,5"));
+    QCOMPARE(w.grdPreview->item(3, 1)->text(), QStringLiteral("\u00d6mer \u00d6z"));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("CompanyName")));
+    QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("SalesContact")));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("City")));
+    QVERIFY(w.chooseTarget(root->child(3), QStringLiteral("Discount")));
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"),
+                               TestDb::Sample::SupplierCount, QStringLiteral("CompanyName, SalesContact, City, Discount")),
+             (QStringList{QStringLiteral("M\u00fcller & S\u00f6hne GmbH|J\u00fcrgen M\u00fcller|K\u00f6ln|2.5"),
+                          QStringLiteral("B\u00e4ckerei Wei\u00df; Filiale S\u00fcd|Grete Wei\u00df|M\u00fcnchen|10"),
+                          QStringLiteral("Gro\u00dfhandel \u00d6z|\u00d6mer \u00d6z|D\u00fcsseldorf|0.75")}));
+}
+
 void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -367,10 +437,10 @@ void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage_data()
     QFile pictureFile(png);
     QVERIFY(pictureFile.open(QIODevice::ReadOnly));
     const QString told = QStringLiteral("No field was found in the first %1 lines of this file, read with the "
-                                        "delimiter \",\". Please choose the program that created the file, or a "
-                                        "text file whose fields are parted by \",\".");
+                                        "delimiter \"%2\". Please choose the delimiter that parts the fields of "
+                                        "this file, or another file.");
     QTest::addRow("a picture") << pictureFile.readAll() << told;
-    QTest::addRow("semicolons") << QByteArray("Company;Contact\r\nOak Ltd;Olive Oak\r\nElm Ltd;Ed Elm\r\n") << told;
+    QTest::addRow("one column") << QByteArray("Company\r\nOak Ltd\r\nElm Ltd\r\n") << told;
 }
 
 void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage()
@@ -385,7 +455,7 @@ void TstSupplierImportForm::fileWithoutFieldsToldOnTheFilePage()
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::Introduction);
     QVERIFY(w.lblFileProblem->isVisible());
-    QCOMPARE(w.lblFileProblem->text(), told.arg(std::min<qsizetype>(lines.size(), 60)));
+    QCOMPARE(w.lblFileProblem->text(), told.arg(std::min<qsizetype>(lines.size(), 60)).arg(w.delimiter()));
     QVERIFY(messages_->texts().isEmpty());
     // Another source or file starts afresh.
     w.sourceOptions.at(4)->setChecked(true);
