@@ -98,7 +98,8 @@ void OpenHyperlink(const QString &href)
 
 void ShowHelpPage(const QString &helpFolder, const QString &topic)
 {
-    const QString file = HelpFileFor(helpFolder, topic);
+    // The book of the language the program speaks, where it has the page.
+    const QString file = HelpFileFor(helpFolder, topic, CurrentLanguageCode());
     if (file.isEmpty()) {
         ShowInfoMessage(TranslateText(QStringLiteral("Cannot find PROGRAM_NAME Help File")) + QStringLiteral(" - ")
                         + QDir::toNativeSeparators(AppPaths::withSlash(helpFolder) + QLatin1String(HelpBook::ContentsPage)));
