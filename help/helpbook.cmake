@@ -8,12 +8,13 @@
 # Included from the build: adds the target purvexa_help.
 # Run with cmake -P (SOURCE, OUT set): builds the folder once.
 
-# Per book: folder ("" for English), language, the book's name, the link
-# back to the contents (the Help menu's "Contents..." of that language).
+# Per book: its language (English at the top of the folder, the others in
+# the folder of their code), the book's name, the link back to the contents
+# (the Help menu's "Contents..." of that language).
 set(_purvexa_help_books
-    "|en|Purvexa Help|Contents"
-    "de|de|Purvexa-Hilfe|Inhalt"
-    "fr|fr|Aide de Purvexa|Sommaire")
+    "en|Purvexa Help|Contents"
+    "de|Purvexa-Hilfe|Inhalt"
+    "fr|Aide de Purvexa|Sommaire")
 
 if(CMAKE_SCRIPT_MODE_FILE)
     file(READ "${SOURCE}/page.html.in" frame)
@@ -24,10 +25,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
     file(REMOVE_RECURSE "${work}")
     foreach(book ${_purvexa_help_books})
         string(REPLACE "|" ";" book "${book}")
-        list(GET book 0 folder)
-        list(GET book 1 language)
-        list(GET book 2 bookName)
-        list(GET book 3 contents)
+        list(GET book 0 language)
+        list(GET book 1 bookName)
+        list(GET book 2 contents)
+        set(folder "")
+        if(NOT language STREQUAL "en")
+            set(folder "${language}")
+        endif()
         set(from "${SOURCE}/pages")
         set(to "${work}")
         if(folder)
@@ -69,6 +73,9 @@ set(_purvexa_help_outputs)
 foreach(_purvexa_help_book ${_purvexa_help_books})
     string(REPLACE "|" ";" _purvexa_help_book "${_purvexa_help_book}")
     list(GET _purvexa_help_book 0 _purvexa_help_folder)
+    if(_purvexa_help_folder STREQUAL "en")
+        set(_purvexa_help_folder "")
+    endif()
     set(_purvexa_help_from "${_purvexa_help_source}/pages")
     set(_purvexa_help_to "${_purvexa_help_out}")
     if(_purvexa_help_folder)

@@ -1,5 +1,6 @@
 #include "helpbook.h"
 
+#include "core/translation.h"
 #include "platform/apppaths.h"
 
 #include <QFileInfo>
@@ -86,6 +87,15 @@ QString HelpPageFor(const QString &topic)
         if (topic == QLatin1String(t.window))
             return QLatin1String(t.page);
     return QLatin1String(HelpBook::ContentsPage);
+}
+
+QString HelpBookLanguage()
+{
+    // A translated book is named after its language's code, as the
+    // dictionary's translation is.
+    const auto &languages = DictionaryLanguages();
+    const int index = CurrentDictionaryLanguage();
+    return index >= 0 && index < int(languages.size()) ? QString::fromLatin1(languages[size_t(index)].code) : QString();
 }
 
 QString HelpFileFor(const QString &helpFolder, const QString &topic, const QString &language)

@@ -24,6 +24,10 @@ const std::vector<HelpTopic> &HelpTopics();
 // The page of a window; the contents page for a window without its own.
 QString HelpPageFor(const QString &topic);
 
+// The help book's folder of the program's current language ("de"); empty
+// for English.
+QString HelpBookLanguage();
+
 // The file of the help folder to open for a topic in a language (its code,
 // empty for English): the language's page, else the English page, else the
 // language's contents, else the English contents; empty when the folder

@@ -44,8 +44,7 @@ bool OpenWebOrMailUrl(const QUrl &url);
 
 // Opens the help book beside the program in the desktop's browser, at the
 // page of the window whose object name is topic (a window without a page of
-// its own, or no topic, opens the contents), in the program's language where
-// the book has that language's page, else in English.
+// its own, or no topic, opens the contents).
 void ShowHelpFile(const QString &topic = QString());
 // The same on a given help folder.
 void ShowHelpPage(const QString &helpFolder, const QString &topic);

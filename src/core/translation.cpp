@@ -149,10 +149,3 @@ int CurrentDictionaryLanguage()
 {
     return current().language;
 }
-
-QString CurrentLanguageCode()
-{
-    const auto &languages = DictionaryLanguages();
-    const int index = current().language;
-    return index >= 0 && index < int(languages.size()) ? QString::fromLatin1(languages[size_t(index)].code) : QString();
-}

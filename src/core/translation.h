@@ -30,5 +30,3 @@ inline constexpr int LanguageEnglish = 1;
 // not shipped shows English. False leaves the language as it was.
 bool SetDictionaryLanguage(int index);
 int CurrentDictionaryLanguage();
-// The code of the current language ("de"); empty for English.
-QString CurrentLanguageCode();
