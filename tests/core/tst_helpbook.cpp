@@ -107,6 +107,8 @@ private slots:
     void everyPageIsTranslated();
     void titlesAreInTheBooksLanguage_data();
     void titlesAreInTheBooksLanguage();
+    void germanTitlesAreNotTheEnglish_data();
+    void germanTitlesAreNotTheEnglish();
     void everyLinkLeadsToAFile_data();
     void everyLinkLeadsToAFile();
     void contentsLeadToEveryPage_data();
@@ -176,8 +178,6 @@ void TstHelpBook::everyPageIsTranslated()
     // The same anchors and links: a Help button or link into the page lands
     // where it does in English.
     QCOMPARE(anchorsAndLinks(language, page), anchorsAndLinks(QString(), page));
-    // And no page of its own that English lacks.
-    QCOMPARE(shippedPages(language), shippedPages());
 }
 
 void TstHelpBook::titlesAreInTheBooksLanguage_data()
@@ -200,12 +200,21 @@ void TstHelpBook::titlesAreInTheBooksLanguage()
     QCOMPARE(titleOf(language, page), title);
     const QString code = language.isEmpty() ? QStringLiteral("en") : language;
     QVERIFY(shippedText(language, page).contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
-    if (language == QLatin1String("de")) {
-        // No German page kept an English heading.
-        for (const QString &other : shippedPages())
-            QVERIFY2(titleOf(language, other).section(" - ", 0, 0) != titleOf(QString(), other).section(" - ", 0, 0),
-                     qPrintable(other + ": " + titleOf(language, other)));
-    }
+}
+
+void TstHelpBook::germanTitlesAreNotTheEnglish_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const QString &page : shippedPages())
+        QTest::addRow("%s", qPrintable(page)) << page;
+}
+
+void TstHelpBook::germanTitlesAreNotTheEnglish()
+{
+    QFETCH(QString, page);
+    const QString german = titleOf(QStringLiteral("de"), page);
+    QVERIFY2(german.endsWith(QLatin1String(" - Purvexa-Hilfe")), qPrintable(german));
+    QVERIFY2(german.section(" - ", 0, 0) != titleOf(QString(), page).section(" - ", 0, 0), qPrintable(german));
 }
 
 void TstHelpBook::everyLinkLeadsToAFile_data()
@@ -250,6 +259,8 @@ void TstHelpBook::contentsLeadToEveryPage()
             }
     const QStringList pages = shippedPages(language);
     QCOMPARE(QSet<QString>(pages.begin(), pages.end()), reached);
+    // A translated book has the English book's pages, and no others.
+    QCOMPARE(pages, shippedPages());
 }
 
 void TstHelpBook::openerGetsThePage_data()
