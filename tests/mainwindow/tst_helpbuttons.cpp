@@ -14,6 +14,7 @@
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/followupdialogs.h"
+#include "platform/inifile.h"
 #include "reference/forms/managelookup.h"
 #include "reference/forms/managesuppliers.h"
 #include "support/openedurls.h"
@@ -56,6 +57,15 @@ struct Book {
     const char *folder;
 };
 const Book Books[] = {{"en", LanguageEnglish, ""}, {"de", 8, "de"}, {"fr", 7, "fr"}};
+
+// The user's choice of language: in the settings, which the main window
+// reads at its start, and in the dictionary, for windows opened on their own.
+bool chooseLanguage(int dictionary)
+{
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeInteger("Language", "LanguageCode", dictionary);
+    return ini.save() && SetDictionaryLanguage(dictionary);
+}
 
 // A window and its Help button.
 struct HelpWindow {
@@ -133,10 +143,11 @@ void TstHelpButtons::contentsOfTheHelpMenu()
 {
     QFETCH(int, dictionary);
     QFETCH(QString, language);
-    QVERIFY(SetDictionaryLanguage(dictionary));
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     OpenedUrls browser;
     TfrmMainKavelundPurvexa w;
+    QCOMPARE(CurrentDictionaryLanguage(), dictionary);
     QAction *contents = w.command("tbiHelpContents");
     QVERIFY(contents);
     // Help needs no database: it works before the orders are loaded.
@@ -177,7 +188,7 @@ void TstHelpButtons::helpButtonOpensTheWindowsPage()
     QFETCH(QString, language);
     QFETCH(QString, window);
     QFETCH(QString, page);
-    QVERIFY(SetDictionaryLanguage(dictionary));
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     OpenedUrls browser;
     HelpWindow made = windows().at(window)();
@@ -199,9 +210,10 @@ void TstHelpButtons::menuPathsOfTheHelpAreTheMenus()
     QFETCH(int, dictionary);
     QFETCH(QString, language);
     // The window's menus in the book's language, as a user of it reads them.
-    QVERIFY(SetDictionaryLanguage(dictionary));
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     TfrmMainKavelundPurvexa w;
+    QCOMPARE(CurrentDictionaryLanguage(), dictionary);
     auto caption = [](QString text) { return text.remove(QLatin1Char('&')); };
     QHash<QString, QMenu *> menuBar;
     for (QAction *a : w.menuBar()->actions())
