@@ -1,8 +1,10 @@
 #include "helpbook.h"
 
+#include "core/translation.h"
 #include "platform/apppaths.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 const std::vector<HelpTopic> &HelpTopics()
 {
@@ -87,16 +89,34 @@ QString HelpPageFor(const QString &topic)
     return QLatin1String(HelpBook::ContentsPage);
 }
 
-QString HelpFileFor(const QString &helpFolder, const QString &topic)
+QString HelpBookLanguage()
+{
+    // A translated book is named after its language's code, as the
+    // dictionary's translation is.
+    const auto &languages = DictionaryLanguages();
+    const int index = CurrentDictionaryLanguage();
+    return index >= 0 && index < int(languages.size()) ? QString::fromLatin1(languages[size_t(index)].code) : QString();
+}
+
+QString HelpFileFor(const QString &helpFolder, const QString &topic, const QString &language)
 {
     if (!QFileInfo(helpFolder).isDir())
         return QString();
-    // A page missing from an older or partly copied help folder is no dead
-    // end: the contents lead on from there.
-    for (const QString &page : {HelpPageFor(topic), QString::fromLatin1(HelpBook::ContentsPage)}) {
-        const QString file = AppPaths::findFileNoCase(helpFolder, page);
-        if (QFileInfo(file).isFile())
-            return file;
+    // A translated book missing a page, or a language without a book, shows
+    // the English page rather than none; a page missing from an older or
+    // partly copied help folder is no dead end: the contents lead on.
+    QStringList folders;
+    if (!language.isEmpty()) {
+        const QString translated = AppPaths::findFileNoCase(helpFolder, language);
+        if (QFileInfo(translated).isDir())
+            folders << translated;
     }
+    folders << helpFolder;
+    for (const QString &page : {HelpPageFor(topic), QString::fromLatin1(HelpBook::ContentsPage)})
+        for (const QString &folder : folders) {
+            const QString file = AppPaths::findFileNoCase(folder, page);
+            if (QFileInfo(file).isFile())
+                return file;
+        }
     return QString();
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 // The help book: a folder of HTML pages beside the program, opened in the
-// desktop's browser at the page of the window that asks for help.
+// desktop's browser at the page of the window that asks for help. The English
+// pages are at the top of the folder; a translated book is a sub-folder named
+// after its language's code ("de", "fr") holding pages of the same names.
 namespace HelpBook {
 inline constexpr const char *FolderName = "help";
 inline constexpr const char *ContentsPage = "index.html";
@@ -22,7 +24,13 @@ const std::vector<HelpTopic> &HelpTopics();
 // The page of a window; the contents page for a window without its own.
 QString HelpPageFor(const QString &topic);
 
-// The file of the help folder to open for a topic: its page, else the
-// contents page; empty when the folder holds neither.
-QString HelpFileFor(const QString &helpFolder, const QString &topic);
+// The help book's folder of the program's current language ("de"); empty
+// for English.
+QString HelpBookLanguage();
+
+// The file of the help folder to open for a topic in a language (its code,
+// empty for English): the language's page, else the English page, else the
+// language's contents, else the English contents; empty when the folder
+// holds none of them.
+QString HelpFileFor(const QString &helpFolder, const QString &topic, const QString &language = QString());
 

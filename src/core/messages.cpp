@@ -98,7 +98,9 @@ void OpenHyperlink(const QString &href)
 
 void ShowHelpPage(const QString &helpFolder, const QString &topic)
 {
-    const QString file = HelpFileFor(helpFolder, topic);
+    // The book of the language the program speaks, where it has the page;
+    // else the English one.
+    const QString file = HelpFileFor(helpFolder, topic, HelpBookLanguage());
     if (file.isEmpty()) {
         ShowInfoMessage(TranslateText(QStringLiteral("Cannot find PROGRAM_NAME Help File")) + QStringLiteral(" - ")
                         + QDir::toNativeSeparators(AppPaths::withSlash(helpFolder) + QLatin1String(HelpBook::ContentsPage)));

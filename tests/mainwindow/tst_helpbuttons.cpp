@@ -1,9 +1,11 @@
 // Help from the program: Help > Contents of the main window and the Help
 // buttons of windows of each subsystem open their page of the help book
-// beside the program in the browser; a window without a page of its own
-// opens the contents.
+// beside the program in the browser, in the program's language (English,
+// German, French); a window without a page of its own opens the contents.
+// The menu paths each book names are those of the menus in its language.
 
 #include "core/appglobals.h"
+#include "core/translation.h"
 #include "core/forms/databaseinuse.h"
 #include "core/forms/kavelundshow.h"
 #include "core/forms/newoptions.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/followupdialogs.h"
+#include "platform/inifile.h"
 #include "reference/forms/managelookup.h"
 #include "reference/forms/managesuppliers.h"
 #include "support/openedurls.h"
@@ -35,9 +38,33 @@
 
 namespace {
 
-QString helpPage(const QString &page)
+// The help book's folder of a language beside the program.
+QString helpFolder(const QString &language)
 {
-    return QCoreApplication::applicationDirPath() + "/help/" + page;
+    const QString top = QCoreApplication::applicationDirPath() + "/help/";
+    return language.isEmpty() ? top : top + language + "/";
+}
+
+// The books, with the dictionary's index of their language.
+void addLanguageColumns()
+{
+    QTest::addColumn<int>("dictionary");
+    QTest::addColumn<QString>("language");
+}
+struct Book {
+    const char *row;
+    int dictionary;
+    const char *folder;
+};
+const Book Books[] = {{"en", LanguageEnglish, ""}, {"de", 8, "de"}, {"fr", 7, "fr"}};
+
+// The user's choice of language: in the settings, which the main window
+// reads at its start, and in the dictionary, for windows opened on their own.
+bool chooseLanguage(int dictionary)
+{
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeInteger("Language", "LanguageCode", dictionary);
+    return ini.save() && SetDictionaryLanguage(dictionary);
 }
 
 // A window and its Help button.
@@ -82,9 +109,12 @@ class TstHelpButtons : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
+    void contentsOfTheHelpMenu_data();
     void contentsOfTheHelpMenu();
     void helpButtonOpensTheWindowsPage_data();
     void helpButtonOpensTheWindowsPage();
+    void menuPathsOfTheHelpAreTheMenus_data();
     void menuPathsOfTheHelpAreTheMenus();
 };
 
@@ -97,63 +127,105 @@ void TstHelpButtons::init()
     App().ModalDepth = 0;
 }
 
+void TstHelpButtons::cleanup()
+{
+    SetDictionaryLanguage(LanguageEnglish);
+}
+
+void TstHelpButtons::contentsOfTheHelpMenu_data()
+{
+    addLanguageColumns();
+    for (const Book &book : Books)
+        QTest::addRow("%s", book.row) << book.dictionary << QString::fromLatin1(book.folder);
+}
+
 void TstHelpButtons::contentsOfTheHelpMenu()
 {
+    QFETCH(int, dictionary);
+    QFETCH(QString, language);
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     OpenedUrls browser;
     TfrmMainKavelundPurvexa w;
+    QCOMPARE(CurrentDictionaryLanguage(), dictionary);
     QAction *contents = w.command("tbiHelpContents");
     QVERIFY(contents);
     // Help needs no database: it works before the orders are loaded.
     QVERIFY(contents->isEnabled());
     contents->trigger();
-    QCOMPARE(browser.files(), QStringList{helpPage("index.html")});
+    QCOMPARE(browser.files(), QStringList{helpFolder(language) + "index.html"});
+    QVERIFY(QFileInfo(browser.files().value(0)).isFile());
     QCOMPARE(messages.texts(), QStringList{});
 }
 
 void TstHelpButtons::helpButtonOpensTheWindowsPage_data()
 {
+    addLanguageColumns();
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("page");
-    QTest::addRow("Options") << "options" << "options.html";
-    QTest::addRow("Suppliers") << "suppliers" << "suppliers.html";
-    QTest::addRow("a lookup list") << "delivery addresses" << "lists.html";
-    QTest::addRow("chart templates") << "chart templates" << "charts.html";
-    QTest::addRow("Invoices & Payments") << "invoices and payments" << "orderlife.html";
-    QTest::addRow("plain e-mail, button of its account bar") << "plain e-mail" << "email.html";
-    QTest::addRow("database in use") << "database in use" << "sharing.html";
-    QTest::addRow("window without a page of its own") << "notice" << "index.html";
+    struct Case {
+        const char *row, *window, *page;
+    };
+    const Case cases[] = {
+        {"Options", "options", "options.html"},
+        {"Suppliers", "suppliers", "suppliers.html"},
+        {"a lookup list", "delivery addresses", "lists.html"},
+        {"chart templates", "chart templates", "charts.html"},
+        {"Invoices & Payments", "invoices and payments", "orderlife.html"},
+        {"plain e-mail, button of its account bar", "plain e-mail", "email.html"},
+        {"database in use", "database in use", "sharing.html"},
+        {"window without a page of its own", "notice", "index.html"},
+    };
+    for (const Book &book : Books)
+        for (const Case &c : cases)
+            QTest::addRow("%s %s", book.row, c.row) << book.dictionary << QString::fromLatin1(book.folder)
+                                                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.page);
 }
 
 void TstHelpButtons::helpButtonOpensTheWindowsPage()
 {
+    QFETCH(int, dictionary);
+    QFETCH(QString, language);
     QFETCH(QString, window);
     QFETCH(QString, page);
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     OpenedUrls browser;
     HelpWindow made = windows().at(window)();
     QVERIFY(made.help);
     made.help->click();
-    QCOMPARE(browser.files(), QStringList{helpPage(page)});
+    // The language's own page, and one the build has put there.
+    QCOMPARE(browser.files(), QStringList{helpFolder(language) + page});
+    QVERIFY(QFileInfo(helpFolder(language) + page).isFile());
     QCOMPARE(messages.texts(), QStringList{});
+}
+
+void TstHelpButtons::menuPathsOfTheHelpAreTheMenus_data()
+{
+    contentsOfTheHelpMenu_data();
 }
 
 void TstHelpButtons::menuPathsOfTheHelpAreTheMenus()
 {
+    QFETCH(int, dictionary);
+    QFETCH(QString, language);
+    // The window's menus in the book's language, as a user of it reads them.
+    QVERIFY(chooseLanguage(dictionary));
     RecordingMessageService messages;
     TfrmMainKavelundPurvexa w;
+    QCOMPARE(CurrentDictionaryLanguage(), dictionary);
     auto caption = [](QString text) { return text.remove(QLatin1Char('&')); };
     QHash<QString, QMenu *> menuBar;
     for (QAction *a : w.menuBar()->actions())
         if (a->menu())
             menuBar.insert(caption(a->text()), a->menu());
-    QVERIFY(menuBar.contains("Suppliers"));
+    QVERIFY(menuBar.contains(caption(TranslateText("&Suppliers"))));
     // A path in bold that starts at the menu bar ("File > Print Setup...");
     // others name an Options page or a pop-up menu.
     static const QRegularExpression path(QStringLiteral("<b>([^<]*&gt;[^<]*)</b>"));
     QStringList wrong;
     int checked = 0;
-    QDirIterator pages(QCoreApplication::applicationDirPath() + "/help", {"*.html"}, QDir::Files);
+    QDirIterator pages(helpFolder(language), {"*.html"}, QDir::Files);
     while (pages.hasNext()) {
         QFile page(pages.next());
         QVERIFY(page.open(QIODevice::ReadOnly));
