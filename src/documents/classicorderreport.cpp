@@ -55,11 +55,14 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     rightHeader_ = &title.addText(528, 8, 185, {}, small, 89).wrap(false);
     reportTitle_ = &title.addText(8, 106, 705, {}, ReportFont::of(QStringLiteral("Arial Black"), 20))
                         .align(Qt::AlignHCenter);
+    // The numbers in two columns, each fitted to its labels. Every text
+    // wraps within its place rather than being cut: what stands below a
+    // wrapped text moves down with it, and a box around it stretches.
     auto pair = [&](double left, double top, const QString &caption, ReportElement *&value, const ReportFont &font,
                     ReportElement **label = nullptr) {
         ReportElement &l = title.addText(left, top, 130, caption, font);
         value = &title.addText(left + 136, top, left < 300 ? 217 : 209, {}, font);
-        labelled_ << LabelledValue{&l, value, value->rect};
+        (left < 300 ? leftNumbers_ : rightNumbers_) << LabelledValue{&l, value, value->rect};
         if (label)
             *label = &l;
     };
@@ -68,22 +71,23 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     pair(8, 184, TranslateText("Vendor Number:"), vendorNumber_, plain);
     pair(368, 184, TranslateText("Order Date:"), orderDate_, plain);
     pair(8, 208, TranslateText("Dept./Proj. Code:"), departmentCode_, plain);
-    info_ = &title.addText(368, 208, 345, {}, small, 33).wrap(false);
+    info_ = &title.addText(368, 208, 345, {}, small, 33).wrap();
     pair(8, 232, TranslateText("Quote Request No:"), quoteRequestNo_, plain, &quoteRequestNoLabel_);
 
-    title.addText(8, 256, 345, TranslateText("Vendor:"), bold);
+    title.addText(8, 256, 345, TranslateText("Vendor:"), bold).wrap();
     title.addRectangle(QRectF(8, 280, 345, 145), Thick);
-    title.addText(368, 256, 345, TranslateText("Delivery Address:"), bold);
+    title.addText(368, 256, 345, TranslateText("Delivery Address:"), bold).wrap();
     title.addRectangle(QRectF(368, 280, 345, 145), Thick);
-    for (int line = 0; line < 7; ++line) {
-        vendorBlock_ << &title.addText(16, 288 + 16 * line, 329, {}, plain);
-        deliveryBlock_ << &title.addText(376, 288 + 16 * line, 329, {}, plain);
-    }
-    fullName_ = &title.addText(16, 400, 329, {}, plain);
+    // Seven lines of 16 each.
+    vendorBlock_ = &title.addText(16, 288, 329, {}, plain, 112).wrap();
+    deliveryBlock_ = &title.addText(376, 288, 329, {}, plain, 112).wrap();
+    fullName_ = &title.addText(16, 400, 329, {}, plain).wrap();
 
-    title.addText(8, 434, 705, TranslateText("Please ship the following as specified:"), plain).align(Qt::AlignHCenter);
+    title.addText(8, 434, 705, TranslateText("Please ship the following as specified:"), plain)
+        .align(Qt::AlignHCenter)
+        .wrap();
     title.addRectangle(QRectF(40, 456, 641, 25), Thick);
-    notes_ = &title.addText(48, 460, 625, {}, plain);
+    notes_ = &title.addText(48, 460, 625, {}, plain).wrap();
 
     // The column headings, each in its box.
     title.addRectangle(QRectF(8, 495, TableRight - 8, 41), Thick);
@@ -93,11 +97,13 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
         if (i > 0)
             title.addLine(Columns[i].boxLeft, 495, Columns[i].boxLeft, 536, Thick);
         // A heading takes its whole box between the rules: the cells' text
-        // widths are too narrow for words such as "Received".
+        // widths are too narrow for words such as "Received". It wraps at
+        // its words, set a little smaller where a word alone is wider, and
+        // the boxes grow with it.
         const double boxRight = i + 1 < std::size(Columns) ? Columns[i + 1].boxLeft : TableRight;
         ReportElement &heading = title.addText(Columns[i].boxLeft + Thick, 499, boxRight - Columns[i].boxLeft - 2 * Thick,
                                                headings[i] ? TranslateText(headings[i]) : QString(), small, 33)
-                                     .wrap(false)
+                                     .fitWidth(7)
                                      .align(Qt::AlignHCenter);
         if (i == 4)
             tax1Heading_ = &heading;
@@ -117,39 +123,40 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     detail.addLine(TableRight, 0, TableRight, 33, Thick).followsBandHeight = true;
     quantity_ = &detail.addText(Columns[0].textLeft, 8, Columns[0].textWidth, {}, small).wrap();
     description_ = &detail.addText(Columns[2].textLeft, 8, Columns[2].textWidth, {}, small).wrap();
-    unitPrice_ = &detail.addText(Columns[3].textLeft, 8, Columns[3].textWidth, {}, small).align(Qt::AlignRight);
-    tax1_ = &detail.addText(Columns[4].textLeft, 8, Columns[4].textWidth, {}, small).align(Qt::AlignRight);
-    tax2_ = &detail.addText(Columns[5].textLeft, 8, Columns[5].textWidth, {}, small).align(Qt::AlignRight);
-    total_ = &detail.addText(Columns[6].textLeft, 8, Columns[6].textWidth, {}, small).align(Qt::AlignRight);
+    unitPrice_ = &detail.addText(Columns[3].textLeft, 8, Columns[3].textWidth, {}, small).align(Qt::AlignRight).wrap();
+    tax1_ = &detail.addText(Columns[4].textLeft, 8, Columns[4].textWidth, {}, small).align(Qt::AlignRight).wrap();
+    tax2_ = &detail.addText(Columns[5].textLeft, 8, Columns[5].textWidth, {}, small).align(Qt::AlignRight).wrap();
+    total_ = &detail.addText(Columns[6].textLeft, 8, Columns[6].textWidth, {}, small).align(Qt::AlignRight).wrap();
 
     ReportBand &summary = r.use(r.summaryBand, 243);
     summary.addLine(8, 0, TableRight, 0, Thick);
-    netLabel_ = &summary.addText(240, 8, 272, {}, bold).align(Qt::AlignRight);
-    netTotal_ = &summary.addText(520, 8, 193, {}, bold).align(Qt::AlignRight);
-    orderTotalLabel_ = &summary.addText(240, 32, 272, {}, bold).align(Qt::AlignRight);
-    orderTotal_ = &summary.addText(520, 32, 193, {}, bold).align(Qt::AlignRight);
-    orderDetails_ = &summary.addText(8, 58, 705, {}, bold);
+    // Right-aligned labels with the room to their left for longer languages.
+    netLabel_ = &summary.addText(8, 8, 504, {}, bold).align(Qt::AlignRight).wrap();
+    netTotal_ = &summary.addText(520, 8, 193, {}, bold).align(Qt::AlignRight).wrap();
+    orderTotalLabel_ = &summary.addText(8, 32, 504, {}, bold).align(Qt::AlignRight).wrap();
+    orderTotal_ = &summary.addText(520, 32, 193, {}, bold).align(Qt::AlignRight).wrap();
+    orderDetails_ = &summary.addText(8, 58, 705, {}, bold).wrap();
 
     // The form to fill in by hand.
-    summary.addText(8, 88, 160, TranslateText("Explanation for use:"), plain);
+    summary.addText(8, 88, 160, TranslateText("Explanation for use:"), plain).wrap();
     summary.addLine(168, 102, TableRight, 102, 1);
-    summary.addText(8, 120, 160, TranslateText("Order by:"), plain);
+    summary.addText(8, 120, 160, TranslateText("Order by:"), plain).wrap();
     summary.addRectangle(QRectF(168, 122, 12, 12), 1);
-    summary.addText(186, 120, 80, TranslateText("Phone"), plain);
+    summary.addText(186, 120, 80, TranslateText("Phone"), plain).wrap();
     summary.addRectangle(QRectF(272, 122, 12, 12), 1);
-    summary.addText(290, 120, 100, TranslateText("Salesman"), plain);
+    summary.addText(290, 120, 100, TranslateText("Salesman"), plain).wrap();
     summary.addLine(400, 134, TableRight, 134, 1);
-    summary.addText(8, 152, 160, TranslateText("Ordered by:"), plain);
-    purchaser_ = &summary.addText(168, 152, 280, {}, plain);
-    summary.addText(480, 152, 50, TranslateText("Date:"), plain);
-    orderedDate_ = &summary.addText(536, 152, 177, {}, plain);
-    summary.addText(8, 184, 160, TranslateText("Authorised By:"), plain);
-    authorisedBy_ = &summary.addText(168, 184, 280, {}, plain);
-    summary.addText(480, 184, 50, TranslateText("Date:"), plain);
+    summary.addText(8, 152, 160, TranslateText("Ordered by:"), plain).wrap();
+    purchaser_ = &summary.addText(168, 152, 280, {}, plain).wrap();
+    summary.addText(480, 152, 50, TranslateText("Date:"), plain).wrap();
+    orderedDate_ = &summary.addText(536, 152, 177, {}, plain).wrap();
+    summary.addText(8, 184, 160, TranslateText("Authorised By:"), plain).wrap();
+    authorisedBy_ = &summary.addText(168, 184, 280, {}, plain).wrap();
+    summary.addText(480, 184, 50, TranslateText("Date:"), plain).wrap();
     summary.addLine(536, 198, TableRight, 198, 1);
-    summary.addText(8, 216, 160, TranslateText("Received By:"), plain);
+    summary.addText(8, 216, 160, TranslateText("Received By:"), plain).wrap();
     summary.addLine(168, 230, 448, 230, 1);
-    summary.addText(480, 216, 50, TranslateText("Date:"), plain);
+    summary.addText(480, 216, 50, TranslateText("Date:"), plain).wrap();
     summary.addLine(536, 230, TableRight, 230, 1);
 
     ReportBand &footer = r.use(r.pageFooterBand, 47);
@@ -182,7 +189,6 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     accountNumber_->text = o.AccountNumber;
     purchaseOrderNoLabel_->text = quote ? TranslateText("Quote Request No:") : TranslateText("Purchase Order No:");
     purchaseOrderNo_->text = quote ? o.QuoteNumber : o.PurchaseOrderNo;
-    FitLabelledValues(labelled_);
     vendorNumber_->text = o.SupplierNumber;
     // Dated by its creation, also a quote request.
     orderDate_->text = DisplayDate(o.OrderCreationDate, s);
@@ -191,17 +197,11 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
                         : TranslateText("Invoice correspondence, Shipping Papers and all Packages must reference Purchase Order No.");
     quoteRequestNoLabel_->show(!quote);
     quoteRequestNo_->text = quote ? QString() : o.QuoteNumber;
+    FitLabelColumn(leftNumbers_);
+    FitLabelColumn(rightNumbers_);
 
-    const AddressBlock supplier = SupplierAddress(o);
-    const QString vendor[] = {supplier.company, supplier.address1, supplier.address2, supplier.address3,
-                              supplier.city, supplier.region, supplier.country};
-    const AddressBlock delivery = DeliveryAddress(o, s, db_);
-    const QString deliveryLines[] = {delivery.company, delivery.address1, delivery.address2, delivery.address3,
-                                     delivery.city, delivery.region, delivery.country};
-    for (int line = 0; line < 7; ++line) {
-        vendorBlock_[line]->text = vendor[line];
-        deliveryBlock_[line]->text = deliveryLines[line];
-    }
+    vendorBlock_->text = AddressLines(SupplierAddress(o));
+    deliveryBlock_->text = AddressLines(DeliveryAddress(o, s, db_));
     fullName_->text = o.SalesContact.isEmpty() ? QString() : TranslateText("FAO: ") + o.SalesContact;
     notes_->text = o.OrderNoteEntry;
 

@@ -30,11 +30,12 @@ private:
     bool tax1Shown_ = false;
     bool tax2Shown_ = false;
 
-    QList<OrderDocumentText::LabelledValue> labelled_;
+    // The numbers' two columns, each fitted to its labels.
+    QList<OrderDocumentText::LabelledValue> leftNumbers_, rightNumbers_;
     ReportElement *leftHeader_, *centreHeader_, *rightHeader_, *reportTitle_;
     ReportElement *accountNumber_, *purchaseOrderNoLabel_, *purchaseOrderNo_, *vendorNumber_, *orderDate_,
         *departmentCode_, *info_, *quoteRequestNoLabel_, *quoteRequestNo_;
-    QList<ReportElement *> vendorBlock_, deliveryBlock_;
+    ReportElement *vendorBlock_, *deliveryBlock_;
     ReportElement *fullName_, *notes_, *tax1Heading_, *tax2Heading_;
     // Detail band.
     ReportElement *quantity_, *description_, *unitPrice_, *tax1_, *tax2_, *total_;

@@ -66,41 +66,45 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
         separators_ << &band.addRectangle(QRectF(24, top + 2, 689, 4), 0, SeparatorColour, SeparatorColour);
     };
 
+    // Every text wraps within its place rather than being cut: what stands
+    // below a wrapped text moves down with it.
     ReportBand &title = r.use(r.titleBand, 563);
-    senderCompany_ = &title.addText(32, 40, 425, {}, bold);
-    senderAddress_ = &title.addText(32, 64, 425, {}, plain);
-    senderAddress2_ = &title.addText(32, 80, 425, {}, plain);
-    senderContacts_ = &title.addText(32, 97, 425, {}, plain);
-    emailContacts_ = &title.addText(32, 113, 425, {}, plain);
-    webContacts_ = &title.addText(32, 129, 425, {}, plain);
-    taxNumber_ = &title.addText(32, 145, 425, {}, plain).sizedToText();
+    senderCompany_ = &title.addText(32, 40, 425, {}, bold).wrap();
+    senderAddress_ = &title.addText(32, 64, 425, {}, plain).wrap();
+    senderAddress2_ = &title.addText(32, 80, 425, {}, plain).wrap();
+    senderContacts_ = &title.addText(32, 97, 425, {}, plain).wrap();
+    emailContacts_ = &title.addText(32, 113, 425, {}, plain).wrap();
+    webContacts_ = &title.addText(32, 129, 425, {}, plain).wrap();
+    taxNumber_ = &title.addText(32, 145, 425, {}, plain).wrap();
     logo_ = &title.addImage(QRectF(504, 5, 200, 100), QImage());
+    // A longer title than the layout's is set a little smaller before it wraps.
     reportTitle_ = &title.addText(464, 106, 241, {}, ReportFont::of(QStringLiteral("Arial Black"), 18))
-                        .align(Qt::AlignRight);
-    purchaseOrderNo_ = &title.addText(305, 144, 400, {}, bold).align(Qt::AlignRight).sizedToText();
+                        .align(Qt::AlignRight)
+                        .fitWidth(14);
+    // Right of the sender's tax numbers, which end at 457.
+    purchaseOrderNo_ = &title.addText(464, 144, 241, {}, bold).align(Qt::AlignRight).wrap();
     separator(title, 162);
 
-    supplierLabel_ = &title.addText(32, 176, 337, {}, bold);
-    deliveryAddressLabel_ = &title.addText(376, 176, 329, {}, bold);
-    for (int line = 0; line < 7; ++line) {
-        supplierBlock_ << &title.addText(32, 200 + 16 * line, 337, {}, plain);
-        deliveryBlock_ << &title.addText(376, 200 + 16 * line, 329, {}, plain);
-    }
+    supplierLabel_ = &title.addText(32, 176, 337, {}, bold).wrap();
+    deliveryAddressLabel_ = &title.addText(376, 176, 329, {}, bold).wrap();
+    // Seven lines of 16 each.
+    supplierBlock_ = &title.addText(32, 200, 337, {}, plain, 112).wrap();
+    deliveryBlock_ = &title.addText(376, 200, 329, {}, plain, 112).wrap();
     vatLabel_ = &title.addText(32, 328, 161, {}, plain);
     vatNumber_ = &title.addText(200, 328, 185, {}, plain);
-    labelled_ << LabelledValue{vatLabel_, vatNumber_, vatNumber_->rect};
+    leftFacts_ << LabelledValue{vatLabel_, vatNumber_, vatNumber_->rect};
     separator(title, 354);
 
     // The facts in two columns: bold labels, plain values.
     auto left = [&](double top, ReportElement *&label, ReportElement *&value, double valueWidth = 169) {
         label = &title.addText(32, top, 167, {}, bold);
         value = &title.addText(200, top, valueWidth, {}, plain);
-        labelled_ << LabelledValue{label, value, value->rect};
+        leftFacts_ << LabelledValue{label, value, value->rect};
     };
     auto right = [&](double top, ReportElement *&label, ReportElement *&value, double labelWidth = 129) {
         label = &title.addText(376, top, labelWidth, {}, bold);
         value = &title.addText(512, top, 193, {}, plain);
-        labelled_ << LabelledValue{label, value, value->rect};
+        rightFacts_ << LabelledValue{label, value, value->rect};
     };
     left(368, faoLabel_, fullName_);
     right(368, faxLabel_, fax_, 137);
@@ -117,31 +121,34 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     left(472, notesLabel_, notes_, 505);
     separator(title, 498);
 
-    detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12));
+    detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12)).wrap();
+    // A heading wider than its column wraps at its words, set a little
+    // smaller where a word alone is wider than the column.
     const ReportFont heading = tahoma(8, true);
-    itemHeading_ = &title.addText(32, 536, 41, {}, heading);
-    descriptionHeading_ = &title.addText(80, 536, 201, {}, heading);
-    quantityHeading_ = &title.addText(288, 536, 57, {}, heading).align(Qt::AlignRight);
-    priceHeading_ = &title.addText(352, 536, 81, {}, heading).align(Qt::AlignRight);
-    tax1Heading_ = &title.addText(440, 536, 81, {}, heading).align(Qt::AlignRight);
-    tax2Heading_ = &title.addText(528, 536, 81, {}, heading).align(Qt::AlignRight);
-    totalHeading_ = &title.addText(616, 536, 89, {}, heading).align(Qt::AlignRight);
+    constexpr double SmallestHeading = 7;
+    itemHeading_ = &title.addText(32, 536, 41, {}, heading).fitWidth(SmallestHeading);
+    descriptionHeading_ = &title.addText(80, 536, 201, {}, heading).fitWidth(SmallestHeading);
+    quantityHeading_ = &title.addText(288, 536, 57, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
+    priceHeading_ = &title.addText(352, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
+    tax1Heading_ = &title.addText(440, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
+    tax2Heading_ = &title.addText(528, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
+    totalHeading_ = &title.addText(616, 536, 89, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
     separator(title, 554);
 
     ReportBand &detail = r.use(r.detailBand, 24);
-    itemNo_ = &detail.addText(32, 4, 41, {}, small);
+    itemNo_ = &detail.addText(32, 4, 41, {}, small).wrap();
     description_ = &detail.addText(80, 4, 201, {}, small).wrap();
     quantity_ = &detail.addText(288, 4, 57, {}, small).align(Qt::AlignRight).wrap();
-    price_ = &detail.addText(352, 4, 81, {}, small).align(Qt::AlignRight);
-    tax1Cost_ = &detail.addText(440, 4, 81, {}, small).align(Qt::AlignRight);
-    tax2Cost_ = &detail.addText(528, 4, 81, {}, small).align(Qt::AlignRight);
-    totalPrice_ = &detail.addText(616, 4, 89, {}, small).align(Qt::AlignRight);
+    price_ = &detail.addText(352, 4, 81, {}, small).align(Qt::AlignRight).wrap();
+    tax1Cost_ = &detail.addText(440, 4, 81, {}, small).align(Qt::AlignRight).wrap();
+    tax2Cost_ = &detail.addText(528, 4, 81, {}, small).align(Qt::AlignRight).wrap();
+    totalPrice_ = &detail.addText(616, 4, 89, {}, small).align(Qt::AlignRight).wrap();
 
     ReportBand &summary = r.use(r.summaryBand, 144);
     separator(summary, 2);
     auto total = [&](double top, ReportElement *&label, ReportElement *&value) {
-        label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight);
-        value = &summary.addText(528, top, 177, {}, bold).align(Qt::AlignRight);
+        label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight).wrap();
+        value = &summary.addText(528, top, 177, {}, bold).align(Qt::AlignRight).wrap();
     };
     total(8, totalValueLabel_, productTotal_);
     total(24, postageDescription_, postagePrice_);
@@ -149,7 +156,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     total(64, tax2SubtotalLabel_, tax2Subtotal_);
     total(88, overallTotalLabel_, overallTotal_);
     separator(summary, 106);
-    orderDetails_ = &summary.addText(32, 114, 673, {}, plain);
+    orderDetails_ = &summary.addText(32, 114, 673, {}, plain).wrap();
     separator(summary, 132);
 
     ReportBand &footer = r.use(r.pageFooterBand, 160);
@@ -201,7 +208,8 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     itemHeading_->text = s.ItemLabel;
     descriptionHeading_->text = s.DescriptionLabel;
     quantityHeading_->text = s.QuantityLabel;
-    FitLabelledValues(labelled_);
+    FitLabelColumn(leftFacts_);
+    FitLabelColumn(rightFacts_);
 
     applyAlignment(*pageFooter_, quote ? s.QuoteFooterTextAlignment : s.ReportFooterTextAlignment);
     applyAlignment(*extraDetails_, quote ? s.ExtraQuoteInfoTextAlignment : s.ExtraOrderInfoTextAlignment);
@@ -233,16 +241,8 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     requiredDate_->text = DisplayDate(o.OrderDueDate, s);
     orderName_->text = o.OrderName;
     quoteNumber_->text = o.QuoteNumber;
-    const AddressBlock supplier = SupplierAddress(o);
-    const AddressBlock delivery = DeliveryAddress(o, s, db_);
-    const QString supplierLines[] = {supplier.company, supplier.address1, supplier.address2, supplier.address3,
-                                     supplier.city, supplier.region, supplier.country};
-    const QString deliveryLines[] = {delivery.company, delivery.address1, delivery.address2, delivery.address3,
-                                     delivery.city, delivery.region, delivery.country};
-    for (int line = 0; line < 7; ++line) {
-        supplierBlock_[line]->text = supplierLines[line];
-        deliveryBlock_[line]->text = deliveryLines[line];
-    }
+    supplierBlock_->text = AddressLines(SupplierAddress(o));
+    deliveryBlock_->text = AddressLines(DeliveryAddress(o, s, db_));
     fileName_->text = FooterFileName(PdfFileName);
     tel_->text = o.WorkPhone;
     fax_->text = o.FaxNumber;
@@ -290,6 +290,15 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     reportTitle_->text = r.reportTitle;
     purchaseOrderNo_->text = quote ? s.QuoteRequestNumberLabel + QLatin1Char(' ') + o.QuoteNumber
                                    : s.PurchaseOrderNoLabel + QLatin1Char(' ') + o.PurchaseOrderNo;
+    // The number and the sender's tax numbers share a line: the number takes
+    // the room it needs from the right, down to the title's width, and the
+    // tax numbers the rest; each wraps in its part rather than run into the
+    // other.
+    const double numberWidth = ReportTextMeasure(purchaseOrderNo_->font).width(purchaseOrderNo_->text);
+    const double taxEnd = 32 + qMin(425.0, ReportTextMeasure(taxNumber_->font).width(taxNumber_->text));
+    const double numberLeft = qMin(464.0, qMax(705 - numberWidth, taxEnd + 16));
+    purchaseOrderNo_->rect.setLeft(numberLeft);
+    taxNumber_->rect.setWidth(numberLeft - 16 - 32);
 
     // Prices, taxes and totals.
     prices_ = PricesPrinted(o, s);

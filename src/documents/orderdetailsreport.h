@@ -31,13 +31,14 @@ private:
     bool prices_ = false;
 
     QList<ReportElement *> separators_;
-    QList<OrderDocumentText::LabelledValue> labelled_;
+    // The facts' two columns, each fitted to its labels.
+    QList<OrderDocumentText::LabelledValue> leftFacts_, rightFacts_;
     ReportElement *logo_ = nullptr;
     // Title band.
     ReportElement *senderCompany_, *senderAddress_, *senderAddress2_, *senderContacts_, *emailContacts_,
         *webContacts_, *taxNumber_, *reportTitle_, *purchaseOrderNo_;
     ReportElement *supplierLabel_, *deliveryAddressLabel_;
-    QList<ReportElement *> supplierBlock_, deliveryBlock_;
+    ReportElement *supplierBlock_, *deliveryBlock_;
     ReportElement *vatLabel_, *vatNumber_, *faoLabel_, *fullName_, *faxLabel_, *fax_, *telephoneLabel_, *tel_,
         *supplierNumberLabel_, *supplierNumber_, *orderDateLabel_, *orderDate_, *accountNumberLabel_,
         *accountNumber_, *requiredDateLabel_, *requiredDate_, *purchaserLabel_, *purchaser_,

@@ -13,7 +13,15 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 namespace OrderDocumentText {
+
+QString AddressLines(const AddressBlock &a)
+{
+    return QStringList{a.company, a.address1, a.address2, a.address3, a.city, a.region, a.country}.join(
+        QLatin1Char('\n'));
+}
 
 QString RegionLine(const QString &region, const QString &postalCode)
 {
@@ -149,8 +157,12 @@ QString FooterFileName(const QString &pdfFileName)
     return QFileInfo(pdfFileName).fileName();
 }
 
-void FitLabelledValues(const QList<LabelledValue> &pairs)
+void FitLabelColumn(const QList<LabelledValue> &column)
 {
+    if (column.isEmpty())
+        return;
+    // Room between a label and its value.
+    constexpr double Gap = 8;
     std::vector<std::pair<ReportFont, std::unique_ptr<ReportTextMeasure>>> measures;
     auto measureOf = [&measures](const ReportFont &font) -> const ReportTextMeasure & {
         for (const auto &m : measures)
@@ -159,11 +171,24 @@ void FitLabelledValues(const QList<LabelledValue> &pairs)
         measures.emplace_back(font, std::make_unique<ReportTextMeasure>(font));
         return *measures.back().second;
     };
-    for (const LabelledValue &p : pairs) {
-        p.label->autoSize = true;
-        const double labelEnd = p.label->rect.left() + measureOf(p.label->font).width(p.label->text) + 6;
-        const double left = qMax(p.valueBox.left(), labelEnd);
-        p.value->rect = QRectF(left, p.valueBox.top(), qMax(20.0, p.valueBox.right() - left), p.valueBox.height());
+    const double labelLeft = column.first().label->rect.left();
+    double valueLeft = 0;
+    double valueRight = std::numeric_limits<double>::max();
+    double widest = 0;
+    for (const LabelledValue &p : column) {
+        valueLeft = qMax(valueLeft, p.valueBox.left());
+        valueRight = qMin(valueRight, p.valueBox.right());
+        if (p.label->visible)
+            widest = qMax(widest, measureOf(p.label->font).width(p.label->text));
+    }
+    const double labelWidth = qMin(widest, (valueRight - labelLeft) * 2 / 3);
+    valueLeft = qMax(valueLeft, labelLeft + labelWidth + Gap);
+    for (const LabelledValue &p : column) {
+        p.label->autoSize = false;
+        p.label->rect.setWidth(valueLeft - Gap - labelLeft);
+        p.label->wrap();
+        p.value->rect = QRectF(valueLeft, p.valueBox.top(), p.valueBox.right() - valueLeft, p.valueBox.height());
+        p.value->wrap();
     }
 }
 

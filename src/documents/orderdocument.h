@@ -51,6 +51,10 @@ struct AddressBlock {
     QString company, address1, address2, address3, city, region, country;
 };
 
+// The seven lines of an address one under the other, empty ones kept, as
+// one text: a line that wraps moves the block's lower lines down, not the
+// other block beside it.
+QString AddressLines(const AddressBlock &address);
 // Region and postal code joined by ", " when both exist, else the one that does.
 QString RegionLine(const QString &region, const QString &postalCode);
 // An address as printed: its city and region lines in the order its country
@@ -93,14 +97,18 @@ QString DisplayDate(const QDateTime &date, const TSettings &settings);
 // The file-name part of a path.
 QString FooterFileName(const QString &pdfFileName);
 
-// A label with its value beside it. Label texts come from the settings and
-// may be longer than their place: the label is printed whole and its value
-// moves right as far as needed, keeping its right edge.
+// A label with its value beside it, as the layout places them.
 struct LabelledValue {
     ReportElement *label;
     ReportElement *value;
     QRectF valueBox; // as laid out
 };
-void FitLabelledValues(const QList<LabelledValue> &pairs);
+// One column of labelled values. Label texts come from the settings and the
+// dictionary, and a language may need more room for them than the layout
+// gives: the values start after the column's widest label, measured in its
+// font (never left of the layout's place), keep their right edge and wrap
+// rather than run out of it. A label that would take more than two thirds
+// of the column's width wraps instead.
+void FitLabelColumn(const QList<LabelledValue> &column);
 
 } // namespace OrderDocumentText

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -256,26 +257,73 @@ private:
         QStringList lines;
     };
 
+    // A growing text that needs more room than its box: the box's top and
+    // bottom as laid out in the band, how far it grew, and how far below its
+    // box's bottom the band's content now ends because of it.
+    struct Growth {
+        double top = 0;
+        double bottom = 0;
+        double by = 0;
+        double end = 0;
+    };
+
+    // How far a point of the band moves down: as far as the lowest end of
+    // the grown texts whose boxes end above it.
+    static double shiftAt(const std::vector<Growth> &growths, std::size_t count, double y)
+    {
+        double shift = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (growths[i].bottom <= y + 0.01)
+                shift = qMax(shift, growths[i].end);
+        return shift;
+    }
+
+    // The font a text is drawn in: its own, or, where it may shrink and a
+    // word of it is wider than its box, the largest size down to its
+    // smallest at which every word fits.
+    const ReportTextMeasure &fittedMeasure(const ReportElement &e, const QString &text)
+    {
+        const ReportTextMeasure &own = measure(e.font);
+        if (e.smallestPointSize <= 0 || e.smallestPointSize >= e.font.pointSize)
+            return own;
+        QStringList words;
+        for (const QString &line : QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+            words << ReportTextMeasure::words(line);
+        const double fits = e.rect.width() + 0.01;
+        ReportFont font = e.font;
+        for (double points = e.font.pointSize; points >= e.smallestPointSize - 0.001; points -= 0.5) {
+            font.pointSize = points;
+            const ReportTextMeasure &m = measure(font);
+            if (std::all_of(words.cbegin(), words.cend(), [&](const QString &w) { return m.width(w) <= fits; }))
+                return m;
+        }
+        font.pointSize = e.smallestPointSize;
+        return measure(font);
+    }
+
     LaidBand layout(const ReportBand &band)
     {
         LaidBand laid;
         laid.items.reserve(qsizetype(band.elements.size()));
-        // Texts first: their lines decide how far the band grows.
+        // Texts first: their lines decide how far the band grows and what
+        // moves down.
         std::vector<TextLines> texts;
-        double growth = 0;
+        std::vector<Growth> growths;
         for (const ReportElement &e : band.elements) {
             if (!e.visible || e.kind != ReportElement::Text)
                 continue;
-            const ReportTextMeasure &m = measure(e.font);
             QString text = e.text;
             if (e.pageNumber)
                 text += QString::number(pageNumber());
+            const ReportTextMeasure &m = fittedMeasure(e, text);
             const double boxHeight = e.rect.height() > 0 ? e.rect.height() : m.lineHeight();
             QStringList lines;
             if (e.wordWrap) {
                 lines = m.wrap(text, e.rect.width());
                 if (e.grows) {
-                    growth = qMax(growth, lines.size() * m.lineHeight() - boxHeight);
+                    const double extra = lines.size() * m.lineHeight() - boxHeight;
+                    if (extra > 0)
+                        growths.push_back({e.rect.top(), e.rect.top() + boxHeight, extra});
                 } else {
                     const int room = qMax(1, int(qFloor(boxHeight / m.lineHeight() + 0.01)));
                     if (lines.size() > room)
@@ -286,6 +334,16 @@ private:
             }
             texts.push_back({&e, &m, lines});
         }
+        // In the order of their bottoms, each grown text first moves down
+        // with those that end above it.
+        std::sort(growths.begin(), growths.end(),
+                  [](const Growth &a, const Growth &b) { return a.bottom < b.bottom; });
+        double growth = 0;
+        for (std::size_t i = 0; i < growths.size(); ++i) {
+            growths[i].end = shiftAt(growths, i, growths[i].top) + growths[i].by;
+            growth = qMax(growth, growths[i].end);
+        }
+        const auto shift = [&growths](double y) { return shiftAt(growths, growths.size(), y); };
         laid.height = band.height + growth;
 
         std::size_t nextText = 0;
@@ -294,25 +352,18 @@ private:
                 continue;
             switch (e.kind) {
             case ReportElement::Text:
-                addTextItems(laid.items, texts[nextText++]);
+                addTextItems(laid.items, texts[nextText++], shift(e.rect.top()));
                 break;
-            case ReportElement::Line: {
-                PageItem item;
-                item.kind = PageItem::Line;
-                item.rect = e.rect;
-                if (e.followsBandHeight)
-                    item.rect.setBottom(item.rect.bottom() + growth);
-                item.colour = e.penColour;
-                item.penWidth = e.penWidth;
-                laid.items.append(item);
-                break;
-            }
+            case ReportElement::Line:
             case ReportElement::Rectangle: {
                 PageItem item;
-                item.kind = PageItem::Rectangle;
-                item.rect = e.rect;
-                if (e.followsBandHeight)
-                    item.rect.setHeight(item.rect.height() + growth);
+                item.kind = e.kind == ReportElement::Line ? PageItem::Line : PageItem::Rectangle;
+                // Each end moves with what stands above it: a rule under a
+                // wrapped text moves down, a box around it stretches.
+                const QPointF from = e.rect.topLeft();
+                const QPointF to = e.rect.bottomRight();
+                const double toShift = e.followsBandHeight ? qMax(growth, shift(to.y())) : shift(to.y());
+                item.rect = QRectF(QPointF(from.x(), from.y() + shift(from.y())), QPointF(to.x(), to.y() + toShift));
                 item.colour = e.penColour;
                 item.penWidth = e.penWidth;
                 item.fillColour = e.fillColour;
@@ -325,13 +376,14 @@ private:
                 PageItem item;
                 item.kind = PageItem::Image;
                 item.image = e.image;
+                const QRectF box = e.rect.translated(0, shift(e.rect.top()));
                 if (e.fit == ReportElement::Stretch) {
-                    item.rect = e.rect;
+                    item.rect = box;
                     item.source = QRectF(e.image.rect());
                 } else {
-                    const QSizeF shown(qMin(e.rect.width(), double(e.image.width())),
-                                       qMin(e.rect.height(), double(e.image.height())));
-                    item.rect = QRectF(e.rect.topLeft(), shown);
+                    const QSizeF shown(qMin(box.width(), double(e.image.width())),
+                                       qMin(box.height(), double(e.image.height())));
+                    item.rect = QRectF(box.topLeft(), shown);
                     item.source = QRectF(QPointF(0, 0), shown);
                 }
                 laid.items.append(item);
@@ -342,7 +394,7 @@ private:
         return laid;
     }
 
-    static void addTextItems(QList<PageItem> &items, const TextLines &t)
+    static void addTextItems(QList<PageItem> &items, const TextLines &t, double down)
     {
         const ReportElement &e = *t.element;
         const double lineHeight = t.measure->lineHeight();
@@ -362,7 +414,7 @@ private:
             }
             PageItem item;
             item.kind = PageItem::Text;
-            item.rect = QRectF(x, e.rect.top() + i * lineHeight, width, lineHeight);
+            item.rect = QRectF(x, e.rect.top() + down + i * lineHeight, width, lineHeight);
             item.text = line;
             item.font = t.measure->font();
             item.alignment = horizontal ? horizontal : Qt::AlignLeft;

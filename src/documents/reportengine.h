@@ -72,7 +72,13 @@ public:
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wordWrap = false;  // broken at words within the width
-    bool grows = false;     // with wordWrap: the box and the band grow for the lines
+    // With wordWrap: the box and the band grow for the lines, and whatever
+    // stands below the box in the band moves down with it.
+    bool grows = false;
+    // Above 0: the font may be made smaller, down to this size in points, so
+    // that the text fits its width on one line, or else so that no word has
+    // to be broken when it wraps (headings of narrow columns).
+    double smallestPointSize = 0;
     bool autoSize = false;  // the box is as wide as the text (keeping its aligned edge)
     bool pageNumber = false; // the page number follows the text
 
@@ -100,6 +106,13 @@ public:
         alignment = a;
         return *this;
     }
+    // Wraps and grows, with the font made smaller down to smallest points
+    // first where that keeps the text on one line or its words whole.
+    ReportElement &fitWidth(double smallestPoints)
+    {
+        smallestPointSize = smallestPoints;
+        return wrap();
+    }
     ReportElement &sizedToText()
     {
         autoSize = true;
@@ -113,7 +126,11 @@ public:
 };
 
 // A horizontal strip of the page: its elements, its height (the least it
-// takes; growing texts add to it) and what runs before it prints.
+// takes; growing texts add to it) and what runs before it prints. When a
+// growing text needs more lines than its box holds, every element whose top
+// is at or below the box's bottom moves down by as much, and a shape that
+// reaches below it (a box around an address) stretches, so texts under a
+// wrapped one never run into it.
 class ReportBand
 {
 public:

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // Pixels of a point at 96 per inch, rounded as the layouts' fonts were.
@@ -95,6 +97,22 @@ QString ReportTextMeasure::cut(const QString &text, double width) const
     return text.left(low);
 }
 
+QStringList ReportTextMeasure::words(const QString &line)
+{
+    QStringList pieces;
+    for (const QString &word : line.split(QLatin1Char(' '))) {
+        // A colon or mark set off by a space stays on its word's line.
+        const bool punctuation = !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+            return QStringLiteral(":;!?%\u00bb").contains(c);
+        });
+        if (punctuation && !pieces.isEmpty() && !pieces.last().isEmpty())
+            pieces.last() += QLatin1Char(' ') + word;
+        else
+            pieces << word;
+    }
+    return pieces;
+}
+
 QStringList ReportTextMeasure::wrap(const QString &text, double width) const
 {
     // A little slack, so a text that fits exactly stays on its line whatever
@@ -110,7 +128,7 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
     QStringList lines;
     for (const QString &paragraph : normalised.split(QLatin1Char('\n'))) {
         QString line;
-        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+        for (const QString &word : words(paragraph)) {
             const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
             if (measured(candidate) <= fits) {
                 line = candidate;

@@ -67,6 +67,9 @@ public:
     // The lines of text broken at spaces within width (a word longer than the
     // width is broken where it overflows); line breaks in the text are kept.
     QStringList wrap(const QString &text, double width) const;
+    // The pieces of a line that wrap never breaks: its words, each with the
+    // punctuation that follows it after a space (French "Article :").
+    static QStringList words(const QString &line);
     // As much of text from its start as fits width.
     QString cut(const QString &text, double width) const;
 

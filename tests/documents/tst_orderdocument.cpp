@@ -5,8 +5,10 @@
 // classic layout's delivery row; the sender block switched off; the
 // authoriser line; texts with markup characters printed as they are, and
 // letters that fonts like to join read back one by one; the footer's file
-// name; and a German profile's order in German, its addresses with the post
-// code first, the user's own captions as typed and no footer placeholder.
+// name; a German profile's order in German, its addresses with the post
+// code first, the user's own captions as typed and no footer placeholder;
+// and long values with the labels and headings of English, German and
+// French printed whole, none running into another.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -25,7 +27,9 @@
 #include "support/testsupport.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,11 +38,12 @@ namespace {
 
 using DbRows::execOk;
 
-// The text of a PDF file, laid out roughly as printed.
-QString pdfText(const QString &path)
+// The text of a PDF file, laid out roughly as printed, or with "-raw" in the
+// order it was drawn.
+QString pdfText(const QString &path, const QString &mode = QStringLiteral("-layout"))
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {mode, path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
     // As it is: a search or a copy from the file sees this text.
@@ -99,6 +104,43 @@ void fillOrder(TOrder &o)
     CalcOrderTotals(o);
 }
 
+// Where a text line of a page is inked: its box narrowed to the text's width
+// on the side of its alignment.
+QRectF inkBox(const PageItem &item)
+{
+    const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
+    double left = item.rect.left();
+    if (item.alignment & Qt::AlignRight)
+        left = item.rect.right() - width;
+    else if (item.alignment & Qt::AlignHCenter)
+        left = item.rect.center().x() - width / 2;
+    return QRectF(left, item.rect.top(), width, item.rect.height());
+}
+
+// Every text line of the pages that is wider than its box or runs into
+// another, as "page: text / other text".
+QStringList overlappingTexts(const ReportPages &pages)
+{
+    QStringList found;
+    for (int page = 0; page < pages.count(); ++page) {
+        QList<PageItem> texts;
+        for (const PageItem &item : pages.page(page).items)
+            if (item.kind == PageItem::Text)
+                texts << item;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QRectF ink = inkBox(texts[i]);
+            if (ink.width() > texts[i].rect.width() + 0.5)
+                found << QStringLiteral("%1: %2 / wider than its box").arg(page + 1).arg(texts[i].text);
+            // Boxes that only touch (one line under another) are apart.
+            const QRectF inner = ink.adjusted(0.5, 0.5, -0.5, -0.5);
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (inner.intersects(inkBox(texts[j])))
+                    found << QStringLiteral("%1: %2 / %3").arg(page + 1).arg(texts[i].text, texts[j].text);
+        }
+    }
+    return found;
+}
+
 void makeQuote(TOrder &o)
 {
     o.Quote = true;
@@ -138,6 +180,8 @@ private slots:
     void footerPlaceholderNeverPrinted_data();
     void footerPlaceholderNeverPrinted();
     void germanProfile();
+    void longTextsFitTheirPlaces_data();
+    void longTextsFitTheirPlaces();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -641,6 +685,120 @@ void TstOrderDocument::germanProfile()
     o.PostalCode = QStringLiteral("69002");
     const QString lyon = written(o);
     QVERIFY2(lyon.contains("69002 Lyon"), qPrintable(lyon));
+}
+
+void TstOrderDocument::longTextsFitTheirPlaces_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s, standard", name) << language << 0;
+        QTest::addRow("%s, classic", name) << language << 1;
+    }
+}
+
+void TstOrderDocument::longTextsFitTheirPlaces()
+{
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QVERIFY(SetDictionaryLanguage(language));
+    TSettings &s = App().Settings;
+    // The captions that were never changed speak the language.
+    DefaultTextsToDictionary(s);
+    s.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.OrderAuthorised = true;
+    o.OrderAuthorisedBy = 1;
+    o.OrderName = QStringLiteral("Fournitures de bureau pour l'inventaire de printemps de l'entrep\u00f4t nord");
+    o.SalesContact = QStringLiteral("Mrs Claire Bennett (sample)");
+    o.CompanyName = QStringLiteral("Alder Components and Precision Engineering Supplies Limited (sample)");
+    o.Address1 = QStringLiteral("Building 14, Riverside Industrial Estate, Lower Mill Lane North");
+    o.PurchaserName = QStringLiteral("Mr Daniel Hartley (sample)");
+    o.SupplierNumber = QStringLiteral("SUP-2024-000077-NORTH");
+    o.AccountNumber = QStringLiteral("ACC-5150-7788-2024-EU");
+    o.DepartmentCode = QStringLiteral("WORKSHOP MAINTENANCE NORTH");
+    o.OrderNoteEntry = QStringLiteral("Deliver to the back gate between eight and four, ring the bell at the "
+                                      "loading bay and ask for the stores supervisor on duty (sample)");
+    o.DeliveryCourier = QStringLiteral("Swift Freight International Express Services");
+    o.Items[0]->UserDescription = QStringLiteral("zinc plated, packed in boxes of one hundred, with certificate");
+    CalcOrderTotals(o);
+
+    // The laid-out texts: each within its box, none running into another.
+    std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+    doc->ReportOrder = &o;
+    const ReportPages pages = doc->report().prepare();
+    const QStringList overlaps = overlappingTexts(pages);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+
+    // The values of a column of facts start at one edge after its widest
+    // label, with room between.
+    QList<QStringList> columns;
+    if (layout == 0) {
+        columns = {{s.VATTaxNoLabel, s.FAOLabel, s.TelephoneLabel, s.OrderDateLabel, s.RequiredDeliveryDateLabel,
+                    s.OrderDescriptionLabel, s.QuoteRequestNumberLabel, s.OrderNotesLabel},
+                   {s.FaxLabel, s.SupplierNumberLabel, s.AccountNumberLabel, s.PurchaserLabel, s.AuthorisedByLabel,
+                    s.DepartmentCodeLabel}};
+    } else {
+        columns = {{TranslateText("Account Number:"), TranslateText("Vendor Number:"),
+                    TranslateText("Dept./Proj. Code:"), TranslateText("Quote Request No:")},
+                   {TranslateText("Purchase Order No:"), TranslateText("Order Date:")}};
+    }
+    const QList<PageItem> items = pages.page(0).items;
+    for (const QStringList &column : std::as_const(columns)) {
+        QSet<double> valueLefts;
+        for (const QString &label : column) {
+            const auto labelItem = std::find_if(items.cbegin(), items.cend(), [&](const PageItem &item) {
+                return item.kind == PageItem::Text && item.text == label;
+            });
+            QVERIFY2(labelItem != items.cend(), qPrintable(label));
+            // Its value: the nearest text to its right on its line.
+            const PageItem *value = nullptr;
+            for (const PageItem &item : items)
+                if (item.kind == PageItem::Text && item.rect.top() == labelItem->rect.top()
+                    && item.rect.left() > labelItem->rect.left()
+                    && (!value || item.rect.left() < value->rect.left()))
+                    value = &item;
+            QVERIFY2(value, qPrintable(label));
+            QVERIFY2(inkBox(*labelItem).right() + 6 <= value->rect.left(), qPrintable(label + " / " + value->text));
+            valueLefts << value->rect.left();
+        }
+        QVERIFY2(valueLefts.size() == 1, qPrintable(column.join(", ")));
+    }
+
+    // And in the PDF every label, heading and value whole.
+    const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf"));
+    QString error;
+    QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
+    // Drawn in order, a text wrapped over lines reads as one.
+    const QString text = pdfText(path, QStringLiteral("-raw")).simplified();
+    QStringList whole = {o.SalesContact,   o.CompanyName,    o.Address1,
+                         o.PurchaserName,  o.SupplierNumber, o.AccountNumber,  o.DepartmentCode,
+                         o.OrderNoteEntry, QStringLiteral("Hex bolts M6, A-100, ") + o.Items[0]->UserDescription,
+                         OrderDocumentText::DeliveryDescription(o)};
+    if (layout == 0) {
+        whole << o.OrderName << s.SupplierLabel << s.DeliveryAddressLabel << s.VATTaxNoLabel << s.FAOLabel << s.TelephoneLabel
+              << s.FaxLabel << s.SupplierNumberLabel << s.OrderDateLabel << s.AccountNumberLabel
+              << s.RequiredDeliveryDateLabel << s.PurchaserLabel << s.OrderDescriptionLabel << s.AuthorisedByLabel
+              << s.QuoteRequestNumberLabel << s.DepartmentCodeLabel << s.OrderNotesLabel << s.OrderDetailLabel
+              << s.ItemLabel << s.DescriptionLabel << s.QuantityLabel << s.ValueLabel << s.ItemTotalLabel
+              << s.TotalValueLabel << s.OverallTotalLabel << s.PurchaseOrderNoLabel + QStringLiteral(" PO-1001")
+              << QStringLiteral("Excise:") << QStringLiteral("Excise ") + s.TotalTaxLabel + QLatin1Char(':')
+              << s.SupplierOrderReportTitle << OrderDocumentText::PaymentLine(o, s);
+    } else {
+        for (const char *caption :
+             {"Account Number:", "Purchase Order No:", "Vendor Number:", "Order Date:", "Dept./Proj. Code:",
+              "Quote Request No:", "Vendor:", "Delivery Address:", "Please ship the following as specified:",
+              "Quantity Ordered", "Quantity Received", "Description", "Unit Price", "Total Amount",
+              "Net Item(s) Subtotal:", "Order Total:", "Explanation for use:", "Order by:", "Phone", "Salesman",
+              "Ordered by:", "Authorised By:", "Received By:",
+              "Invoice correspondence, Shipping Papers and all Packages must reference Purchase Order No."})
+            whole << TranslateText(caption);
+        whole << TranslateText("FAO: ") + o.SalesContact << s.SupplierOrderReportTitle << OrderDocumentText::PaymentLine(o, s);
+    }
+    for (const QString &expected : std::as_const(whole))
+        QVERIFY2(text.contains(expected.simplified()), qPrintable(expected + QLatin1Char('\n') + text));
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -1,6 +1,8 @@
 // The band-report engine, checked on its display list: where each band and
-// text lands, how wrapped cells grow their band, where pages break, the page
-// number on every page, and the hooks that run around a preparation.
+// text lands, how wrapped cells grow their band and move what stands below
+// them, narrow headings set smaller rather than broken mid-word, where pages
+// break, the page number on every page, and the hooks that run around a
+// preparation.
 
 #include "documents/reportengine.h"
 
@@ -78,6 +80,8 @@ private slots:
     void hookSetsThePageBeforeItIsMeasured();
     void wrappedCellGrowsItsBand();
     void wrapWithoutGrowingKeepsTheBox();
+    void wrappedTextMovesWhatStandsBelow();
+    void narrowHeadingShrinksBeforeBreakingAWord();
     void wrapBreaksTheSameEveryTime_data();
     void wrapBreaksTheSameEveryTime();
     void repeatedTextsWrapPerFontAndWidth();
@@ -286,6 +290,8 @@ void TstReportEngine::wrapBreaksTheSameEveryTime_data()
                                       << QStringList{"Hex", "bolts", "M6", "zinc"};
     QTest::addRow("empty") << QString() << bolts << 0.0 << QStringList{QString()};
     QTest::addRow("long word broken") << "M6M6M6" << "M6" << 0.0 << QStringList{"M6", "M6", "M6"};
+    QTest::addRow("colon kept with its word") << "Prix unitaire :" << "Prix unitaire" << 0.0
+                                              << QStringList{"Prix", "unitaire :"};
 }
 
 void TstReportEngine::wrapBreaksTheSameEveryTime()
@@ -354,6 +360,74 @@ void TstReportEngine::wrapWithoutGrowingKeepsTheBox()
     // Two lines of 13 fit the 26-unit box; the rest is cut off.
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0].startsWith("one two"));
+}
+
+void TstReportEngine::wrappedTextMovesWhatStandsBelow()
+{
+    // A block of labelled values in two columns inside a box, a rule under
+    // it: the left value of the first row wraps to three lines.
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 100);
+    const ReportFont font;
+    title.addRectangle(QRectF(16, 0, 600, 60));
+    title.addText(32, 8, 80, QStringLiteral("Contact:"), font);
+    const QString contact = QStringLiteral("Mrs Claire Bennett (sample)");
+    QCOMPARE(ReportTextMeasure(font).wrap(contact, 90), QStringList({"Mrs Claire", "Bennett", "(sample)"}));
+    title.addText(120, 8, 90, contact, font).wrap();
+    title.addText(320, 8, 80, QStringLiteral("Fax:"), font);
+    title.addText(320, 24, 80, QStringLiteral("Phone:"), font);
+    title.addText(32, 24, 80, QStringLiteral("Purchaser:"), font);
+    title.addLine(16, 70, 616, 70);
+    const ReportPages pages = report.prepare();
+    const QList<PageItem> items = pages.page(0).items;
+    const PageItem name = textItem(pages, 0, "Mrs Claire");
+    QCOMPARE(name.rect.top(), Margin + 8);
+    QCOMPARE(textItem(pages, 0, "Bennett").rect.top(), Margin + 24);
+    QCOMPARE(textItem(pages, 0, "(sample)").rect.top(), Margin + 40);
+    // The neighbour on its row stays; the next row of both columns moves
+    // under its last line.
+    QCOMPARE(textItem(pages, 0, "Fax:").rect.top(), Margin + 8);
+    QCOMPARE(textItem(pages, 0, "Purchaser:").rect.top(), Margin + 56);
+    QCOMPARE(textItem(pages, 0, "Phone:").rect.top(), Margin + 56);
+    // The box around the texts stretches, the rule under them moves, and
+    // the band is taller by as much.
+    for (const PageItem &item : items) {
+        if (item.kind == PageItem::Rectangle)
+            QCOMPARE(item.rect, QRectF(Margin + 16, Margin, 600, 60 + 32));
+        if (item.kind == PageItem::Line)
+            QCOMPARE(item.rect.top(), Margin + 70 + 32);
+    }
+}
+
+void TstReportEngine::narrowHeadingShrinksBeforeBreakingAWord()
+{
+    const ReportFont heading = ReportFont::of("Tahoma", 8, true);
+    const QString word = QStringLiteral("Positionssumme:");
+    // A column a little narrower than the word in its own font.
+    const double width = advance(heading, word) - 4;
+    QVERIFY(advance(ReportFont::of("Tahoma", 7, true), word) <= width);
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 40);
+    title.addText(32, 8, width, word, heading).align(Qt::AlignRight).fitWidth(7);
+    title.addText(200, 8, advance(heading, "Total article") + 2, QStringLiteral("Total article :"), heading).fitWidth(7);
+    title.addText(400, 8, width, QStringLiteral("Positionssummen-Zwischensumme"), heading).fitWidth(7);
+    const ReportPages pages = report.prepare();
+    // Whole on one line, set smaller.
+    const PageItem shrunk = textItem(pages, 0, word);
+    QVERIFY(shrunk.font.pixelSize() < ReportQFont(heading).pixelSize());
+    QVERIFY(QFontMetricsF(shrunk.font).horizontalAdvance(word) <= width + 0.01);
+    QCOMPARE(shrunk.rect.right(), Margin + 32 + width);
+    // Words that fit are wrapped at the heading's own size, a colon set off
+    // by a space kept with its word.
+    QCOMPARE(textItem(pages, 0, "Total").font, ReportQFont(heading));
+    QCOMPARE(textItem(pages, 0, "article :").rect.top(), Margin + 8 + 13);
+    // A word too long even at the smallest size is broken as a last resort.
+    QStringList broken;
+    for (const PageItem &item : pages.page(0).items)
+        if (item.rect.left() == Margin + 400)
+            broken << item.text;
+    QVERIFY(broken.size() > 1);
+    QCOMPARE(broken.join(QString()), QStringLiteral("Positionssummen-Zwischensumme"));
 }
 
 void TstReportEngine::sizedToTextKeepsItsAlignedEdge()
