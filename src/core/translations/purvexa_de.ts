@@ -9157,5 +9157,9 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und sichern Sie die Datenbank dann erneut.</translation>
     </message>
+    <message>
+        <source>Order Total (including Tax):</source>
+        <translation>Bestellsumme (inkl. Steuer):</translation>
+    </message>
 </context>
 </TS>

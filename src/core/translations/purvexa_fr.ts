@@ -9153,5 +9153,9 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis sauvegardez-la à nouveau.</translation>
     </message>
+    <message>
+        <source>Order Total (including Tax):</source>
+        <translation>Total de la commande (taxes comprises) :</translation>
+    </message>
 </context>
 </TS>
