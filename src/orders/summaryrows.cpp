@@ -20,13 +20,6 @@ int decimalsOf(const QString &mask)
     return point < 0 ? 0 : int(mask.size() - point - 1);
 }
 
-// A figure as the user reads it.
-double shown(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
 } // namespace
 
 QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &modes, const TItemsMasks &masks)
@@ -65,13 +58,13 @@ QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const Wizar
     const int decimals = decimalsOf(masks.TotalsMask);
     double lines = 0.0;
     for (const auto &line : order.Items)
-        lines += shown(line->GrossAmount, decimals);
+        lines += RoundAsShown(line->GrossAmount, decimals);
     const bool discounted = order.OrderDiscount != 0.0;
-    const double net = discounted ? shown(order.NetSubtotal, decimals) : lines;
-    const double delivery = shown(order.DeliveryCost, decimals);
+    const double net = discounted ? RoundAsShown(order.NetSubtotal, decimals) : lines;
+    const double delivery = RoundAsShown(order.DeliveryCost, decimals);
     const double netTotal = net + delivery;
-    const double tax1 = shown(order.Tax1Total, decimals);
-    const double tax2 = shown(order.Tax2Total, decimals);
+    const double tax1 = RoundAsShown(order.Tax1Total, decimals);
+    const double tax2 = RoundAsShown(order.Tax2Total, decimals);
 
     QList<QPair<QString, QString>> rows;
     if (discounted) {

@@ -38,6 +38,18 @@ public:
     int exec() override { return mrYes; }
 };
 
+// Step 1 and step 2 as the program makes them; step 3 goes on at once.
+void setSteps(TOrderWizardDriver &driver)
+{
+    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
+    }, WizardModes());
+    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
+    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<NextStep>();
+    }, WizardModes());
+}
+
 } // namespace
 
 class TstWizardReference : public QObject
@@ -99,13 +111,7 @@ void TstWizardReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
 {
     TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
     TOrderWizardDriver driver(nullptr, wizard);
-    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
-    }, WizardModes());
-    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
-    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<NextStep>();
-    }, WizardModes());
+    setSteps(driver);
 
     QStringList totals;
     QString caption;
@@ -174,13 +180,7 @@ void TstWizardReference::builtInDeliveryChargesFitAFirstOrder()
 
     TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
     TOrderWizardDriver driver(nullptr, wizard);
-    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
-    }, WizardModes());
-    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
-    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<NextStep>();
-    }, WizardModes());
+    setSteps(driver);
 
     QString takenEntry, afterRefusal, deliveryShown, refusal;
     TestSupport::onNextModal([&](QDialog *d) {
