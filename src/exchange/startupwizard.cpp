@@ -84,8 +84,8 @@ StartupTaxDetails ReadStartupTaxDetails(const TSettings &s)
     // A German or French company is offered its country's rate, not the
     // United Kingdom's the settings start with.
     const double rate1 = ProposedTaxRate1(s.TaxRate1, CurrentDictionaryLanguage());
-    return {s.UseTaxRate1, s.TaxRate1Name, rate1,      s.UseTaxRate2, s.TaxRate2Name,
-            s.TaxRate2,    s.CompoundTax,  TaxDecimalPlacesChoice(s.TaxDP)};
+    return {s.UseTaxRate1, s.TaxRate1Name, rate1,         s.UseTaxRate2,
+            s.TaxRate2Name, s.TaxRate2,    s.CompoundTax, TaxDecimalPlacesChoice(s.TaxDP)};
 }
 
 void StoreStartupTaxDetails(TSettings &s, const StartupTaxDetails &d)
