@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "core/messages.h"
 #include "ponumbers.h"
+#include "startdefaults.h"
 #include "translation.h"
 #include "platform/apppaths.h"
 #include "platform/clock.h"
@@ -157,7 +158,7 @@ std::vector<Entry> build()
     add(P, QStringLiteral("ShowCancelledOrders"), FIELD(ShowCancelledOrders), true);
     add(P, QStringLiteral("UseTaxRate1"), FIELD(UseTaxRate1), true);
     addText(P, QStringLiteral("TaxRate1Name"), FIELD(TaxRate1Name), "Tax 1");
-    add(P, QStringLiteral("TaxRate1"), FIELD(TaxRate1), 17.5);
+    add(P, QStringLiteral("TaxRate1"), FIELD(TaxRate1), BuiltInTaxRate1);
     add(P, QStringLiteral("UseTaxRate2"), FIELD(UseTaxRate2), false);
     addText(P, QStringLiteral("TaxRate2Name"), FIELD(TaxRate2Name), "Tax 2");
     add(P, QStringLiteral("TaxRate2"), FIELD(TaxRate2), 0.0);

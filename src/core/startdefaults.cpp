@@ -7,6 +7,27 @@
 #include <QStringList>
 #include <algorithm>
 
+std::optional<LanguageCountryDefaults> CountryDefaultsOf(int languageIndex)
+{
+    const QString euro = QStringLiteral("\u20AC");
+    for (const DictionaryLanguage &l : DictionaryLanguages()) {
+        if (l.index != languageIndex)
+            continue;
+        if (qstrcmp(l.code, "de") == 0)
+            return LanguageCountryDefaults{euro, 19.0};
+        if (qstrcmp(l.code, "fr") == 0)
+            return LanguageCountryDefaults{euro, 20.0};
+    }
+    return std::nullopt;
+}
+
+double ProposedTaxRate1(double storedRate, int languageIndex)
+{
+    // A rate the user (or an administrator's settings file) set stays.
+    const auto country = CountryDefaultsOf(languageIndex);
+    return country && storedRate == BuiltInTaxRate1 ? country->TaxRate : storedRate;
+}
+
 int PaperSizeForCurrency(const QString &currencySymbol)
 {
     // Dollar countries print on Letter, the rest of the world on A4.

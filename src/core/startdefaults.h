@@ -2,11 +2,31 @@
 
 #include <QString>
 
+#include <optional>
+
 struct TSettings;
 
 // Settings the program works out for itself when the settings file leaves
 // them open: what a first run fills in, the report headers it writes once,
 // and the display formats that follow the settings.
+
+// The first tax rate a new settings file holds: the United Kingdom's
+// standard rate.
+inline constexpr double BuiltInTaxRate1 = 17.5;
+
+// What a company of the country a dictionary language stands for starts
+// with: that country's currency and standard tax rate. Only German (the euro,
+// 19 %) and French (the euro, 20 %) have one; every other language, English
+// among them, keeps the system's currency and the built-in rate.
+struct LanguageCountryDefaults {
+    QString CurrencySymbol;
+    double TaxRate = 0;
+};
+std::optional<LanguageCountryDefaults> CountryDefaultsOf(int languageIndex);
+
+// The first tax rate the start-up wizard proposes: the language's country's
+// rate while the settings still hold the built-in one, else the settings'.
+double ProposedTaxRate1(double storedRate, int languageIndex);
 
 // The paper size setting for a first run: 1 (Letter) where the currency is
 // the dollar, else 0 (A4).

@@ -7,6 +7,7 @@
 #include "core/database/schema.h"
 #include "core/databaseconnection.h"
 #include "core/settings.h"
+#include "core/startdefaults.h"
 #include "core/translation.h"
 #include "platform/apppaths.h"
 
@@ -80,8 +81,11 @@ int TaxDecimalPlacesChoice(int taxDP)
 
 StartupTaxDetails ReadStartupTaxDetails(const TSettings &s)
 {
-    return {s.UseTaxRate1, s.TaxRate1Name, s.TaxRate1, s.UseTaxRate2, s.TaxRate2Name,
-            s.TaxRate2,    s.CompoundTax,  TaxDecimalPlacesChoice(s.TaxDP)};
+    // A German or French company is offered its country's rate, not the
+    // United Kingdom's the settings start with.
+    const double rate1 = ProposedTaxRate1(s.TaxRate1, CurrentDictionaryLanguage());
+    return {s.UseTaxRate1, s.TaxRate1Name, rate1,         s.UseTaxRate2,
+            s.TaxRate2Name, s.TaxRate2,    s.CompoundTax, TaxDecimalPlacesChoice(s.TaxDP)};
 }
 
 void StoreStartupTaxDetails(TSettings &s, const StartupTaxDetails &d)

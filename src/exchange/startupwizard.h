@@ -43,8 +43,9 @@ struct StartupCompanyDetails {
 StartupCompanyDetails ReadStartupCompanyDetails(const TSettings &settings);
 void StoreStartupCompanyDetails(TSettings &settings, const StartupCompanyDetails &details);
 
-// Page 3: the two default tax rates. The decimal places are offered as the
-// index of a choice among 2, 3 and 4.
+// Page 3: the two default tax rates, the first as ProposedTaxRate1 gives it
+// for the dictionary's language. The decimal places are offered as the index
+// of a choice among 2, 3 and 4.
 struct StartupTaxDetails {
     bool UseTaxRate1 = false;
     QString TaxRate1Name;

@@ -162,14 +162,6 @@ bool setFieldProperties(UpgradeStepContext &context, QString &failure)
     return true;
 }
 
-// The symbol every price takes: the default currency's, else the system's.
-QString priceCurrency(const QSqlDatabase &db)
-{
-    QString symbol;
-    GetDefaultCurrencySymbol(true, symbol, db);
-    return symbol.isEmpty() ? SystemCurrencySymbol() : symbol;
-}
-
 // False when the orders' own currencies could not be added; *seeded tells
 // whether the common ones were.
 bool copyCurrencies(const QSqlDatabase &db, bool *seeded)
@@ -203,14 +195,14 @@ bool copyColumnData(UpgradeStepContext &context, QString &failure)
     Query products(db, QStringLiteral("Update Products set PriceCurrency1 =:p_PriceCurrency1, "
                                       "PriceCurrency2 =:p_PriceCurrency2, PriceCurrency3 =:p_PriceCurrency3 "
                                       "where ProductID>0"));
-    const QString symbol = priceCurrency(db);
+    const QString symbol = PriceCurrencySymbol(db);
     products.bind(QStringLiteral(":p_PriceCurrency1"), symbol)
         .bind(QStringLiteral(":p_PriceCurrency2"), symbol)
         .bind(QStringLiteral(":p_PriceCurrency3"), symbol)
         .exec();
     Query charges(db, QStringLiteral("Update DeliveryPrices set DeliveryPriceCurrency =:p_DeliveryPriceCurrency "
                                      "where DeliveryPriceID>0"));
-    charges.bind(QStringLiteral(":p_DeliveryPriceCurrency"), priceCurrency(db)).exec();
+    charges.bind(QStringLiteral(":p_DeliveryPriceCurrency"), PriceCurrencySymbol(db)).exec();
     if (seeded)
         context.settingsChanges << [](TSettings &s) { s.CurrenciesInserted = true; };
 

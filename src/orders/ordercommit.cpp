@@ -410,30 +410,14 @@ QString SupplierChangeColumn(QChar code)
 
 // -- the summary -----------------------------------------------------------------
 
-namespace {
-
-QList<QPair<QString, QString>> totalRows(const TOrder &order, const WizardModes &modes, const TItemsMasks &masks)
-{
-    if (modes.QuoteMode)
-        return {};
-    auto amount = [&](double value) {
-        return QStringLiteral("<html><strong><font color=\"clNavy\">") + order.OrderCurrency.toHtmlEscaped()
-            + masks.totals(value) + QStringLiteral("</font></strong>");
-    };
-    return {{QStringLiteral("<html>") + TranslateText("Net Subtotal:"), amount(order.NetSubtotal)},
-            {QStringLiteral("<html>") + order.DeliveryPriceDescription.toHtmlEscaped(), amount(order.DeliveryCost)},
-            {QStringLiteral("<html>") + TranslateText("Net Total:"), amount(order.NetTotal)}};
-}
-
-} // namespace
-
 TCommitSummary BuildNewOrderSummary(const QSqlDatabase &db, TOrderWizard &wizard, const WizardModes &modes,
                                     const TItemsMasks &masks)
 {
     TOrder &order = wizard.order();
     CalcOrderTotals(order);
     TCommitSummary summary;
-    summary.TotalRows = totalRows(order, modes, masks);
+    summary.LineRows = SummaryLineRows(order, modes, masks);
+    summary.TotalRows = SummaryTotalRows(order, modes, masks);
 
     if (modes.MultiQuoteMode) {
         TSummaryRow root{QStringLiteral("<html><b>") + TranslateText("Multiple Quote Requests"), IconNewSupplier, {}};
@@ -529,7 +513,8 @@ TCommitSummary BuildEditedOrderSummary(TOrderWizard &wizard, const WizardModes &
     CalcOrderTotals(o);
     const TLoadedBasics &b = wizard.LoadedBasics;
     TCommitSummary summary;
-    summary.TotalRows = totalRows(o, modes, masks);
+    summary.LineRows = SummaryLineRows(o, modes, masks);
+    summary.TotalRows = SummaryTotalRows(o, modes, masks);
 
     TSummaryRow basics;
     QStringList &rows = basics.Children;

@@ -2,6 +2,7 @@
 
 #include "orders/orderitemsstep.h"
 #include "orders/orderwizard.h"
+#include "orders/summaryrows.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -56,7 +57,9 @@ struct TCommitSummary {
     QList<TSummaryRow> ProductRows;
     TSupplierDecision Supplier;
     QList<TNewProductEntry> NewProducts;
-    // The three total rows (caption, amount); empty for a quote request.
+    // The order's lines, then the rows that take them to the order total
+    // (caption, amount; none for a quote request).
+    QList<TSummaryLineRow> LineRows;
     QList<QPair<QString, QString>> TotalRows;
 };
 

@@ -238,7 +238,9 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         o.QuoteDate = now.addDays(quote ? -10 : -15);
         o.DeliveryCost = quote ? 10.0 : 5.0;
         o.DeliveryPriceDescription = QStringLiteral("Carriage");
-        o.DeliveryTax1 = 17.5;
+        // The rate the user gave the start-up wizard, as a real order of
+        // theirs would carry.
+        o.DeliveryTax1 = settings.TaxRate1;
         o.DeliveryTax1Used = true;
         o.PurchaserName = settings.Name;
         o.PurchaserID = FindOrAddPurchaser(settings.Name, db);
@@ -262,7 +264,7 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
             line.Description = QString::fromUtf8(p.description);
             line.Quantity = Lines[k].quantity;
             line.Price = p.prices[0];
-            line.Tax1Rate = 17.5;
+            line.Tax1Rate = settings.TaxRate1;
             line.Tax1Used = true;
             line.chart().LoadDefaultStages(stagesFile, quote);
             lineIndexes.push_back(int(k));

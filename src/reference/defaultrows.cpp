@@ -4,6 +4,8 @@
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
 #include "platform/clock.h"
 #include "referencerows.h"
 #include "rowlookup.h"
@@ -89,8 +91,11 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
         if (!run(carrier))
             return false;
     }
-    Query price(db, QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription) "
-                                   "values (:p_DeliveryPrice, :p_DeliveryPriceDescription)"));
+    Query price(db, QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, "
+                                   "DeliveryPriceCurrency) "
+                                   "values (:p_DeliveryPrice, :p_DeliveryPriceDescription, :p_DeliveryPriceCurrency)"));
+    // A charge without a currency matches no order's currency.
+    const QString currency = PriceCurrencySymbol(db);
     for (const Charge &c : DeliveryCharges) {
         const QString description = TranslateText(c.description);
         const RowUse there = presentInEither(db, "DeliveryPrices", "DeliveryPriceID", "DeliveryPriceDescription",
@@ -100,7 +105,8 @@ bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db)
         if (there == RowUse::Used)
             continue;
         price.bind(QStringLiteral(":p_DeliveryPrice"), c.price)
-            .bind(QStringLiteral(":p_DeliveryPriceDescription"), description);
+            .bind(QStringLiteral(":p_DeliveryPriceDescription"), description)
+            .bind(QStringLiteral(":p_DeliveryPriceCurrency"), currency);
         if (!run(price))
             return false;
     }
@@ -161,6 +167,21 @@ QString SystemCurrencySymbol()
     return symbol.isEmpty() ? App().Settings.CurrencySymbol : symbol;
 }
 
+QString NewDatabaseCurrencySymbol()
+{
+    // A German or French company works in euros whatever the computer's
+    // regional settings say.
+    const auto country = CountryDefaultsOf(CurrentDictionaryLanguage());
+    return country ? country->CurrencySymbol : SystemCurrencySymbol();
+}
+
+QString PriceCurrencySymbol(const QSqlDatabase &db)
+{
+    QString symbol;
+    GetDefaultCurrencySymbol(true, symbol, db);
+    return symbol.isEmpty() ? NewDatabaseCurrencySymbol() : symbol;
+}
+
 bool AddDefaultCurrencies(const QString &defaultSymbol, const QSqlDatabase &db)
 {
     TransactionScope tx(db);
@@ -182,7 +203,7 @@ bool AddDefaultCurrencies(const QString &defaultSymbol, const QSqlDatabase &db)
 
 bool AddDefaultCurrencies(const QSqlDatabase &db)
 {
-    return AddDefaultCurrencies(SystemCurrencySymbol(), db);
+    return AddDefaultCurrencies(NewDatabaseCurrencySymbol(), db);
 }
 
 bool AddDefaultDepartmentCodes(const QSqlDatabase &db)

@@ -18,7 +18,8 @@
 // that language counts as there.
 
 // The carriers "DHL", "TNT", "UPS", "FedEx", "Air Mail" and "Normal Delivery"
-// (the default) and four delivery charges.
+// (the default) and four delivery charges in PriceCurrencySymbol(), so that
+// an order in the default currency can take them.
 bool AddDefaultCarriersAndDeliveryPrices(const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // The purchaser purchaserName (none when empty) and eight payment methods.
@@ -32,9 +33,16 @@ bool AddDefaultPurchasersAndPaymentMethods(const QSqlDatabase &db = TdmOrders::d
 // The currency symbol of the system's locale; the [Regional Settings]
 // CurrencySymbol setting when the locale has none (the C locale).
 QString SystemCurrencySymbol();
+// The default currency a new database gets: the currency of the country whose
+// language was chosen (the euro for German and French), else the system's.
+QString NewDatabaseCurrencySymbol();
+// The currency of a price that is given none: the database's default
+// currency, else the one a new database gets.
+QString PriceCurrencySymbol(const QSqlDatabase &db);
 // defaultSymbol as the default currency, then the common symbols and codes;
 // symbols that exist already are left as they are.
 bool AddDefaultCurrencies(const QString &defaultSymbol, const QSqlDatabase &db);
+// The same with NewDatabaseCurrencySymbol().
 bool AddDefaultCurrencies(const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // "4001", "5001", "6001", "Sales", "Office" (the default) and "Engineering".

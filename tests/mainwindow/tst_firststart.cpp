@@ -7,6 +7,12 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/database/query.h"
+#include "core/forms/selectlanguage.h"
+#include "core/translation.h"
+#include "exchange/productimport.h"
+#include "reference/defaultrows.h"
+#include "reference/forms/productdialogs.h"
 #include "core/startup.h"
 #include "exchange/forms/startupwizard.h"
 #include "mainwindow/longlivedforms.h"
@@ -20,6 +26,8 @@
 #include "support/testsupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,6 +43,9 @@ class TstFirstStart : public QObject
 private slots:
     void init();
     void cleanup();
+    // First: the last slot leaves a watch for a wizard that must not come.
+    void companyOfTheChosenLanguage_data();
+    void companyOfTheChosenLanguage();
     void newUserIsWalkedThroughTheWizard();
 
 private:
@@ -55,6 +66,7 @@ void TstFirstStart::init()
 
 void TstFirstStart::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     Registry::install(nullptr);
     Clock::setNow(QDateTime());
 }
@@ -176,6 +188,88 @@ void TstFirstStart::newUserIsWalkedThroughTheWizard()
         forms.main->close();
     }
     QVERIFY(!wizardShown);
+}
+
+void TstFirstStart::companyOfTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("currency"); // empty: the system's
+    QTest::addColumn<double>("taxRate");
+    const QString euro = QStringLiteral("\u20AC");
+    QTest::addRow("en") << LanguageEnglish << QString() << 17.5;
+    QTest::addRow("de") << 8 << euro << 19.0;
+    QTest::addRow("fr") << 7 << euro << 20.0;
+}
+
+// A German or French company starts in euros with its country's tax rate:
+// the database made after the choice, the sample orders and their products,
+// a new and an imported product, and the wizard's tax proposal.
+void TstFirstStart::companyOfTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, currency);
+    QFETCH(double, taxRate);
+    if (currency.isEmpty())
+        currency = SystemCurrencySymbol();
+    RecordingMessageService messages;
+    PrepareUserFolders(AppPaths::programFolder(), App().AppDataFolder, App().DocumentsFolder);
+
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmSelectLanguage"), [&](QDialog *d) {
+        qobject_cast<TfrmSelectLanguage *>(d)->setSelectedLanguage(language);
+        d->accept();
+    });
+    double proposedRate = -1;
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmStartupWizard"), [&](QDialog *d) {
+        auto *w = qobject_cast<TfrmStartupWizard *>(d);
+        w->edtMyName->setText(QStringLiteral("Anna Berg"));
+        w->edtMyCompany->setText(QStringLiteral("Birch Joinery"));
+        for (int pages = 0; w->isVisible() && pages < 10; ++pages) {
+            if (w->page() == TfrmStartupWizard::Taxes)
+                proposedRate = w->spnTaxRate1->value();
+            w->btnNext->click();
+        }
+    });
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmTutorial"), [](QDialog *) {}, 120000);
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmTips"), [](QDialog *) {}, 120000);
+
+    LongLivedForms forms;
+    forms.create({});
+    forms.main->show();
+    auto *company = forms.main->findChild<QLabel *>(QStringLiteral("imgTopLeft"));
+    QTRY_COMPARE_WITH_TIMEOUT(company->text(), QStringLiteral("Birch Joinery"), 20000);
+    QCOMPARE(CurrentDictionaryLanguage(), language);
+    QCOMPARE(proposedRate, taxRate);
+
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    auto texts = [&db](const char *sql) {
+        QStringList out;
+        Query q(db, QString::fromLatin1(sql));
+        if (!q.exec())
+            return QStringList{q.errorText()};
+        while (q.next())
+            out << q.text(QStringLiteral("v"));
+        return out;
+    };
+    QCOMPARE(texts("select CurrencySymbol as v from Currencies where CurrencyDefault <> 0"), QStringList{currency});
+    QCOMPARE(texts("select distinct OrderCurrency as v from SupplierOrders"), QStringList{currency});
+    QCOMPARE(texts("select distinct PriceCurrency1 as v from Products"), QStringList{currency});
+    // Their lines carry the rate the wizard stored.
+    QCOMPARE(texts("select distinct cast(round(Tax1Rate * 10) as integer) as v from OrderItems"),
+             QStringList{QString::number(qRound(taxRate * 10))});
+    // The built-in delivery charges can be chosen for an order in it.
+    QCOMPARE(texts("select distinct DeliveryPriceCurrency as v from DeliveryPrices"), QStringList{currency});
+    {
+        TfrmAddAProduct add(forms.main.get());
+        QCOMPARE(add.cboCurrencySymbol1->currentText(), currency);
+    }
+    TProductImportRun run;
+    for (const char *target : {"OrderCode", "Description", "Price"})
+        run.columns << ImportColumn{QString::fromLatin1(target), QString::fromLatin1(target), int(run.columns.size())};
+    run.oneSupplierForAll = true;
+    run.supplierID = 1;
+    QCOMPARE(ImportProducts({{"IMP-1", "Imported relay", "2.50"}}, run).written, 1);
+    QCOMPARE(texts("select PriceCurrency1 as v from Products where OrderCode = 'IMP-1'"), QStringList{currency});
+    forms.main->close();
 }
 
 QTEST_MAIN(TstFirstStart)

@@ -192,8 +192,9 @@ void TstOrderCommitFlow::newOrderFromStartToFinish()
     QCOMPARE(seen, (QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
                                 "TfrmCompleteOrder"}));
     QCOMPARE(caption, "Add a new Order: " + number + " - Step 4 of 4");
-    // Two lines, then subtotal, delivery and total: 3 x 20 + 2 x 10 + 12.
-    QCOMPARE(details.size(), 5);
+    // Two lines, then subtotal, delivery and net total (3 x 20 + 2 x 10 + 12),
+    // the tax and the total including it.
+    QCOMPARE(details.size(), 7);
     QVERIFY2(details[4].contains("92.00"), qPrintable(details.join('|')));
     QVERIFY2(changes.first().contains("Existing Supplier"), qPrintable(changes.join('|')));
     QCOMPARE(messages_->texts(), QStringList{"Would you like to Authorise the order?"});

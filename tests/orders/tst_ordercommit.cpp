@@ -19,6 +19,8 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +105,8 @@ private slots:
     void raisedTotalNeedsANewAuthorisation_data();
     void raisedTotalNeedsANewAuthorisation();
     void summaryIsRebuiltFromTheOrderAsItIsNow();
+    void summaryLinesAddUpToTheTotals_data();
+    void summaryLinesAddUpToTheTotals();
 
 private:
     // A purchase order of supplier 1 with a two-stage chart and two lines:
@@ -622,12 +626,85 @@ void TstOrderCommit::summaryIsRebuiltFromTheOrderAsItIsNow()
     fillOrder(o, QStringLiteral("PO-5004"));
     TCommitSummary first = BuildNewOrderSummary(db(), *wizard_, WizardModes(), TItemsMasks());
     QCOMPARE(first.NewProducts.size(), 1);
-    QCOMPARE(first.TotalRows.size(), 3);
+    QCOMPARE(first.LineRows.size(), 2);
     // Back in the items step another new product was added.
     addLine(o, -1, QStringLiteral("N-2"), QStringLiteral("Spring washers"), 2, 2);
     TCommitSummary again = BuildNewOrderSummary(db(), *wizard_, WizardModes(), TItemsMasks());
     QCOMPARE(again.NewProducts.size(), 2);
-    QVERIFY(again.TotalRows[2].second != first.TotalRows[2].second);
+    QCOMPARE(again.LineRows.size(), 3);
+    QVERIFY(again.TotalRows.last().second != first.TotalRows.last().second);
+}
+
+void TstOrderCommit::summaryLinesAddUpToTheTotals_data()
+{
+    QTest::addColumn<QChar>("decimalMark");
+    QTest::addColumn<QChar>("thousands");
+    QTest::addRow("en") << QChar('.') << QChar(',');
+    QTest::addRow("de") << QChar(',') << QChar('.');
+}
+
+// What the user reads can be checked by hand: each line's quantity times the
+// price shown is the amount shown, and the lines, the discount, the delivery
+// and the tax add up to the totals shown beneath, tax in the totals' decimals.
+void TstOrderCommit::summaryLinesAddUpToTheTotals()
+{
+    QFETCH(QChar, decimalMark);
+    QFETCH(QChar, thousands);
+    TItemsMasks masks;
+    masks.PriceMask = QStringLiteral("#,##0.00#");
+    masks.TaxMask = QStringLiteral("#,##0.000");
+    masks.TotalsMask = QStringLiteral("#,##0.00");
+    masks.Locale.decimalSeparator = decimalMark;
+    masks.Locale.thousandSeparator = thousands;
+    TOrder &o = wizard_->order();
+    fillOrder(o, QStringLiteral("PO-5005"));
+    o.Items.clear();
+    o.OrderDiscount = 5;
+    o.DeliveryCost = 5;
+    addLine(o, 1, QStringLiteral("565531"), QStringLiteral("Black pens"), 4.08, 3);
+    addLine(o, 2, QStringLiteral("821277"), QStringLiteral("Red pens"), 5.20, 7);
+    addLine(o, 3, QStringLiteral("189241"), QStringLiteral("Blue pens"), 7.75, 1);
+    const TCommitSummary summary = BuildNewOrderSummary(db(), *wizard_, WizardModes(), masks);
+
+    // An amount as shown, in cents; the decimals it shows in places.
+    auto cents = [&](QString text, int *places = nullptr) {
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).remove(QLatin1Char('$')).remove(thousands);
+        text = text.trimmed();
+        if (places)
+            *places = text.contains(decimalMark) ? int(text.size() - text.indexOf(decimalMark) - 1) : 0;
+        bool ok = false;
+        const double value = text.replace(decimalMark, QLatin1Char('.')).toDouble(&ok);
+        return ok ? qRound64(value * 100) : -1;
+    };
+    QCOMPARE(summary.LineRows.size(), 3);
+    qint64 lines = 0;
+    for (const TSummaryLineRow &row : summary.LineRows) {
+        const QStringList parts = row.Amount.split(QRegularExpression(QStringLiteral(" x | = ")));
+        QCOMPARE(parts.size(), 3);
+        const qint64 amount = cents(parts[2]);
+        QCOMPARE(qRound64(parts[0].toDouble() * cents(parts[1])), amount);
+        lines += amount;
+    }
+    QMap<QString, QString> shown;
+    for (const auto &row : summary.TotalRows)
+        shown.insert(row.first.mid(6), row.second);
+    const QStringList captions{"Item Subtotal:", "5% Discount", "Net Subtotal:", "Courier",
+                               "Net Total:",     "Tax 1 Subtotal", "Order Total (including Tax):"};
+    QCOMPARE(shown.size(), captions.size());
+    for (const QString &c : captions)
+        QVERIFY2(shown.contains(c), qPrintable(c + " | " + shown.keys().join('|')));
+    QCOMPARE(cents(shown["Item Subtotal:"]), lines);
+    QVERIFY(shown["5% Discount"].contains(QStringLiteral("-$")));
+    QCOMPARE(lines + cents(shown["5% Discount"].remove('-')) * -1, cents(shown["Net Subtotal:"]));
+    QCOMPARE(cents(shown["Net Subtotal:"]) + cents(shown["Courier"]), cents(shown["Net Total:"]));
+    int taxPlaces = 0;
+    const qint64 tax = cents(shown["Tax 1 Subtotal"], &taxPlaces);
+    QCOMPARE(taxPlaces, 2);
+    QCOMPARE(cents(shown["Net Total:"]) + tax, cents(shown["Order Total (including Tax):"]));
+    // The total the order holds (and prints).
+    QCOMPARE(cents(shown["Order Total (including Tax):"]), qRound64(o.OrderTotal * 100));
+    QVERIFY2(summary.LineRows[0].Amount.contains(QStringLiteral("4") + decimalMark + QStringLiteral("08")),
+             qPrintable(summary.LineRows[0].Amount));
 }
 
 // The order document paints text, which needs the fonts of a GUI application.

@@ -4,6 +4,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "platform/clock.h"
 #include "reference/defaultrows.h"
 #include "support/recordingmessageservice.h"
@@ -11,6 +12,7 @@
 #include "support/testdb.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -38,6 +40,8 @@ private slots:
     void currencies_data();
     void currencies();
     void currencyOfTheSystem();
+    void currencyOfTheChosenLanguage_data();
+    void currencyOfTheChosenLanguage();
     void departmentCodes();
     void ownCompanyShippingAddress();
     void orderUnits_data();
@@ -71,6 +75,8 @@ void TstDefaultRows::carriersAndDeliveryPrices()
 {
     // A carrier the user made the default before loses the flag.
     exec("insert into Carriers (CompanyName, CarrierDefault) values ('Own van', 1)");
+    // The charges are in the database's default currency.
+    exec("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('kr', 1)");
     QVERIFY(AddDefaultCarriersAndDeliveryPrices());
     QCOMPARE(rows("Carriers", "CompanyName", "CarrierDefault", "CarrierID"),
              (QStringList{"Own van", "DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery*"}));
@@ -97,8 +103,8 @@ void TstDefaultRows::carriersAndDeliveryPrices()
     while (p.next())
         charges << QStringLiteral("%1 %2|%3").arg(p.number("DeliveryPrice"), 0, 'f', 2)
                        .arg(p.text("DeliveryPriceDescription"), p.text("DeliveryPriceCurrency"));
-    QCOMPARE(charges, (QStringList{"5.00 Standard Carriage|", "10.00 Express Carriage|", "15.00 Air Mail|",
-                                   "0.00 Normal Delivery|"}));
+    QCOMPARE(charges, (QStringList{"5.00 Standard Carriage|kr", "10.00 Express Carriage|kr", "15.00 Air Mail|kr",
+                                   "0.00 Normal Delivery|kr"}));
     QVERIFY(messages_->messages.isEmpty());
 }
 
@@ -197,6 +203,35 @@ void TstDefaultRows::currencyOfTheSystem()
     App().Settings.CurrencySymbol = "R";
     const QString locale = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
     QCOMPARE(SystemCurrencySymbol(), locale.isEmpty() ? QStringLiteral("R") : locale);
+}
+
+void TstDefaultRows::currencyOfTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("currency"); // empty: the system's
+    QTest::addRow("en") << LanguageEnglish << QString();
+    QTest::addRow("de") << 8 << QStringLiteral("\u20AC");
+    QTest::addRow("fr") << 7 << QStringLiteral("\u20AC");
+}
+
+// A new database made after the language was chosen: its default currency,
+// and the delivery charges seeded before the currencies are in it too.
+void TstDefaultRows::currencyOfTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, currency);
+    if (currency.isEmpty())
+        currency = SystemCurrencySymbol();
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    QCOMPARE(NewDatabaseCurrencySymbol(), currency);
+    QVERIFY(AddDefaultCarriersAndDeliveryPrices());
+    QVERIFY(AddDefaultCurrencies());
+    QCOMPARE(rows("Currencies", "CurrencySymbol", "CurrencyDefault", "CurrencyID").first(), currency + "*");
+    Query q(db(), "select distinct DeliveryPriceCurrency from DeliveryPrices");
+    QVERIFY(q.first());
+    QCOMPARE(q.text("DeliveryPriceCurrency"), currency);
+    QVERIFY(!q.next());
 }
 
 void TstDefaultRows::departmentCodes()

@@ -9197,5 +9197,9 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the delimiter that parts the fields of this file, or another file.</source>
         <translation>Aucun champ n'a été trouvé dans les %1 premières lignes de ce fichier, lu avec le séparateur « %2 ». Veuillez choisir le séparateur qui sépare les champs de ce fichier, ou un autre fichier.</translation>
     </message>
+    <message>
+        <source>Order Total (including Tax):</source>
+        <translation>Total de la commande (taxes comprises) :</translation>
+    </message>
 </context>
 </TS>

@@ -161,17 +161,9 @@ void TfrmCompleteOrder::FormShow()
                                                         : BuildNewOrderSummary(wizard_.db(), wizard_, modes_, masks);
     TOrder &order = wizard_.order();
     treePurchaseOrder->clear();
-    for (const auto &line : order.Items) {
-        const QString name = QStringLiteral("<html>") + line->Description.toHtmlEscaped() + QStringLiteral("<br>")
-            + QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour)) + line->OrderCode.toHtmlEscaped()
-            + QStringLiteral("</font>");
-        const QString amount = modes_.QuoteMode
-            ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
-            : QString::number(line->Quantity) + QStringLiteral(" x ") + order.OrderCurrency.toHtmlEscaped()
-                + masks.price(line->Price) + QStringLiteral(" = ") + order.OrderCurrency.toHtmlEscaped()
-                + masks.totals(line->LineTotal);
-        auto *item = htmlRow(new QTreeWidgetItem(treePurchaseOrder), {name, amount});
-        item->setData(0, Qt::UserRole, line->OrderItemsID);
+    for (const TSummaryLineRow &line : summary_.LineRows) {
+        auto *item = htmlRow(new QTreeWidgetItem(treePurchaseOrder), {line.Name, line.Amount});
+        item->setData(0, Qt::UserRole, line.OrderItemsID);
     }
     for (const auto &row : summary_.TotalRows)
         htmlRow(new QTreeWidgetItem(treePurchaseOrder), {displayHtml(row.first), displayHtml(row.second)});

@@ -212,6 +212,7 @@ void TItemsChargesPanel::FillDeliveryPrices()
     }
     WizardParts::addListEnd(comboDelivery, true);
     comboDelivery->setCurrentIndex(-1);
+    deliveryIndex_ = -1;
     if (!read)
         ShowInfoMessage(text("An error occurred while retrieving the Delivery Prices."));
 }
@@ -224,15 +225,21 @@ void TItemsChargesPanel::comboDeliveryChange(int index)
         FillDeliveryPrices();
         return;
     }
-    if (kind != WizardParts::ChoiceValue)
+    if (kind != WizardParts::ChoiceValue) {
+        comboDelivery->setCurrentIndex(deliveryIndex_);
         return;
+    }
     const TDeliveryPriceChoice price = deliveryPrices_.value(comboDelivery->itemData(index, IndexRole).toInt());
     const QString oldCurrency = step_.order().OrderCurrency;
     const bool taken = step_.ChooseDeliveryPrice(price);
     if (step_.order().OrderCurrency != oldCurrency)
         emit orderCurrencyChanged();
-    if (!taken)
+    if (!taken) {
+        // setCurrentIndex does not emit activated: no second round.
+        comboDelivery->setCurrentIndex(deliveryIndex_);
         return;
+    }
+    deliveryIndex_ = index;
     edDeliveryCharge->setText(price.Currency + masks_.totals(price.Price));
     lblDeliveryChargeName->setText(QStringLiteral(" ") + price.Description);
     ShowDeliveryTaxes();

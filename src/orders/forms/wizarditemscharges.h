@@ -84,6 +84,9 @@ private:
 
     // The lists' rows, in entry order.
     QList<TDeliveryPriceChoice> deliveryPrices_;
+    // The delivery price entry last taken (-1 none): a refused choice puts
+    // the box back on it, so the box shows the charge the totals hold.
+    int deliveryIndex_ = -1;
     QList<TCarrierChoice> carriers_;
     QList<TPaymentMethodChoice> paymentMethods_;
 };

@@ -9,6 +9,7 @@
 #include "core/appglobals.h"
 #include "core/helpbook.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/startupwizard.h"
 #include "platform/messageservice.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +84,8 @@ private slots:
     void everyPageReachesTheSettings();
     void taxDecimalPlaces_data();
     void taxDecimalPlaces();
+    void taxRateOfTheChosenLanguage_data();
+    void taxRateOfTheChosenLanguage();
     void mailValuesOffered_data();
     void mailValuesOffered();
     void portMustBeUsable_data();
@@ -374,6 +378,35 @@ void TstStartupWizard::taxDecimalPlaces()
     QCOMPARE(w->cboTaxDP->currentIndex(), shownChoice);
     w->btnNext->click();
     QCOMPARE(settings_.TaxDP, storedAfter);
+    w->hide();
+}
+
+void TstStartupWizard::taxRateOfTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("proposed");
+    QTest::addRow("en") << LanguageEnglish << 17.5 << 17.5;
+    QTest::addRow("de") << 8 << 17.5 << 19.0;
+    QTest::addRow("fr") << 7 << 17.5 << 20.0;
+    QTest::addRow("de, a rate of its own") << 8 << 7.0 << 7.0;
+}
+
+// The tax page proposes the standard rate of the chosen language's country;
+// the user may still change it, and what is on the page is stored.
+void TstStartupWizard::taxRateOfTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(double, stored);
+    QFETCH(double, proposed);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    settings_.TaxRate1 = stored;
+    auto w = makeWizard();
+    goTo(*w, TfrmStartupWizard::Taxes);
+    QCOMPARE(w->spnTaxRate1->value(), proposed);
+    w->btnNext->click();
+    QCOMPARE(settings_.TaxRate1, proposed);
     w->hide();
 }
 

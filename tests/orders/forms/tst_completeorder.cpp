@@ -190,9 +190,10 @@ void TstCompleteOrder::purchaseOrderSummaryAndFinish()
     QCOMPARE(result, int(mrYes));
     QCOMPARE(caption, QStringLiteral("Add a new Order: PO-5001 - Step 4 of 4"));
     QCOMPARE(heading, QStringLiteral("Add a new Order: Summary"));
-    QCOMPARE(details.size(), 5);
     QCOMPARE(keys, QStringList());
-    QCOMPARE(details.mid(2), (QStringList{"<html>Net Subtotal:", "<html>Courier", "<html>Net Total:"}));
+    // Two lines, then the rows from their sum to the order total.
+    QCOMPARE(details.mid(2, 3), (QStringList{"<html>Net Subtotal:", "<html>Courier", "<html>Net Total:"}));
+    QCOMPARE(details.last(), QStringLiteral("<html>Order Total (including Tax):"));
     QVERIFY2(amounts[4].contains("$50.00"), qPrintable(amounts[4]));
     QVERIFY2(suppliers.first().startsWith("<html>Existing Supplier"), qPrintable(suppliers.join('|')));
     QCOMPARE(products.size(), 2);

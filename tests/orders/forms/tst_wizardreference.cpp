@@ -13,6 +13,7 @@
 #include "orders/forms/wizardsteps.h"
 #include "orders/orderitemsdata.h"
 #include "orders/orderreferencedata.h"
+#include "reference/defaultrows.h"
 #include "core/database/dmorders.h"
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
@@ -37,6 +38,18 @@ public:
     int exec() override { return mrYes; }
 };
 
+// Step 1 and step 2 as the program makes them; step 3 goes on at once.
+void setSteps(TOrderWizardDriver &driver)
+{
+    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
+    }, WizardModes());
+    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
+    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
+        return std::make_unique<NextStep>();
+    }, WizardModes());
+}
+
 } // namespace
 
 class TstWizardReference : public QObject
@@ -48,6 +61,7 @@ private slots:
     void cleanup();
 
     void fromStep1ToTheTotalsOfTwoProductsAndADelivery();
+    void builtInDeliveryChargesFitAFirstOrder();
     void referenceWindowsOpenFromTheSteps_data();
     void referenceWindowsOpenFromTheSteps();
 
@@ -97,13 +111,7 @@ void TstWizardReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
 {
     TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
     TOrderWizardDriver driver(nullptr, wizard);
-    driver.setStep(1, [](QWidget *owner, TOrderWizard &w, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<DialogStep<TfrmMainAddAnOrder>>(new TfrmMainAddAnOrder(owner, w));
-    }, WizardModes());
-    driver.setStep(2, ItemsStepFactory(ProgramOrderItemsData()), WizardModes());
-    driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
-        return std::make_unique<NextStep>();
-    }, WizardModes());
+    setSteps(driver);
 
     QStringList totals;
     QString caption;
@@ -149,6 +157,74 @@ void TstWizardReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
     QVERIFY(o.CarrierID > 0);
     QVERIFY(o.PaymentMethodID > 0);
     QCOMPARE(o.OrderTotal, 54.0);
+}
+
+// A new database's delivery charges are in its default currency, so a first
+// order takes them; a charge in another currency is refused and the box goes
+// back to the charge the totals hold.
+void TstWizardReference::builtInDeliveryChargesFitAFirstOrder()
+{
+    // The rows a new database gets, in the order the start-up adds them.
+    DbRows::exec(QStringLiteral("delete from DeliveryPrices"));
+    DbRows::exec(QStringLiteral("delete from Currencies"));
+    QVERIFY(AddDefaultCarriersAndDeliveryPrices(DbRows::db()));
+    QVERIFY(AddDefaultCurrencies(QStringLiteral("$"), DbRows::db()));
+    QStringList currencies;
+    Query charges(DbRows::db(), QStringLiteral("select DeliveryPriceCurrency from DeliveryPrices"));
+    QVERIFY(charges.exec());
+    while (charges.next())
+        currencies << charges.text(QStringLiteral("DeliveryPriceCurrency"));
+    QCOMPARE(currencies, QStringList(4, QStringLiteral("$")));
+    DbRows::exec(QStringLiteral("insert into DeliveryPrices (DeliveryPrice, DeliveryPriceDescription, "
+                                "DeliveryPriceCurrency) values (7, 'Euro Courier', '\u20AC')"));
+
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    TOrderWizardDriver driver(nullptr, wizard);
+    setSteps(driver);
+
+    QString takenEntry, afterRefusal, deliveryShown, refusal;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        QVERIFY(step1);
+        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
+        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
+            QVERIFY(step2);
+            QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
+            alder->child(0)->setExpanded(true);
+            step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
+            step2->edProductQuantity->setText(QStringLiteral("100"));
+            step2->elbtnAddNewSubitem->click();
+            // As the user picks an entry: the box shows it, then it is acted on.
+            QComboBox *box = step2->comboDelivery;
+            auto pick = [box](const QString &description) {
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).endsWith(description)) {
+                        box->setCurrentIndex(i);
+                        emit box->activated(i);
+                        return;
+                    }
+                QFAIL(qPrintable(description));
+            };
+            pick(QStringLiteral("] Express Carriage"));
+            takenEntry = box->currentText();
+            pick(QStringLiteral("] Euro Courier"));
+            refusal = messages_->texts().value(0);
+            afterRefusal = box->currentText();
+            deliveryShown = step2->lblDeliveryAmount->text();
+            step2->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    QVERIFY(driver.run());
+    QCOMPARE(takenEntry, QStringLiteral("[$10.00] Express Carriage"));
+    QVERIFY2(refusal.startsWith(QStringLiteral("The Currency of the Delivery Price you have selected does not match")),
+             qPrintable(refusal));
+    QCOMPARE(messages_->messages.size(), 1);
+    QCOMPARE(afterRefusal, takenEntry);
+    QCOMPARE(deliveryShown, QStringLiteral("$10.00"));
+    QCOMPARE(wizard.order().DeliveryCost, 10.0);
 }
 
 void TstWizardReference::referenceWindowsOpenFromTheSteps_data()

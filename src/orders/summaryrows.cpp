@@ -1,0 +1,86 @@
+#include "orders/summaryrows.h"
+
+#include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/settings.h"
+#include "core/textcontrast.h"
+#include "core/translation.h"
+#include "orders/orderitemsstep.h"
+#include "orders/orderrecords.h"
+#include "orders/orderwizard.h"
+
+#include <cmath>
+
+namespace {
+
+// The decimals a mask shows ("#,##0.00" two).
+int decimalsOf(const QString &mask)
+{
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(mask.size() - point - 1);
+}
+
+} // namespace
+
+QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &modes, const TItemsMasks &masks)
+{
+    const QString currency = order.OrderCurrency.toHtmlEscaped();
+    QList<TSummaryLineRow> rows;
+    for (const auto &line : order.Items) {
+        TSummaryLineRow row;
+        row.Name = QStringLiteral("<html>") + line->Description.toHtmlEscaped() + QStringLiteral("<br>")
+            + QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour))
+            + line->OrderCode.toHtmlEscaped() + QStringLiteral("</font>");
+        // Before discount and tax: the rows beneath take those off and on.
+        row.Amount = modes.QuoteMode
+            ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
+            : QString::number(line->Quantity) + QStringLiteral(" x ") + currency + masks.price(line->Price)
+                + QStringLiteral(" = ") + currency + masks.totals(line->GrossAmount);
+        row.OrderItemsID = line->OrderItemsID;
+        rows << row;
+    }
+    return rows;
+}
+
+QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const WizardModes &modes,
+                                                const TItemsMasks &masks)
+{
+    if (modes.QuoteMode)
+        return {};
+    const QString currency = order.OrderCurrency.toHtmlEscaped();
+    auto amount = [&](double value) {
+        const QString sign = value < 0 ? QStringLiteral("-") : QString();
+        return QStringLiteral("<html><strong><font color=\"clNavy\">") + sign + currency
+            + masks.totals(std::abs(value)) + QStringLiteral("</font></strong>");
+    };
+    auto caption = [](const QString &text) { return QStringLiteral("<html>") + text.toHtmlEscaped(); };
+
+    const int decimals = decimalsOf(masks.TotalsMask);
+    double lines = 0.0;
+    for (const auto &line : order.Items)
+        lines += RoundAsShown(line->GrossAmount, decimals);
+    const bool discounted = order.OrderDiscount != 0.0;
+    const double net = discounted ? RoundAsShown(order.NetSubtotal, decimals) : lines;
+    const double delivery = RoundAsShown(order.DeliveryCost, decimals);
+    const double netTotal = net + delivery;
+    const double tax1 = RoundAsShown(order.Tax1Total, decimals);
+    const double tax2 = RoundAsShown(order.Tax2Total, decimals);
+
+    QList<QPair<QString, QString>> rows;
+    if (discounted) {
+        rows << qMakePair(caption(TranslateText("Item Subtotal:")), amount(lines))
+             << qMakePair(caption(TranslateText("%1% Discount")
+                                      .arg(FormatFloat(QStringLiteral("0.##"), order.OrderDiscount, masks.Locale))),
+                          amount(net - lines));
+    }
+    rows << qMakePair(caption(TranslateText("Net Subtotal:")), amount(net))
+         << qMakePair(caption(order.DeliveryPriceDescription), amount(delivery))
+         << qMakePair(caption(TranslateText("Net Total:")), amount(netTotal));
+    const TSettings &s = App().Settings;
+    if (tax1 != 0.0 || s.UseTaxRate1)
+        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(1))), amount(tax1));
+    if (tax2 != 0.0 || s.UseTaxRate2)
+        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(2))), amount(tax2));
+    rows << qMakePair(caption(TranslateText("Order Total (including Tax):")), amount(netTotal + tax1 + tax2));
+    return rows;
+}
