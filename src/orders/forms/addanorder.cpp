@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -129,7 +128,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
     dtpEstimatedCompletionDate->setCalendarPopup(true);
-    dtpEstimatedCompletionDate->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
+    FormParts::longDateInput(dtpEstimatedCompletionDate);
     auto *information = new QGridLayout(grpOrderInformation);
     information->addWidget(labelFor(text("Delivery Address"), cboShippingAddress, grpOrderInformation), 0, 0);
     information->addWidget(cboShippingAddress, 0, 1, 1, 2);

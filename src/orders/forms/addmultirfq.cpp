@@ -103,6 +103,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
     dtpEstimatedCompletionDate->setCalendarPopup(true);
+    FormParts::longDateInput(dtpEstimatedCompletionDate);
     lblDueDays = new QLabel(grpOrderInformation);
     lblDueDays->setObjectName(QStringLiteral("lblDueDays"));
     auto *info = new QGridLayout(grpOrderInformation);
