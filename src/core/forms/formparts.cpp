@@ -1,13 +1,11 @@
 #include "core/forms/formparts.h"
 
-#include "core/displayformat.h"
 #include "core/programimages.h"
 #include "core/translation.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDateTimeEdit>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -227,13 +225,6 @@ QStringList captionsFromMenuBar(const QAction *action, int depth = 0)
 } // namespace
 
 namespace FormParts {
-
-void longDateInput(QDateTimeEdit *edit)
-{
-    const QLocale language = DisplayLanguageLocale();
-    edit->setLocale(language);
-    edit->setDisplayFormat(language.dateFormat(QLocale::LongFormat));
-}
 
 QString menuPath(const QAction *command)
 {

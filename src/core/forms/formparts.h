@@ -9,7 +9,6 @@
 
 class QAbstractItemView;
 class QAction;
-class QDateTimeEdit;
 class QHeaderView;
 class QIcon;
 class QKeySequence;
@@ -99,10 +98,6 @@ QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *info
 
 // A label bound to its input.
 QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent);
-
-// A date input that names days and months in the chosen language and shows
-// the date in full as that language writes it ("Montag, 28. Dezember 2026").
-void longDateInput(QDateTimeEdit *edit);
 
 // A line edit of that object name taking at most maxLength characters (0:
 // Qt's own limit).
