@@ -9,12 +9,42 @@
 
 DisplayLocale DisplayLocale::system()
 {
+    DisplayLocale d = of(QLocale::system());
+    d.names = DisplayLanguageLocale();
+    return d;
+}
+
+DisplayLocale DisplayLocale::forFileNames()
+{
+    // As the names were always written: the computer's own month names.
     return of(QLocale::system());
+}
+
+QLocale LanguageLocale(int language)
+{
+    const auto &languages = DictionaryLanguages();
+    const QLocale system = QLocale::system();
+    if (language <= LanguageEnglish || language >= int(languages.size()))
+        return system.language() == QLocale::English ? system : QLocale::c();
+    const QLocale chosen(QString::fromLatin1(languages[size_t(language)].code));
+    // The computer's own country where it speaks that language (de_AT, fr_CH).
+    return system.language() == chosen.language() ? system : chosen;
+}
+
+QLocale DisplayLanguageLocale()
+{
+    return LanguageLocale(CurrentDictionaryLanguage());
+}
+
+QString LongDateText(const QDate &date)
+{
+    return date.isValid() ? DisplayLanguageLocale().toString(date, QLocale::LongFormat) : QString();
 }
 
 DisplayLocale DisplayLocale::of(const QLocale &l)
 {
     DisplayLocale d;
+    d.names = l;
     if (!l.decimalPoint().isEmpty())
         d.decimalSeparator = l.decimalPoint().at(0);
     if (!l.groupSeparator().isEmpty())
@@ -161,7 +191,7 @@ QString FormatFloat(const QString &mask, double value, const DisplayLocale &loca
 
 QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale)
 {
-    const QLocale sys = QLocale::system();
+    const QLocale &sys = locale.names;
     const QDate d = value.date();
     const QTime t = value.time();
     QString out;

@@ -2,24 +2,42 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
-
-class QLocale;
 
 // Formats numbers and dates with the masks the program stores in its settings
 // and reports: number masks such as "#,##0.000" or "00000" and date formats
-// such as "mmm dd yyyy" or "dd-mmm-yyyy". Separators and month names come from
-// the system locale unless given.
+// such as "mmm dd yyyy" or "dd-mmm-yyyy". Separators come from the system
+// locale, month and day names from the language the user chose, unless given.
 struct DisplayLocale {
     QChar decimalSeparator = QLatin1Char('.');
     QChar thousandSeparator = QLatin1Char(',');
     QChar dateSeparator = QLatin1Char('/');
     QChar timeSeparator = QLatin1Char(':');
-    // Taken from the system's locale.
+    // Where month and day names come from.
+    QLocale names = QLocale::c();
+    // What the user reads: the system's separators, the names of the
+    // dictionary's language.
     static DisplayLocale system();
-    // Taken from a locale.
+    // Separators and names taken from one locale.
     static DisplayLocale of(const QLocale &locale);
+    // Dates inside file names the program finds again by name: their month
+    // names never change with the chosen language.
+    static DisplayLocale forFileNames();
 };
+
+// The locale of a dictionary language (the index LanguageCode stores): its
+// month and day names and its way of writing a date. English, and no choice
+// yet, keep the system's own English (American or British) or else the
+// British order.
+QLocale LanguageLocale(int language);
+// The locale of the language the dictionary speaks now.
+QLocale DisplayLanguageLocale();
+
+// A date written out in full as the chosen language writes it: "Monday, 28
+// December 2026", "Montag, 28. Dezember 2026", "lundi 28 décembre 2026".
+// Empty for no date.
+QString LongDateText(const QDate &date);
 
 // A number with a mask: "0" a digit that is always shown, "#" a digit shown
 // when significant, "." the decimal separator, "," anywhere left of the point
@@ -33,7 +51,7 @@ double RoundAsShown(double value, int decimals);
 
 // A date and time with a format: d dd ddd dddd, m mm mmm mmmm (minutes after
 // h), yy yyyy, h hh, n nn, s ss, am/pm, "/" and ":" the locale's separators,
-// text in quotes copied.
+// text in quotes copied. Names come from the locale's names.
 QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale = DisplayLocale::system());
 
 // The day-first or month-first order of a short date format: scanning from

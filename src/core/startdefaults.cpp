@@ -81,7 +81,13 @@ void ResolveDateOrder(TSettings &settings, const QString &systemShortDateFormat)
 
 QString MediumDateFormatFor(int mediumDateFormat)
 {
-    return mediumDateFormat == 0 ? QStringLiteral("mmm dd yyyy") : QStringLiteral("dd mmm yyyy");
+    if (mediumDateFormat == 0)
+        return QStringLiteral("mmm dd yyyy");
+    // Languages that write the day as an ordinal ("14. Dez. 2026") do so in
+    // their long date too ("d. MMMM").
+    return DisplayLanguageLocale().dateFormat(QLocale::LongFormat).contains(QLatin1String("d. "))
+        ? QStringLiteral("dd. mmm yyyy")
+        : QStringLiteral("dd mmm yyyy");
 }
 
 QString DashedDateFormatFor(int mediumDateFormat)

@@ -51,6 +51,8 @@ void ResolveDateOrder(TSettings &settings, const QString &systemShortDateFormat)
 
 // The medium ("mmm dd yyyy") and dashed ("mmm-dd-yyyy") date formats of the
 // window for the settings' date order: 0 month first, anything else day first.
+// The medium one writes the day as the chosen language does ("dd. mmm yyyy"
+// in German); the dashed one names files and never changes.
 QString MediumDateFormatFor(int mediumDateFormat);
 QString DashedDateFormatFor(int mediumDateFormat);
 

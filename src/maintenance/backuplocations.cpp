@@ -83,7 +83,7 @@ QString ArchiveDatabaseFolder()
 QString DefaultArchiveDatabasePath(const QDate &day)
 {
     return ArchiveDatabaseFolder() + QStringLiteral("Archive_Database_")
-        + FormatDateTime(QStringLiteral("mmm_dd_yyyy"), QDateTime(day, QTime(0, 0))) + QStringLiteral(".mdb");
+        + FormatDateTime(QStringLiteral("mmm_dd_yyyy"), QDateTime(day, QTime(0, 0)), DisplayLocale::forFileNames()) + QStringLiteral(".mdb");
 }
 
 QString ArchiveSafetyCopyPath()

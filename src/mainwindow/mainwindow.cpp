@@ -120,13 +120,14 @@ void TfrmMainKavelundPurvexa::FormCreate()
     debugCheckpoint(2);
     TSettings &settings = App().Settings;
     ResolveDateOrder(settings, QLocale::system().dateFormat(QLocale::ShortFormat));
-    MediumDateFormatText = MediumDateFormatFor(settings.MediumDateFormat);
     DashedDateFormat = DashedDateFormatFor(settings.MediumDateFormat);
     debugCheckpoint(3);
     applyViewMenuState();
     restorePosition();
     debugCheckpoint(4);
     ApplyLanguageAtStart(this);
+    // The medium date writes the day as the chosen language does.
+    MediumDateFormatText = MediumDateFormatFor(settings.MediumDateFormat);
     // The window is built from English texts; now that the language is
     // known they are translated, keeping the English for a later change.
     TranslateForm(this);

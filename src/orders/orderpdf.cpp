@@ -161,7 +161,7 @@ OrderPdfNameParts OrderPdfNamePartsOf(const TOrder &order, OrderPdfKind kind)
 
 QString OrderPdfBaseName(const OrderPdfNameParts &parts, const QString &dateFormat)
 {
-    const QString date = parts.date.isValid() ? FormatDateTime(dateFormat, parts.date) : QString();
+    const QString date = parts.date.isValid() ? FormatDateTime(dateFormat, parts.date, DisplayLocale::forFileNames()) : QString();
     return SanitiseFileName(parts.number) + QLatin1Char('-') + date + QLatin1Char('-') + SanitiseFileName(parts.company);
 }
 

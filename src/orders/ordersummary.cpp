@@ -5,7 +5,6 @@
 #include "orders/orderrecords.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 #include <exception>
 
@@ -29,7 +28,7 @@ SummaryText hinted(SummaryText t)
 
 QString longDateOf(const QDate &date, const std::function<QString(const QDate &)> &longDate)
 {
-    return longDate ? longDate(date) : QLocale::system().toString(date, QLocale::LongFormat);
+    return longDate ? longDate(date) : LongDateText(date);
 }
 
 // The file-name part of the newest PDF.

@@ -1,5 +1,6 @@
 #include "core/displayformat.h"
 #include "core/startdefaults.h"
+#include "core/translation.h"
 
 #include <QLocale>
 #include <QTest>
@@ -12,6 +13,8 @@ private slots:
     void formatFloat();
     void formatDateTime_data();
     void formatDateTime();
+    void datesInTheLanguage_data();
+    void datesInTheLanguage();
     void dateOrder_data();
     void dateOrder();
     void postcodeBeforeCity_data();
@@ -89,6 +92,40 @@ void TstDisplayFormat::formatDateTime()
     DisplayLocale loc;
     loc.dateSeparator = QLatin1Char('.');
     QCOMPARE(FormatDateTime(format, QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)), loc), expected);
+}
+
+void TstDisplayFormat::datesInTheLanguage_data()
+{
+    // What the user reads in each language: the long date, the medium date
+    // of both orders; file names keep the computer's month names.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("longDate");
+    QTest::addColumn<QString>("dayFirst");
+    QTest::addColumn<QString>("monthFirst");
+    QTest::addRow("English") << 1 << "Monday, 28 December 2026" << "14 Dec 2026" << "Dec 14 2026";
+    QTest::addRow("German") << 8 << "Montag, 28. Dezember 2026" << "14. Dez. 2026" << "Dez. 14 2026";
+    QTest::addRow("French") << 7 << QString::fromUtf8("lundi 28 d\u00e9cembre 2026") << QString::fromUtf8("14 d\u00e9c. 2026")
+                            << QString::fromUtf8("d\u00e9c. 14 2026");
+}
+
+void TstDisplayFormat::datesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, longDate);
+    QFETCH(QString, dayFirst);
+    QFETCH(QString, monthFirst);
+    QVERIFY(SetDictionaryLanguage(language));
+    const QDateTime day(QDate(2026, 12, 14), QTime(9, 30));
+    const QString shownLong = LongDateText(QDate(2026, 12, 28));
+    const QString shownDayFirst = FormatDateTime(MediumDateFormatFor(1), day);
+    const QString shownMonthFirst = FormatDateTime(MediumDateFormatFor(0), day);
+    const QString fileName = FormatDateTime(DashedDateFormatFor(1), day, DisplayLocale::forFileNames());
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(shownLong, longDate);
+    QCOMPARE(shownDayFirst, dayFirst);
+    QCOMPARE(shownMonthFirst, monthFirst);
+    QCOMPARE(fileName, QStringLiteral("14-Dec-2026"));
+    QCOMPARE(LongDateText(QDate()), QString());
 }
 
 void TstDisplayFormat::dateOrder_data()

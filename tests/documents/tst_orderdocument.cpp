@@ -182,6 +182,8 @@ private slots:
     void germanProfile();
     void longTextsFitTheirPlaces_data();
     void longTextsFitTheirPlaces();
+    void datesInTheLanguage_data();
+    void datesInTheLanguage();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -799,6 +801,35 @@ void TstOrderDocument::longTextsFitTheirPlaces()
     }
     for (const QString &expected : std::as_const(whole))
         QVERIFY2(text.contains(expected.simplified()), qPrintable(expected + QLatin1Char('\n') + text));
+}
+
+void TstOrderDocument::datesInTheLanguage_data()
+{
+    // The order and delivery dates as the supplier reads them in the user's
+    // language; the file name keeps its own form.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("orderDate");
+    QTest::addColumn<QString>("dueDate");
+    QTest::addRow("English") << 1 << "14 Dec 2026" << "28 Dec 2026";
+    QTest::addRow("German") << 8 << "14. Dez. 2026" << "28. Dez. 2026";
+    QTest::addRow("French") << 7 << QString::fromUtf8("14 d\u00e9c. 2026") << QString::fromUtf8("28 d\u00e9c. 2026");
+}
+
+void TstOrderDocument::datesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, orderDate);
+    QFETCH(QString, dueDate);
+    QVERIFY(SetDictionaryLanguage(language));
+    TOrder o;
+    fillOrder(o);
+    o.OrderCreationDate = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    o.OrderDueDate = QDateTime(QDate(2026, 12, 28), QTime(0, 0));
+    const QString text = written(o, QStringLiteral("PO-1001-14-Dec-2026-Alder-1.pdf"));
+    for (const QString &expected : {orderDate, dueDate, QStringLiteral("PO-1001-14-Dec-2026-Alder-1.pdf")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + "\n" + text));
+    if (language != LanguageEnglish)
+        QVERIFY2(!text.contains("Dec 2026"), qPrintable(text));
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -7,7 +7,6 @@
 #include "orders/orderrecords.h"
 #include "support/testsupport.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +48,7 @@ class TstOrderMailTemplate : public QObject
 private slots:
     void removeTemplateSection_data();
     void removeTemplateSection();
+    void bodyText_data();
     void bodyText();
     void plainTextSection_data();
     void plainTextSection();
@@ -78,17 +78,30 @@ void TstOrderMailTemplate::removeTemplateSection()
     QCOMPARE(RemoveTemplateSection(text, "[S]", "[E]"), expected);
 }
 
+void TstOrderMailTemplate::bodyText_data()
+{
+    // The delivery date as the supplier reads it in the user's language.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("due");
+    QTest::addRow("English") << 1 << "Thursday, 24 December 2026";
+    QTest::addRow("German") << 8 << "Donnerstag, 24. Dezember 2026";
+    QTest::addRow("French") << 7 << QString::fromUtf8("jeudi 24 d\u00e9cembre 2026");
+}
+
 void TstOrderMailTemplate::bodyText()
 {
+    QFETCH(int, language);
+    QFETCH(QString, due);
     TOrder o;
     fillSampleOrder(o);
     const QString text = "Dear [TITLE] [FIRST_NAME] [LAST_NAME] ([SALES_CONTACT]),\r\nPO [PURCHASE_ORDER_NO] "
                          "QR [QUOTE_REQUEST_NO] SO [SUPPLIER_ORDER_NO] AC [ACCOUNT_NUMBER] due "
                          "[REQUIRED_DELIVERY_DATE].\r\n<i>Thanks</i>";
-    const QString due = QLocale::system().toString(QDate(2026, 12, 24), QLocale::LongFormat);
-    QCOMPARE(FillBodyText(text, o),
-             "Dear Ms Ann O'Neil &lt;Sales&gt; (Ann O'Neil),<br>\nPO PO-1001 QR QR-2001 SO S-77 AC AC&amp;9 due "
-                 + due.toHtmlEscaped() + ".<br>\n<i>Thanks</i>");
+    QVERIFY(SetDictionaryLanguage(language));
+    const QString filled = FillBodyText(text, o);
+    SetDictionaryLanguage(1);
+    QCOMPARE(filled, "Dear Ms Ann O'Neil &lt;Sales&gt; (Ann O'Neil),<br>\nPO PO-1001 QR QR-2001 SO S-77 AC AC&amp;9 due "
+                         + due + ".<br>\n<i>Thanks</i>");
 }
 
 void TstOrderMailTemplate::plainTextSection_data()

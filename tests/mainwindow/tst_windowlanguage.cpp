@@ -288,6 +288,8 @@ private slots:
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
     void textsSetByTheProgramStay();
+    void headerDateInTheLanguage_data();
+    void headerDateInTheLanguage();
     void menuBarAccessKeysAreDistinct();
     void windowShowsNoEnglish_data();
     void windowShowsNoEnglish();
@@ -391,6 +393,33 @@ void TstWindowLanguage::textsFollowTheLanguage()
     QCOMPARE(shownText(w, where), english);
     chooseLanguage(w, German);
     QCOMPARE(shownText(w, where), german);
+}
+
+void TstWindowLanguage::headerDateInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("English") << int(LanguageEnglish) << "14 Dec 2026";
+    QTest::addRow("German") << int(German) << "14. Dez. 2026";
+    QTest::addRow("French") << int(French) << QString::fromUtf8("14 d\u00e9c. 2026");
+}
+
+void TstWindowLanguage::headerDateInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, shown);
+    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+    ini.writeInteger("Language", "LanguageCode", language);
+    ini.writeInteger("Preferences", "MediumDateFormat", 1);
+    QVERIFY(ini.save());
+    Clock::setNow(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+    w.show();
+    const QString header = shownText(w, "label:lblCurrentDay");
+    w.hide();
+    Clock::setNow(QDateTime());
+    QCOMPARE(header, shown);
 }
 
 void TstWindowLanguage::textsSetByTheProgramStay()

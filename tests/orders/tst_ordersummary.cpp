@@ -145,18 +145,21 @@ void TstOrderSummary::distancesInGerman_data()
 {
     QTest::addColumn<int>("dueDays");
     QTest::addColumn<int>("createdDays");
-    QTest::addColumn<QString>("dueEnding");
-    QTest::addColumn<QString>("createdEnding");
-    QTest::addRow("due ahead, created before") << 10 << -7 << ", in 10 Tagen" << ", vor 7 Tagen";
-    QTest::addRow("overdue, created ahead") << -2 << 1 << ", vor 2 Tagen" << ", 1 Tage in der Zukunft";
+    // The dates written as German writes them.
+    QTest::addColumn<QString>("dueText");
+    QTest::addColumn<QString>("createdText");
+    QTest::addRow("due ahead, created before") << 10 << -7 << QString::fromUtf8("Donnerstag, 21. M\u00e4rz 2024, in 10 Tagen")
+                                               << QString::fromUtf8("Montag, 4. M\u00e4rz 2024, vor 7 Tagen");
+    QTest::addRow("overdue, created ahead") << -2 << 1 << QString::fromUtf8("Samstag, 9. M\u00e4rz 2024, vor 2 Tagen")
+                                            << QString::fromUtf8("Dienstag, 12. M\u00e4rz 2024, 1 Tage in der Zukunft");
 }
 
 void TstOrderSummary::distancesInGerman()
 {
     QFETCH(int, dueDays);
     QFETCH(int, createdDays);
-    QFETCH(QString, dueEnding);
-    QFETCH(QString, createdEnding);
+    QFETCH(QString, dueText);
+    QFETCH(QString, createdText);
     const int German = 8;
     QVERIFY(SetDictionaryLanguage(German));
     auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
@@ -165,8 +168,8 @@ void TstOrderSummary::distancesInGerman()
     o.OrderDueDate = Now.addDays(dueDays);
     o.OrderCreationDate = Now.addDays(createdDays);
     const TOrderSummaryView v = OrderSummaryOf(&o, Now, formats(), finder({}, {}));
-    QCOMPARE(v.dueDate.text, longDate(Now.date().addDays(dueDays)) + dueEnding);
-    QCOMPARE(v.created.text, longDate(Now.date().addDays(createdDays)) + createdEnding);
+    QCOMPARE(v.dueDate.text, dueText);
+    QCOMPARE(v.created.text, createdText);
 }
 
 void TstOrderSummary::purchaseOrder()

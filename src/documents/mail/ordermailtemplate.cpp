@@ -1,5 +1,6 @@
 #include "ordermailtemplate.h"
 
+#include "core/displayformat.h"
 #include "core/settings.h"
 #include "core/translation.h"
 #include "orders/orderrecords.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QUrl>
 
 #include <utility>
@@ -47,7 +47,7 @@ QString withBreak(const QString &prefix, const QString &value)
 
 QString longDate(const QDateTime &date)
 {
-    return date.isValid() ? QLocale::system().toString(date.date(), QLocale::LongFormat) : QString();
+    return LongDateText(date.date());
 }
 
 Replacements bodyReplacements(const TOrder &order, bool escape)

@@ -120,7 +120,8 @@ QStringList SupportInformationHeading(SupportReportTexts texts)
 
 QString SupportDateTimeLine(const QDateTime &now)
 {
-    return QStringLiteral("Error Date/Time - ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), now) + QLatin1Char(' ')
+    return QStringLiteral("Error Date/Time - ") + FormatDateTime(QStringLiteral("dd mmm yyyy"), now, DisplayLocale::of(QLocale::system()))
+           + QLatin1Char(' ')
            + QLocale::system().toString(now.time(), QLocale::LongFormat);
 }
 

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/dateinput.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -48,7 +48,7 @@ TfrmArchiveDatabase::TfrmArchiveDatabase(QWidget *owner)
     dtpArchiveDate = new QDateEdit(this);
     dtpArchiveDate->setObjectName(QStringLiteral("dtpArchiveDate"));
     dtpArchiveDate->setCalendarPopup(true);
-    dtpArchiveDate->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
+    longDateInput(dtpArchiveDate);
     auto *dateLabel = new QLabel(
         TranslateText(QStringLiteral("Archive all completed/cancelled Purchase Orders and Quote Requests before:")), this);
     dateLabel->setWordWrap(true);

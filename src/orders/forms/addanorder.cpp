@@ -1,6 +1,7 @@
 #include "orders/forms/addanorder.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dateinput.h"
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/forms/waitcursor.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -129,7 +129,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
     dtpEstimatedCompletionDate->setCalendarPopup(true);
-    dtpEstimatedCompletionDate->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
+    longDateInput(dtpEstimatedCompletionDate);
     auto *information = new QGridLayout(grpOrderInformation);
     information->addWidget(labelFor(text("Delivery Address"), cboShippingAddress, grpOrderInformation), 0, 0);
     information->addWidget(cboShippingAddress, 0, 1, 1, 2);

@@ -1,6 +1,7 @@
 #include "orders/forms/addmultirfq.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dateinput.h"
 #include "core/forms/formparts.h"
 #include "core/forms/returninfield.h"
 #include "core/messages.h"
@@ -103,6 +104,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
     dtpEstimatedCompletionDate->setCalendarPopup(true);
+    longDateInput(dtpEstimatedCompletionDate);
     lblDueDays = new QLabel(grpOrderInformation);
     lblDueDays->setObjectName(QStringLiteral("lblDueDays"));
     auto *info = new QGridLayout(grpOrderInformation);

@@ -1,5 +1,6 @@
 #include "orders/forms/financialspanels.h"
 
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/forms/htmldelegate.h"
 #include "core/translation.h"
@@ -406,7 +407,7 @@ void TFinancialsPanels::fillMonthlyChart(const QDate &today)
     auto *set = new QBarSet(filter.Currency);
     QStringList months;
     double top = 0;
-    const QLocale locale;
+    const QLocale locale = DisplayLanguageLocale();
     for (const TMonthBar &bar : bars) {
         *set << bar.Sum;
         months << locale.toString(bar.Month, QStringLiteral("MMM yyyy"));

@@ -9,6 +9,7 @@
 #include "core/database/query.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "orders/charttemplates.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
@@ -80,6 +81,8 @@ private slots:
 
     void step1OffersTheNextNumber_data();
     void step1OffersTheNextNumber();
+    void step1DueDateInTheLanguage_data();
+    void step1DueDateInTheLanguage();
     void step1ListsWhatIsMissingInOrder();
     void step1ChecksNumbersOfTheSameKind();
     void step1FastFindHidesAndUnselects();
@@ -230,6 +233,35 @@ void TstOrderWizardForms::step1OffersTheNextNumber()
     QCOMPARE(form.txtDepartmentCode->text(), QStringLiteral("SITE-7"));
     QCOMPARE(wizard.order().OrderDueDate, Now.addDays(App().Settings.DefaultLeadTimeDays));
     QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstOrderWizardForms::step1DueDateInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("English") << 1 << "Tuesday, 24 June 2025";
+    QTest::addRow("German") << 8 << "Dienstag, 24. Juni 2025";
+    QTest::addRow("French") << 7 << "mardi 24 juin 2025";
+}
+
+void TstOrderWizardForms::step1DueDateInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, shown);
+    writeNumbers(false, false, 7);
+    fillReference();
+    App().Settings.DefaultLeadTimeDays = 14;
+    QVERIFY(SetDictionaryLanguage(language));
+    TOrderWizard wizard(data_, db());
+    TfrmMainAddAnOrder form(nullptr, wizard);
+    QString due;
+    TestSupport::onNextModal([&](QDialog *) {
+        due = form.dtpEstimatedCompletionDate->text();
+        form.btnCancel->click();
+    });
+    form.exec();
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(due, shown);
 }
 
 void TstOrderWizardForms::step1ListsWhatIsMissingInOrder()

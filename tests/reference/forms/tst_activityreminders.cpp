@@ -8,6 +8,7 @@
 
 #include "core/appglobals.h"
 #include "core/textcontrast.h"
+#include "core/translation.h"
 #include "platform/clock.h"
 #include "platform/wholefile.h"
 #include "reference/forms/activityreminders.h"
@@ -73,6 +74,8 @@ private slots:
     void alertTimerHoldsBack();
     void alertTimerWaitsForTheDialog();
     void alertLooksAndSits();
+    void alertInTheLanguage_data();
+    void alertInTheLanguage();
     void alertButtons_data();
     void alertButtons();
     void alertMessageOpensTheWindow();
@@ -220,6 +223,27 @@ void TstActivityReminders::alertLooksAndSits()
     QVERIFY(area.contains(first->geometry()));
     QVERIFY(first->geometry().right() > area.right() - 20);
     QVERIFY(alerts.at(1).alert->geometry().bottom() < first->geometry().top());
+}
+
+void TstActivityReminders::alertInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("header");
+    QTest::addRow("English") << 1 << "Order Reminder - 10 Mar 2026";
+    QTest::addRow("German") << 8 << QString::fromUtf8("Bestellerinnerung - 10. M\u00e4rz 2026");
+    QTest::addRow("French") << 7 << "Rappel de commande - 10 mars 2026";
+}
+
+void TstActivityReminders::alertInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, header);
+    QVERIFY(SetDictionaryLanguage(language));
+    start({reminder("Bolts", 5)});
+    reminders_->RaiseActivityAlerts();
+    const QString shown = reminders_->OpenAlerts().empty() ? QString() : reminders_->OpenAlerts().at(0).alert->header();
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(shown, header);
 }
 
 void TstActivityReminders::alertButtons_data()
