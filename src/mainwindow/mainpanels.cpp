@@ -84,9 +84,6 @@ void TfrmMainKavelundPurvexa::buildPanels()
     // header has no room, with the whole text in its tool tip.
     lblDatabaseConnection = named(new ElidedLabel(central), QStringLiteral("lblDatabaseConnection"));
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
-    elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
-    elbtnConnect->hide();
-    elbtnConnect->setEnabled(false);
     header->addWidget(imgTopLeft);
     header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);

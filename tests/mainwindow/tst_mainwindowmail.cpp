@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/translation.h"
 #include "core/users/usersession.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderemail.h"
@@ -86,6 +87,7 @@ private slots:
     void init();
     void cleanup();
     void stageEmailIsSentAndListed();
+    void keyboardComesBackAfterTheStageEmail();
     void accountMenusFollowTheChoice();
     void cancelSendsTheStatusMail();
 
@@ -217,6 +219,46 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(window.orderTree().selectedOrder());
     QCOMPARE(window.orderTree().selectedOrder()->OrderID, made.OrderID);
     QCOMPARE(tree->currentIndex().data(Qt::UserRole).toInt(), made.OrderID);
+}
+
+// A German clerk at the keyboard: F9 completes the stage, Return on "E-Mail
+// senden" sends its e-mail; once the mail window and the message have
+// closed, the main window has the keyboard again, without Alt+Tab.
+void TstMainWindowMail::keyboardComesBackAfterTheStageEmail()
+{
+    TfrmMainKavelundPurvexa &window = *window_;
+    const int German = 8;
+    QVERIFY(SetDictionaryLanguage(German));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    const QSqlDatabase dbk = TdmOrders::dbKavelund();
+    TOrder made;
+    addOrder(dbk, {QStringLiteral("PO-8"), false, true, 1, Monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
+             made);
+    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
+    placed.bind(QStringLiteral(":d"), Monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
+    QVERIFY(placed.exec());
+    window.LoadOrders();
+    window.FillOrderTree();
+    window.EnableCommands(true);
+    QVERIFY(window.orderTree().SelectOrderByID(made.OrderID));
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("treePurchaseOrders"));
+    QVERIFY(tree);
+    window.activateWindow();
+    tree->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+
+    QString sendCaption;
+    WindowWatch<TfrmEmailDisplay> watch([&sendCaption](TfrmEmailDisplay *mail) {
+        sendCaption = mail->elbtnSendEmail->text();
+        QTest::keyClick(mail, Qt::Key_Return);
+    });
+    QTest::keyClick(tree, Qt::Key_F9);
+    QVERIFY2(watch.seen, qPrintable(messages_->texts().join(" | ")));
+    QCOMPARE(sendCaption, QStringLiteral("E-Mail senden"));
+    QVERIFY(!smtp_->mail(1).isEmpty());
+    QCOMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(window.focusWidget());
+    QVERIFY(window.focusWidget()->isVisible());
 }
 
 void TstMainWindowMail::accountMenusFollowTheChoice()

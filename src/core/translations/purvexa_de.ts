@@ -9157,5 +9157,35 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und sichern Sie die Datenbank dann erneut.</translation>
     </message>
+    <message>
+        <source>Price 1 currency</source>
+        <translation>Währung von Preis 1</translation>
+    </message>
+    <message>
+        <source>Price 2 currency</source>
+        <translation>Währung von Preis 2</translation>
+    </message>
+    <message>
+        <source>Price 3 currency</source>
+        <translation>Währung von Preis 3</translation>
+    </message>
+    <message>
+        <source>Price 1 description</source>
+        <translation>Beschreibung von Preis 1</translation>
+    </message>
+    <message>
+        <source>Price 2 description</source>
+        <translation>Beschreibung von Preis 2</translation>
+    </message>
+    <message>
+        <source>Price 3 description</source>
+        <translation>Beschreibung von Preis 3</translation>
+    </message>
+    <message>
+        <source>The file to import cannot be found:
+%1</source>
+        <translation>Die zu importierende Datei wurde nicht gefunden:
+%1</translation>
+    </message>
 </context>
 </TS>

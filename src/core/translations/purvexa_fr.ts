@@ -9153,5 +9153,35 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis sauvegardez-la à nouveau.</translation>
     </message>
+    <message>
+        <source>Price 1 currency</source>
+        <translation>Devise du prix 1</translation>
+    </message>
+    <message>
+        <source>Price 2 currency</source>
+        <translation>Devise du prix 2</translation>
+    </message>
+    <message>
+        <source>Price 3 currency</source>
+        <translation>Devise du prix 3</translation>
+    </message>
+    <message>
+        <source>Price 1 description</source>
+        <translation>Description du prix 1</translation>
+    </message>
+    <message>
+        <source>Price 2 description</source>
+        <translation>Description du prix 2</translation>
+    </message>
+    <message>
+        <source>Price 3 description</source>
+        <translation>Description du prix 3</translation>
+    </message>
+    <message>
+        <source>The file to import cannot be found:
+%1</source>
+        <translation>Le fichier à importer est introuvable :
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -11,10 +11,12 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -165,6 +167,16 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     layout->addWidget(FormParts::headerPanel(this, text("Order Reminder")));
     layout->addWidget(group);
     layout->addWidget(pnlHidden);
+    // The default button a screen reader announces: it saves as Return does.
+    btnOK = FormParts::button(text("OK"), "btnOK", this);
+    btnOK->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    layout->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        (tbiSaveNew->isVisible() ? tbiSaveNew : tbiSaveChanges)->trigger();
+    });
 
     connect(tbiSaveNew, &QAction::triggered, this, &TfrmAddActivity::saveClick);
     connect(tbiSaveChanges, &QAction::triggered, this, &TfrmAddActivity::saveClick);
