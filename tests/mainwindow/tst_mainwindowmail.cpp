@@ -256,7 +256,8 @@ void TstMainWindowMail::keyboardComesBackAfterTheStageEmail()
     QVERIFY2(watch.seen, qPrintable(messages_->texts().join(" | ")));
     QCOMPARE(sendCaption, QStringLiteral("E-Mail senden"));
     QVERIFY(!smtp_->mail(1).isEmpty());
-    QCOMPARE(QApplication::activeWindow(), &window);
+    // The desktop hands the keyboard over through its event queue.
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
     QVERIFY(window.focusWidget());
     QVERIFY(window.focusWidget()->isVisible());
 }
