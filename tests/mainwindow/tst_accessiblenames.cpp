@@ -848,6 +848,7 @@ void TstAccessibleNames::namesMatchWhatIsShown_data()
         row("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"} << language;
         row("change password") << changePassword << QStringList{"TfrmUserManagerChangePassword"} << language;
         row("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"} << language;
+        row("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"} << language;
     }
 }
 

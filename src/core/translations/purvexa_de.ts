@@ -9187,5 +9187,13 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <translation>Die zu importierende Datei wurde nicht gefunden:
 %1</translation>
     </message>
+    <message>
+        <source>Due time</source>
+        <translation>Fälligkeitszeit</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Erinnerungszeit</translation>
+    </message>
 </context>
 </TS>

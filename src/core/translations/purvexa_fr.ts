@@ -9183,5 +9183,13 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <translation>Le fichier à importer est introuvable :
 %1</translation>
     </message>
+    <message>
+        <source>Due time</source>
+        <translation>Heure d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Heure de rappel</translation>
+    </message>
 </context>
 </TS>

@@ -107,6 +107,9 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     chkReminder->setObjectName(QStringLiteral("chkReminder"));
     dtpReminderDate = dateEdit("dtpReminderDate", group);
     dtpReminderTime = timeEdit("dtpReminderTime", group);
+    // Both times are captioned "Time:": a screen reader names each by its date.
+    dtpDueTime->setAccessibleName(text("Due time"));
+    dtpReminderTime->setAccessibleName(text("Reminder time"));
     cboPriority = combo("cboPriority", ActivityTexts::Priorities, group);
     cboSupplier = new QComboBox(group);
     cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
