@@ -348,7 +348,10 @@ public:
         if (!part || !part->isValid())
             return;
         auto *w = qobject_cast<QWidget *>(part->object());
-        if (w && !root && (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))))
+        // Qt's own parts are named by Qt; a tab widget's pages are the user's.
+        if (w && !root
+            && (w->isWindow()
+                || (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QStackedWidget *>(w))))
             return;
         checkMarkup(part, w);
         const QAccessible::Role role = part->role();

@@ -158,7 +158,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     treePurchaseOrder->setAccessibleName(text("Order Summary"));
     // The header is hidden, but a screen reader names each cell by it.
     treePurchaseOrder->setColumnCount(2);
-    treePurchaseOrder->setHeaderLabels({text("Order"), text("Purchase Order No.")});
+    treePurchaseOrder->setHeaderLabels({text("Order"), text("Purchase Order No")});
     treePurchaseOrder->setHeaderHidden(true);
     treePurchaseOrder->setRootIsDecorated(false);
     treePurchaseOrder->setItemDelegate(new HtmlItemDelegate(treePurchaseOrder));

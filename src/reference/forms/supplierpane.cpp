@@ -102,7 +102,6 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     // One column: the record key rides in the row's data, where a screen
     // reader does not read it out as a column of numbers.
     treeContactList->setColumnCount(1);
-    treeContactList->setHeaderLabels({panSupplierList->title()});
     treeContactList->setHeaderHidden(true);
     treeContactList->setRootIsDecorated(false);
     treeContactList->setItemsExpandable(false);
