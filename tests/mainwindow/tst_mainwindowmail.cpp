@@ -92,6 +92,9 @@ private slots:
     void cancelSendsTheStatusMail();
 
 private:
+    // An order from Alder placed yesterday, as the window lists it.
+    TOrder *placedOrder(const QString &number);
+
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
     std::unique_ptr<TestSupport::AutoCloseMessages> shown_;
@@ -153,26 +156,31 @@ void TstMainWindowMail::cleanup()
     Clock::setNow(QDateTime());
 }
 
+TOrder *TstMainWindowMail::placedOrder(const QString &number)
+{
+    const QSqlDatabase dbk = TdmOrders::dbKavelund();
+    TOrder made;
+    addOrder(dbk, {number, false, true, 1, Monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())}, made);
+    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
+    placed.bind(QStringLiteral(":d"), Monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
+    if (!placed.exec())
+        return nullptr;
+    window_->LoadOrders();
+    window_->FillOrderTree();
+    return window_->orderTree().LoadedOrders.find(made.OrderID);
+}
+
 void TstMainWindowMail::stageEmailIsSentAndListed()
 {
     TfrmMainKavelundPurvexa &window = *window_;
     RecordingMessageService &messages = *messages_;
     TestSupport::AutoCloseMessages &shown = *shown_;
     TestSmtpServer &smtp = *smtp_;
-    const QDateTime monday = Monday;
 
-    const QSqlDatabase dbk = TdmOrders::dbKavelund();
-    TOrder made;
-    addOrder(dbk, {QStringLiteral("PO-7"), false, true, 1, monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
-             made);
-    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
-    placed.bind(QStringLiteral(":d"), monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
-    QVERIFY(placed.exec());
     // The window's own record of the order, from its list.
-    window.LoadOrders();
-    window.FillOrderTree();
-    TOrder *listed = window.orderTree().LoadedOrders.find(made.OrderID);
+    TOrder *listed = placedOrder(QStringLiteral("PO-7"));
     QVERIFY(listed);
+    const TOrder &made = *listed;
     TOrder &order = *listed;
     QCOMPARE(order.EmailAddress, QStringLiteral("sales@alder.test"));
     window.ShowSelectedOrderChart(&order);
@@ -230,17 +238,10 @@ void TstMainWindowMail::keyboardComesBackAfterTheStageEmail()
     const int German = 8;
     QVERIFY(SetDictionaryLanguage(German));
     const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
-    const QSqlDatabase dbk = TdmOrders::dbKavelund();
-    TOrder made;
-    addOrder(dbk, {QStringLiteral("PO-8"), false, true, 1, Monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
-             made);
-    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
-    placed.bind(QStringLiteral(":d"), Monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
-    QVERIFY(placed.exec());
-    window.LoadOrders();
-    window.FillOrderTree();
+    TOrder *made = placedOrder(QStringLiteral("PO-8"));
+    QVERIFY(made);
     window.EnableCommands(true);
-    QVERIFY(window.orderTree().SelectOrderByID(made.OrderID));
+    QVERIFY(window.orderTree().SelectOrderByID(made->OrderID));
     auto *tree = window.findChild<QTreeView *>(QStringLiteral("treePurchaseOrders"));
     QVERIFY(tree);
     window.activateWindow();
