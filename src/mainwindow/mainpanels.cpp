@@ -84,9 +84,6 @@ void TfrmMainKavelundPurvexa::buildPanels()
     // header has no room, with the whole text in its tool tip.
     lblDatabaseConnection = named(new ElidedLabel(central), QStringLiteral("lblDatabaseConnection"));
     lblCurrentDay = label(QStringLiteral("lblCurrentDay"), QString(), central);
-    elbtnConnect = named(new QPushButton(central), QStringLiteral("elbtnConnect"));
-    elbtnConnect->hide();
-    elbtnConnect->setEnabled(false);
     header->addWidget(imgTopLeft);
     header->addWidget(lblCurrentUser);
     header->addWidget(imgTopEmail);
@@ -157,7 +154,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcOrderSummary->addTab(tabOrderSummary, QStringLiteral("Summary"));
     auto *tabOrderEmails = named(new QWidget(pgcOrderSummary), QStringLiteral("tabOrderSentEmails"));
     auto *mailLayout = new QVBoxLayout(tabOrderEmails);
-    sgrdOrderSentEmailLog = named(new QTableWidget(0, 4, tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
+    // Its columns come with their headers when the log is set up: until then
+    // a screen reader finds no columns named only by numbers.
+    sgrdOrderSentEmailLog = named(new QTableWidget(tabOrderEmails), QStringLiteral("sgrdOrderSentEmailLog"));
     sgrdOrderSentEmailLog->setAccessibleName(QStringLiteral("Sent Emails"));
     mailLayout->addWidget(sgrdOrderSentEmailLog);
     pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));

@@ -418,7 +418,6 @@ void TfrmMainKavelundPurvexa::reloadOrders()
 void TfrmMainKavelundPurvexa::loadOrders()
 {
     // What the hidden Connect button did: the header texts, then the orders.
-    elbtnConnect->hide();
     imgTopLeft->setText(App().Settings.Company);
     imgTopLeft->setToolTip(App().Settings.Company);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -284,7 +284,6 @@ private:
     QToolButton *btnEmailSelect = nullptr;
     ChartView *imgOrderProgress = nullptr;
     ChartView *imgMiddleBottom = nullptr;
-    QPushButton *elbtnConnect = nullptr;
     QTabBar *OrderTreeTabs = nullptr;
     QLineEdit *txtSearchTerm = nullptr;
     TOrderTreeView *treePurchaseOrders = nullptr;

@@ -8,6 +8,11 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/forms/selectlanguage.h"
+#include "core/forms/usermanagerchangepassword.h"
+#include "core/translation.h"
+#include "core/users/userlist.h"
+#include "exchange/forms/productimport.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderemail.h"
@@ -16,6 +21,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
+#include "support/forms/modaldriver.h"
 #include "support/forms/productchoice.h"
 #include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
@@ -24,6 +30,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTextDocumentFragment>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -148,6 +164,8 @@ public:
     // Windows that stayed open when asked to close (Escape, the close box):
     // closed all the same, so that the walk goes on.
     QStringList stayedOpen;
+    // Looks further at each window as it is walked.
+    std::function<void(QWidget *)> inspect;
 
 protected:
     void windowShown(QWidget *window) override
@@ -187,6 +205,8 @@ protected:
                 const QString name = windowName(shown);
                 walked << name;
                 collectUnnamed(QAccessible::queryAccessibleInterface(shown), name, unnamed, true);
+                if (inspect)
+                    inspect(shown);
                 // The report preview only shows pages: Return has no one
                 // meaning there, and each of its commands has its own key.
                 if (toolbarOnly && name != QLatin1String("TCustomQRPreview") && !returnRunsACommand(shown))
@@ -247,6 +267,200 @@ private:
     QList<QPointer<QWidget>> driven_;
 };
 
+// What a screen reader reads for a control: its own name, else its label's.
+// A combo box's name on this desktop is its current entry, so only its own
+// name or its label count.
+QString spokenName(QAccessibleInterface *control)
+{
+    auto *w = qobject_cast<QWidget *>(control->object());
+    if (w && !w->accessibleName().trimmed().isEmpty())
+        return w->accessibleName().trimmed();
+    if (control->role() != QAccessible::ComboBox && !control->text(QAccessible::Name).trimmed().isEmpty())
+        return control->text(QAccessible::Name).trimmed();
+    for (const auto &relation : control->relations(QAccessible::Label))
+        if (relation.first && !relation.first->text(QAccessible::Name).trimmed().isEmpty())
+            return relation.first->text(QAccessible::Name).trimmed();
+    return QString();
+}
+
+// A label's words as read: no mnemonic, no markup, no closing colon.
+QString readAs(QString text)
+{
+    if (Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool isInput(QAccessible::Role role)
+{
+    return role != QAccessible::PushButton && role != QAccessible::ButtonMenu && role != QAccessible::ButtonDropDown
+        && role != QAccessible::Chart && isControl(role);
+}
+
+bool showsMarkup(const QString &text)
+{
+    static const QRegularExpression markup(
+        QStringLiteral("<\\s*/?\\s*(html|br|font|b|i|p|img|span|div|table|tr|td)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return markup.match(text).hasMatch();
+}
+
+// What a screen reader user meets in one window that a sighted user does not:
+// controls without a name or named otherwise than their label says, inputs
+// sharing one name, lists whose columns are numbers or hidden record keys,
+// and markup read out as text.
+class NameCheck
+{
+public:
+    explicit NameCheck(QWidget *window)
+        : window_(window), windowName_(windowName(window))
+    {
+        // The labels a sighted user reads beside each input; one caption shown
+        // beside several inputs tells them apart only by their place.
+        QHash<QString, int> captions;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() && label->window() == window && !readAs(label->text()).isEmpty())
+                ++captions[readAs(label->text())];
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (label->buddy() && label->window() == window && !label->isHidden()
+                && captions.value(readAs(label->text())) == 1)
+                labels_.insert(label->buddy(), readAs(label->text()));
+    }
+
+    QStringList problems() const
+    {
+        QStringList out = problems_;
+        for (auto it = shownInputs_.cbegin(); it != shownInputs_.cend(); ++it)
+            if (it.value().size() > 1)
+                out << windowName_ + QStringLiteral(": inputs share the name \"") + it.key() + QStringLiteral("\": ")
+                           + it.value().join(QStringLiteral(", "));
+        return out;
+    }
+
+    void walk(QAccessibleInterface *part, bool root = true)
+    {
+        if (!part || !part->isValid())
+            return;
+        auto *w = qobject_cast<QWidget *>(part->object());
+        // Qt's own parts are named by Qt; a tab widget's pages are the user's.
+        if (w && !root
+            && (w->isWindow()
+                || (w->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<QStackedWidget *>(w))))
+            return;
+        checkMarkup(part, w);
+        const QAccessible::Role role = part->role();
+        const bool control = !root && w
+            && (isControl(role) || (part->state().focusable && !namedByItsParts(role) && !qobject_cast<QTabWidget *>(w)));
+        if (control)
+            checkControl(part, w);
+        if (auto *stack = qobject_cast<QStackedWidget *>(w)) {
+            for (int i = 0; i < stack->count(); ++i)
+                walk(QAccessible::queryAccessibleInterface(stack->widget(i)));
+            return;
+        }
+        if (control)
+            return;
+        for (int i = 0; i < part->childCount(); ++i)
+            walk(part->child(i), false);
+    }
+
+private:
+    QString where(QWidget *w) const
+    {
+        return windowName_ + QStringLiteral(": ") + w->objectName() + QStringLiteral(" (")
+            + QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(")");
+    }
+
+    void checkMarkup(QAccessibleInterface *part, QWidget *w)
+    {
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+            if (showsMarkup(part->text(t)))
+                problems_ << (w ? where(w) : windowName_) + QStringLiteral(" reads markup: ") + part->text(t);
+    }
+
+    void checkControl(QAccessibleInterface *control, QWidget *w)
+    {
+        const QString name = spokenName(control);
+        // Hidden controls too: a screen reader finds them in the tree.
+        if (name.isEmpty()) {
+            problems_ << where(w) + QStringLiteral(" has no name");
+            return;
+        }
+        if (const auto label = labels_.constFind(w);
+            label != labels_.cend() && w->isVisible() && readAs(name) != *label)
+            problems_ << where(w) + QStringLiteral(" is named \"") + name + QStringLiteral("\" beside the label \"")
+                    + *label + QLatin1Char('"');
+        if (isInput(control->role()) && w->isVisible())
+            shownInputs_[readAs(name)] << w->objectName();
+        if (QAccessibleTableInterface *table = control->tableInterface())
+            checkTable(table, w);
+    }
+
+    // Columns as a screen reader reads them: by the header's captions, the
+    // hidden ones not at all, each cell's words without markup.
+    void checkTable(QAccessibleTableInterface *table, QWidget *w)
+    {
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->model())
+            return;
+        QHeaderView *header = nullptr;
+        if (auto *tree = qobject_cast<QTreeView *>(view))
+            header = tree->header();
+        else if (auto *grid = qobject_cast<QTableView *>(view))
+            header = grid->horizontalHeader();
+        if (!header)
+            return;
+        const int shown = header->count() - header->hiddenSectionCount();
+        if (table->columnCount() > shown)
+            problems_ << where(w) + QStringLiteral(" shows %1 columns to a screen reader, %2 on screen")
+                                        .arg(table->columnCount())
+                                        .arg(shown);
+        if (header->count() > 1 || qobject_cast<QTableView *>(view))
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                const QString caption = view->model()->headerData(c, Qt::Horizontal).toString();
+                if (caption == QString::number(c + 1))
+                    problems_ << where(w) + QStringLiteral(" has the column header \"") + caption + QLatin1Char('"');
+            }
+        const int rows = std::min(table->rowCount(), 20);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QAccessibleInterface *cell = table->cellAt(r, c))
+                    checkMarkup(cell, w);
+    }
+
+    QWidget *window_;
+    QString windowName_;
+    QHash<QWidget *, QString> labels_;
+    QStringList problems_;
+    QMap<QString, QStringList> shownInputs_;
+};
+
+QStringList nameProblems(QWidget *window)
+{
+    NameCheck check(window);
+    check.walk(QAccessible::queryAccessibleInterface(window));
+    return check.problems();
+}
+
+// A file of products for the import wizard, with its titles.
+QString productSheet()
+{
+    const QString path = QDir::homePath() + QStringLiteral("/products.csv");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write("\"OrderCode\",\"Description\",\"Price\"\r\n\"OAK-1\",\"Oak shelf\",\"12.50\"\r\n");
+    return path;
+}
+
+const int German = 8;
+
 } // namespace
 
 class TstAccessibleNames : public QObject
@@ -262,6 +476,9 @@ private slots:
     void returnInAFieldCompletesTheDialog();
     void returnInAListsFilterKeepsTheList_data();
     void returnInAListsFilterKeepsTheList();
+    void namesMatchWhatIsShown_data();
+    void namesMatchWhatIsShown();
+    void mappingTargetListIsExposed();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -271,6 +488,36 @@ private:
 
 using Opener = std::function<void(TfrmMainKavelundPurvexa &, WindowWalk &)>;
 Q_DECLARE_METATYPE(Opener)
+
+// The order wizard run through its steps for a new order of three of a
+// product from Alder.
+Opener orderWizard()
+{
+    return Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        QVERIFY(DbRows::execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values "
+                               "('Fast Freight', 'Kim', 1)"));
+        QVERIFY(DbRows::execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values "
+                               "('Invoice', 1)"));
+        walk.handlers["TfrmMainAddAnOrder"] = [](QWidget *d) {
+            auto *suppliers = d->findChild<QTreeWidget *>("treeContactList");
+            for (int i = 0; i < suppliers->topLevelItemCount(); ++i)
+                if (suppliers->topLevelItem(i)->text(0).contains("Alder"))
+                    suppliers->setCurrentItem(suppliers->topLevelItem(i));
+            d->findChild<QLineEdit *>("edOrderName")->setText("Bolts");
+            click(d, "btnNext");
+        };
+        walk.handlers["TfrmAddASubItem"] = [](QWidget *d) {
+            auto *items = qobject_cast<TfrmAddASubItem *>(d);
+            if (!TestSupport::chooseProduct(*items, 1))
+                return;
+            items->edProductQuantity->setText("3");
+            items->elbtnAddNewSubitem->click();
+            click(d, "btnNext");
+        };
+        walk.handlers["TfrmSelectOrderTemplate"] = [](QWidget *d) { click(d, "btnNext"); };
+        w.command("tbiAddOrder")->trigger();
+    });
+}
 
 void TstAccessibleNames::init()
 {
@@ -289,6 +536,7 @@ void TstAccessibleNames::init()
 
 void TstAccessibleNames::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     w_.reset();
     messages_.reset();
     db_.reset();
@@ -363,30 +611,9 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
             w.command(name)->trigger();
         });
     };
-    QTest::addRow("order wizard") << Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
-        QVERIFY(DbRows::execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values "
-                               "('Fast Freight', 'Kim', 1)"));
-        QVERIFY(DbRows::execOk("insert into PaymentMethod (PaymentMethodDescription, PaymentMethodDefault) values "
-                               "('Invoice', 1)"));
-        walk.handlers["TfrmMainAddAnOrder"] = [](QWidget *d) {
-            auto *suppliers = d->findChild<QTreeWidget *>("treeContactList");
-            for (int i = 0; i < suppliers->topLevelItemCount(); ++i)
-                if (suppliers->topLevelItem(i)->text(0).contains("Alder"))
-                    suppliers->setCurrentItem(suppliers->topLevelItem(i));
-            d->findChild<QLineEdit *>("edOrderName")->setText("Bolts");
-            click(d, "btnNext");
-        };
-        walk.handlers["TfrmAddASubItem"] = [](QWidget *d) {
-            auto *items = qobject_cast<TfrmAddASubItem *>(d);
-            if (!TestSupport::chooseProduct(*items, 1))
-                return;
-            items->edProductQuantity->setText("3");
-            items->elbtnAddNewSubitem->click();
-            click(d, "btnNext");
-        };
-        walk.handlers["TfrmSelectOrderTemplate"] = [](QWidget *d) { click(d, "btnNext"); };
-        w.command("tbiAddOrder")->trigger();
-    }) << QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate", "TfrmCompleteOrder"};
+    QTest::addRow("order wizard") << orderWizard()
+                                  << QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem", "TfrmSelectOrderTemplate",
+                                                 "TfrmCompleteOrder"};
     QTest::addRow("options") << command("tbiOptions") << QStringList{"TfrmNewOptions"};
     QTest::addRow("chart templates") << listWithAdd("tbiManageOrderTemplates", "TfrmManageOrderTemplates", "ElURLLabel1")
                                      << QStringList{"TfrmManageOrderTemplates", "TfrmEditProcessChart"};
@@ -569,6 +796,157 @@ void TstAccessibleNames::returnInAListsFilterKeepsTheList()
     QVERIFY2(walk.walked.contains(list), qPrintable(walk.walked.join(", ")));
     QVERIFY(openAfterReturn);
     QCOMPARE(focusAfterReturn, QStringLiteral("the list"));
+}
+
+void TstAccessibleNames::namesMatchWhatIsShown_data()
+{
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<int>("language");
+
+    auto command = [](const char *name) {
+        return Opener([name](TfrmMainKavelundPurvexa &w, WindowWalk &) { w.command(name)->trigger(); });
+    };
+    const Opener addProduct([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        walk.handlers["TfrmManageProducts"] = [](QWidget *d) { click(d, "btnAddNewProduct"); };
+        w.command("tbiManageProducts")->trigger();
+    });
+    // The wizard on each of its pages: a file of products read, its titles
+    // taken, the links shown.
+    const Opener productImport([](TfrmMainKavelundPurvexa &w, WindowWalk &walk) {
+        walk.handlers["TfrmProductsImport"] = [&walk](QWidget *d) {
+            auto *wizard = qobject_cast<TfrmProductsImport *>(d);
+            wizard->sourceOptions.at(0)->setChecked(true);
+            wizard->edtImportFile->setText(productSheet());
+            wizard->btnNext->click();
+            wizard->cbFirstRowTitles->setChecked(true);
+            wizard->btnNext->click();
+            // The links and their list as filled from the file.
+            if (wizard->page() == TImportWizard::FieldMappings && walk.inspect)
+                walk.inspect(wizard);
+            else
+                walk.unnamed << QStringLiteral("the links page was not reached");
+        };
+        w.command("tbiImportProducts")->trigger();
+    });
+    // The administrator who has no password yet: no current one is asked.
+    const Opener changePassword([](TfrmMainKavelundPurvexa &w, WindowWalk &) {
+        TUser user;
+        user.UserName = QStringLiteral("Anna");
+        TfrmUserManagerChangePassword dialog(&w);
+        dialog.User = &user;
+        dialog.MustSet = true;
+        dialog.exec();
+    });
+    for (const auto &[suffix, language] : {std::pair{"en", int(LanguageEnglish)}, std::pair{"de", German}}) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, suffix); };
+        row("main window") << Opener([](TfrmMainKavelundPurvexa &, WindowWalk &) {})
+                           << QStringList{"TfrmMainKavelundPurvexa"} << language;
+        row("order wizard") << orderWizard()
+                            << QStringList{"TfrmMainAddAnOrder", "TfrmAddASubItem"} << language;
+        row("add product") << addProduct << QStringList{"TfrmManageProducts", "TfrmAddAProduct"} << language;
+        row("product import") << productImport << QStringList{"TfrmProductsImport"} << language;
+        row("options") << command("tbiOptions") << QStringList{"TfrmNewOptions"} << language;
+        row("audit log") << command("tbiAuditLog") << QStringList{"TfrmAuditLog"} << language;
+        row("report set-up") << command("tbiPurchaseOrderReport") << QStringList{"frmSetupReport"} << language;
+        row("change password") << changePassword << QStringList{"TfrmUserManagerChangePassword"} << language;
+        row("reminders") << command("tbiManageActivities") << QStringList{"frmManageActivities"} << language;
+        row("add reminder") << command("tbiAddActivity") << QStringList{"frmAddActivity"} << language;
+    }
+}
+
+// Each control a screen reader reaches reads as the label a sighted user
+// sees beside it, in the user's language.
+void TstAccessibleNames::namesMatchWhatIsShown()
+{
+    QFETCH(Opener, open);
+    QFETCH(QStringList, windows);
+    QFETCH(int, language);
+    if (language != LanguageEnglish) {
+        // The language chosen as a user chooses it: the main window follows.
+        bool chosen = false;
+        TestSupport::onNextModal([&chosen, language](QDialog *d) {
+            if (auto *chooser = qobject_cast<TfrmSelectLanguage *>(d)) {
+                chooser->setSelectedLanguage(language);
+                chooser->btnOK->click();
+                chosen = true;
+            }
+        });
+        w_->command("tbiSelectLanguage")->trigger();
+        QVERIFY(chosen);
+        QCOMPARE(CurrentDictionaryLanguage(), language);
+    }
+    WindowWalk walk;
+    QStringList problems;
+    walk.inspect = [&problems](QWidget *window) { problems << nameProblems(window); };
+    if (windows == QStringList{"TfrmMainKavelundPurvexa"}) {
+        walk.walked << windowName(w_.get());
+        problems << nameProblems(w_.get());
+    }
+    open(*w_, walk);
+    QCoreApplication::processEvents();
+    for (const QString &window : windows)
+        QVERIFY2(walk.walked.contains(window), qPrintable(window + " not among " + walk.walked.join(", ") + "; told: "
+                                                          + messages_->texts().join(" | ")));
+    QVERIFY2(problems.isEmpty() && walk.unnamed.isEmpty(),
+             qPrintable("\n" + (problems + walk.unnamed).join("\n")));
+}
+
+// F2 (or Alt+Down) on a link opens the list of the program's fields; a
+// screen reader reads its entries, and the list as the column it edits.
+void TstAccessibleNames::mappingTargetListIsExposed()
+{
+    WindowWalk walk;
+    QStringList targets;
+    QStringList read;
+    QString listName;
+    walk.handlers["TfrmProductsImport"] = [&](QWidget *d) {
+        auto *wizard = qobject_cast<TfrmProductsImport *>(d);
+        wizard->sourceOptions.at(0)->setChecked(true);
+        wizard->edtImportFile->setText(productSheet());
+        wizard->btnNext->click();
+        wizard->btnNext->click();
+        if (wizard->page() != TImportWizard::FieldMappings)
+            return;
+        targets = wizard->targets();
+        QTreeWidget *tree = wizard->tvFieldMappings;
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto *editor = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        if (!editor)
+            return;
+        QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        if (!list)
+            return;
+        // The list is reached from the box it opened from, as a screen reader
+        // walks up from the entry it is told of.
+        for (QAccessibleInterface *up = list; up; up = up->parent())
+            if (up->role() == QAccessible::ComboBox) {
+                listName = spokenName(up);
+                break;
+            }
+        if (QAccessibleTableInterface *table = list->tableInterface()) {
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (QAccessibleInterface *cell = table->cellAt(r, 0))
+                    read << cell->text(QAccessible::Name);
+        } else {
+            for (int i = 0; i < list->childCount(); ++i)
+                read << list->child(i)->text(QAccessible::Name);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    };
+    w_->command("tbiImportProducts")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY2(walk.walked.contains("TfrmProductsImport"), qPrintable(walk.walked.join(", ")));
+    QVERIFY(!targets.isEmpty());
+    QStringList shown;
+    for (const QString &target : std::as_const(targets))
+        shown << (target == NoImportTarget ? TranslateText(NoImportTarget) : target);
+    QCOMPARE(read, shown);
+    QCOMPARE(listName, QStringLiteral("Kavelund Field"));
 }
 
 QTEST_MAIN(TstAccessibleNames)

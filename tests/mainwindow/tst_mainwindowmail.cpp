@@ -5,6 +5,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/translation.h"
 #include "core/users/usersession.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/orderemail.h"
@@ -86,10 +87,14 @@ private slots:
     void init();
     void cleanup();
     void stageEmailIsSentAndListed();
+    void keyboardComesBackAfterTheStageEmail();
     void accountMenusFollowTheChoice();
     void cancelSendsTheStatusMail();
 
 private:
+    // An order from Alder placed yesterday, as the window lists it.
+    TOrder *placedOrder(const QString &number);
+
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
     std::unique_ptr<TestSupport::AutoCloseMessages> shown_;
@@ -151,26 +156,31 @@ void TstMainWindowMail::cleanup()
     Clock::setNow(QDateTime());
 }
 
+TOrder *TstMainWindowMail::placedOrder(const QString &number)
+{
+    const QSqlDatabase dbk = TdmOrders::dbKavelund();
+    TOrder made;
+    addOrder(dbk, {number, false, true, 1, Monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())}, made);
+    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
+    placed.bind(QStringLiteral(":d"), Monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
+    if (!placed.exec())
+        return nullptr;
+    window_->LoadOrders();
+    window_->FillOrderTree();
+    return window_->orderTree().LoadedOrders.find(made.OrderID);
+}
+
 void TstMainWindowMail::stageEmailIsSentAndListed()
 {
     TfrmMainKavelundPurvexa &window = *window_;
     RecordingMessageService &messages = *messages_;
     TestSupport::AutoCloseMessages &shown = *shown_;
     TestSmtpServer &smtp = *smtp_;
-    const QDateTime monday = Monday;
 
-    const QSqlDatabase dbk = TdmOrders::dbKavelund();
-    TOrder made;
-    addOrder(dbk, {QStringLiteral("PO-7"), false, true, 1, monday.addDays(-3), addStatesRow(dbk, purchaseOrderStages())},
-             made);
-    Query placed(dbk, QStringLiteral("update SupplierOrders set SupplierID = 1, OrderCreationDate = :d where OrderID = :id"));
-    placed.bind(QStringLiteral(":d"), monday.addDays(-1)).bind(QStringLiteral(":id"), made.OrderID);
-    QVERIFY(placed.exec());
     // The window's own record of the order, from its list.
-    window.LoadOrders();
-    window.FillOrderTree();
-    TOrder *listed = window.orderTree().LoadedOrders.find(made.OrderID);
+    TOrder *listed = placedOrder(QStringLiteral("PO-7"));
     QVERIFY(listed);
+    const TOrder &made = *listed;
     TOrder &order = *listed;
     QCOMPARE(order.EmailAddress, QStringLiteral("sales@alder.test"));
     window.ShowSelectedOrderChart(&order);
@@ -217,6 +227,40 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(window.orderTree().selectedOrder());
     QCOMPARE(window.orderTree().selectedOrder()->OrderID, made.OrderID);
     QCOMPARE(tree->currentIndex().data(Qt::UserRole).toInt(), made.OrderID);
+}
+
+// A German clerk at the keyboard: F9 completes the stage, Return on "E-Mail
+// senden" sends its e-mail; once the mail window and the message have
+// closed, the main window has the keyboard again, without Alt+Tab.
+void TstMainWindowMail::keyboardComesBackAfterTheStageEmail()
+{
+    TfrmMainKavelundPurvexa &window = *window_;
+    const int German = 8;
+    QVERIFY(SetDictionaryLanguage(German));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TOrder *made = placedOrder(QStringLiteral("PO-8"));
+    QVERIFY(made);
+    window.EnableCommands(true);
+    QVERIFY(window.orderTree().SelectOrderByID(made->OrderID));
+    auto *tree = window.findChild<QTreeView *>(QStringLiteral("treePurchaseOrders"));
+    QVERIFY(tree);
+    window.activateWindow();
+    tree->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+
+    QString sendCaption;
+    WindowWatch<TfrmEmailDisplay> watch([&sendCaption](TfrmEmailDisplay *mail) {
+        sendCaption = mail->elbtnSendEmail->text();
+        QTest::keyClick(mail, Qt::Key_Return);
+    });
+    QTest::keyClick(tree, Qt::Key_F9);
+    QVERIFY2(watch.seen, qPrintable(messages_->texts().join(" | ")));
+    QCOMPARE(sendCaption, QStringLiteral("E-Mail senden"));
+    QVERIFY(!smtp_->mail(1).isEmpty());
+    // The desktop hands the keyboard over through its event queue.
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QVERIFY(window.focusWidget());
+    QVERIFY(window.focusWidget()->isVisible());
 }
 
 void TstMainWindowMail::accountMenusFollowTheChoice()

@@ -484,13 +484,13 @@ void TstWindowKeys::returnInTheManageWindowOpensOrPresses()
     TfrmManageActivities w(reminders());
     QVERIFY(showAndFocus(&w, w.sgrdActivities));
     QVERIFY(w.sgrdActivities->currentRow() >= 0);
-    // Return that reaches the window opens the selected reminder.
+    // Return in the list opens the selected reminder.
     QString title;
     TestSupport::onNextModal([&](QDialog *d) {
         title = d->windowTitle();
         d->reject();
     });
-    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClick(w.sgrdActivities, Qt::Key_Return);
     QCOMPARE(title, QStringLiteral("Edit Order Reminder"));
     // On a toolbar button it presses that button.
     QWidget *remove = w.tbMain->widgetForAction(w.tbiDeleteActivity);
@@ -499,6 +499,10 @@ void TstWindowKeys::returnInTheManageWindowOpensOrPresses()
     QTest::keyClick(remove, Qt::Key_Return);
     QCOMPARE(messages_->texts(), QStringList{"Are you sure you wish to Delete the selected Order Reminder?"});
     QCOMPARE(reminders().list().size(), 2);
+    // Off the list and the toolbar, Return presses the default button, Close.
+    QVERIFY(showAndFocus(&w, w.btnClose));
+    QTest::keyClick(w.btnClose, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
 }
 
 void TstWindowKeys::reminderHintsNameTheKeysInTheLanguage()

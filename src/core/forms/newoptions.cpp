@@ -109,6 +109,8 @@ QTabWidget *TfrmNewOptions::addTab(const char *name, const char *caption, const 
     pgcOptions->addTab(tab, QLatin1String(caption));
     tree = new QTreeWidget(tab);
     tree->setObjectName(QLatin1String("tree") + QLatin1String(suffix));
+    // Named after its tab, as a sighted user reads the tab above it.
+    tree->setAccessibleName(QLatin1String(caption));
     tree->setHeaderHidden(true);
     FormParts::tabLeavesView(tree);
     panel = new QGroupBox(tab);

@@ -47,6 +47,8 @@ TfrmUserManagerChangePassword::TfrmUserManagerChangePassword(QWidget *owner)
     form->addRow(TranslateText(QStringLiteral("Name:")), lblName);
     lblCurrentPassword = new QLabel(TranslateText(QStringLiteral("Current Password:")), this);
     form->addRow(lblCurrentPassword, txtCurrentPassword);
+    // A hidden label names nothing: the field, hidden with it, keeps its name.
+    txtCurrentPassword->setAccessibleName(lblCurrentPassword->text());
     form->addRow(TranslateText(QStringLiteral("New Password:")), txtNewPassword1);
     form->addRow(TranslateText(QStringLiteral("Confirm New Password:")), txtNewPassword2);
     auto *buttons = new QHBoxLayout;

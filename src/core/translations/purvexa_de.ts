@@ -9205,5 +9205,43 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Order Total (including Tax):</source>
         <translation>Bestellsumme (inkl. Steuer):</translation>
     </message>
+    <message>
+        <source>Price 1 currency</source>
+        <translation>Währung von Preis 1</translation>
+    </message>
+    <message>
+        <source>Price 2 currency</source>
+        <translation>Währung von Preis 2</translation>
+    </message>
+    <message>
+        <source>Price 3 currency</source>
+        <translation>Währung von Preis 3</translation>
+    </message>
+    <message>
+        <source>Price 1 description</source>
+        <translation>Beschreibung von Preis 1</translation>
+    </message>
+    <message>
+        <source>Price 2 description</source>
+        <translation>Beschreibung von Preis 2</translation>
+    </message>
+    <message>
+        <source>Price 3 description</source>
+        <translation>Beschreibung von Preis 3</translation>
+    </message>
+    <message>
+        <source>The file to import cannot be found:
+%1</source>
+        <translation>Die zu importierende Datei wurde nicht gefunden:
+%1</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Fälligkeitszeit</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Erinnerungszeit</translation>
+    </message>
 </context>
 </TS>

@@ -9201,5 +9201,43 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Order Total (including Tax):</source>
         <translation>Total de la commande (taxes comprises) :</translation>
     </message>
+    <message>
+        <source>Price 1 currency</source>
+        <translation>Devise du prix 1</translation>
+    </message>
+    <message>
+        <source>Price 2 currency</source>
+        <translation>Devise du prix 2</translation>
+    </message>
+    <message>
+        <source>Price 3 currency</source>
+        <translation>Devise du prix 3</translation>
+    </message>
+    <message>
+        <source>Price 1 description</source>
+        <translation>Description du prix 1</translation>
+    </message>
+    <message>
+        <source>Price 2 description</source>
+        <translation>Description du prix 2</translation>
+    </message>
+    <message>
+        <source>Price 3 description</source>
+        <translation>Description du prix 3</translation>
+    </message>
+    <message>
+        <source>The file to import cannot be found:
+%1</source>
+        <translation>Le fichier à importer est introuvable :
+%1</translation>
+    </message>
+    <message>
+        <source>Due time</source>
+        <translation>Heure d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Heure de rappel</translation>
+    </message>
 </context>
 </TS>

@@ -62,6 +62,8 @@ TfrmSetupReport::TfrmSetupReport(QWidget *owner)
     dtpEndDate->setCalendarPopup(true);
     cboSuppliers = new QComboBox(period);
     cboSuppliers->setObjectName(QStringLiteral("cboSuppliers"));
+    // Named while hidden too: a screen reader finds it in the window.
+    cboSuppliers->setAccessibleName(TranslateText("Supplier"));
     lblSupplierReport = boldLabel(QString(), period);
     lblSupplierReport->setObjectName(QStringLiteral("lblSupplierReport"));
     lblSupplierReport->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "core/translation.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -78,6 +79,8 @@ public:
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto *box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("cbTargetField"));
+        // Named as the column it edits, as a sighted user reads its header.
+        box->setAccessibleName(wizard_->tvFieldMappings->headerItem()->text(TargetColumn));
         for (const QString &target : wizard_->targets())
             box->addItem(shownTarget(target));
         return box;
@@ -154,10 +157,14 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *sources = new QGroupBox(text("Which program created the file?"), tabIntroduction);
     sources->setObjectName(QStringLiteral("grpSource"));
     auto *sourceLayout = new QVBoxLayout(sources);
+    // One exclusive group; the arrow keys move the choice (eventFilter).
+    auto *sourceGroup = new QButtonGroup(sources);
     for (int i = 0; i < sourceCaptions.size(); ++i) {
         auto *option = new QRadioButton(sourceCaptions.at(i), sources);
         option->setObjectName(QStringLiteral("rbSource%1").arg(i));
         sourceLayout->addWidget(option);
+        sourceGroup->addButton(option, i);
+        option->installEventFilter(this);
         sourceOptions << option;
         connect(option, &QRadioButton::toggled, this, [this] {
             lblFileProblem->hide();
@@ -169,8 +176,13 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *fileLabel = new QLabel(text("File to import:"), tabIntroduction);
     edtImportFile = new QLineEdit(tabIntroduction);
     edtImportFile->setObjectName(QStringLiteral("edtImportFile"));
-    edtImportFile->setReadOnly(true);
+    // A path may be typed or pasted; it is checked on "Next  >>".
     fileLabel->setBuddy(edtImportFile);
+    connect(edtImportFile, &QLineEdit::textEdited, this, [this] {
+        fileName_.clear();
+        lblFileProblem->hide();
+        updateNext();
+    });
     btnChooseFile = new QPushButton(QStringLiteral("..."), tabIntroduction);
     btnChooseFile->setObjectName(QStringLiteral("btnChooseFile"));
     btnChooseFile->setAccessibleName(text("File to import:"));
@@ -395,6 +407,9 @@ void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
     grid->clear();
     grid->setRowCount(int(records.size()));
     grid->setColumnCount(int(width));
+    // Columns read by the titles the links page gives them, not as numbers.
+    for (int c = 0; c < int(width); ++c)
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ImportFieldTitle(c)));
     for (int r = 0; r < records.size(); ++r)
         for (int c = 0; c < records.at(r).size(); ++c)
             grid->setItem(r, c, new QTableWidgetItem(records.at(r).at(c)));
@@ -422,7 +437,7 @@ void TImportWizard::updateNext()
     if (page() != Introduction)
         return;
     const bool fileNeeded = texts_.sourceOrFileMissing.isEmpty();
-    btnNext->setEnabled(source() >= 0 && (!fileNeeded || !fileName_.isEmpty()));
+    btnNext->setEnabled(source() >= 0 && (!fileNeeded || !edtImportFile->text().trimmed().isEmpty()));
 }
 
 void TImportWizard::addSourceButton(int source, QPushButton *button)
@@ -465,10 +480,27 @@ void TImportWizard::chooseFile(const QString &path)
     updateNext();
 }
 
+bool TImportWizard::takeTypedFile()
+{
+    const QString typed = edtImportFile->text().trimmed();
+    if (!fileName_.isEmpty() || typed.isEmpty())
+        return true;
+    const QString path = QDir::fromNativeSeparators(typed);
+    if (!QFileInfo(path).isFile()) {
+        ShowInfoMessage(text("The file to import cannot be found:\n%1").arg(typed));
+        edtImportFile->setFocus();
+        return false;
+    }
+    chooseFile(path);
+    return true;
+}
+
 void TImportWizard::nextClick()
 {
     switch (page()) {
     case Introduction:
+        if (!takeTypedFile())
+            return;
         if (source() < 0 || fileName_.isEmpty()) {
             if (!texts_.sourceOrFileMissing.isEmpty())
                 ShowInfoMessage(texts_.sourceOrFileMissing);
@@ -683,6 +715,20 @@ QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseRepo
 
 bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *option = qobject_cast<QRadioButton *>(watched);
+    if (option && event->type() == QEvent::KeyPress && sourceOptions.size() > 1) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
+                         : (key == Qt::Key_Up || key == Qt::Key_Left) ? -1
+                                                                        : 0;
+        if (step != 0) {
+            const qsizetype count = sourceOptions.size();
+            QRadioButton *next = sourceOptions.at((sourceOptions.indexOf(option) + step + count) % count);
+            next->setChecked(true);
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (watched == tvFieldMappings && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool opens = key->key() == Qt::Key_F2 || key->key() == Qt::Key_Space || key->key() == Qt::Key_Return

@@ -169,6 +169,9 @@ private:
     void fillSamples(QTreeWidgetItem *item);
     void setMappedIcon(QTreeWidgetItem *item);
     void browseFile();
+    // A path typed into the file field, taken when it names a file; false
+    // (the user told) when it names none.
+    bool takeTypedFile();
 
     Texts texts_;
     QString fileName_;

@@ -34,6 +34,8 @@ TfrmAuditLog::TfrmAuditLog(QWidget *owner)
     dbgrdAuditLog->verticalHeader()->hide();
     dbgrdAuditLog->horizontalHeader()->setStretchLastSection(true);
     dbgrdAuditLog->setTabKeyNavigation(false);
+    // A grid is not named by its label: a screen reader needs its own name.
+    dbgrdAuditLog->setAccessibleName(TranslateText(QStringLiteral("Audit Log")));
     auto *gridLabel = new QLabel(TranslateText(QStringLiteral("Audit Log")), this);
     gridLabel->setBuddy(dbgrdAuditLog);
 

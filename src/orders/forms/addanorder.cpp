@@ -156,7 +156,9 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     treePurchaseOrder = new QTreeWidget(grpOrderSummary);
     treePurchaseOrder->setObjectName(QStringLiteral("treePurchaseOrder"));
     treePurchaseOrder->setAccessibleName(text("Order Summary"));
-    treePurchaseOrder->setColumnCount(3);
+    // The header is hidden, but a screen reader names each cell by it.
+    treePurchaseOrder->setColumnCount(2);
+    treePurchaseOrder->setHeaderLabels({text("Order"), text("Purchase Order No")});
     treePurchaseOrder->setHeaderHidden(true);
     treePurchaseOrder->setRootIsDecorated(false);
     treePurchaseOrder->setItemDelegate(new HtmlItemDelegate(treePurchaseOrder));
@@ -659,13 +661,13 @@ void TfrmMainAddAnOrder::drawSummary()
     const bool quote = wizard_.Modes.QuoteMode;
     treePurchaseOrder->clear();
     auto *row = new QTreeWidgetItem(treePurchaseOrder);
-    row->setText(0, QStringLiteral("<html>") + o.OrderName.toHtmlEscaped() + QStringLiteral("<br>")
-                        + o.CompanyName.toHtmlEscaped());
+    // A screen reader reads each cell's words, not its markup.
+    SetCellText(row, 0, QStringLiteral("<html>") + o.OrderName.toHtmlEscaped() + QStringLiteral("<br>")
+                            + o.CompanyName.toHtmlEscaped());
     row->setIcon(0, QIcon(QPixmap::fromImage(OrderTreeRowPicture(quote ? 13 : 6))));
-    row->setText(1, quote ? QString()
-                          : QStringLiteral("<html><font color=\"navy\">") + o.PurchaseOrderNo.toHtmlEscaped()
-                                + QStringLiteral("</font>"));
-    row->setText(2, QStringLiteral("0"));
+    SetCellText(row, 1, quote ? QString()
+                              : QStringLiteral("<html><font color=\"navy\">") + o.PurchaseOrderNo.toHtmlEscaped()
+                                    + QStringLiteral("</font>"));
     lblDueDays->setText(DueDaysText(o.OrderDueDate, Clock::now(), quote));
 }
 

@@ -64,8 +64,9 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     lblPaymentMethod = label("lblPaymentMethod", this);
     txtAdvancePayment = WizardParts::lineEdit("txtAdvancePayment", 20, this);
     lblAdvancePayment = labelFor(text("Advance Payment"), txtAdvancePayment, this);
-    lblCurrencySymbol2 = labelFor(QString(), txtAdvancePayment, this);
-    lblCurrencySymbol2->setObjectName(QStringLiteral("lblCurrencySymbol2"));
+    // The currency beside the amount is not its caption: the field is read
+    // as "Advance Payment".
+    lblCurrencySymbol2 = label("lblCurrencySymbol2", this);
     txtOrderNoteEntry = WizardParts::lineEdit("txtOrderNoteEntry", 255, this);
     txtSupplierDiscount = new QDoubleSpinBox(this);
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));

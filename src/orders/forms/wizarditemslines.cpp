@@ -7,6 +7,7 @@
 #include "orders/ordertreepictures.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,16 +42,17 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     treePurchaseOrders->setObjectName(QStringLiteral("treePurchaseOrders"));
     treePurchaseOrders->setAccessibleName(text("Order Items"));
     treePurchaseOrders->setColumnCount(GridColumns);
-    treePurchaseOrders->setHeaderHidden(true);
+    // The heading is the grid's header, not a row: a screen reader names
+    // each cell by it and counts only the order's lines as rows.
+    treePurchaseOrders->header()->setSectionsMovable(false);
     treePurchaseOrders->setRootIsDecorated(false);
     treePurchaseOrders->setWordWrap(true);
     treePurchaseOrders->setSelectionMode(QAbstractItemView::SingleSelection);
     treePurchaseOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treePurchaseOrders->setIconSize(QSize(24, 24));
     treePurchaseOrders->setColumnWidth(ColItem, 250);
-    for (int c = ColPrice; c < ColPosition; ++c)
+    for (int c = ColPrice; c < GridColumns; ++c)
         treePurchaseOrders->setColumnWidth(c, 80);
-    treePurchaseOrders->setColumnHidden(ColPosition, true);
 
     auto *quantityRow = new QHBoxLayout;
     quantityRow->addWidget(labelFor(text("Quantity"), edProductQuantity, this));
@@ -85,8 +87,8 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     connect(treePurchaseOrders, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *row, int column) {
         if (FillingGrid || (column != ColTax1 && column != ColTax2))
             return;
-        const int position = row->text(ColPosition).toInt();
-        if (treePurchaseOrders->indexOfTopLevelItem(row) <= 0)
+        const int position = treePurchaseOrders->indexOfTopLevelItem(row);
+        if (position < 0)
             return;
         emit lineTaxUsedClicked(position, column == ColTax1 ? 1 : 2, row->checkState(column) == Qt::Checked);
     });
@@ -104,7 +106,9 @@ void TItemsLinesPanel::FillItemGrid()
     const bool quote = step_.modes().QuoteMode;
     treePurchaseOrders->setUpdatesEnabled(false);
     treePurchaseOrders->clear();
-    auto *heading = new QTreeWidgetItem;
+    auto *heading = treePurchaseOrders->headerItem();
+    for (int c = 0; c < GridColumns; ++c)
+        heading->setText(c, QString());
     if (step_.modes().MultiQuoteMode)
         heading->setText(ColItem, o.OrderName + QStringLiteral("\n") + text("Multiple Quote Requests"));
     else
@@ -125,10 +129,9 @@ void TItemsLinesPanel::FillItemGrid()
             heading->setText(ColTax2Amount, text("%1\namount").arg(t2));
         }
     }
-    heading->setText(ColPosition, QStringLiteral("0"));
     for (int c = 0; c < GridColumns; ++c)
         heading->setForeground(c, HeadingColour);
-    QList<QTreeWidgetItem *> rows{heading};
+    QList<QTreeWidgetItem *> rows;
     for (std::size_t i = 0; i < o.Items.size(); ++i) {
         TOrderItem &line = *o.Items[i];
         auto *row = new QTreeWidgetItem;
@@ -147,13 +150,12 @@ void TItemsLinesPanel::FillItemGrid()
             for (int c : {ColPrice, ColTax1Amount, ColTax2Amount})
                 row->setForeground(c, AmountColour);
         }
-        row->setText(ColPosition, QString::number(i));
         rows << row;
     }
     treePurchaseOrders->addTopLevelItems(rows);
     if (!quote) {
         for (std::size_t i = 0; i < o.Items.size(); ++i) {
-            QTreeWidgetItem *row = rows[qsizetype(i) + 1];
+            QTreeWidgetItem *row = rows[qsizetype(i)];
             const TOrderItem &line = *o.Items[i];
             for (int tax : {1, 2}) {
                 auto *button = new QPushButton(RateText(tax == 1 ? line.Tax1Rate : line.Tax2Rate));
@@ -172,13 +174,13 @@ void TItemsLinesPanel::FillItemGrid()
 
 QTreeWidgetItem *TItemsLinesPanel::gridRowOf(int position) const
 {
-    return treePurchaseOrders->topLevelItem(position + 1);
+    return treePurchaseOrders->topLevelItem(position);
 }
 
 int TItemsLinesPanel::selectedRow() const
 {
     const QList<QTreeWidgetItem *> selected = treePurchaseOrders->selectedItems();
-    return selected.isEmpty() ? -1 : treePurchaseOrders->indexOfTopLevelItem(selected.first());
+    return selected.isEmpty() ? -1 : treePurchaseOrders->indexOfTopLevelItem(selected.first()) + 1;
 }
 
 int TItemsLinesPanel::selectedLine() const
@@ -189,7 +191,9 @@ int TItemsLinesPanel::selectedLine() const
 
 void TItemsLinesPanel::selectRow(int row)
 {
-    if (QTreeWidgetItem *item = treePurchaseOrders->topLevelItem(row))
+    if (row == 0)
+        treePurchaseOrders->setCurrentItem(nullptr);
+    else if (QTreeWidgetItem *item = treePurchaseOrders->topLevelItem(row - 1))
         treePurchaseOrders->setCurrentItem(item);
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Grid columns.
     enum GridColumn { ColItem, ColPrice, ColTax1, ColTax1Rate, ColTax2, ColTax2Rate, ColTax1Amount,
-                      ColTax2Amount, ColPosition, GridColumns };
+                      ColTax2Amount, GridColumns };
 
     QLineEdit *edProductQuantity;
     QLabel *lblOrderUnits;
@@ -38,17 +38,18 @@ public:
     // The panel that stands beside the grid, under the quantity.
     void putBesideGrid(QWidget *panel);
 
-    // The heading and the order's lines, each recalculated with the
-    // order's discount.
+    // The heading (the grid's header) and the order's lines, each
+    // recalculated with the order's discount.
     void FillItemGrid();
     // The grid row of a line, and the line of the selected grid row (-1:
-    // none or the heading).
+    // none).
     QTreeWidgetItem *gridRowOf(int position) const;
     int selectedLine() const;
-    // The selected grid row, the heading being 0 (-1: none).
+    // The selected grid row, counted as the heading being 0 and the first
+    // line 1 (-1: none).
     int selectedRow() const;
-    // Makes a grid row (0 the heading) the current one, if there is such a
-    // row; quietly, the change is not the user's.
+    // Makes a grid row the current one, if there is such a row (0, the
+    // heading: no line); quietly, the change is not the user's.
     void selectRow(int row);
     void selectRowQuietly(int row);
     void lineButtonsEnabled(bool enabled);

@@ -11,10 +11,12 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -105,6 +107,9 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     chkReminder->setObjectName(QStringLiteral("chkReminder"));
     dtpReminderDate = dateEdit("dtpReminderDate", group);
     dtpReminderTime = timeEdit("dtpReminderTime", group);
+    // Both times are captioned "Time:": a screen reader names each by its date.
+    dtpDueTime->setAccessibleName(text("Due time"));
+    dtpReminderTime->setAccessibleName(text("Reminder time"));
     cboPriority = combo("cboPriority", ActivityTexts::Priorities, group);
     cboSupplier = new QComboBox(group);
     cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
@@ -165,6 +170,16 @@ TfrmAddActivity::TfrmAddActivity(QWidget *owner) : QDialog(owner)
     layout->addWidget(FormParts::headerPanel(this, text("Order Reminder")));
     layout->addWidget(group);
     layout->addWidget(pnlHidden);
+    // The default button a screen reader announces: it saves as Return does.
+    btnOK = FormParts::button(text("OK"), "btnOK", this);
+    btnOK->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    layout->addLayout(buttons);
+    connect(btnOK, &QPushButton::clicked, this, [this] {
+        (tbiSaveNew->isVisible() ? tbiSaveNew : tbiSaveChanges)->trigger();
+    });
 
     connect(tbiSaveNew, &QAction::triggered, this, &TfrmAddActivity::saveClick);
     connect(tbiSaveChanges, &QAction::triggered, this, &TfrmAddActivity::saveClick);

@@ -12,6 +12,7 @@ class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 class QTimeEdit;
+class QPushButton;
 class QToolBar;
 
 // The Add and Edit Order Reminder dialog: the items to order, when they are
@@ -41,6 +42,7 @@ public:
     TActivityPtr Activity;
 
     QToolBar *tbMain;
+    QPushButton *btnOK;
     QAction *tbiSaveNew;
     QAction *tbiSaveChanges;
     QAction *tbiExit;

@@ -6,12 +6,14 @@
 #include "reference/forms/activityreminders.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTimer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,6 +25,26 @@ namespace {
 
 // Half an hour without a mouse movement closes the window.
 constexpr qint64 IdleCloseSecs = 30 * 60;
+
+// The list's index of a row's reminder, in its first cell: the keys and sort
+// values ride in the cells' data, where a screen reader does not read them as
+// columns.
+constexpr int ReminderIndexRole = Qt::UserRole;
+constexpr int SortKeyRole = Qt::UserRole + 1;
+
+// A due date sorts by its date, not its words; one without a date first.
+class DueDateItem : public QTableWidgetItem
+{
+public:
+    explicit DueDateItem(const QDateTime &due)
+    {
+        setData(SortKeyRole, due.isValid() ? due.toMSecsSinceEpoch() : std::numeric_limits<qint64>::lowest());
+    }
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        return data(SortKeyRole).toLongLong() < other.data(SortKeyRole).toLongLong();
+    }
+};
 
 } // namespace
 
@@ -72,8 +94,9 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)}, "Edit Reminder (F2)");
     FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)}, "Delete Reminder (Del)");
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)}, "Exit (Esc)");
-    // Return opens the selected reminder, from the list as from the window.
-    FormParts::defaultCommand(this, {tbiEditActivity});
+    // Return in the list opens the selected reminder (eventFilter); elsewhere
+    // it closes the window, as its default button Close does.
+    FormParts::defaultCommand(this, {tbiExit});
     FormParts::showPictures(tbMain, {
         {tbiAddActivity, "appointment-new", QStyle::SP_FileDialogNewFolder},
         {tbiEditActivity, "document-properties", QStyle::SP_FileDialogDetailedView},
@@ -87,10 +110,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     sgrdActivities->setObjectName(QStringLiteral("sgrdActivities"));
     sgrdActivities->setAccessibleName(TranslateText("Order Reminders List"));
     sgrdActivities->setHorizontalHeaderLabels({TranslateText("Complete"), TranslateText("Priority"), TranslateText("Supplier"), TranslateText("Items to Order"),
-                                               TranslateText("Due Date"), TranslateText("Reminder Date"), TranslateText("Completed Date"),
-                                               TranslateText("Hidden Index"), TranslateText("Hidden Due Date")});
-    sgrdActivities->setColumnHidden(ColHiddenIndex, true);
-    sgrdActivities->setColumnHidden(ColHiddenDueDate, true);
+                                               TranslateText("Due Date"), TranslateText("Reminder Date"), TranslateText("Completed Date")});
     sgrdActivities->verticalHeader()->hide();
     sgrdActivities->verticalHeader()->setDefaultSectionSize(20);
     sgrdActivities->horizontalHeader()->setFixedHeight(24);
@@ -115,6 +135,14 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tbMain);
     layout->addWidget(sgrdActivities, 1);
+    btnClose = FormParts::button(TranslateText("Close"), "btnClose", this);
+    btnClose->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
 
     tmrUpdateStringGrid = new QTimer(this);
     tmrUpdateStringGrid->setObjectName(QStringLiteral("tmrUpdateStringGrid"));
@@ -134,9 +162,9 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     connect(sgrdActivities, &QTableWidget::itemSelectionChanged, this, &TfrmManageActivities::selectionChanged);
     connect(sgrdActivities, &QTableWidget::cellDoubleClicked, this, [this] { tbiEditActivityClick(); });
     // Any header sorts by the due date; rows find their reminder by the
-    // hidden index, never by their position.
+    // index their first cell holds, never by their position.
     connect(sgrdActivities->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this] { sgrdActivities->sortItems(ColHiddenDueDate, Qt::AscendingOrder); });
+            [this] { sgrdActivities->sortItems(ColDueDate, Qt::AscendingOrder); });
     connect(tmrUpdateStringGrid, &QTimer::timeout, this, &TfrmManageActivities::tmrUpdateStringGridTimer);
     connect(tmrInactivityTimer, &QTimer::timeout, this, &TfrmManageActivities::tmrInactivityTimerTimer);
 }
@@ -200,10 +228,10 @@ template <class F> void TfrmManageActivities::watched(F f)
 
 TActivityPtr TfrmManageActivities::activityAt(int row) const
 {
-    const QTableWidgetItem *index = row >= 0 ? sgrdActivities->item(row, ColHiddenIndex) : nullptr;
+    const QTableWidgetItem *index = row >= 0 ? sgrdActivities->item(row, ColComplete) : nullptr;
     if (!index)
         return nullptr;
-    return reminders_.list().value(index->text().toInt());
+    return reminders_.list().value(index->data(ReminderIndexRole).toInt());
 }
 
 void TfrmManageActivities::setRowText(int row, int column, const QString &text)
@@ -229,19 +257,15 @@ void TfrmManageActivities::FillActivityGrid()
         tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         tick->setCheckState(a.Completed ? Qt::Checked : Qt::Unchecked);
         tick->setData(Qt::AccessibleTextRole, a.Completed ? QStringLiteral("1") : QStringLiteral("0"));
+        tick->setData(ReminderIndexRole, row);
         sgrdActivities->setItem(row, ColComplete, tick);
         setRowText(row, ColPriority, a.Priority);
         setRowText(row, ColSupplier, a.Supplier);
         setRowText(row, ColSubject, a.Subject);
+        sgrdActivities->setItem(row, ColDueDate, new DueDateItem(a.DueDate));
         setRowText(row, ColDueDate, ActivityDateText(a.DueDate));
         setRowText(row, ColReminderDate, ActivityDateText(a.AlarmDate, a.Alarm));
         setRowText(row, ColCompletedDate, ActivityDateText(a.CompletedDate, a.Completed));
-        setRowText(row, ColHiddenIndex, QString::number(row));
-        auto *due = new QTableWidgetItem;
-        // Numbers sort as numbers; a reminder without a due date sorts first.
-        due->setData(Qt::DisplayRole, a.DueDate.isValid() ? double(a.DueDate.toMSecsSinceEpoch())
-                                                          : std::numeric_limits<double>::lowest());
-        sgrdActivities->setItem(row, ColHiddenDueDate, due);
         ColourActivityRow(a, row);
     }
     int selected = SelectedIndex >= 0 && SelectedIndex < list.size() ? SelectedIndex : -1;
@@ -262,7 +286,7 @@ void TfrmManageActivities::ColourActivityRow(const TActivity &activity, int row)
 {
     const bool due = AlarmDue(activity, now());
     const QScopedValueRollback quiet(suppress_, true);
-    for (int column = 0; column < ColHiddenIndex; ++column) {
+    for (int column = 0; column < ColumnCount; ++column) {
         QTableWidgetItem *item = sgrdActivities->item(row, column);
         if (!item)
             continue;

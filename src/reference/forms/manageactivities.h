@@ -9,6 +9,7 @@ class QAction;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 class TActivityReminders;
@@ -23,7 +24,7 @@ class TfrmManageActivities : public QDialog
 public:
     enum Column {
         ColComplete, ColPriority, ColSupplier, ColSubject, ColDueDate, ColReminderDate, ColCompletedDate,
-        ColHiddenIndex, ColHiddenDueDate, ColumnCount
+        ColumnCount
     };
 
     TfrmManageActivities(TActivityReminders &reminders, QWidget *owner = nullptr);
@@ -50,6 +51,7 @@ public:
     QDateTime LastActivityTime;
 
     QToolBar *tbMain;
+    QPushButton *btnClose;
     QAction *tbiAddActivity;
     QAction *tbiEditActivity;
     QAction *tbiDeleteActivity;

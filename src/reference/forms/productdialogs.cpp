@@ -70,15 +70,24 @@ TProductDialog::TProductDialog(QWidget *owner, const QString &title, const char 
     form->addRow(labelFor(text("Description"), txtDescription, content), txtDescription);
     form->addRow(labelFor(text("Order Code"), txtOrderCode, content), txtOrderCode);
     form->addRow(labelFor(text("Supplier Name"), cboSupplierName, content), cboSupplierName);
+    // The three rows show the same captions beside their currency and
+    // description: a screen reader names each by its row, whole.
     const struct {
         const char *caption;
         QComboBox *currency;
         QLineEdit *price;
         QLineEdit *label;
-    } prices[] = {{"Unit Price 1", cboCurrencySymbol1, edUnitPrice, lblPriceDescription1},
-                  {"Unit Price 2", cboCurrencySymbol2, edUnitPrice2, lblPriceDescription2},
-                  {"Unit Price 3", cboCurrencySymbol3, edUnitPrice3, lblPriceDescription3}};
+        const char *currencyName;
+        const char *labelName;
+    } prices[] = {{"Unit Price 1", cboCurrencySymbol1, edUnitPrice, lblPriceDescription1, "Price 1 currency",
+                   "Price 1 description"},
+                  {"Unit Price 2", cboCurrencySymbol2, edUnitPrice2, lblPriceDescription2, "Price 2 currency",
+                   "Price 2 description"},
+                  {"Unit Price 3", cboCurrencySymbol3, edUnitPrice3, lblPriceDescription3, "Price 3 currency",
+                   "Price 3 description"}};
     for (const auto &p : prices) {
+        p.currency->setAccessibleName(text(p.currencyName));
+        p.label->setAccessibleName(text(p.labelName));
         p.price->setAlignment(Qt::AlignRight);
         auto *row = new QHBoxLayout;
         row->addWidget(labelFor(text("Currency"), p.currency, content));

@@ -99,8 +99,9 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     treeContactList->setObjectName(QStringLiteral("treeContactList"));
     // A list is known to a screen reader by its own name, not its frame's.
     treeContactList->setAccessibleName(panSupplierList->title());
-    treeContactList->setColumnCount(2);
-    treeContactList->setColumnHidden(1, true);
+    // One column: the record key rides in the row's data, where a screen
+    // reader does not read it out as a column of numbers.
+    treeContactList->setColumnCount(1);
     treeContactList->setHeaderHidden(true);
     treeContactList->setRootIsDecorated(false);
     treeContactList->setItemsExpandable(false);
@@ -177,7 +178,6 @@ void TSupplierPane::FillSupplierList()
     for (const TSupplierName &n : names) {
         auto *item = new QTreeWidgetItem;
         item->setText(0, n.CompanyName.isEmpty() ? noName : n.CompanyName);
-        item->setText(1, QString::number(n.SupplierID));
         item->setData(0, Qt::UserRole, n.SupplierID);
         item->setData(0, CompanyNameRole, n.CompanyName);
         rows << item;

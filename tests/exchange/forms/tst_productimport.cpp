@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -103,6 +104,8 @@ private slots:
     void distributorSupplierOnlyWithItsProducts_data();
     void distributorSupplierOnlyWithItsProducts();
     void fileAndSourceAreAskedFor();
+    void arrowKeysMoveTheSourceChoice();
+    void typedPathIsRead();
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
@@ -409,6 +412,45 @@ void TstProductImportForm::fileAndSourceAreAskedFor()
     QCOMPARE(messages_->texts().constLast(),
              QStringLiteral("An error occurred while importing the Product Information.\r\n\r\nPlease ensure that the "
                             "file you are importing is not already opened by another program, e.g. Microsoft Excel."));
+}
+
+// The program that made the file is one choice among the options: the arrow
+// keys move it, as in any group of options.
+void TstProductImportForm::arrowKeysMoveTheSourceChoice()
+{
+    TfrmProductsImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QRadioButton *first = w.sourceOptions.at(Spreadsheet);
+    first->setChecked(true);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    QVERIFY(w.sourceOptions.at(Farnell)->isChecked());
+    QVERIFY(!first->isChecked());
+    QTest::keyClick(w.sourceOptions.at(Farnell), Qt::Key_Up);
+    QVERIFY(first->isChecked());
+}
+
+// A path typed or pasted into the file field is read on "Next  >>"; one that
+// names no file is told and keeps the page.
+void TstProductImportForm::typedPathIsRead()
+{
+    TfrmProductsImport w;
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    const QString missing = files_.filePath(QStringLiteral("nothing.csv"));
+    QTest::keyClicks(w.edtImportFile, missing);
+    QVERIFY(w.btnNext->isEnabled());
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(messages_->texts(), QStringList{"The file to import cannot be found:\n" + missing});
+
+    const QString path = writeFile(SpreadsheetFile);
+    w.edtImportFile->selectAll();
+    QTest::keyClicks(w.edtImportFile, path);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 4);
+    QCOMPARE(w.grdPreview->item(1, 1)->text(), QStringLiteral("Oak shelf"));
 }
 
 void TstProductImportForm::exportExplanations_data()

@@ -688,7 +688,7 @@ void TstWizardItems::captionsComeOutWholeInGerman()
     addLine(*dialog, 2, 1, "1");
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Neue Bestellung: PO-00042 – Schritt 2 von 4"));
     QCOMPARE(dialog->lblTax1SubtotalCaption->text(), QStringLiteral("Zwischensumme VAT"));
-    QTreeWidgetItem *heading = dialog->treePurchaseOrders->topLevelItem(0);
+    QTreeWidgetItem *heading = dialog->treePurchaseOrders->headerItem();
     QCOMPARE(heading->text(TfrmAddASubItem::ColTax1Rate), QStringLiteral("Satz für\nVAT"));
     QCOMPARE(heading->text(TfrmAddASubItem::ColTax2Amount), QStringLiteral("Betrag\nLevy"));
 }
@@ -729,7 +729,7 @@ void TstWizardItems::wizardRunsTheStepAndBackKeepsIt()
     const auto secondVisit = [&](QDialog *d) {
         auto *dialog = qobject_cast<TfrmAddASubItem *>(d);
         QVERIFY(dialog);
-        secondSeen = dialog->treePurchaseOrders->topLevelItemCount() == 2;
+        secondSeen = dialog->treePurchaseOrders->topLevelItemCount() == 1;
         dialog->btnNext->click();
     };
     TestSupport::onNextModal([&](QDialog *d) {

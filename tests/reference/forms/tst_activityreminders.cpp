@@ -82,6 +82,7 @@ private slots:
     void addFromTheMenuWritesTheFile();
     void addAndEditTakeTheLock();
     void windowAddsAtTheHead();
+    void eachWindowHasItsDefaultButton();
     void editingACompletedReminderKeepsItsDate();
     void deleteAsksAndWrites_data();
     void deleteAsksAndWrites();
@@ -383,6 +384,43 @@ void TstActivityReminders::windowAddsAtTheHead()
     QCOMPARE(w.SelectedIndex, 0);
     QCOMPARE(saved().at(0)->Subject, QStringLiteral("Washers"));
     QVERIFY(w.IdleWatch);
+}
+
+namespace {
+// The button a screen reader announces as the window's default.
+QPushButton *defaultButton(QWidget *window)
+{
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->isDefault() && b->isVisible())
+            return b;
+    return nullptr;
+}
+} // namespace
+
+// The reminders window closes by its default button; the reminder dialog
+// saves by its own.
+void TstActivityReminders::eachWindowHasItsDefaultButton()
+{
+    start({reminder("Bolts", -60)});
+    TfrmManageActivities w(*reminders_);
+    w.show();
+    QPushButton *close = defaultButton(&w);
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QString addDefault;
+    TestSupport::onNextModal([&addDefault](QDialog *d) {
+        QPushButton *ok = defaultButton(d);
+        if (!ok)
+            return;
+        addDefault = ok->text();
+        qobject_cast<TfrmAddActivity *>(d)->txtSubject->setText(QStringLiteral("Washers"));
+        ok->click();
+    });
+    w.tbiAddActivity->trigger();
+    QCOMPARE(addDefault, QStringLiteral("OK"));
+    QCOMPARE(saved().at(0)->Subject, QStringLiteral("Washers"));
+    close->click();
+    QVERIFY(!w.isVisible());
 }
 
 void TstActivityReminders::editingACompletedReminderKeepsItsDate()

@@ -101,7 +101,6 @@ void TstSupplierPane::listsEverySupplierByCompany()
     QVERIFY(pane_->panSupplierInfo->isVisible());
     // By company name without regard to case; no name sorts first.
     QCOMPARE(listed(*pane_), (QStringList{"(No Company Name Entered)", "alder Components", "Birch Office", "Cedar Tools"}));
-    QCOMPARE(pane_->treeContactList->topLevelItem(1)->text(1), QStringLiteral("2"));
     QCOMPARE(pane_->treeContactList->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 2);
     // The first supplier's details show, though it is not selected.
     QCOMPARE(pane_->selectedSupplierID(), 0);
