@@ -245,10 +245,10 @@ void TfrmMainKavelundPurvexa::sizePanes()
     for (const QToolBar *bar : {tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
         leftLeast = qMax(leftLeast, bar->sizeHint().width());
     const int middleLeast = split->widget(1)->minimumSizeHint().width();
-    int left = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(qMax(160, treePurchaseOrders->nameColumnWidthWanted())));
+    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(qMax(160, treePurchaseOrders->nameColumnWidthWanted())));
     // A narrow window takes from the list before the summary's captions;
     // a wide one gives the rest to the summary and its chart.
-    left = qMax(leftLeast, qMin(left, room - right - middleLeast));
+    const int left = qMax(leftLeast, qMin(wanted, room - right - middleLeast));
     split->setSizes({left, room - left - right, right});
 }
 

@@ -105,6 +105,17 @@ void addLanguageRows(const std::function<void(const char *language, int code)> &
     add("French", French);
 }
 
+// Columns "language" and "which", one row per language and window.
+void addWindowRows(std::initializer_list<const char *> windows)
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("which");
+    addLanguageRows([&](const char *language, int code) {
+        for (const char *which : windows)
+            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
+    });
+}
+
 // A 1280 x 720 screen less a window's frame and title bar.
 const QSize Room(1280 - 2 * 4, 720 - 32 - 4);
 
@@ -244,6 +255,13 @@ QList<QAction *> hiddenCommands(const QToolBar *bar)
     return hidden;
 }
 
+// A command's caption, or that of the button the bar holds for it.
+QString commandName(const QToolBar *bar, QAction *command)
+{
+    const auto *button = qobject_cast<const QToolButton *>(bar->widgetForAction(command));
+    return command->text().isEmpty() && button ? button->text() : command->text();
+}
+
 // A command reached by a key: its own, or, for a button that opens a menu,
 // each of the menu's entries has one.
 bool hasKeys(const QToolBar *bar, QAction *command)
@@ -259,14 +277,9 @@ bool hasKeys(const QToolBar *bar, QAction *command)
     });
 }
 
-// A line of a cell's text as the delegate lays it out, and whether the
-// paragraph or a line break (rather than the width) ends it.
-struct CellLine {
-    QString text;
-    bool endsParagraph;
-};
-
-QList<CellLine> cellLines(const QTreeView *tree, const QModelIndex &index)
+// The lines of a cell's text as the delegate lays them out; a line that the
+// paragraph or a line break (rather than the width) ends ends in "\n".
+QStringList cellLines(const QTreeView *tree, const QModelIndex &index)
 {
     const auto *delegate = qobject_cast<const HtmlItemDelegate *>(tree->itemDelegate());
     if (!delegate)
@@ -279,13 +292,16 @@ QList<CellLine> cellLines(const QTreeView *tree, const QModelIndex &index)
     option.decorationSize = tree->iconSize();
     option.features |= QStyleOptionViewItem::WrapText;
     const std::unique_ptr<QTextDocument> doc = delegate->laidOutCell(option, index);
-    QList<CellLine> lines;
+    doc->size(); // lays the lines out, as drawing does
+    QStringList lines;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            const QString text = block.text().mid(line.textStart(), line.textLength());
-            lines.append({text, i + 1 == layout->lineCount() || text.endsWith(QChar::LineSeparator)});
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            if (text.endsWith(QChar::LineSeparator))
+                text.chop(1);
+            lines << (i + 1 == layout->lineCount() || text.size() < line.textLength() ? text + QLatin1Char('\n') : text);
         }
     }
     return lines;
@@ -462,32 +478,20 @@ Measured TstWindowFit::open(const QString &which)
     }
     // The modal windows the program opens itself.
     Measured m;
-    TestSupport::onNextModal([&](QDialog *d) {
-        m = measure(*d);
-        d->reject();
-    });
-    if (which == QLatin1String("reminders"))
-        w_->command(QStringLiteral("tbiManageActivities"))->trigger();
-    else if (which == QLatin1String("report preview"))
-        DocumentServices::PreviewTestPage(w_.get());
+    inspect(which, [&](QWidget &window) { m = measure(window); });
     return m;
 }
 
 void TstWindowFit::windowFitsTheScreen_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("which");
-    addLanguageRows([](const char *language, int code) {
-        for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
-                                  "order wizard step 4", "options", "check-off received items", "report preview",
-                                  "suppliers", "products",
-                                  "lookup list", "chart templates", "users", "reminders", "new reminder",
-                                  "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial", "problem report", "ideas", "networking wizard", "web update",
-                                  "start-up wizard", "start-up wizard taxes"})
-            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
-    });
+    addWindowRows({"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
+                  "order wizard step 4", "options", "check-off received items", "report preview",
+                  "suppliers", "products",
+                  "lookup list", "chart templates", "users", "reminders", "new reminder",
+                  "archive database", "record export", "supplier import", "product import",
+                  "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
+                  "tutorial", "problem report", "ideas", "networking wizard", "web update",
+                  "start-up wizard", "start-up wizard taxes"});
 }
 
 void TstWindowFit::windowFitsTheScreen()
@@ -744,12 +748,7 @@ void TstWindowFit::optionsKeepsItsSizeInEveryLanguage()
 
 void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("which");
-    addLanguageRows([](const char *language, int code) {
-        for (const char *which : {"order wizard step 1", "order wizard step 4", "options"})
-            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
-    });
+    addWindowRows({"order wizard step 1", "order wizard step 4", "options"});
 }
 
 void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree()
@@ -857,12 +856,7 @@ void TstWindowFit::inspect(const QString &which, const std::function<void(QWidge
 
 void TstWindowFit::toolbarShowsEveryCommand_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("which");
-    addLanguageRows([](const char *language, int code) {
-        for (const char *which : {"suppliers", "reminders", "report preview"})
-            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
-    });
+    addWindowRows({"suppliers", "reminders", "report preview"});
 }
 
 void TstWindowFit::toolbarShowsEveryCommand()
@@ -878,9 +872,9 @@ void TstWindowFit::toolbarShowsEveryCommand()
         const QList<QToolBar *> toolbars = window.findChildren<QToolBar *>();
         for (const QToolBar *bar : toolbars) {
             ++bars;
-            for (const QAction *a : hiddenCommands(bar))
+            for (QAction *a : hiddenCommands(bar))
                 faults << QStringLiteral("1280 x 800: %1 hides \"%2\" (%3 of %4 px)")
-                              .arg(bar->objectName(), a->text())
+                              .arg(bar->objectName(), commandName(bar, a))
                               .arg(bar->width())
                               .arg(bar->sizeHint().width());
         }
@@ -896,7 +890,7 @@ void TstWindowFit::toolbarShowsEveryCommand()
                 faults << QStringLiteral("1024 x 768: %1's overflow button is not named").arg(bar->objectName());
             for (QAction *a : hiddenCommands(bar)) {
                 if (!hasKeys(bar, a))
-                    faults << QStringLiteral("1024 x 768: \"%1\" is hidden and has no key").arg(a->text());
+                    faults << QStringLiteral("1024 x 768: \"%1\" is hidden and has no key").arg(commandName(bar, a));
             }
         }
     });
@@ -930,14 +924,9 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
     QCoreApplication::processEvents();
     QCOMPARE(line.data(Qt::AccessibleTextRole).toString(), QStringLiteral("5 Stück x Ballpoint Pens Black (12 pack)"));
 
-    const auto describe = [](const QList<CellLine> &lines) {
-        QStringList texts;
-        for (const CellLine &l : lines)
-            texts << QLatin1Char('"') + l.text + QLatin1Char('"');
-        return texts.join(QStringLiteral(" / "));
-    };
+    const auto describe = [](const QStringList &lines) { return lines.join(QStringLiteral(" / ")); };
     // The maximised window on 1280 x 800 gives the line its room.
-    const QList<CellLine> wide = cellLines(tree, line);
+    const QStringList wide = cellLines(tree, line);
     QVERIFY2(!wide.isEmpty() && wide.size() <= 2,
              qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(wide)).arg(tree->columnWidth(0))));
 
@@ -947,10 +936,10 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
     QCoreApplication::processEvents();
     QVERIFY2(w_->width() <= SmallRoom.width(), qPrintable(QString::number(w_->width())));
     for (const QModelIndex &cell : {order, line}) {
-        const QList<CellLine> lines = cellLines(tree, cell);
+        const QStringList lines = cellLines(tree, cell);
         QVERIFY(!lines.isEmpty());
-        for (const CellLine &l : lines) {
-            const bool betweenWords = l.endsParagraph || l.text.endsWith(QLatin1Char(' ')) || l.text.endsWith(QChar(0x2026));
+        for (const QString &l : lines) {
+            const bool betweenWords = l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x2026));
             QVERIFY2(betweenWords, qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(lines)).arg(tree->columnWidth(0))));
         }
     }

@@ -498,7 +498,7 @@ void widenForToolbar(QWidget *window, QToolBar *bar)
     // The window's frame takes some of the screen's width too.
     const int room = window->screen()->availableGeometry().width() - 2 * 8;
     // Pictures above their captions take less width than beside them.
-    if (needed() > room && bar->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+    if (needed() > qMax(room, window->width()) && bar->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
         bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         // Measured again now, not once the bar has been laid out anew.
         bar->layout()->invalidate();
