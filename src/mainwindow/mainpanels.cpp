@@ -15,6 +15,7 @@
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
 #include "orders/forms/overduealerts.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
@@ -137,6 +138,11 @@ void TfrmMainKavelundPurvexa::buildPanels()
     left->addWidget(tbSearchOrdersList);
     left->addWidget(treePurchaseOrders, 1);
     left->addWidget(panDatabaseLoading);
+    // A new list may hold longer names and lines than the last.
+    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::modelReset, this, [this] {
+        if (panesFollowWindow_ && pgcInfo->isVisible())
+            sizePanes();
+    });
 
     // Middle: summary panels, the selected order's chart and its memos.
     auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
@@ -232,16 +238,16 @@ void TfrmMainKavelundPurvexa::sizePanes()
     // The right pane as wide as its five tabs in the chosen language.
     const int frame = pgcInfo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int right = pgcInfo->tabBar()->sizeHint().width() + 2 * frame;
-    // The order list as wide as its bars and tabs, and wide enough for an
-    // order's name and an item's line beside their pictures.
+    // The order list as wide as its bars and tabs, and wide enough for the
+    // orders' names and their item lines beside their pictures.
     int leftLeast = panPurchaseOrderTree->minimumSizeHint().width();
     for (const QToolBar *bar : {tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
         leftLeast = qMax(leftLeast, bar->sizeHint().width());
     const int middleLeast = split->widget(1)->minimumSizeHint().width();
-    int left = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(160));
+    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(qMax(160, treePurchaseOrders->nameColumnWidthWanted())));
     // A narrow window takes from the list before the summary's captions;
     // a wide one gives the rest to the summary and its chart.
-    left = qMax(leftLeast, qMin(left, room - right - middleLeast));
+    const int left = qMax(leftLeast, qMin(wanted, room - right - middleLeast));
     split->setSizes({left, room - left - right, right});
 }
 

@@ -409,8 +409,46 @@ QStringList TOrderTreeModel::orderColumnWidthTexts() const
         out << number;
     out.removeDuplicates();
     orderColumnTexts_ = out;
+    nameColumnTexts_ = buildNameColumnTexts();
     orderColumnTextsBuilt_ = true;
     return out;
+}
+
+TOrderTreeModel::NameColumnTexts TOrderTreeModel::buildNameColumnTexts() const
+{
+    // Letters differ in width: the texts a few characters shorter than the
+    // longest may still be wider. A bounded few of each are enough.
+    qsizetype longestOrder = 0;
+    qsizetype longestLine = 0;
+    for (const OrderRow &row : rows_) {
+        longestOrder = std::max({longestOrder, row.order->OrderName.size(), row.order->CompanyName.size()});
+        for (const auto &line : row.order->Items)
+            longestLine = qMax(longestLine, ItemRowVisibleText(*line, format_).size());
+    }
+    constexpr qsizetype Slack = 4;
+    constexpr qsizetype Bound = 50;
+    NameColumnTexts out;
+    for (const OrderRow &row : rows_) {
+        for (const QString *name : {&row.order->OrderName, &row.order->CompanyName}) {
+            if (name->size() >= longestOrder - Slack && out.orders.size() < Bound)
+                out.orders << *name;
+        }
+        for (const auto &line : row.order->Items) {
+            const QString text = ItemRowVisibleText(*line, format_);
+            if (text.size() >= longestLine - Slack && out.lines.size() < Bound)
+                out.lines << text;
+        }
+    }
+    out.orders.removeDuplicates();
+    out.lines.removeDuplicates();
+    return out;
+}
+
+TOrderTreeModel::NameColumnTexts TOrderTreeModel::nameColumnWidthTexts() const
+{
+    if (!orderColumnTextsBuilt_)
+        orderColumnWidthTexts();
+    return nameColumnTexts_;
 }
 
 TOrder *TOrderTreeModel::orderAt(const QModelIndex &index) const

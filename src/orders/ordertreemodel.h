@@ -81,6 +81,13 @@ public:
     // of the lines, and the longest order numbers. The column is sized to
     // them without formatting every amount of a long history.
     QStringList orderColumnWidthTexts() const;
+    // The same for the "Name" column: the longest order names and supplier
+    // names (orders) and item lines (lines), without markup.
+    struct NameColumnTexts {
+        QStringList orders;
+        QStringList lines;
+    };
+    NameColumnTexts nameColumnWidthTexts() const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -156,6 +163,7 @@ private:
     int shownRowOf(int rowPosition) const;
     // The order's place in rows_; -1 when it has no row.
     int rowPositionOf(const TOrder &order) const;
+    NameColumnTexts buildNameColumnTexts() const;
 
     TOrderRowFormat format_;
     std::vector<OrderRow> rows_;
@@ -190,5 +198,6 @@ private:
     mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;
     mutable QStringList orderColumnTexts_;
+    mutable NameColumnTexts nameColumnTexts_;
     mutable bool orderColumnTextsBuilt_ = false;
 };

@@ -4,15 +4,20 @@
 // headers) whole; the main window and the options' page trees show their
 // texts whole, a value too long for its room ends in "..." with the whole
 // text in its tool tip, the report preview opens at a zoom where its body
-// text is readable, and every toolbar entry shows a picture beside its text.
+// text is readable, and every toolbar entry shows a picture with its text.
 // On the 1280 x 800 screen the tests run on, the maximised main window shows
 // every toolbar entry and tab whole and gives the order list its share, the
 // options' pages fit their frame at one size in every language, and a
-// desktop alert leaves the buttons of an open dialog free.
+// desktop alert leaves the buttons of an open dialog free. The windows whose
+// commands are a toolbar show every command there; made as narrow as a
+// 1024 x 768 screen, they name the button that holds the rest, each of
+// which has a key. The order list's lines wrap between words, never inside
+// one.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/forms/formparts.h"
+#include "core/forms/htmldelegate.h"
 #include "core/forms/newoptions.h"
 #include "core/forms/usermanager.h"
 #include "core/translation.h"
@@ -42,6 +47,7 @@
 #include "orders/orderwizard.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
 #include "platform/clock.h"
 #include "platform/forms/desktopalert.h"
 #include "platform/inifile.h"
@@ -67,16 +73,22 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -91,6 +103,17 @@ void addLanguageRows(const std::function<void(const char *language, int code)> &
     add("English", LanguageEnglish);
     add("German", German);
     add("French", French);
+}
+
+// Columns "language" and "which", one row per language and window.
+void addWindowRows(std::initializer_list<const char *> windows)
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("which");
+    addLanguageRows([&](const char *language, int code) {
+        for (const char *which : windows)
+            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
+    });
 }
 
 // A 1280 x 720 screen less a window's frame and title bar.
@@ -116,7 +139,7 @@ struct Measured {
 };
 
 // Entries of a window's command bar without a picture or a text, or a bar
-// that shows its entries' texts alone.
+// that shows its entries' texts alone (pictures beside or above them serve).
 QStringList toolbarFaults(const QWidget *window)
 {
     QStringList faults;
@@ -124,7 +147,7 @@ QStringList toolbarFaults(const QWidget *window)
         static const QStringList checked{"tbMain", "tbOrdersList", "tbSearchOrdersList", "tbCustomers", "tbUsers"};
         if (!checked.contains(bar->objectName()))
             continue;
-        if (bar->toolButtonStyle() != Qt::ToolButtonTextBesideIcon)
+        if (bar->toolButtonStyle() == Qt::ToolButtonTextOnly)
             faults << bar->objectName() + QStringLiteral(": texts without pictures");
         for (QAction *a : bar->actions()) {
             auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a));
@@ -213,6 +236,77 @@ Measured measured(Args &&...args)
     return measure(window);
 }
 
+
+// A 1024 x 768 screen less a window's frame and title bar.
+const QSize SmallRoom(1024 - 2 * 8, 768 - 40);
+
+// Entries of the bar that Qt has moved behind its overflow button. The
+// count beside the commands is no command.
+QList<QAction *> hiddenCommands(const QToolBar *bar)
+{
+    QList<QAction *> hidden;
+    for (QAction *a : bar->actions()) {
+        const QWidget *shown = bar->widgetForAction(a);
+        if (a->isSeparator() || !a->isVisible() || qobject_cast<const QLabel *>(shown))
+            continue;
+        if (!shown || !shown->isVisible())
+            hidden << a;
+    }
+    return hidden;
+}
+
+// A command's caption, or that of the button the bar holds for it.
+QString commandName(const QToolBar *bar, QAction *command)
+{
+    const auto *button = qobject_cast<const QToolButton *>(bar->widgetForAction(command));
+    return command->text().isEmpty() && button ? button->text() : command->text();
+}
+
+// A command reached by a key: its own, or, for a button that opens a menu,
+// each of the menu's entries has one.
+bool hasKeys(const QToolBar *bar, QAction *command)
+{
+    if (!command->shortcuts().isEmpty())
+        return true;
+    const auto *button = qobject_cast<const QToolButton *>(bar->widgetForAction(command));
+    if (!button || !button->menu())
+        return false;
+    const QList<QAction *> entries = button->menu()->actions();
+    return !entries.isEmpty() && std::all_of(entries.cbegin(), entries.cend(), [](const QAction *entry) {
+        return entry->isSeparator() || !entry->shortcuts().isEmpty();
+    });
+}
+
+// The lines of a cell's text as the delegate lays them out; a line that the
+// paragraph or a line break (rather than the width) ends ends in "\n".
+QStringList cellLines(const QTreeView *tree, const QModelIndex &index)
+{
+    const auto *delegate = qobject_cast<const HtmlItemDelegate *>(tree->itemDelegate());
+    if (!delegate)
+        return {};
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.widget = tree;
+    option.font = tree->font();
+    option.rect = tree->visualRect(index);
+    option.decorationSize = tree->iconSize();
+    option.features |= QStyleOptionViewItem::WrapText;
+    const std::unique_ptr<QTextDocument> doc = delegate->laidOutCell(option, index);
+    doc->size(); // lays the lines out, as drawing does
+    QStringList lines;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            if (text.endsWith(QChar::LineSeparator))
+                text.chop(1);
+            lines << (i + 1 == layout->lineCount() || text.size() < line.textLength() ? text + QLatin1Char('\n') : text);
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class TstWindowFit : public QObject
@@ -237,12 +331,17 @@ private slots:
     void desktopAlertLeavesTheDialogsButtonsFree_data();
     void desktopAlertLeavesTheDialogsButtonsFree();
     void previewOpensAtAReadableZoom();
+    void toolbarShowsEveryCommand_data();
+    void toolbarShowsEveryCommand();
+    void orderListLinesBreakBetweenWords();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
 
 private:
     // The main window, started in that language, Anna logged in.
     void openMainWindow(int language);
     Measured open(const QString &which);
+    // Opens the window as the program does and hands it over, shown.
+    void inspect(const QString &which, const std::function<void(QWidget &)> &check);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -379,32 +478,20 @@ Measured TstWindowFit::open(const QString &which)
     }
     // The modal windows the program opens itself.
     Measured m;
-    TestSupport::onNextModal([&](QDialog *d) {
-        m = measure(*d);
-        d->reject();
-    });
-    if (which == QLatin1String("reminders"))
-        w_->command(QStringLiteral("tbiManageActivities"))->trigger();
-    else if (which == QLatin1String("report preview"))
-        DocumentServices::PreviewTestPage(w_.get());
+    inspect(which, [&](QWidget &window) { m = measure(window); });
     return m;
 }
 
 void TstWindowFit::windowFitsTheScreen_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("which");
-    addLanguageRows([](const char *language, int code) {
-        for (const char *which : {"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
-                                  "order wizard step 4", "options", "check-off received items", "report preview",
-                                  "suppliers", "products",
-                                  "lookup list", "chart templates", "users", "reminders", "new reminder",
-                                  "archive database", "record export", "supplier import", "product import",
-                                  "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
-                                  "tutorial", "problem report", "ideas", "networking wizard", "web update",
-                                  "start-up wizard", "start-up wizard taxes"})
-            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
-    });
+    addWindowRows({"main window", "order wizard step 1", "order wizard step 2", "order wizard step 3",
+                  "order wizard step 4", "options", "check-off received items", "report preview",
+                  "suppliers", "products",
+                  "lookup list", "chart templates", "users", "reminders", "new reminder",
+                  "archive database", "record export", "supplier import", "product import",
+                  "ACT! import", "ACT! login", "about", "copyright notices", "tip of the day",
+                  "tutorial", "problem report", "ideas", "networking wizard", "web update",
+                  "start-up wizard", "start-up wizard taxes"});
 }
 
 void TstWindowFit::windowFitsTheScreen()
@@ -661,12 +748,7 @@ void TstWindowFit::optionsKeepsItsSizeInEveryLanguage()
 
 void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("which");
-    addLanguageRows([](const char *language, int code) {
-        for (const char *which : {"order wizard step 1", "order wizard step 4", "options"})
-            QTest::addRow("%s: %s", language, which) << code << QString::fromLatin1(which);
-    });
+    addWindowRows({"order wizard step 1", "order wizard step 4", "options"});
 }
 
 void TstWindowFit::desktopAlertLeavesTheDialogsButtonsFree()
@@ -747,6 +829,120 @@ void TstWindowFit::previewOpensAtAReadableZoom()
     }
     QCOMPARE(heights.size(), 20);
     QVERIFY2(heights.first() >= 10, qPrintable(QStringLiteral("body text %1 px high").arg(heights.first())));
+}
+
+void TstWindowFit::inspect(const QString &which, const std::function<void(QWidget &)> &check)
+{
+    if (which == QLatin1String("suppliers")) {
+        TfrmManageCustomers window(nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+        check(window);
+        return;
+    }
+    bool opened = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        QCoreApplication::processEvents();
+        opened = true;
+        check(*d);
+        d->reject();
+    });
+    if (which == QLatin1String("reminders"))
+        w_->command(QStringLiteral("tbiManageActivities"))->trigger();
+    else if (which == QLatin1String("report preview"))
+        DocumentServices::PreviewTestPage(w_.get());
+    QVERIFY2(opened, qPrintable(which + QStringLiteral(" did not open")));
+}
+
+void TstWindowFit::toolbarShowsEveryCommand_data()
+{
+    addWindowRows({"suppliers", "reminders", "report preview"});
+}
+
+void TstWindowFit::toolbarShowsEveryCommand()
+{
+    QFETCH(int, language);
+    QFETCH(QString, which);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList faults;
+    int bars = 0;
+    inspect(which, [&](QWidget &window) {
+        const QList<QToolBar *> toolbars = window.findChildren<QToolBar *>();
+        for (const QToolBar *bar : toolbars) {
+            ++bars;
+            for (QAction *a : hiddenCommands(bar))
+                faults << QStringLiteral("1280 x 800: %1 hides \"%2\" (%3 of %4 px)")
+                              .arg(bar->objectName(), commandName(bar, a))
+                              .arg(bar->width())
+                              .arg(bar->sizeHint().width());
+        }
+        // As narrow as the smaller screen leaves it.
+        window.resize(window.size().boundedTo(SmallRoom));
+        QCoreApplication::processEvents();
+        if (window.width() > SmallRoom.width())
+            faults << QStringLiteral("1024 x 768: the window keeps %1 px").arg(window.width());
+        for (QToolBar *bar : toolbars) {
+            const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                             Qt::FindDirectChildrenOnly);
+            if (!more || more->accessibleName() != TranslateText(QStringLiteral("More Commands")))
+                faults << QStringLiteral("1024 x 768: %1's overflow button is not named").arg(bar->objectName());
+            for (QAction *a : hiddenCommands(bar)) {
+                if (!hasKeys(bar, a))
+                    faults << QStringLiteral("1024 x 768: \"%1\" is hidden and has no key").arg(commandName(bar, a));
+            }
+        }
+    });
+    QVERIFY(bars > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+}
+
+void TstWindowFit::orderListLinesBreakBetweenWords()
+{
+    // An order whose line names its unit in German.
+    QVERIFY(DbRows::execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel, OrderUnitsDefault)"
+                           " values (2, 'Stück', 0)"));
+    QVERIFY(DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1,"
+                           " OrderUnitsID) values (3, 1, 'B-300', 'Ballpoint Pens Black (12 pack)', 4, '$', 2)"));
+    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                           " MasterStatesID) values (2, 1, 'PO-00007', '', 'Büromaterial für die Buchhaltung', 0,"
+                           " '2025-06-02 09:00:00', null, '2025-06-30 00:00:00', 0, '$', 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values (2, 3, 4, 5)"));
+    openMainWindow(German);
+    if (QTest::currentTestFailed())
+        return;
+    w_->setWindowState(Qt::WindowMaximized);
+    w_->show();
+    QVERIFY(w_->orderTree().SelectOrderByID(2));
+    auto *tree = w_->findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    const QModelIndex order = tree->orderModel()->indexOfOrder(2);
+    const QModelIndex line = tree->model()->index(0, 0, order);
+    QVERIFY(line.isValid());
+    tree->expand(order);
+    QCoreApplication::processEvents();
+    QCOMPARE(line.data(Qt::AccessibleTextRole).toString(), QStringLiteral("5 Stück x Ballpoint Pens Black (12 pack)"));
+
+    const auto describe = [](const QStringList &lines) { return lines.join(QStringLiteral(" / ")); };
+    // The maximised window on 1280 x 800 gives the line its room.
+    const QStringList wide = cellLines(tree, line);
+    QVERIFY2(!wide.isEmpty() && wide.size() <= 2,
+             qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(wide)).arg(tree->columnWidth(0))));
+
+    // On 1024 x 768 the lines are narrower, and still end between words.
+    w_->setWindowState(Qt::WindowNoState);
+    w_->resize(SmallRoom);
+    QCoreApplication::processEvents();
+    QVERIFY2(w_->width() <= SmallRoom.width(), qPrintable(QString::number(w_->width())));
+    for (const QModelIndex &cell : {order, line}) {
+        const QStringList lines = cellLines(tree, cell);
+        QVERIFY(!lines.isEmpty());
+        for (const QString &l : lines) {
+            const bool betweenWords = l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x2026));
+            QVERIFY2(betweenWords, qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(lines)).arg(tree->columnWidth(0))));
+        }
+    }
 }
 
 void TstWindowFit::longValueEndsInDotsWithTheWholeTextInItsHint()

@@ -326,6 +326,13 @@ void TstWindowKeys::toolbarCommandsHaveKeys_data()
                                            << QKeySequence(Qt::CTRL | Qt::Key_P) << false << "";
     QTest::addRow("suppliers: preview list") << "tbiPreviewCustomerList"
                                              << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << false << "";
+    // Kept when a narrow window moves them behind the toolbar's overflow button.
+    QTest::addRow("suppliers: import") << "tbiImportCustomers" << QKeySequence(Qt::CTRL | Qt::Key_I) << false << "";
+    QTest::addRow("suppliers: export") << "TBXItem1" << QKeySequence(Qt::CTRL | Qt::Key_E) << false << "";
+    QTest::addRow("reminders: snooze an hour") << "tbiSnoozeHour" << QKeySequence(Qt::CTRL | Qt::Key_1) << false << "";
+    QTest::addRow("reminders: snooze a day") << "tbiSnoozeDay" << QKeySequence(Qt::CTRL | Qt::Key_2) << false << "";
+    QTest::addRow("reminders: all reminders report") << "tbiAllActivitiesReport" << QKeySequence(Qt::CTRL | Qt::Key_P)
+                                                     << false << "";
     QTest::addRow("reminders: add") << "tbiAddActivity" << QKeySequence(Qt::CTRL | Qt::Key_N)
                                     << true << "Add Order Reminder";
     QTest::addRow("reminders: edit") << "tbiEditActivity" << QKeySequence(Qt::Key_F2) << true

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -487,6 +488,22 @@ void nameToolbarOverflow(QToolBar *bar)
         button->setAccessibleName(TranslateText(QStringLiteral("More Commands")));
         button->setToolTip(button->accessibleName());
     }
+}
+
+void widenForToolbar(QWidget *window, QToolBar *bar)
+{
+    nameToolbarOverflow(bar);
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    const auto needed = [&] { return bar->sizeHint().width() + margins.left() + margins.right(); };
+    // The window's frame takes some of the screen's width too.
+    const int room = window->screen()->availableGeometry().width() - 2 * 8;
+    // Pictures above their captions take less width than beside them.
+    if (needed() > qMax(room, window->width()) && bar->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+        bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Measured again now, not once the bar has been laid out anew.
+        bar->layout()->invalidate();
+    }
+    window->resize(qMax(window->width(), qMin(needed(), room)), window->height());
 }
 
 } // namespace FormParts

@@ -146,6 +146,12 @@ void showPictures(QToolBar *bar, std::initializer_list<ToolbarPicture> pictures)
 // Names the button Qt shows at the end of a toolbar too narrow for its
 // entries, so that a screen reader and its tool tip say what it opens.
 void nameToolbarOverflow(QToolBar *bar);
+// Widens the window, within the screen it opens on, until its toolbar shows
+// every entry whole, with the pictures above their captions where beside
+// them the entries would not fit; on a screen too narrow even for that, the
+// bar's overflow button is named and holds the rest. Called once the window's layout and
+// the bar's entries are in place.
+void widenForToolbar(QWidget *window, QToolBar *bar);
 
 // The way to a command through its window's menus, as they show in the
 // language shown ("Help > Send Info to Support..."), for a message that

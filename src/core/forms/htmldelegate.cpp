@@ -46,6 +46,17 @@ private:
     const HtmlItemDelegate::ImageSource &images_;
 };
 
+// A cell's document in the cell's font, its lines broken at that width (-1:
+// not at all) and between words only, never inside one.
+void prepareCellDocument(QTextDocument &doc, const QFont &font, int width)
+{
+    doc.setDefaultFont(font);
+    QTextOption text = doc.defaultTextOption();
+    text.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(text);
+    doc.setTextWidth(width);
+}
+
 bool wraps(const QModelIndex &index)
 {
     const QVariant v = index.data(HtmlItemDelegate::WrapRole);
@@ -101,9 +112,7 @@ void elideLines(QTextDocument &doc, qreal width)
 void HtmlItemDelegate::layOutCell(QTextDocument &doc, const QString &html, const QStyleOptionViewItem &opt,
                                   const QRect &textRect, bool wrap) const
 {
-    doc.setDefaultFont(opt.font);
-    if (wrap)
-        doc.setTextWidth(textRect.width());
+    prepareCellDocument(doc, opt.font, wrap ? textRect.width() : -1);
     doc.setHtml(html);
     if (opt.state & QStyle::State_Selected) {
         // The markup's own colours (grey, navy) cannot be read on the
@@ -117,8 +126,21 @@ void HtmlItemDelegate::layOutCell(QTextDocument &doc, const QString &html, const
         all.select(QTextCursor::Document);
         all.mergeCharFormat(colour);
     }
-    if (!wrap)
-        elideLines(doc, textRect.width() - 2 * doc.documentMargin());
+    // Lines break between words alone: a word too long for the cell ends in
+    // an ellipsis, as a line too wide does when it does not wrap.
+    elideLines(doc, textRect.width() - 2 * doc.documentMargin());
+}
+
+std::unique_ptr<QTextDocument> HtmlItemDelegate::laidOutCell(const QStyleOptionViewItem &option,
+                                                             const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    auto doc = std::make_unique<CellDocument>(images_);
+    const QString html = opt.text;
+    opt.text.clear();
+    layOutCell(*doc, html, opt, htmlTextRect(opt), wraps(index));
+    return doc;
 }
 
 QRect HtmlItemDelegate::htmlTextRect(const QStyleOptionViewItem &option) const
@@ -164,8 +186,7 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         + QString::number(opt.palette.color(role).rgba()) + QLatin1Char('\x1f') + QString::number(state);
     QTextDocument *laidOut = laidOutCells_.object(key);
     if (!laidOut) {
-        auto fresh = std::make_unique<CellDocument>(images_);
-        layOutCell(*fresh, html, opt, textRect, wrap);
+        std::unique_ptr<QTextDocument> fresh = laidOutCell(option, index);
         laidOut = fresh.get();
         // Costs one of many: the cache keeps it.
         laidOutCells_.insert(key, fresh.release());
@@ -242,9 +263,7 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         }
     }
     CellDocument doc(images_);
-    doc.setDefaultFont(opt.font);
-    if (width > 0 && wraps(index))
-        doc.setTextWidth(width);
+    prepareCellDocument(doc, opt.font, width > 0 && wraps(index) ? width : -1);
     doc.setHtml(opt.text);
     const int w = width > 0 ? width : int(doc.idealWidth());
     const int height = qMax(int(doc.size().height()) + 2, minimumHeight_);

@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <memory>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -23,8 +24,9 @@ class QTreeWidgetItem;
 // Models escape user data in their markup.
 //
 // A selected cell draws all its text in the palette's highlighted-text
-// colour, whatever colours the markup names. A line of a cell that does not
-// wrap and is too wide ends in an ellipsis.
+// colour, whatever colours the markup names. Lines wrap between words only;
+// a line too wide (a cell that does not wrap, or a word longer than the
+// cell is wide) ends in an ellipsis.
 class HtmlItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -58,6 +60,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // An HTML cell's text laid out as it is drawn in a cell of that option.
+    std::unique_ptr<QTextDocument> laidOutCell(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     // The rectangle the text of an HTML cell is drawn in.

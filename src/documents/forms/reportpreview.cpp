@@ -303,8 +303,8 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     tbiGoPreviousPage->setToolTip(translated("Go to Previous Page (Page Up)"));
     tbiGoNextPage->setToolTip(translated("Go to Next Page (Page Down)"));
     tbiGoLastPage->setToolTip(translated("Go to Last Page (End)"));
-    tbiClose->setToolTip(translated("Close (Esc)"));
     using FormParts::commandKeys;
+    commandKeys(this, tbiClose, {QKeySequence(Qt::Key_Escape)}, "Close (Esc)");
     commandKeys(this, tbiGoToPage, {QKeySequence(Qt::CTRL | Qt::Key_G)}, "Go to Page... (Ctrl+G)");
     // As PDF readers have them.
     commandKeys(this, tbiZoomToFit, {QKeySequence(Qt::CTRL | Qt::Key_0)}, "Zoom to Fit (Ctrl+0)");
@@ -345,6 +345,7 @@ TCustomQRPreview::TCustomQRPreview(QWidget *owner, const ReportPages &pages)
     layout->addWidget(tbMain);
     layout->addWidget(QRPreview, 1);
     layout->addWidget(StatusBar);
+    FormParts::widenForToolbar(this, tbMain);
 
     connect(tbiGoFirstPage, &QAction::triggered, this, &TCustomQRPreview::tbiGoFirstPageClick);
     connect(tbiGoPreviousPage, &QAction::triggered, this, &TCustomQRPreview::tbiGoPreviousPageClick);

@@ -70,6 +70,25 @@ int TOrderTreeView::widthForNameColumn(int nameWidth) const
         + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
+int TOrderTreeView::nameColumnWidthWanted() const
+{
+    // Measured in bold, the widest the markup draws them; with the picture,
+    // the indentation and the margins the delegate leaves around a cell.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int margins = iconSize().width() + 6 + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + 2 * HtmlItemDelegate::DocumentMargin + 2;
+    const int root = rootIsDecorated() ? 1 : 0;
+    const TOrderTreeModel::NameColumnTexts texts = model_->nameColumnWidthTexts();
+    int wanted = 0;
+    for (const QString &text : texts.orders)
+        wanted = qMax(wanted, metrics.horizontalAdvance(text) + indentation() * root + margins);
+    for (const QString &text : texts.lines)
+        wanted = qMax(wanted, metrics.horizontalAdvance(text) + indentation() * (1 + root) + margins);
+    return wanted;
+}
+
 int TOrderTreeView::rowsOnScreen() const
 {
     return viewport()->height() / MinimumRowHeight + 1;

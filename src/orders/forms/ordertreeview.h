@@ -32,6 +32,10 @@ public:
     // The view's width at which SizeOrderTreeColumns gives "Name" that many
     // pixels, with room for a scroll bar.
     int widthForNameColumn(int nameWidth) const;
+    // The "Name" column's width at which the orders' names and suppliers and
+    // the item lines of the list each stand on one line beside their
+    // pictures.
+    int nameColumnWidthWanted() const;
 
     // Selects the row and makes it current, on screen as scrollTo puts it.
     void selectRow(const QModelIndex &index);

@@ -53,8 +53,8 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
 {
     setObjectName(QStringLiteral("frmManageActivities"));
     setWindowTitle(TranslateText("Manage Order Reminders"));
-    // Wide enough for every toolbar entry with its picture beside its text.
-    resize(980, 480);
+    // Widened below until the toolbar shows every entry.
+    resize(800, 480);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -93,6 +93,10 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     FormParts::commandKeys(this, tbiAddActivity, {QKeySequence(Qt::CTRL | Qt::Key_N)}, "Add Reminder (Ctrl+N)");
     FormParts::commandKeys(this, tbiEditActivity, {QKeySequence(Qt::Key_F2)}, "Edit Reminder (F2)");
     FormParts::commandKeys(this, tbiDeleteActivity, {QKeySequence(Qt::Key_Delete)}, "Delete Reminder (Del)");
+    FormParts::commandKeys(this, tbiSnoozeHour, {QKeySequence(Qt::CTRL | Qt::Key_1)});
+    FormParts::commandKeys(this, tbiSnoozeDay, {QKeySequence(Qt::CTRL | Qt::Key_2)});
+    // The report's key works also where the bar's menu button has no room.
+    FormParts::commandKeys(this, tbiAllActivitiesReport, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     FormParts::commandKeys(this, tbiExit, {QKeySequence(Qt::Key_Escape)}, "Exit (Esc)");
     // Return in the list opens the selected reminder (eventFilter); elsewhere
     // it closes the window, as its default button Close does.
@@ -143,6 +147,7 @@ TfrmManageActivities::TfrmManageActivities(TActivityReminders &reminders, QWidge
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    FormParts::widenForToolbar(this, tbMain);
 
     tmrUpdateStringGrid = new QTimer(this);
     tmrUpdateStringGrid->setObjectName(QStringLiteral("tmrUpdateStringGrid"));

@@ -74,15 +74,18 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
         {tbiPrintCustomerList, "document-print", QStyle::SP_ComputerIcon},
         {tbiPreviewCustomerList, "document-print-preview", QStyle::SP_FileDialogContentsView},
     });
-    tblnkTotalCustomers = new QLabel(tbCustomers);
+    // The count stands beside the window's buttons: on the toolbar it would
+    // take the room of a command in the longer languages.
+    tblnkTotalCustomers = new QLabel(this);
     tblnkTotalCustomers->setObjectName(QStringLiteral("tblnkTotalCustomers"));
-    tbCustomers->addWidget(tblnkTotalCustomers)->setText(text("Total Suppliers"));
     // Offered once the parts of the program that carry them out are given.
     for (QAction *a : {tbiImportCustomers, TBXItem1, tbiPrintCustomerList, tbiPreviewCustomerList})
         a->setEnabled(false);
     FormParts::commandKeys(this, tbiAddCustomer, {QKeySequence(Qt::CTRL | Qt::Key_N)});
     FormParts::commandKeys(this, tbiEditCustomer, {QKeySequence(Qt::Key_F2)});
     FormParts::commandKeys(this, tbiDeleteCustomers, {QKeySequence(Qt::Key_Delete)});
+    FormParts::commandKeys(this, tbiImportCustomers, {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    FormParts::commandKeys(this, TBXItem1, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     FormParts::commandKeys(this, tbiPrintCustomerList, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     FormParts::commandKeys(this, tbiPreviewCustomerList, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
 
@@ -117,12 +120,15 @@ TfrmManageCustomers::TfrmManageCustomers(QWidget *owner)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();
+    buttons->addWidget(tblnkTotalCustomers);
+    buttons->addSpacing(16);
     buttons->addWidget(btnClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LookupFormParts::headerPanel(this, caption, text("Manage and Edit your Suppliers' Details")));
     layout->addWidget(tbCustomers);
     layout->addWidget(panCustomers, 1);
     layout->addLayout(buttons);
+    FormParts::widenForToolbar(this, tbCustomers);
 
     connect(tbiAddCustomer, &QAction::triggered, this, &TfrmManageCustomers::tbiAddCustomerClick);
     connect(tbiEditCustomer, &QAction::triggered, this, &TfrmManageCustomers::tbiEditCustomerClick);
