@@ -24,6 +24,12 @@ QStringList AutoMapFields(const QStringList &titles, const QStringList &targets)
     return out;
 }
 
+QString ImportTargetCaption(const QString &target)
+{
+    // The dictionary knows each target column by its own name.
+    return TranslateText(target);
+}
+
 QStringList SortedImportTargets(const QStringList &columns)
 {
     QStringList targets = columns;

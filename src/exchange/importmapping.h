@@ -16,6 +16,10 @@
 // The target of a file column that is not imported.
 inline const QString NoImportTarget = QStringLiteral("(None)");
 
+// A target as the mapping page shows it: the column's name in the user's
+// language ("(None)" included); the mapping itself keeps the column's name.
+QString ImportTargetCaption(const QString &target);
+
 // One file column of the mapping: its title (or "Field #n"), its target and
 // its field number (0 for the first file column).
 struct ImportColumn {

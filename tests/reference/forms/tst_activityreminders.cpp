@@ -8,6 +8,7 @@
 
 #include "core/appglobals.h"
 #include "core/textcontrast.h"
+#include "core/translation.h"
 #include "platform/clock.h"
 #include "platform/wholefile.h"
 #include "reference/forms/activityreminders.h"
@@ -73,6 +74,8 @@ private slots:
     void alertTimerHoldsBack();
     void alertTimerWaitsForTheDialog();
     void alertLooksAndSits();
+    void alertSpeaksTheLanguage_data();
+    void alertSpeaksTheLanguage();
     void alertButtons_data();
     void alertButtons();
     void alertMessageOpensTheWindow();
@@ -220,6 +223,29 @@ void TstActivityReminders::alertLooksAndSits()
     QVERIFY(area.contains(first->geometry()));
     QVERIFY(first->geometry().right() > area.right() - 20);
     QVERIFY(alerts.at(1).alert->geometry().bottom() < first->geometry().top());
+}
+
+void TstActivityReminders::alertSpeaksTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("close");
+    QTest::addRow("English") << int(LanguageEnglish) << "Close";
+    QTest::addRow("German") << 8 << "Schlie\u00dfen";
+    QTest::addRow("French") << 7 << "Fermer";
+}
+
+void TstActivityReminders::alertSpeaksTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, close);
+    start({reminder("Bolts", 5)});
+    QVERIFY(SetDictionaryLanguage(language));
+    reminders_->RaiseActivityAlerts();
+    SetDictionaryLanguage(LanguageEnglish);
+    TDesktopAlert *alert = reminders_->OpenAlerts().at(0).alert.get();
+    // The close box is read out, and tipped, in the language.
+    QCOMPARE(alert->closeButton()->accessibleName(), close);
+    QCOMPARE(alert->closeButton()->toolTip(), close);
 }
 
 void TstActivityReminders::alertButtons_data()
