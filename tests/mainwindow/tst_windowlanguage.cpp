@@ -448,6 +448,29 @@ const QStringList FixtureData{"Birch Office Supplies and Furniture", "Alder Comp
                               "Elm & Co", "Ann Smith", "Bob Jones", "ann@oak.com", "bob@birch.com", "suppliers.csv",
                               "PO-", "QR-", "Purvexa", "DHL", "TNT", "UPS", "FedEx"};
 
+// A user of that language at the main window, logged in over an empty
+// database; the language is in the settings before the window is made.
+struct WindowInLanguage {
+    static bool writeLanguage(int language)
+    {
+        TestSupport::useHomeFolders(Now);
+        IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+        ini.writeInteger("Language", "LanguageCode", language);
+        return ini.save();
+    }
+
+    explicit WindowInLanguage(int language) : written(writeLanguage(language)) {}
+    bool started()
+    {
+        return written && db.isReady() && TestSupport::useWindowSettings(db.path()) && TestSupport::logInAndLoad(w);
+    }
+
+    bool written;
+    TestDb::TempDatabase db{TestDb::TempDatabase::Empty};
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+};
+
 // A file as a spreadsheet saves it, without titles.
 const char *const SupplierFile = "\"Oak Ltd\",\"Ann Smith\",\"ann@oak.com\",\"555-1\"\r\n"
                                  "\"Elm & Co\",\"Bob Jones\",\"bob@birch.com\",\"555-2\"\r\n";
@@ -610,17 +633,10 @@ void TstWindowLanguage::messagesNameTheMenusAsShown()
     QFETCH(int, language);
     QFETCH(QString, command);
     QFETCH(QString, part);
-    TestSupport::useHomeFolders(Now);
-    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
-    ini.writeInteger("Language", "LanguageCode", language);
-    QVERIFY(ini.save());
-    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
-    QVERIFY(db.isReady());
-    RecordingMessageService messages;
-    TfrmMainKavelundPurvexa w;
-    QVERIFY(TestSupport::useWindowSettings(db.path()));
-    QVERIFY(TestSupport::logInAndLoad(w));
-    QAction *action = w.command(command);
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
+    const RecordingMessageService &messages = user.messages;
+    QAction *action = user.w.command(command);
     QVERIFY(action && action->isEnabled());
     action->trigger();
     QCOMPARE(messages.texts().size(), 1);
@@ -655,16 +671,8 @@ void TstWindowLanguage::supplierImportInTheLanguage()
     QFETCH(QStringList, header);
     QFETCH(QStringList, targets);
     QFETCH(QString, none);
-    TestSupport::useHomeFolders(Now);
-    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
-    ini.writeInteger("Language", "LanguageCode", language);
-    QVERIFY(ini.save());
-    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
-    QVERIFY(db.isReady());
-    RecordingMessageService messages;
-    TfrmMainKavelundPurvexa w;
-    QVERIFY(TestSupport::useWindowSettings(db.path()));
-    QVERIFY(TestSupport::logInAndLoad(w));
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("suppliers.csv"));
     TestSupport::writeFile(path, "CompanyName,PostalCode,Phone\r\nOak Ltd,12345,555-1\r\n");
@@ -697,8 +705,8 @@ void TstWindowLanguage::supplierImportInTheLanguage()
         }
         d->reject();
     });
-    w.command(QStringLiteral("tbiImport"))->trigger();
-    QVERIFY2(opened, qPrintable(messages.texts().join("|")));
+    user.w.command(QStringLiteral("tbiImport"))->trigger();
+    QVERIFY2(opened, qPrintable(user.messages.texts().join("|")));
     QCOMPARE(shownOption, actOption);
     QCOMPARE(shownHeader, header);
     // Stored by their column names, shown by their names in the language.
