@@ -20,6 +20,10 @@ inline const QString NoImportTarget = QStringLiteral("(None)");
 // language ("(None)" included); the mapping itself keeps the column's name.
 QString ImportTargetCaption(const QString &target);
 
+// The message for a target that a second column takes: the target by its
+// caption, the column by its title.
+QString TargetMappedTwiceMessage(const QString &target, const QString &title);
+
 // One file column of the mapping: its title (or "Field #n"), its target and
 // its field number (0 for the first file column).
 struct ImportColumn {
