@@ -310,15 +310,15 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     postageDescription_->text = DeliveryDescription(o);
     if (prices_) {
         priceHeading_->text = s.ValueLabel;
-        tax1Heading_->text = tax1Name + QLatin1Char(':');
-        tax2Heading_->text = tax2Name + QLatin1Char(':');
+        tax1Heading_->text = TaxHeading(tax1Name);
+        tax2Heading_->text = TaxHeading(tax2Name);
         totalHeading_->text = s.ItemTotalLabel;
         totalValueLabel_->text = s.TotalValueLabel;
         productTotal_->text = Amount(o, totalsMask, o.NetSubtotal);
         postagePrice_->text = Amount(o, totalsMask, o.DeliveryCost);
-        tax1SubtotalLabel_->text = tax1Name + QLatin1Char(' ') + s.TotalTaxLabel + QLatin1Char(':');
+        tax1SubtotalLabel_->text = TaxTotalLabel(tax1Name, s.TotalTaxLabel);
         tax1Subtotal_->text = Amount(o, totalsMask, o.Tax1Total);
-        tax2SubtotalLabel_->text = tax2Name + QLatin1Char(' ') + s.TotalTaxLabel + QLatin1Char(':');
+        tax2SubtotalLabel_->text = TaxTotalLabel(tax2Name, s.TotalTaxLabel);
         tax2Subtotal_->text = Amount(o, totalsMask, o.Tax2Total);
         overallTotalLabel_->text = s.OverallTotalLabel;
         overallTotal_->text = Amount(o, totalsMask, o.OrderTotal);

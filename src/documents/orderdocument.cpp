@@ -83,6 +83,19 @@ bool PricesPrinted(const TOrder &order, const TSettings &settings)
     return settings.PrintOrderPricesAndTotals && !order.Quote;
 }
 
+QString TaxHeading(const QString &taxName)
+{
+    return TranslateText("%1:").arg(taxName);
+}
+
+QString TaxTotalLabel(const QString &taxName, const QString &totalTaxLabel)
+{
+    // The settings hold the default label in the language chosen.
+    if (totalTaxLabel == TranslateText("Total"))
+        return TranslateText("%1 Total:").arg(taxName);
+    return TranslateText("%1 %2:").arg(taxName, totalTaxLabel);
+}
+
 bool Tax1Shown(const TOrder &order)
 {
     if (order.DeliveryTax1Used)

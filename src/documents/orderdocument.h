@@ -81,6 +81,11 @@ bool PricesPrinted(const TOrder &order, const TSettings &settings);
 // A tax is shown when the delivery or at least one line uses it.
 bool Tax1Shown(const TOrder &order);
 bool Tax2Shown(const TOrder &order);
+// A tax's column heading and its total's label, each one whole text of the
+// dictionary, so that a language orders the words and writes the colon its
+// own way ("Total TVA :"). A tax total label the user changed stays as typed.
+QString TaxHeading(const QString &taxName);
+QString TaxTotalLabel(const QString &taxName, const QString &totalTaxLabel);
 // The currency symbol directly followed by the amount in the mask.
 QString Amount(const TOrder &order, const QString &mask, double amount);
 // "Description, OrderCode" and ", UserDescription" when there is one.

@@ -1,20 +1,21 @@
 #include "documents/testreport.h"
 
 #include "core/programimages.h"
+#include "core/translation.h"
 
 #include <QPainter>
 
 TfrmTestReport::TfrmTestReport()
 {
     BandReport &r = qrptTestReport;
-    r.reportTitle = QStringLiteral("Purvexa Test Report");
+    r.reportTitle = TranslateText("PROGRAM_NAME Test Report");
     r.paper = QPageSize::A4;
     r.orientation = QPageLayout::Portrait;
     r.margins = QMarginsF(10, 10, 10, 10);
     r.previewMaximised = false;
 
     ReportBand &title = r.use(r.titleBand, 275);
-    title.addText(116, 24, 482, QStringLiteral("Purvexa Test Report"), ReportFont::of(QStringLiteral("Tahoma"), 24))
+    title.addText(116, 24, 482, r.reportTitle, ReportFont::of(QStringLiteral("Tahoma"), 24))
         .align(Qt::AlignHCenter);
     title.addImage(QRectF(221, 112, 275, 51), TestPicture(), ReportElement::Unscaled);
     r.use(r.pageFooterBand, 40);

@@ -24,6 +24,21 @@ QStringList AutoMapFields(const QStringList &titles, const QStringList &targets)
     return out;
 }
 
+QString ImportTargetCaption(const QString &target)
+{
+    // The dictionary knows each target column by its own name.
+    return TranslateText(target);
+}
+
+QString TargetMappedTwiceMessage(const QString &target, const QString &title)
+{
+    return TranslateText("The PROGRAM_NAME Field \"%1\" has already been mapped to the \"%2\" Field.")
+               .arg(ImportTargetCaption(target), title)
+        + QStringLiteral("\n\r\n\r")
+        + TranslateText("Please change this field mapping to a different PROGRAM_NAME Field before attempting to "
+                        "re-use it.");
+}
+
 QStringList SortedImportTargets(const QStringList &columns)
 {
     QStringList targets = columns;

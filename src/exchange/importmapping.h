@@ -16,6 +16,14 @@
 // The target of a file column that is not imported.
 inline const QString NoImportTarget = QStringLiteral("(None)");
 
+// A target as the mapping page shows it: the column's name in the user's
+// language ("(None)" included); the mapping itself keeps the column's name.
+QString ImportTargetCaption(const QString &target);
+
+// The message for a target that a second column takes: the target by its
+// caption, the column by its title.
+QString TargetMappedTwiceMessage(const QString &target, const QString &title);
+
 // One file column of the mapping: its title (or "Field #n"), its target and
 // its field number (0 for the first file column).
 struct ImportColumn {

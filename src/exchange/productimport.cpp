@@ -329,11 +329,7 @@ QString ValidateProductFieldMappings(const QList<ImportColumn> &columns, bool re
             continue;
         const qsizetype earlier = targets.indexOf(c.target);
         if (earlier >= 0)
-            return TranslateText("The PROGRAM_NAME Field \"%1\" has already been mapped to the \"%2\" Field.")
-                       .arg(c.target, titles.at(earlier))
-                + QStringLiteral("\n\r\n\r")
-                + TranslateText("Please change this field mapping to a different PROGRAM_NAME Field before "
-                                "attempting to re-use it.");
+            return TargetMappedTwiceMessage(c.target, titles.at(earlier));
         targets << c.target;
         titles << c.title;
     }

@@ -269,12 +269,7 @@ bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireManda
         const qsizetype already = found.targets.indexOf(column.target);
         if (already >= 0) {
             keep();
-            ShowInfoMessage(TranslateText(QStringLiteral("The Kavelund Field \"")) + column.target
-                            + TranslateText(QStringLiteral("\" has already been mapped to the \""))
-                            + found.titles.at(already) + TranslateText(QStringLiteral("\" Field."))
-                            + QStringLiteral("\n\r\n\r")
-                            + TranslateText(QStringLiteral("Please change this field mapping to a different "
-                                                           "PROGRAM_NAME Field before attempting to re-use it.")));
+            ShowInfoMessage(TargetMappedTwiceMessage(column.target, found.titles.at(already)));
             return false;
         }
         found.targets << column.target;

@@ -51,7 +51,7 @@ bool TGraphicalStateChart::LoadFromStates(const QSqlDatabase &db, int stateID, c
 
     if (OwnerOrder) {
         const TOrder &o = *OwnerOrder;
-        AddState(QString::fromUtf8(o.Quote ? QuoteAuthorisedTitle : OrderAuthorisedTitle), o.OrderAuthorised,
+        AddState(TranslateText(o.Quote ? QuoteAuthorisedTitle : OrderAuthorisedTitle), o.OrderAuthorised,
                  false, false, false, true, QString(), QDateTime(), o.OrderAuthorisedDate)
             .IsAuthorisation = true;
     }

@@ -35,8 +35,10 @@ bool AddDefaultChartTemplates(const QSqlDatabase &db, const QString &stagesFile)
     for (const Kind kind : {Kind{false, "Purchase Order Template"}, Kind{true, "Quote Request Template"}}) {
         TGraphicalStateChart chart;
         chart.LoadDefaultStages(stagesFile, kind.isQuote);
+        // Named in the language chosen by then, like the stages; from there
+        // on the name is the user's own text.
         // SaveAsTemplate reports its own failure.
-        if (!chart.SaveAsTemplate(db, 0, true, QString::fromUtf8(kind.name), true, kind.isQuote))
+        if (!chart.SaveAsTemplate(db, 0, true, TranslateText(kind.name), true, kind.isQuote))
             return false;
     }
     if (!tx.commit()) {

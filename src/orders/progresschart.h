@@ -21,8 +21,8 @@ class TOrderItem;
 class TGraphicalStateChart;
 class ChartRulesHost;
 
-// Titles of the stage that stands for an order's authorisation columns. The
-// rules recognise that stage by its title in the first position.
+// Titles of the stage that stands for an order's authorisation columns, shown
+// in the language; the rules know that stage by its mark, not its title.
 inline constexpr const char *OrderAuthorisedTitle = "Order Authorised";
 inline constexpr const char *QuoteAuthorisedTitle = "Quote Authorised";
 

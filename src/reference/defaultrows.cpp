@@ -49,6 +49,10 @@ struct Charge {
 const char *const CarrierNames[] = {"DHL", "TNT", "UPS", "FedEx", "Air Mail", "Normal Delivery"};
 const Charge DeliveryCharges[] = {{5.0, "Standard Carriage"}, {10.0, "Express Carriage"}, {15.0, "Air Mail"},
                                   {0.0, "Normal Delivery"}};
+// The department codes: numbers, the same in every language, then names,
+// written in the language chosen.
+const char *const DepartmentNumbers[] = {"4001", "5001", "6001"};
+const char *const DepartmentNames[] = {"Sales", "Office", "Engineering"};
 const char *const PaymentMethods[] = {"Unknown", "Account", "Invoice", "Cash", "Credit Card", "Cheque", "Debit Card",
                                       "Bank Transfer"};
 
@@ -211,14 +215,18 @@ bool AddDefaultDepartmentCodes(const QSqlDatabase &db)
     TransactionScope tx(db);
     if (!tx.begun())
         return false;
-    for (const char *code : {"4001", "5001", "6001", "Sales", "Office", "Engineering"}) {
-        const QString text = QString::fromUtf8(code);
-        const RowUse there = present(db, "DepartmentCode", "DepartmentCodeID", "DepartmentCode", text);
+    std::vector<std::pair<const char *, QString>> codes;
+    for (const char *number : DepartmentNumbers)
+        codes.emplace_back(number, QString::fromLatin1(number));
+    for (const char *name : DepartmentNames)
+        codes.emplace_back(name, TranslateText(name));
+    for (const auto &[english, text] : codes) {
+        const RowUse there = presentInEither(db, "DepartmentCode", "DepartmentCodeID", "DepartmentCode", english);
         if (there == RowUse::Unknown)
             return false;
         if (there == RowUse::Used)
             continue;
-        if (!InsertDepartmentCode(text, text == QLatin1String("Office"), db))
+        if (!InsertDepartmentCode(text, qstrcmp(english, "Office") == 0, db))
             return false;
     }
     return tx.commit();

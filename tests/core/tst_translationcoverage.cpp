@@ -179,6 +179,18 @@ const TextTable Tables[] = {
     {"orders/orderpdf.h", "NoOrderPdfFound"},
     {"documents/forms/sentemaillog.cpp", "headers"},
     {"orders/sampleorders.cpp", "Memos", 1},
+    {"orders/progresschart.h", "OrderAuthorisedTitle"},
+    {"orders/progresschart.h", "QuoteAuthorisedTitle"},
+    {"reference/defaultrows.cpp", "DepartmentNames"},
+    {"reference/forms/productdialogs.cpp", "prices", 0},
+    // The import targets, shown by their names in the language.
+    {"exchange/supplierimport.cpp", "columns"},
+    {"exchange/productimport.cpp", "targets"},
+    {"exchange/productimport.cpp", "OrderCodeTarget"},
+    {"exchange/productimport.cpp", "DescriptionTarget"},
+    {"exchange/productimport.cpp", "PriceTarget"},
+    {"exchange/productimport.h", "ProductSupplierTarget"},
+    {"exchange/productimport.h", "ProductOrderUnitsTarget"},
     // Captions of the options pages kept in tables.
     {"core/optionsrules.cpp", "table", 1},
     {"core/forms/optionscompanydetailspage.cpp", "Rows", 2},

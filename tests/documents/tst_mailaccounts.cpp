@@ -2,6 +2,7 @@
 // guard of the mail commands, the account copy and the sequence's texts.
 
 #include "core/settings.h"
+#include "core/translation.h"
 #include "documents/mail/mailaccounts.h"
 #include "platform/messageservice.h"
 #include "platform/registry.h"
@@ -47,6 +48,8 @@ private slots:
     void guard();
     void accountCopy();
     void senderBlock();
+    void senderBlockInTheLanguage_data();
+    void senderBlockInTheLanguage();
     void sequenceTexts();
     void accountsOfOtherMailPrograms();
 };
@@ -274,6 +277,36 @@ void TstMailAccounts::senderBlock()
     QCOMPARE(WithSenderBlock("Please cancel.", s), "Please cancel.\r\n" + block);
     QCOMPARE(WithSenderBlock("Please cancel.\r\n", s), "Please cancel.\r\n" + block);
     QCOMPARE(WithSenderBlock("Line one\nline two\n", s), "Line one\nline two\r\n" + block);
+}
+
+void TstMailAccounts::senderBlockInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("block");
+    // The captions are the program's; the user's details stay as typed.
+    QTest::addRow("German") << 8
+                            << "\r\n\r\nJo\r\nBuyer Ltd\r\nTel.: 0113 1\r\nFax: 0113 2\r\n"
+                               "E-Mail: jo@buyer.test\r\nWeb: buyer.test";
+    QTest::addRow("French") << 7
+                            << "\r\n\r\nJo\r\nBuyer Ltd\r\nT\u00e9l. : 0113 1\r\nFax : 0113 2\r\n"
+                               "E-mail : jo@buyer.test\r\nWeb : buyer.test";
+}
+
+void TstMailAccounts::senderBlockInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, block);
+    QVERIFY(SetDictionaryLanguage(language));
+    TSettings s;
+    s.Name = "Jo";
+    s.Company = "Buyer Ltd";
+    s.CompanyTel = "0113 1";
+    s.CompanyFax = "0113 2";
+    s.CompanyEmail = "jo@buyer.test";
+    s.CompanyWeb = "buyer.test";
+    const QString shown = SenderBlock(s);
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(shown, block);
 }
 
 void TstMailAccounts::sequenceTexts()

@@ -184,6 +184,8 @@ private slots:
     void longTextsFitTheirPlaces();
     void datesInTheLanguage_data();
     void datesInTheLanguage();
+    void taxLabelsInTheLanguage_data();
+    void taxLabelsInTheLanguage();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -830,6 +832,53 @@ void TstOrderDocument::datesInTheLanguage()
         QVERIFY2(text.contains(expected), qPrintable(expected + "\n" + text));
     if (language != LanguageEnglish)
         QVERIFY2(!text.contains("Dec 2026"), qPrintable(text));
+}
+
+void TstOrderDocument::taxLabelsInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("taxName");
+    QTest::addColumn<QString>("totalLabel"); // empty: the default, in the language
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("total");
+    QTest::addRow("German") << 8 << "MwSt" << "" << "MwSt:" << "MwSt Gesamt:";
+    // French orders the words its way and sets a non-breaking space before the colon.
+    QTest::addRow("French") << 7 << "TVA" << "" << "TVA\u00a0:" << "Total TVA\u00a0:";
+    // A label the user typed stays as typed.
+    QTest::addRow("French, own label") << 7 << "TVA" << "due" << "TVA\u00a0:" << "TVA due\u00a0:";
+    QTest::addRow("English") << int(LanguageEnglish) << "VAT" << "" << "VAT:" << "VAT Total:";
+}
+
+void TstOrderDocument::taxLabelsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, taxName);
+    QFETCH(QString, totalLabel);
+    QFETCH(QString, heading);
+    QFETCH(QString, total);
+    QVERIFY(SetDictionaryLanguage(language));
+    TSettings &s = App().Settings;
+    // As the settings are read: the untouched defaults in the language.
+    DefaultTextsToDictionary(s);
+    s.TaxRate1Name = taxName;
+    if (!totalLabel.isEmpty())
+        s.TotalTaxLabel = totalLabel;
+    TOrder o;
+    fillOrder(o);
+    const QString text = written(o);
+    // The laid-out text's cells: runs of plain spaces stand between them.
+    static const QRegularExpression between(QStringLiteral("\n| {2,}"));
+    const QStringList cells = text.split(between, Qt::SkipEmptyParts);
+    // The reader's text of the file has a plain space where the label keeps
+    // its line together.
+    const auto read = [](QString label) { return label.replace(QChar(0xa0), QLatin1Char(' ')); };
+    QVERIFY2(cells.contains(read(heading)), qPrintable(heading + "\n" + text));
+    QVERIFY2(cells.contains(read(total)), qPrintable(total + "\n" + text));
+    QCOMPARE(OrderDocumentText::TaxHeading(taxName), heading);
+    QCOMPARE(OrderDocumentText::TaxTotalLabel(taxName, s.TotalTaxLabel), total);
+    // No caption glued from the English order of words.
+    if (language == 7)
+        QVERIFY2(!text.contains("TVA Total"), qPrintable(text));
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -54,6 +54,8 @@ private slots:
     void plainTextSection();
     void fillTemplate_data();
     void fillTemplate();
+    void signatureInTheLanguage_data();
+    void signatureInTheLanguage();
     void templateFileAndLogo();
     void templateOfTheLanguage_data();
     void templateOfTheLanguage();
@@ -187,6 +189,33 @@ void TstOrderMailTemplate::fillTemplate()
     fill.DataFolder = "/data/";
     const QStringList lines = templateText.split('\n');
     const QString html = sending ? FillSendTemplate(lines, fill, o, s) : FillPreviewTemplate(lines, fill, o, s);
+    QCOMPARE(html, expected);
+}
+
+void TstOrderMailTemplate::signatureInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("English") << 1 << "Tel: 0123<BR>Fax: 01 &amp; 02<BR>Email: jo@smith.test<BR>Web: smith.test<BR>";
+    QTest::addRow("German") << 8 << "Tel.: 0123<BR>Fax: 01 &amp; 02<BR>E-Mail: jo@smith.test<BR>Web: smith.test<BR>";
+    QTest::addRow("French") << 7
+                            << "T\u00e9l. : 0123<BR>Fax : 01 &amp; 02<BR>E-mail : jo@smith.test<BR>Web : smith.test<BR>";
+}
+
+void TstOrderMailTemplate::signatureInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, expected);
+    TSettings s = sampleSettings();
+    s.CompanyFax = QStringLiteral("01 & 02");
+    s.CompanyEmail = QStringLiteral("jo@smith.test");
+    s.CompanyWeb = QStringLiteral("smith.test");
+    TOrder o;
+    fillSampleOrder(o);
+    TOrderMailFill fill;
+    QVERIFY(SetDictionaryLanguage(language));
+    const QString html = FillSendTemplate({QStringLiteral("[YOUR_TEL][YOUR_FAX][YOUR_EMAIL][YOUR_WEB]")}, fill, o, s);
+    SetDictionaryLanguage(1);
     QCOMPARE(html, expected);
 }
 

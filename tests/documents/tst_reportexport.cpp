@@ -5,6 +5,7 @@
 #include "documents/reportengine.h"
 #include "documents/reportexport.h"
 #include "documents/testreport.h"
+#include "core/translation.h"
 #include "support/filesizelimit.h"
 #include "support/testsupport.h"
 
@@ -103,6 +104,7 @@ private slots:
     void pdfReadsInPrintedOrder();
     void pdfHasThePapersSize_data();
     void pdfHasThePapersSize();
+    void testPageSavesAsPdf_data();
     void testPageSavesAsPdf();
     void failedPdfLeavesNoCutOffFile_data();
     void failedPdfLeavesNoCutOffFile();
@@ -179,12 +181,25 @@ void TstReportExport::pdfHasThePapersSize()
     QCOMPARE(pdfInfo(path, "Page size"), size);
 }
 
+void TstReportExport::testPageSavesAsPdf_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::addRow("English") << int(LanguageEnglish) << "Purvexa Test Report";
+    QTest::addRow("German") << 8 << "Purvexa-Testbericht";
+    QTest::addRow("French") << 7 << "Rapport de test Purvexa";
+}
+
 void TstReportExport::testPageSavesAsPdf()
 {
+    QFETCH(int, language);
+    QFETCH(QString, heading);
+    QVERIFY(SetDictionaryLanguage(language));
     TfrmTestReport testReport;
+    SetDictionaryLanguage(LanguageEnglish);
     const ReportPages pages = testReport.qrptTestReport.prepare();
     QCOMPARE(pages.count(), 1);
-    QCOMPARE(pages.texts(0), QStringList{"Purvexa Test Report"});
+    QCOMPARE(pages.texts(0), QStringList{heading});
     QVERIFY(!pages.previewMaximised);
     // The title centred in its 482-unit box at 116, 24 of the title band.
     const double margin = 10 * ReportUnitsPerMm;
@@ -201,7 +216,7 @@ void TstReportExport::testPageSavesAsPdf()
     const QString path = dir_->filePath("TestPDF.pdf");
     QString error;
     QVERIFY2(ExportReportToPdf(path, testReport.qrptTestReport, &error), qPrintable(error));
-    QCOMPARE(pdfText(path).trimmed(), QString("Purvexa Test Report"));
+    QCOMPARE(pdfText(path).trimmed(), heading);
     QCOMPARE(pdfInfo(path, "Pages"), QString("1"));
     // The folder test of the networking wizard wants at least 2048 bytes.
     QVERIFY(QFile(path).size() >= 2048);

@@ -7,6 +7,7 @@
 
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/translation.h"
 #include "exchange/delimitedreader.h"
 #include "exchange/supplierimport.h"
 #include "platform/messageservice.h"
@@ -82,6 +83,8 @@ private slots:
     void autoMapping();
     void mappingChecks_data();
     void mappingChecks();
+    void twiceMappedNamesTheFieldInTheLanguage_data();
+    void twiceMappedNamesTheFieldInTheLanguage();
     void valuesOfColumns_data();
     void valuesOfColumns();
     void hostileTextStoredAsItIs();
@@ -173,7 +176,7 @@ void TstSupplierImport::mappingChecks_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("message");
     const QString twice = QStringLiteral(
-        "The Kavelund Field \"City\" has already been mapped to the \"Town\" Field.\n\r\n\rPlease change this field "
+        "The Purvexa Field \"City\" has already been mapped to the \"Town\" Field.\n\r\n\rPlease change this field "
         "mapping to a different Purvexa Field before attempting to re-use it.");
     QTest::addRow("twice, single choice") << QStringList{"City", "City"} << false << false << twice;
     QTest::addRow("twice, at Next") << QStringList{"CompanyName", "SalesContact", "City", "City"} << true << false
@@ -206,6 +209,34 @@ void TstSupplierImport::mappingChecks()
     QCOMPARE(messages_->texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (accepted)
         QCOMPARE(mapped.targets.size(), targets.size() - targets.count(NoImportTarget));
+}
+
+void TstSupplierImport::twiceMappedNamesTheFieldInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("German") << 8
+                            << "Das Purvexa-Feld \u201ePostleitzahl\u201c wurde bereits dem Feld \u201eZip\u201c "
+                               "zugeordnet.\n\r\n\rBitte \u00e4ndern Sie diese Feldzuordnung auf ein anderes "
+                               "Purvexa-Feld, bevor Sie versuchen, es erneut zu verwenden.";
+    QTest::addRow("French") << 7
+                            << "Le champ Purvexa \u00ab Code postal \u00bb a d\u00e9j\u00e0 \u00e9t\u00e9 "
+                               "associ\u00e9 au champ \u00ab Zip \u00bb.\n\r\n\rVeuillez associer ce "
+                               "champ \u00e0 un autre champ Purvexa avant d'essayer de le r\u00e9utiliser.";
+}
+
+void TstSupplierImport::twiceMappedNamesTheFieldInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, message);
+    QVERIFY(SetDictionaryLanguage(language));
+    const QList<ImportColumn> columns{{QStringLiteral("Zip"), QStringLiteral("PostalCode"), 0},
+                                      {QStringLiteral("Post"), QStringLiteral("PostalCode"), 1}};
+    const bool accepted = ValidateFieldMappings(columns, false);
+    SetDictionaryLanguage(LanguageEnglish);
+    QVERIFY(!accepted);
+    // The field by its name in the language, not the column's name.
+    QCOMPARE(messages_->texts(), QStringList{message});
 }
 
 void TstSupplierImport::valuesOfColumns_data()

@@ -596,19 +596,20 @@ void TstKeyboardOrder::supplierImportByKeys()
         }
         press(Qt::Key_Space);
         pressButton(QStringLiteral("btnNext"));
-        // Each column's target, opened by F2, Space and Return in turn.
+        // Each column's target, opened by F2, Space and Return in turn; the
+        // targets read in the language.
         if (!tabTo(QStringLiteral("tvFieldMappings"), &path)) {
             keys_->problems << path;
             return;
         }
         press(Qt::Key_F2);
-        chooseInList(QStringLiteral("SalesContact"));
+        chooseInList(QStringLiteral("Vertriebskontakt"));
         press(Qt::Key_Down);
         press(Qt::Key_Space);
-        chooseInList(QStringLiteral("EmailAddress"));
+        chooseInList(QStringLiteral("E-Mail-Adresse"));
         press(Qt::Key_Down);
         press(Qt::Key_Return);
-        chooseInList(QStringLiteral("CompanyName"));
+        chooseInList(QStringLiteral("Firmenname"));
         pressButton(QStringLiteral("btnNext"));
         pressButton(QStringLiteral("btnImport"));
         pressButton(QStringLiteral("btnFinish"));

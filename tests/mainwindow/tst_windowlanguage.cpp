@@ -295,6 +295,8 @@ private slots:
     void windowShowsNoEnglish();
     void messagesNameTheMenusAsShown_data();
     void messagesNameTheMenusAsShown();
+    void supplierImportInTheLanguage_data();
+    void supplierImportInTheLanguage();
     void qtDialogsSpeakTheLanguage();
     void fileDialogOpensInTheDataFolder();
 
@@ -475,6 +477,29 @@ const QStringList FixtureData{"Birch Office Supplies and Furniture", "Alder Comp
                               "Elm & Co", "Ann Smith", "Bob Jones", "ann@oak.com", "bob@birch.com", "suppliers.csv",
                               "PO-", "QR-", "Purvexa", "DHL", "TNT", "UPS", "FedEx"};
 
+// A user of that language at the main window, logged in over an empty
+// database; the language is in the settings before the window is made.
+struct WindowInLanguage {
+    static bool writeLanguage(int language)
+    {
+        TestSupport::useHomeFolders(Now);
+        IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
+        ini.writeInteger("Language", "LanguageCode", language);
+        return ini.save();
+    }
+
+    explicit WindowInLanguage(int language) : written(writeLanguage(language)) {}
+    bool started()
+    {
+        return written && db.isReady() && TestSupport::useWindowSettings(db.path()) && TestSupport::logInAndLoad(w);
+    }
+
+    bool written;
+    TestDb::TempDatabase db{TestDb::TempDatabase::Empty};
+    RecordingMessageService messages;
+    TfrmMainKavelundPurvexa w;
+};
+
 // A file as a spreadsheet saves it, without titles.
 const char *const SupplierFile = "\"Oak Ltd\",\"Ann Smith\",\"ann@oak.com\",\"555-1\"\r\n"
                                  "\"Elm & Co\",\"Bob Jones\",\"bob@birch.com\",\"555-2\"\r\n";
@@ -637,21 +662,87 @@ void TstWindowLanguage::messagesNameTheMenusAsShown()
     QFETCH(int, language);
     QFETCH(QString, command);
     QFETCH(QString, part);
-    TestSupport::useHomeFolders(Now);
-    IniFile ini(App().AppDataFolder + "KavelundPurvexa.ini");
-    ini.writeInteger("Language", "LanguageCode", language);
-    QVERIFY(ini.save());
-    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
-    QVERIFY(db.isReady());
-    RecordingMessageService messages;
-    TfrmMainKavelundPurvexa w;
-    QVERIFY(TestSupport::useWindowSettings(db.path()));
-    QVERIFY(TestSupport::logInAndLoad(w));
-    QAction *action = w.command(command);
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
+    const RecordingMessageService &messages = user.messages;
+    QAction *action = user.w.command(command);
     QVERIFY(action && action->isEnabled());
     action->trigger();
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY2(messages.texts().first().contains(part), qPrintable(messages.texts().first()));
+}
+
+void TstWindowLanguage::supplierImportInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("actOption");  // the first source, naming the menu as shown
+    QTest::addColumn<QStringList>("header"); // the mapping tree's columns
+    QTest::addColumn<QStringList>("targets"); // what the columns "CompanyName" and "PostalCode" map to, shown
+    QTest::addColumn<QString>("none");        // the unmapped cell, as the instruction names it
+    QTest::addRow("German")
+        << German
+        << "ACT! (Hinweis: Verwenden Sie den Men\u00fcpunkt 'Lieferanten > Lieferanten aus ACT! importieren...', um "
+           "Ihre ACT!-.dbf-Dateien zu importieren)"
+        << QStringList{"Importiertes Feld", "Purvexa-Feld", "Feldnummer"} << QStringList{"Firmenname", "Postleitzahl"}
+        << "(Keine)";
+    QTest::addRow("French")
+        << French
+        << "ACT! (Remarque : utilisez l'option de menu 'Fournisseurs > Importer des fournisseurs depuis ACT!...' "
+           "pour importer vos fichiers ACT! .dbf)"
+        << QStringList{"Champ import\u00e9", "Champ Purvexa", "Num\u00e9ro de champ"}
+        << QStringList{"Nom de la soci\u00e9t\u00e9", "Code postal"} << "(Aucun)";
+}
+
+void TstWindowLanguage::supplierImportInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, actOption);
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, targets);
+    QFETCH(QString, none);
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("suppliers.csv"));
+    TestSupport::writeFile(path, "CompanyName,PostalCode,Phone\r\nOak Ltd,12345,555-1\r\n");
+
+    QString shownOption, instruction;
+    QStringList shownHeader, shownTargets;
+    bool opened = false;
+    QVERIFY(TestSupport::makeAnnaTheAdministrator());
+    TestSupport::asAdministrator([&](QDialog *d) {
+        auto *import = qobject_cast<TfrmCustomerImport *>(d);
+        if (!import)
+            return d->reject();
+        opened = true;
+        shownOption = import->sourceOptions.first()->text();
+        import->sourceOptions.last()->setChecked(true);
+        import->chooseFile(path);
+        import->btnNext->click();
+        import->cbFirstRowTitles->setChecked(true);
+        import->btnNext->click();
+        if (import->page() == TImportWizard::FieldMappings) {
+            QTreeWidget *tree = import->tvFieldMappings;
+            for (int c = 0; c < tree->columnCount(); ++c)
+                shownHeader << tree->headerItem()->text(c);
+            for (int i = 0; i < tree->topLevelItem(0)->childCount(); ++i)
+                shownTargets << tree->topLevelItem(0)->child(i)->text(1);
+            // The instruction names the unmapped cell in quotes.
+            for (QLabel *label : import->findChildren<QLabel *>())
+                if (label->text().contains(QLatin1String("'(")))
+                    instruction = label->text();
+        }
+        d->reject();
+    });
+    user.w.command(QStringLiteral("tbiImport"))->trigger();
+    QVERIFY2(opened, qPrintable(user.messages.texts().join("|")));
+    QCOMPARE(shownOption, actOption);
+    QCOMPARE(shownHeader, header);
+    // Stored by their column names, shown by their names in the language.
+    QCOMPARE(shownTargets, targets + QStringList{none});
+    QVERIFY2(instruction.contains(QStringLiteral("'%1'").arg(none)), qPrintable(instruction));
+    QVERIFY2(instruction.contains(QLatin1String("Purvexa")), qPrintable(instruction));
+    QVERIFY2(!instruction.contains(QLatin1String("Kavelund")), qPrintable(instruction));
 }
 
 void TstWindowLanguage::qtDialogsSpeakTheLanguage()

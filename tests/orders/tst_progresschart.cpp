@@ -4,6 +4,7 @@
 #include "chartfixture.h"
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/translation.h"
 #include "orders/charttemplates.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
@@ -52,6 +53,7 @@ private slots:
     void templateRoundTrip();
     void templateUpdateAndDefaults();
     void missingTemplateIsReported();
+    void defaultChartTemplates_data();
     void defaultChartTemplates();
     void defaultChartTemplatesFromSettingsFolderFile();
 
@@ -79,6 +81,7 @@ void TstProgressChart::init()
 void TstProgressChart::cleanup()
 {
     Clock::setNow(QDateTime());
+    SetDictionaryLanguage(LanguageEnglish);
     App().AppDataFolder.clear();
     delete messages_;
     messages_ = nullptr;
@@ -231,8 +234,14 @@ void TstProgressChart::loadBuildsAuthorisationStage_data()
     QTest::addColumn<bool>("quote");
     QTest::addColumn<bool>("authorised");
     QTest::addColumn<QString>("title");
-    QTest::addRow("open purchase order") << false << false << "Order Authorised";
-    QTest::addRow("authorised quote request") << true << true << "Quote Authorised";
+    QTest::addColumn<int>("language");
+    QTest::addRow("open purchase order") << false << false << "Order Authorised" << int(LanguageEnglish);
+    QTest::addRow("authorised quote request") << true << true << "Quote Authorised" << int(LanguageEnglish);
+    // Rebuilt on every load, so it reads in the language chosen now.
+    QTest::addRow("German purchase order") << false << false << "Bestellung freigegeben" << 8;
+    QTest::addRow("German quote request") << true << true << "Anfrage freigegeben" << 8;
+    QTest::addRow("French purchase order") << false << true << "Commande autoris\u00e9e" << 7;
+    QTest::addRow("French quote request") << true << false << "Demande autoris\u00e9e" << 7;
 }
 
 void TstProgressChart::loadBuildsAuthorisationStage()
@@ -240,6 +249,8 @@ void TstProgressChart::loadBuildsAuthorisationStage()
     QFETCH(bool, quote);
     QFETCH(bool, authorised);
     QFETCH(QString, title);
+    QFETCH(int, language);
+    QVERIFY(SetDictionaryLanguage(language));
 
     const QDateTime when(QDate(2024, 3, 1), QTime(9, 30));
     TOrder order;
@@ -558,19 +569,37 @@ void TstProgressChart::missingTemplateIsReported()
     QCOMPARE(templateNames(QStringLiteral("where OrderTemplateDefault <> 0")), QStringLiteral("A"));
 }
 
+void TstProgressChart::defaultChartTemplates_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("orderTemplate");
+    QTest::addColumn<QString>("quoteTemplate");
+    QTest::addColumn<QString>("quoteStage");
+    QTest::addRow("English") << int(LanguageEnglish) << "Purchase Order Template" << "Quote Request Template"
+                             << "Quote Request";
+    // A database made after the language was chosen: names and stages in it.
+    QTest::addRow("German") << 8 << "Vorlage f\u00fcr Bestellungen" << "Vorlage f\u00fcr Angebotsanfragen"
+                            << "Angebotsanfrage";
+    QTest::addRow("French") << 7 << "Mod\u00e8le de bon de commande" << "Mod\u00e8le de demande de devis"
+                            << "Demande de devis";
+}
+
 void TstProgressChart::defaultChartTemplates()
 {
+    QFETCH(int, language);
+    QFETCH(QString, orderTemplate);
+    QFETCH(QString, quoteTemplate);
+    QFETCH(QString, quoteStage);
+    QVERIFY(SetDictionaryLanguage(language));
     QVERIFY(AddDefaultChartTemplates(db(), QString()));
-    QCOMPARE(templateNames(), QStringLiteral("Purchase Order Template|Quote Request Template"));
-    QCOMPARE(templateNames(QStringLiteral("where OrderTemplateDefault <> 0 and QuoteTemplate = 0")),
-             QStringLiteral("Purchase Order Template"));
-    QCOMPARE(templateNames(QStringLiteral("where QuoteTemplateDefault <> 0 and QuoteTemplate <> 0")),
-             QStringLiteral("Quote Request Template"));
+    QCOMPARE(templateNames(), orderTemplate + QLatin1Char('|') + quoteTemplate);
+    QCOMPARE(templateNames(QStringLiteral("where OrderTemplateDefault <> 0 and QuoteTemplate = 0")), orderTemplate);
+    QCOMPARE(templateNames(QStringLiteral("where QuoteTemplateDefault <> 0 and QuoteTemplate <> 0")), quoteTemplate);
 
     TGraphicalStateChart chart;
     chart.LoadFromTemplate(db(), 2);
     QCOMPARE(chart.count(), 3);
-    QCOMPARE(chart.stage(0).StageTitle, QStringLiteral("Quote Request"));
+    QCOMPARE(chart.stage(0).StageTitle, quoteStage);
 }
 
 void TstProgressChart::defaultChartTemplatesFromSettingsFolderFile()

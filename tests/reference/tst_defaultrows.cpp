@@ -42,6 +42,7 @@ private slots:
     void currencyOfTheSystem();
     void currencyOfTheChosenLanguage_data();
     void currencyOfTheChosenLanguage();
+    void departmentCodes_data();
     void departmentCodes();
     void ownCompanyShippingAddress();
     void orderUnits_data();
@@ -65,6 +66,7 @@ void TstDefaultRows::init()
 
 void TstDefaultRows::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     Clock::setNow(QDateTime());
     App().Settings = TSettings();
     messages_.reset();
@@ -234,12 +236,34 @@ void TstDefaultRows::currencyOfTheChosenLanguage()
     QVERIFY(!q.next());
 }
 
+void TstDefaultRows::departmentCodes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("before"); // the rows there already
+    QTest::addColumn<QStringList>("after");  // "*" marks the default
+    QTest::addRow("English") << int(LanguageEnglish) << QStringList{"Workshop"}
+                             << QStringList{"Workshop", "4001", "5001", "6001", "Sales", "Office*", "Engineering"};
+    // Printed on the orders as "Kostenstelle: Verwaltung": in the language.
+    QTest::addRow("German") << 8 << QStringList{"Workshop"}
+                            << QStringList{"Workshop", "4001", "5001", "6001", "Vertrieb", "Verwaltung*", "Technik"};
+    QTest::addRow("French") << 7 << QStringList{"Workshop"}
+                            << QStringList{"Workshop", "4001", "5001", "6001", "Ventes", "Bureau*", "Ing\u00e9nierie"};
+    // Rows another computer wrote in English count as there.
+    QTest::addRow("German beside English rows")
+        << 8 << QStringList{"Sales", "Office"} << QStringList{"Sales*", "Office", "4001", "5001", "6001", "Technik"};
+}
+
 void TstDefaultRows::departmentCodes()
 {
-    exec("insert into DepartmentCode (DepartmentCode, DepartmentCodeDefault) values ('Workshop', 1)");
+    QFETCH(int, language);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QVERIFY(SetDictionaryLanguage(language));
+    for (const QString &code : before)
+        QVERIFY(execOk(QStringLiteral("insert into DepartmentCode (DepartmentCode, DepartmentCodeDefault) "
+                                      "values ('%1', %2)").arg(code).arg(code == before.first() ? 1 : 0)));
     QVERIFY(AddDefaultDepartmentCodes());
-    QCOMPARE(rows("DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"),
-             (QStringList{"Workshop", "4001", "5001", "6001", "Sales", "Office*", "Engineering"}));
+    QCOMPARE(rows("DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"), after);
 }
 
 void TstDefaultRows::ownCompanyShippingAddress()

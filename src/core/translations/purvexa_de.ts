@@ -6782,8 +6782,8 @@ Möchten Sie fortfahren?</translation>
         <translation>Importiertes Feld</translation>
     </message>
     <message>
-        <source>Kavelund Field</source>
-        <translation>Kavelund-Feld</translation>
+        <source>PROGRAM_NAME Field</source>
+        <translation>PROGRAM_NAME-Feld</translation>
     </message>
     <message>
         <source>Field Number</source>
@@ -6870,16 +6870,16 @@ Möchten Sie fortfahren?</translation>
         <translation>Bitte wählen Sie unten die erste Zeile, in der Ihre Lieferantendaten stehen.  Enthält diese Zeile auch Überschriften für Ihre Daten, aktivieren Sie bitte das Kästchen unten.</translation>
     </message>
     <message>
-        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name below, which may possibly say '(none)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
-        <translation>Um importierte Datenfelder PROGRAM_NAME-Datenfeldern zuzuordnen, doppelklicken Sie unten auf den Kavelund-Feldnamen, der eventuell '(none)' lautet; es erscheint eine Auswahlliste der Felder, denen Sie zuordnen können.</translation>
+        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the PROGRAM_NAME field name below, which may possibly say '(None)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
+        <translation>Um importierte Datenfelder PROGRAM_NAME-Datenfeldern zuzuordnen, doppelklicken Sie unten auf den PROGRAM_NAME-Feldnamen, der eventuell '(Keine)' lautet; es erscheint eine Auswahlliste der Felder, denen Sie zuordnen können.</translation>
     </message>
     <message>
         <source>Importing your Supplier Information</source>
         <translation>Ihre Lieferantendaten werden importiert</translation>
     </message>
     <message>
-        <source>ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)</source>
-        <translation>ACT! (Hinweis: Verwenden Sie den Menüpunkt 'Import Customers from ACT!', um Ihre ACT!-.dbf-Dateien zu importieren)</translation>
+        <source>ACT! (Note: use the '%1' menu option to import your ACT! .dbf files)</source>
+        <translation>ACT! (Hinweis: Verwenden Sie den Menüpunkt '%1', um Ihre ACT!-.dbf-Dateien zu importieren)</translation>
     </message>
     <message>
         <source>Maximizer</source>
@@ -9242,6 +9242,222 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
     <message>
         <source>Reminder time</source>
         <translation>Erinnerungszeit</translation>
+    </message>
+    <message>
+        <source>Order Authorised</source>
+        <translation>Bestellung freigegeben</translation>
+    </message>
+    <message>
+        <source>Quote Authorised</source>
+        <translation>Anfrage freigegeben</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Vertrieb</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1 Total:</source>
+        <translation>%1 Gesamt:</translation>
+    </message>
+    <message>
+        <source>%1 %2:</source>
+        <translation>%1 %2:</translation>
+    </message>
+    <message>
+        <source>Unit Price 1</source>
+        <translation>Stückpreis 1</translation>
+    </message>
+    <message>
+        <source>Unit Price 2</source>
+        <translation>Stückpreis 2</translation>
+    </message>
+    <message>
+        <source>Unit Price 3</source>
+        <translation>Stückpreis 3</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Test Report</source>
+        <translation>PROGRAM_NAME-Testbericht</translation>
+    </message>
+    <message>
+        <source>SalesContact</source>
+        <translation>Vertriebskontakt</translation>
+    </message>
+    <message>
+        <source>AccountNumber</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>CompanyName</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>EmailAddress</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>FirstName</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>LastName</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Address1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>Address3</source>
+        <translation>Adresse 3</translation>
+    </message>
+    <message>
+        <source>PostalCode</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress1</source>
+        <translation>Rechnungsadresse 1</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress2</source>
+        <translation>Rechnungsadresse 2</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress3</source>
+        <translation>Rechnungsadresse 3</translation>
+    </message>
+    <message>
+        <source>InvoiceCity</source>
+        <translation>Rechnungsort</translation>
+    </message>
+    <message>
+        <source>InvoicePostalCode</source>
+        <translation>Rechnungs-PLZ</translation>
+    </message>
+    <message>
+        <source>InvoiceRegion</source>
+        <translation>Rechnungsregion</translation>
+    </message>
+    <message>
+        <source>InvoiceCountry</source>
+        <translation>Rechnungsland</translation>
+    </message>
+    <message>
+        <source>MaritalStatus</source>
+        <translation>Familienstand</translation>
+    </message>
+    <message>
+        <source>SpouseName</source>
+        <translation>Name des Ehepartners</translation>
+    </message>
+    <message>
+        <source>SpousesInterests</source>
+        <translation>Interessen des Ehepartners</translation>
+    </message>
+    <message>
+        <source>ChildrenNames</source>
+        <translation>Namen der Kinder</translation>
+    </message>
+    <message>
+        <source>Hometown</source>
+        <translation>Heimatort</translation>
+    </message>
+    <message>
+        <source>ContactsInterests</source>
+        <translation>Interessen des Kontakts</translation>
+    </message>
+    <message>
+        <source>CreationDate</source>
+        <translation>Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>EditDate</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>WebSite</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>VATNumber</source>
+        <translation>USt-IdNr.</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>WorkPhone</source>
+        <translation>Telefon geschäftlich</translation>
+    </message>
+    <message>
+        <source>WorkExtension</source>
+        <translation>Durchwahl</translation>
+    </message>
+    <message>
+        <source>HomePhone</source>
+        <translation>Telefon privat</translation>
+    </message>
+    <message>
+        <source>MobilePhone</source>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>FaxNumber</source>
+        <translation>Faxnummer</translation>
+    </message>
+    <message>
+        <source>SupplierNumber</source>
+        <translation>Lieferantennummer</translation>
+    </message>
+    <message>
+        <source>OrderCode</source>
+        <translation>Bestellcode</translation>
+    </message>
+    <message>
+        <source>PriceLabel1</source>
+        <translation>Preisbeschreibung 1</translation>
+    </message>
+    <message>
+        <source>Price2</source>
+        <translation>Preis 2</translation>
+    </message>
+    <message>
+        <source>PriceLabel2</source>
+        <translation>Preisbeschreibung 2</translation>
+    </message>
+    <message>
+        <source>Price3</source>
+        <translation>Preis 3</translation>
+    </message>
+    <message>
+        <source>PriceLabel3</source>
+        <translation>Preisbeschreibung 3</translation>
+    </message>
+    <message>
+        <source>OrderUnits</source>
+        <translation>Bestelleinheiten</translation>
     </message>
 </context>
 </TS>

@@ -6778,8 +6778,8 @@ Voulez-vous continuer ?</translation>
         <translation>Champ importé</translation>
     </message>
     <message>
-        <source>Kavelund Field</source>
-        <translation>Champ Kavelund</translation>
+        <source>PROGRAM_NAME Field</source>
+        <translation>Champ PROGRAM_NAME</translation>
     </message>
     <message>
         <source>Field Number</source>
@@ -6866,16 +6866,16 @@ Voulez-vous continuer ?</translation>
         <translation>Veuillez choisir ci-dessous la première ligne où se trouvent les informations de vos fournisseurs.  Si cette ligne contient aussi les titres de vos informations, cochez la case ci-dessous.</translation>
     </message>
     <message>
-        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name below, which may possibly say '(none)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
-        <translation>Pour associer les champs importés aux champs de PROGRAM_NAME, double-cliquez ci-dessous sur le nom du champ Kavelund, qui peut indiquer '(none)' : une liste déroulante des champs possibles s'affiche.</translation>
+        <source>To map import data fields to PROGRAM_NAME data fields, double-click on the PROGRAM_NAME field name below, which may possibly say '(None)' and you will be presented with a drop-down list of alternative fields to which you can map.</source>
+        <translation>Pour associer les champs importés aux champs de PROGRAM_NAME, double-cliquez ci-dessous sur le nom du champ PROGRAM_NAME, qui peut indiquer '(Aucun)' : une liste déroulante des champs possibles s'affiche.</translation>
     </message>
     <message>
         <source>Importing your Supplier Information</source>
         <translation>Importation des informations de vos fournisseurs</translation>
     </message>
     <message>
-        <source>ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)</source>
-        <translation>ACT! (Remarque : utilisez l'option de menu 'Import Customers from ACT!' pour importer vos fichiers ACT! .dbf)</translation>
+        <source>ACT! (Note: use the '%1' menu option to import your ACT! .dbf files)</source>
+        <translation>ACT! (Remarque : utilisez l'option de menu '%1' pour importer vos fichiers ACT! .dbf)</translation>
     </message>
     <message>
         <source>Maximizer</source>
@@ -9238,6 +9238,222 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
     <message>
         <source>Reminder time</source>
         <translation>Heure de rappel</translation>
+    </message>
+    <message>
+        <source>Order Authorised</source>
+        <translation>Commande autorisée</translation>
+    </message>
+    <message>
+        <source>Quote Authorised</source>
+        <translation>Demande autorisée</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Office</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Ingénierie</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
+        <source>%1 Total:</source>
+        <translation>Total %1 :</translation>
+    </message>
+    <message>
+        <source>%1 %2:</source>
+        <translation>%1 %2 :</translation>
+    </message>
+    <message>
+        <source>Unit Price 1</source>
+        <translation>Prix unitaire 1</translation>
+    </message>
+    <message>
+        <source>Unit Price 2</source>
+        <translation>Prix unitaire 2</translation>
+    </message>
+    <message>
+        <source>Unit Price 3</source>
+        <translation>Prix unitaire 3</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME Test Report</source>
+        <translation>Rapport de test PROGRAM_NAME</translation>
+    </message>
+    <message>
+        <source>SalesContact</source>
+        <translation>Contact commercial</translation>
+    </message>
+    <message>
+        <source>AccountNumber</source>
+        <translation>Numéro de compte</translation>
+    </message>
+    <message>
+        <source>CompanyName</source>
+        <translation>Nom de la société</translation>
+    </message>
+    <message>
+        <source>EmailAddress</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>FirstName</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>LastName</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address1</source>
+        <translation>Adresse 1</translation>
+    </message>
+    <message>
+        <source>Address2</source>
+        <translation>Adresse 2</translation>
+    </message>
+    <message>
+        <source>Address3</source>
+        <translation>Adresse 3</translation>
+    </message>
+    <message>
+        <source>PostalCode</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress1</source>
+        <translation>Adresse de facturation 1</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress2</source>
+        <translation>Adresse de facturation 2</translation>
+    </message>
+    <message>
+        <source>InvoiceAddress3</source>
+        <translation>Adresse de facturation 3</translation>
+    </message>
+    <message>
+        <source>InvoiceCity</source>
+        <translation>Ville de facturation</translation>
+    </message>
+    <message>
+        <source>InvoicePostalCode</source>
+        <translation>Code postal de facturation</translation>
+    </message>
+    <message>
+        <source>InvoiceRegion</source>
+        <translation>Région de facturation</translation>
+    </message>
+    <message>
+        <source>InvoiceCountry</source>
+        <translation>Pays de facturation</translation>
+    </message>
+    <message>
+        <source>MaritalStatus</source>
+        <translation>Situation familiale</translation>
+    </message>
+    <message>
+        <source>SpouseName</source>
+        <translation>Nom du conjoint</translation>
+    </message>
+    <message>
+        <source>SpousesInterests</source>
+        <translation>Centres d'intérêt du conjoint</translation>
+    </message>
+    <message>
+        <source>ChildrenNames</source>
+        <translation>Noms des enfants</translation>
+    </message>
+    <message>
+        <source>Hometown</source>
+        <translation>Ville d'origine</translation>
+    </message>
+    <message>
+        <source>ContactsInterests</source>
+        <translation>Centres d'intérêt du contact</translation>
+    </message>
+    <message>
+        <source>CreationDate</source>
+        <translation>Date de création</translation>
+    </message>
+    <message>
+        <source>EditDate</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>WebSite</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>VATNumber</source>
+        <translation>Numéro de TVA</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>WorkPhone</source>
+        <translation>Téléphone professionnel</translation>
+    </message>
+    <message>
+        <source>WorkExtension</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>HomePhone</source>
+        <translation>Téléphone personnel</translation>
+    </message>
+    <message>
+        <source>MobilePhone</source>
+        <translation>Téléphone portable</translation>
+    </message>
+    <message>
+        <source>FaxNumber</source>
+        <translation>Numéro de fax</translation>
+    </message>
+    <message>
+        <source>SupplierNumber</source>
+        <translation>Numéro de fournisseur</translation>
+    </message>
+    <message>
+        <source>OrderCode</source>
+        <translation>Code de commande</translation>
+    </message>
+    <message>
+        <source>PriceLabel1</source>
+        <translation>Libellé du prix 1</translation>
+    </message>
+    <message>
+        <source>Price2</source>
+        <translation>Prix 2</translation>
+    </message>
+    <message>
+        <source>PriceLabel2</source>
+        <translation>Libellé du prix 2</translation>
+    </message>
+    <message>
+        <source>Price3</source>
+        <translation>Prix 3</translation>
+    </message>
+    <message>
+        <source>PriceLabel3</source>
+        <translation>Libellé du prix 3</translation>
+    </message>
+    <message>
+        <source>OrderUnits</source>
+        <translation>Unités de commande</translation>
     </message>
 </context>
 </TS>

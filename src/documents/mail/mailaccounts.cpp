@@ -172,10 +172,10 @@ QString SenderBlock(const TSettings &s)
     add(QString(), s.CompanyRegion);
     add(QString(), s.CompanyPostcode);
     add(QString(), s.CompanyCountry);
-    add(QStringLiteral("Tel: "), s.CompanyTel);
-    add(QStringLiteral("Fax: "), s.CompanyFax);
-    add(QStringLiteral("Email: "), s.CompanyEmail);
-    add(QStringLiteral("Web: "), s.CompanyWeb);
+    add(TranslateText("Tel: "), s.CompanyTel);
+    add(TranslateText("Fax: "), s.CompanyFax);
+    add(TranslateText("Email: "), s.CompanyEmail);
+    add(TranslateText("Web: "), s.CompanyWeb);
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -42,7 +42,7 @@ QString dataFile(const QString &dataFolder, const QString &relative)
 
 QString withBreak(const QString &prefix, const QString &value)
 {
-    return value.isEmpty() ? QString() : prefix + value.toHtmlEscaped() + QStringLiteral("<BR>");
+    return value.isEmpty() ? QString() : (prefix + value).toHtmlEscaped() + QStringLiteral("<BR>");
 }
 
 QString longDate(const QDateTime &date)
@@ -112,10 +112,10 @@ QString fillTemplate(const QStringList &lines, const TOrderMailFill &fill, const
         {"[YOUR_REGION]", withBreak(QString(), s.CompanyRegion)},
         {"[YOUR_POSTCODE]", withBreak(QString(), s.CompanyPostcode)},
         {"[YOUR_COUNTRY]", withBreak(QString(), s.CompanyCountry)},
-        {"[YOUR_TEL]", withBreak(QStringLiteral("Tel: "), s.CompanyTel)},
-        {"[YOUR_FAX]", withBreak(QStringLiteral("Fax: "), s.CompanyFax)},
-        {"[YOUR_EMAIL]", withBreak(QStringLiteral("Email: "), s.CompanyEmail)},
-        {"[YOUR_WEB]", withBreak(QStringLiteral("Web: "), s.CompanyWeb)},
+        {"[YOUR_TEL]", withBreak(TranslateText("Tel: "), s.CompanyTel)},
+        {"[YOUR_FAX]", withBreak(TranslateText("Fax: "), s.CompanyFax)},
+        {"[YOUR_EMAIL]", withBreak(TranslateText("Email: "), s.CompanyEmail)},
+        {"[YOUR_WEB]", withBreak(TranslateText("Web: "), s.CompanyWeb)},
     };
     r.insert(r.end(), rest.begin(), rest.end());
     if (forSending) {

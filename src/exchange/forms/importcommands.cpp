@@ -1,5 +1,6 @@
 #include "importcommands.h"
 
+#include "core/forms/formparts.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
@@ -24,7 +25,9 @@ void runGuarded(WindowCommandHost &host, const char *action, const std::function
 
 void ImportSuppliersClick(WindowCommandHost &host)
 {
-    runGuarded(host, Actions::ImportSuppliersCsv, RunSupplierImport);
+    const QString actMenu = FormParts::menuPath(host.command(QStringLiteral("tbiImportSuppliersFromACT")));
+    runGuarded(host, Actions::ImportSuppliersCsv,
+               [&actMenu](QWidget *owner) { return RunSupplierImport(owner, actMenu); });
 }
 
 void ImportProductsClick(WindowCommandHost &host)

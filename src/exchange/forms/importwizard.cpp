@@ -40,16 +40,19 @@ QString text(const char *source)
 
 enum Column { TitleColumn, TargetColumn, FieldColumn };
 
-// "(None)" is shown in the user's language; the mapping keeps its own
-// spelling, which no column of a table can have.
-QString shownTarget(const QString &target)
+// A target is shown by its name in the user's language; the mapping keeps
+// the column's own name beside it, which is what is stored and compared.
+constexpr int TargetRole = Qt::UserRole;
+
+QString targetOf(const QTreeWidgetItem *item)
 {
-    return target == NoImportTarget ? TranslateText(NoImportTarget) : target;
+    return item->data(TargetColumn, TargetRole).toString();
 }
 
-QString targetShown(const QString &shown)
+void setTarget(QTreeWidgetItem *item, const QString &target)
 {
-    return shown == TranslateText(NoImportTarget) ? NoImportTarget : shown;
+    item->setText(TargetColumn, ImportTargetCaption(target));
+    item->setData(TargetColumn, TargetRole, target);
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -82,14 +85,14 @@ public:
         // Named as the column it edits, as a sighted user reads its header.
         box->setAccessibleName(wizard_->tvFieldMappings->headerItem()->text(TargetColumn));
         for (const QString &target : wizard_->targets())
-            box->addItem(shownTarget(target));
+            box->addItem(ImportTargetCaption(target), target);
         return box;
     }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *box = qobject_cast<QComboBox *>(editor))
-            box->setCurrentText(index.data().toString());
+            box->setCurrentIndex(std::max(0, box->findData(index.data(TargetRole))));
         else
             QStyledItemDelegate::setEditorData(editor, index);
     }
@@ -103,7 +106,7 @@ public:
         }
         QTreeWidgetItem *root = wizard_->tvFieldMappings->topLevelItem(0);
         if (root && index.row() < root->childCount())
-            wizard_->chooseTarget(root->child(index.row()), targetShown(box->currentText()));
+            wizard_->chooseTarget(root->child(index.row()), box->currentData().toString());
     }
 
 protected:
@@ -261,7 +264,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     tvFieldMappings = new QTreeWidget(tabSelectFieldMappings);
     tvFieldMappings->setObjectName(QStringLiteral("tvFieldMappings"));
     tvFieldMappings->setAccessibleName(text("Select Information Links"));
-    tvFieldMappings->setHeaderLabels({text("Imported Field"), text("Kavelund Field"), text("Field Number")});
+    tvFieldMappings->setHeaderLabels({text("Imported Field"), text("PROGRAM_NAME Field"), text("Field Number")});
     // F2, Space and Return open a row's target (eventFilter); a double click
     // opens the cell it hits.
     tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -584,7 +587,8 @@ void TImportWizard::buildMappingTree()
     auto *root = new QTreeWidgetItem(tvFieldMappings, {QFileInfo(fileName_).fileName()});
     for (int n = 0; n < titleList_.size(); ++n) {
         auto *item = new QTreeWidgetItem(
-            root, {titles_ ? titleList_.at(n) : ImportFieldTitle(n), shownTarget(NoImportTarget), QString::number(n)});
+            root, {titles_ ? titleList_.at(n) : ImportFieldTitle(n), QString(), QString::number(n)});
+        setTarget(item, NoImportTarget);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         setMappedIcon(item);
     }
@@ -617,14 +621,14 @@ void TImportWizard::autoMapFields()
     QList<ImportColumn> mapped = columns();
     autoMap(mapped);
     for (int i = 0; i < root->childCount() && i < mapped.size(); ++i) {
-        root->child(i)->setText(TargetColumn, shownTarget(mapped.at(i).target));
+        setTarget(root->child(i), mapped.at(i).target);
         setMappedIcon(root->child(i));
     }
 }
 
 void TImportWizard::setMappedIcon(QTreeWidgetItem *item)
 {
-    const bool mapped = targetShown(item->text(TargetColumn)) != NoImportTarget;
+    const bool mapped = targetOf(item) != NoImportTarget;
     item->setData(TitleColumn, Qt::UserRole, mapped);
     item->setIcon(TitleColumn, style()->standardIcon(mapped ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogNoButton));
 }
@@ -633,11 +637,11 @@ bool TImportWizard::chooseTarget(QTreeWidgetItem *item, const QString &target)
 {
     if (!item || !item->parent() || !targets_.contains(target))
         return false;
-    const QString previous = item->text(TargetColumn);
-    item->setText(TargetColumn, shownTarget(target));
+    const QString previous = targetOf(item);
+    setTarget(item, target);
     const bool accepted = validateMappings(false);
     if (!accepted)
-        item->setText(TargetColumn, previous);
+        setTarget(item, previous);
     setMappedIcon(item);
     return accepted;
 }
@@ -648,7 +652,7 @@ QList<ImportColumn> TImportWizard::columns() const
     const QTreeWidgetItem *root = tvFieldMappings->topLevelItem(0);
     for (int i = 0; root && i < root->childCount(); ++i) {
         const QTreeWidgetItem *item = root->child(i);
-        out.append({item->text(TitleColumn), targetShown(item->text(TargetColumn)), item->text(FieldColumn).toInt()});
+        out.append({item->text(TitleColumn), targetOf(item), item->text(FieldColumn).toInt()});
     }
     return out;
 }

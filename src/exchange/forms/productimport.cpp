@@ -58,8 +58,8 @@ TfrmProductsImport::TfrmProductsImport(QWidget *owner)
                    "export.  Select the program that created the file and the file itself, then press Next."),
               text("Please select below the first row where your Product information can be found.  If the first "
                    "row also has Titles for your information, please check the box below."),
-              text("To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name "
-                   "below, which may possibly say '(none)' and you will be presented with a drop-down list of "
+              text("To map import data fields to PROGRAM_NAME data fields, double-click on the PROGRAM_NAME field name "
+                   "below, which may possibly say '(None)' and you will be presented with a drop-down list of "
                    "alternative fields to which you can map."),
               text("Importing your Product Information"),
               ProductImportFileError(),

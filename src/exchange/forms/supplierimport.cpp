@@ -16,6 +16,11 @@ QString text(const char *source)
     return TranslateText(QString::fromUtf8(source));
 }
 
+QString actMenuOrCaption(const QString &actMenu)
+{
+    return actMenu.isEmpty() ? text("Import Suppliers from ACT!...") : actMenu;
+}
+
 } // namespace
 
 QList<SupplierImportSource> TfrmCustomerImport::Sources()
@@ -24,7 +29,7 @@ QList<SupplierImportSource> TfrmCustomerImport::Sources()
             SupplierImportSource::Outlook, SupplierImportSource::OutlookExpress, SupplierImportSource::ExcelOrCustom};
 }
 
-TfrmCustomerImport::TfrmCustomerImport(QWidget *owner)
+TfrmCustomerImport::TfrmCustomerImport(QWidget *owner, const QString &actMenu)
     : TImportWizard(
           owner, QStringLiteral("TfrmCustomerImport"),
           {
@@ -33,15 +38,15 @@ TfrmCustomerImport::TfrmCustomerImport(QWidget *owner)
                    "program that created the file and the file itself, then press Next."),
               text("Please select below the first row where your Supplier information can be found.  If the first "
                    "row also has Titles for your information, please check the box below."),
-              text("To map import data fields to PROGRAM_NAME data fields, double-click on the Kavelund field name "
-                   "below, which may possibly say '(none)' and you will be presented with a drop-down list of "
+              text("To map import data fields to PROGRAM_NAME data fields, double-click on the PROGRAM_NAME field name "
+                   "below, which may possibly say '(None)' and you will be presented with a drop-down list of "
                    "alternative fields to which you can map."),
               text("Importing your Supplier Information"),
               ImportFileUnreadableMessage(),
               text("CSV Files (*.csv)"),
               {},
           },
-          {text("ACT! (Note: use 'Import Customers from ACT!' menu option to import your ACT! .dbf files)"),
+          {text("ACT! (Note: use the '%1' menu option to import your ACT! .dbf files)").arg(actMenuOrCaption(actMenu)),
            text("Maximizer"), text("Goldmine"), text("Microsoft Outlook"), text("Microsoft Outlook Express"),
            text("Microsoft Excel (or Custom)")})
 {
@@ -87,9 +92,9 @@ void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const Import
         ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut), report.cut));
 }
 
-bool RunSupplierImport(QWidget *owner)
+bool RunSupplierImport(QWidget *owner, const QString &actMenu)
 {
-    TfrmCustomerImport wizard(owner);
+    TfrmCustomerImport wizard(owner, actMenu);
     ModalDialogScope modal;
     wizard.exec();
     return wizard.wroteAny();

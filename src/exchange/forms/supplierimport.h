@@ -12,7 +12,9 @@ class TfrmCustomerImport : public TImportWizard
     Q_OBJECT
 
 public:
-    explicit TfrmCustomerImport(QWidget *owner = nullptr);
+    // actMenu: the ACT! import's menu command as the menu shows it ("Suppliers
+    // > Import Suppliers from ACT!..."); its caption alone when not given.
+    explicit TfrmCustomerImport(QWidget *owner = nullptr, const QString &actMenu = QString());
     ~TfrmCustomerImport() override;
 
     // The source options, in the order shown.
@@ -35,5 +37,5 @@ private:
 };
 
 // Runs the wizard modally over owner; true when it stored anything.
-bool RunSupplierImport(QWidget *owner);
+bool RunSupplierImport(QWidget *owner, const QString &actMenu = QString());
 

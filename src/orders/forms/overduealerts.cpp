@@ -16,6 +16,7 @@ TOverdueAlerts::TOverdueAlerts(QWidget *owner, Seams seams) : QObject(owner), ow
 {
     OverdueOrderAlert = new TDesktopAlert(stack_, owner_);
     OverdueOrderAlert->setObjectName(QStringLiteral("OverdueOrderAlert"));
+    OverdueOrderAlert->setCloseText(TranslateText("Close"));
     connect(OverdueOrderAlert, &TDesktopAlert::messageClicked, OverdueOrderAlert, &TDesktopAlert::closeAlert);
     connect(OverdueOrderAlert, &TDesktopAlert::closeClicked, OverdueOrderAlert, &TDesktopAlert::closeAlert);
     retry_ = new QTimer(this);
@@ -63,6 +64,7 @@ void TOverdueAlerts::raise()
     for (const TOverdueLine &line : lines) {
         auto alert = std::make_unique<TDesktopAlert>(stack_, owner_);
         alert->setObjectName(QStringLiteral("OverdueAlert"));
+        alert->setCloseText(TranslateText("Close"));
         const QString kind = line.Quote ? QStringLiteral("Overdue Quote Request Reminder")
                                         : QStringLiteral("Overdue Order Reminder");
         alert->setHeader(TranslateText(kind) + QStringLiteral(" - ") + seams_.mediumDate(line.DueDate));

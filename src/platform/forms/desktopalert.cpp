@@ -44,7 +44,7 @@ TDesktopAlert::TDesktopAlert(TDesktopAlertStack &stack, QWidget *owner)
     captionLayout->addWidget(header_, 1);
     closeButton_ = new QPushButton(QStringLiteral("×"), caption_);
     closeButton_->setObjectName(QStringLiteral("btnClose"));
-    closeButton_->setAccessibleName(tr("Close"));
+    setCloseText(QStringLiteral("Close"));
     closeButton_->setFlat(true);
     closeButton_->setFocusPolicy(Qt::NoFocus);
     closeButton_->setFixedSize(18, 18);
@@ -91,6 +91,12 @@ QString TDesktopAlert::header() const
 QString TDesktopAlert::message() const
 {
     return message_->text();
+}
+
+void TDesktopAlert::setCloseText(const QString &text)
+{
+    closeButton_->setAccessibleName(text);
+    closeButton_->setToolTip(text);
 }
 
 void TDesktopAlert::setColours(const Colours &colours)

@@ -35,6 +35,9 @@ public:
     QString header() const;
     QString message() const;
     void setColours(const Colours &colours);
+    // The close button's name for the screen reader and its tip; the caller
+    // gives it in the user's language ("Close" until then).
+    void setCloseText(const QString &text);
     // 0 (the default): stays until closed.
     void setDisplayTimeMs(int ms) { displayTimeMs_ = ms; }
     // A further button under the message.

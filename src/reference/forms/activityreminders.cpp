@@ -118,6 +118,7 @@ void TActivityReminders::RaiseActivityAlerts()
         auto alert = std::make_unique<TDesktopAlert>(stack_, owner_);
         alert->setObjectName(QStringLiteral("ActivityDesktopAlert"));
         alert->setColours(reminderColours());
+        alert->setCloseText(TranslateText("Close"));
         alert->setHeader(TranslateText("Order Reminder") + QStringLiteral(" - ") + FormatDateTime(dateFormat, activity->AlarmDate));
         alert->setMessage(TranslateText("Click here to open") + QStringLiteral(" - ") + activity->Subject);
         TDesktopAlert *raw = alert.get();

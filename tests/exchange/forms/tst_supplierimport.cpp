@@ -245,7 +245,7 @@ void TstSupplierImportForm::wizardImportsAContactsExport()
     QCOMPARE(messages_->texts().size(), 3);
     QCOMPARE(messages_->texts().at(0), QStringLiteral("Please select a Field Mapping to continue."));
     QVERIFY(messages_->texts().at(1).startsWith(
-        "The Kavelund Field \"CompanyName\" has already been mapped to the \"Company\" Field."));
+        "The Purvexa Field \"CompanyName\" has already been mapped to the \"Company\" Field."));
     QCOMPARE(messages_->texts().constLast(), QStringLiteral("Your information has now been Imported!"));
     QVERIFY(w.btnFinish->isEnabled());
     QVERIFY(!w.btnImport->isEnabled());

@@ -2,6 +2,7 @@
 // what a click selects, and the wait for an open dialog.
 
 #include "core/appglobals.h"
+#include "core/translation.h"
 #include "orders/forms/overduealerts.h"
 
 #include <QLabel>
@@ -57,6 +58,8 @@ private slots:
     void oneAlertPerOrderUpToTen_data();
     void oneAlertPerOrderUpToTen();
     void orderAlertTexts();
+    void closeButtonNamedInTheLanguage_data();
+    void closeButtonNamedInTheLanguage();
     void clickSelectsTheOrderByItsKey();
     void closingClearsTheMark();
     void heldBackWhileADialogIsOpen();
@@ -106,6 +109,33 @@ void TstOverdueAlerts::orderAlertTexts()
     QVERIFY(!alerts.at(0)->closeButton()->accessibleName().isEmpty());
     // Stacked, not on top of each other.
     QVERIFY(alerts.at(0)->geometry().bottom() != alerts.at(1)->geometry().bottom());
+}
+
+void TstOverdueAlerts::closeButtonNamedInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("close");
+    QTest::addRow("German") << 8 << "Schlie\u00dfen";
+    QTest::addRow("French") << 7 << "Fermer";
+}
+
+void TstOverdueAlerts::closeButtonNamedInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, close);
+    QVERIFY(SetDictionaryLanguage(language));
+    // An order's own alert, and the summary of more than ten.
+    Fixture one;
+    one.addOverdue(1);
+    one.alerts.ShowOverdueAlerts();
+    Fixture many;
+    many.addOverdue(11);
+    many.alerts.ShowOverdueAlerts();
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(one.alerts.alerts().size(), size_t(1));
+    QCOMPARE(one.alerts.alerts().at(0)->closeButton()->accessibleName(), close);
+    QVERIFY(many.alerts.OverdueOrderAlert->isVisible());
+    QCOMPARE(many.alerts.OverdueOrderAlert->closeButton()->accessibleName(), close);
 }
 
 void TstOverdueAlerts::clickSelectsTheOrderByItsKey()

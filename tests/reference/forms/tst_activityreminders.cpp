@@ -76,6 +76,8 @@ private slots:
     void alertLooksAndSits();
     void alertInTheLanguage_data();
     void alertInTheLanguage();
+    void alertSpeaksTheLanguage_data();
+    void alertSpeaksTheLanguage();
     void alertButtons_data();
     void alertButtons();
     void alertMessageOpensTheWindow();
@@ -245,6 +247,29 @@ void TstActivityReminders::alertInTheLanguage()
     const QString shown = reminders_->OpenAlerts().empty() ? QString() : reminders_->OpenAlerts().at(0).alert->header();
     SetDictionaryLanguage(LanguageEnglish);
     QCOMPARE(shown, header);
+}
+
+void TstActivityReminders::alertSpeaksTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("close");
+    QTest::addRow("English") << int(LanguageEnglish) << "Close";
+    QTest::addRow("German") << 8 << "Schlie\u00dfen";
+    QTest::addRow("French") << 7 << "Fermer";
+}
+
+void TstActivityReminders::alertSpeaksTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, close);
+    start({reminder("Bolts", 5)});
+    QVERIFY(SetDictionaryLanguage(language));
+    reminders_->RaiseActivityAlerts();
+    SetDictionaryLanguage(LanguageEnglish);
+    TDesktopAlert *alert = reminders_->OpenAlerts().at(0).alert.get();
+    // The close box is read out, and tipped, in the language.
+    QCOMPARE(alert->closeButton()->accessibleName(), close);
+    QCOMPARE(alert->closeButton()->toolTip(), close);
 }
 
 void TstActivityReminders::alertButtons_data()

@@ -5,6 +5,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
+#include "core/translation.h"
 #include "reference/forms/manageproducts.h"
 #include "reference/forms/productdialogs.h"
 #include "reference/producttreemodel.h"
@@ -87,6 +88,8 @@ private slots:
     void addPreselectsTheSelectedSupplier();
     void linksNeedAProduct();
     void everyInputIsLabelled();
+    void priceLabelsInTheLanguage_data();
+    void priceLabelsInTheLanguage();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -500,6 +503,30 @@ void TstProductForms::everyInputIsLabelled()
         QCOMPARE(add->cboCurrencySymbol1->currentText(), QStringLiteral("$"));
         QCOMPARE(add->cboOrderUnits->currentText(), QStringLiteral("unit(s)"));
     }
+}
+
+void TstProductForms::priceLabelsInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addRow("English") << int(LanguageEnglish) << QStringList{"Unit Price 1", "Unit Price 2", "Unit Price 3"};
+    QTest::addRow("German") << 8 << QStringList{"St\u00fcckpreis 1", "St\u00fcckpreis 2", "St\u00fcckpreis 3"};
+    QTest::addRow("French") << 7 << QStringList{"Prix unitaire 1", "Prix unitaire 2", "Prix unitaire 3"};
+}
+
+void TstProductForms::priceLabelsInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, captions);
+    QVERIFY(SetDictionaryLanguage(language));
+    TfrmAddAProduct add(nullptr);
+    SetDictionaryLanguage(LanguageEnglish);
+    QStringList shown;
+    for (QLineEdit *price : {add.edUnitPrice, add.edUnitPrice2, add.edUnitPrice3})
+        for (QLabel *label : add.findChildren<QLabel *>())
+            if (label->buddy() == price)
+                shown << label->text().remove(QLatin1Char('&'));
+    QCOMPARE(shown, captions);
 }
 
 QTEST_MAIN(TstProductForms)
