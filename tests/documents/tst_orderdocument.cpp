@@ -788,7 +788,8 @@ void TstOrderDocument::longTextsFitTheirPlaces()
               << s.QuoteRequestNumberLabel << s.DepartmentCodeLabel << s.OrderNotesLabel << s.OrderDetailLabel
               << s.ItemLabel << s.DescriptionLabel << s.QuantityLabel << s.ValueLabel << s.ItemTotalLabel
               << s.TotalValueLabel << s.OverallTotalLabel << s.PurchaseOrderNoLabel + QStringLiteral(" PO-1001")
-              << QStringLiteral("Excise:") << QStringLiteral("Excise ") + s.TotalTaxLabel + QLatin1Char(':')
+              << OrderDocumentText::TaxHeading(s.TaxRate1Name)
+              << OrderDocumentText::TaxTotalLabel(s.TaxRate1Name, s.TotalTaxLabel)
               << s.SupplierOrderReportTitle << OrderDocumentText::PaymentLine(o, s);
     } else {
         for (const char *caption :

@@ -946,7 +946,7 @@ void TstAccessibleNames::mappingTargetListIsExposed()
     for (const QString &target : std::as_const(targets))
         shown << (target == NoImportTarget ? TranslateText(NoImportTarget) : target);
     QCOMPARE(read, shown);
-    QCOMPARE(listName, QStringLiteral("Kavelund Field"));
+    QCOMPARE(listName, TranslateText(QStringLiteral("PROGRAM_NAME Field")));
 }
 
 QTEST_MAIN(TstAccessibleNames)

@@ -9194,10 +9194,6 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <translation>&amp;Vorschau:</translation>
     </message>
     <message>
-        <source>Preview of the file</source>
-        <translation>Vorschau der Datei</translation>
-    </message>
-    <message>
         <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the delimiter that parts the fields of this file, or another file.</source>
         <translation>In den ersten %1 Zeilen dieser Datei wurde mit dem Trennzeichen „%2“ kein Feld gefunden. Bitte wählen Sie das Trennzeichen, das die Felder dieser Datei trennt, oder eine andere Datei.</translation>
     </message>

@@ -9190,10 +9190,6 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <translation>A&amp;perçu :</translation>
     </message>
     <message>
-        <source>Preview of the file</source>
-        <translation>Aperçu du fichier</translation>
-    </message>
-    <message>
         <source>No field was found in the first %1 lines of this file, read with the delimiter &quot;%2&quot;. Please choose the delimiter that parts the fields of this file, or another file.</source>
         <translation>Aucun champ n'a été trouvé dans les %1 premières lignes de ce fichier, lu avec le séparateur « %2 ». Veuillez choisir le séparateur qui sépare les champs de ce fichier, ou un autre fichier.</translation>
     </message>

@@ -221,7 +221,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *filePreviewLabel = new QLabel(text("Pre&view:"), tabIntroduction);
     grdFilePreview = new QTableWidget(tabIntroduction);
     grdFilePreview->setObjectName(QStringLiteral("grdFilePreview"));
-    grdFilePreview->setAccessibleName(text("Preview of the file"));
+    grdFilePreview->setAccessibleName(text("Preview"));
     grdFilePreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFilePreview->setSelectionMode(QAbstractItemView::NoSelection);
     FormParts::tabLeavesView(grdFilePreview);
