@@ -216,7 +216,7 @@ bool copyColumnData(UpgradeStepContext &context, QString &failure)
     TGraphicalStateChart chart;
     chart.LoadDefaultStages(DefaultStagesFile(), false);
     if (!AddDefaultChartTemplates(db)
-        || !chart.SaveAsTemplate(db, -1, true, QStringLiteral("Default Order Template"), true, false)) {
+        || !chart.SaveAsTemplate(db, -1, true, TranslateText(QStringLiteral("Default Order Template")), true, false)) {
         failure = TranslateText(QStringLiteral("Failed to add the default Progress Chart Templates"));
         return false;
     }

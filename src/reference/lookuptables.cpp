@@ -18,7 +18,16 @@ QString quietFont()
     return QStringLiteral("<font color=\"%1\">").arg(MarkupColour(QuietTextColour));
 }
 
-constexpr const char *DefaultMarker = "<br><font color=\"blue\"><strong>Default</strong></font>";
+// The marker of the default row, in the chosen language.
+QString defaultWord()
+{
+    return TranslateText(QStringLiteral("Default"));
+}
+
+QString defaultMarker()
+{
+    return QStringLiteral("<br><font color=\"blue\"><strong>%1</strong></font>").arg(defaultWord().toHtmlEscaped());
+}
 
 const LookupDescriptor descriptors[] = {
     {
@@ -320,7 +329,7 @@ LookupRow rowFrom(LookupTable table, const Query &q)
     row.key = int(q.integer(name(s.key)));
     row.text = q.text(name(s.text));
     row.isDefault = *s.flag && q.flag(name(s.flag));
-    const QString marker = row.isDefault ? QLatin1String(DefaultMarker) : QString();
+    const QString marker = row.isDefault ? defaultMarker() : QString();
     switch (Lookup(table).editKind) {
     case LookupEditKind::Address:
         row.contactName = q.text(QStringLiteral("ContactName"));
@@ -335,7 +344,7 @@ LookupRow rowFrom(LookupTable table, const Query &q)
         break;
     case LookupEditKind::TextAndDefault:
         row.firstColumn = QStringLiteral("<html>") + esc(row.text);
-        row.secondColumn = row.isDefault ? QStringLiteral("Default") : QString();
+        row.secondColumn = row.isDefault ? defaultWord() : QString();
         break;
     case LookupEditKind::DeliveryCharge:
         row.price = q.number(QStringLiteral("DeliveryPrice"));

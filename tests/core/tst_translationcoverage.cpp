@@ -139,7 +139,6 @@ const TextTable Tables[] = {
     {"orders/orderloader.cpp", "failed"},
     {"orders/orderitemsstep.cpp", "CurrencyMismatchEnd"},
     {"orders/orderpdf.cpp", "Aborted"},
-    {"orders/forms/overduealerts.cpp", "kind"},
     {"reference/orderreminders.h", "NotStarted"},
     {"reference/orderreminders.h", "InProgress"},
     {"reference/orderreminders.h", "Completed"},

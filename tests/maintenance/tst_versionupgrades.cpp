@@ -8,6 +8,7 @@
 #include "core/database/query.h"
 #include "core/database/schema.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "maintenance/databaseupgrade.h"
 #include "orders/progresschart.h"
 #include "reference/defaultrows.h"
@@ -179,6 +180,7 @@ void TstVersionUpgrades::cleanup()
     messages_.reset();
     dir_.reset();
     App().Settings = TSettings();
+    SetDictionaryLanguage(LanguageEnglish);
 }
 
 QString TstVersionUpgrades::database(const QString &fixture)
@@ -287,14 +289,26 @@ void TstVersionUpgrades::from211_data()
 {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<bool>("withStagesFile");
-    QTest::addRow("own symbol, stages file") << "kr." << true;
-    QTest::addRow("common symbol, built-in stages") << "$" << false;
+    QTest::addColumn<int>("language");
+    // Order, quote request and default order template.
+    QTest::addColumn<QStringList>("templates");
+    const QStringList english{"Purchase Order Template", "Quote Request Template", "Default Order Template"};
+    QTest::addRow("own symbol, stages file") << "kr." << true << LanguageEnglish << english;
+    QTest::addRow("common symbol, built-in stages") << "$" << false << LanguageEnglish << english;
+    // The templates are named in the language chosen before the upgrade.
+    QTest::addRow("German") << "kr." << false << 8
+                            << QStringList{QString::fromUtf8("Vorlage f\u00fcr Bestellungen"),
+                                           QString::fromUtf8("Vorlage f\u00fcr Angebotsanfragen"),
+                                           QString::fromUtf8("Standardvorlage f\u00fcr Bestellungen")};
 }
 
 void TstVersionUpgrades::from211()
 {
     QFETCH(QString, symbol);
     QFETCH(bool, withStagesFile);
+    QFETCH(int, language);
+    QFETCH(QStringList, templates);
+    QVERIFY(SetDictionaryLanguage(language));
     App().Settings.CurrencySymbol = symbol;
     if (withStagesFile)
         QVERIFY(QFile::copy(fixtures_.filePath(DefaultStagesFileName),
@@ -325,14 +339,12 @@ void TstVersionUpgrades::from211()
     QCOMPARE(prices.integer("n"), 3);
     QCOMPARE(texts("DeliveryPrices", "DeliveryPriceCurrency", "DeliveryPriceID"), QStringList{expectedDefault});
 
-    QCOMPARE(rows("DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"),
-             (QStringList{"4001", "5001", "6001", "Sales", "Office*", "Engineering"}));
     QCOMPARE(rows("OrderTemplates", "OrderTemplateName", "OrderTemplateDefault", "OrderTemplatesID"),
-             (QStringList{"Purchase Order Template", "Quote Request Template", "Default Order Template*"}));
+             (QStringList{templates.at(0), templates.at(1), templates.at(2) + "*"}));
     QCOMPARE(rows("OrderTemplates", "OrderTemplateName", "QuoteTemplateDefault", "OrderTemplatesID"),
-             (QStringList{"Purchase Order Template", "Quote Request Template*", "Default Order Template"}));
-    Query stages(DbRows::db(), "select State1Text, State1EmailText from OrderTemplates where OrderTemplateName = "
-                               "'Default Order Template'");
+             (QStringList{templates.at(0), templates.at(1) + "*", templates.at(2)}));
+    Query stages(DbRows::db(), "select State1Text, State1EmailText from OrderTemplates where OrderTemplateName = :name");
+    stages.bind(":name", templates.at(2));
     QVERIFY(stages.first());
     TGraphicalStateChart expected;
     expected.LoadDefaultStages(withStagesFile ? App().AppDataFolder + QLatin1String(DefaultStagesFileName) : QString(),
@@ -341,6 +353,12 @@ void TstVersionUpgrades::from211()
     QCOMPARE(stages.text("State1EmailText"), expected.stage(0).EmailText);
     if (withStagesFile)
         QCOMPARE(stages.text("State1Text"), QStringLiteral("Order Placed, by e-mail"));
+    // The seeded lists' own names in the languages are the seeding's tests.
+    if (language != LanguageEnglish)
+        return;
+
+    QCOMPARE(rows("DepartmentCode", "DepartmentCode", "DepartmentCodeDefault", "DepartmentCodeID"),
+             (QStringList{"4001", "5001", "6001", "Sales", "Office*", "Engineering"}));
 
     // The own company delivers every order.
     QCOMPARE(rows("ShippingAddresses", "CompanyName", "ShippingDefault", "ShippingID"),

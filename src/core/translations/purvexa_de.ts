@@ -9455,5 +9455,25 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>OrderUnits</source>
         <translation>Bestelleinheiten</translation>
     </message>
+    <message>
+        <source>Order Reminder - %1</source>
+        <translation>Bestellerinnerung - %1</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminder - %1</source>
+        <translation>Erinnerung: überfällige Bestellung - %1</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Reminder - %1</source>
+        <translation>Erinnerung: überfällige Angebotsanfrage - %1</translation>
+    </message>
+    <message>
+        <source>Default Order Template</source>
+        <translation>Standardvorlage für Bestellungen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
 </context>
 </TS>

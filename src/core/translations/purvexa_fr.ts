@@ -9451,5 +9451,25 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>OrderUnits</source>
         <translation>Unités de commande</translation>
     </message>
+    <message>
+        <source>Order Reminder - %1</source>
+        <translation>Rappel de commande - %1</translation>
+    </message>
+    <message>
+        <source>Overdue Order Reminder - %1</source>
+        <translation>Rappel de commande en retard - %1</translation>
+    </message>
+    <message>
+        <source>Overdue Quote Request Reminder - %1</source>
+        <translation>Rappel de demande de devis en retard - %1</translation>
+    </message>
+    <message>
+        <source>Default Order Template</source>
+        <translation>Modèle de commande par défaut</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
 </context>
 </TS>

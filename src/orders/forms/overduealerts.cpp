@@ -65,9 +65,9 @@ void TOverdueAlerts::raise()
         auto alert = std::make_unique<TDesktopAlert>(stack_, owner_);
         alert->setObjectName(QStringLiteral("OverdueAlert"));
         alert->setCloseText(TranslateText("Close"));
-        const QString kind = line.Quote ? QStringLiteral("Overdue Quote Request Reminder")
-                                        : QStringLiteral("Overdue Order Reminder");
-        alert->setHeader(TranslateText(kind) + QStringLiteral(" - ") + seams_.mediumDate(line.DueDate));
+        const QString header = line.Quote ? TranslateText(QStringLiteral("Overdue Quote Request Reminder - %1"))
+                                          : TranslateText(QStringLiteral("Overdue Order Reminder - %1"));
+        alert->setHeader(header.arg(seams_.mediumDate(line.DueDate)));
         alert->setMessage(line.Text);
         alert->Tag = line.OrderID;
         TDesktopAlert *raw = alert.get();

@@ -119,7 +119,7 @@ void TActivityReminders::RaiseActivityAlerts()
         alert->setObjectName(QStringLiteral("ActivityDesktopAlert"));
         alert->setColours(reminderColours());
         alert->setCloseText(TranslateText("Close"));
-        alert->setHeader(TranslateText("Order Reminder") + QStringLiteral(" - ") + FormatDateTime(dateFormat, activity->AlarmDate));
+        alert->setHeader(TranslateText("Order Reminder - %1").arg(FormatDateTime(dateFormat, activity->AlarmDate)));
         alert->setMessage(TranslateText("Click here to open") + QStringLiteral(" - ") + activity->Subject);
         TDesktopAlert *raw = alert.get();
         auto button = [raw](const char *caption, const char *name) {

@@ -6,6 +6,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/translation.h"
 #include "reference/forms/editlookup.h"
 #include "reference/forms/managelookup.h"
 #include "support/dbrows.h"
@@ -150,6 +151,8 @@ private slots:
     void deliveryChargePriceKeepsItsValue();
     void newDeliveryChargeStartsWithTheDefaultCurrency();
     void listShowsRowsAsHtmlWithTheirKeys();
+    void defaultRowMarkedInTheLanguage_data();
+    void defaultRowMarkedInTheLanguage();
     void everyInputIsLabelled_data();
     void everyInputIsLabelled();
 
@@ -793,6 +796,34 @@ void TstLookupForms::listShowsRowsAsHtmlWithTheirKeys()
     const QColor right = shot.pixel(shot.width() - 2, y);
     QVERIFY2(qAbs(right.red() - 157) <= 3 && qAbs(right.green() - 185) <= 3 && qAbs(right.blue() - 235) <= 3,
              qPrintable(right.name()));
+}
+
+void TstLookupForms::defaultRowMarkedInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<LookupTable>("table");
+    QTest::addColumn<QString>("marker");
+    QTest::addRow("English") << LanguageEnglish << LookupTable::DepartmentCodes << "Default";
+    QTest::addRow("German") << 8 << LookupTable::DepartmentCodes << "Standard";
+    QTest::addRow("German, under the text") << 8 << LookupTable::Currencies
+                                            << "<html><br><font color=\"blue\"><strong>Standard</strong></font>";
+    QTest::addRow("French") << 7 << LookupTable::DepartmentCodes << QString::fromUtf8("Par d\u00e9faut");
+}
+
+void TstLookupForms::defaultRowMarkedInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(LookupTable, table);
+    QFETCH(QString, marker);
+    addRow(table, "Alpha");
+    const StoredTable t = storedTable(table);
+    DbRows::exec(QStringLiteral("update %1 set %2 = 1")
+                     .arg(QLatin1String(t.name), table == LookupTable::Currencies ? "CurrencyDefault" : "DepartmentCodeDefault"));
+    QVERIFY(SetDictionaryLanguage(language));
+    auto form = open(table);
+    const QString shown = form->treeList->topLevelItemCount() ? form->treeList->topLevelItem(0)->text(1) : QString();
+    SetDictionaryLanguage(LanguageEnglish);
+    QCOMPARE(shown, marker);
 }
 
 void TstLookupForms::everyInputIsLabelled_data()
