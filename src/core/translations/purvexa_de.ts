@@ -6730,18 +6730,6 @@ Möchten Sie fortfahren?</translation>
         <translation>Beim Abrufen der Kavelund-Datenbankinformationen ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>The Kavelund Field "</source>
-        <translation>Das Kavelund-Feld "</translation>
-    </message>
-    <message>
-        <source>" has already been mapped to the "</source>
-        <translation>" wurde bereits dem Feld "</translation>
-    </message>
-    <message>
-        <source>" Field.</source>
-        <translation>" zugeordnet.</translation>
-    </message>
-    <message>
         <source>Please select a Field Mapping for the CompanyName and SalesContact fields to continue.</source>
         <translation>Bitte wählen Sie eine Feldzuordnung für die Felder CompanyName und SalesContact, um fortzufahren.</translation>
     </message>

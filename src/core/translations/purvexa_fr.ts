@@ -6694,18 +6694,6 @@ Voulez-vous continuer ?</translation>
         <translation>Une erreur s'est produite lors de la lecture des informations de la base de données Kavelund.</translation>
     </message>
     <message>
-        <source>The Kavelund Field "</source>
-        <translation>Le champ Kavelund "</translation>
-    </message>
-    <message>
-        <source>" has already been mapped to the "</source>
-        <translation>" a déjà été associé au champ "</translation>
-    </message>
-    <message>
-        <source>" Field.</source>
-        <translation>".</translation>
-    </message>
-    <message>
         <source>Please select a Field Mapping to continue.</source>
         <translation>Veuillez choisir une association de champs pour continuer.</translation>
     </message>
