@@ -133,8 +133,8 @@ int main(int argc, char **argv)
         << " MiB, archived up to " << archiveDay().toString(Qt::ISODate) << "; median of " << rounds << " rounds"
         << Qt::endl;
     out << "floor: sqlite3 INSERT ... SELECT, then DELETE, of the same orders: " << median(floor) << " ms" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
-                                     Figures, rounds);
+    const bool ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                                      {QStringLiteral("--child"), path}, Figures, rounds);
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -81,15 +81,15 @@ int backupChild(const QString &path)
 }
 
 // The manual backup through the window against the sqlite3 tool's VACUUM
-// INTO of the same file.
-void manualBackup(QTextStream &out, int orders, int rounds)
+// INTO of the same file. False when it could not run through.
+bool manualBackup(QTextStream &out, int orders, int rounds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.mdb"));
     QString error;
     if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders}, &error)) {
         out << error << Qt::endl;
-        return;
+        return false;
     }
     std::vector<double> floor;
     const QString copy = dir.filePath(QStringLiteral("vacuumed.mdb"));
@@ -100,8 +100,8 @@ void manualBackup(QTextStream &out, int orders, int rounds)
     out << "Manual backup: " << orders << " orders over ten years, " << QFileInfo(path).size() / (1024 * 1024)
         << " MiB; median of " << rounds << " rounds" << Qt::endl;
     out << "floor: sqlite3 VACUUM INTO: " << median(floor) << " ms" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--backup-child"), path}, BackupFigures, rounds);
+    return BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                            {QStringLiteral("--backup-child"), path}, BackupFigures, rounds);
 }
 
 } // namespace
@@ -117,9 +117,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
-    manualBackup(out, orders, rounds);
+    const bool ran = manualBackup(out, orders, rounds);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
 
     BenchDatabase bench;
     if (!bench.open()) {
@@ -181,5 +181,5 @@ int main(int argc, char **argv)
     out << "floor, the file copied twice as plain bytes: median " << median(floor) << " ms" << Qt::endl;
     out << "restore of the day's backup: median " << median(restored) << " ms (target 3000 ms)" << Qt::endl;
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

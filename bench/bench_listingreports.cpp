@@ -278,8 +278,9 @@ int windowChild(const QString &path)
     return 0;
 }
 
-// The listing through the window, a11y off and on.
-void throughTheWindow(QTextStream &out, int runs)
+// The listing through the window, a11y off and on. False when it could not
+// run through.
+bool throughTheWindow(QTextStream &out, int runs)
 {
     const int orders = qEnvironmentVariableIsSet("BENCH_WINDOW_ORDERS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_ORDERS")
                                                                          : 100000;
@@ -290,12 +291,12 @@ void throughTheWindow(QTextStream &out, int runs)
                                                                        : 1;
     if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders, .years = years}, &error)) {
         out << error << Qt::endl;
-        return;
+        return false;
     }
     out << "Through the window: " << orders << " orders over " << years << " year(s), the full listing of the last;"
         << " median of " << runs << " runs" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--window-child"), path}, WindowFigures, runs);
+    return BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                            {QStringLiteral("--window-child"), path}, WindowFigures, runs);
 }
 
 } // namespace
@@ -311,10 +312,9 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
-    if (!qEnvironmentVariableIsSet("BENCH_INNER_ONLY"))
-        throughTheWindow(out, runs);
+    const bool ran = qEnvironmentVariableIsSet("BENCH_INNER_ONLY") || throughTheWindow(out, runs);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
     BenchDatabase bench;
     if (!bench.open()) {
         out << "database: " << bench.error << "\n";
@@ -378,7 +378,7 @@ int main(int argc, char **argv)
     }
     out.flush();
     if (qEnvironmentVariableIsSet("BENCH_COMMAND_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
 
     TOrderList list;
     std::vector<double> load, listing, pdf, overview;
@@ -418,5 +418,5 @@ int main(int argc, char **argv)
         TfrmReportInvoicingSummary summary(list, criteria);
         ExportReportToPdf(folder + QStringLiteral("/overview.pdf"), summary.qrptReportInvoicingSummary);
     }
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -121,8 +121,8 @@ int main(int argc, char **argv)
         << rounds << " rounds" << Qt::endl;
     out << "floor: sqlite3 writing the same rows as tab-separated text: " << median(floor) << " ms, "
         << QFileInfo(dir.filePath(QStringLiteral("floor.txt"))).size() / (1024 * 1024) << " MiB" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
-                                     Figures, rounds);
+    const bool ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                                      {QStringLiteral("--child"), path}, Figures, rounds);
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -190,10 +190,12 @@ inline double sqliteTool(const QString &path, const QString &script)
 
 // A child run `runs` times on a desktop with the bridge off, then on, each
 // run a new process; the median of each figure printed as a table, the two
-// modes side by side (-1: not printed).
-inline void printBothModes(QTextStream &out, const QString &program, const QStringList &arguments,
+// modes side by side (-1: not printed). False when a child failed (its
+// output printed), so that the benchmark ends with an error.
+inline bool printBothModes(QTextStream &out, const QString &program, const QStringList &arguments,
                            const QStringList &names, int runs)
 {
+    bool allRan = true;
     QMap<QString, std::vector<double>> figures[2];
     for (const BenchDesktop::A11y a11y : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
         const int mode = a11y == BenchDesktop::A11y::On;
@@ -205,8 +207,10 @@ inline void printBothModes(QTextStream &out, const QString &program, const QStri
         for (int run = 0; run < runs; ++run) {
             QString output;
             const BenchDesktop::Figures f = desktop.run(program, arguments, &output);
-            if (f.isEmpty())
+            if (f.isEmpty()) {
                 out << BenchDesktop::a11yName(a11y) << ": the child failed\n" << output << Qt::endl;
+                allRan = false;
+            }
             for (auto it = f.begin(); it != f.end(); ++it)
                 figures[mode][it.key()].push_back(it.value());
         }
@@ -217,6 +221,7 @@ inline void printBothModes(QTextStream &out, const QString &program, const QStri
         auto value = [&](int mode) { return figures[mode].contains(name) ? median(figures[mode][name]) : -1.0; };
         out << QStringLiteral("%1 %2 %3").arg(name, -34).arg(value(0), 10, 'f', 1).arg(value(1), 10, 'f', 1) << Qt::endl;
     }
+    return allRan;
 }
 
 // A benchmark's child process: its application, the messages it records and
