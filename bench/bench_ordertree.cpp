@@ -952,19 +952,34 @@ int main(int argc, char **argv)
     // window: Place On-Hold, then Remove from On-Hold (the question answered
     // Yes), a memo typed under the chart and Return, Check-off Received Items
     // with "All Order Items have arrived complete" and Close, and Basics... of
-    // the order wizard with a new description and Finish; each from the
-    // command to the list and panels showing the change. As the floor, that
-    // one order read from the database (TOrderLoader::LoadOrderByID) in the
-    // same round.
+    // the order wizard with a new description and Finish, the preview it
+    // offers declined; each from the command to the window at rest (no event
+    // left for 150 ms), wall and CPU time. As the floor, that one order read
+    // from the database (TOrderLoader::LoadOrderByID) in the same round.
     {
+        // The moments of the wizard's Finish and of the "No" to its preview,
+        // wall and CPU time since the benchmark's clock started.
+        struct Moment {
+            double wallMs = -1;
+            double cpuMs = -1;
+        };
+        const BenchDesktop::Stopwatch since;
+        auto now = [&since] { return Moment{since.wallMs(), since.cpuMsSince()}; };
+        Moment finished, declined;
         struct AnswerYes : MessageService {
+            std::function<void()> previewDeclined;
             int show(const TaskMessage &message) override
             {
+                if (message.text.contains(QLatin1String("Preview"))) {
+                    previewDeclined();
+                    return mrNo;
+                }
                 if (!(message.buttons & ButtonYes))
                     QTextStream(stdout) << "message: " << message.text << Qt::endl;
                 return (message.buttons & ButtonYes) ? mrYes : mrOk;
             }
         } yes;
+        yes.previewDeclined = [&] { declined = now(); };
         MessageService::install(&yes);
         // Acts on the next modal dialog as soon as it is shown.
         auto onModal = [](std::function<void(QDialog *)> act) {
@@ -988,8 +1003,8 @@ int main(int argc, char **argv)
         Query(TdmOrders::dbKavelund(), QStringLiteral("update SupplierOrders set ShippingAddressID = 1")).exec();
         std::vector<double> resorted;
         timeCommand("tbiMostRecentEntryAtTop", resorted);
-        // The wizard's Finish neither previews nor files the order's PDF here.
-        App().Settings.PreviewOrderPrintout = false;
+        // The wizard's Finish offers the preview (declined) and files no PDF.
+        App().Settings.PreviewOrderPrintout = true;
         App().Settings.AutoSaveOrderPDF = false;
         // The commands ask for a logged-in user with editing rights.
         Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator,"
@@ -1021,19 +1036,36 @@ int main(int argc, char **argv)
         auto *link = w.findChild<QLabel *>(QStringLiteral("lblTasks"));
         auto *memoBox = w.findChild<QLineEdit *>(QStringLiteral("edTasks"));
         QSignalSpy resets(tree->model(), &QAbstractItemModel::modelReset);
-        std::vector<double> hold, unhold, memo, received, wizard, one;
+        // Wall and CPU time of one command, to rest.
+        struct Times {
+            std::vector<double> wall, cpu;
+        };
+        Times hold, unhold, memo, received, wizard, fromFinish, fromNo;
+        std::vector<double> one;
+        auto toRest = [&](Times &into, const std::function<void()> &act) {
+            // The watchdog's next look comes after the command, not amid it.
+            watchdog.start(2000);
+            const BenchDesktop::Stopwatch sw;
+            act();
+            const BenchDesktop::RestFigures rest = BenchDesktop::runToRest(sw);
+            into.wall.push_back(rest.wallMs);
+            into.cpu.push_back(rest.cpuMs);
+        };
+        auto trigger = [&](const char *name) {
+            return [&w, name] {
+                if (QAction *command = w.command(QLatin1String(name)))
+                    command->trigger();
+            };
+        };
         for (int r = 0; r < rounds && orderID > 0 && link && memoBox; ++r) {
             c.SelectOrderByID(orderID);
-            app.processEvents();
-            timeCommand("tbiOrderOnHold", hold);
-            timeCommand("tbiRemoveOrderOnHold", unhold);
+            BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+            toRest(hold, trigger("tbiOrderOnHold"));
+            toRest(unhold, trigger("tbiRemoveOrderOnHold"));
 
             QTest::mouseClick(link, Qt::LeftButton);
             memoBox->setText(QStringLiteral("Call back %1").arg(r));
-            t.restart();
-            QTest::keyClick(memoBox, Qt::Key_Return);
-            app.processEvents();
-            memo.push_back(double(t.nsecsElapsed()) / 1e6);
+            toRest(memo, [memoBox] { QTest::keyClick(memoBox, Qt::Key_Return); });
 
             onModal([](QDialog *d) {
                 auto *dialog = qobject_cast<TfrmEditReceivedOrderItems *>(d);
@@ -1044,24 +1076,35 @@ int main(int argc, char **argv)
                 dialog->btnAllItemsArrived->click();
                 dialog->btnClose->click();
             });
-            timeCommand("tbiEditReceivedOrderItems", received);
+            toRest(received, trigger("tbiEditReceivedOrderItems"));
 
-            onModal([&onModal, r](QDialog *d) {
+            onModal([&onModal, &finished, &now, r](QDialog *d) {
                 auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
                 if (!step1) {
                     d->reject();
                     return;
                 }
                 step1->edOrderName->setText(QStringLiteral("Order edited %1").arg(r));
-                onModal([](QDialog *d4) {
-                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4))
+                onModal([&finished, &now](QDialog *d4) {
+                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4)) {
+                        finished = now();
                         summary->btnFinish->click();
+                    }
                     else
                         d4->reject();
                 });
                 step1->btnNext->click();
             });
-            timeCommand("tbiEditCustomerOrderBasics1", wizard);
+            finished = declined = Moment();
+            const Moment start = now();
+            toRest(wizard, trigger("tbiEditCustomerOrderBasics1"));
+            // The same rest, from the Finish and from the "No".
+            const Moment rest{start.wallMs + wizard.wall.back(), start.cpuMs + wizard.cpu.back()};
+            for (auto [from, into] : {std::pair{&finished, &fromFinish}, std::pair{&declined, &fromNo}})
+                if (from->wallMs >= 0) {
+                    into->wall.push_back(rest.wallMs - from->wallMs);
+                    into->cpu.push_back(rest.cpuMs - from->cpuMs);
+                }
 
             TOrder read;
             t.restart();
@@ -1071,15 +1114,18 @@ int main(int argc, char **argv)
         const double oneMs = median(one);
         out << "one order changed by a command (order " << orderID << ", list filled again " << resets.count()
             << " times)" << Qt::endl;
-        auto print = [&](const char *what, const std::vector<double> &v) {
-            out << "  median " << what << median(v) << " ms (/ one order read " << (oneMs > 0 ? median(v) / oneMs : 0)
-                << "; target 100 ms)" << Qt::endl;
+        auto print = [&](const char *what, const Times &v) {
+            out << "  median " << what << median(v.wall) << " ms to rest, CPU " << median(v.cpu)
+                << " ms (/ one order read " << (oneMs > 0 ? median(v.wall) / oneMs : 0) << "; target 100 ms)"
+                << Qt::endl;
         };
         print("Place On-Hold            ", hold);
         print("Remove from On-Hold      ", unhold);
         print("memo saved               ", memo);
         print("received items saved     ", received);
-        print("wizard Basics..., Finish ", wizard);
+        print("Basics..., whole command  ", wizard);
+        print("Basics..., from Finish    ", fromFinish);
+        print("Basics..., from the No    ", fromNo);
         out << "  median one order read (floor)   " << oneMs << " ms" << Qt::endl;
         MessageService::install(&messages);
     }

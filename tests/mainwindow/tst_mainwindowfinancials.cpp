@@ -13,6 +13,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
+#include "support/forms/mainwindowpanels.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -37,50 +38,8 @@ QTabWidget *pager(TfrmMainKavelundPurvexa &w)
     return w.findChild<QTabWidget *>("pgcInfo");
 }
 
-// Shows the window as the user sees it, without its start-up load.
-void showWindow(TfrmMainKavelundPurvexa &w)
-{
-    w.resize(1342, 892);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    if (auto *loadTimer = w.findChild<QTimer *>("tmrLoadOrders"))
-        loadTimer->stop();
-    w.EnableCommands(true);
-}
-
-// What one summary tab shows, line by line.
-QStringList shownOn(TFinancialsPanels &panels, QWidget *tab)
-{
-    QStringList lines;
-    auto cells = [&lines](QTableWidget *grid) {
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            lines << row.join('|');
-        }
-    };
-    if (tab == panels.tabFinancials)
-        cells(panels.sgrdFinancialsSummary);
-    if (tab == panels.tabSummary)
-        cells(panels.sgrdOrdersSummary);
-    if (tab != panels.tabMonthlySummary)
-        return lines;
-    for (QComboBox *list : {panels.cboPOMonthlySummaryCurrency, panels.cboPOMonthlySummaryDateType,
-                            panels.cboPOMonthlySummaryDepartment, panels.cboPOMonthlySummarySupplier}) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        lines << list->objectName() + ": " + items.join(',') + " @" + QString::number(list->currentIndex());
-    }
-    if (panels.lblPOMonthlySummaryGraphNotFound->isVisibleTo(tab))
-        lines << "refused: " + panels.lblPOMonthlySummaryGraphNotFound->text();
-    else if (QBarSeries *series = panels.serPOMonthlySummary())
-        for (QBarSet *set : series->barSets())
-            for (int i = 0; i < set->count(); ++i)
-                lines << set->label() + ' ' + QString::number(set->at(i));
-    return lines;
-}
+using TestSupport::showMainWindow;
+using TestSupport::summaryTabShown;
 
 } // namespace
 
@@ -162,7 +121,7 @@ void TstMainWindowFinancials::cleanup()
 
 void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
 {
-    showWindow(*w_);
+    showMainWindow(*w_);
     auto *tabs = pager(*w_);
     auto *panels = w_->findChild<TFinancialsPanels *>();
     QStringList captions;
@@ -224,7 +183,7 @@ QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, con
     s.ShowCompletedOrders = true;
     s.SortOrder = 0;
     TfrmMainKavelundPurvexa w;
-    showWindow(w);
+    showMainWindow(w);
     auto *panels = w.findChild<TFinancialsPanels *>();
     QWidget *tab = w.findChild<QWidget *>(tabName);
     pager(w)->setCurrentWidget(hiddenMeanwhile ? w.findChild<QWidget *>("tabCustomerList") : tab);
@@ -233,7 +192,7 @@ QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, con
     for (const QString &name : commands)
         w.command(name)->trigger();
     pager(w)->setCurrentWidget(tab);
-    return shownOn(*panels, tab);
+    return summaryTabShown(*panels, tab);
 }
 
 void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed_data()
