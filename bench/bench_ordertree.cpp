@@ -23,6 +23,7 @@
 #include "mainwindow/mainwindow.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "maintenance/backuplocations.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "orders/forms/addanorder.h"
@@ -56,6 +57,7 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -235,8 +237,10 @@ QString typedTerm()
 
 // A new user's folders in home, with the database at path copied where the
 // program looks for it and the tests' quiet profile; false when the copy
-// failed.
-bool prepareUser(const QTemporaryDir &home, const QString &path)
+// failed. Unless firstOfDay, today's two daily backups are already there (as
+// links to the copy), as on every start of a day but the first: the first
+// one copies the whole file twice before the list is read.
+bool prepareUser(const QTemporaryDir &home, const QString &path, bool firstOfDay = false)
 {
     qputenv("HOME", home.path().toLocal8Bit());
     App().AppDataFolder = home.path() + QStringLiteral("/.config/Purvexa/");
@@ -253,7 +257,17 @@ bool prepareUser(const QTemporaryDir &home, const QString &path)
     }
     const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
     QFile::remove(database);
-    return QFile::copy(path, database);
+    if (!QFile::copy(path, database))
+        return false;
+    if (firstOfDay)
+        return true;
+    const QString autoFolder = App().DocumentsFolder + QStringLiteral("BackupDatabases/");
+    const QString localFolder = App().DocumentsFolder + QStringLiteral("LocalBackupDatabases/");
+    const QString autoCopy = autoFolder + DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
+    const QString localCopy = localFolder + DatedBackupName(Backups::LocalBackupPrefix, Clock::today());
+    return QDir().mkpath(autoFolder) && QDir().mkpath(localFolder)
+        && ::link(QFile::encodeName(database).constData(), QFile::encodeName(autoCopy).constData()) == 0
+        && ::link(QFile::encodeName(database).constData(), QFile::encodeName(localCopy).constData()) == 0;
 }
 
 // A start of the program on a copy of the database at path, as a user starts
@@ -261,7 +275,8 @@ bool prepareUser(const QTemporaryDir &home, const QString &path)
 // the start-up load, which fills the order list. Prints the setup time, the
 // time from the window's creation to the filled list, the orders listed and
 // the peak memory; the parent adds the time the process took to come up.
-int startChild(const QString &path)
+// firstOfDay: the day's first start, which makes the two daily backups.
+int startChild(const QString &path, bool firstOfDay)
 {
     Clock::settleLocalTimeZone();
     QElapsedTimer sinceMain;
@@ -276,7 +291,7 @@ int startChild(const QString &path)
     QElapsedTimer setup;
     setup.start();
     QTemporaryDir home;
-    if (!prepareUser(home, path)) {
+    if (!prepareUser(home, path, firstOfDay)) {
         out << "cannot copy the database" << Qt::endl;
         return 1;
     }
@@ -450,13 +465,16 @@ struct StartFigures {
     qint64 orders = 0;
 };
 
-StartFigures startOnce(const QString &self, const QString &path)
+StartFigures startOnce(const QString &self, const QString &path, bool firstOfDay = false)
 {
     StartFigures f;
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {QStringLiteral("--start"), path});
+    QStringList arguments{QStringLiteral("--start"), path};
+    if (firstOfDay)
+        arguments << QStringLiteral("--first-of-day");
+    p.start(self, arguments);
     if (!p.waitForFinished(900000) || p.exitCode() != 0)
         return f;
     const double wall = double(t.nsecsElapsed()) / 1e6;
@@ -556,8 +574,8 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--start") == 0)
-        return startChild(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--start") == 0)
+        return startChild(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--first-of-day") == 0);
     if (argc == 4 && qstrcmp(argv[1], "--window") == 0)
         return windowChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     Clock::settleLocalTimeZone();
@@ -637,6 +655,12 @@ int main(int argc, char **argv)
             << allTabsMs << " ms, / reader " << (plainMs > 0 ? allTabsMs / plainMs : 0) << ")"
             << Qt::endl;
         out << "  peak memory, start to rest      " << median(peakAtRest) << " MiB (VmHWM)" << Qt::endl;
+        // The day's first start copies the whole file into both backup
+        // folders before it reads the list.
+        const StartFigures first = startOnce(QCoreApplication::applicationFilePath(), path, true);
+        out << "  the day's first start, with its two backups: to rest " << first.rest << " ms (/ reader "
+            << (plainMs > 0 ? first.rest / plainMs : 0) << "), peak memory " << first.peakAtRest << " MiB"
+            << Qt::endl;
         out << "  peak memory, every tab filled   " << median(peak) << " MiB" << Qt::endl;
         out << "  sqlite3 tool, same rows         " << toolMs << " ms (start / tool "
             << (toolMs > 0 ? totalMs / toolMs : 0) << ")" << Qt::endl;
