@@ -467,15 +467,32 @@ QString ProductImportFileError()
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
                                     const QSqlDatabase &db)
 {
+    qsizetype next = 0;
+    const ImportRecordSource source = [&records, &run, &next](ImportRecord &record, int &line) {
+        if (next >= records.size())
+            return false;
+        record = records.at(next);
+        line = run.recordLines.value(next, int(next + 1));
+        ++next;
+        return true;
+    };
+    return ImportProducts(source, int(records.size()), run, db);
+}
+
+TProductImportResult ImportProducts(const ImportRecordSource &records, int count, const TProductImportRun &run,
+                                    const QSqlDatabase &db)
+{
     TProductImportResult result;
     ProductWriter writer(run, db);
     if (!writer.prepare())
         return result;
-    const int count = int(records.size());
     const int batch = std::max(run.batchSize, 1);
-    int next = 0;
-    while (next < count) {
-        const int batchStart = next;
+    ImportRecord record;
+    int line = 0;
+    int k = 0; // the records taken so far
+    bool more = records(record, line);
+    while (more) {
+        const int batchStart = k;
         int written = 0;
         int failed = 0;
         RefusedWrites refused(db);
@@ -483,12 +500,13 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
             TransactionScope tx(db);
             if (!tx.begun())
                 failed = batchStart + 1;
-            for (; !failed && next < std::min(count, batchStart + batch); ++next) {
+            for (; !failed && more && k < batchStart + batch; more = records(record, line)) {
+                ++k;
                 if (run.progress)
-                    run.progress(next + 1, count);
-                const QString refused = writer.refusal(records.at(next));
+                    run.progress(k, std::max(count, k));
+                const QString refused = writer.refusal(record);
                 if (!refused.isEmpty()) {
-                    result.leftOut.append({run.recordLines.value(next, next + 1), refused});
+                    result.leftOut.append({line, refused});
                     continue;
                 }
                 // A record that adds a supplier or unit has a scope of its
@@ -496,16 +514,16 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
                 // any other record writes one row, which fails whole. The
                 // records before it in the batch are kept.
                 bool stored = false;
-                if (writer.addsReference(records.at(next))) {
-                    TransactionScope record(db);
-                    stored = record.begun() && writer.write(records.at(next)) && record.commit();
+                if (writer.addsReference(record)) {
+                    TransactionScope own(db);
+                    stored = own.begun() && writer.write(record) && own.commit();
                 } else {
-                    stored = writer.write(records.at(next));
+                    stored = writer.write(record);
                 }
                 if (stored)
                     ++written;
                 else
-                    failed = next + 1;
+                    failed = k;
             }
             if (tx.begun() && !tx.commit()) {
                 written = 0;
