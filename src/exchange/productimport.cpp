@@ -394,8 +394,9 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
     price = 0;
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
-    // letters, leaving a price of 0.
-    for (const char32_t c : text.toUcs4())
+    // letters, leaving a price of 0. A plain ASCII price has none.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    for (const char32_t c : ascii ? QList<uint>() : text.toUcs4())
         if (QChar::isDigit(c) && (c < U'0' || c > U'9'))
             return false;
     qsizetype first = -1;
