@@ -228,6 +228,15 @@ void TstDelimitedReader::files_data()
         << Records{{"P01", "Bolt", "1.00"}, {"P02", "Nut, hex", "2.00"}, {"P03", "Washer", "3.00"}, {"P04", "Pin", "4.00"}}
         << QList<int>{1, 2, 3, 4} << QList<int>{};
 
+    // A contact manager quotes every field: a line it did not write is left
+    // out, and named only when it lies below the row the import starts at.
+    QTest::addRow("a line without quotes among quoted ones")
+        << supplierFrom(SupplierImportSource::Maximizer)
+        << QByteArray("\"Company\",\"Contact\"\r\nwritten by hand\r\n\"Oak\",\"Olive\"\r\n\"Elm\",\"Ed\"\r\n"
+                      "also by hand\r\n\"Ash\",\"Al\"\r\n")
+        << Records{{"Company", "Contact"}, {"Oak", "Olive"}, {"Elm", "Ed"}, {"Ash", "Al"}} << QList<int>{1, 3, 4, 6}
+        << QList<int>{2, 5};
+
     // Suppliers from a spreadsheet: commas and a line break inside quotes.
     QTest::addRow("a spreadsheet's suppliers")
         << supplierFrom(SupplierImportSource::ExcelOrCustom)
