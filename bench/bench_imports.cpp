@@ -9,13 +9,15 @@
 // 1,018,051 products make the 100 MB file a shop's whole catalogue is, and
 // 850,000 suppliers a contacts file of the same size. Each mode runs in a
 // child process on a virtual desktop of its own, with the accessibility
-// bridge off and then on (an AT-SPI bus beside it; "off" as the fourth
-// argument runs only the first). The floor is the sqlite3 tool's .import of
-// the same file into a new database, timed in the same run. Memory is the
-// child's growth from before the wizard to its peak (VmHWM, reset before
-// each import); CPU time is the child's from the wizard shown to its end.
+// bridge off and then on (an AT-SPI bus beside it). Options after the
+// numbers: "off" runs only the first mode; "apart" imports the products
+// into a fresh database of their own, without the suppliers. The floor is
+// the sqlite3 tool's .import of the same file into a new database, timed in
+// the same run. Memory is the child's growth from before the wizard to its
+// peak (VmHWM, reset before each import); CPU time is the child's from the
+// wizard shown to its end.
 //
-//   build/bench/bench_imports [suppliers] [products] [rounds] [off]
+//   build/bench/bench_imports [suppliers] [products] [rounds] [off] [apart]
 
 #include "benchsupport.h"
 #include "core/database/query.h"
@@ -38,6 +40,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -266,14 +269,15 @@ QString figures(const std::vector<double> &v)
 }
 
 // The child: every round's imports through the wizards, as figures.
-int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds)
+int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds,
+          bool apart)
 {
     BenchDesktop::prepareChild();
     MessageService::install(&messages);
     for (int round = 0; round < rounds; ++round) {
-        BenchDatabase bench;
-        if (!prepare(bench)) {
-            out << "cannot make the database: " << bench.error << Qt::endl;
+        std::optional<BenchDatabase> bench(std::in_place);
+        if (!prepare(*bench)) {
+            out << "cannot make the database: " << bench->error << Qt::endl;
             return 1;
         }
         const qint64 suppliersBefore = rowCount(QStringLiteral("Customers"));
@@ -281,6 +285,17 @@ int child(const QString &contactsPath, int suppliers, const QString &productsPat
         if (!sr.ok || rowCount(QStringLiteral("Customers")) != suppliersBefore + suppliers) {
             out << "the supplier import failed: " << messages.last << Qt::endl;
             return 1;
+        }
+        if (apart) {
+            // The products' wizard offers every supplier in a list, and
+            // finds them in an index: hundreds of thousands of them would
+            // be measured rather than the file.
+            bench.reset();
+            bench.emplace();
+            if (!prepare(*bench)) {
+                out << "cannot make the database: " << bench->error << Qt::endl;
+                return 1;
+            }
         }
         const qint64 productsBefore = rowCount(QStringLiteral("Products"));
         const Run pr = importProducts(productsPath);
@@ -319,7 +334,8 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
         const QStringList args = app.arguments();
-        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt());
+        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt(),
+                     args.value(7) == QLatin1String("apart"));
     }
     // The parent only starts the desktops and times the floor.
     QCoreApplication app(argc, argv);
@@ -328,7 +344,9 @@ int main(int argc, char **argv)
     const int products = args.size() > 2 ? args[2].toInt() : 100000;
     const int rounds = args.size() > 3 ? std::max(1, args[3].toInt()) : 3;
 
-    const bool onlyOff = args.size() > 4 && args[4] == QLatin1String("off");
+    const QStringList options = args.mid(4);
+    const bool onlyOff = options.contains(QLatin1String("off"));
+    const bool apart = options.contains(QLatin1String("apart"));
 
     QTemporaryDir files;
     const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
@@ -344,8 +362,9 @@ int main(int argc, char **argv)
     std::vector<double> productFloor;
     std::vector<double> supplierFloorCpu;
     std::vector<double> productFloorCpu;
-    const QStringList childArgs{QStringLiteral("--child"), contactsPath, QString::number(suppliers), productsPath,
-                                QString::number(products), QString::number(rounds)};
+    const QStringList childArgs{QStringLiteral("--child"), contactsPath,         QString::number(suppliers),
+                                productsPath,              QString::number(products), QString::number(rounds),
+                                apart ? QStringLiteral("apart") : QString()};
     int status = 0;
     for (BenchDesktop::A11y mode : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
         if (onlyOff && mode == BenchDesktop::A11y::On)

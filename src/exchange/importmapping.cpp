@@ -117,6 +117,18 @@ void ImportRecordStream::leaveOut(int line, const QString &reason)
         leftOut_.append({line, reason});
 }
 
+ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QList<int> &lines)
+{
+    return [&records, lines, next = qsizetype(0)](ImportRecord &record, int &line) mutable {
+        if (next >= records.size())
+            return false;
+        record = records.at(next);
+        line = lines.value(next, int(next + 1));
+        ++next;
+        return true;
+    };
+}
+
 ImportRecordSource ImportRecordStream::source()
 {
     return [this](ImportRecord &record, int &line) { return next(record, line); };

@@ -57,6 +57,10 @@ bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0
 // on; false when there are no more.
 using ImportRecordSource = std::function<bool(ImportRecord &record, int &line)>;
 
+// A source over records already read, each with its line from lines (its
+// number from 1 when lines has none for it). The records must outlive it.
+ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QList<int> &lines);
+
 // The records an import writes, read from the file one at a time, so that
 // no more of a file is held than the record being written and the lines of
 // a field still open: the records from the start row on (1 for the first
@@ -67,6 +71,9 @@ class ImportRecordStream
 {
 public:
     ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow, bool titles);
+    // Its reader and source refer to it.
+    ImportRecordStream(const ImportRecordStream &) = delete;
+    ImportRecordStream &operator=(const ImportRecordStream &) = delete;
 
     // The next record and the line it begins on; false at the end of the
     // file, or when it could not be read (failed()).

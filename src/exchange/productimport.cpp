@@ -468,16 +468,7 @@ QString ProductImportFileError()
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
                                     const QSqlDatabase &db)
 {
-    qsizetype next = 0;
-    const ImportRecordSource source = [&records, &run, &next](ImportRecord &record, int &line) {
-        if (next >= records.size())
-            return false;
-        record = records.at(next);
-        line = run.recordLines.value(next, int(next + 1));
-        ++next;
-        return true;
-    };
-    return ImportProducts(source, int(records.size()), run, db);
+    return ImportProducts(ImportRecordsOf(records, run.recordLines), int(records.size()), run, db);
 }
 
 TProductImportResult ImportProducts(const ImportRecordSource &records, int count, const TProductImportRun &run,

@@ -329,16 +329,8 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                                            const SupplierImportHooks &hooks, const SupplierImportOptions &options,
                                            const QSqlDatabase &db)
 {
-    qsizetype next = 0;
-    const ImportRecordSource source = [&records, &options, &next](ImportRecord &record, int &line) {
-        if (next >= records.size())
-            return false;
-        record = records.at(next);
-        line = options.recordLines.value(next, int(next + 1));
-        ++next;
-        return true;
-    };
-    return ImportSupplierRecords(source, int(records.size()), mapped, hooks, options, db);
+    return ImportSupplierRecords(ImportRecordsOf(records, options.recordLines), int(records.size()), mapped, hooks,
+                                 options, db);
 }
 
 SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, int count, const MappedFields &mapped,
