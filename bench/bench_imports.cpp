@@ -131,13 +131,6 @@ qint64 rowCount(const QString &table)
     return q.first() ? q.integer(QStringLiteral("n")) : -1;
 }
 
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // One import through its wizard: the times from the wizard shown to the
 // large-import question (reading), to the final message, and to the finished
 // page painted; the memory before and the peak.
@@ -148,7 +141,7 @@ struct Run {
     double message = 0;
     double painted = 0;
     double before = 0;
-    double peak = 0;
+    double peak = 0; // -1: the peak could not be reset, so none was measured
     bool ok = false;
 };
 
@@ -203,7 +196,7 @@ Run importSuppliers(const QString &path)
                  {3, QStringLiteral("City")},
                  {4, QStringLiteral("Notes")}});
     run.before = BenchDesktop::statusMiB("VmRSS:");
-    resetPeakMemory();
+    const bool reset = BenchDesktop::resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
     const double cpuBefore = BenchDesktop::cpuMs();
@@ -211,7 +204,7 @@ Run importSuppliers(const QString &path)
     run.cpu = BenchDesktop::cpuMs() - cpuBefore;
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = BenchDesktop::peakMemoryMiB();
+    run.peak = reset ? BenchDesktop::peakMemoryMiB() : -1;
     return run;
 }
 
@@ -220,7 +213,7 @@ Run importProducts(const QString &path)
     Run run;
     driveWizard(run, 0, path, {});
     run.before = BenchDesktop::statusMiB("VmRSS:");
-    resetPeakMemory();
+    const bool reset = BenchDesktop::resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
     const double cpuBefore = BenchDesktop::cpuMs();
@@ -228,7 +221,7 @@ Run importProducts(const QString &path)
     run.cpu = BenchDesktop::cpuMs() - cpuBefore;
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = BenchDesktop::peakMemoryMiB();
+    run.peak = reset ? BenchDesktop::peakMemoryMiB() : -1;
     return run;
 }
 
@@ -303,6 +296,8 @@ int child(const QString &contactsPath, int suppliers, const QString &productsPat
             out << "the product import failed: " << messages.last << Qt::endl;
             return 1;
         }
+        if (sr.peak < 0 || pr.peak < 0)
+            return 1;
         for (const auto &[what, r] : {std::pair{QStringLiteral("suppliers"), sr}, std::pair{QStringLiteral("products"), pr}}) {
             const QString n = QString::number(round);
             BenchDesktop::printFigure(what + QStringLiteral(" preview ") + n, r.preview);

@@ -1,6 +1,6 @@
-// Loading and showing a business's whole order history: generates a database
-// of many orders and quote requests with their lines, memos and sent e-mails,
-// then times a start of the program on it (in a process of its own, to the
+// Loading and showing a business's whole order history: generates a shop's
+// database (benchshop.h; by default a decade of 100,000 orders and quote
+// requests with their charts, lines, memos and sent e-mails), then times a start of the program on it (in a process of its own, to the
 // filled order list and to rest, with its peak memory), loading the order
 // list and filling the order tree in the main window, a sort change and Hide
 // Completed, FindFast typed key by key, full searches and selecting another
@@ -11,6 +11,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
+#include "benchshop.h"
 #include "benchsupport.h"
 #include "core/appglobals.h"
 #include "core/database/dbvalues.h"
@@ -39,6 +40,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -62,81 +64,6 @@
 #include <vector>
 
 namespace {
-
-bool generate(int orders, int linesPerOrder)
-{
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    QRandomGenerator rnd(20260101);
-    const int suppliers = 500;
-    const int products = 5000;
-    {
-        Query q(db, QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
-                                   " values (:name, :contact, :city, :mail)"));
-        for (int i = 1; i <= suppliers; ++i) {
-            q.bind(":name", QStringLiteral("Supplier %1 Ltd").arg(i)).bind(":contact", QStringLiteral("Contact %1").arg(i));
-            q.bind(":city", QStringLiteral("City %1").arg(i % 40)).bind(":mail", QStringLiteral("sales%1@example.com").arg(i));
-            if (!q.exec())
-                return false;
-        }
-    }
-    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box'), ('Metres'), ('unit(s)')")).exec();
-    {
-        Query q(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
-                                   " values (:s, :code, :d, :p, :u)"));
-        for (int i = 1; i <= products; ++i) {
-            q.bind(":s", 1 + i % suppliers).bind(":code", QStringLiteral("P-%1").arg(i));
-            q.bind(":d", QStringLiteral("Product number %1").arg(i)).bind(":p", 1.0 + i % 97);
-            q.bind(":u", 1 + i % 3);
-            if (!q.exec())
-                return false;
-        }
-    }
-    Query order(db, QStringLiteral(
-        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
-        " OrderDueDate, OrderCompleted, OrderPaid, OrderAuthorised, OrderCurrency, MasterStatesID)"
-        " values (:s, :po, :qn, :name, :quote, :created, :due, :done, :paid, :auth, '$', 0)"));
-    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity,"
-                                  " ItemQuantityReceived, Tax1Rate, Tax1Used) values (:o, :p, :price, :q, :r, 20, 1)"));
-    Query memo(db, QStringLiteral("insert into Tasks (OrderID, TaskShort, Completed) values (:o, 'Chase', :c)"));
-    Query mail(db, QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, DateSent, OrderID, SupplierID)"
-                                  " values (:to, 'buyer@example.com', :title, :body, :sent, :o, :s)"));
-    const QDateTime start(QDate(2015, 1, 1), QTime(9, 0));
-    for (int i = 1; i <= orders; ++i) {
-        const bool quote = i % 5 == 0;
-        const QDateTime created = start.addSecs(qint64(i) * 30000);
-        order.bind(":s", 1 + int(rnd.bounded(suppliers))).bind(":po", quote ? QString() : QStringLiteral("PO-%1").arg(i));
-        order.bind(":qn", quote ? QStringLiteral("QR-%1").arg(i) : QString()).bind(":name", QStringLiteral("Order %1").arg(i));
-        order.bind(":quote", quote).bind(":created", created).bind(":due", created.addDays(30));
-        order.bind(":done", i < orders * 9 / 10).bind(":paid", i % 3 != 0).bind(":auth", true);
-        if (!order.exec())
-            return false;
-        const qint64 id = order.lastInsertId();
-        if (!quote || i % 2 == 0) {
-            const int supplier = 1 + i % suppliers;
-            mail.bind(":to", QStringLiteral("sales%1@example.com").arg(supplier));
-            mail.bind(":title", QStringLiteral("Purchase order %1").arg(i));
-            mail.bind(":body", QStringLiteral("Please find our order attached. Kind regards, the buying office."));
-            mail.bind(":sent", created.addSecs(3600)).bind(":o", id).bind(":s", supplier);
-            if (!mail.exec())
-                return false;
-        }
-        for (int j = 0; j < linesPerOrder; ++j) {
-            line.bind(":o", id).bind(":p", 1 + int(rnd.bounded(products))).bind(":price", 2.5 + j);
-            line.bind(":q", 1.0 + j).bind(":r", j == 0 ? 1.0 : 0.0);
-            if (!line.exec())
-                return false;
-        }
-        if (i % 7 == 0) {
-            memo.bind(":o", id).bind(":c", i % 14 == 0);
-            if (!memo.exec())
-                return false;
-        }
-    }
-    return tx.commit();
-}
 
 // A connection of its own to the database file; null when it cannot open.
 sqlite3 *openReadOnly(const QString &path)
@@ -589,7 +516,9 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
         << "), " << cell(QStringLiteral("orders listed")) << " orders" << Qt::endl;
     out << "  start to rest                   " << cell(QStringLiteral("start to rest ms")) << " ms, CPU "
         << cell(QStringLiteral("start to rest cpu ms")) << " ms" << Qt::endl;
-    out << "  peak memory at rest             " << cell(QStringLiteral("peak memory at rest MiB")) << " MiB" << Qt::endl;
+    // VmHWM read at rest and never reset: the peak of the whole start.
+    out << "  peak memory, start to rest      " << cell(QStringLiteral("peak memory at rest MiB")) << " MiB (VmHWM)"
+        << Qt::endl;
     out << "  then every tab shown            " << cell(QStringLiteral("every tab shown ms")) << " ms, CPU "
         << cell(QStringLiteral("every tab shown cpu ms")) << " ms" << Qt::endl;
     out << "  peak memory, every tab filled   " << cell(QStringLiteral("peak memory MiB"))
@@ -633,8 +562,9 @@ int main(int argc, char **argv)
         return windowChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     Clock::settleLocalTimeZone();
     QApplication app(argc, argv);
-    const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 5;
+    const BenchShop::Shape shop;
+    const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : shop.orders;
+    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : shop.linesPerOrder;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTextStream out(stdout);
     PrintedMessages messages;
@@ -652,13 +582,14 @@ int main(int argc, char **argv)
     const QString path = db.path;
     QElapsedTimer t;
     t.start();
-    if (kept.isEmpty() && !generate(orders, lines)) {
-        out << "cannot fill the database" << Qt::endl;
+    QString why;
+    if (kept.isEmpty() && !BenchShop::generate({.orders = orders, .linesPerOrder = lines}, &why)) {
+        out << "cannot fill the database: " << why << Qt::endl;
         return 1;
     }
     if (kept.isEmpty())
-        out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms"
-            << Qt::endl;
+        out << "generated " << orders << " orders with " << lines << " lines each on average in " << t.elapsed()
+            << " ms, " << QFileInfo(path).size() / (1024 * 1024) << " MiB" << Qt::endl;
     else
         out << "a copy of " << kept << Qt::endl;
 
@@ -705,7 +636,7 @@ int main(int argc, char **argv)
         out << "  then every summary tab shown    " << median(tabs) << " ms (start to rest with every tab filled "
             << allTabsMs << " ms, / reader " << (plainMs > 0 ? allTabsMs / plainMs : 0) << ")"
             << Qt::endl;
-        out << "  peak memory at rest             " << median(peakAtRest) << " MiB" << Qt::endl;
+        out << "  peak memory, start to rest      " << median(peakAtRest) << " MiB (VmHWM)" << Qt::endl;
         out << "  peak memory, every tab filled   " << median(peak) << " MiB" << Qt::endl;
         out << "  sqlite3 tool, same rows         " << toolMs << " ms (start / tool "
             << (toolMs > 0 ? totalMs / toolMs : 0) << ")" << Qt::endl;
