@@ -87,14 +87,18 @@ int supplierIdOf(const QString &company)
 }
 
 // The chosen file as the wizard reads it, each byte taken from it counted.
+// Reading fails once limit bytes have been read, when a limit is given, as
+// when a network drive goes away.
 class CountingFile : public QFile
 {
 public:
-    CountingFile(const QString &path, qint64 &read) : QFile(path), read_(read) {}
+    CountingFile(const QString &path, qint64 &read, qint64 limit) : QFile(path), read_(read), limit_(limit) {}
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
+        if (limit_ > 0 && read_ >= limit_)
+            return -1;
         const qint64 n = QFile::readData(data, maxSize);
         read_ += std::max<qint64>(n, 0);
         return n;
@@ -102,17 +106,19 @@ protected:
 
 private:
     qint64 &read_;
+    qint64 limit_;
 };
 
 class CountedProductsImport : public TfrmProductsImport
 {
 public:
     mutable qint64 read = 0;
+    qint64 limit = 0;
 
 protected:
     std::unique_ptr<QIODevice> openImportFile(const QString &path) const override
     {
-        auto file = std::make_unique<CountingFile>(path, read);
+        auto file = std::make_unique<CountingFile>(path, read, limit);
         return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
     }
 };
@@ -142,6 +148,7 @@ private slots:
     void largeImportRefused();
     void fileOfManyBatchesStoredInOrder();
     void pagesBeforeImportReadOnlyThePreview();
+    void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void menuCommandImportsUnderTheLock();
@@ -607,6 +614,43 @@ void TstProductImportForm::pagesBeforeImportReadOnlyThePreview()
     w.btnBack->click();
     QCOMPARE(w.page(), TImportWizard::ImportStart);
     QVERIFY2(w.read <= 2 * Little, qPrintable(QString::number(w.read)));
+}
+
+void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()
+{
+    // 30,000 products, 3 MB: the file is counted whole, then cannot be read
+    // on beyond its first half as its records are stored. The records read
+    // are stored, in order; the user is told the file could not be read,
+    // not that it was imported.
+    constexpr int Rows = 30000;
+    QByteArray content = "OrderCode,Description,Price\r\n";
+    QStringList codes;
+    for (int i = 1; i <= Rows; ++i) {
+        content += QStringLiteral("Z-%1,Hex bolt M8 x 40 mm zinc plated steel for the workshop shelf,%2.50\r\n")
+                       .arg(i)
+                       .arg(i % 40)
+                       .toUtf8();
+        codes << QStringLiteral("Z-%1").arg(i);
+    }
+    CountedProductsImport w;
+    start(w, Spreadsheet, content);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.limit = w.read + content.size() + content.size() / 2;
+    messages_->answers = {mrYes};
+    w.btnImport->click();
+    const QStringList texts = messages_->texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(0).startsWith("You have chosen to import a large number of Products (30000)"));
+    QCOMPARE(texts.at(1), ProductImportFileError());
+    QVERIFY(w.lblImportComplete->isHidden());
+    QVERIFY(w.btnFinish->isEnabled());
+    const QStringList stored = importedProducts(QStringLiteral("OrderCode"));
+    QVERIFY2(stored.size() > Rows / 3 && stored.size() < Rows, qPrintable(QString::number(stored.size())));
+    QCOMPARE(stored, codes.mid(0, stored.size()));
 }
 
 void TstProductImportForm::closingRefusedWhileTheFileIsRead_data()
