@@ -9459,5 +9459,13 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Click here to open - %1</source>
         <translation>Hier klicken, um „%1“ zu öffnen</translation>
     </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
 </context>
 </TS>

@@ -9455,5 +9455,13 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Click here to open - %1</source>
         <translation>Cliquez ici pour ouvrir « %1 »</translation>
     </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
 </context>
 </TS>
