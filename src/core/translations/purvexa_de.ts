@@ -4703,7 +4703,7 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>Open</source>
-        <translation>PDF öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Complete</source>
