@@ -285,16 +285,15 @@ bool ValidateFieldMappings(const QList<ImportColumn> &columns, bool requireManda
     }
     const bool company = found.targets.contains(CompanyName);
     const bool contact = found.targets.contains(SalesContact);
+    // The fields are named as the mapping page shows them in the language.
     if (!company && !contact) {
-        ShowInfoMessage(text("Please select a Field Mapping for the CompanyName and SalesContact fields to continue."));
+        ShowInfoMessage(text("Please select a Field Mapping for the %1 and %2 fields to continue.")
+                            .arg(ImportTargetCaption(CompanyName), ImportTargetCaption(SalesContact)));
         return false;
     }
-    if (!contact) {
-        ShowInfoMessage(text("Please select a Field Mapping for the SalesContact field to continue."));
-        return false;
-    }
-    if (!company) {
-        ShowInfoMessage(text("Please select a Field Mapping for the CompanyName field to continue."));
+    if (!contact || !company) {
+        ShowInfoMessage(text("Please select a Field Mapping for the %1 field to continue.")
+                            .arg(ImportTargetCaption(contact ? CompanyName : SalesContact)));
         return false;
     }
     return true;

@@ -209,8 +209,15 @@ void TfrmMainKavelundPurvexa::buildPanels()
     sgrdAllSentEmailLog->setAccessibleName(QStringLiteral("All Sent Emails"));
     al->addWidget(sgrdAllSentEmailLog);
     pgcInfo->addTab(tabAllEmails, QStringLiteral("All Sent Emails"));
-    // Five tabs on a narrow pane: each keeps its place in sight.
-    FormParts::shareTabWidth(pgcInfo->tabBar());
+    // Five tabs on a narrow pane: each keeps its whole caption, and Qt's
+    // arrows beside them, named in the language, bring the others into sight.
+    QTabBar *infoTabs = pgcInfo->tabBar();
+    infoTabs->setElideMode(Qt::ElideNone);
+    infoTabs->setUsesScrollButtons(true);
+    if (auto *arrow = infoTabs->findChild<QToolButton *>(QStringLiteral("ScrollLeftButton"), Qt::FindDirectChildrenOnly))
+        arrow->setAccessibleName(QStringLiteral("Scroll Left"));
+    if (auto *arrow = infoTabs->findChild<QToolButton *>(QStringLiteral("ScrollRightButton"), Qt::FindDirectChildrenOnly))
+        arrow->setAccessibleName(QStringLiteral("Scroll Right"));
     rl->addWidget(pgcInfo, 3);
     imgMiddleBottom = named(new ChartView(right, false), QStringLiteral("imgMiddleBottom"));
     imgMiddleBottom->setMinimumHeight(120);
@@ -240,17 +247,31 @@ void TfrmMainKavelundPurvexa::sizePanes()
     const int room = split->width() - 2 * split->handleWidth();
     // The right pane as wide as its five tabs in the chosen language.
     const int frame = pgcInfo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int right = pgcInfo->tabBar()->sizeHint().width() + 2 * frame;
+    int right = pgcInfo->tabBar()->sizeHint().width() + 2 * frame;
     // The order list as wide as its bars and tabs, and wide enough for the
     // orders' names and their item lines beside their pictures.
     int leftLeast = panPurchaseOrderTree->minimumSizeHint().width();
     for (const QToolBar *bar : {tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
         leftLeast = qMax(leftLeast, bar->sizeHint().width());
+    // The summary with its captions on one line and its tabs whole; on a
+    // narrow screen its captions break between words.
     const int middleLeast = split->widget(1)->minimumSizeHint().width();
-    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(qMax(160, treePurchaseOrders->nameColumnWidthWanted())));
+    const int middleWanted = middleLeast + summaryPanel_->sizeHint().width() - summaryPanel_->minimumSizeHint().width();
+    const int nameWanted = qMax(160, treePurchaseOrders->nameColumnWidthWanted());
+    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(nameWanted));
+    // A name or an item line in two lines at most.
+    const int readable = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(nameWanted * 3 / 5));
     // A narrow window takes from the list before the summary's captions;
     // a wide one gives the rest to the summary and its chart.
-    const int left = qMax(leftLeast, qMin(wanted, room - right - middleLeast));
+    int left = qMax(leftLeast, qMin(wanted, room - right - middleWanted));
+    // Where the three cannot all have that room, the right-hand panels
+    // (their tabs scroll), then the summary (its captions break) yield
+    // before the list's lines break into more than two.
+    if (room - right - middleWanted < leftLeast) {
+        const int rightLeast = split->widget(2)->minimumSizeHint().width();
+        left = qMax(leftLeast, qMin(readable, room - rightLeast - middleLeast));
+        right = qMax(rightLeast, qMin(right, room - left - middleWanted));
+    }
     split->setSizes({left, room - left - right, right});
 }
 

@@ -83,8 +83,8 @@ private slots:
     void autoMapping();
     void mappingChecks_data();
     void mappingChecks();
-    void twiceMappedNamesTheFieldInTheLanguage_data();
-    void twiceMappedNamesTheFieldInTheLanguage();
+    void mappingMessagesNameTheFieldInTheLanguage_data();
+    void mappingMessagesNameTheFieldInTheLanguage();
     void valuesOfColumns_data();
     void valuesOfColumns();
     void hostileTextStoredAsItIs();
@@ -211,31 +211,50 @@ void TstSupplierImport::mappingChecks()
         QCOMPARE(mapped.targets.size(), targets.size() - targets.count(NoImportTarget));
 }
 
-void TstSupplierImport::twiceMappedNamesTheFieldInTheLanguage_data()
+void TstSupplierImport::mappingMessagesNameTheFieldInTheLanguage_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("targets");
     QTest::addColumn<QString>("message");
-    QTest::addRow("German") << 8
-                            << "Das Purvexa-Feld \u201ePostleitzahl\u201c wurde bereits dem Feld \u201eZip\u201c "
-                               "zugeordnet.\n\r\n\rBitte \u00e4ndern Sie diese Feldzuordnung auf ein anderes "
-                               "Purvexa-Feld, bevor Sie versuchen, es erneut zu verwenden.";
-    QTest::addRow("French") << 7
-                            << "Le champ Purvexa \u00ab Code postal \u00bb a d\u00e9j\u00e0 \u00e9t\u00e9 "
-                               "associ\u00e9 au champ \u00ab Zip \u00bb.\n\r\n\rVeuillez associer ce "
-                               "champ \u00e0 un autre champ Purvexa avant d'essayer de le r\u00e9utiliser.";
+    const QStringList twice{"PostalCode", "PostalCode"};
+    QTest::addRow("twice, German") << 8 << twice
+                                   << "Das Purvexa-Feld \u201ePostleitzahl\u201c wurde bereits dem Feld \u201eZip\u201c "
+                                      "zugeordnet.\n\r\n\rBitte \u00e4ndern Sie diese Feldzuordnung auf ein anderes "
+                                      "Purvexa-Feld, bevor Sie versuchen, es erneut zu verwenden.";
+    QTest::addRow("twice, French") << 7 << twice
+                                   << "Le champ Purvexa \u00ab Code postal \u00bb a d\u00e9j\u00e0 \u00e9t\u00e9 "
+                                      "associ\u00e9 au champ \u00ab Zip \u00bb.\n\r\n\rVeuillez associer ce "
+                                      "champ \u00e0 un autre champ Purvexa avant d'essayer de le r\u00e9utiliser.";
+    // The English mapping page shows the targets by their own names.
+    QTest::addRow("no company, English") << int(LanguageEnglish) << QStringList{"SalesContact"}
+                                         << "Please select a Field Mapping for the CompanyName field to continue.";
+    QTest::addRow("no company, German") << 8 << QStringList{"SalesContact"}
+                                        << "Bitte w\u00e4hlen Sie eine Feldzuordnung f\u00fcr das Feld Firmenname, um "
+                                           "fortzufahren.";
+    QTest::addRow("no contact, German") << 8 << QStringList{"CompanyName"}
+                                        << "Bitte w\u00e4hlen Sie eine Feldzuordnung f\u00fcr das Feld "
+                                           "Vertriebskontakt, um fortzufahren.";
+    QTest::addRow("neither, German") << 8 << QStringList{"City"}
+                                     << "Bitte w\u00e4hlen Sie eine Feldzuordnung f\u00fcr die Felder Firmenname "
+                                        "und Vertriebskontakt, um fortzufahren.";
+    QTest::addRow("neither, French") << 7 << QStringList{"City"}
+                                     << "Veuillez choisir une association pour les champs Nom de la soci\u00e9t\u00e9 "
+                                        "et Contact commercial pour continuer.";
 }
 
-void TstSupplierImport::twiceMappedNamesTheFieldInTheLanguage()
+void TstSupplierImport::mappingMessagesNameTheFieldInTheLanguage()
 {
     QFETCH(int, language);
+    QFETCH(QStringList, targets);
     QFETCH(QString, message);
     QVERIFY(SetDictionaryLanguage(language));
-    const QList<ImportColumn> columns{{QStringLiteral("Zip"), QStringLiteral("PostalCode"), 0},
-                                      {QStringLiteral("Post"), QStringLiteral("PostalCode"), 1}};
-    const bool accepted = ValidateFieldMappings(columns, false);
+    QList<ImportColumn> columns;
+    for (int i = 0; i < targets.size(); ++i)
+        columns.append({i == 0 ? QStringLiteral("Zip") : QStringLiteral("Post"), targets.at(i), i});
+    const bool accepted = ValidateFieldMappings(columns, true);
     SetDictionaryLanguage(LanguageEnglish);
     QVERIFY(!accepted);
-    // The field by its name in the language, not the column's name.
+    // The field by its name on the mapping page, not the column's name.
     QCOMPARE(messages_->texts(), QStringList{message});
 }
 

@@ -333,6 +333,7 @@ private slots:
     void previewOpensAtAReadableZoom();
     void toolbarShowsEveryCommand_data();
     void toolbarShowsEveryCommand();
+    void orderListLinesBreakBetweenWords_data();
     void orderListLinesBreakBetweenWords();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
 
@@ -898,19 +899,30 @@ void TstWindowFit::toolbarShowsEveryCommand()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
+void TstWindowFit::orderListLinesBreakBetweenWords_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("orderName");
+    QTest::addRow("German") << German << QStringLiteral("B\u00fcromaterial f\u00fcr die Buchhaltung");
+    QTest::addRow("French") << French << QStringLiteral("Fournitures de bureau pour le si\u00e8ge");
+}
+
 void TstWindowFit::orderListLinesBreakBetweenWords()
 {
+    QFETCH(int, language);
+    QFETCH(QString, orderName);
     // An order whose line names its unit in German.
     QVERIFY(DbRows::execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel, OrderUnitsDefault)"
-                           " values (2, 'Stück', 0)"));
+                           " values (2, 'St\u00fcck', 0)"));
     QVERIFY(DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1,"
                            " OrderUnitsID) values (3, 1, 'B-300', 'Ballpoint Pens Black (12 pack)', 4, '$', 2)"));
-    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
-                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
-                           " MasterStatesID) values (2, 1, 'PO-00007', '', 'Büromaterial für die Buchhaltung', 0,"
-                           " '2025-06-02 09:00:00', null, '2025-06-30 00:00:00', 0, '$', 0)"));
+    QVERIFY(DbRows::execOk(QStringLiteral("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber,"
+                                          " OrderName, Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled,"
+                                          " OrderCurrency, MasterStatesID) values (2, 1, 'PO-00007', '', '%1', 0,"
+                                          " '2025-06-02 09:00:00', null, '2025-06-30 00:00:00', 0, '$', 0)")
+                               .arg(orderName)));
     QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values (2, 3, 4, 5)"));
-    openMainWindow(German);
+    openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
     w_->setWindowState(Qt::WindowMaximized);
@@ -922,7 +934,7 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
     QVERIFY(line.isValid());
     tree->expand(order);
     QCoreApplication::processEvents();
-    QCOMPARE(line.data(Qt::AccessibleTextRole).toString(), QStringLiteral("5 Stück x Ballpoint Pens Black (12 pack)"));
+    QCOMPARE(line.data(Qt::AccessibleTextRole).toString(), QStringLiteral("5 St\u00fcck x Ballpoint Pens Black (12 pack)"));
 
     const auto describe = [](const QStringList &lines) { return lines.join(QStringLiteral(" / ")); };
     // The maximised window on 1280 x 800 gives the line its room.
@@ -930,7 +942,9 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
     QVERIFY2(!wide.isEmpty() && wide.size() <= 2,
              qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(wide)).arg(tree->columnWidth(0))));
 
-    // On 1024 x 768 the lines are narrower, and still end between words.
+    // On 1024 x 768 the lines are narrower, and still end between words;
+    // the panes beside the list yield so that it reads a name or an item
+    // line in two lines at most.
     w_->setWindowState(Qt::WindowNoState);
     w_->resize(SmallRoom);
     QCoreApplication::processEvents();
@@ -938,9 +952,11 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
     for (const QModelIndex &cell : {order, line}) {
         const QStringList lines = cellLines(tree, cell);
         QVERIFY(!lines.isEmpty());
+        const QString shown = QStringLiteral("%1 in a column of %2 px").arg(describe(lines)).arg(tree->columnWidth(0));
+        QVERIFY2(lines.size() <= 2, qPrintable(shown));
         for (const QString &l : lines) {
             const bool betweenWords = l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x2026));
-            QVERIFY2(betweenWords, qPrintable(QStringLiteral("%1 in a column of %2 px").arg(describe(lines)).arg(tree->columnWidth(0))));
+            QVERIFY2(betweenWords, qPrintable(shown));
         }
     }
 }

@@ -68,7 +68,6 @@ private:
 };
 
 } // namespace
-#include <QTabBar>
 #include <QToolTip>
 
 ElidedLabel::ElidedLabel(QWidget *parent)
@@ -183,6 +182,25 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
 bool WrappingCheckBox::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+WrappingLabel::WrappingLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+QSize WrappingLabel::sizeHint() const
+{
+    const QSize wrapped = QLabel::sizeHint();
+    if (!wordWrap())
+        return wrapped;
+    const QMargins margins = contentsMargins();
+    const int line = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), int(alignment()), text()).width()
+                     + margins.left() + margins.right() + 2 * margin();
+    const int width = qMax(wrapped.width(), line);
+    return {width, heightForWidth(width)};
 }
 
 namespace {
@@ -431,41 +449,6 @@ private:
 void defaultCommand(QWidget *window, std::initializer_list<QAction *> commands)
 {
     window->installEventFilter(new DefaultCommandKeys(window, commands));
-}
-
-namespace {
-
-// Gives a cut tab its whole caption as its tool tip.
-class CutTabHint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        auto *bar = static_cast<QTabBar *>(watched);
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int tab = bar->tabAt(help->pos());
-        if (tab < 0 || !bar->tabToolTip(tab).isEmpty())
-            return false;
-        const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-        if (bar->tabRect(tab).width() >= bar->fontMetrics().horizontalAdvance(bar->tabText(tab)) + padding)
-            return false;
-        QToolTip::showText(help->globalPos(), bar->tabText(tab), bar);
-        return true;
-    }
-};
-
-} // namespace
-
-void shareTabWidth(QTabBar *bar)
-{
-    bar->setElideMode(Qt::ElideRight);
-    bar->setUsesScrollButtons(false);
-    bar->installEventFilter(new CutTabHint(bar));
 }
 
 QIcon themeIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback)

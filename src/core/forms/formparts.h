@@ -14,7 +14,6 @@ class QIcon;
 class QKeySequence;
 class QLineEdit;
 class QPushButton;
-class QTabBar;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
@@ -65,6 +64,19 @@ private:
     // The height of the box on one line, and where its caption starts.
     int lineHeight() const;
     int captionLeft() const;
+};
+
+// A label whose text, with word wrap on, breaks between its words only where
+// its room is narrower than the text: it asks for the text on one line (a
+// plain label asks for about twenty characters a line) and yields down to
+// its longest word.
+class WrappingLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit WrappingLabel(const QString &text = QString(), QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
 };
 
 // Pieces the program's list and edit dialogs share.
@@ -128,10 +140,6 @@ void commandKeys(QWidget *window, QAction *command, const QList<QKeySequence> &k
 // command of the list, as a dialog's default button does; on a focused
 // toolbar button they press that button instead.
 void defaultCommand(QWidget *window, std::initializer_list<QAction *> commands);
-// The tabs of the bar share its width rather than scroll out of sight: a tab
-// with no room for its caption ends in "...", and its tool tip then holds
-// the whole caption.
-void shareTabWidth(QTabBar *bar);
 
 // The picture of a toolbar entry: the desktop theme's icon of that
 // freedesktop name, else the style's own picture.

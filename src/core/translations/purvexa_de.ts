@@ -4702,12 +4702,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Bestellerinnerung</translation>
     </message>
     <message>
-        <source>Click here to open</source>
-        <translation>Zum Öffnen hier klicken</translation>
-    </message>
-    <message>
         <source>Open</source>
-        <translation>PDF öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -6728,18 +6724,6 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>An Error occurred while retrieving the Kavelund Database Information.</source>
         <translation>Beim Abrufen der Kavelund-Datenbankinformationen ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the CompanyName and SalesContact fields to continue.</source>
-        <translation>Bitte wählen Sie eine Feldzuordnung für die Felder CompanyName und SalesContact, um fortzufahren.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the SalesContact field to continue.</source>
-        <translation>Bitte wählen Sie eine Feldzuordnung für das Feld SalesContact, um fortzufahren.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the CompanyName field to continue.</source>
-        <translation>Bitte wählen Sie eine Feldzuordnung für das Feld CompanyName, um fortzufahren.</translation>
     </message>
     <message>
         <source>The import stopped at record %1; the records before it have been stored.</source>
@@ -9462,6 +9446,26 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the %1 and %2 fields to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung für die Felder %1 und %2, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the %1 field to continue.</source>
+        <translation>Bitte wählen Sie eine Feldzuordnung für das Feld %1, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Click here to open - %1</source>
+        <translation>Hier klicken, um „%1“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts blättern</translation>
     </message>
 </context>
 </TS>

@@ -4698,10 +4698,6 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Rappel de commande</translation>
     </message>
     <message>
-        <source>Click here to open</source>
-        <translation>Cliquez ici pour ouvrir</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -6724,18 +6720,6 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Please ensure that the file you are importing is not already opened by another program, e.g. Microsoft Excel.</source>
         <translation>Veuillez vous assurer que le fichier que vous importez n'est pas déjà ouvert dans un autre programme, par exemple Microsoft Excel.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the CompanyName and SalesContact fields to continue.</source>
-        <translation>Veuillez choisir une association pour les champs CompanyName et SalesContact pour continuer.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the SalesContact field to continue.</source>
-        <translation>Veuillez choisir une association pour le champ SalesContact pour continuer.</translation>
-    </message>
-    <message>
-        <source>Please select a Field Mapping for the CompanyName field to continue.</source>
-        <translation>Veuillez choisir une association pour le champ CompanyName pour continuer.</translation>
     </message>
     <message>
         <source>The import stopped at record %1; the records before it have been stored.</source>
@@ -9458,6 +9442,26 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the %1 and %2 fields to continue.</source>
+        <translation>Veuillez choisir une association pour les champs %1 et %2 pour continuer.</translation>
+    </message>
+    <message>
+        <source>Please select a Field Mapping for the %1 field to continue.</source>
+        <translation>Veuillez choisir une association pour le champ %1 pour continuer.</translation>
+    </message>
+    <message>
+        <source>Click here to open - %1</source>
+        <translation>Cliquez ici pour ouvrir « %1 »</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Défiler vers la droite</translation>
     </message>
 </context>
 </TS>

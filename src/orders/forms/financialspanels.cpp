@@ -173,19 +173,21 @@ void TFinancialsPanels::buildMonthly(QWidget *parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     panSelectCurrency = new QWidget(monthlyChartPage_);
     panSelectCurrency->setObjectName(QStringLiteral("panSelectCurrency"));
-    // Two lists a row, so the tab stays as narrow as the other panels.
+    // Two lists a row, each under its caption, so the tab stays as narrow as
+    // the other panels and can yield width to the order list.
     auto *lists = new QGridLayout(panSelectCurrency);
     lists->setContentsMargins(0, 0, 0, 0);
+    lists->setVerticalSpacing(2);
     int placed = 0;
     auto addList = [&](QComboBox *&box, const char *name, const char *caption) {
         box = new QComboBox(panSelectCurrency);
         box->setObjectName(QString::fromLatin1(name));
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(8);
-        const int row = placed / 2, column = (placed % 2) * 2;
+        const int row = (placed / 2) * 2, column = placed % 2;
         lists->addWidget(FormParts::labelFor(FormParts::text(caption), box, panSelectCurrency), row, column);
-        lists->addWidget(box, row, column + 1);
-        lists->setColumnStretch(column + 1, 1);
+        lists->addWidget(box, row + 1, column);
+        lists->setColumnStretch(column, 1);
         ++placed;
     };
     addList(cboPOMonthlySummaryCurrency, "cboPOMonthlySummaryCurrency", "Selected Currency:");

@@ -19,13 +19,12 @@
 
 namespace {
 
-// A caption or value label. Values are shown as the plain text they are:
-// supplier and order texts are never taken for markup.
+// A caption label, shown as the plain text it is. On a narrow screen it
+// breaks between its words, so the panel can yield width to the order list.
 QLabel *newLabel(QWidget *parent, const char *name, const char *caption = "")
 {
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    auto *label = new WrappingLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -64,9 +63,9 @@ void apply(QLabel *label, const SummaryText &t, bool withHint = true)
 } // namespace
 
 SummaryLinkLabel::SummaryLinkLabel(QWidget *parent)
-    : QLabel(parent)
+    : WrappingLabel(QString(), parent)
 {
-    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -123,6 +122,7 @@ TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
     btnShowQuotePDF->setAccessibleName(QStringLiteral("View the Quote Request PDF"));
     lblReceivedItemsLabel = newLabel(this, "lblReceivedItemsLabel", "Received Items:");
     lblEditReceivedOrderItems = newLink(this, "lblEditReceivedOrderItems", "Check-off Received Items");
+    lblEditReceivedOrderItems->setWordWrap(true);
     lblNotesNone = newLink(this, "lblNotesNone");
     lblInvoiced = newLink(this, "lblInvoiced");
     lblPaid = newLink(this, "lblPaid");

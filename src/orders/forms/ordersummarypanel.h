@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forms/formparts.h"
 #include "orders/ordersummary.h"
 
 #include <QLabel>
@@ -9,8 +10,8 @@ class OrderCommandHost;
 class QPushButton;
 
 // A label that works as a link: a click, or Enter or Space while it has the
-// focus, emits clicked.
-class SummaryLinkLabel : public QLabel
+// focus, emits clicked. It keeps to one line unless given word wrap.
+class SummaryLinkLabel : public WrappingLabel
 {
     Q_OBJECT
 public:

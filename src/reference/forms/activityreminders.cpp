@@ -120,7 +120,7 @@ void TActivityReminders::RaiseActivityAlerts()
         alert->setColours(reminderColours());
         alert->setCloseText(TranslateText("Close"));
         alert->setHeader(TranslateText("Order Reminder - %1").arg(FormatDateTime(dateFormat, activity->AlarmDate)));
-        alert->setMessage(TranslateText("Click here to open") + QStringLiteral(" - ") + activity->Subject);
+        alert->setMessage(TranslateText("Click here to open - %1").arg(activity->Subject));
         TDesktopAlert *raw = alert.get();
         auto button = [raw](const char *caption, const char *name) {
             QPushButton *b = raw->addButton(TranslateText(caption));

@@ -232,21 +232,37 @@ void TstActivityReminders::alertInTheLanguage_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("header");
-    QTest::addRow("English") << 1 << "Order Reminder - 10 Mar 2026";
-    QTest::addRow("German") << 8 << QString::fromUtf8("Bestellerinnerung - 10. M\u00e4rz 2026");
-    QTest::addRow("French") << 7 << "Rappel de commande - 10 mars 2026";
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("open");
+    QTest::addRow("English") << 1 << "Order Reminder - 10 Mar 2026" << "Click here to open - Bolts" << "Open";
+    QTest::addRow("German") << 8 << QString::fromUtf8("Bestellerinnerung - 10. M\u00e4rz 2026")
+                            << QString::fromUtf8("Hier klicken, um \u201eBolts\u201c zu \u00f6ffnen")
+                            << QString::fromUtf8("\u00d6ffnen");
+    QTest::addRow("French") << 7 << "Rappel de commande - 10 mars 2026" << "Cliquez ici pour ouvrir \u00ab Bolts \u00bb"
+                            << "Ouvrir";
 }
 
 void TstActivityReminders::alertInTheLanguage()
 {
     QFETCH(int, language);
     QFETCH(QString, header);
+    QFETCH(QString, message);
+    QFETCH(QString, open);
     QVERIFY(SetDictionaryLanguage(language));
     start({reminder("Bolts", 5)});
     reminders_->RaiseActivityAlerts();
-    const QString shown = reminders_->OpenAlerts().empty() ? QString() : reminders_->OpenAlerts().at(0).alert->header();
+    const bool raised = !reminders_->OpenAlerts().empty();
+    const QString shown = raised ? reminders_->OpenAlerts().at(0).alert->header() : QString();
+    const QString said = raised ? reminders_->OpenAlerts().at(0).alert->message() : QString();
+    const QPushButton *opens = raised ? reminders_->OpenAlerts().at(0).alert->findChild<QPushButton *>(QStringLiteral("btnOpen"))
+                                      : nullptr;
+    const QString opensReads = opens ? opens->text() : QString();
     SetDictionaryLanguage(LanguageEnglish);
     QCOMPARE(shown, header);
+    // One sentence of the language, the subject where its word order puts it.
+    QCOMPARE(said, message);
+    // The button opens the reminder, not a PDF.
+    QCOMPARE(opensReads, open);
 }
 
 void TstActivityReminders::alertSpeaksTheLanguage_data()
