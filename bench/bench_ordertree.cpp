@@ -325,7 +325,9 @@ int startChild(const QString &path, bool firstOfDay)
     out << "peak memory at rest " << peakAtRest << Qt::endl;
     out << "peak memory " << peakMemoryMiB() << Qt::endl;
     out.flush();
-    // The figures are out; the teardown is not part of a start.
+    // The figures are out; the teardown is not part of a start. The user's
+    // folders hold a copy of the database: they go, the rest is left.
+    home.remove();
     std::_Exit(0);
 }
 
@@ -451,7 +453,9 @@ int windowChild(const QString &path, int rounds)
     }
     printFigure(QStringLiteral("texts"), double(texts.size()));
     out.flush();
-    // The figures are out; the teardown is not part of the work.
+    // The figures are out; the teardown is not part of the work, but the
+    // user's folders with their copy of the database go.
+    home.remove();
     std::_Exit(0);
 }
 
