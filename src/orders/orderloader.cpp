@@ -10,6 +10,10 @@
 #include "platform/clock.h"
 
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -337,6 +341,17 @@ bool isRepeatingText(QString TOrder::*field)
         if (field == repeating)
             return true;
     return false;
+}
+
+// The lines' reader thread allocates from a heap of its own, which keeps
+// the room of what it freed (the catalogue it read) for that thread alone:
+// the free pages go back to the system, so that the tabs and lists filled
+// after a load do not add to it.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // Copies the current row of an order statement and its supplier's columns
@@ -782,6 +797,10 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     }
     for (auto &order : list)
         CalcOrderTotals(*order);
+    if (lines) {
+        lines.reset();
+        returnFreedMemory();
+    }
     return ok;
 }
 

@@ -108,7 +108,16 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
     for (std::size_t p = findFastPrepared_; p < end; ++p)
         prepareFindFastRow(p, !rows_[p].findFastOwnParts);
     findFastPrepared_ = end;
-    return findFastPrepared_ == rows_.size();
+    if (findFastPrepared_ < rows_.size())
+        return false;
+    // The look-ups of shared parts serve the preparation alone (an order
+    // prepared again later keeps parts of its own), and at a long history
+    // they hold as much as the texts themselves.
+    findFastCompanies_ = {};
+    findFastLines_ = {};
+    findFastPrefixes_ = {};
+    findFastDescriptions_ = {};
+    return true;
 }
 
 void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
