@@ -1,6 +1,6 @@
 // File > Database > "Archive Database..." as a user runs it: the program
-// started on a database of many orders over four years (each with its
-// chart, three lines, a sent e-mail and now and then a memo), the
+// started on a shop's database (benchshop.h) of many orders over four years
+// (each with its charts, lines, mails and now and then a memo), the
 // administrator's log-in answered, the first year archived ("Archive"
 // pressed with the last day of that year), timed to the message that the
 // procedure is complete (wall and CPU time) and on to the window at rest
@@ -32,7 +32,7 @@ const QStringList Figures{"accessibility active", "memory at rest MiB", "orders 
 
 QDate archiveDay()
 {
-    return BenchMaintenance::historyEnd().addYears(-3);
+    return BenchShop::historyEnd().addYears(-3);
 }
 
 int child(const QString &path)
@@ -48,8 +48,7 @@ int child(const QString &path)
             return;
         window->dtpArchiveDate->setDate(archiveDay());
         BenchDesktop::runToRest(BenchDesktop::Stopwatch());
-        before = run.startTiming();
-        pressed = true;
+        pressed = run.startTiming(before);
         window->btnArchive->click();
     });
     run.user.window().command(QStringLiteral("tbiArchiveDatabase"))->trigger();
@@ -123,7 +122,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.mdb"));
     QString error;
-    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+    if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders, .years = 4}, &error)) {
         out << error << Qt::endl;
         return 1;
     }
@@ -134,8 +133,8 @@ int main(int argc, char **argv)
         << " MiB, archived up to " << archiveDay().toString(Qt::ISODate) << "; median of " << rounds << " rounds"
         << Qt::endl;
     out << "floor: sqlite3 INSERT ... SELECT, then DELETE, of the same orders: " << median(floor) << " ms" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
-                                     Figures, rounds);
+    const bool ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                                      {QStringLiteral("--child"), path}, Figures, rounds);
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -1,16 +1,16 @@
-// The daily backups at start: a database of many orders (each with its
-// progress chart, lines, a sent e-mail and now and then a memo) copied into
-// the automatic and the local backup folder, each already holding the eleven
-// dated backups of a folder in use, so that one is pruned as well; then the
-// second start of the same day, which finds both copies and makes none. As a
-// floor, the same file copied twice as plain bytes.
+// The daily backups at start: a shop's database (benchshop.h: by default a
+// decade of 100,000 orders with their charts, lines, mails and memos)
+// copied into the automatic and the local backup folder, each already
+// holding the eleven dated backups of a folder in use, so that one is pruned
+// as well; then the second start of the same day, which finds both copies
+// and makes none. As a floor, the same file copied twice as plain bytes.
 //
 // Then the restore of the day's backup over the live database.
 //
 // First, File > Database > "Backup your Database..." as a user runs it: the
-// program started on a database of many orders over four years, the
-// administrator's log-in answered, timed from its OK to the message "Database
-// Backup Completed." (wall and CPU time). Each round is a new start, on a
+// program started on the same shop's database, the administrator's log-in
+// answered, timed from its OK to the message "Database Backup Completed."
+// (wall and CPU time). Each round is a new start, on a
 // virtual desktop with the accessibility bridge off and on; the floor, in
 // the same run, is the sqlite3 tool's VACUUM INTO of the same file.
 // BENCH_WINDOW_ONLY=1 leaves out the daily backups.
@@ -65,12 +65,13 @@ int backupChild(const QString &path)
     if (!run.start(path))
         return 1;
     double before = 0;
+    bool timing = false;
     BenchMaintenance::answerAdministratorLogIn([&] {
-        before = run.startTiming();
+        timing = run.startTiming(before);
     });
     run.user.window().command(QStringLiteral("tbiDatabaseBackup"))->trigger();
     const auto *done = run.messages.find(QStringLiteral("Database Backup Completed."));
-    if (!done)
+    if (!timing || !done)
         return 1;
     BenchDesktop::printFigure(QStringLiteral("backup wall ms"), done->wallMs);
     BenchDesktop::printFigure(QStringLiteral("backup cpu ms"), done->cpuMs);
@@ -80,15 +81,15 @@ int backupChild(const QString &path)
 }
 
 // The manual backup through the window against the sqlite3 tool's VACUUM
-// INTO of the same file.
-void manualBackup(QTextStream &out, int orders, int rounds)
+// INTO of the same file. False when it could not run through.
+bool manualBackup(QTextStream &out, int orders, int rounds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.mdb"));
     QString error;
-    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+    if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders}, &error)) {
         out << error << Qt::endl;
-        return;
+        return false;
     }
     std::vector<double> floor;
     const QString copy = dir.filePath(QStringLiteral("vacuumed.mdb"));
@@ -96,11 +97,11 @@ void manualBackup(QTextStream &out, int orders, int rounds)
         QFile::remove(copy);
         floor.push_back(BenchMaintenance::sqliteTool(path, QStringLiteral("vacuum into '%1';\n").arg(copy)));
     }
-    out << "Manual backup: " << orders << " orders over four years, " << QFileInfo(path).size() / (1024 * 1024)
+    out << "Manual backup: " << orders << " orders over ten years, " << QFileInfo(path).size() / (1024 * 1024)
         << " MiB; median of " << rounds << " rounds" << Qt::endl;
     out << "floor: sqlite3 VACUUM INTO: " << median(floor) << " ms" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--backup-child"), path}, BackupFigures, rounds);
+    return BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                            {QStringLiteral("--backup-child"), path}, BackupFigures, rounds);
 }
 
 } // namespace
@@ -116,18 +117,19 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
-    manualBackup(out, orders, rounds);
+    const bool ran = manualBackup(out, orders, rounds);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
 
     BenchDatabase bench;
     if (!bench.open()) {
         out << "cannot make the database: " << bench.error << Qt::endl;
         return 1;
     }
+    QString why;
     const double made = timed([&] {
-        if (!GenerateOrderHistory(orders))
-            out << "cannot fill the database" << Qt::endl;
+        if (!BenchShop::generate({.orders = orders}, &why))
+            out << "cannot fill the database: " << why << Qt::endl;
     });
     bench.dm.close();
     App().Settings.DatabaseLocation = bench.path;
@@ -179,5 +181,5 @@ int main(int argc, char **argv)
     out << "floor, the file copied twice as plain bytes: median " << median(floor) << " ms" << Qt::endl;
     out << "restore of the day's backup: median " << median(restored) << " ms (target 3000 ms)" << Qt::endl;
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

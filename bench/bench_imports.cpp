@@ -2,15 +2,22 @@
 // the file chosen in the file dialog, the pages by "Next  >>", "Import", the
 // large-import question answered Yes, until the final message has been shown
 // and the finished page painted, then "Finish". The files: a mail program's
-// contacts export of 10,000 suppliers and a spreadsheet of 100,000 products
-// naming 200 suppliers and 5 order units; a fresh database each round. Each
-// mode runs in a child process on a virtual desktop of its own, with the
-// accessibility bridge off and then on (an AT-SPI bus beside it). The floor
-// is the sqlite3 tool's .import of the same file into a new database, timed
-// in the same run. Memory is the child's growth from before the wizard to
-// its peak (VmHWM, reset before each import).
+// contacts export of 10,000 suppliers (about 120 bytes a row) and a
+// spreadsheet of 100,000 products (about 100 bytes a row: order code,
+// description, supplier, order unit, price with decimals, price label)
+// naming 200 suppliers and 5 order units; a fresh database each round.
+// 1,018,051 products make the 100 MB file a shop's whole catalogue is, and
+// 850,000 suppliers a contacts file of the same size. Each mode runs in a
+// child process on a virtual desktop of its own, with the accessibility
+// bridge off and then on (an AT-SPI bus beside it). Options after the
+// numbers: "off" runs only the first mode; "apart" imports the products
+// into a fresh database of their own, without the suppliers. The floor is
+// the sqlite3 tool's .import of the same file into a new database, timed in
+// the same run. Memory is the child's growth from before the wizard to its
+// peak (VmHWM, reset before each import); CPU time is the child's from the
+// wizard shown to its end.
 //
-//   build/bench/bench_imports [suppliers] [products] [rounds]
+//   build/bench/bench_imports [suppliers] [products] [rounds] [off] [apart]
 
 #include "benchsupport.h"
 #include "core/database/query.h"
@@ -23,6 +30,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -31,7 +39,11 @@
 #include <QTextStream>
 #include <QTreeWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,37 +75,45 @@ public:
 
 TimedMessages messages;
 
-bool writeFile(const QString &path, const QByteArray &content)
+// Writes the file a row at a time: a large one is never held whole.
+bool writeRows(const QString &path, const QByteArray &titles, int count, const std::function<QByteArray(int)> &row)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(titles) != titles.size())
+        return false;
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray bytes = row(i);
+        if (file.write(bytes) != bytes.size())
+            return false;
+    }
+    return file.flush();
 }
 
-QByteArray contactsFile(int count)
+bool writeContactsFile(const QString &path, int count)
 {
-    QByteArray out = "\"Company\",\"Name\",\"E-mail Address\",\"Business City\",\"Notes\"\r\n";
-    for (int i = 1; i <= count; ++i)
-        out += QStringLiteral("\"Supplier %1 Ltd\",\"Contact %1\",\"sales%1@example.com\",\"City %2\","
+    return writeRows(path, "\"Company\",\"Name\",\"E-mail Address\",\"Business City\",\"Notes\"\r\n", count, [](int i) {
+        return QStringLiteral("\"Supplier %1 Ltd\",\"Contact %1\",\"sales%1@example.com\",\"City %2\","
                               "\"Deliveries to the back door, before noon.\"\r\n")
-                   .arg(i)
-                   .arg(i % 40)
-                   .toUtf8();
-    return out;
+            .arg(i)
+            .arg(i % 40)
+            .toUtf8();
+    });
 }
 
-QByteArray productsFile(int count)
+bool writeProductsFile(const QString &path, int count)
 {
-    QByteArray out = "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\",\"Price\",\"PriceLabel1\"\r\n";
-    for (int i = 1; i <= count; ++i)
-        out += QStringLiteral("\"P-%1\",\"Product %1 in steel\",\"Distributor %2\",\"Unit %3\",\"EUR %4.%5\","
-                              "\"1-99 units\"\r\n")
-                   .arg(i)
-                   .arg(i % 200)
-                   .arg(i % 5)
-                   .arg(2 + i % 30)
-                   .arg(i % 100, 2, 10, QLatin1Char('0'))
-                   .toUtf8();
-    return out;
+    return writeRows(path, "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\",\"Price\",\"PriceLabel1\"\r\n",
+                     count, [](int i) {
+                         return QStringLiteral("\"P-%1\",\"Hex bolt M8 x %2 mm, zinc plated\",\"Distributor %3\","
+                                               "\"Unit %4\",\"EUR %5.%6\",\"1-99 units\"\r\n")
+                             .arg(i)
+                             .arg(10 + i % 90)
+                             .arg(i % 200)
+                             .arg(i % 5)
+                             .arg(2 + i % 30)
+                             .arg(i % 100, 2, 10, QLatin1Char('0'))
+                             .toUtf8();
+                     });
 }
 
 bool prepare(BenchDatabase &bench)
@@ -111,23 +131,17 @@ qint64 rowCount(const QString &table)
     return q.first() ? q.integer(QStringLiteral("n")) : -1;
 }
 
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // One import through its wizard: the times from the wizard shown to the
 // large-import question (reading), to the final message, and to the finished
 // page painted; the memory before and the peak.
 struct Run {
+    double cpu = 0;
     double preview = 0;
     double read = 0;
     double message = 0;
     double painted = 0;
     double before = 0;
-    double peak = 0;
+    double peak = 0; // -1: the peak could not be reset, so none was measured
     bool ok = false;
 };
 
@@ -169,7 +183,7 @@ void driveWizard(Run &run, int source, const QString &path, const QList<QPair<in
             run.ok = w->btnFinish->isEnabled() && !w->lblImportComplete->isHidden();
             w->btnFinish->click();
         },
-        60000);
+        1800000);
 }
 
 Run importSuppliers(const QString &path)
@@ -182,13 +196,15 @@ Run importSuppliers(const QString &path)
                  {3, QStringLiteral("City")},
                  {4, QStringLiteral("Notes")}});
     run.before = BenchDesktop::statusMiB("VmRSS:");
-    resetPeakMemory();
+    const bool reset = BenchDesktop::resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
+    const double cpuBefore = BenchDesktop::cpuMs();
     RunSupplierImport(nullptr);
+    run.cpu = BenchDesktop::cpuMs() - cpuBefore;
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = BenchDesktop::peakMemoryMiB();
+    run.peak = reset ? BenchDesktop::peakMemoryMiB() : -1;
     return run;
 }
 
@@ -197,27 +213,42 @@ Run importProducts(const QString &path)
     Run run;
     driveWizard(run, 0, path, {});
     run.before = BenchDesktop::statusMiB("VmRSS:");
-    resetPeakMemory();
+    const bool reset = BenchDesktop::resetPeakMemory();
     messages.asked = messages.finished = 0;
     messages.clock.start();
+    const double cpuBefore = BenchDesktop::cpuMs();
     RunProductImport(nullptr);
+    run.cpu = BenchDesktop::cpuMs() - cpuBefore;
     run.read = messages.asked;
     run.message = messages.finished;
-    run.peak = BenchDesktop::peakMemoryMiB();
+    run.peak = reset ? BenchDesktop::peakMemoryMiB() : -1;
     return run;
 }
 
-// The sqlite3 tool's .import of the file into a new table of a new database.
-double floorImport(const QString &file, const QString &folder)
+// The CPU time of the children waited for so far, in milliseconds.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The sqlite3 tool's .import of the file into a new table of a new database:
+// its wall time, and its CPU time in cpu.
+double floorImport(const QString &file, const QString &folder, std::vector<double> &cpu)
 {
     const QString db = folder + QStringLiteral("/floor.db");
     QFile::remove(db);
     QElapsedTimer t;
     t.start();
+    const double cpuBefore = childrenCpuMs();
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv %1 t").arg(file)});
-    if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0)
+    if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0)
         return -1;
+    cpu.push_back(childrenCpuMs() - cpuBefore);
+    QFile::remove(db);
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -231,14 +262,15 @@ QString figures(const std::vector<double> &v)
 }
 
 // The child: every round's imports through the wizards, as figures.
-int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds)
+int child(const QString &contactsPath, int suppliers, const QString &productsPath, int products, int rounds,
+          bool apart)
 {
     BenchDesktop::prepareChild();
     MessageService::install(&messages);
     for (int round = 0; round < rounds; ++round) {
-        BenchDatabase bench;
-        if (!prepare(bench)) {
-            out << "cannot make the database: " << bench.error << Qt::endl;
+        std::optional<BenchDatabase> bench(std::in_place);
+        if (!prepare(*bench)) {
+            out << "cannot make the database: " << bench->error << Qt::endl;
             return 1;
         }
         const qint64 suppliersBefore = rowCount(QStringLiteral("Customers"));
@@ -247,12 +279,25 @@ int child(const QString &contactsPath, int suppliers, const QString &productsPat
             out << "the supplier import failed: " << messages.last << Qt::endl;
             return 1;
         }
+        if (apart) {
+            // The products' wizard offers every supplier in a list, and
+            // finds them in an index: hundreds of thousands of them would
+            // be measured rather than the file.
+            bench.reset();
+            bench.emplace();
+            if (!prepare(*bench)) {
+                out << "cannot make the database: " << bench->error << Qt::endl;
+                return 1;
+            }
+        }
         const qint64 productsBefore = rowCount(QStringLiteral("Products"));
         const Run pr = importProducts(productsPath);
         if (!pr.ok || rowCount(QStringLiteral("Products")) != productsBefore + products) {
             out << "the product import failed: " << messages.last << Qt::endl;
             return 1;
         }
+        if (sr.peak < 0 || pr.peak < 0)
+            return 1;
         for (const auto &[what, r] : {std::pair{QStringLiteral("suppliers"), sr}, std::pair{QStringLiteral("products"), pr}}) {
             const QString n = QString::number(round);
             BenchDesktop::printFigure(what + QStringLiteral(" preview ") + n, r.preview);
@@ -260,6 +305,7 @@ int child(const QString &contactsPath, int suppliers, const QString &productsPat
             BenchDesktop::printFigure(what + QStringLiteral(" message ") + n, r.message);
             BenchDesktop::printFigure(what + QStringLiteral(" painted ") + n, r.painted);
             BenchDesktop::printFigure(what + QStringLiteral(" growth ") + n, r.peak - r.before);
+            BenchDesktop::printFigure(what + QStringLiteral(" cpu ") + n, r.cpu);
         }
     }
     BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
@@ -283,7 +329,8 @@ int main(int argc, char **argv)
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
         const QStringList args = app.arguments();
-        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt());
+        return child(args.value(2), args.value(3).toInt(), args.value(4), args.value(5).toInt(), args.value(6).toInt(),
+                     args.value(7) == QLatin1String("apart"));
     }
     // The parent only starts the desktops and times the floor.
     QCoreApplication app(argc, argv);
@@ -292,22 +339,34 @@ int main(int argc, char **argv)
     const int products = args.size() > 2 ? args[2].toInt() : 100000;
     const int rounds = args.size() > 3 ? std::max(1, args[3].toInt()) : 3;
 
+    const QStringList options = args.mid(4);
+    const bool onlyOff = options.contains(QLatin1String("off"));
+    const bool apart = options.contains(QLatin1String("apart"));
+
     QTemporaryDir files;
     const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
     const QString productsPath = files.filePath(QStringLiteral("products.csv"));
-    if (!writeFile(contactsPath, contactsFile(suppliers)) || !writeFile(productsPath, productsFile(products))) {
+    if (!writeContactsFile(contactsPath, suppliers) || !writeProductsFile(productsPath, products)) {
         out << "cannot write the files" << Qt::endl;
         return 1;
     }
+    out << "files: " << suppliers << " suppliers, " << QString::number(QFileInfo(contactsPath).size() / 1e6, 'f', 1)
+        << " MB; " << products << " products, " << QString::number(QFileInfo(productsPath).size() / 1e6, 'f', 1)
+        << " MB" << Qt::endl;
     std::vector<double> supplierFloor;
     std::vector<double> productFloor;
-    const QStringList childArgs{QStringLiteral("--child"), contactsPath, QString::number(suppliers), productsPath,
-                                QString::number(products), QString::number(rounds)};
+    std::vector<double> supplierFloorCpu;
+    std::vector<double> productFloorCpu;
+    const QStringList childArgs{QStringLiteral("--child"), contactsPath,         QString::number(suppliers),
+                                productsPath,              QString::number(products), QString::number(rounds),
+                                apart ? QStringLiteral("apart") : QString()};
     int status = 0;
     for (BenchDesktop::A11y mode : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
+        if (onlyOff && mode == BenchDesktop::A11y::On)
+            continue;
         for (int r = 0; r < rounds; ++r) {
-            supplierFloor.push_back(floorImport(contactsPath, files.path()));
-            productFloor.push_back(floorImport(productsPath, files.path()));
+            supplierFloor.push_back(floorImport(contactsPath, files.path(), supplierFloorCpu));
+            productFloor.push_back(floorImport(productsPath, files.path(), productFloorCpu));
         }
         BenchDesktop::Session desktop(mode);
         if (!desktop.ready()) {
@@ -329,15 +388,21 @@ int main(int argc, char **argv)
             // Later rounds reuse the heap the first one freed: the first
             // round's growth is the one a user meets.
             const std::vector<double> growth = series(f, what + QStringLiteral(" growth"), rounds);
+            const std::vector<double> painted = series(f, what + QStringLiteral(" painted"), rounds);
+            const std::vector<double> &floor = what == QLatin1String("suppliers") ? supplierFloor : productFloor;
             out << "  " << count << ' ' << what << ": to the painted result "
                 << figures(series(f, what + QStringLiteral(" painted"), rounds)) << ", target " << target
                 << " s; preview " << figures(series(f, what + QStringLiteral(" preview"), rounds))
                 << ", wizard shown to the large-import question " << figures(series(f, what + QStringLiteral(" read"), rounds))
                 << "; memory growth of the first round " << QString::number(growth.empty() ? 0 : growth.front(), 'f', 0)
-                << " MiB" << Qt::endl;
+                << " MiB; CPU " << figures(series(f, what + QStringLiteral(" cpu"), rounds));
+            if (!painted.empty() && !floor.empty() && median(floor) > 0)
+                out << "; " << QString::number(median(painted) / median(floor), 'f', 1) << "x the floor";
+            out << Qt::endl;
         }
     }
-    out << "floor, sqlite3 .import of the same file: " << suppliers << " suppliers " << figures(supplierFloor) << ", "
-        << products << " products " << figures(productFloor) << Qt::endl;
+    out << "floor, sqlite3 .import of the same file: " << suppliers << " suppliers " << figures(supplierFloor)
+        << " (CPU " << figures(supplierFloorCpu) << "), " << products << " products " << figures(productFloor)
+        << " (CPU " << figures(productFloorCpu) << ")" << Qt::endl;
     return status;
 }

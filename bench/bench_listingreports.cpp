@@ -13,8 +13,9 @@
 // With a folder, the listing and the overview are left there as PDF files;
 // BENCH_COMMAND_ONLY=1 leaves out the inner steps, BENCH_INNER_ONLY=1 all but them.
 //
-// First, as a user meets it: the program started on a database of a year of
-// 100,000 orders (three lines each, every fifth a quote request), Reports > Purchase Orders >
+// First, as a user meets it: the program started on a shop's database
+// (benchshop.h) of a year of 100,000 orders (five lines on average, every
+// fifth a quote request), Reports > Purchase Orders >
 // "Full Purchase Order Listing..." with the last year chosen and the item
 // lines ticked, timed from Next to the preview shown and painted, with the
 // process's peak memory (VmHWM, from its start, as seen from outside) and its
@@ -51,45 +52,6 @@
 
 namespace {
 
-bool generate(int orders, int linesPerOrder)
-{
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    for (int i = 1; i <= 200; ++i)
-        if (!Query(db, QStringLiteral("insert into Customers (CompanyName) values ('Supplier %1 Ltd')").arg(i)).exec())
-            return false;
-    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box')")).exec();
-    Query(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, OrderUnitsID)"
-                             " values (1, 'P-1', 'Hex bolts M6', 1)")).exec();
-    Query order(db, QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, Quote,"
-                                   " OrderCreationDate, OrderDueDate, OrderCompleted, OrderInvoiced, OrderCancelled,"
-                                   " OrderCurrency, DepartmentCode) values (:s, :po, :name, 0, :created, :due, :done,"
-                                   " :invoiced, :cancelled, :currency, 'Workshop')"));
-    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate,"
-                                  " Tax1Used) values (:o, 1, :price, :q, 20, 1)"));
-    const QString currencies[] = {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("€")};
-    const QDateTime start(QDate(2025, 1, 1), QTime(9, 0));
-    // Two years of orders: the report asks for the second.
-    for (int i = 1; i <= orders * 2; ++i) {
-        const QDateTime created = start.addSecs(qint64(i) * (365 * 2 * 86400LL / (orders * 2 + 1)));
-        order.bind(":s", 1 + i % 200).bind(":po", QStringLiteral("PO-%1").arg(i));
-        order.bind(":name", QStringLiteral("Order %1 for the workshop").arg(i)).bind(":created", created);
-        order.bind(":due", created.addDays(30)).bind(":done", i % 3 == 0).bind(":invoiced", i % 6 == 0);
-        order.bind(":cancelled", i % 17 == 0).bind(":currency", currencies[i % 3]);
-        if (!order.exec())
-            return false;
-        const qint64 id = order.lastInsertId();
-        for (int j = 0; j < linesPerOrder; ++j) {
-            line.bind(":o", id).bind(":price", 2.5 + j).bind(":q", 1.0 + j);
-            if (!line.exec())
-                return false;
-        }
-    }
-    return tx.commit();
-}
-
 double timeOf(const std::function<void()> &work)
 {
     QElapsedTimer t;
@@ -105,7 +67,7 @@ QString ms(const std::vector<double> &runs)
 }
 
 // Resident memory of this process in MiB: now, or the peak (VmHWM) since the
-// last resetPeakMemory.
+// last BenchDesktop::resetPeakMemory.
 double memoryMiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -115,13 +77,6 @@ double memoryMiB(const char *field)
         if (line.startsWith(field))
             return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
-}
-
-void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
 }
 
 // The floor of a PDF of these pages: their texts in one font at their places,
@@ -170,7 +125,7 @@ struct CommandFigures {
     double before = 0;      // MiB resident before the command
     double peakPreview = 0; // MiB peak up to the preview on its first page
     double peak = 0;        // MiB peak of the whole command
-    int pages = 0;
+    int pages = 0;          // -1: the peak could not be reset, so nothing was run
     QStringList seen;       // the texts of the first, middle and last page, paging
 };
 
@@ -196,7 +151,10 @@ CommandFigures runCommand(const TReportCriteria &criteria, const QString &pdf)
     wizard.chkDisplayOrderItemInformation->setChecked(true);
     QApplication::processEvents();
     f.before = memoryMiB("VmRSS:");
-    resetPeakMemory();
+    if (!BenchDesktop::resetPeakMemory()) {
+        f.pages = -1;
+        return f;
+    }
     QElapsedTimer clock;
     TestSupport::onNextModal(
         [&](QDialog *d) {
@@ -250,10 +208,11 @@ int windowChild(const QString &path)
     BenchMaintenance::WindowChild run("bench_listingreports");
     if (!run.start(path))
         return 1;
-    const QDate last = BenchMaintenance::historyEnd();
+    const QDate last = BenchShop::historyEnd();
     double before = 0, shownMs = -1, shownCpu = -1, peak = 0, startPeak = 0, loadedPeak = 0, loadedResident = 0,
            previewResident = 0;
     int pages = 0;
+    bool reset = false;
     BenchDesktop::Stopwatch clock;
     TestSupport::onNextModal(
         [&](QDialog *d) {
@@ -267,7 +226,7 @@ int windowChild(const QString &path)
             BenchDesktop::runToRest(BenchDesktop::Stopwatch());
             before = BenchDesktop::statusMiB("VmRSS:");
             startPeak = BenchDesktop::peakMemoryMiB();
-            BenchMaintenance::resetPeakMemory();
+            reset = BenchDesktop::resetPeakMemory();
             auto load = wizard->loadListingOrders;
             wizard->loadListingOrders = [&, load](const TReportCriteria &c, TListingOrders &listing) {
                 const bool loaded = load(c, listing);
@@ -295,7 +254,7 @@ int windowChild(const QString &path)
         },
         60000);
     run.user.window().command(QStringLiteral("tbiPurchaseOrderReport"))->trigger();
-    if (shownMs < 0)
+    if (shownMs < 0 || !reset)
         return 1;
     int year = 0;
     {
@@ -319,8 +278,9 @@ int windowChild(const QString &path)
     return 0;
 }
 
-// The listing through the window, a11y off and on.
-void throughTheWindow(QTextStream &out, int runs)
+// The listing through the window, a11y off and on. False when it could not
+// run through.
+bool throughTheWindow(QTextStream &out, int runs)
 {
     const int orders = qEnvironmentVariableIsSet("BENCH_WINDOW_ORDERS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_ORDERS")
                                                                          : 100000;
@@ -329,14 +289,14 @@ void throughTheWindow(QTextStream &out, int runs)
     QString error;
     const int years = qEnvironmentVariableIsSet("BENCH_WINDOW_YEARS") ? qEnvironmentVariableIntValue("BENCH_WINDOW_YEARS")
                                                                        : 1;
-    if (!BenchMaintenance::makeBusinessDatabase(path, orders, years, &error)) {
+    if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders, .years = years}, &error)) {
         out << error << Qt::endl;
-        return;
+        return false;
     }
     out << "Through the window: " << orders << " orders over " << years << " year(s), the full listing of the last;"
         << " median of " << runs << " runs" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--window-child"), path}, WindowFigures, runs);
+    return BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                            {QStringLiteral("--window-child"), path}, WindowFigures, runs);
 }
 
 } // namespace
@@ -347,22 +307,23 @@ int main(int argc, char **argv)
         return argc > 2 ? windowChild(QString::fromLocal8Bit(argv[2])) : 2;
     QApplication app(argc, argv);
     const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 2000;
-    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 3;
+    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : BenchShop::Shape().linesPerOrder;
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTextStream out(stdout);
     PrintedMessages messages;
     MessageService::install(&messages);
-    if (!qEnvironmentVariableIsSet("BENCH_INNER_ONLY"))
-        throughTheWindow(out, runs);
+    const bool ran = qEnvironmentVariableIsSet("BENCH_INNER_ONLY") || throughTheWindow(out, runs);
     if (qEnvironmentVariableIsSet("BENCH_WINDOW_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
     BenchDatabase bench;
     if (!bench.open()) {
         out << "database: " << bench.error << "\n";
         return 1;
     }
-    if (!generate(orders, lines)) {
-        out << "could not generate the orders\n";
+    // Two years of orders: the report asks for the second.
+    QString why;
+    if (!BenchShop::generate({.orders = orders * 2, .linesPerOrder = lines, .years = 2}, &why)) {
+        out << "could not generate the orders: " << why << "\n";
         return 1;
     }
     Clock::setNow(QDateTime(QDate(2027, 1, 10), QTime(12, 0)));
@@ -379,6 +340,8 @@ int main(int argc, char **argv)
     const bool innerOnly = qEnvironmentVariableIsSet("BENCH_INNER_ONLY");
     for (int run = 0; run < runs && !innerOnly; ++run) {
         f = runCommand(criteria, path);
+        if (f.pages < 0)
+            return 1;
         next.push_back(f.next);
         step.push_back(f.pageStep);
         last.push_back(f.lastPage);
@@ -415,7 +378,7 @@ int main(int argc, char **argv)
     }
     out.flush();
     if (qEnvironmentVariableIsSet("BENCH_COMMAND_ONLY"))
-        return 0;
+        return ran ? 0 : 1;
 
     TOrderList list;
     std::vector<double> load, listing, pdf, overview;
@@ -445,7 +408,7 @@ int main(int argc, char **argv)
         pdf.push_back(w);
         overview.push_back(o);
     }
-    out << list.size() << " orders of " << orders * 2 << " in the period, " << lines << " lines each; median of "
+    out << list.size() << " orders of " << orders * 2 << " in the period, " << lines << " lines each on average; median of "
         << runs << " runs, in ms\n";
     out << "  load the report orders      " << ms(load) << "\n";
     out << "  prepare the listing         " << ms(listing) << ", " << pages << " pages\n";
@@ -455,5 +418,5 @@ int main(int argc, char **argv)
         TfrmReportInvoicingSummary summary(list, criteria);
         ExportReportToPdf(folder + QStringLiteral("/overview.pdf"), summary.qrptReportInvoicingSummary);
     }
-    return 0;
+    return ran ? 0 : 1;
 }

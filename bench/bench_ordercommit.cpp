@@ -1,11 +1,13 @@
-// Finish of the order wizard on a large database: generates suppliers,
-// products and orders with their lines, then times writing a new purchase
+// Finish of the order wizard on a large database: generates a shop's
+// database (benchshop.h: its suppliers, products and orders with their
+// lines, charts, mails and memos), then times writing a new purchase
 // order of many lines (half of them new products) with its chart rows, the
 // number file and its saved PDF, several rounds. The summary is built first,
 // as the step does when it is shown, and timed apart.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordercommit [orders] [lines] [rounds]
 
+#include "benchshop.h"
 #include "benchsupport.h"
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -28,57 +30,6 @@ namespace {
 double ms(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-bool generate(int orders)
-{
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    Query(db, QStringLiteral("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('$', 1)")).exec();
-    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('unit(s)', 1)"))
-        .exec();
-    Query supplier(db, QStringLiteral("insert into Customers (CompanyName, SalesContact, City) values (:c, :s, "
-                                      "'Leeds')"));
-    for (int s = 1; s <= 200; ++s)
-        if (!supplier.bind(QStringLiteral(":c"), QStringLiteral("Supplier %1 Ltd").arg(s))
-                 .bind(QStringLiteral(":s"), QStringLiteral("Contact %1").arg(s))
-                 .exec())
-            return false;
-    Query product(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price) values (:s, "
-                                     ":c, :d, :p)"));
-    for (int p = 1; p <= 4000; ++p)
-        if (!product.bind(QStringLiteral(":s"), 1 + p % 200)
-                 .bind(QStringLiteral(":c"), QStringLiteral("C-%1").arg(p))
-                 .bind(QStringLiteral(":d"), QStringLiteral("Product %1").arg(p))
-                 .bind(QStringLiteral(":p"), 1.0 + p % 50)
-                 .exec())
-            return false;
-    Query state(db, QStringLiteral("insert into States (State1Text, State2Text) values ('Order Authorised', 'Sent')"));
-    Query order(db, QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, Quote, "
-                                   "OrderCreationDate, OrderDueDate, MasterStatesID, ItemsCount) values (:s, :n, "
-                                   "'Stock', 0, '2024-01-02 10:00:00', '2024-02-02 10:00:00', :m, 3)"));
-    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity) "
-                                  "values (:o, :p, :st, 2, 5)"));
-    for (int o = 1; o <= orders; ++o) {
-        if (!state.exec())
-            return false;
-        if (!order.bind(QStringLiteral(":s"), 1 + o % 200)
-                 .bind(QStringLiteral(":n"), QStringLiteral("PO-%1").arg(o, 6, 10, QLatin1Char('0')))
-                 .bind(QStringLiteral(":m"), state.lastInsertId())
-                 .exec())
-            return false;
-        const qint64 id = order.lastInsertId();
-        for (int l = 0; l < 3; ++l) {
-            if (!state.exec())
-                return false;
-            if (!line.bind(QStringLiteral(":o"), id)
-                     .bind(QStringLiteral(":p"), 1 + (o * 3 + l) % 4000)
-                     .bind(QStringLiteral(":st"), state.lastInsertId())
-                     .exec())
-                return false;
-        }
-    }
-    return tx.commit();
 }
 
 void fill(TOrderWizard &wizard, int round, int lines)
@@ -132,8 +83,9 @@ int main(int argc, char **argv)
     }
     QElapsedTimer t;
     t.start();
-    if (!generate(orders)) {
-        out << "cannot fill the database" << Qt::endl;
+    QString why;
+    if (!BenchShop::generate({.orders = orders}, &why)) {
+        out << "cannot fill the database: " << why << Qt::endl;
         return 1;
     }
     out << "generated " << orders << " orders in " << t.elapsed() << " ms" << Qt::endl;

@@ -11,6 +11,7 @@
 // --save keeps the two PDF files to look at; BENCH_SHOT=file.png saves a picture
 // of the window with the order of 50 lines selected.
 
+#include "benchshop.h"
 #include "benchsupport.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
@@ -41,68 +42,50 @@ namespace {
 
 constexpr int BigOrderLines = 50;
 
-// Suppliers, products, orders of five lines each and, last, the order of 50
-// lines. Returns the big order's key, 0 on failure.
-int generate(int orders)
+// The shop's history (benchshop.h) and, last, the order of 50 lines from the
+// first supplier: two taxes, a delivery charge, an advance payment and
+// products of its own, every second with a long description that wraps.
+// Returns the big order's key, 0 on failure.
+int generate(int orders, QString *error)
 {
+    if (!BenchShop::generate({.orders = orders}, error))
+        return 0;
     const QSqlDatabase db = TdmOrders::dbKavelund();
     TransactionScope tx(db);
     if (!tx.begun())
         return 0;
-    const int suppliers = 50;
-    const int products = 500;
-    {
-        Query q(db, QStringLiteral("insert into Customers (CompanyName, Address1, City, Region, PostalCode, Country,"
-                                   " SalesContact, WorkPhone, FaxNumber, AccountNumber)"
-                                   " values (:name, '12 Harbour Road', 'Leeds', 'Yorkshire', 'LS1 4AB',"
-                                   " 'United Kingdom', 'Ada Alder', '0113 555 0101', '0113 555 0102', :acc)"));
-        for (int i = 1; i <= suppliers; ++i) {
-            q.bind(":name", QStringLiteral("Supplier %1 Ltd").arg(i)).bind(":acc", QStringLiteral("ACC-%1").arg(i));
-            if (!q.exec())
-                return 0;
-        }
-    }
-    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box'), ('Metres'), ('unit(s)')")).exec();
-    {
-        Query q(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
-                                   " values (:s, :code, :d, :p, :u)"));
-        for (int i = 1; i <= products; ++i) {
-            q.bind(":s", 1 + i % suppliers).bind(":code", QStringLiteral("P-%1").arg(i));
-            q.bind(":d", i % 4 == 0 ? QStringLiteral("Stainless steel hexagon socket cap screws, fully threaded, "
-                                                     "pack of one hundred, size %1")
-                                          .arg(i)
-                                    : QStringLiteral("Product number %1").arg(i));
-            q.bind(":p", 1.0 + i % 97).bind(":u", 1 + i % 3);
-            if (!q.exec())
-                return 0;
-        }
+    Query product(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
+                                     " values (1, :code, :d, :p, 1)"));
+    std::vector<qint64> products;
+    for (int j = 0; j < BigOrderLines; ++j) {
+        product.bind(":code", QStringLiteral("BIG-%1").arg(j))
+            .bind(":d", j % 2 == 0 ? QStringLiteral("Stainless steel hexagon socket cap screws, fully threaded, "
+                                                    "pack of one hundred, size %1")
+                                         .arg(j)
+                                   : QStringLiteral("Product number %1").arg(j))
+            .bind(":p", 1.0 + j % 97);
+        if (!product.exec())
+            return 0;
+        products.push_back(product.lastInsertId());
     }
     Query order(db, QStringLiteral(
-        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
+        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, Quote, OrderCreationDate,"
         " OrderDueDate, OrderCompleted, OrderAuthorised, OrderCurrency, PaymentMethod, AdvancePayment,"
         " DeliveryPriceDescription, DeliveryCourier, DeliveryCost, DeliveryTax1, DeliveryTax1Used, MasterStatesID)"
-        " values (:s, :po, :qn, :name, 0, :created, :due, 0, 1, '$', 'Cheque', :advance, 'Delivery:', 'Swift Freight',"
-        " 12.5, 20, 1, 0)"));
+        " values (1, 'PO-BIG', 'Order of 50 lines', 0, :created, :due, 0, 1, '$', 'Cheque', 100, 'Delivery:',"
+        " 'Swift Freight', 12.5, 20, 1, 0)"));
+    const QDateTime created(BenchShop::historyEnd(), QTime(18, 30));
+    order.bind(":created", created).bind(":due", created.addDays(30));
+    if (!order.exec())
+        return 0;
+    const int id = int(order.lastInsertId());
     Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate,"
                                   " Tax1Used, Tax2Rate, Tax2Used) values (:o, :p, :price, :q, 20, 1, 5, :t2)"));
-    const QDateTime start(QDate(2024, 1, 1), QTime(9, 0));
-    int id = 0;
-    for (int i = 1; i <= orders + 1; ++i) {
-        const bool big = i == orders + 1;
-        const QDateTime created = start.addSecs(qint64(i) * 3600);
-        order.bind(":s", 1 + i % suppliers).bind(":po", QStringLiteral("PO-%1").arg(i));
-        order.bind(":qn", i % 3 == 0 ? QStringLiteral("QR-%1").arg(i) : QString());
-        order.bind(":name", QStringLiteral("Order %1").arg(i)).bind(":created", created);
-        order.bind(":due", created.addDays(30)).bind(":advance", big ? 100.0 : 0.0);
-        if (!order.exec())
+    for (int j = 0; j < BigOrderLines; ++j) {
+        line.bind(":o", id).bind(":p", int(products[std::size_t(j)])).bind(":price", 2.5 + j);
+        line.bind(":q", 1.0 + j).bind(":t2", j % 2 == 0);
+        if (!line.exec())
             return 0;
-        id = int(order.lastInsertId());
-        for (int j = 0; j < (big ? BigOrderLines : 5); ++j) {
-            line.bind(":o", id).bind(":p", 1 + (i * 7 + j) % products).bind(":price", 2.5 + j);
-            line.bind(":q", 1.0 + j).bind(":t2", j % 2 == 0);
-            if (!line.exec())
-                return 0;
-        }
     }
     return tx.commit() ? id : 0;
 }
@@ -154,9 +137,10 @@ int main(int argc, char **argv)
         out << "cannot make the database: " << db.error << Qt::endl;
         return 1;
     }
-    const int bigOrderID = generate(orders);
+    QString why;
+    const int bigOrderID = generate(orders, &why);
     if (bigOrderID == 0) {
-        out << "cannot fill the database" << Qt::endl;
+        out << "cannot fill the database: " << why << Qt::endl;
         return 1;
     }
     BenchDatabase::writeQuietProfile();

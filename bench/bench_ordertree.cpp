@@ -1,6 +1,6 @@
-// Loading and showing a business's whole order history: generates a database
-// of many orders and quote requests with their lines, memos and sent e-mails,
-// then times a start of the program on it (in a process of its own, to the
+// Loading and showing a business's whole order history: generates a shop's
+// database (benchshop.h; by default a decade of 100,000 orders and quote
+// requests with their charts, lines, memos and sent e-mails), then times a start of the program on it (in a process of its own, to the
 // filled order list and to rest, with its peak memory), loading the order
 // list and filling the order tree in the main window, a sort change and Hide
 // Completed, FindFast typed key by key, full searches and selecting another
@@ -11,6 +11,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_ordertree [orders] [lines per order] [rounds]
 
+#include "benchshop.h"
 #include "benchsupport.h"
 #include "core/appglobals.h"
 #include "core/database/dbvalues.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/mainwindow.h"
 #include "core/settings.h"
 #include "core/startup.h"
+#include "maintenance/backuplocations.h"
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "orders/forms/addanorder.h"
@@ -39,6 +41,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
@@ -54,6 +57,7 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
+#include <unistd.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -62,81 +66,6 @@
 #include <vector>
 
 namespace {
-
-bool generate(int orders, int linesPerOrder)
-{
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    QRandomGenerator rnd(20260101);
-    const int suppliers = 500;
-    const int products = 5000;
-    {
-        Query q(db, QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
-                                   " values (:name, :contact, :city, :mail)"));
-        for (int i = 1; i <= suppliers; ++i) {
-            q.bind(":name", QStringLiteral("Supplier %1 Ltd").arg(i)).bind(":contact", QStringLiteral("Contact %1").arg(i));
-            q.bind(":city", QStringLiteral("City %1").arg(i % 40)).bind(":mail", QStringLiteral("sales%1@example.com").arg(i));
-            if (!q.exec())
-                return false;
-        }
-    }
-    Query(db, QStringLiteral("insert into OrderUnits (OrderUnitsLabel) values ('box'), ('Metres'), ('unit(s)')")).exec();
-    {
-        Query q(db, QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, OrderUnitsID)"
-                                   " values (:s, :code, :d, :p, :u)"));
-        for (int i = 1; i <= products; ++i) {
-            q.bind(":s", 1 + i % suppliers).bind(":code", QStringLiteral("P-%1").arg(i));
-            q.bind(":d", QStringLiteral("Product number %1").arg(i)).bind(":p", 1.0 + i % 97);
-            q.bind(":u", 1 + i % 3);
-            if (!q.exec())
-                return false;
-        }
-    }
-    Query order(db, QStringLiteral(
-        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, OrderCreationDate,"
-        " OrderDueDate, OrderCompleted, OrderPaid, OrderAuthorised, OrderCurrency, MasterStatesID)"
-        " values (:s, :po, :qn, :name, :quote, :created, :due, :done, :paid, :auth, '$', 0)"));
-    Query line(db, QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity,"
-                                  " ItemQuantityReceived, Tax1Rate, Tax1Used) values (:o, :p, :price, :q, :r, 20, 1)"));
-    Query memo(db, QStringLiteral("insert into Tasks (OrderID, TaskShort, Completed) values (:o, 'Chase', :c)"));
-    Query mail(db, QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, DateSent, OrderID, SupplierID)"
-                                  " values (:to, 'buyer@example.com', :title, :body, :sent, :o, :s)"));
-    const QDateTime start(QDate(2015, 1, 1), QTime(9, 0));
-    for (int i = 1; i <= orders; ++i) {
-        const bool quote = i % 5 == 0;
-        const QDateTime created = start.addSecs(qint64(i) * 30000);
-        order.bind(":s", 1 + int(rnd.bounded(suppliers))).bind(":po", quote ? QString() : QStringLiteral("PO-%1").arg(i));
-        order.bind(":qn", quote ? QStringLiteral("QR-%1").arg(i) : QString()).bind(":name", QStringLiteral("Order %1").arg(i));
-        order.bind(":quote", quote).bind(":created", created).bind(":due", created.addDays(30));
-        order.bind(":done", i < orders * 9 / 10).bind(":paid", i % 3 != 0).bind(":auth", true);
-        if (!order.exec())
-            return false;
-        const qint64 id = order.lastInsertId();
-        if (!quote || i % 2 == 0) {
-            const int supplier = 1 + i % suppliers;
-            mail.bind(":to", QStringLiteral("sales%1@example.com").arg(supplier));
-            mail.bind(":title", QStringLiteral("Purchase order %1").arg(i));
-            mail.bind(":body", QStringLiteral("Please find our order attached. Kind regards, the buying office."));
-            mail.bind(":sent", created.addSecs(3600)).bind(":o", id).bind(":s", supplier);
-            if (!mail.exec())
-                return false;
-        }
-        for (int j = 0; j < linesPerOrder; ++j) {
-            line.bind(":o", id).bind(":p", 1 + int(rnd.bounded(products))).bind(":price", 2.5 + j);
-            line.bind(":q", 1.0 + j).bind(":r", j == 0 ? 1.0 : 0.0);
-            if (!line.exec())
-                return false;
-        }
-        if (i % 7 == 0) {
-            memo.bind(":o", id).bind(":c", i % 14 == 0);
-            if (!memo.exec())
-                return false;
-        }
-    }
-    return tx.commit();
-}
 
 // A connection of its own to the database file; null when it cannot open.
 sqlite3 *openReadOnly(const QString &path)
@@ -308,8 +237,10 @@ QString typedTerm()
 
 // A new user's folders in home, with the database at path copied where the
 // program looks for it and the tests' quiet profile; false when the copy
-// failed.
-bool prepareUser(const QTemporaryDir &home, const QString &path)
+// failed. Unless firstOfDay, today's two daily backups are already there (as
+// links to the copy), as on every start of a day but the first: the first
+// one copies the whole file twice before the list is read.
+bool prepareUser(const QTemporaryDir &home, const QString &path, bool firstOfDay = false)
 {
     qputenv("HOME", home.path().toLocal8Bit());
     App().AppDataFolder = home.path() + QStringLiteral("/.config/Purvexa/");
@@ -326,7 +257,17 @@ bool prepareUser(const QTemporaryDir &home, const QString &path)
     }
     const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
     QFile::remove(database);
-    return QFile::copy(path, database);
+    if (!QFile::copy(path, database))
+        return false;
+    if (firstOfDay)
+        return true;
+    const QString autoFolder = App().DocumentsFolder + QStringLiteral("BackupDatabases/");
+    const QString localFolder = App().DocumentsFolder + QStringLiteral("LocalBackupDatabases/");
+    const QString autoCopy = autoFolder + DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
+    const QString localCopy = localFolder + DatedBackupName(Backups::LocalBackupPrefix, Clock::today());
+    return QDir().mkpath(autoFolder) && QDir().mkpath(localFolder)
+        && ::link(QFile::encodeName(database).constData(), QFile::encodeName(autoCopy).constData()) == 0
+        && ::link(QFile::encodeName(database).constData(), QFile::encodeName(localCopy).constData()) == 0;
 }
 
 // A start of the program on a copy of the database at path, as a user starts
@@ -334,7 +275,8 @@ bool prepareUser(const QTemporaryDir &home, const QString &path)
 // the start-up load, which fills the order list. Prints the setup time, the
 // time from the window's creation to the filled list, the orders listed and
 // the peak memory; the parent adds the time the process took to come up.
-int startChild(const QString &path)
+// firstOfDay: the day's first start, which makes the two daily backups.
+int startChild(const QString &path, bool firstOfDay)
 {
     Clock::settleLocalTimeZone();
     QElapsedTimer sinceMain;
@@ -349,7 +291,7 @@ int startChild(const QString &path)
     QElapsedTimer setup;
     setup.start();
     QTemporaryDir home;
-    if (!prepareUser(home, path)) {
+    if (!prepareUser(home, path, firstOfDay)) {
         out << "cannot copy the database" << Qt::endl;
         return 1;
     }
@@ -523,13 +465,16 @@ struct StartFigures {
     qint64 orders = 0;
 };
 
-StartFigures startOnce(const QString &self, const QString &path)
+StartFigures startOnce(const QString &self, const QString &path, bool firstOfDay = false)
 {
     StartFigures f;
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(self, {QStringLiteral("--start"), path});
+    QStringList arguments{QStringLiteral("--start"), path};
+    if (firstOfDay)
+        arguments << QStringLiteral("--first-of-day");
+    p.start(self, arguments);
     if (!p.waitForFinished(900000) || p.exitCode() != 0)
         return f;
     const double wall = double(t.nsecsElapsed()) / 1e6;
@@ -589,7 +534,9 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
         << "), " << cell(QStringLiteral("orders listed")) << " orders" << Qt::endl;
     out << "  start to rest                   " << cell(QStringLiteral("start to rest ms")) << " ms, CPU "
         << cell(QStringLiteral("start to rest cpu ms")) << " ms" << Qt::endl;
-    out << "  peak memory at rest             " << cell(QStringLiteral("peak memory at rest MiB")) << " MiB" << Qt::endl;
+    // VmHWM read at rest and never reset: the peak of the whole start.
+    out << "  peak memory, start to rest      " << cell(QStringLiteral("peak memory at rest MiB")) << " MiB (VmHWM)"
+        << Qt::endl;
     out << "  then every tab shown            " << cell(QStringLiteral("every tab shown ms")) << " ms, CPU "
         << cell(QStringLiteral("every tab shown cpu ms")) << " ms" << Qt::endl;
     out << "  peak memory, every tab filled   " << cell(QStringLiteral("peak memory MiB"))
@@ -627,14 +574,15 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--start") == 0)
-        return startChild(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--start") == 0)
+        return startChild(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--first-of-day") == 0);
     if (argc == 4 && qstrcmp(argv[1], "--window") == 0)
         return windowChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     Clock::settleLocalTimeZone();
     QApplication app(argc, argv);
-    const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : 5;
+    const BenchShop::Shape shop;
+    const int orders = argc > 1 ? std::max(1, atoi(argv[1])) : shop.orders;
+    const int lines = argc > 2 ? std::max(0, atoi(argv[2])) : shop.linesPerOrder;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
     QTextStream out(stdout);
     PrintedMessages messages;
@@ -652,13 +600,14 @@ int main(int argc, char **argv)
     const QString path = db.path;
     QElapsedTimer t;
     t.start();
-    if (kept.isEmpty() && !generate(orders, lines)) {
-        out << "cannot fill the database" << Qt::endl;
+    QString why;
+    if (kept.isEmpty() && !BenchShop::generate({.orders = orders, .linesPerOrder = lines}, &why)) {
+        out << "cannot fill the database: " << why << Qt::endl;
         return 1;
     }
     if (kept.isEmpty())
-        out << "generated " << orders << " orders with " << lines << " lines each in " << t.elapsed() << " ms"
-            << Qt::endl;
+        out << "generated " << orders << " orders with " << lines << " lines each on average in " << t.elapsed()
+            << " ms, " << QFileInfo(path).size() / (1024 * 1024) << " MiB" << Qt::endl;
     else
         out << "a copy of " << kept << Qt::endl;
 
@@ -705,7 +654,13 @@ int main(int argc, char **argv)
         out << "  then every summary tab shown    " << median(tabs) << " ms (start to rest with every tab filled "
             << allTabsMs << " ms, / reader " << (plainMs > 0 ? allTabsMs / plainMs : 0) << ")"
             << Qt::endl;
-        out << "  peak memory at rest             " << median(peakAtRest) << " MiB" << Qt::endl;
+        out << "  peak memory, start to rest      " << median(peakAtRest) << " MiB (VmHWM)" << Qt::endl;
+        // The day's first start copies the whole file into both backup
+        // folders before it reads the list.
+        const StartFigures first = startOnce(QCoreApplication::applicationFilePath(), path, true);
+        out << "  the day's first start, with its two backups: to rest " << first.rest << " ms (/ reader "
+            << (plainMs > 0 ? first.rest / plainMs : 0) << "), peak memory " << first.peakAtRest << " MiB"
+            << Qt::endl;
         out << "  peak memory, every tab filled   " << median(peak) << " MiB" << Qt::endl;
         out << "  sqlite3 tool, same rows         " << toolMs << " ms (start / tool "
             << (toolMs > 0 ? totalMs / toolMs : 0) << ")" << Qt::endl;
@@ -1021,19 +976,34 @@ int main(int argc, char **argv)
     // window: Place On-Hold, then Remove from On-Hold (the question answered
     // Yes), a memo typed under the chart and Return, Check-off Received Items
     // with "All Order Items have arrived complete" and Close, and Basics... of
-    // the order wizard with a new description and Finish; each from the
-    // command to the list and panels showing the change. As the floor, that
-    // one order read from the database (TOrderLoader::LoadOrderByID) in the
-    // same round.
+    // the order wizard with a new description and Finish, the preview it
+    // offers declined; each from the command to the window at rest (no event
+    // left for 150 ms), wall and CPU time. As the floor, that one order read
+    // from the database (TOrderLoader::LoadOrderByID) in the same round.
     {
+        // The moments of the wizard's Finish and of the "No" to its preview,
+        // wall and CPU time since the benchmark's clock started.
+        struct Moment {
+            double wallMs = -1;
+            double cpuMs = -1;
+        };
+        const BenchDesktop::Stopwatch since;
+        auto now = [&since] { return Moment{since.wallMs(), since.cpuMsSince()}; };
+        Moment finished, declined;
         struct AnswerYes : MessageService {
+            std::function<void()> previewDeclined;
             int show(const TaskMessage &message) override
             {
+                if (message.text.contains(QLatin1String("Preview"))) {
+                    previewDeclined();
+                    return mrNo;
+                }
                 if (!(message.buttons & ButtonYes))
                     QTextStream(stdout) << "message: " << message.text << Qt::endl;
                 return (message.buttons & ButtonYes) ? mrYes : mrOk;
             }
         } yes;
+        yes.previewDeclined = [&] { declined = now(); };
         MessageService::install(&yes);
         // Acts on the next modal dialog as soon as it is shown.
         auto onModal = [](std::function<void(QDialog *)> act) {
@@ -1057,8 +1027,8 @@ int main(int argc, char **argv)
         Query(TdmOrders::dbKavelund(), QStringLiteral("update SupplierOrders set ShippingAddressID = 1")).exec();
         std::vector<double> resorted;
         timeCommand("tbiMostRecentEntryAtTop", resorted);
-        // The wizard's Finish neither previews nor files the order's PDF here.
-        App().Settings.PreviewOrderPrintout = false;
+        // The wizard's Finish offers the preview (declined) and files no PDF.
+        App().Settings.PreviewOrderPrintout = true;
         App().Settings.AutoSaveOrderPDF = false;
         // The commands ask for a logged-in user with editing rights.
         Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Users (UserName, UserPassword, Administrator,"
@@ -1090,19 +1060,36 @@ int main(int argc, char **argv)
         auto *link = w.findChild<QLabel *>(QStringLiteral("lblTasks"));
         auto *memoBox = w.findChild<QLineEdit *>(QStringLiteral("edTasks"));
         QSignalSpy resets(tree->model(), &QAbstractItemModel::modelReset);
-        std::vector<double> hold, unhold, memo, received, wizard, one;
+        // Wall and CPU time of one command, to rest.
+        struct Times {
+            std::vector<double> wall, cpu;
+        };
+        Times hold, unhold, memo, received, wizard, fromFinish, fromNo;
+        std::vector<double> one;
+        auto toRest = [&](Times &into, const std::function<void()> &act) {
+            // The watchdog's next look comes after the command, not amid it.
+            watchdog.start(2000);
+            const BenchDesktop::Stopwatch sw;
+            act();
+            const BenchDesktop::RestFigures rest = BenchDesktop::runToRest(sw);
+            into.wall.push_back(rest.wallMs);
+            into.cpu.push_back(rest.cpuMs);
+        };
+        auto trigger = [&](const char *name) {
+            return [&w, name] {
+                if (QAction *command = w.command(QLatin1String(name)))
+                    command->trigger();
+            };
+        };
         for (int r = 0; r < rounds && orderID > 0 && link && memoBox; ++r) {
             c.SelectOrderByID(orderID);
-            app.processEvents();
-            timeCommand("tbiOrderOnHold", hold);
-            timeCommand("tbiRemoveOrderOnHold", unhold);
+            BenchDesktop::runToRest(BenchDesktop::Stopwatch());
+            toRest(hold, trigger("tbiOrderOnHold"));
+            toRest(unhold, trigger("tbiRemoveOrderOnHold"));
 
             QTest::mouseClick(link, Qt::LeftButton);
             memoBox->setText(QStringLiteral("Call back %1").arg(r));
-            t.restart();
-            QTest::keyClick(memoBox, Qt::Key_Return);
-            app.processEvents();
-            memo.push_back(double(t.nsecsElapsed()) / 1e6);
+            toRest(memo, [memoBox] { QTest::keyClick(memoBox, Qt::Key_Return); });
 
             onModal([](QDialog *d) {
                 auto *dialog = qobject_cast<TfrmEditReceivedOrderItems *>(d);
@@ -1113,24 +1100,35 @@ int main(int argc, char **argv)
                 dialog->btnAllItemsArrived->click();
                 dialog->btnClose->click();
             });
-            timeCommand("tbiEditReceivedOrderItems", received);
+            toRest(received, trigger("tbiEditReceivedOrderItems"));
 
-            onModal([&onModal, r](QDialog *d) {
+            onModal([&onModal, &finished, &now, r](QDialog *d) {
                 auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
                 if (!step1) {
                     d->reject();
                     return;
                 }
                 step1->edOrderName->setText(QStringLiteral("Order edited %1").arg(r));
-                onModal([](QDialog *d4) {
-                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4))
+                onModal([&finished, &now](QDialog *d4) {
+                    if (auto *summary = qobject_cast<TfrmCompleteOrder *>(d4)) {
+                        finished = now();
                         summary->btnFinish->click();
+                    }
                     else
                         d4->reject();
                 });
                 step1->btnNext->click();
             });
-            timeCommand("tbiEditCustomerOrderBasics1", wizard);
+            finished = declined = Moment();
+            const Moment start = now();
+            toRest(wizard, trigger("tbiEditCustomerOrderBasics1"));
+            // The same rest, from the Finish and from the "No".
+            const Moment rest{start.wallMs + wizard.wall.back(), start.cpuMs + wizard.cpu.back()};
+            for (auto [from, into] : {std::pair{&finished, &fromFinish}, std::pair{&declined, &fromNo}})
+                if (from->wallMs >= 0) {
+                    into->wall.push_back(rest.wallMs - from->wallMs);
+                    into->cpu.push_back(rest.cpuMs - from->cpuMs);
+                }
 
             TOrder read;
             t.restart();
@@ -1140,15 +1138,18 @@ int main(int argc, char **argv)
         const double oneMs = median(one);
         out << "one order changed by a command (order " << orderID << ", list filled again " << resets.count()
             << " times)" << Qt::endl;
-        auto print = [&](const char *what, const std::vector<double> &v) {
-            out << "  median " << what << median(v) << " ms (/ one order read " << (oneMs > 0 ? median(v) / oneMs : 0)
-                << "; target 100 ms)" << Qt::endl;
+        auto print = [&](const char *what, const Times &v) {
+            out << "  median " << what << median(v.wall) << " ms to rest, CPU " << median(v.cpu)
+                << " ms (/ one order read " << (oneMs > 0 ? median(v.wall) / oneMs : 0) << "; target 100 ms)"
+                << Qt::endl;
         };
         print("Place On-Hold            ", hold);
         print("Remove from On-Hold      ", unhold);
         print("memo saved               ", memo);
         print("received items saved     ", received);
-        print("wizard Basics..., Finish ", wizard);
+        print("Basics..., whole command  ", wizard);
+        print("Basics..., from Finish    ", fromFinish);
+        print("Basics..., from the No    ", fromNo);
         out << "  median one order read (floor)   " << oneMs << " ms" << Qt::endl;
         MessageService::install(&messages);
     }

@@ -1,7 +1,7 @@
 // File > Database > "Export your Database..." as a user runs it: the program
-// started on a database of many orders over four years (each with its chart,
-// three lines, a sent e-mail, a memo with a line break on every seventh), 500
-// suppliers and 5,000 products; the administrator's log-in answered, then
+// started on a shop's database (benchshop.h: by default a decade of 100,000
+// orders with their charts, lines, mails and memos, 5,000 suppliers and
+// 50,000 products); the administrator's log-in answered, then
 // "Export Database Records" pressed with all three files chosen, timed to the
 // message "Export Complete!" (wall and CPU time), with the growth of the
 // process's peak memory over the command. Each on a virtual desktop with the
@@ -40,8 +40,7 @@ int child(const QString &path)
             if (!window)
                 return;
             BenchDesktop::runToRest(BenchDesktop::Stopwatch());
-            before = run.startTiming();
-            pressed = true;
+            pressed = run.startTiming(before);
             window->elbtnExportOrderInformation->click();
             top = BenchDesktop::peakMemoryMiB();
             window->btnClose->click();
@@ -102,7 +101,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("business.mdb"));
     QString error;
-    if (!BenchMaintenance::makeBusinessDatabase(path, orders, 4, &error)) {
+    if (!BenchMaintenance::makeBusinessDatabase(path, {.orders = orders}, &error)) {
         out << error << Qt::endl;
         return 1;
     }
@@ -118,12 +117,12 @@ int main(int argc, char **argv)
         for (int round = 0; round < rounds; ++round)
             floor.push_back(BenchMaintenance::sqliteTool(path, script));
     }
-    out << orders << " orders over four years, " << QFileInfo(path).size() / (1024 * 1024) << " MiB; median of "
+    out << orders << " orders over ten years, " << QFileInfo(path).size() / (1024 * 1024) << " MiB; median of "
         << rounds << " rounds" << Qt::endl;
     out << "floor: sqlite3 writing the same rows as tab-separated text: " << median(floor) << " ms, "
         << QFileInfo(dir.filePath(QStringLiteral("floor.txt"))).size() / (1024 * 1024) << " MiB" << Qt::endl;
-    BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), path},
-                                     Figures, rounds);
+    const bool ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                                      {QStringLiteral("--child"), path}, Figures, rounds);
     MessageService::install(nullptr);
-    return 0;
+    return ran ? 0 : 1;
 }

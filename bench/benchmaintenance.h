@@ -1,16 +1,16 @@
 #pragma once
 
 // What the benchmarks of the database commands (export, archive, backup, the
-// order listing) share: a business's database of many orders over some
-// years written by SQLite, the program started on a copy of it as a user
+// order listing) share: a shop's database (benchshop.h) with Anna the
+// administrator, the program started on a copy of it as a user
 // starts it, the administrator's log-in answered, the messages timed as they
 // come, and the sqlite3 tool for the floors.
 
+#include "benchshop.h"
 #include "benchsupport.h"
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
-#include "core/database/transactionscope.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "core/users/passwordhash.h"
@@ -42,88 +42,25 @@
 
 namespace BenchMaintenance {
 
-// The last day of the history: the orders run up to it.
-inline QDate historyEnd()
-{
-    return QDate(2026, 12, 31);
-}
-
-// A business's history in dbKavelund, written by SQLite, one statement per
-// table: orders created evenly over the years up to historyEnd() (in the
-// program's own date form), each with its chart, three lines and a sent
-// e-mail, a memo with a line break on every seventh; nine in ten completed,
-// one in twenty of the others cancelled, every fifth a quote request; 500
-// suppliers, 5,000 products in two order units, and Anna, an administrator
-// whose password is "secret".
-inline bool generateBusiness(int orders, int years)
+// Anna, an administrator whose password is "secret", as the only user: the
+// commands ask for an administrator's log-in.
+inline bool addAdministratorAnna()
 {
     const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    const QDateTime first(historyEnd().addYears(-years).addDays(1), QTime(8, 0));
-    const qint64 step = first.secsTo(QDateTime(historyEnd(), QTime(18, 0))) / orders;
-    const QString created = QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', '%1', '+' || (i * %2) || ' seconds')")
-                                .arg(first.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                                .arg(step);
-    const QString count = countingTo(orders);
-    const QStringList statements{
-        countingTo(500) + QStringLiteral("insert into Customers (CompanyName, SalesContact, AccountNumber, City,"
-                                         " EmailAddress, Notes, Valid, CreationDate) select 'Supplier ' || i || ' Ltd',"
-                                         " 'Contact ' || i, 'ACC-' || i, 'City ' || (i % 40), 'sales' || i ||"
-                                         " '@example.com', 'Deliveries to the back door.', 1, '2014-06-01 09:00:00'"
-                                         " from n"),
-        countingTo(2) + QStringLiteral("insert into OrderUnits (OrderUnitsLabel) select 'Unit ' || i from n"),
-        countingTo(5000) + QStringLiteral("insert into Products (SupplierID, OrderCode, Description, Price, Price2,"
-                                          " Price3, OrderUnitsID, PriceCurrency1) select 1 + i % 500, 'P-' || i,"
-                                          " 'Product ' || i, 2.5 + i % 30, 2.25 + i % 30, 2 + i % 30, 1 + i % 2, '$'"
-                                          " from n"),
-        count + QStringLiteral("insert into States (State1Text, State1Completed, State1CompletedDate, State2Text,"
-                               " State3Text, State4Text, State5Text, State6Text, State7Text, EntryKey)"
-                               " select 'Order Placed', 1, %1, 'Order Acknowledged', 'Goods Despatched',"
-                               " 'Goods Received', 'Invoice Received', 'Invoice Paid', 'Order Complete', 'K' || i from n")
-                    .arg(created),
-        count + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, MasterStatesID,"
-                               " ItemsCount, OrderCreationDate, OrderDueDate, OrderCompleted, OrderCancelled, OrderPaid,"
-                               " Quote, QuoteNumber, QuoteDate, OrderCurrency, DeliveryCost, OrderAuthorised,"
-                               " OrderNoteEntry, DepartmentCode) select 1 + i % 500, 'PO-' || i, 'Order ' || i, i, 3,"
-                               " %1, %1, i % 10 <> 0, i % 10 = 0 and i % 200 = 0, i % 3 <> 0, i % 5 = 0,"
-                               " case when i % 5 = 0 then 'QR-' || i else '' end, case when i % 5 = 0 then %1 end,"
-                               " '$', 12.5, 1, 'Deliver to the goods entrance before noon.', 'Workshop' from n")
-                    .arg(created),
-        countingTo(qint64(orders) * 3)
-            + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used,"
-                             " ItemQuantityReceived) select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20,"
-                             " 1, i % 3 = 0 from n"),
-        count + QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, HTMLBody, DateSent, OrderID,"
-                               " SupplierID) select 'sales' || (1 + i % 500) || '@example.com', 'buyer@example.com',"
-                               " 'Purchase order PO-' || i, 'Please find our order attached. Kind regards, the buying"
-                               " office.', '<html><body><p>Dear supplier,</p><p>please find our purchase order PO-' || i"
-                               " || ' attached.</p><p>Kind regards,<br>the buying office</p></body></html>', %1, i,"
-                               " 1 + i % 500 from n")
-                    .arg(created),
-        count + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
-                               " 'Chase', 'Telephone the supplier' || char(13) || char(10) || 'about the date.', %1,"
-                               " i % 14 = 0 from n where i % 7 = 0")
-                    .arg(created),
-        QStringLiteral("delete from Users"),
-    };
-    for (const QString &sql : statements)
-        if (!Query(db, sql).exec())
-            return false;
     Query anna(db, QStringLiteral("insert into Users (UserName, UserPassword, Administrator, UserLevel, "
                                   "AuthorisationLevel, UserHidden) values ('Anna', :pw, 1, 3, 0, 0)"));
     anna.bind(QStringLiteral(":pw"), HashPassword(QStringLiteral("secret"), 1000));
-    return anna.exec() && tx.commit();
+    return Query(db, QStringLiteral("delete from Users")).exec() && anna.exec();
 }
 
-// A database of the business at path, made once: false, with error set,
-// when it could not be made.
-inline bool makeBusinessDatabase(const QString &path, int orders, int years, QString *error)
+// A database of the shop at path, made once, with Anna: false, with error
+// set, when it could not be made.
+inline bool makeBusinessDatabase(const QString &path, const BenchShop::Shape &shape, QString *error)
 {
     BenchDatabase bench;
-    if (!bench.open() || !generateBusiness(orders, years)) {
-        *error = QStringLiteral("cannot make the database: ") + bench.error;
+    QString why;
+    if (!bench.open() || !BenchShop::generate(shape, &why) || !addAdministratorAnna()) {
+        *error = QStringLiteral("cannot make the database: ") + bench.error + why;
         return false;
     }
     bench.dm.close();
@@ -231,15 +168,6 @@ inline void answerAdministratorLogIn(std::function<void()> justBefore,
         60000);
 }
 
-// Forgets the peak of resident memory, so that VmHWM tells the peak from
-// now on.
-inline void resetPeakMemory()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // The sqlite3 tool run on the database at path with script on its input:
 // the wall time in ms, -1 when the tool is missing or failed.
 inline double sqliteTool(const QString &path, const QString &script)
@@ -262,10 +190,12 @@ inline double sqliteTool(const QString &path, const QString &script)
 
 // A child run `runs` times on a desktop with the bridge off, then on, each
 // run a new process; the median of each figure printed as a table, the two
-// modes side by side (-1: not printed).
-inline void printBothModes(QTextStream &out, const QString &program, const QStringList &arguments,
+// modes side by side (-1: not printed). False when a child failed (its
+// output printed), so that the benchmark ends with an error.
+inline bool printBothModes(QTextStream &out, const QString &program, const QStringList &arguments,
                            const QStringList &names, int runs)
 {
+    bool allRan = true;
     QMap<QString, std::vector<double>> figures[2];
     for (const BenchDesktop::A11y a11y : {BenchDesktop::A11y::Off, BenchDesktop::A11y::On}) {
         const int mode = a11y == BenchDesktop::A11y::On;
@@ -277,8 +207,10 @@ inline void printBothModes(QTextStream &out, const QString &program, const QStri
         for (int run = 0; run < runs; ++run) {
             QString output;
             const BenchDesktop::Figures f = desktop.run(program, arguments, &output);
-            if (f.isEmpty())
+            if (f.isEmpty()) {
                 out << BenchDesktop::a11yName(a11y) << ": the child failed\n" << output << Qt::endl;
+                allRan = false;
+            }
             for (auto it = f.begin(); it != f.end(); ++it)
                 figures[mode][it.key()].push_back(it.value());
         }
@@ -289,6 +221,7 @@ inline void printBothModes(QTextStream &out, const QString &program, const QStri
         auto value = [&](int mode) { return figures[mode].contains(name) ? median(figures[mode][name]) : -1.0; };
         out << QStringLiteral("%1 %2 %3").arg(name, -34).arg(value(0), 10, 'f', 1).arg(value(1), 10, 'f', 1) << Qt::endl;
     }
+    return allRan;
 }
 
 // A benchmark's child process: its application, the messages it records and
@@ -314,14 +247,16 @@ public:
     }
 
     // From here the command is timed: its messages from now, the process's
-    // peak memory from what it holds now, which is returned (MiB).
-    double startTiming()
+    // peak memory from what it holds now, which goes to before (MiB). False
+    // when the peak could not be reset: the child then fails, printing no
+    // peak.
+    [[nodiscard]] bool startTiming(double &before)
     {
-        const double before = BenchDesktop::statusMiB("VmRSS:");
-        resetPeakMemory();
+        before = BenchDesktop::statusMiB("VmRSS:");
+        const bool reset = BenchDesktop::resetPeakMemory();
         messages.shown.clear();
         messages.clock.restart();
-        return before;
+        return reset;
     }
 
 private:

@@ -31,13 +31,6 @@ public:
     }
 };
 
-// A recursive table n(i) counting 1..last, to start a statement that has
-// SQLite write many generated rows in one go.
-inline QString countingTo(qint64 last)
-{
-    return QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ").arg(last);
-}
-
 inline double median(std::vector<double> v)
 {
     if (v.empty())
@@ -78,57 +71,6 @@ struct BenchDatabase {
         TestSupport::writeQuietProfile(App().AppDataFolder, QStringLiteral("Bench"));
     }
 };
-
-// A business's order history written into dbKavelund by SQLite itself, one
-// statement per table, counting 1..orders: 500 suppliers; orders created
-// 3,000 seconds apart from 2015-01-01 09:00, each with its chart, three
-// lines and a sent e-mail, nine in ten completed, every fifth a quote
-// request, every seventh with a memo.
-inline bool GenerateOrderHistory(int orders)
-{
-    const QSqlDatabase db = TdmOrders::dbKavelund();
-    TransactionScope tx(db);
-    if (!tx.begun())
-        return false;
-    const QString count = countingTo(orders);
-    const QString created = QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S.000', '2015-01-01 09:00', '+' || (i * 3000) || ' seconds')");
-    const QStringList statements{
-        count + QStringLiteral("insert into Customers (CompanyName, SalesContact, City, EmailAddress)"
-                               " select 'Supplier ' || i || ' Ltd', 'Contact ' || i, 'City ' || (i % 40),"
-                               " 'sales' || i || '@example.com' from n where i <= 500"),
-        count + QStringLiteral("insert into States (State1Text, State1Completed, State1CompletedDate, State2Text,"
-                               " State3Text, State4Text, State5Text, State6Text, State7Text, EntryKey)"
-                               " select 'Order Placed', 1, %1, 'Order Acknowledged', 'Goods Despatched',"
-                               " 'Goods Received', 'Invoice Received', 'Invoice Paid', 'Order Complete', 'K' || i from n")
-            .arg(created),
-        count + QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, MasterStatesID,"
-                               " ItemsCount, OrderCreationDate, OrderDueDate, OrderCompleted, OrderPaid, Quote,"
-                               " QuoteNumber, OrderCurrency, OrderAuthorised, OrderNoteEntry)"
-                               " select 1 + i % 500, 'PO-' || i, 'Order ' || i, i, 3, %1, %1, i % 10 <> 0, i % 3 <> 0,"
-                               " i % 5 = 0, case when i % 5 = 0 then 'QR-' || i else '' end, '$', 1,"
-                               " 'Deliver to the goods entrance before noon.' from n")
-            .arg(created),
-        countingTo(qint64(orders) * 3)
-            + QStringLiteral("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used,"
-                             " ItemQuantityReceived) select 1 + (i - 1) / 3, 1 + i % 5000, 2.5 + i % 3, 1 + i % 7, 20,"
-                             " 1, i % 3 = 0 from n"),
-        count + QStringLiteral("insert into EmailStore (\"To\", \"From\", Title, Body, HTMLBody, DateSent, OrderID,"
-                               " SupplierID) select 'sales' || (1 + i % 500) || '@example.com', 'buyer@example.com',"
-                               " 'Purchase order PO-' || i, 'Please find our order attached. Kind regards, the buying"
-                               " office.', '<html><body><p>Dear supplier,</p><p>please find our purchase order PO-' || i"
-                               " || ' attached.</p><p>Kind regards,<br>the buying office</p></body></html>', %1, i,"
-                               " 1 + i % 500 from n")
-            .arg(created),
-        count + QStringLiteral("insert into Tasks (OrderID, TaskShort, TaskLong, CreatedDate, Completed) select i,"
-                               " 'Chase', 'Telephone the supplier about the delivery date.', %1, i % 14 = 0 from n"
-                               " where i % 7 = 0")
-            .arg(created),
-    };
-    for (const QString &sql : statements)
-        if (!Query(db, sql).exec())
-            return false;
-    return tx.commit();
-}
 
 // ---------------------------------------------------------------------------
 // Through the window, as a user meets it, with the accessibility bridge off
@@ -240,6 +182,25 @@ inline double statusMiB(const char *key = "VmHWM:")
 inline double peakMemoryMiB()
 {
     return statusMiB("VmHWM:");
+}
+
+// Forgets the peak of resident memory, so that VmHWM tells the peak from
+// now on. False, with the reason on the error output, when the kernel was
+// not told: a peak read after it would be an earlier one, so the caller
+// ends the benchmark instead of printing it.
+[[nodiscard]] inline bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    QString failure;
+    if (!refs.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failure = QStringLiteral("cannot open ") + refs.fileName() + QStringLiteral(": ") + refs.errorString();
+    else if (const qint64 written = refs.write("5", 1); written != 1)
+        failure = written < 0 ? QStringLiteral("cannot write ") + refs.fileName() + QStringLiteral(": ") + refs.errorString()
+                              : QStringLiteral("short write to ") + refs.fileName();
+    if (failure.isEmpty())
+        return true;
+    QTextStream(stderr) << "the peak memory cannot be reset, so no peak is measured: " << failure << Qt::endl;
+    return false;
 }
 
 // How long this process has run, from its start (10 ms steps), in

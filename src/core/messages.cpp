@@ -33,6 +33,19 @@ QString placeOf(const std::source_location &where)
         .arg(QString::fromUtf8(where.function_name()));
 }
 
+// A debug build stops at a box shown inside a transaction. A release build
+// keeps the user's work going (see messages.h), unless it runs with
+// PURVEXA_STOP_AT_BOX_IN_TRANSACTION set: a tester's run, or the test of the
+// stop itself. The stop is the same code in both; only the default differs.
+bool stopsAtBoxInTransaction()
+{
+#ifdef QT_NO_DEBUG
+    return qEnvironmentVariableIsSet("PURVEXA_STOP_AT_BOX_IN_TRANSACTION");
+#else
+    return true;
+#endif
+}
+
 // Every box goes through here: none opens while the program's connection
 // holds a transaction (see messages.h).
 int show(const TaskMessage &message, const std::source_location &caller)
@@ -47,7 +60,8 @@ int show(const TaskMessage &message, const std::source_location &caller)
                                          "roll back or commit first, then tell the user. The %1: %5")
                               .arg(question ? QStringLiteral("question") : QStringLiteral("message"), placeOf(caller),
                                    placeOf(*begunAt), connection, message.text);
-    Q_ASSERT_X(false, "ShowTaskMessage", qPrintable(fault));
+    if (stopsAtBoxInTransaction())
+        qFatal("ASSERT failure in ShowTaskMessage: \"%s\"", qPrintable(fault));
     if (question) {
         qCWarning(lcMessages).noquote() << fault << "-- answered Cancel without asking";
         return mrCancel;

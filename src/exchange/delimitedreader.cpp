@@ -3,7 +3,9 @@
 #include "core/translation.h"
 #include "exchange/codepage.h"
 
+#include <QFileDevice>
 #include <QHash>
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -108,40 +110,91 @@ QList<ImportRecord> TDelimitedReader::SplitImportRecords(QStringList &&lines, Im
     return split(own, true, report);
 }
 
+ImportLineWindow::ImportLineWindow(Source source) : source_(std::move(source))
+{
+}
+
+const QString *ImportLineWindow::at(int i)
+{
+    while (!ended_ && i - first_ >= int(lines_.size())) {
+        QString line;
+        if (!source_(line)) {
+            ended_ = true;
+            break;
+        }
+        // A stray control character goes; the line it stood on is read.
+        if (std::any_of(line.cbegin(), line.cend(), isControl))
+            line = withoutControls(line);
+        lines_.push_back(std::move(line));
+    }
+    const int k = i - first_;
+    return k >= 0 && k < int(lines_.size()) ? &lines_[std::size_t(k)] : nullptr;
+}
+
+void ImportLineWindow::releaseBefore(int i)
+{
+    while (first_ < i && !lines_.empty()) {
+        lines_.pop_front();
+        ++first_;
+    }
+}
+
+TImportRecordCursor::TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines)
+    : reader_(reader), window_(std::move(lines))
+{
+}
+
+bool TImportRecordCursor::next(Read &read)
+{
+    for (;;) {
+        const QString *s = window_.at(line_);
+        if (!s)
+            return false;
+        if (s->trimmed().isEmpty()) {
+            window_.releaseBefore(++line_);
+            continue;
+        }
+        const int first = line_;
+        bool quoted = false;
+        read.record = reader_.readRecord(window_, line_, quoted, read.fields);
+        read.line = first + 1;
+        window_.releaseBefore(line_);
+        if (reader_.options_.quotedFieldsOnly && !quoted)
+            read.leftOut = NoQuotedFieldReason();
+        else if (IsEmptyImportRecord(read.record))
+            read.leftOut = EmptyRecordReason();
+        else
+            read.leftOut.clear();
+        return true;
+    }
+}
+
 QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, ImportParseReport *report) const
 {
     ImportParseReport found;
     QList<ImportRecord> records;
     const int count = int(lines.size());
-    // A stray control character goes; the line it stood on is read.
-    for (int i = 0; i < count; ++i)
-        if (std::any_of(lines.at(i).cbegin(), lines.at(i).cend(), isControl))
-            lines[i] = withoutControls(lines.at(i));
-    int line = 0;
-    while (line < count) {
-        const int first = line;
-        if (lines.at(line).trimmed().isEmpty()) {
-            ++line;
-            continue;
-        }
-        bool quoted = false;
-        int fields = 0;
-        ImportRecord record = readRecord(lines, line, quoted, fields);
-        if (release)
-            for (int i = first; i < line; ++i)
-                lines[i] = QString();
-        if (options_.quotedFieldsOnly && !quoted) {
-            found.leftOut.append({first + 1, NoQuotedFieldReason()});
-        } else if (IsEmptyImportRecord(record)) {
-            found.leftOut.append({first + 1, EmptyRecordReason()});
+    int given = 0;
+    // Each line is handed on once; a list of its own lets it go as well.
+    TImportRecordCursor cursor(*this, [&lines, &given, release, count](QString &line) {
+        if (given >= count)
+            return false;
+        line = release ? std::exchange(lines[given], QString()) : lines.at(given);
+        ++given;
+        return true;
+    });
+    TImportRecordCursor::Read read;
+    while (cursor.next(read)) {
+        if (!read.leftOut.isEmpty()) {
+            found.leftOut.append({read.line, read.leftOut});
         } else {
-            records << std::move(record);
-            found.recordLines << first + 1;
-            if (fields > MaxImportFields)
-                found.cut.append({first + 1, fields});
+            records << std::move(read.record);
+            found.recordLines << read.line;
+            if (read.fields > MaxImportFields)
+                found.cut.append({read.line, read.fields});
         }
         if (progress)
-            progress(line, count);
+            progress(cursor.linesRead(), count);
     }
     if (report)
         *report = std::move(found);
@@ -192,7 +245,7 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
                      [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
 }
 
-ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, bool &quoted, int &fields) const
+ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
@@ -205,7 +258,7 @@ ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, b
             record << std::move(text);
     };
     for (;;) {
-        const QString &s = lines.at(line);
+        const QString &s = *lines.at(line);
         qsizetype start = at;
         // Some programs put a blank after each delimiter, before the quote.
         while (start < s.size() && isBlank(s.at(start)))
@@ -225,7 +278,7 @@ ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, b
             keep(text.toString());
             at = end;
         }
-        if (at >= lines.at(line).size()) {
+        if (at >= lines.at(line)->size()) {
             ++line;
             return record;
         }
@@ -233,7 +286,7 @@ ImportRecord TDelimitedReader::readRecord(const QStringList &lines, int &line, b
     }
 }
 
-bool TDelimitedReader::readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const
+bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const
 {
     const QChar d = options_.delimiter;
     QString text;
@@ -241,7 +294,7 @@ bool TDelimitedReader::readQuoted(const QStringList &lines, int line, qsizetype 
     int at = line;
     qsizetype i = open + 1;
     for (;;) {
-        const QString &s = lines.at(at);
+        const QString &s = *lines.at(at);
         const qsizetype n = s.size();
         while (i < n) {
             const qsizetype q = s.indexOf(Quote, i);
@@ -274,11 +327,146 @@ bool TDelimitedReader::readQuoted(const QStringList &lines, int line, qsizetype 
         }
         // A field runs on into the next line only from a clean start: a stray
         // quote ends nowhere beyond its own line.
-        if (strayQuote || at + 1 >= lines.size())
+        if (strayQuote || !lines.at(at + 1))
             return false;
         text += ImportFieldLineBreak;
         ++at;
         i = 0;
+    }
+}
+
+namespace {
+
+// A line of a file without a byte-order mark: UTF-8 when it is valid as
+// such, else Windows-1252. No byte of a UTF-8 sequence is a line end, so a
+// line's bytes are its own.
+QString decodeLine(QByteArrayView line)
+{
+    return line.isValidUtf8() ? QString::fromUtf8(line) : DecodeCodePage(line, CodePage::Windows1252);
+}
+
+const QChar DosEndOfFile(0x1A);
+
+} // namespace
+
+ImportLineReader::ImportLineReader(QIODevice *device, qint64 pieceSize)
+    : device_(device), pieceSize_(std::max<qint64>(pieceSize, 4))
+{
+}
+
+bool ImportLineReader::readPiece()
+{
+    if (ended_)
+        return false;
+    bytes_.remove(0, at_);
+    at_ = 0;
+    const qsizetype had = bytes_.size();
+    bytes_.resize(had + pieceSize_);
+    const qint64 got = device_ ? device_->read(bytes_.data() + had, pieceSize_) : -1;
+    bytes_.resize(had + std::max<qint64>(got, 0));
+    if (got > 0) {
+        bytesRead_ += got;
+        return true;
+    }
+    ended_ = true;
+    const auto *file = qobject_cast<const QFileDevice *>(device_);
+    failed_ = got < 0 || (file && file->error() != QFileDevice::NoError);
+    return false;
+}
+
+bool ImportLineReader::next(QString &line)
+{
+    if (!started_) {
+        started_ = true;
+        // The byte-order mark needs the first three bytes.
+        while (bytes_.size() < 3 && readPiece()) {
+        }
+        if (bytes_.startsWith("\xEF\xBB\xBF")) {
+            utf8_ = true;
+            at_ = 3;
+        } else if (bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF")) {
+            utf16_.emplace(bytes_.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            at_ = 2;
+        }
+    }
+    return utf16_ ? nextTextLine(line) : nextBytesLine(line);
+}
+
+QString ImportLineReader::lastLine(QString line) const
+{
+    // Old DOS programs end a file with this mark; it is no row.
+    if (line.endsWith(DosEndOfFile))
+        line.chop(1);
+    return line;
+}
+
+bool ImportLineReader::nextBytesLine(QString &line)
+{
+    auto decode = [this](QByteArrayView bytes) { return utf8_ ? QString::fromUtf8(bytes) : decodeLine(bytes); };
+    qsizetype scanned = 0; // the bytes after at_ known to hold no line end
+    for (;;) {
+        const char *data = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        qsizetype end = at_ + scanned;
+        while (end < n && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        // A CR at the end of a piece may be the first half of CR LF.
+        if (end < n && !(data[end] == '\r' && end + 1 == n && !ended_)) {
+            line = decode(QByteArrayView(data + at_, end - at_));
+            at_ = end + 1;
+            if (data[end] == '\r' && at_ < n && data[at_] == '\n')
+                ++at_;
+            return true;
+        }
+        scanned = end - at_;
+        if (readPiece())
+            continue;
+        if (failed_)
+            return false;
+        if (at_ + scanned < bytes_.size())
+            continue; // the CR that ends the file
+        if (at_ >= bytes_.size())
+            return false;
+        // The last line has no terminator.
+        line = lastLine(decode(QByteArrayView(bytes_).sliced(at_)));
+        at_ = bytes_.size();
+        return !line.isEmpty();
+    }
+}
+
+bool ImportLineReader::nextTextLine(QString &line)
+{
+    qsizetype scanned = 0; // the characters after textAt_ known to hold no line end
+    for (;;) {
+        if (at_ < bytes_.size()) {
+            text_.remove(0, textAt_);
+            textAt_ = 0;
+            text_ += utf16_->decode(QByteArrayView(bytes_).sliced(at_));
+            at_ = bytes_.size();
+        }
+        const qsizetype n = text_.size();
+        qsizetype end = textAt_ + scanned;
+        while (end < n && text_.at(end) != QLatin1Char('\n') && text_.at(end) != QLatin1Char('\r'))
+            ++end;
+        if (end < n && !(text_.at(end) == QLatin1Char('\r') && end + 1 == n && !ended_)) {
+            line = text_.mid(textAt_, end - textAt_);
+            textAt_ = end + 1;
+            if (text_.at(end) == QLatin1Char('\r') && textAt_ < n && text_.at(textAt_) == QLatin1Char('\n'))
+                ++textAt_;
+            return true;
+        }
+        scanned = end - textAt_;
+        if (readPiece())
+            continue;
+        if (failed_)
+            return false;
+        if (end < n)
+            continue; // the CR that ends the file
+        if (textAt_ >= n)
+            return false;
+        line = lastLine(text_.mid(textAt_));
+        textAt_ = n;
+        return !line.isEmpty();
     }
 }
 
@@ -301,14 +489,13 @@ QString DecodeImportText(const QByteArray &bytes)
         qsizetype end = start;
         while (end < n && bytes.at(end) != '\n' && bytes.at(end) != '\r')
             ++end;
-        const QByteArrayView line(bytes.constData() + start, end - start);
-        text += line.isValidUtf8() ? QString::fromUtf8(line) : DecodeCodePage(line, CodePage::Windows1252);
+        text += decodeLine(QByteArrayView(bytes.constData() + start, end - start));
         while (end < n && (bytes.at(end) == '\n' || bytes.at(end) == '\r'))
             text += QLatin1Char(bytes.at(end++));
         start = end;
     }
     // Old DOS programs end a file with this mark; it is no row.
-    if (text.endsWith(QChar(0x1A)))
+    if (text.endsWith(DosEndOfFile))
         text.chop(1);
     return text;
 }

@@ -4,9 +4,14 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <optional>
+
+class QIODevice;
 
 // The reader of the text files the supplier and product imports take in:
 // exports of contact managers, mail programs, spreadsheets and two
@@ -103,6 +108,60 @@ QString NoQuotedFieldReason();
 QString EmptyRecordReason();
 QString FieldCountReason(int fields, int width);
 
+// The lines a parse reads, taken from their source as the reader comes to
+// them and let go once their record has been read, so that a file is never
+// held whole: a record is read from its first line, and a quoted field may
+// look ahead until it closes. Control characters (but the tab) are dropped
+// as each line comes in.
+class ImportLineWindow
+{
+public:
+    // Gives the next line of the source; false when there is none.
+    using Source = std::function<bool(QString &line)>;
+    explicit ImportLineWindow(Source source);
+
+    // Line i (from 0); nullptr past the last one. Earlier references stay
+    // valid while more lines come in.
+    const QString *at(int i);
+    // The lines before i are no longer needed.
+    void releaseBefore(int i);
+
+private:
+    Source source_;
+    std::deque<QString> lines_;
+    int first_ = 0; // the number of the line at the front
+    bool ended_ = false;
+};
+
+class TDelimitedReader;
+
+// The records of a file's lines one at a time, as SplitImportRecords returns
+// them together: each non-blank record as the file has it, its fields after
+// the first MaxImportFields left out.
+class TImportRecordCursor
+{
+public:
+    TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines);
+
+    struct Read {
+        ImportRecord record;
+        int line = 0;   // the line it begins on (from 1)
+        int fields = 0; // the fields the file gave it, those cut off too
+        // Why it is left out (no quoted field where one is asked for, or no
+        // text); empty when it is returned.
+        QString leftOut;
+    };
+    // The next non-blank record; false at the end of the lines.
+    bool next(Read &read);
+    // The lines read up to the end of the last record.
+    int linesRead() const { return line_; }
+
+private:
+    const TDelimitedReader &reader_;
+    ImportLineWindow window_;
+    int line_ = 0;
+};
+
 class TDelimitedReader
 {
 public:
@@ -130,10 +189,11 @@ public:
     void ApplyWidthRule(QList<ImportRecord> &records, ImportParseReport *report = nullptr) const;
 
 private:
+    friend class TImportRecordCursor;
     struct QuotedField;
     QList<ImportRecord> split(QStringList &lines, bool release, ImportParseReport *report) const;
-    ImportRecord readRecord(const QStringList &lines, int &line, bool &quoted, int &fields) const;
-    bool readQuoted(const QStringList &lines, int line, qsizetype open, QuotedField &field) const;
+    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields) const;
+    bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const;
 
     DelimitedReaderOptions options_;
 };
@@ -144,6 +204,44 @@ private:
 // through), so that one line a Windows program added leaves the letters of
 // the others alone. A DOS end-of-file mark at the end is left out.
 QString DecodeImportText(const QByteArray &bytes);
+// The lines of an import file read from a device a piece at a time, each
+// decoded as DecodeImportText decodes a whole file and ended as
+// ImportTextLines ends them, so that a file of any size is read with no
+// more of it held than a piece and a line.
+class ImportLineReader
+{
+public:
+    explicit ImportLineReader(QIODevice *device, qint64 pieceSize = 1024 * 1024);
+
+    // The next line without its terminator; false at the end of the file or
+    // when it could not be read (failed()).
+    bool next(QString &line);
+    // Whether the device reported an error before the end.
+    bool failed() const { return failed_; }
+    // The bytes taken from the device so far.
+    qint64 bytesRead() const { return bytesRead_; }
+
+private:
+    bool readPiece();
+    bool nextBytesLine(QString &line);
+    bool nextTextLine(QString &line);
+    QString lastLine(QString line) const;
+
+    QIODevice *device_;
+    qint64 pieceSize_;
+    QByteArray bytes_;
+    qsizetype at_ = 0;
+    // A UTF-16 file is decoded as it comes in and parted as text.
+    std::optional<QStringDecoder> utf16_;
+    QString text_;
+    qsizetype textAt_ = 0;
+    bool utf8_ = false; // a UTF-8 byte-order mark: every line is UTF-8
+    bool started_ = false;
+    bool ended_ = false;
+    bool failed_ = false;
+    qint64 bytesRead_ = 0;
+};
+
 // The text's lines without their terminators (CR LF, LF or CR), as a list
 // editor reads a file: a final terminator ends the last line, it does not
 // start another.

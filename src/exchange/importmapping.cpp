@@ -2,7 +2,7 @@
 
 #include "core/translation.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <algorithm>
 #include <limits>
@@ -48,52 +48,90 @@ QStringList SortedImportTargets(const QStringList &columns)
     return targets;
 }
 
-namespace {
-
-// The file's bytes as far as its first maxLines lines reach, so that the
-// preview of a large file reads no more than it shows. A line ends at LF, CR
-// or both: once either has been met maxLines times, the lines are complete.
-QByteArray firstLinesBytes(QFile &file, int maxLines)
-{
-    constexpr qint64 Chunk = 64 * 1024;
-    QByteArray bytes;
-    qsizetype feeds = 0;
-    qsizetype returns = 0;
-    while (!file.atEnd() && std::max(feeds, returns) < maxLines) {
-        const QByteArray chunk = file.read(Chunk);
-        if (chunk.isEmpty())
-            break;
-        feeds += chunk.count('\n');
-        returns += chunk.count('\r');
-        bytes += chunk;
-        // A UTF-16 file's line ends are two bytes, and its other characters
-        // may hold those bytes too: it is read whole.
-        if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-            return bytes + file.readAll();
-    }
-    return bytes;
-}
-
-} // namespace
-
-bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines)
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines)
 {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QString text;
-    {
-        const QByteArray bytes = maxLines > 0 ? firstLinesBytes(file, maxLines) : file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        text = DecodeImportText(bytes);
+    // Small pieces: the preview of a large file reads little more than the
+    // lines it shows.
+    ImportLineReader reader(&device, 64 * 1024);
+    QString line;
+    while ((maxLines <= 0 || lines.size() < maxLines) && reader.next(line))
+        lines << std::move(line);
+    return !reader.failed();
+}
+
+ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow,
+                                       bool titles)
+    : lines_(device)
+    , reader_(options)
+    , cursor_(reader_, [this](QString &line) { return lines_.next(line); })
+    , rule_(options.widthRule)
+    , above_(std::max(startRow - 1, 0))
+    , titleRow_(titles ? 1 : 0)
+{
+}
+
+bool ImportRecordStream::next(ImportRecord &record, int &line)
+{
+    TImportRecordCursor::Read read;
+    while (cursor_.next(read)) {
+        // Rows above the start row, named or not, are no part of the import.
+        if (!read.leftOut.isEmpty()) {
+            if (above_ < 0)
+                leaveOut(read.line, read.leftOut);
+            continue;
+        }
+        if (above_ > 0) {
+            --above_;
+            continue;
+        }
+        if (above_ == 0) {
+            above_ = -1; // the start row: what follows it is named
+            if (titleRow_ > 0) {
+                // A cut title row lost no data.
+                titleRow_ = 0;
+                continue;
+            }
+        }
+        if (width_ < 0)
+            width_ = read.fields;
+        if (read.fields != width_ && rule_ == ImportWidthRule::Drop) {
+            leaveOut(read.line, FieldCountReason(read.fields, width_));
+            continue;
+        }
+        const qsizetype padded = std::min(width_, MaxImportFields);
+        while (read.record.size() < padded)
+            read.record << QString();
+        if (read.fields > MaxImportFields && ++cutCount_ <= NamedImportRows)
+            cut_.append({read.line, read.fields});
+        record = std::move(read.record);
+        line = read.line;
+        return true;
     }
-    // The bytes have gone: a large file is held as text and lines, not more.
-    lines = ImportTextLines(text);
-    if (maxLines > 0 && lines.size() > maxLines)
-        lines.resize(maxLines);
-    return true;
+    return false;
+}
+
+void ImportRecordStream::leaveOut(int line, const QString &reason)
+{
+    if (++leftOutCount_ <= NamedImportRows)
+        leftOut_.append({line, reason});
+}
+
+ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QList<int> &lines)
+{
+    return [&records, lines, next = qsizetype(0)](ImportRecord &record, int &line) mutable {
+        if (next >= records.size())
+            return false;
+        record = records.at(next);
+        line = lines.value(next, int(next + 1));
+        ++next;
+        return true;
+    };
+}
+
+ImportRecordSource ImportRecordStream::source()
+{
+    return [this](ImportRecord &record, int &line) { return next(record, line); };
 }
 
 QString StoredImportText(const QString &fieldText, bool keepLineBreaks)
@@ -132,26 +170,29 @@ void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int
 
 namespace {
 
-// A heading and the rows under it: the first hundred, then how many more.
-QString namedLines(const QString &heading, const QList<ImportLeftOut> &rows)
+// A heading and the rows under it: the first ones, then how many more of
+// the count in all.
+QString namedLines(const QString &heading, const QList<ImportLeftOut> &rows, qsizetype count)
 {
-    constexpr int Named = 100;
     QString out = QStringLiteral("\r\n\r\n") + heading;
     const QString row = TranslateText(QStringLiteral("Line %1: %2"));
-    for (qsizetype i = 0; i < rows.size() && i < Named; ++i)
+    for (qsizetype i = 0; i < rows.size() && i < NamedImportRows; ++i)
         out += QStringLiteral("\r\n") + row.arg(QString::number(rows.at(i).line), rows.at(i).reason);
-    if (rows.size() > Named)
-        out += QStringLiteral("\r\n") + TranslateText(QStringLiteral("... and %1 more lines.")).arg(rows.size() - Named);
+    const qsizetype all = std::max(count, rows.size());
+    if (all > NamedImportRows)
+        out += QStringLiteral("\r\n") + TranslateText(QStringLiteral("... and %1 more lines.")).arg(all - NamedImportRows);
     return out;
 }
 
 } // namespace
 
-QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut)
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut,
+                              qsizetype leftOutCount, qsizetype cutCount)
 {
     QString message = TranslateText(QStringLiteral("Your information has now been Imported!"));
     if (!leftOut.isEmpty())
-        message += namedLines(TranslateText(QStringLiteral("These lines of the file were not imported:")), leftOut);
+        message += namedLines(TranslateText(QStringLiteral("These lines of the file were not imported:")), leftOut,
+                              leftOutCount);
     if (!cut.isEmpty()) {
         QList<ImportLeftOut> rows;
         rows.reserve(cut.size());
@@ -160,7 +201,7 @@ QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<I
         message += namedLines(TranslateText(QStringLiteral("These lines of the file held more than %1 fields; only "
                                                            "their first %1 fields were imported:"))
                                   .arg(MaxImportFields),
-                              rows);
+                              rows, cutCount);
     }
     return message;
 }

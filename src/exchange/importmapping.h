@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+class QIODevice;
 
 // What the import wizards share: the mapping of file columns to a table's
 // columns, and the reading of the file the user chose.
@@ -45,10 +48,63 @@ QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);
 
-// The lines of an import file (decoded as the reader expects), at most
-// maxLines of them when maxLines > 0, for which no more of the file is read
-// than they take. False when the file cannot be read.
-bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines = 0);
+// The lines of an import file open for reading (decoded as the reader
+// expects), at most maxLines of them when maxLines > 0, for which little
+// more of the file is read than they take. False when it cannot be read.
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0);
+
+// Hands an import its records one at a time, with the file line each begins
+// on; false when there are no more.
+using ImportRecordSource = std::function<bool(ImportRecord &record, int &line)>;
+
+// A source over records already read, each with its line from lines (its
+// number from 1 when lines has none for it). The records must outlive it.
+ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QList<int> &lines);
+
+// The records an import writes, read from the file one at a time, so that
+// no more of a file is held than the record being written and the lines of
+// a field still open: the records from the start row on (1 for the first
+// record), without the title row when titles is set, the width rule applied
+// with the first of them giving the width. The same records, rows left out
+// and rows cut as TakeImportRows and ApplyWidthRule leave of the whole file.
+class ImportRecordStream
+{
+public:
+    ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow, bool titles);
+    // Its reader and source refer to it.
+    ImportRecordStream(const ImportRecordStream &) = delete;
+    ImportRecordStream &operator=(const ImportRecordStream &) = delete;
+
+    // The next record and the line it begins on; false at the end of the
+    // file, or when it could not be read (failed()).
+    bool next(ImportRecord &record, int &line);
+    // A source over this stream.
+    ImportRecordSource source();
+
+    bool failed() const { return lines_.failed(); }
+    qint64 bytesRead() const { return lines_.bytesRead(); }
+    // The first NamedImportRows rows left out and rows cut so far, in file
+    // order, and how many there were of each: a file of a million rows too
+    // wide is not held as a million reasons.
+    const QList<ImportLeftOut> &leftOut() const { return leftOut_; }
+    const QList<ImportCutRecord> &cut() const { return cut_; }
+    qsizetype leftOutCount() const { return leftOutCount_; }
+    qsizetype cutCount() const { return cutCount_; }
+
+private:
+    ImportLineReader lines_;
+    TDelimitedReader reader_;
+    TImportRecordCursor cursor_;
+    ImportWidthRule rule_;
+    int above_;     // records still to pass before the start row
+    int titleRow_;  // the title row still to pass (0 or 1)
+    int width_ = -1;
+    void leaveOut(int line, const QString &reason);
+    QList<ImportLeftOut> leftOut_;
+    QList<ImportCutRecord> cut_;
+    qsizetype leftOutCount_ = 0;
+    qsizetype cutCount_ = 0;
+};
 
 // The records from the start row on (1 for the first record), without the
 // title row when titles is set; the report's record lines stay in step, and
@@ -56,10 +112,17 @@ bool ReadImportFileLines(const QString &path, QStringList &lines, int maxLines =
 // longer named.
 void TakeImportRows(QList<ImportRecord> &records, ImportParseReport &report, int startRow, bool titles);
 
+// The rows of each kind the final message names one by one; of more it
+// tells how many.
+inline constexpr int NamedImportRows = 100;
+
 // The message of a finished import, naming each row of the file that was
 // not imported, with its line and why, and each row whose fields beyond
-// MaxImportFields were not (the first hundred of each, then how many more).
-QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut = {});
+// MaxImportFields were not (the first NamedImportRows of each, then how many
+// more). leftOutCount and cutCount, when larger, are how many rows there
+// were in all, of which the lists hold the first.
+QString ImportFinishedMessage(const QList<ImportLeftOut> &leftOut, const QList<ImportCutRecord> &cut = {},
+                              qsizetype leftOutCount = 0, qsizetype cutCount = 0);
 
 // The rows the reader and the import left out, in file order.
 QList<ImportLeftOut> MergedLeftOut(const QList<ImportLeftOut> &read, const QList<ImportLeftOut> &written);
@@ -72,10 +135,12 @@ QString NoImportFieldsMessage(int lineCount, QChar delimiter);
 QString ImportFailedMessage(int record);
 
 // The records an import writes per transaction. Every commit waits for the
-// disk, so a batch per hundred records made the commits a large part of an
-// import; a batch of this size still takes well under a second, which is as
-// long as another computer sharing the file may have to wait.
-inline constexpr int ImportBatchRows = 2000;
+// disk, so small batches made the commits a large part of an import (2,000
+// records a batch spent half a 100 MB import waiting for them); a batch of
+// this size, at some 20 to 30 microseconds a record, still takes well under
+// a second, which is as long as another computer sharing the file may have
+// to wait.
+inline constexpr int ImportBatchRows = 10000;
 
 // The writes of an import in short transactions of batchSize rows, so that no
 // transaction stays open for a whole file and none is open while the user is

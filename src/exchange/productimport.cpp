@@ -394,8 +394,9 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
     price = 0;
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
-    // letters, leaving a price of 0.
-    for (const char32_t c : text.toUcs4())
+    // letters, leaving a price of 0. A plain ASCII price has none.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    for (const char32_t c : ascii ? QList<uint>() : text.toUcs4())
         if (QChar::isDigit(c) && (c < U'0' || c > U'9'))
             return false;
     qsizetype first = -1;
@@ -467,15 +468,23 @@ QString ProductImportFileError()
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
                                     const QSqlDatabase &db)
 {
+    return ImportProducts(ImportRecordsOf(records, run.recordLines), int(records.size()), run, db);
+}
+
+TProductImportResult ImportProducts(const ImportRecordSource &records, int count, const TProductImportRun &run,
+                                    const QSqlDatabase &db)
+{
     TProductImportResult result;
     ProductWriter writer(run, db);
     if (!writer.prepare())
         return result;
-    const int count = int(records.size());
     const int batch = std::max(run.batchSize, 1);
-    int next = 0;
-    while (next < count) {
-        const int batchStart = next;
+    ImportRecord record;
+    int line = 0;
+    int k = 0; // the records taken so far
+    bool more = records(record, line);
+    while (more) {
+        const int batchStart = k;
         int written = 0;
         int failed = 0;
         RefusedWrites refused(db);
@@ -483,12 +492,13 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
             TransactionScope tx(db);
             if (!tx.begun())
                 failed = batchStart + 1;
-            for (; !failed && next < std::min(count, batchStart + batch); ++next) {
+            for (; !failed && more && k < batchStart + batch; more = records(record, line)) {
+                ++k;
                 if (run.progress)
-                    run.progress(next + 1, count);
-                const QString refused = writer.refusal(records.at(next));
+                    run.progress(k, std::max(count, k));
+                const QString refused = writer.refusal(record);
                 if (!refused.isEmpty()) {
-                    result.leftOut.append({run.recordLines.value(next, next + 1), refused});
+                    result.leftOut.append({line, refused});
                     continue;
                 }
                 // A record that adds a supplier or unit has a scope of its
@@ -496,16 +506,16 @@ TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TP
                 // any other record writes one row, which fails whole. The
                 // records before it in the batch are kept.
                 bool stored = false;
-                if (writer.addsReference(records.at(next))) {
-                    TransactionScope record(db);
-                    stored = record.begun() && writer.write(records.at(next)) && record.commit();
+                if (writer.addsReference(record)) {
+                    TransactionScope own(db);
+                    stored = own.begun() && writer.write(record) && own.commit();
                 } else {
-                    stored = writer.write(records.at(next));
+                    stored = writer.write(record);
                 }
                 if (stored)
                     ++written;
                 else
-                    failed = next + 1;
+                    failed = k;
             }
             if (tx.begun() && !tx.commit()) {
                 written = 0;

@@ -113,3 +113,8 @@ struct TProductImportResult {
 // was. Telling the user that the import is done is left to the wizard.
 TProductImportResult ImportProducts(const QList<ImportRecord> &records, const TProductImportRun &run,
                                     const QSqlDatabase &db = TdmOrders::dbKavelund());
+// The same for records read one at a time (a file read as it is written),
+// count of them in all (for the progress); a record's line names it when it
+// is left out.
+TProductImportResult ImportProducts(const ImportRecordSource &records, int count, const TProductImportRun &run,
+                                    const QSqlDatabase &db = TdmOrders::dbKavelund());

@@ -329,8 +329,15 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                                            const SupplierImportHooks &hooks, const SupplierImportOptions &options,
                                            const QSqlDatabase &db)
 {
+    return ImportSupplierRecords(ImportRecordsOf(records, options.recordLines), int(records.size()), mapped, hooks,
+                                 options, db);
+}
+
+SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, int count, const MappedFields &mapped,
+                                           const SupplierImportHooks &hooks, const SupplierImportOptions &options,
+                                           const QSqlDatabase &db)
+{
     SupplierImportResult result;
-    const int count = int(records.size());
     // Only the supplier columns are ever named in a statement.
     for (const QString &target : mapped.targets)
         if (!SupplierImportColumns().contains(target)) {
@@ -383,12 +390,13 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
         // What was written before the failing record stays, once committed.
         return batches.end() ? stopAt(i) : lostBatch();
     };
-    for (int i = 1; i <= count; ++i) {
+    ImportRecord record;
+    int line = 0;
+    for (int i = 1; records(record, line); ++i) {
         if (hooks.progress)
-            hooks.progress(i, count);
-        const ImportRecord &record = records.at(i - 1);
+            hooks.progress(i, std::max(count, i));
         if (IsEmptyImportRecord(record)) {
-            result.leftOut.append({options.recordLines.value(i - 1, i), EmptyRecordReason()});
+            result.leftOut.append({line, EmptyRecordReason()});
             continue;
         }
         if (!begin(i))

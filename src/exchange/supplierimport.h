@@ -121,6 +121,13 @@ SupplierImportResult ImportSupplierRecords(const QList<ImportRecord> &records, c
                                            const SupplierImportHooks &hooks,
                                            const SupplierImportOptions &options = SupplierImportOptions(),
                                            const QSqlDatabase &db = TdmOrders::dbKavelund());
+// The same for records read one at a time (a file read as it is written),
+// count of them in all (for the question and the progress); a record's line
+// names it when it is left out.
+SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, int count, const MappedFields &mapped,
+                                           const SupplierImportHooks &hooks,
+                                           const SupplierImportOptions &options = SupplierImportOptions(),
+                                           const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // The message shown when the file cannot be read.
 QString ImportFileUnreadableMessage();

@@ -399,10 +399,9 @@ bool DatabaseArchiveRun::moveOrders()
             const int group = std::clamp(count / 25, 1, 2000);
             std::vector<qint64> ids;
             for (int first = 0; ok && first < count; first += group) {
-                if (progress)
-                    progress(first + 1, count);
+                const int end = std::min(first + group, count);
                 ids.clear();
-                for (int i = first; i < std::min(first + group, count); ++i)
+                for (int i = first; i < end; ++i)
                     if (orders[size_t(i)].second)
                         ids.push_back(orders[size_t(i)].first);
                 ok = move->MoveOrders(ids);
@@ -410,6 +409,9 @@ bool DatabaseArchiveRun::moveOrders()
                     archived += int(ids.size());
                 else
                     reason = move->errorText();
+                // After the group, so that the last report is count of count.
+                if (ok && progress)
+                    progress(end, count);
             }
             move.reset();
             if (ok && !fails(Step::Commit, &reason)) {

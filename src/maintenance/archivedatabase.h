@@ -83,9 +83,10 @@ public:
     DatabaseArchiveRun(const QSqlDatabase &live, const QString &livePath, const QString &archivePath,
                        const QDate &archiveDate);
 
-    // Called before each group of orders (one order in a hundred, at most 500,
-    // at least one): the position (from 1) of its first order among all the
-    // orders and the number of orders.
+    // Called after each group of orders (one in 25 of them, at most 2000, at
+    // least one) has been dealt with: how many orders are done and the
+    // number of orders. The last call, unless the move fails, is count of
+    // count.
     std::function<void(int position, int count)> progress;
     // Test seam: asked as each step begins (KeepEarlier only when there is an
     // earlier archive; MoveOrders and Commit inside the transaction); a

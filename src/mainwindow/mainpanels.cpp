@@ -138,11 +138,14 @@ void TfrmMainKavelundPurvexa::buildPanels()
     left->addWidget(tbSearchOrdersList);
     left->addWidget(treePurchaseOrders, 1);
     left->addWidget(panDatabaseLoading);
-    // A new list may hold longer names and lines than the last.
-    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::modelReset, this, [this] {
+    // A new list, or an order read again, may hold longer names and lines
+    // than before.
+    auto fitPanes = [this] {
         if (panesFollowWindow_ && pgcInfo->isVisible())
             sizePanes();
-    });
+    };
+    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::modelReset, this, fitPanes);
+    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::dataChanged, this, fitPanes);
 
     // Middle: summary panels, the selected order's chart and its memos.
     auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
@@ -289,9 +292,10 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         supplierPane_->FillSupplierList();
         FillFinancialsSummary();
     };
-    seams.orderRefreshed = [this] {
+    seams.orderRefreshed = [this](bool listTextsChanged) {
         DocumentServices::FillAllSentEmailGrid(this);
-        FillFinancialsSummary();
+        financials_->RefreshOrder(OrderTreeTab(orderTree_->currentTab()), listTextsChanged);
+        SizeSummaryGridColumns();
     };
     orderTree_ = new TOrderTreeController(w, std::move(seams), this);
 

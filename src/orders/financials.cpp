@@ -16,6 +16,11 @@ bool QuoteStillOpen(const TOrder &order, const QDateTime &now)
     return !order.OrderDueDate.isValid() || now < order.OrderDueDate;
 }
 
+QStringList FinancialsListTexts(const TOrder &order)
+{
+    return {order.OrderCurrency, order.DepartmentCode, order.CompanyName};
+}
+
 QStringList DistinctTexts(const TOrderList &orders, QString TOrder::*field)
 {
     QStringList texts;

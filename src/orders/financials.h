@@ -49,6 +49,10 @@ struct TFinancialsSummary {
 // date never closes.
 bool QuoteStillOpen(const TOrder &order, const QDateTime &now);
 
+// An order's texts that the Monthly Spend lists are made of: its currency,
+// department and supplier.
+QStringList FinancialsListTexts(const TOrder &order);
+
 // The distinct texts in the order first met, the first spelling naming each.
 QStringList DistinctTexts(const TOrderList &orders, QString TOrder::*field);
 // The same, sorted alphabetically without regard to case.

@@ -20,6 +20,8 @@ constexpr quintptr RootId = 0;
 
 TOrderTreeModel::TOrderTreeModel(QObject *parent)
     : QAbstractItemModel(parent)
+    , widths_([this] { return int(rows_.size()); },
+              [this](int position) -> const TOrder & { return *rows_[std::size_t(position)].order; })
 {
 }
 
@@ -27,7 +29,7 @@ void TOrderTreeModel::clear()
 {
     beginResetModel();
     shownLines_.clear();
-    orderColumnTextsBuilt_ = false;
+    widths_.invalidate();
     findFastTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
@@ -40,7 +42,7 @@ void TOrderTreeModel::beginFill()
     beginResetModel();
     shownLines_.clear();
     filling_ = true;
-    orderColumnTextsBuilt_ = false;
+    widths_.invalidate();
     findFastTextsBuilt_ = false;
     rows_.clear();
     shown_.clear();
@@ -57,7 +59,6 @@ TOrderTreeModel::RowTexts &TOrderTreeModel::textsOf(const OrderRow &row) const
 void TOrderTreeModel::resetTexts(OrderRow &row)
 {
     row.texts.reset();
-    orderColumnTextsBuilt_ = false;
 }
 
 void TOrderTreeModel::refreshFindFastTexts(std::size_t p)
@@ -189,7 +190,7 @@ void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
     row.unpaidLit = OrderRowUnpaidLit(order);
     row.memoLit = order.HasOpenMemos;
     order.TreeIndex = rowIndex;
-    orderColumnTextsBuilt_ = false;
+    widths_.invalidate();
     findFastTextsBuilt_ = false;
     if (!findFast_.isEmpty())
         applyFilter(row);
@@ -236,6 +237,7 @@ bool TOrderTreeModel::RefreshOrderRow(TOrder &order)
     const int pos = rowPositionOf(order);
     if (pos < 0)
         return false;
+    widths_.rowRefreshed(pos);
     OrderRow &row = rows_[std::size_t(pos)];
     const int shownRow = shownRowOf(pos);
     if (shownRow < 0) {
@@ -387,93 +389,6 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
     shown_.resize(std::size_t(rowCount));
     shownLines_.swap(nextShownLines_);
     endResetModel();
-}
-
-QStringList TOrderTreeModel::orderColumnWidthTexts() const
-{
-    if (orderColumnTextsBuilt_)
-        return orderColumnTexts_;
-    // Digits are drawn equally wide, so per currency the amount of the
-    // largest size (and the most negative one, for its sign) is the widest.
-    struct Extremes {
-        double totalHigh = 0, totalLow = 0, lineHigh = 0, lineLow = 0;
-    };
-    QHash<QString, Extremes> byCurrency;
-    qsizetype longest = 0;
-    for (const OrderRow &row : rows_) {
-        const TOrder &o = *row.order;
-        const qsizetype length = (o.Quote ? o.QuoteNumber : o.PurchaseOrderNo).size();
-        longest = qMax(longest, length);
-        if (o.Quote)
-            continue;
-        Extremes &e = byCurrency[o.OrderCurrency];
-        e.totalHigh = qMax(e.totalHigh, o.NetTotal);
-        e.totalLow = qMin(e.totalLow, o.NetTotal);
-        for (const auto &line : o.Items) {
-            e.lineHigh = qMax(e.lineHigh, line->NetAmount);
-            e.lineLow = qMin(e.lineLow, line->NetAmount);
-        }
-    }
-    QStringList out;
-    for (auto it = byCurrency.cbegin(); it != byCurrency.cend(); ++it) {
-        const Extremes &e = it.value();
-        for (double total : {e.totalHigh, e.totalLow})
-            out << it.key() + FormatFloat(format_.TotalsMask, total, format_.Locale);
-        for (double amount : {e.lineHigh, e.lineLow})
-            out << it.key() + FormatFloat(format_.PriceMask, amount, format_.Locale);
-    }
-    // Letters differ in width: the numbers a character shorter than the
-    // longest may still be wider. A bounded few are enough.
-    QSet<QString> numbers;
-    for (const OrderRow &row : rows_) {
-        const QString &number = row.order->Quote ? row.order->QuoteNumber : row.order->PurchaseOrderNo;
-        if (number.size() >= longest - 1 && numbers.size() < 100)
-            numbers.insert(number);
-    }
-    for (const QString &number : std::as_const(numbers))
-        out << number;
-    out.removeDuplicates();
-    orderColumnTexts_ = out;
-    nameColumnTexts_ = buildNameColumnTexts();
-    orderColumnTextsBuilt_ = true;
-    return out;
-}
-
-TOrderTreeModel::NameColumnTexts TOrderTreeModel::buildNameColumnTexts() const
-{
-    // Letters differ in width: the texts a few characters shorter than the
-    // longest may still be wider. A bounded few of each are enough.
-    qsizetype longestOrder = 0;
-    qsizetype longestLine = 0;
-    for (const OrderRow &row : rows_) {
-        longestOrder = std::max({longestOrder, row.order->OrderName.size(), row.order->CompanyName.size()});
-        for (const auto &line : row.order->Items)
-            longestLine = qMax(longestLine, ItemRowVisibleText(*line, format_).size());
-    }
-    constexpr qsizetype Slack = 4;
-    constexpr qsizetype Bound = 50;
-    NameColumnTexts out;
-    for (const OrderRow &row : rows_) {
-        for (const QString *name : {&row.order->OrderName, &row.order->CompanyName}) {
-            if (name->size() >= longestOrder - Slack && out.orders.size() < Bound)
-                out.orders << *name;
-        }
-        for (const auto &line : row.order->Items) {
-            const QString text = ItemRowVisibleText(*line, format_);
-            if (text.size() >= longestLine - Slack && out.lines.size() < Bound)
-                out.lines << text;
-        }
-    }
-    out.orders.removeDuplicates();
-    out.lines.removeDuplicates();
-    return out;
-}
-
-TOrderTreeModel::NameColumnTexts TOrderTreeModel::nameColumnWidthTexts() const
-{
-    if (!orderColumnTextsBuilt_)
-        orderColumnWidthTexts();
-    return nameColumnTexts_;
 }
 
 TOrder *TOrderTreeModel::orderAt(const QModelIndex &index) const

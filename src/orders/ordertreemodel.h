@@ -3,6 +3,7 @@
 #include "orders/findfasttexts.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
+#include "orders/ordertreewidths.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -39,7 +40,7 @@ public:
     void setFormat(const TOrderRowFormat &format)
     {
         format_ = format;
-        orderColumnTextsBuilt_ = false;
+        widths_.setFormat(format);
         findFastTextsBuilt_ = false;
     }
     const TOrderRowFormat &format() const { return format_; }
@@ -79,15 +80,13 @@ public:
     // The texts of the "Order" column, without markup, among which is the
     // widest when drawn: per currency the largest amounts of the orders and
     // of the lines, and the longest order numbers. The column is sized to
-    // them without formatting every amount of a long history.
-    QStringList orderColumnWidthTexts() const;
+    // them without formatting every amount of a long history; a refreshed
+    // row changes them from that row alone.
+    QStringList orderColumnWidthTexts() const { return widths_.orderColumnTexts(); }
     // The same for the "Name" column: the longest order names and supplier
     // names (orders) and item lines (lines), without markup.
-    struct NameColumnTexts {
-        QStringList orders;
-        QStringList lines;
-    };
-    NameColumnTexts nameColumnWidthTexts() const;
+    using NameColumnTexts = TOrderTreeWidthTexts::NameTexts;
+    NameColumnTexts nameColumnWidthTexts() const { return widths_.nameColumnTexts(); }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -163,7 +162,6 @@ private:
     int shownRowOf(int rowPosition) const;
     // The order's place in rows_; -1 when it has no row.
     int rowPositionOf(const TOrder &order) const;
-    NameColumnTexts buildNameColumnTexts() const;
 
     TOrderRowFormat format_;
     std::vector<OrderRow> rows_;
@@ -199,7 +197,5 @@ private:
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;
-    mutable QStringList orderColumnTexts_;
-    mutable NameColumnTexts nameColumnTexts_;
-    mutable bool orderColumnTextsBuilt_ = false;
+    mutable TOrderTreeWidthTexts widths_;
 };

@@ -56,8 +56,7 @@ bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &
 namespace {
 
 // Texts SameText finds equal have the same key: each code point is folded
-// the way that comparison folds it. Other texts may share a key too, so a
-// look-up still compares.
+// the way that comparison folds it.
 QString foldedKey(const QString &text)
 {
     QString key;
@@ -88,23 +87,28 @@ bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QStr
     return q.lastError().type() == QSqlError::NoError;
 }
 
+TextKeyIndex::TextHash TextKeyIndex::hashOf(const QString &text)
+{
+    const QString folded = foldedKey(cut255(text));
+    return {qHash(folded, size_t(0x5EED1)), qHash(folded, size_t(0x5EED2))};
+}
+
 qint64 TextKeyIndex::lastKeyOf(const QString &text) const
 {
-    const QString wanted = cut255(text);
     qint64 last = -1;
-    const auto [first, end] = rows_.equal_range(foldedKey(wanted));
+    const auto [first, end] = rows_.equal_range(hashOf(text));
     for (auto it = first; it != end; ++it)
-        if (it->key > last && SameText(it->text, wanted))
-            last = it->key;
+        last = std::max(last, *it);
     return last;
 }
 
 void TextKeyIndex::set(const QString &text, qint64 key)
 {
     if (const auto old = textOf_.constFind(key); old != textOf_.cend())
-        rows_.remove(foldedKey(*old), Row{*old, key});
-    textOf_.insert(key, text);
-    rows_.insert(foldedKey(text), Row{text, key});
+        rows_.remove(*old, key);
+    const TextHash hash = hashOf(text);
+    textOf_.insert(key, hash);
+    rows_.insert(hash, key);
 }
 
 RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key)

@@ -46,13 +46,20 @@ public:
     void set(const QString &text, qint64 key);
 
 private:
-    struct Row {
-        QString text;
-        qint64 key = 0;
-        bool operator==(const Row &) const = default;
+    // A text by two hashes of its folded form, with different seeds: a few
+    // bytes a row in place of the text, so that an import of a million
+    // suppliers does not hold each name twice more. Texts that compare equal
+    // fold alike; two others sharing both hashes are not to be met.
+    struct TextHash {
+        size_t first = 0;
+        size_t second = 0;
+        bool operator==(const TextHash &) const = default;
+        friend size_t qHash(const TextHash &h, size_t seed = 0) noexcept { return qHashMulti(seed, h.first, h.second); }
     };
-    QMultiHash<QString, Row> rows_;
-    QHash<qint64, QString> textOf_;
+    static TextHash hashOf(const QString &text);
+
+    QMultiHash<TextHash, qint64> rows_;
+    QHash<qint64, TextHash> textOf_;
 };
 
 // Whether a row is referenced elsewhere; Unknown when the check failed.

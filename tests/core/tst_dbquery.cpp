@@ -9,15 +9,67 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include <sys/resource.h>
+
+namespace {
+
+// A box shown by a process of its own, which the stop at a box inside a
+// transaction ends. The variable says where: "inside" (a message inside the
+// transaction), "question" (a question inside it) or "after" (a message once
+// it was rolled back). The process ends with 0 when the user was told
+// "Saved." once.
+const char BoxChildVariable[] = "PURVEXA_BOX_IN_TRANSACTION_CHILD";
+
+int showBoxInChild()
+{
+    // The stop aborts the process: no core file for it.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    int argc = 1;
+    char name[] = "box-in-transaction";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString where = qEnvironmentVariable(BoxChildVariable);
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    if (!db.isReady())
+        return 2;
+    RecordingMessageService messages;
+    {
+        TransactionScope tx(TdmOrders::dbKavelund());
+        if (!tx.begun())
+            return 2;
+        if (where == QLatin1String("inside"))
+            ShowInfoMessage(QStringLiteral("Saved."));
+        else if (where == QLatin1String("question"))
+            ShowTaskMessage(QStringLiteral("Delete the order?"), IconQuestion, ButtonYes | ButtonNo);
+        tx.rollback();
+        if (where == QLatin1String("after"))
+            ShowInfoMessage(QStringLiteral("Saved."));
+    }
+    return messages.texts() == QStringList{QStringLiteral("Saved.")} ? 0 : 1;
+}
+
+} // namespace
 
 class TstDbQuery : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet(BoxChildVariable))
+            std::_Exit(showBoxInChild());
+    }
 
 private slots:
     void init();
@@ -52,6 +104,8 @@ private slots:
     void messagesWaitUntilTheTransactionHasEnded();
     void boxesInsideATransactionAreHeld_data();
     void boxesInsideATransactionAreHeld();
+    void boxInsideATransactionStopsTheProgram_data();
+    void boxInsideATransactionStopsTheProgram();
     void refusedTransactionStoresNothingAndTellsWhyOnce_data();
     void refusedTransactionStoresNothingAndTellsWhyOnce();
     void writeOfOneRowOutsideATransaction();
@@ -489,6 +543,59 @@ void TstDbQuery::boxesInsideATransactionAreHeld()
     QCOMPARE(messages.texts(), QStringList{shownAfter});
     QCOMPARE(messages.messages.at(0).icon, box == QLatin1String("error") ? int(IconError) : int(IconNone));
     QCOMPARE(othersWrote, QList<bool>{true});
+}
+
+void TstDbQuery::boxInsideATransactionStopsTheProgram_data()
+{
+    QTest::addColumn<QString>("where");
+    // PURVEXA_STOP_AT_BOX_IN_TRANSACTION set: a release build (as CI builds
+    // the tests) stops as a debug build does.
+    QTest::addColumn<bool>("stopTurnedOn");
+    QTest::addColumn<bool>("stops");
+    QTest::addRow("message inside, stop turned on") << "inside" << true << true;
+    QTest::addRow("question inside, stop turned on") << "question" << true << true;
+    QTest::addRow("message after the rollback, stop turned on") << "after" << true << false;
+#ifdef QT_NO_DEBUG
+    QTest::addRow("message inside, release build: held, no stop") << "inside" << false << false;
+#else
+    QTest::addRow("message inside, debug build: stops of itself") << "inside" << false << true;
+#endif
+}
+
+void TstDbQuery::boxInsideATransactionStopsTheProgram()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, stopTurnedOn);
+    QFETCH(bool, stops);
+    // The child's database folder, left behind by a process that stops.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(BoxChildVariable), where);
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    environment.remove(QStringLiteral("PURVEXA_STOP_AT_BOX_IN_TRANSACTION"));
+    if (stopTurnedOn)
+        environment.insert(QStringLiteral("PURVEXA_STOP_AT_BOX_IN_TRANSACTION"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    const QString told = QString::fromLocal8Bit(child.readAllStandardError());
+    if (stops) {
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, qPrintable(told));
+        // The stop names the box, its caller and where the transaction began.
+        const QString kind = where == QLatin1String("question") ? QStringLiteral("question") : QStringLiteral("message");
+        QVERIFY2(told.contains(QRegularExpression(QStringLiteral("A %1 was shown by .*tst_dbquery.* while the "
+                                                                 "transaction begun by .*tst_dbquery")
+                                                      .arg(kind))),
+                 qPrintable(told));
+    } else {
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, qPrintable(told));
+        QVERIFY2(child.exitCode() == 0, qPrintable(told));
+        QVERIFY2(!told.contains(QLatin1String("ASSERT failure")), qPrintable(told));
+        // Held until the rollback, and said so.
+        QCOMPARE(told.contains(QLatin1String("shown once the transaction has ended")), where == QLatin1String("inside"));
+    }
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // records too wide to keep whole.
 
 #include "exchange/delimitedreader.h"
+#include "exchange/importmapping.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -70,6 +71,10 @@ private slots:
     void parse();
     void files_data();
     void files();
+    void filesReadAsAStream_data();
+    void filesReadAsAStream();
+    void streamHoldsNoMoreThanItReads();
+    void streamKeepsTheRowsItNames();
     void reportAndProgress();
     void wideRecordsCut_data();
     void wideRecordsCut();
@@ -77,6 +82,8 @@ private slots:
     void delimitedText();
     void decoding_data();
     void decoding();
+    void lineReader_data();
+    void lineReader();
     void lines_data();
     void lines();
     void proposedFormat_data();
@@ -221,6 +228,15 @@ void TstDelimitedReader::files_data()
         << Records{{"P01", "Bolt", "1.00"}, {"P02", "Nut, hex", "2.00"}, {"P03", "Washer", "3.00"}, {"P04", "Pin", "4.00"}}
         << QList<int>{1, 2, 3, 4} << QList<int>{};
 
+    // A contact manager quotes every field: a line it did not write is left
+    // out, and named only when it lies below the row the import starts at.
+    QTest::addRow("a line without quotes among quoted ones")
+        << supplierFrom(SupplierImportSource::Maximizer)
+        << QByteArray("\"Company\",\"Contact\"\r\nwritten by hand\r\n\"Oak\",\"Olive\"\r\n\"Elm\",\"Ed\"\r\n"
+                      "also by hand\r\n\"Ash\",\"Al\"\r\n")
+        << Records{{"Company", "Contact"}, {"Oak", "Olive"}, {"Elm", "Ed"}, {"Ash", "Al"}} << QList<int>{1, 3, 4, 6}
+        << QList<int>{2, 5};
+
     // Suppliers from a spreadsheet: commas and a line break inside quotes.
     QTest::addRow("a spreadsheet's suppliers")
         << supplierFrom(SupplierImportSource::ExcelOrCustom)
@@ -247,6 +263,101 @@ void TstDelimitedReader::files()
     QCOMPARE(TDelimitedReader(options).ParseImportFile(ImportTextLines(DecodeImportText(file)), &report), records);
     QCOMPARE(report.recordLines, recordLines);
     QCOMPARE(linesOf(report.leftOut), leftOutLines);
+}
+
+void TstDelimitedReader::filesReadAsAStream_data()
+{
+    files_data();
+}
+
+void TstDelimitedReader::filesReadAsAStream()
+{
+    // The import reads the file a record at a time: the same records, lines
+    // and rows left out as the whole file read at once, from every start row
+    // with and without titles.
+    QFETCH(DelimitedReaderOptions, options);
+    QFETCH(QByteArray, file);
+    const TDelimitedReader reader(options);
+    for (const auto &[startRow, titles] : {std::pair{1, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+        ImportParseReport whole;
+        QList<ImportRecord> expected = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &whole);
+        TakeImportRows(expected, whole, startRow, titles);
+        reader.ApplyWidthRule(expected, &whole);
+
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportRecordStream stream(&device, options, startRow, titles);
+        QList<ImportRecord> records;
+        QList<int> lines;
+        ImportRecord record;
+        int line = 0;
+        while (stream.next(record, line)) {
+            records << record;
+            lines << line;
+        }
+        QVERIFY(!stream.failed());
+        const QString row = QStringLiteral("start row %1%2").arg(startRow).arg(titles ? ", titles" : "");
+        QVERIFY2(records == expected, qPrintable(row));
+        QVERIFY2(lines == whole.recordLines, qPrintable(row));
+        QVERIFY2(stream.leftOut() == whole.leftOut, qPrintable(row));
+        QVERIFY2(stream.cut() == whole.cut, qPrintable(row));
+    }
+}
+
+void TstDelimitedReader::streamHoldsNoMoreThanItReads()
+{
+    // A file of over 4 MB: its first record comes after no more than one piece of
+    // it has been read, its last after all of it, each exactly as written.
+    constexpr int Rows = 24000;
+    QByteArray file = "\"OrderCode\",\"Description\"\r\n";
+    const QByteArray filler(180, 'x');
+    for (int i = 1; i <= Rows; ++i)
+        file += "\"C-" + QByteArray::number(i) + "\",\"Part " + filler + "\"\r\n";
+    QVERIFY(file.size() > 4 * 1024 * 1024);
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+    ImportRecord record;
+    int line = 0;
+    QVERIFY(stream.next(record, line));
+    QCOMPARE(record, (ImportRecord{"C-1", "Part " + QString::fromLatin1(filler)}));
+    QCOMPARE(line, 2);
+    QVERIFY2(device.pos() <= 1024 * 1024, qPrintable(QString::number(device.pos())));
+    int count = 1;
+    while (stream.next(record, line))
+        ++count;
+    QCOMPARE(count, Rows);
+    QCOMPARE(record.constFirst(), QStringLiteral("C-%1").arg(Rows));
+    QCOMPARE(line, Rows + 1);
+    QCOMPARE(device.pos(), file.size());
+}
+
+void TstDelimitedReader::streamKeepsTheRowsItNames()
+{
+    // 300 rows wider than the first are left out: the first hundred are
+    // kept to be named, the others counted.
+    QByteArray file = "Code,Name\r\np,q\r\n";
+    for (int i = 0; i < 300; ++i)
+        file += "x,y,z\r\n";
+    file += "r,s\r\n";
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+    QList<ImportRecord> records;
+    ImportRecord record;
+    int line = 0;
+    while (stream.next(record, line))
+        records << record;
+    QCOMPARE(records, (Records{{"p", "q"}, {"r", "s"}}));
+    QCOMPARE(line, 303);
+    QCOMPARE(stream.leftOutCount(), 300);
+    QCOMPARE(stream.leftOut().size(), NamedImportRows);
+    QCOMPARE(stream.leftOut().constFirst(),
+             (ImportLeftOut{3, "the number of fields (3) differs from the first record's (2)"}));
+    QCOMPARE(stream.leftOut().constLast().line, 102);
+    const QString message = ImportFinishedMessage(stream.leftOut(), stream.cut(), stream.leftOutCount(), stream.cutCount());
+    QVERIFY(message.contains("\r\nLine 102: the number of fields (3) differs from the first record's (2)\r\n"
+                             "... and 200 more lines."));
 }
 
 void TstDelimitedReader::reportAndProgress()
@@ -386,6 +497,34 @@ void TstDelimitedReader::decoding()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(DecodeImportText(bytes), text);
+}
+
+void TstDelimitedReader::lineReader_data()
+{
+    decoding_data();
+    QTest::addRow("every line ending") << QByteArray("a\r\nb\n\rc\rd\r\n\r\ne") << QStringLiteral("a\r\nb\n\rc\rd\r\n\r\ne");
+    QTest::addRow("a CR at the end") << QByteArray("a,b\r\nc,d\r") << QStringLiteral("a,b\r\nc,d\r");
+    QTest::addRow("an empty last line") << QByteArray("a\r\n\r\n") << QStringLiteral("a\r\n\r\n");
+    QTest::addRow("empty") << QByteArray() << QString();
+}
+
+void TstDelimitedReader::lineReader()
+{
+    // The file read a piece at a time gives the lines of the file read
+    // whole, whichever pieces its line ends and characters fall into.
+    QFETCH(QByteArray, bytes);
+    const QStringList expected = ImportTextLines(DecodeImportText(bytes));
+    for (const qint64 piece : {4, 5, 7, 1024 * 1024}) {
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportLineReader reader(&device, piece);
+        QStringList lines;
+        QString line;
+        while (reader.next(line))
+            lines << line;
+        QVERIFY(!reader.failed());
+        QVERIFY2(lines == expected, qPrintable(QStringLiteral("pieces of %1: %2").arg(piece).arg(lines.join('|'))));
+    }
 }
 
 void TstDelimitedReader::lines_data()

@@ -120,6 +120,7 @@ private slots:
     void moreRecordsThanABatchStoredOnce();
     void batchNotCommittedNamesItsFirstRecord();
     void rsFileThroughTheReader();
+    void fileFarLargerThanABatchReadAsWritten();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -703,6 +704,58 @@ void TstProductImport::rsFileThroughTheReader()
     QCOMPARE(importedProducts("OrderCode, Description, Price, SupplierID"),
              QStringList({"123-456|Resistor 10k; 0.25W|0.012|" + rsKey, "RS-200|3.5'' drive bay|12.5|" + rsKey,
                           "789-012|Cable, O'Neil's 5m|1.25|" + rsKey, "345-678|Fuse holder|0|" + rsKey}));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::fileFarLargerThanABatchReadAsWritten()
+{
+    // A spreadsheet of 12,000 products, 2.6 MB: a title row, a description
+    // over two lines in the second batch, and past it a price that cannot be
+    // read. The file is read as its records are written.
+    constexpr int Rows = 12000;
+    constexpr int TwoLines = 2500;
+    constexpr int Unreadable = 7000;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("products.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString filler(180, QLatin1Char('x'));
+    QStringList expected;
+    file.write("OrderCode,Description,Supplier,Price\r\n");
+    for (int i = 1; i <= Rows; ++i) {
+        const QString code = QStringLiteral("C-%1").arg(i);
+        const QString description = i == TwoLines ? QStringLiteral("\"Part\nsecond line\"") : "Part " + filler;
+        const QString price = i == Unreadable ? QStringLiteral("5-10") : QStringLiteral("%1.50").arg(i % 90);
+        file.write(QStringList{code, description, "Good Ltd", price}.join(',').toUtf8() + "\r\n");
+        if (i != Unreadable)
+            expected << code + '|' + (i == TwoLines ? QStringLiteral("Part second line") : "Part " + filler) + '|'
+                    + QStringLiteral("%1.5").arg(i % 90);
+    }
+    file.close();
+    QVERIFY(file.size() > 2 * 1024 * 1024);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    ImportRecordStream stream(&file, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+    TProductImportRun run = runOf({"OrderCode", "Description", "Supplier", "Price"});
+    qint64 readBeforeFirst = -1;
+    int lastProgress = 0;
+    run.progress = [&](int k, int) {
+        if (k == 1)
+            readBeforeFirst = file.pos();
+        lastProgress = k;
+    };
+    const TProductImportResult result = ImportProducts(stream.source(), Rows, run);
+    QVERIFY(result.completed);
+    QVERIFY(!stream.failed());
+    QVERIFY2(readBeforeFirst > 0 && readBeforeFirst <= 1024 * 1024, qPrintable(QString::number(readBeforeFirst)));
+    QCOMPARE(lastProgress, Rows);
+    QCOMPARE(result.written, Rows - 1);
+    // The title row and the field over two lines count as lines of the file.
+    QCOMPARE(result.leftOut, (QList<ImportLeftOut>{{Unreadable + 2, "the price \"5-10\" cannot be read"}}));
+    QVERIFY(stream.leftOut().isEmpty());
+    const QStringList stored = importedProducts("OrderCode, Description, Price");
+    QCOMPARE(stored.size(), expected.size());
+    QCOMPARE(stored, expected);
     QVERIFY(messages_->messages.isEmpty());
 }
 

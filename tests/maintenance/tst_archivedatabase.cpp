@@ -228,6 +228,7 @@ private slots:
     void ordersMoveByTheCutOff();
     void earlierArchiveKeptAsBak();
     void emptyDatabaseArchivesNothing();
+    void progressEndsAtTheLastOrder();
     void archiveKeepsTheLayoutAndTheRest_data();
     void archiveKeepsTheLayoutAndTheRest();
     void failureHalfWayLeavesBothFiles_data();
@@ -387,6 +388,30 @@ void TstArchiveDatabase::ordersMoveByTheCutOff()
     // No work file or journal stays behind.
     QCOMPARE(QDir(ArchiveDatabaseFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"archive.mdb"});
     QVERIFY(!QFileInfo::exists(live() + "-journal"));
+}
+
+void TstArchiveDatabase::progressEndsAtTheLastOrder()
+{
+    // 75 orders move in groups of three: the last group holds several.
+    const int count = 75;
+    QList<QByteArray> numbers;
+    for (int n = 1; n <= count; ++n)
+        numbers << "PO-" + QByteArray::number(n);
+    QList<Case> cases;
+    const QDateTime before(ArchiveDay.addDays(-10), QTime(9, 0));
+    for (int n = 0; n < count; ++n)
+        cases << Case{numbers.at(n).constData(), before, n % 3 != 0, false, false, false, n % 3 != 0};
+    addOrders(cases);
+
+    DatabaseArchiveRun run(TdmOrders::dbKavelund(), live(), archivePath(), ArchiveDay);
+    QList<QPair<int, int>> reports;
+    run.progress = [&reports](int position, int of) { reports << qMakePair(position, of); };
+    QVERIFY(run.run());
+    QCOMPARE(run.archivedCount(), 50);
+    QCOMPARE(reports.size(), 25);
+    QCOMPARE(reports.constLast(), qMakePair(count, count));
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        QVERIFY(reports.at(i).first > reports.at(i - 1).first);
 }
 
 void TstArchiveDatabase::earlierArchiveKeptAsBak()

@@ -13,6 +13,7 @@
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
+#include "support/forms/mainwindowpanels.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -39,59 +40,9 @@ QTabWidget *pager(TfrmMainKavelundPurvexa &w)
     return w.findChild<QTabWidget *>("pgcInfo");
 }
 
-// Shows the window as the user sees it, without its start-up load.
-void showWindow(TfrmMainKavelundPurvexa &w)
-{
-    w.resize(1342, 892);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    if (auto *loadTimer = w.findChild<QTimer *>("tmrLoadOrders"))
-        loadTimer->stop();
-    w.EnableCommands(true);
-}
-
-// The rows of a grid as shown, their cells joined by "|".
-QStringList shownRows(QAbstractItemView *grid)
-{
-    QStringList lines;
-    const QAbstractItemModel *model = grid->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < model->columnCount(); ++c)
-            row << model->index(r, c).data().toString();
-        lines << row.join('|');
-    }
-    return lines;
-}
-
-// What one summary tab shows, line by line.
-QStringList shownOn(TFinancialsPanels &panels, QWidget *tab)
-{
-    QStringList lines;
-    auto cells = [&lines](QAbstractItemView *grid) {
-        lines << shownRows(grid);
-    };
-    if (tab == panels.tabFinancials)
-        cells(panels.sgrdFinancialsSummary);
-    if (tab == panels.tabSummary)
-        cells(panels.sgrdOrdersSummary);
-    if (tab != panels.tabMonthlySummary)
-        return lines;
-    for (QComboBox *list : {panels.cboPOMonthlySummaryCurrency, panels.cboPOMonthlySummaryDateType,
-                            panels.cboPOMonthlySummaryDepartment, panels.cboPOMonthlySummarySupplier}) {
-        QStringList items;
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
-        lines << list->objectName() + ": " + items.join(',') + " @" + QString::number(list->currentIndex());
-    }
-    if (panels.lblPOMonthlySummaryGraphNotFound->isVisibleTo(tab))
-        lines << "refused: " + panels.lblPOMonthlySummaryGraphNotFound->text();
-    else if (QBarSeries *series = panels.serPOMonthlySummary())
-        for (QBarSet *set : series->barSets())
-            for (int i = 0; i < set->count(); ++i)
-                lines << set->label() + ' ' + QString::number(set->at(i));
-    return lines;
-}
+using TestSupport::gridRows;
+using TestSupport::showMainWindow;
+using TestSupport::summaryTabShown;
 
 } // namespace
 
@@ -174,7 +125,7 @@ void TstMainWindowFinancials::cleanup()
 
 void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
 {
-    showWindow(*w_);
+    showMainWindow(*w_);
     auto *tabs = pager(*w_);
     auto *panels = w_->findChild<TFinancialsPanels *>();
     QStringList captions;
@@ -194,7 +145,7 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
 
     auto *products = w_->findChild<QTableView *>("sgrdOrdersSummary");
     tabs->setCurrentWidget(panels->tabSummary);
-    QCOMPARE(shownRows(products), (QStringList{"Hex bolts|A-100|11", "Steel cable|A-300|4"}));
+    QCOMPARE(gridRows(products), (QStringList{"Hex bolts|A-100|11", "Steel cable|A-300|4"}));
 
     tabs->setCurrentWidget(panels->tabMonthlySummary);
     QVERIFY(panels->serPOMonthlySummary());
@@ -203,7 +154,7 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
     // The Quote Requests tab of the tree sums the quote request's lines.
     tabs->setCurrentWidget(panels->tabSummary);
     w_->orderTree().showTab(TabQuoteRequests);
-    QCOMPARE(shownRows(products), QStringList{"Steel cable|A-300|20"});
+    QCOMPARE(gridRows(products), QStringList{"Steel cable|A-300|20"});
 }
 
 void TstMainWindowFinancials::productQuantitiesPerProduct()
@@ -221,26 +172,26 @@ void TstMainWindowFinancials::productQuantitiesPerProduct()
     QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
                    " (5, 99, 1, 2), (5, 1, 2, 0.5), (5, 99, 1, 3), (6, 99, 1, 7), (6, 2, 1, 1)"));
     w_->reloadOrders();
-    showWindow(*w_);
+    showMainWindow(*w_);
     auto *panels = w_->findChild<TFinancialsPanels *>();
     auto *products = w_->findChild<QTableView *>("sgrdOrdersSummary");
     pager(*w_)->setCurrentWidget(panels->tabSummary);
     // By description; the deleted product's lines summed under its number.
     const QStringList orders{"Hex bolts|A-100|11.5", "Product not found||5", "Steel cable|A-300|4"};
-    QCOMPARE(shownRows(products), orders);
+    QCOMPARE(gridRows(products), orders);
     QCOMPARE(products->model()->index(0, 2).data(Qt::UserRole).toDouble(), 11.5);
     // Screen readers name each row by its description.
     QCOMPARE(products->model()->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(),
              QStringLiteral("Steel cable"));
     w_->orderTree().showTab(TabOrders);
-    QCOMPARE(shownRows(products), orders);
+    QCOMPARE(gridRows(products), orders);
     w_->orderTree().showTab(TabQuoteRequests);
-    QCOMPARE(shownRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
+    QCOMPARE(gridRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
     // A click on the quantity's heading sorts by its text, both ways.
     products->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    QCOMPARE(shownRows(products), (QStringList{"Steel cable|A-300|21", "Product not found||7"}));
+    QCOMPARE(gridRows(products), (QStringList{"Steel cable|A-300|21", "Product not found||7"}));
     products->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
-    QCOMPARE(shownRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
+    QCOMPARE(gridRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
 
     QVERIFY(execOk("delete from OrderItems where CustomerOrdersID in (5, 6)"));
     QVERIFY(execOk("delete from SupplierOrders where OrderID in (5, 6)"));
@@ -272,7 +223,7 @@ QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, con
     s.ShowCompletedOrders = true;
     s.SortOrder = 0;
     TfrmMainKavelundPurvexa w;
-    showWindow(w);
+    showMainWindow(w);
     auto *panels = w.findChild<TFinancialsPanels *>();
     QWidget *tab = w.findChild<QWidget *>(tabName);
     pager(w)->setCurrentWidget(hiddenMeanwhile ? w.findChild<QWidget *>("tabCustomerList") : tab);
@@ -281,7 +232,7 @@ QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, con
     for (const QString &name : commands)
         w.command(name)->trigger();
     pager(w)->setCurrentWidget(tab);
-    return shownOn(*panels, tab);
+    return summaryTabShown(*panels, tab);
 }
 
 void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed_data()

@@ -1,12 +1,14 @@
 // A command that changed one order shows the change without reading the
 // whole list again, unless the change may add, remove or move rows. Either
-// way the tree (rows, their order, texts and pictures), the selection and
-// the panels that show the order are what a full reload shows afterwards.
+// way the tree (rows, their order, texts and pictures, the columns' and
+// panes' widths), the selection, the panels that show the order and the
+// summary tabs are what a full reload shows afterwards.
 
 #include "core/appglobals.h"
 #include "core/settings.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/addanorder.h"
+#include "orders/forms/chartcommands.h"
 #include "orders/forms/completeorder.h"
 #include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordersummarypanel.h"
@@ -15,6 +17,7 @@
 #include "orders/ordertreemodel.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
+#include "support/forms/mainwindowpanels.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -30,6 +33,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTest>
@@ -158,6 +163,22 @@ QStringList TstOrderRefresh::screen() const
     out << QStringLiteral("e-mails %1").arg(mails->rowCount());
     if (selected)
         out << QStringLiteral("chart stages %1").arg(selected->ProgressChart.count());
+    // The columns fit the widest amount and number, the list's pane the
+    // longest names and lines.
+    QStringList widths;
+    for (int c = 0; c < tree->model()->columnCount(); ++c)
+        widths << QString::number(tree->columnWidth(c));
+    out << QStringLiteral("columns ") + widths.join(QLatin1Char(' '));
+    out << QStringLiteral("list pane %1").arg(w_->findChild<QSplitter *>(QStringLiteral("splMain"))->sizes().value(0));
+    // Each summary tab as it shows when the user turns to it.
+    auto *pager = w_->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    auto *panels = w_->findChild<TFinancialsPanels *>();
+    QWidget *shown = pager->currentWidget();
+    for (QWidget *tab : {panels->tabFinancials, panels->tabSummary, panels->tabMonthlySummary}) {
+        pager->setCurrentWidget(tab);
+        out << tab->objectName() + QLatin1Char(':') << TestSupport::summaryTabShown(*panels, tab);
+    }
+    pager->setCurrentWidget(shown);
     return out;
 }
 
@@ -187,9 +208,25 @@ void TstOrderRefresh::runCommand(const QString &command)
             dialog->btnClose->click();
         });
         w_->command("tbiEditReceivedOrderItems")->trigger();
-    } else if (command == "renamed") {
-        onNextDialog<TfrmMainAddAnOrder>([](TfrmMainAddAnOrder *step1) {
-            step1->edOrderName->setText(QStringLiteral("Aluminium bolts"));
+    } else if (command == "next stage") {
+        // The last stage open, and every item arrived: the order is
+        // completed.
+        messages_->answers = {mrYes, mrNo, mrNo};
+        onNextDialog<TfrmEditReceivedOrderItems>([](TfrmEditReceivedOrderItems *dialog) {
+            dialog->btnAllItemsArrived->click();
+            dialog->btnClose->click();
+        });
+        w_->command("tbiCompleteNextStage")->trigger();
+    } else if (command.startsWith("renamed") || command == "department") {
+        const QString name = command == "renamed long"
+            ? QStringLiteral("Aluminium bolts, countersunk heads, for the loading bay doors and their frames")
+            : QStringLiteral("Aluminium bolts");
+        const bool department = command == "department";
+        onNextDialog<TfrmMainAddAnOrder>([name, department](TfrmMainAddAnOrder *step1) {
+            if (department)
+                step1->txtDepartmentCode->setText(QStringLiteral("Loading Bay"));
+            else
+                step1->edOrderName->setText(name);
             onNextDialog<TfrmCompleteOrder>([](TfrmCompleteOrder *summary) { summary->btnFinish->click(); });
             step1->btnNext->click();
         });
@@ -211,30 +248,64 @@ void TstOrderRefresh::commandShowsWhatAReloadShows_data()
     QTest::addColumn<QString>("findFast");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("listReadAgain");
+    QTest::addColumn<QString>("shownTab");
 
     const QString none;
     const QString held = "update SupplierOrders set OrderOnHold = 1 where OrderID = 1";
     const QString cancelled = "update SupplierOrders set OrderCancelled = 1 where OrderID = 1";
     const int newest = int(OrderSort::MostRecentEntryAtTop);
-    QTest::addRow("place on hold") << none << newest << false << false << int(TabAll) << none << "tbiOrderOnHold" << false;
+    const QString tabSuppliers = "tabCustomerList";
+    const QString allButLastStageDone = "update States set State1Completed = 1, State2Completed = 1 where StateID ="
+                                        " (select MasterStatesID from SupplierOrders where OrderID = 1)";
+    QTest::addRow("place on hold")
+        << none << newest << false << false << int(TabAll) << none << "tbiOrderOnHold" << false << tabSuppliers;
     QTest::addRow("place on hold, orders tab, hide both")
-        << none << newest << true << true << int(TabOrders) << none << "tbiOrderOnHold" << false;
+        << none << newest << true << true << int(TabOrders) << none << "tbiOrderOnHold" << false << tabSuppliers;
     QTest::addRow("place on hold under FindFast")
-        << none << newest << false << false << int(TabAll) << "PO" << "tbiOrderOnHold" << true;
-    QTest::addRow("remove from hold") << held << newest << false << false << int(TabAll) << none << "tbiRemoveOrderOnHold" << false;
-    QTest::addRow("cancel") << none << newest << false << false << int(TabAll) << none << "tbiCancelOrder" << false;
-    QTest::addRow("cancel, completed hidden") << none << newest << true << false << int(TabAll) << none << "tbiCancelOrder" << false;
-    QTest::addRow("cancel, cancelled hidden") << none << newest << false << true << int(TabAll) << none << "tbiCancelOrder" << true;
-    QTest::addRow("restore") << cancelled << newest << false << false << int(TabAll) << none << "tbiRestoreOrder" << false;
-    QTest::addRow("invoiced and paid") << none << newest << false << false << int(TabAll) << none << "paid" << false;
+        << none << newest << false << false << int(TabAll) << "PO" << "tbiOrderOnHold" << true << tabSuppliers;
+    QTest::addRow("remove from hold")
+        << held << newest << false << false << int(TabAll) << none << "tbiRemoveOrderOnHold" << false << tabSuppliers;
+    QTest::addRow("cancel")
+        << none << newest << false << false << int(TabAll) << none << "tbiCancelOrder" << false << tabSuppliers;
+    QTest::addRow("cancel, completed hidden")
+        << none << newest << true << false << int(TabAll) << none << "tbiCancelOrder" << false << tabSuppliers;
+    QTest::addRow("cancel, cancelled hidden")
+        << none << newest << false << true << int(TabAll) << none << "tbiCancelOrder" << true << tabSuppliers;
+    QTest::addRow("restore")
+        << cancelled << newest << false << false << int(TabAll) << none << "tbiRestoreOrder" << false << tabSuppliers;
+    QTest::addRow("invoiced and paid")
+        << none << newest << false << false << int(TabAll) << none << "paid" << false << tabSuppliers;
     QTest::addRow("invoiced and paid, unpaid first")
-        << none << int(OrderSort::SortUnpaidThenMostRecentEntry) << false << false << int(TabAll) << none << "paid" << true;
-    QTest::addRow("memo added") << none << newest << false << false << int(TabAll) << none << "memo" << false;
-    QTest::addRow("memo ticked") << none << newest << false << false << int(TabAll) << none << "memo ticked" << false;
-    QTest::addRow("received items") << none << newest << false << false << int(TabAll) << none << "received" << false;
-    QTest::addRow("renamed by the wizard") << none << newest << false << false << int(TabAll) << none << "renamed" << false;
+        << none << int(OrderSort::SortUnpaidThenMostRecentEntry) << false << false << int(TabAll)
+        << none << "paid" << true << tabSuppliers;
+    QTest::addRow("memo added")
+        << none << newest << false << false << int(TabAll) << none << "memo" << false << tabSuppliers;
+    QTest::addRow("memo ticked")
+        << none << newest << false << false << int(TabAll) << none << "memo ticked" << false << tabSuppliers;
+    QTest::addRow("received items")
+        << none << newest << false << false << int(TabAll) << none << "received" << false << tabSuppliers;
+    QTest::addRow("renamed by the wizard")
+        << none << newest << false << false << int(TabAll) << none << "renamed" << false << tabSuppliers;
     QTest::addRow("renamed by the wizard, by description")
-        << none << int(OrderSort::SortOrderDescription) << false << false << int(TabAll) << none << "renamed" << true;
+        << none << int(OrderSort::SortOrderDescription) << false << false << int(TabAll)
+        << none << "renamed" << true << tabSuppliers;
+    // The summary tab on screen follows at once.
+    QTest::addRow("place on hold, financials shown")
+        << none << newest << false << false << int(TabAll) << none << "tbiOrderOnHold" << false << "tabFinancials";
+    QTest::addRow("remove from hold, product quantities shown")
+        << held << newest << false << false << int(TabAll) << none << "tbiRemoveOrderOnHold" << false << "tabSummary";
+    QTest::addRow("cancel, monthly spend shown")
+        << none << newest << false << false << int(TabAll) << none << "tbiCancelOrder" << false << "tabMonthlySummary";
+    QTest::addRow("renamed longer by the wizard, monthly spend shown")
+        << none << newest << false << false << int(TabAll) << none << "renamed long" << false << "tabMonthlySummary";
+    QTest::addRow("department changed by the wizard, monthly spend shown")
+        << none << newest << false << false << int(TabAll) << none << "department" << false << "tabMonthlySummary";
+    QTest::addRow("completed by its last stage")
+        << allButLastStageDone << newest << false << false << int(TabAll) << none << "next stage" << false
+        << "tabFinancials";
+    QTest::addRow("completed by its last stage, completed hidden")
+        << allButLastStageDone << newest << true << false << int(TabAll) << none << "next stage" << true
+        << "tabFinancials";
 }
 
 void TstOrderRefresh::commandShowsWhatAReloadShows()
@@ -247,7 +318,9 @@ void TstOrderRefresh::commandShowsWhatAReloadShows()
     QFETCH(QString, findFast);
     QFETCH(QString, command);
     QFETCH(bool, listReadAgain);
+    QFETCH(QString, shownTab);
 
+    TestSupport::showMainWindow(*w_);
     // Order 1 authorised and with a delivery address, so that every command
     // and the wizard take it.
     QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
@@ -268,6 +341,9 @@ void TstOrderRefresh::commandShowsWhatAReloadShows()
         tree.btnOrderTreeSearchClick();
         QVERIFY(tree.SelectOrderByID(1));
     }
+    auto *pager = w_->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    pager->setCurrentWidget(pager->findChild<QWidget *>(shownTab));
+    QCOMPARE(pager->currentWidget()->objectName(), shownTab);
     const QStringList before = screen();
 
     QSignalSpy resets(w_->findChild<TOrderTreeView *>()->model(), &QAbstractItemModel::modelReset);

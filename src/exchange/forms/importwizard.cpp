@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -477,7 +478,7 @@ void TImportWizard::chooseFile(const QString &path)
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
     constexpr int ProposalLines = 60;
-    if (!ReadImportFileLines(path, fileLines_, ProposalLines))
+    if (!readFirstLines(path, fileLines_, ProposalLines))
         fileLines_.clear();
     proposeTextFormat();
     updateNext();
@@ -558,7 +559,7 @@ bool TImportWizard::loadImportPreview()
 {
     constexpr int PreviewLines = 60;
     QStringList lines;
-    if (!ReadImportFileLines(fileName_, lines, PreviewLines)) {
+    if (!readFirstLines(fileName_, lines, PreviewLines)) {
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
         return false;
@@ -688,22 +689,67 @@ void TImportWizard::importClick()
     prgImport->setRange(0, 1);
     prgImport->setValue(0);
     setProgressText(text("Please wait - this may take a while!"));
-    QStringList lines;
-    if (!ReadImportFileLines(fileName_, lines)) {
+    // The file is read twice rather than held: first to count the records,
+    // for the question about a large import and the progress, then as they
+    // are written. The rows above the start row are records of the file, as
+    // the preview showed them: a field over several lines is one row.
+    const std::unique_ptr<QIODevice> file = openImportFile(fileName_);
+    int count = 0;
+    if (!file || !countRecords(*file, count) || !file->seek(0)) {
         ShowInfoMessage(texts_.fileUnreadable);
         importing_ = false;
         reject();
         return;
     }
-    // The rows above the start row are records of the file, as the preview
-    // showed them: a field over several lines is one row. Each line goes
-    // once its record is read.
-    ImportParseReport report;
-    QList<ImportRecord> records = splitLines(std::move(lines), &report);
-    TakeImportRows(records, report, startRow_, titles_);
-    TDelimitedReader(chosenReaderOptions()).ApplyWidthRule(records, &report);
-    importRecords(std::move(records), report);
+    ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
+    importRecords(records, count);
     btnCancel->setEnabled(true);
+}
+
+bool TImportWizard::countRecords(QIODevice &file, int &count)
+{
+    ImportRecordStream records(&file, chosenReaderOptions(), startRow_, titles_);
+    // The bar goes by the bytes read: the records are not known yet.
+    constexpr int Steps = 1000;
+    const qint64 size = std::max<qint64>(file.size(), 1);
+    prgImport->setRange(0, Steps);
+    prgImport->setValue(0);
+    progressPace_.reset();
+    QApplication::processEvents();
+    count = 0;
+    ImportRecord record;
+    int line = 0;
+    while (records.next(record, line)) {
+        ++count;
+        if (progressPace_.due(records.bytesRead(), size)) {
+            prgImport->setValue(int(std::min(records.bytesRead(), size) * Steps / size));
+            QApplication::processEvents();
+        }
+    }
+    return !records.failed();
+}
+
+std::unique_ptr<QIODevice> TImportWizard::openImportFile(const QString &path) const
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
+bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines) const
+{
+    lines.clear();
+    const std::unique_ptr<QIODevice> file = openImportFile(path);
+    return file && ReadImportFileLines(*file, lines, maxLines);
+}
+
+bool TImportWizard::readToTheEnd(const ImportRecordStream &records)
+{
+    if (!records.failed())
+        return true;
+    ShowInfoMessage(texts_.fileUnreadable);
+    return false;
 }
 
 QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseReport *report)

@@ -8,6 +8,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
+class QIODevice;
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -126,10 +130,10 @@ protected:
     // choice can break.
     virtual bool validateMappings(bool requireMandatory) = 0;
     // The import of the file's records from the start row on (the title row
-    // left out), the width rule applied; the report names the rows left out
-    // so far and the line each record begins on. Called with the progress
-    // panel shown.
-    virtual void importRecords(QList<ImportRecord> records, const ImportParseReport &report) = 0;
+    // left out), the width rule applied, read one at a time as they are
+    // written; count is how many there are. The stream names the rows left
+    // out as it goes. Called with the progress panel shown.
+    virtual void importRecords(ImportRecordStream &records, int count) = 0;
     // The first mapping of the columns after the preview page; by default
     // each title finds the target of its name.
     virtual void autoMap(QList<ImportColumn> &columns);
@@ -137,6 +141,10 @@ protected:
     virtual void previewLoaded() {}
     // Called after the first mapping, before the mapping page shows.
     virtual void mappingPageShowing() {}
+
+    // The file at path open for reading; nullptr when it cannot be opened.
+    // Every read of the chosen file goes through it.
+    virtual std::unique_ptr<QIODevice> openImportFile(const QString &path) const;
 
     // Puts a button beside a source option.
     void addSourceButton(int source, QPushButton *button);
@@ -154,6 +162,9 @@ protected:
     // Shows the import's end: "Finish" enabled; with done, the bar full and
     // the completion label shown.
     void importEnded(bool done);
+    // Whether the records were read to the end of the file; if not, the user
+    // is told that the file cannot be read.
+    bool readToTheEnd(const ImportRecordStream &records);
 
 private:
     // The source's reader settings with the delimiter chosen.
@@ -169,6 +180,12 @@ private:
     void fillSamples(QTreeWidgetItem *item);
     void setMappedIcon(QTreeWidgetItem *item);
     void browseFile();
+    // The records the import of the open file will write, counted without
+    // being kept; false when the file cannot be read.
+    bool countRecords(QIODevice &file, int &count);
+    // The first lines of the file, at most maxLines; false when it cannot be
+    // read.
+    bool readFirstLines(const QString &path, QStringList &lines, int maxLines) const;
     // A path typed into the file field, taken when it names a file; false
     // (the user told) when it names none.
     bool takeTypedFile();

@@ -177,13 +177,13 @@ bool TfrmProductsImport::validateMappings(bool requireMandatory)
     return false;
 }
 
-void TfrmProductsImport::importRecords(QList<ImportRecord> records, const ImportParseReport &report)
+void TfrmProductsImport::importRecords(ImportRecordStream &records, int count)
 {
-    if (!ConfirmProductImportSize(int(records.size()))) {
+    if (!ConfirmProductImportSize(count)) {
         importEnded(false);
         return;
     }
-    prgImport->setRange(0, std::max<int>(records.size(), 1));
+    prgImport->setRange(0, std::max(count, 1));
     prgImport->setValue(0);
     TProductImportRun run;
     run.columns = columns();
@@ -196,13 +196,14 @@ void TfrmProductsImport::importRecords(QList<ImportRecord> records, const Import
     if (!run.oneSupplierForAll || (run.supplierID <= 0 && suppliers_.value(chosen).CompanyName == distributor))
         run.distributorName = distributor;
     run.decimalSeparator = decimalMark();
-    run.recordLines = report.recordLines;
     run.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
-    const TProductImportResult result = ImportProducts(records, run);
+    const TProductImportResult result = ImportProducts(records.source(), count, run);
     wroteAny_ = wroteAny_ || result.written > 0;
-    importEnded(result.completed);
-    if (result.completed)
-        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut), report.cut));
+    const bool done = result.completed && readToTheEnd(records);
+    importEnded(done);
+    if (done)
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(records.leftOut(), result.leftOut), records.cut(),
+                                              records.leftOutCount() + result.leftOut.size(), records.cutCount()));
 }
 
 bool RunProductImport(QWidget *owner)

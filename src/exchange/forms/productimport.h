@@ -32,7 +32,7 @@ protected:
     DelimitedReaderOptions readerOptions(int source) const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;
-    void importRecords(QList<ImportRecord> records, const ImportParseReport &report) override;
+    void importRecords(ImportRecordStream &records, int count) override;
     void autoMap(QList<ImportColumn> &columns) override;
     void previewLoaded() override;
     void mappingPageShowing() override;

@@ -71,11 +71,11 @@ bool TfrmCustomerImport::validateMappings(bool requireMandatory)
     return ValidateFieldMappings(columns(), requireMandatory);
 }
 
-void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const ImportParseReport &report)
+void TfrmCustomerImport::importRecords(ImportRecordStream &records, int count)
 {
     MappedFields mapped;
     ValidateFieldMappings(columns(), false, &mapped);
-    prgImport->setRange(0, std::max<int>(records.size(), 1));
+    prgImport->setRange(0, std::max(count, 1));
     prgImport->setValue(0);
     SupplierImportHooks hooks;
     hooks.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
@@ -83,13 +83,13 @@ void TfrmCustomerImport::importRecords(QList<ImportRecord> records, const Import
     SupplierImportOptions options;
     options.locale = numberLocale;
     options.decimalMark = decimalMark();
-    options.recordLines = report.recordLines;
-    const SupplierImportResult result = ImportSupplierRecords(records, mapped, hooks, options);
+    const SupplierImportResult result = ImportSupplierRecords(records.source(), count, mapped, hooks, options);
     wroteAny_ = wroteAny_ || result.wroteAny();
-    const bool done = result.outcome == SupplierImportOutcome::Imported;
+    const bool done = result.outcome == SupplierImportOutcome::Imported && readToTheEnd(records);
     importEnded(done);
     if (done)
-        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(report.leftOut, result.leftOut), report.cut));
+        ShowInfoMessage(ImportFinishedMessage(MergedLeftOut(records.leftOut(), result.leftOut), records.cut(),
+                                              records.leftOutCount() + result.leftOut.size(), records.cutCount()));
 }
 
 bool RunSupplierImport(QWidget *owner, const QString &actMenu)

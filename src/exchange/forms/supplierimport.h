@@ -29,7 +29,7 @@ protected:
     DelimitedReaderOptions readerOptions(int source) const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;
-    void importRecords(QList<ImportRecord> records, const ImportParseReport &report) override;
+    void importRecords(ImportRecordStream &records, int count) override;
 
 private:
     TfrmDuplicateContactFound *duplicate_ = nullptr;

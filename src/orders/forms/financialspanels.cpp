@@ -63,6 +63,18 @@ TFinancialsPanels::TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurr
 
 void TFinancialsPanels::Refresh(OrderTreeTab tab)
 {
+    refresh(tab, true);
+}
+
+void TFinancialsPanels::RefreshOrder(OrderTreeTab tab, bool listTextsChanged)
+{
+    // Thousands of suppliers make the lists costly to make again; with the
+    // same texts they come out as they are.
+    refresh(tab, listTextsChanged);
+}
+
+void TFinancialsPanels::refresh(OrderTreeTab tab, bool lists)
+{
     staleTab_ = tab;
     staleAt_ = clock_();
     staleCurrency_ = orders_.empty() ? QString() : defaultCurrency_();
@@ -70,7 +82,8 @@ void TFinancialsPanels::Refresh(OrderTreeTab tab)
     // The chart's lists carry the user's choices from one list of orders to
     // the next (a choice no longer listed falls back to the first entry), so
     // they follow every refresh; only the drawing waits for the tab.
-    fillMonthlyLists(staleCurrency_);
+    if (lists)
+        fillMonthlyLists(staleCurrency_);
     for (QWidget *page : {tabFinancials, tabSummary, tabMonthlySummary})
         if (page->isVisible())
             fillStale(page);

@@ -55,6 +55,10 @@ public:
     // deciding which orders the product quantities sum. A tab on screen is
     // refilled at once, a hidden one when it is next shown, as of this call.
     void Refresh(OrderTreeTab tab);
+    // The same after one order of the list was read again in its place: the
+    // chart's lists are made again only when that order's texts in them
+    // (FinancialsListTexts) changed.
+    void RefreshOrder(OrderTreeTab tab, bool listTextsChanged);
 
     // Refill at once, on screen or not.
     void FillFinancialsSummary(OrderTreeTab tab);
@@ -75,6 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void refresh(OrderTreeTab tab, bool lists);
     void fillStale(QObject *tab);
     void fillFinancials(const QDateTime &now, const QString &defaultCurrency);
     void fillMonthlyLists(const QString &defaultCurrency);

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/textcontrast.h"
 #include "core/translation.h"
+#include "orders/financials.h"
 #include "orders/ordertreemodel.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreerows.h"
@@ -398,6 +399,7 @@ void TOrderTreeController::RefreshOrder(int orderID)
     // Other orders show the same supplier's columns: when they changed, or
     // the order took another supplier, all are read again.
     const QVariantList supplier = SupplierColumnValues(*order);
+    const QStringList listTexts = FinancialsListTexts(*order);
     TOrderLoader loader(TdmOrders::dbKavelund());
     if (LoadedOrders.refresh(loader, orderID) != TLoadedOrders::Refresh::Refreshed
         || SupplierColumnValues(*order) != supplier
@@ -418,7 +420,7 @@ void TOrderTreeController::RefreshOrder(int orderID)
         tree->selectRow(row);
     }
     if (seams_.orderRefreshed)
-        seams_.orderRefreshed();
+        seams_.orderRefreshed(FinancialsListTexts(*order) != listTexts);
 }
 
 QModelIndex TOrderTreeController::orderIndex(int orderID) const

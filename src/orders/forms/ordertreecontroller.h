@@ -65,8 +65,10 @@ public:
         // After every load: notices of other users up to now are seen.
         std::function<void()> ordersLoaded;
         // After one order was read again in place of a load and fill: what
-        // sums up the whole list is out of date.
-        std::function<void()> orderRefreshed;
+        // sums up the whole list is out of date; listTextsChanged tells
+        // whether the order's texts in the financial panels' lists
+        // (FinancialsListTexts) changed.
+        std::function<void(bool listTextsChanged)> orderRefreshed;
     };
 
     TOrderTreeController(const Widgets &widgets, Seams seams, QObject *parent = nullptr);

@@ -186,6 +186,11 @@ void TstHtmlDelegate::aCellDrawnAgainShowsWhatItHoldsNow()
     QVERIFY(selected != plain);
     QCOMPARE(f.paint(0, cell), plain);
     QCOMPARE(f.paint(0, cell, true, true), selected);
+    // Selected after it was drawn plain, it looks as a cell drawn selected
+    // from the start: the markup's grey takes the highlighted-text colour.
+    Fixture firstSelected;
+    firstSelected.appendLine("<html>Bearings<br><font color=\"gray\">Alder Components Ltd</font>");
+    QCOMPARE(selected, firstSelected.paint(0, cell, true, true));
     // Narrower: the supplier's name is cut short.
     const QRect narrow(0, 0, 90, 40);
     const QImage cut = f.paint(0, narrow);

@@ -86,6 +86,43 @@ int supplierIdOf(const QString &company)
     return q.first() ? int(q.integer(QStringLiteral("SupplierID"))) : -1;
 }
 
+// The chosen file as the wizard reads it, each byte taken from it counted.
+// Reading fails once limit bytes have been read, when a limit is given, as
+// when a network drive goes away.
+class CountingFile : public QFile
+{
+public:
+    CountingFile(const QString &path, qint64 &read, qint64 limit) : QFile(path), read_(read), limit_(limit) {}
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (limit_ > 0 && read_ >= limit_)
+            return -1;
+        const qint64 n = QFile::readData(data, maxSize);
+        read_ += std::max<qint64>(n, 0);
+        return n;
+    }
+
+private:
+    qint64 &read_;
+    qint64 limit_;
+};
+
+class CountedProductsImport : public TfrmProductsImport
+{
+public:
+    mutable qint64 read = 0;
+    qint64 limit = 0;
+
+protected:
+    std::unique_ptr<QIODevice> openImportFile(const QString &path) const override
+    {
+        auto file = std::make_unique<CountingFile>(path, read, limit);
+        return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
+    }
+};
+
 } // namespace
 
 class TstProductImportForm : public QObject
@@ -109,6 +146,9 @@ private slots:
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
+    void fileOfManyBatchesStoredInOrder();
+    void pagesBeforeImportReadOnlyThePreview();
+    void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void menuCommandImportsUnderTheLock();
@@ -499,6 +539,118 @@ void TstProductImportForm::largeImportRefused()
     QVERIFY(!w.wroteAny());
     QVERIFY(w.btnFinish->isEnabled());
     QVERIFY(w.lblImportComplete->isHidden());
+}
+
+void TstProductImportForm::fileOfManyBatchesStoredInOrder()
+{
+    // 5,000 rows under a heading and a title row, more than two batches: a
+    // price that cannot be read and an empty row past the first batch are
+    // named by their lines, every other row is stored, in the file's order.
+    constexpr int Rows = 5000;
+    constexpr int Unreadable = 3500;
+    constexpr int Empty = 4100;
+    QByteArray content = "Product list\r\nOrderCode,Description,Price\r\n";
+    QStringList stored;
+    for (int i = 1; i <= Rows; ++i) {
+        if (i == Empty) {
+            content += ",,\r\n";
+            continue;
+        }
+        const QString price = i == Unreadable ? QStringLiteral("5-10") : QStringLiteral("%1.25").arg(i % 50);
+        content += QStringLiteral("M-%1,Part %1,%2\r\n").arg(i).arg(price).toUtf8();
+        if (i != Unreadable)
+            stored << QStringLiteral("M-%1|Part %1|%2.25").arg(i).arg(i % 50);
+    }
+    TfrmProductsImport w;
+    start(w, Spreadsheet, content);
+    w.grdPreview->selectRow(1);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    messages_->answers = {mrYes};
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), stored);
+    const QStringList texts = messages_->texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(0).startsWith("You have chosen to import a large number of Products (4999)"));
+    QCOMPARE(texts.at(1), QStringLiteral("Your information has now been Imported!\r\n\r\n"
+                                         "These lines of the file were not imported:\r\n"
+                                         "Line %1: the price \"5-10\" cannot be read\r\n"
+                                         "Line %2: every field is empty")
+                              .arg(Unreadable + 2)
+                              .arg(Empty + 2));
+    QVERIFY(!w.lblImportComplete->isHidden());
+}
+
+void TstProductImportForm::pagesBeforeImportReadOnlyThePreview()
+{
+    // A catalogue of 4 MB: the file page, the preview, the links and the
+    // page before "Import" read its first lines, not the file.
+    QByteArray content = "OrderCode,Description,Price\r\n";
+    for (int i = 1; content.size() < 4 * 1024 * 1024; ++i)
+        content += QStringLiteral("Q-%1,Hex bolt M8 x 40 mm zinc plated steel for the workshop shelf,%2.50\r\n")
+                       .arg(i)
+                       .arg(i % 40)
+                       .toUtf8();
+    constexpr qint64 Little = 256 * 1024;
+    CountedProductsImport w;
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QVERIFY2(w.read > 0 && w.read <= Little, qPrintable(QString::number(w.read)));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 60);
+    QVERIFY2(w.read <= 2 * Little, qPrintable(QString::number(w.read)));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    QVERIFY2(w.read <= 2 * Little, qPrintable(QString::number(w.read)));
+    w.btnBack->click();
+    w.btnBack->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QVERIFY2(w.read <= 2 * Little, qPrintable(QString::number(w.read)));
+}
+
+void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()
+{
+    // 30,000 products, 3 MB: the file is counted whole, then cannot be read
+    // on beyond its first half as its records are stored. The records read
+    // are stored, in order; the user is told the file could not be read,
+    // not that it was imported.
+    constexpr int Rows = 30000;
+    QByteArray content = "OrderCode,Description,Price\r\n";
+    QStringList codes;
+    for (int i = 1; i <= Rows; ++i) {
+        content += QStringLiteral("Z-%1,Hex bolt M8 x 40 mm zinc plated steel for the workshop shelf,%2.50\r\n")
+                       .arg(i)
+                       .arg(i % 40)
+                       .toUtf8();
+        codes << QStringLiteral("Z-%1").arg(i);
+    }
+    CountedProductsImport w;
+    start(w, Spreadsheet, content);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.limit = w.read + content.size() + content.size() / 2;
+    messages_->answers = {mrYes};
+    w.btnImport->click();
+    const QStringList texts = messages_->texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(0).startsWith("You have chosen to import a large number of Products (30000)"));
+    QCOMPARE(texts.at(1), ProductImportFileError());
+    QVERIFY(w.lblImportComplete->isHidden());
+    QVERIFY(w.btnFinish->isEnabled());
+    const QStringList stored = importedProducts(QStringLiteral("OrderCode"));
+    QVERIFY2(stored.size() > Rows / 3 && stored.size() < Rows, qPrintable(QString::number(stored.size())));
+    QCOMPARE(stored, codes.mid(0, stored.size()));
 }
 
 void TstProductImportForm::closingRefusedWhileTheFileIsRead_data()

@@ -22,6 +22,7 @@
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -80,6 +82,7 @@ private slots:
     void refusedBeforeAnythingIsCopied_data();
     void refusedBeforeAnythingIsCopied();
     void earlierArchiveKeptWhereTheQuestionSaid();
+    void barEndsFull();
     void archiveCommandTellsTheOthers();
     void openAndCloseAnArchive();
     void openingAnOlderArchiveRunsTheWizards_data();
@@ -265,6 +268,32 @@ void TstArchiveCommands::earlierArchiveKeptWhereTheQuestionSaid()
     // There, whole.
     QVERIFY(TestSupport::readFile(kept) == earlier);
     QCOMPARE(orderCount(archive), 1);
+}
+
+void TstArchiveCommands::barEndsFull()
+{
+    // 75 completed orders besides the sample's: they move in groups of
+    // three, and the last group holds several.
+    QVERIFY(DbRows::execOk(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 75) "
+        "insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderCreationDate, OrderCompleted) "
+        "select 1, 'PO-' || (5000 + i), '2026-06-01 09:00:00', 1 from n")));
+    QList<QPair<int, int>> barAtTheEnd;
+    messages_->onShow = [&barAtTheEnd](const TaskMessage &) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<TfrmArchiveDatabase *>(w))
+                barAtTheEnd << qMakePair(dialog->prgArchiveStatus->value(), dialog->prgArchiveStatus->maximum());
+    };
+    withDialog([](TfrmArchiveDatabase &dialog) {
+        dialog.dtpArchiveDate->setDate(Today);
+        dialog.btnArchive->click();
+    });
+    // The completion message shows over a full bar.
+    QCOMPARE(messages_->texts().size(), 1);
+    QVERIFY(messages_->texts().constFirst().startsWith(TranslateText("The Archive Database procedure is now complete!")));
+    QCOMPARE(barAtTheEnd.size(), 1);
+    QCOMPARE(barAtTheEnd.constFirst().second, 75 + TestDb::Sample::OrderCount);
+    QCOMPARE(barAtTheEnd.constFirst().first, barAtTheEnd.constFirst().second);
 }
 
 void TstArchiveCommands::archiveCommandTellsTheOthers()

@@ -120,6 +120,8 @@ private slots:
     void selectedRowIsReadable();
     void amountsFitTheirColumn_data();
     void amountsFitTheirColumn();
+    void refreshedOrderSizesColumnsAsAFill_data();
+    void refreshedOrderSizesColumnsAsAFill();
     void longNamesShowWholeInTheirTooltip();
     void screenReadersGetPlainText();
 };
@@ -198,6 +200,77 @@ void TstOrderTreeView::amountsFitTheirColumn()
     }
     // The name takes what is left.
     QVERIFY(f.view.columnWidth(ColName) >= 100);
+}
+
+void TstOrderTreeView::refreshedOrderSizesColumnsAsAFill_data()
+{
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<QString>("change");
+    // Order 1 has the largest amounts and the longest texts of the list.
+    QTest::addRow("a small amount grows largest") << 3 << "price 99999999";
+    QTest::addRow("the largest amount shrinks") << 1 << "price 3";
+    QTest::addRow("the largest amount turns negative") << 1 << "price -123456";
+    QTest::addRow("the largest order becomes a quote request") << 1 << "quote";
+    QTest::addRow("the largest order in another currency") << 1 << "currency EUR";
+    QTest::addRow("a small order in a new currency") << 2 << "currency CHF";
+    QTest::addRow("a number made longer") << 2 << "number PO-2-000000000001";
+    QTest::addRow("the longest number made shorter") << 1 << "number P1";
+    QTest::addRow("a name made longer") << 3 << "name Replacement bearings and seals for the north conveyor line";
+    QTest::addRow("the longest name made shorter") << 1 << "name Nuts";
+    QTest::addRow("a line made longer") << 2 << "line Stainless steel hex bolts, M12 x 80, fully threaded";
+    QTest::addRow("the longest line made shorter") << 1 << "line Nut";
+    QTest::addRow("nothing the columns show") << 1 << "hold";
+}
+
+void TstOrderTreeView::refreshedOrderSizesColumnsAsAFill()
+{
+    QFETCH(int, changed);
+    QFETCH(QString, change);
+    Fixture f;
+    f.add(QStringLiteral("Bolts and nuts for the press shop"), QStringLiteral("Alder Components"), QStringLiteral("$"),
+          1469.36)
+        .PurchaseOrderNo = QStringLiteral("PO-1-0000000000");
+    f.orders[0]->Items[0]->Description = QStringLiteral("Hex bolts, galvanised, M10 x 40");
+    f.add(QStringLiteral("Paper"), QStringLiteral("Birch Office"), QStringLiteral("$"), 12.5);
+    f.add(QStringLiteral("Ink"), QStringLiteral("Cedar Supplies"), QStringLiteral("$"), 7.25);
+    f.fill();
+    TOrderTreeModel *model = f.view.orderModel();
+    // The name texts are asked for once the list is shown (the panes' widths).
+    f.view.nameColumnWidthWanted();
+
+    TOrder &order = *f.orders[std::size_t(changed - 1)];
+    const QString value = change.section(QLatin1Char(' '), 1);
+    if (change.startsWith(QLatin1String("price")))
+        order.Items[0]->Price = value.toDouble();
+    else if (change == QLatin1String("quote"))
+        order.Quote = true, order.QuoteNumber = QStringLiteral("Q-1");
+    else if (change.startsWith(QLatin1String("currency")))
+        order.OrderCurrency = value;
+    else if (change.startsWith(QLatin1String("number")))
+        order.PurchaseOrderNo = value;
+    else if (change.startsWith(QLatin1String("name")))
+        order.OrderName = value;
+    else if (change.startsWith(QLatin1String("line")))
+        order.Items[0]->Description = value;
+    else
+        order.OrderOnHold = true;
+    CalcOrderTotals(order);
+    QVERIFY(model->RefreshOrderRow(order));
+
+    auto sorted = [](QStringList texts) {
+        texts.sort();
+        return texts;
+    };
+    const QStringList orderTexts = sorted(model->orderColumnWidthTexts());
+    const TOrderTreeModel::NameColumnTexts names = model->nameColumnWidthTexts();
+    const int orderWidth = f.view.columnWidth(ColOrder);
+    const int nameWanted = f.view.nameColumnWidthWanted();
+    f.fill();
+    QCOMPARE(orderTexts, sorted(model->orderColumnWidthTexts()));
+    QCOMPARE(sorted(names.orders), sorted(model->nameColumnWidthTexts().orders));
+    QCOMPARE(sorted(names.lines), sorted(model->nameColumnWidthTexts().lines));
+    QCOMPARE(orderWidth, f.view.columnWidth(ColOrder));
+    QCOMPARE(nameWanted, f.view.nameColumnWidthWanted());
 }
 
 void TstOrderTreeView::longNamesShowWholeInTheirTooltip()
