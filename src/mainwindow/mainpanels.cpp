@@ -409,7 +409,7 @@ void TfrmMainKavelundPurvexa::SizeSummaryGridColumns()
 {
     if (sgrdFinancialsSummary->columnCount() > 0)
         sgrdFinancialsSummary->setColumnWidth(0, qMax(50, sgrdFinancialsSummary->parentWidget()->width() - 30));
-    if (sgrdOrdersSummary->columnCount() > 2) {
+    if (sgrdOrdersSummary->model()->columnCount() > 2) {
         const int w = sgrdOrdersSummary->parentWidget()->width() - sgrdOrdersSummary->columnWidth(1) -
                       sgrdOrdersSummary->columnWidth(2) - 30;
         sgrdOrdersSummary->setColumnWidth(0, qMax(50, w));

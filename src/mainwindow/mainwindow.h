@@ -305,7 +305,7 @@ private:
     QLabel *lblTasks = nullptr;
     // The selected order's memos in treeTasklist, edTasks and lblTasks.
     TOrderMemoList *memoList_ = nullptr;
-    QTableWidget *sgrdOrdersSummary = nullptr;
+    QTableView *sgrdOrdersSummary = nullptr;
     QTableWidget *sgrdFinancialsSummary = nullptr;
     QTableWidget *sgrdOrderSentEmailLog = nullptr;
     QTableView *sgrdAllSentEmailLog = nullptr;

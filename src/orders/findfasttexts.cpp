@@ -1,5 +1,7 @@
 #include "orders/findfasttexts.h"
 
+#include <algorithm>
+
 #include <QStringView>
 
 namespace {
@@ -32,7 +34,9 @@ quint64 beginsWithRests(QStringView part, QStringView term)
 
 void FindFastTexts::clear()
 {
-    chars_.clear();
+    blocks_.clear();
+    blockRoom_ = 0;
+    blockEnd_ = nullptr;
     heads_.clear();
     tails_.clear();
     pairs_.clear();
@@ -47,9 +51,19 @@ void FindFastTexts::reserve(std::size_t texts)
 
 int FindFastTexts::addPart(std::vector<Span> &parts, const QString &folded)
 {
-    const auto from = qsizetype(chars_.size());
-    chars_.insert(chars_.end(), folded.utf16(), folded.utf16() + folded.size());
-    parts.push_back({from, folded.size()});
+    const qsizetype length = folded.size();
+    if (length > blockRoom_) {
+        // 256 Ki characters a block; a longer part has one of its own.
+        const qsizetype size = std::max<qsizetype>(length, qsizetype(1) << 18);
+        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
+        blockEnd_ = blocks_.back().get();
+        blockRoom_ = size;
+    }
+    char16_t *from = blockEnd_;
+    std::copy_n(folded.utf16(), length, from);
+    blockEnd_ += length;
+    blockRoom_ -= length;
+    parts.push_back({from, length});
     return int(parts.size()) - 1;
 }
 

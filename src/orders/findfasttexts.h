@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The texts FindFast looks in, each held as the join of two case-folded
@@ -78,17 +79,21 @@ public:
     };
 
 private:
-    // Where a part's characters lie in chars_.
+    // Where a part's characters lie in one of the blocks.
     struct Span {
-        qsizetype from;
+        const char16_t *from;
         qsizetype length;
     };
-    QStringView part(const Span &span) const { return QStringView(chars_.data() + span.from, span.length); }
+    QStringView part(const Span &span) const { return QStringView(span.from, span.length); }
     int addPart(std::vector<Span> &parts, const QString &folded);
 
-    // Every part's characters, one after the other: a search reads the
-    // parts it looks at from one block rather than from a string each.
-    std::vector<char16_t> chars_;
+    // Every part's characters, one after the other, in blocks of a fixed
+    // size: a search reads the parts it looks at from a few blocks rather
+    // than from a string each, and a long history's texts never move to a
+    // block twice as large (which held both copies at once).
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    qsizetype blockRoom_ = 0;
+    char16_t *blockEnd_ = nullptr;
     std::vector<Span> heads_;
     std::vector<Span> tails_;
     // The shared pairs are few and looked up often: their numbers stay

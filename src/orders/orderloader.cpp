@@ -10,10 +10,15 @@
 #include "platform/clock.h"
 
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -219,10 +224,40 @@ struct OrderColumns {
     }
     std::vector<std::pair<int, int TOrder::*>> integers;
     std::vector<std::pair<int, QString TOrder::*>> texts;
+    // The texts a business gives many orders alike (its currency, standard
+    // note, departments, buyers, couriers), each spelling held once for the
+    // orders of one statement.
+    mutable QSet<QString> repeating;
     std::vector<std::pair<int, QDateTime TOrder::*>> dates;
     std::vector<std::pair<int, bool TOrder::*>> flags;
     std::vector<std::pair<int, double TOrder::*>> amounts;
 };
+
+// Deletes a record made by makeOnHeap.
+struct HeapRecordDelete {
+    template <class T>
+    void operator()(T *p) const noexcept
+    {
+        p->~T();
+        ::operator delete(p);
+    }
+};
+
+// A record on the general heap rather than in the records' pool (which keeps
+// the room of a freed record for records of its size alone): for records
+// that live only while a load reads, so that their room serves whatever
+// comes next.
+template <class T, class... Args>
+std::unique_ptr<T, HeapRecordDelete> makeOnHeap(Args &&...args)
+{
+    void *raw = ::operator new(sizeof(T));
+    try {
+        return std::unique_ptr<T, HeapRecordDelete>(::new (raw) T(std::forward<Args>(args)...));
+    } catch (...) {
+        ::operator delete(raw);
+        throw;
+    }
+}
 
 // The supplier and product columns of the records, read once per supplier or
 // product and shared by their orders and lines: a whole history names a few
@@ -244,7 +279,7 @@ public:
         fields_.emplace(rows_, texts, integers, dates);
         const int k = rows_.column(QLatin1String(key));
         while (rows_.next()) {
-            std::unique_ptr<Rec> &rec = parts_[rows_.integer(k)];
+            Part &rec = parts_[rows_.integer(k)];
             if (!rec) {
                 rec = make();
                 fields_->read(*rec, rows_);
@@ -268,18 +303,21 @@ public:
     }
 
 private:
-    std::unique_ptr<Rec> make() const
+    // A few thousand records that live while the load reads: a whole
+    // catalogue's products would otherwise stay in the pool after it.
+    using Part = std::unique_ptr<Rec, HeapRecordDelete>;
+    Part make() const
     {
         if constexpr (std::is_same_v<Rec, TOrderItem>)
-            return std::make_unique<TOrderItem>(holder_);
+            return makeOnHeap<TOrderItem>(holder_);
         else
-            return std::make_unique<Rec>();
+            return makeOnHeap<Rec>();
     }
     mutable TOrder holder_; // the order the product records hang on
     SqliteRows rows_;
     std::optional<FieldSet<Rec>> fields_;
-    std::unordered_map<int, std::unique_ptr<Rec>> parts_;
-    mutable std::unique_ptr<Rec> empty_;
+    std::unordered_map<int, Part> parts_;
+    mutable Part empty_;
     bool ok_ = false;
 };
 
@@ -293,6 +331,29 @@ SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where = QStri
                          SupplierIntegers, SupplierDates);
 }
 
+// The order texts many orders share (see OrderColumns::repeating); the
+// numbers and names of the orders are their own.
+bool isRepeatingText(QString TOrder::*field)
+{
+    for (QString TOrder::*repeating : {&TOrder::OrderNoteEntry, &TOrder::DeliveryCourier, &TOrder::OrderCurrency,
+                                       &TOrder::DeliveryPriceDescription, &TOrder::PaymentMethod,
+                                       &TOrder::PurchaserName, &TOrder::DepartmentCode})
+        if (field == repeating)
+            return true;
+    return false;
+}
+
+// The lines' reader thread allocates from a heap of its own, which keeps
+// the room of what it freed (the catalogue it read) for that thread alone:
+// the free pages go back to the system, so that the tabs and lists filled
+// after a load do not add to it.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // Copies the current row of an order statement and its supplier's columns
 // into the record.
 void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
@@ -300,8 +361,12 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
 {
     for (const auto &[i, m] : c.integers)
         order.*m = q.integer(i);
-    for (const auto &[i, m] : c.texts)
-        order.*m = q.text(i);
+    for (const auto &[i, m] : c.texts) {
+        if (isRepeatingText(m))
+            order.*m = *c.repeating.insert(q.text(i));
+        else
+            order.*m = q.text(i);
+    }
     for (const auto &[i, m] : c.dates)
         order.*m = q.date(i);
     for (const auto &[i, m] : c.flags)
@@ -732,6 +797,10 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     }
     for (auto &order : list)
         CalcOrderTotals(*order);
+    if (lines) {
+        lines.reset();
+        returnFreedMemory();
+    }
     return ok;
 }
 

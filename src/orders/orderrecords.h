@@ -35,55 +35,42 @@ public:
     int TreeIndex = 0;
     int OrderID = -1; // -1 until the order is written
     int SupplierID = 0;
+    // The supplier's columns besides its texts.
+    int Valid = 0;
     QString PurchaseOrderNo;
     QString SupplierOrderNo;
 
-    // The supplier's columns besides its texts.
-    int Valid = 0;
     QDateTime CreationDate;
     QDateTime EditDate;
 
     QString OrderNoteEntry;
     QString OrderName;
-    bool OrderAuthorised = false;
     int OrderAuthorisedBy = 0; // a UserID
     QDateTime OrderAuthorisedDate;
-    bool OrderCompleted = false;
     QDateTime OrderCreationDate;
     QDateTime OrderCompletionDate;
     QDateTime OrderDueDate;
-    bool OrderInvoiced = false;
-    bool OrderPaid = false;
     QDateTime OrderInvoicedDate;
     QDateTime OrderPaidDate;
-    bool OrderCancelled = false;
     QDateTime OrderCancelledDate;
-    bool OrderCancelEmailSent = false;
     QDateTime OrderCancelEmailDate;
-    bool OrderOnHold = false;
     QDateTime OrderOnHoldDate;
     QString DeliveryCourier;
     QString TrackingNumber;
-    int MasterStatesID = 0;
 
     // The order's own chart (order stages); bound to this order.
     TGraphicalStateChart ProgressChart;
-    // The chart's stages have been read from the order's States row; charts
-    // are read on first selection, not while loading the list.
-    bool ChartLoaded = false;
     // The item lines in OrderItemsID order.
     std::vector<std::unique_ptr<TOrderItem>> Items;
 
     QString OrderCurrency;
+    int MasterStatesID = 0;
     int CarrierID = -1;
     int DeliveryLabelID = -1;
     double DeliveryCost = 0.0;
     QString DeliveryPriceDescription;
     double DeliveryTax1 = 0.0; // percent
     double DeliveryTax2 = 0.0; // percent
-    bool DeliveryTax1Used = false;
-    bool DeliveryTax2Used = false;
-    bool DeliveryCompoundTax = false;
 
     // Filled by the order totals; never stored.
     double DeliveryTax1Amount = 0.0;
@@ -104,14 +91,30 @@ public:
     double OrderDiscount = 0.0; // percent
     QString PurchaserName;
     int PurchaserID = -1;
-    // The overdue alert of this order has been shown in this run.
-    bool OverdueAlertShown = false;
     QString DepartmentCode;
     int ShippingAddressID = -1;
-    bool Quote = false; // a quote request rather than a purchase order
     QString QuoteNumber;
     QDateTime QuoteDate;
     QDateTime PurchaseOrderDate;
+
+    // The flags kept together: a long history holds a hundred thousand
+    // orders, and padding after each flag was a twentieth of every one.
+    bool OrderAuthorised = false;
+    bool OrderCompleted = false;
+    bool OrderInvoiced = false;
+    bool OrderPaid = false;
+    bool OrderCancelled = false;
+    bool OrderCancelEmailSent = false;
+    bool OrderOnHold = false;
+    // The chart's stages have been read from the order's States row; charts
+    // are read on first selection, not while loading the list.
+    bool ChartLoaded = false;
+    bool DeliveryTax1Used = false;
+    bool DeliveryTax2Used = false;
+    bool DeliveryCompoundTax = false;
+    // The overdue alert of this order has been shown in this run.
+    bool OverdueAlertShown = false;
+    bool Quote = false; // a quote request rather than a purchase order
     // At least one memo of the order is still open.
     bool HasOpenMemos = false;
 };

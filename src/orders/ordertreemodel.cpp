@@ -93,6 +93,8 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
     if (!findFastTextsBuilt_) {
         findFastTexts_.clear();
         findFastCompanies_.clear();
+        findFastPrefixes_.clear();
+        findFastDescriptions_.clear();
         findFastLines_.clear();
         findFastPrepared_ = 0;
         findFastFirstText_.assign(rows_.size(), 0);
@@ -107,7 +109,16 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
     for (std::size_t p = findFastPrepared_; p < end; ++p)
         prepareFindFastRow(p, !rows_[p].findFastOwnParts);
     findFastPrepared_ = end;
-    return findFastPrepared_ == rows_.size();
+    if (findFastPrepared_ < rows_.size())
+        return false;
+    // The look-ups of shared parts serve the preparation alone (an order
+    // prepared again later keeps parts of its own), and at a long history
+    // they hold as much as the texts themselves.
+    findFastCompanies_ = {};
+    findFastLines_ = {};
+    findFastPrefixes_ = {};
+    findFastDescriptions_ = {};
+    return true;
 }
 
 void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
@@ -134,8 +145,22 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
             findFastTexts_.addText(*it);
             continue;
         }
-        const int pair = findFastTexts_.addPair(findFastTexts_.addHead(ItemRowVisiblePrefix(line, format_).toCaseFolded()),
-                                                findFastTexts_.addTail(line.Description.toCaseFolded()));
+        // The few quantity and unit prefixes and each product's description
+        // are held once, however many pairs of them the lines make.
+        const QString prefix = ItemRowVisiblePrefix(line, format_).toCaseFolded();
+        int head = shareParts ? findFastPrefixes_.value(prefix, -1) : -1;
+        if (head < 0) {
+            head = findFastTexts_.addHead(prefix);
+            if (shareParts)
+                findFastPrefixes_.insert(prefix, head);
+        }
+        int tail = shareParts ? findFastDescriptions_.value(keyOf(line.Description), -1) : -1;
+        if (tail < 0) {
+            tail = findFastTexts_.addTail(line.Description.toCaseFolded());
+            if (shareParts)
+                findFastDescriptions_.insert(keyOf(line.Description), tail);
+        }
+        const int pair = findFastTexts_.addPair(head, tail);
         if (shareParts)
             findFastLines_.insert(key, pair);
         findFastTexts_.addText(pair);

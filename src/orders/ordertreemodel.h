@@ -191,6 +191,8 @@ private:
     mutable std::vector<int> findFastFirstText_;
     mutable std::vector<int> findFastLineTexts_; // per row position
     mutable QHash<TextKey, int> findFastCompanies_;
+    mutable QHash<QString, int> findFastPrefixes_;     // a line's head by its folded text
+    mutable QHash<TextKey, int> findFastDescriptions_; // a line's tail by its description
     mutable QHash<LineKey, int> findFastLines_; // the pair of a line's two parts
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;

@@ -154,7 +154,9 @@ void TstSentMailLog::failuresLeaveListsEmpty()
     RecordingMessageService messages;
     QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "kept")));
     QSqlQuery(db()).exec("drop table EmailStore");
-    for (int i = 0; i < 3; ++i)
+    // The write and the one order's list log it; the list of every mail is
+    // read straight from SQLite and reports it through ok alone.
+    for (int i = 0; i < 2; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot prepare"));
     QVERIFY(!InsertSentEmailRow(db(), mail(1, 1, "lost")));
     QCOMPARE(messages.texts(), QStringList({"Error updating Email Table"}));

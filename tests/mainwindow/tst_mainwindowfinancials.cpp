@@ -22,9 +22,11 @@
 #include <QBarSet>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +40,7 @@ QTabWidget *pager(TfrmMainKavelundPurvexa &w)
     return w.findChild<QTabWidget *>("pgcInfo");
 }
 
+using TestSupport::gridRows;
 using TestSupport::showMainWindow;
 using TestSupport::summaryTabShown;
 
@@ -53,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void tabsFollowTheLoadedOrders();
+    void productQuantitiesPerProduct();
     void overdueAlertSelectsItsOrder();
     void hiddenTabShowsWhatItWouldHaveFollowed_data();
     void hiddenTabShowsWhatItWouldHaveFollowed();
@@ -139,11 +143,9 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
     QVERIFY2(block.contains("2, EUR28"), qPrintable(block)); // 26 + 2
     QVERIFY2(block.contains("Department/Project Code: Works"), qPrintable(block));
 
-    auto *products = w_->findChild<QTableWidget *>("sgrdOrdersSummary");
+    auto *products = w_->findChild<QTableView *>("sgrdOrdersSummary");
     tabs->setCurrentWidget(panels->tabSummary);
-    QCOMPARE(products->rowCount(), 2);
-    QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Hex bolts"));
-    QCOMPARE(products->item(0, 2)->text(), QStringLiteral("11"));
+    QCOMPARE(gridRows(products), (QStringList{"Hex bolts|A-100|11", "Steel cable|A-300|4"}));
 
     tabs->setCurrentWidget(panels->tabMonthlySummary);
     QVERIFY(panels->serPOMonthlySummary());
@@ -152,9 +154,47 @@ void TstMainWindowFinancials::tabsFollowTheLoadedOrders()
     // The Quote Requests tab of the tree sums the quote request's lines.
     tabs->setCurrentWidget(panels->tabSummary);
     w_->orderTree().showTab(TabQuoteRequests);
-    QCOMPARE(products->rowCount(), 1);
-    QCOMPARE(products->item(0, 0)->text(), QStringLiteral("Steel cable"));
-    QCOMPARE(products->item(0, 2)->text(), QStringLiteral("20"));
+    QCOMPARE(gridRows(products), QStringList{"Steel cable|A-300|20"});
+}
+
+void TstMainWindowFinancials::productQuantitiesPerProduct()
+{
+    // A purchase order and a quote request with lines of a product deleted
+    // since (its lines keep its number and say that it is missing), and a
+    // product met twice in one order.
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+                   " OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCompleted, OrderOnHold,"
+                   " OrderCurrency, DepartmentCode, MasterStatesID) values"
+                   " (5, 1, 'PO-5', '', 'Mixed', 0, '2026-01-08 09:00:00', null, '2026-02-20 00:00:00', 0, 0, 0,"
+                   "  'EUR', '', 0),"
+                   " (6, 1, '', 'QR-6', 'Mixed quote', 1, '2026-01-09 09:00:00', '2026-01-09 09:00:00',"
+                   "  '2026-03-01 00:00:00', 0, 0, 0, 'EUR', '', 0)"));
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                   " (5, 99, 1, 2), (5, 1, 2, 0.5), (5, 99, 1, 3), (6, 99, 1, 7), (6, 2, 1, 1)"));
+    w_->reloadOrders();
+    showMainWindow(*w_);
+    auto *panels = w_->findChild<TFinancialsPanels *>();
+    auto *products = w_->findChild<QTableView *>("sgrdOrdersSummary");
+    pager(*w_)->setCurrentWidget(panels->tabSummary);
+    // By description; the deleted product's lines summed under its number.
+    const QStringList orders{"Hex bolts|A-100|11.5", "Product not found||5", "Steel cable|A-300|4"};
+    QCOMPARE(gridRows(products), orders);
+    QCOMPARE(products->model()->index(0, 2).data(Qt::UserRole).toDouble(), 11.5);
+    // Screen readers name each row by its description.
+    QCOMPARE(products->model()->headerData(2, Qt::Vertical, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Steel cable"));
+    w_->orderTree().showTab(TabOrders);
+    QCOMPARE(gridRows(products), orders);
+    w_->orderTree().showTab(TabQuoteRequests);
+    QCOMPARE(gridRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
+    // A click on the quantity's heading sorts by its text, both ways.
+    products->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    QCOMPARE(gridRows(products), (QStringList{"Steel cable|A-300|21", "Product not found||7"}));
+    products->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+    QCOMPARE(gridRows(products), (QStringList{"Product not found||7", "Steel cable|A-300|21"}));
+
+    QVERIFY(execOk("delete from OrderItems where CustomerOrdersID in (5, 6)"));
+    QVERIFY(execOk("delete from SupplierOrders where OrderID in (5, 6)"));
 }
 
 void TstMainWindowFinancials::overdueAlertSelectsItsOrder()

@@ -3,6 +3,7 @@
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 bool WriteSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row, QString *error)
 {
@@ -84,17 +86,36 @@ QList<TSentEmailLogRow> LoadOrderSentEmails(const QSqlDatabase &db, int supplier
 
 QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
 {
+    // A long history logs a mail per order: the rows are read straight from
+    // SQLite, leaving the columns the list does not show (the bodies) unread,
+    // the list is made to its size at once, and an address that many mails
+    // share is held once.
     QList<TSentEmailLogRow> rows;
-    Query q(db, TdmOrders::queryText(QStringLiteral("qryAllSentEmailsLog")));
-    const bool done = q.exec();
-    while (done && q.next()) {
-        TSentEmailLogRow r = rowOf(q);
-        r.Number = q.flag(QStringLiteral("Quote")) ? q.text(QStringLiteral("QuoteNumber"))
-                                                   : q.text(QStringLiteral("PurchaseOrderNo"));
-        rows << r;
+    {
+        SqliteRows count(db, QStringLiteral("select count(*) from EmailStore"));
+        if (count.next())
+            rows.reserve(count.integer(0));
     }
+    SqliteRows q(db, TdmOrders::queryText(QStringLiteral("qryAllSentEmailsLog")));
+    const int id = q.column(QStringLiteral("EMailID")), to = q.column(QStringLiteral("To")),
+              title = q.column(QStringLiteral("Title")), sent = q.column(QStringLiteral("DateSent")),
+              attachments = q.column(QStringLiteral("FileAttachments")), quote = q.column(QStringLiteral("Quote")),
+              quoteNumber = q.column(QStringLiteral("QuoteNumber")),
+              orderNumber = q.column(QStringLiteral("PurchaseOrderNo"));
+    QSet<QString> addresses;
+    while (q.next()) {
+        TSentEmailLogRow &r = rows.emplace_back();
+        r.EMailID = q.integer(id);
+        r.To = *addresses.insert(q.text(to));
+        r.Title = q.text(title);
+        r.DateSent = q.date(sent);
+        r.FileAttachments = q.text(attachments);
+        r.Number = q.flag(quote) ? q.text(quoteNumber) : q.text(orderNumber);
+    }
+    if (!q.ok())
+        rows.clear();
     if (ok)
-        *ok = done;
+        *ok = q.ok();
     return rows;
 }
 

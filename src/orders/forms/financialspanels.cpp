@@ -5,6 +5,7 @@
 #include "core/forms/htmldelegate.h"
 #include "core/translation.h"
 #include "orders/financials.h"
+#include "orders/forms/productsummarymodel.h"
 
 #include <QCategoryAxis>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -127,22 +129,24 @@ void TFinancialsPanels::buildProducts(QWidget *parent)
     tabSummary = new QWidget(parent);
     tabSummary->setObjectName(QStringLiteral("tabSummary"));
     auto *layout = new QVBoxLayout(tabSummary);
-    sgrdOrdersSummary = new QTableWidget(0, 3, tabSummary);
+    sgrdOrdersSummary = new QTableView(tabSummary);
     sgrdOrdersSummary->setObjectName(QStringLiteral("sgrdOrdersSummary"));
     sgrdOrdersSummary->setAccessibleName(FormParts::text("Product Quantities"));
-    sgrdOrdersSummary->setHorizontalHeaderLabels({FormParts::text("Description"), FormParts::text("Order Code"), FormParts::text("Quantity")});
+    products_ = new ProductSummaryModel(sgrdOrdersSummary);
+    products_->setHeaders({QStringLiteral("Description"), QStringLiteral("Order Code"), QStringLiteral("Quantity")});
+    sgrdOrdersSummary->setModel(products_);
     sgrdOrdersSummary->setColumnWidth(0, 91);
     sgrdOrdersSummary->setColumnWidth(1, 152);
     sgrdOrdersSummary->setColumnWidth(2, 66);
     sgrdOrdersSummary->horizontalHeader()->setSortIndicatorShown(true);
     sgrdOrdersSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // A click on a heading sorts by its column. The rows come sorted by
-    // description, so a fill does not sort them again as a sorting grid
+    // description, so a fill does not sort them again as a sorting view
     // would.
-    QTableWidget *grid = sgrdOrdersSummary;
-    connect(grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, grid, [grid](int column, Qt::SortOrder order) {
-        if (grid->horizontalHeader()->isSortIndicatorShown())
-            grid->sortItems(column, order);
+    QHeaderView *header = sgrdOrdersSummary->horizontalHeader();
+    connect(header, &QHeaderView::sortIndicatorChanged, products_, [header, model = products_](int column, Qt::SortOrder order) {
+        if (header->isSortIndicatorShown())
+            model->sort(column, order);
     });
     sgrdOrdersSummary->verticalHeader()->hide();
     sgrdOrdersSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -242,36 +246,27 @@ void TFinancialsPanels::fillFinancials(const QDateTime &now, const QString &defa
 void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
 {
     productsStale_ = false;
-    QTableWidget *grid = sgrdOrdersSummary;
+    QTableView *grid = sgrdOrdersSummary;
     QHeaderView *header = grid->horizontalHeader();
     grid->hide();
     header->setSortIndicatorShown(false);
-    grid->clearContents();
     std::vector<TOrderItemSummary> rows = CollectProductSummary(orders_, tab);
     // The order a click on the description's heading gives.
     std::stable_sort(rows.begin(), rows.end(), [](const TOrderItemSummary &a, const TOrderItemSummary &b) {
         return a.Description < b.Description;
     });
-    if (rows.empty()) {
-        showMessage(grid, FormParts::text("Unable to find any valid Order Items."));
+    const bool empty = rows.empty();
+    if (empty) {
+        products_->setMessage(FormParts::text("Unable to find any valid Order Items."));
     } else {
-        grid->setRowCount(int(rows.size()));
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            const TOrderItemSummary &s = rows[std::size_t(r)];
-            grid->setItem(r, 0, readOnly(s.Description));
-            grid->setItem(r, 1, readOnly(s.OrderCode));
-            auto *quantity = readOnly(QuantityText(s.Quantity));
-            quantity->setData(Qt::UserRole, s.Quantity);
-            grid->setItem(r, 2, quantity);
-        }
-        NameGridRows(grid);
+        products_->setRows(std::move(rows));
         const QSignalBlocker quiet(header);
         header->setSortIndicator(0, Qt::AscendingOrder);
         header->setSortIndicatorShown(true);
     }
     // Product rows are one line of plain text and keep the header's default
     // height, which fits it; measuring thousands of rows is what took long.
-    if (rows.empty())
+    if (empty)
         grid->resizeRowsToContents();
     grid->show();
 }

@@ -14,7 +14,9 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
+class QTableView;
 class QTableWidget;
+class ProductSummaryModel;
 class QWidget;
 
 // The three summary tabs of the main window's information pager: Financials
@@ -40,7 +42,7 @@ public:
     QWidget *tabMonthlySummary = nullptr;
 
     QTableWidget *sgrdFinancialsSummary = nullptr;
-    QTableWidget *sgrdOrdersSummary = nullptr;
+    QTableView *sgrdOrdersSummary = nullptr;
     QWidget *panSelectCurrency = nullptr;
     QComboBox *cboPOMonthlySummaryCurrency = nullptr;
     QComboBox *cboPOMonthlySummaryDateType = nullptr;
@@ -97,6 +99,7 @@ private:
     QWidget *monthlyChartPage_ = nullptr;
     QChart *chart_ = nullptr;
     QBarSeries *series_ = nullptr;
+    ProductSummaryModel *products_ = nullptr;
 
     // What the last Refresh asked for, kept for the tabs that were hidden.
     OrderTreeTab staleTab_ = TabAll;

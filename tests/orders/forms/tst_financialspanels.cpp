@@ -11,7 +11,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -102,16 +104,18 @@ void TstFinancialsPanels::productGridSortedWithMessageWhenEmpty()
         line.Quantity = qty;
         line.Description = QString::fromLatin1(text);
     }
+    QAbstractItemModelTester tester(f.panels.sgrdOrdersSummary->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     f.panels.FillProductSummary(TabOrders);
-    QTableWidget *grid = f.panels.sgrdOrdersSummary;
+    const QAbstractItemModel *grid = f.panels.sgrdOrdersSummary->model();
     QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Anchors"));
-    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Washers"));
-    QCOMPARE(grid->item(1, 2)->data(Qt::UserRole).toDouble(), 5.5);
+    QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("Anchors"));
+    QCOMPARE(grid->index(1, 0).data().toString(), QStringLiteral("Washers"));
+    QCOMPARE(grid->index(1, 2).data(Qt::UserRole).toDouble(), 5.5);
 
     f.panels.FillProductSummary(TabQuoteRequests);
     QCOMPARE(grid->rowCount(), 1);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Unable to find any valid Order Items."));
+    QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("Unable to find any valid Order Items."));
 }
 
 void TstFinancialsPanels::productGridOrderOfMixedNames()
@@ -125,27 +129,28 @@ void TstFinancialsPanels::productGridOrderOfMixedNames()
     for (int i = 0; i < met.size(); ++i) {
         TOrderItem &line = o.addItem();
         line.ProductID = i + 1;
-        line.Quantity = 1;
+        // Zebra's quantity sorts first by its text.
+        line.Quantity = met.at(i) == QLatin1String("Zebra") ? 0 : 1;
         line.Description = met.at(i);
         line.OrderCode = QStringLiteral("C%1").arg(i + 1);
     }
     f.panels.FillProductSummary(TabOrders);
-    QTableWidget *grid = f.panels.sgrdOrdersSummary;
+    QTableView *view = f.panels.sgrdOrdersSummary;
+    const QAbstractItemModel *grid = view->model();
     QStringList shown;
     for (int r = 0; r < grid->rowCount(); ++r)
-        shown << grid->item(r, 0)->text() + '/' + grid->item(r, 1)->text();
+        shown << grid->index(r, 0).data().toString() + '/' + grid->index(r, 1).data().toString();
     // By their characters' codes, capitals first; equal names as met.
     QCOMPARE(shown, (QStringList{QStringLiteral("/C12"), QStringLiteral("Anchor/C7"), QStringLiteral("Anchor/C11"),
                                  QStringLiteral("Washers/C2"), QStringLiteral("Zebra/C5"), QStringLiteral("anchor/C8"),
                                  QStringLiteral("apple/C4"), QStringLiteral("washers/C1"),
                                  QString::fromUtf8("Äpfel/C3"), QString::fromUtf8("Ølfilter/C9"),
                                  QString::fromUtf8("ß-Stahl/C10"), QString::fromUtf8("éclair/C6")}));
-    QCOMPARE(grid->horizontalHeader()->sortIndicatorSection(), 0);
-    QCOMPARE(grid->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 0);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
     // A click on the quantity's heading sorts by it.
-    grid->item(4, 2)->setText(QStringLiteral("0"));
-    grid->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Zebra"));
+    view->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    QCOMPARE(grid->index(0, 0).data().toString(), QStringLiteral("Zebra"));
 }
 
 void TstFinancialsPanels::hiddenTabsFilledWhenShown()
@@ -168,7 +173,7 @@ void TstFinancialsPanels::hiddenTabsFilledWhenShown()
 
     f.panels.Refresh(TabQuoteRequests);
     QCOMPARE(f.panels.sgrdFinancialsSummary->rowCount(), 0);
-    QCOMPARE(f.panels.sgrdOrdersSummary->rowCount(), 0);
+    QCOMPARE(f.panels.sgrdOrdersSummary->model()->rowCount(), 0);
     QVERIFY(!f.panels.serPOMonthlySummary());
     // The chart's lists follow at once: they carry the choices along.
     QCOMPARE(f.panels.cboPOMonthlySummaryCurrency->currentText(), QStringLiteral("EUR"));
@@ -182,8 +187,8 @@ void TstFinancialsPanels::hiddenTabsFilledWhenShown()
     QVERIFY2(block.contains(QStringLiteral("In Progress</font></td><td><font size=\"2\" color=\"#666666\">1, EUR10")),
              qPrintable(block));
     f.panels.tabSummary->show();
-    QCOMPARE(f.panels.sgrdOrdersSummary->rowCount(), 1);
-    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(f.panels.sgrdOrdersSummary->model()->rowCount(), 1);
+    QCOMPARE(f.panels.sgrdOrdersSummary->model()->index(0, 2).data().toString(), QStringLiteral("2"));
     f.panels.tabMonthlySummary->show();
     QVERIFY(f.panels.serPOMonthlySummary());
 
@@ -194,9 +199,9 @@ void TstFinancialsPanels::hiddenTabsFilledWhenShown()
     f.panels.Refresh(TabQuoteRequests);
     QVERIFY2(f.panels.sgrdFinancialsSummary->item(0, 0)->text().contains(QStringLiteral(">0, EUR0")),
              qPrintable(f.panels.sgrdFinancialsSummary->item(0, 0)->text()));
-    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(f.panels.sgrdOrdersSummary->model()->index(0, 2).data().toString(), QStringLiteral("2"));
     f.panels.tabSummary->show();
-    QCOMPARE(f.panels.sgrdOrdersSummary->item(0, 2)->text(), QStringLiteral("5"));
+    QCOMPARE(f.panels.sgrdOrdersSummary->model()->index(0, 2).data().toString(), QStringLiteral("5"));
 }
 
 void TstFinancialsPanels::chartDrawsTheMonthsOfTheOrders()

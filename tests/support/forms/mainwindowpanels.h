@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QComboBox>
 #include <QLabel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,19 +28,26 @@ inline void showMainWindow(TfrmMainKavelundPurvexa &w)
     w.EnableCommands(true);
 }
 
+// The rows of a grid as shown, their cells joined by "|".
+inline QStringList gridRows(const QAbstractItemView *grid)
+{
+    QStringList lines;
+    const QAbstractItemModel *model = grid->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model->columnCount(); ++c)
+            row << model->index(r, c).data().toString();
+        lines << row.join('|');
+    }
+    return lines;
+}
+
 // What one summary tab shows, line by line: the grids' cells, the chart's
 // lists with their choice, and its bars or the reason it shows none.
 inline QStringList summaryTabShown(TFinancialsPanels &panels, QWidget *tab)
 {
     QStringList lines;
-    auto cells = [&lines](QTableWidget *grid) {
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            lines << row.join('|');
-        }
-    };
+    auto cells = [&lines](const QAbstractItemView *grid) { lines << gridRows(grid); };
     if (tab == panels.tabFinancials)
         cells(panels.sgrdFinancialsSummary);
     if (tab == panels.tabSummary)
