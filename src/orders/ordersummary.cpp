@@ -182,3 +182,23 @@ TOrderSummaryView OrderSummaryOf(const TOrder *order, const QDateTime &now, cons
                              : value(TranslateText("No outstanding Memos"), SummaryColours::Grey);
     return v;
 }
+
+std::vector<TOrderSummaryView> EveryKindOfOrderSummary()
+{
+    std::vector<TOrderSummaryView> kinds{ClearedOrderSummary()};
+    TOrder order;
+    order.addItem();
+    order.PurchaseOrderNo = QStringLiteral("1");
+    order.QuoteNumber = QStringLiteral("1");
+    // No file is looked for: a file's name is a value, cut to its room.
+    const LatestOrderPdfFinder none = [](const TOrder &, OrderPdfKind) { return QString::fromLatin1(NoOrderPdfFound); };
+    for (int kind = 0; kind < 32; ++kind) {
+        order.Quote = kind & 1;
+        order.OrderNoteEntry = kind & 2 ? QStringLiteral("1") : QString();
+        order.HasOpenMemos = kind & 4;
+        order.OrderInvoiced = kind & 8;
+        order.OrderPaid = kind & 16;
+        kinds.push_back(OrderSummaryOf(&order, QDateTime(), {}, none));
+    }
+    return kinds;
+}

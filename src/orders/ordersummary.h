@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class TOrder;
 
@@ -86,6 +87,13 @@ TOrderSummaryView ClearedOrderSummary();
 // finder is asked only for the kinds the order has a number for.
 TOrderSummaryView OrderSummaryOf(const TOrder *order, const QDateTime &now, const OrderSummaryFormats &formats,
                                  const LatestOrderPdfFinder &latestPdf = FindLatestOrderPdf);
+
+// The panel as it shows each kind of order: none selected, a quote request
+// and a purchase order, each with and without notes and open memos, the
+// order invoiced, paid, both or neither. Its captions and states differ
+// between these (values are cut to the room they get), so the panel takes
+// the width of the widest, whichever order it shows.
+std::vector<TOrderSummaryView> EveryKindOfOrderSummary();
 
 // A due date with its distance from today: ", Today" in dark red; ", N days
 // time" in blue; ", N days ago" in blue when the order is completed, red

@@ -14,6 +14,7 @@
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
+#include "orders/orderpdf.h"
 #include "orders/ordertreemodel.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
@@ -26,9 +27,12 @@
 #include <QAction>
 #include <QBrush>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -102,6 +106,7 @@ private slots:
 
     void commandShowsWhatAReloadShows_data();
     void commandShowsWhatAReloadShows();
+    void selectingAnotherOrderLeavesThePanes();
 
 private:
     // The tree's rows and lines, the selection and the panels of the
@@ -356,6 +361,51 @@ void TstOrderRefresh::commandShowsWhatAReloadShows()
     w_->LoadOrders();
     w_->FillOrderTree();
     QCOMPARE(after, screen());
+}
+
+void TstOrderRefresh::selectingAnotherOrderLeavesThePanes()
+{
+    TestSupport::showMainWindow(*w_);
+    // Order 1 placed, with its PDF, notes and open memos, invoiced but not
+    // paid; order 2 completed and paid; order 3 a quote request: each
+    // summary has other captions, states and buttons.
+    QVERIFY(execOk("update SupplierOrders set OrderNoteEntry = 'Ring first', OrderInvoiced = 1 where OrderID = 1"));
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    TOrder *placed = w_->orderTree().LoadedOrders.find(1);
+    QVERIFY(placed);
+    QVERIFY(QDir().mkpath(OrderPdfFolder()));
+    QFile pdf(OrderPdfFolder() + OrderPdfFileName(OrderPdfBaseName(*placed, OrderPdfKind::PurchaseOrder), 3));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    auto *split = w_->findChild<QSplitter *>(QStringLiteral("splMain"));
+    // The panes as the window gives them while the order is shown: a
+    // wider window and back, as when the user resizes it.
+    const auto panes = [&] {
+        const QSize size = w_->size();
+        w_->resize(size.width() + 40, size.height());
+        QCoreApplication::processEvents();
+        w_->resize(size);
+        QCoreApplication::processEvents();
+        return split->sizes();
+    };
+    const QList<int> noneSelected = panes();
+    auto *summary = w_->findChild<TOrderSummaryPanel *>();
+    for (int order : {3, 1, 2, 3}) {
+        QVERIFY(w_->orderTree().SelectOrderByID(order));
+        QCoreApplication::processEvents();
+        QCOMPARE(summary->view().cleared, false);
+        QCOMPARE(split->sizes(), noneSelected);
+        QCOMPARE(panes(), noneSelected);
+        // And the summary has the room its captions and states need.
+        QVERIFY2(summary->width() >= summary->layout()->minimumSize().width(),
+                 qPrintable(QStringLiteral("order %1: %2 of %3 px").arg(order).arg(summary->width())
+                                .arg(summary->layout()->minimumSize().width())));
+    }
+    QCOMPARE(summary->btnShowPDF->isEnabled(), false);
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    QVERIFY(summary->btnShowPDF->isEnabled());
+    QCOMPARE(summary->lblInvoiced->text(), QStringLiteral("Invoiced"));
+    QCOMPARE(panes(), noneSelected);
 }
 
 QTEST_MAIN(TstOrderRefresh)

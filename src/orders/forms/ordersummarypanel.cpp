@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -217,6 +218,66 @@ void TOrderSummaryPanel::showView(const TOrderSummaryView &v)
 {
     const bool captionChanges = v.tabCaption != view_.tabCaption;
     view_ = v;
+    measureWidths();
+    applyView(v);
+    if (QAction *item = host_.command(QStringLiteral("tbiEditReceivedOrderItems")))
+        item->setVisible(v.receivedItemsVisible);
+    if (captionChanges)
+        Q_EMIT captionChanged(v.tabCaption);
+}
+
+void TOrderSummaryPanel::measureWidths()
+{
+    const std::vector<TOrderSummaryView> kinds = EveryKindOfOrderSummary();
+    // The texts of the kinds, in the panel's font: the same ones need no
+    // measuring again.
+    QString texts = font().key();
+    for (const TOrderSummaryView &kind : kinds) {
+        for (const QString &caption : {kind.summaryType, kind.dueDateLabel, kind.createdLabel})
+            texts += QLatin1Char('|') + caption;
+        for (const SummaryText *link : {&kind.notes, &kind.invoiced, &kind.paid, &kind.memos})
+            texts += QLatin1Char('|') + link->text + (link->bold ? QStringLiteral("*") : QString());
+    }
+    if (texts == measuredTexts_)
+        return;
+    measuredTexts_ = texts;
+    widthLeast_ = 0;
+    widthWanted_ = 0;
+    // A kind may hide the link that has the focus: it gets it back.
+    const QPointer<QWidget> focused = focusWidget();
+    for (const TOrderSummaryView &kind : kinds) {
+        applyView(kind);
+        layout()->invalidate();
+        widthLeast_ = qMax(widthLeast_, layout()->minimumSize().width());
+        widthWanted_ = qMax(widthWanted_, layout()->sizeHint().width());
+    }
+    applyView(view_);
+    if (focused && focused->isVisible() && !focused->hasFocus() && focused->window()->isActiveWindow())
+        focused->setFocus();
+    updateGeometry();
+}
+
+QSize TOrderSummaryPanel::sizeHint() const
+{
+    return {widthWanted_, QWidget::sizeHint().height()};
+}
+
+QSize TOrderSummaryPanel::minimumSizeHint() const
+{
+    return {widthLeast_, QWidget::minimumSizeHint().height()};
+}
+
+void TOrderSummaryPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        measuredTexts_.clear();
+        showView(view_);
+    }
+}
+
+void TOrderSummaryPanel::applyView(const TOrderSummaryView &v)
+{
     lblOrderSummaryType->setText(v.summaryType);
     apply(lblPurchaseOrderNumber, v.purchaseOrderNumber);
     apply(lblAccountNumber, v.accountNumber);
@@ -238,14 +299,10 @@ void TOrderSummaryPanel::showView(const TOrderSummaryView &v)
     btnShowQuotePDF->setEnabled(v.showQuotePdfEnabled);
     lblReceivedItemsLabel->setVisible(v.receivedItemsVisible);
     lblEditReceivedOrderItems->setVisible(v.receivedItemsVisible);
-    if (QAction *item = host_.command(QStringLiteral("tbiEditReceivedOrderItems")))
-        item->setVisible(v.receivedItemsVisible);
     apply(lblNotesNone, v.notes, false);
     apply(lblInvoiced, v.invoiced, false);
     apply(lblPaid, v.paid, false);
     apply(lblSummaryOrderMemos, v.memos);
-    if (captionChanges)
-        Q_EMIT captionChanged(v.tabCaption);
 }
 
 void TOrderSummaryPanel::btnShowPDFClick()

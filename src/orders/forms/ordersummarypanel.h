@@ -44,6 +44,11 @@ public:
     // What the panel shows now.
     const TOrderSummaryView &view() const { return view_; }
 
+    // As wide as the panel is for the widest kind of order, whichever it
+    // shows: selecting another order never moves the window's panes.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QLabel *lblOrderSummaryType;
     QLabel *lblPurchaseOrderNumber;
     QLabel *lblAccountNumber;
@@ -78,11 +83,22 @@ signals:
     void paidClicked();
     void memosClicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showView(const TOrderSummaryView &view);
+    // The labels and buttons as the view has them.
+    void applyView(const TOrderSummaryView &view);
+    // The widths of the widest kind, measured again when their texts or the
+    // font change.
+    void measureWidths();
     void btnShowPDFClick();
     void btnShowQuotePDFClick();
 
     OrderCommandHost &host_;
     TOrderSummaryView view_;
+    QString measuredTexts_;
+    int widthLeast_ = 0;
+    int widthWanted_ = 0;
 };
