@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 
 namespace {
 
@@ -75,12 +77,35 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
 
     // A file damaged in its middle opens and passes every check of its
     // layout; it would fail only where a reader or a write met a damaged
-    // page, after the backups had tried to copy it. SQLite reads it whole
-    // first: a damaged file is neither written nor backed up, and the newest
-    // backup is offered in its place.
-    if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged
-        && !restoreDamagedDatabase(s.DatabaseLocation))
+    // page, after the backups had tried to copy it. SQLite reads it whole:
+    // a damaged file is neither written nor backed up, and the newest backup
+    // is offered in its place. Before the day's backups the check comes
+    // first; on a later start it reads the file on a connection of its own
+    // while the list loads, and whatever writes waits for its verdict.
+    std::future<DatabaseFileCheck> fileCheck;
+    if (services_.dailyBackupsDue()) {
+        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged
+            && !restoreDamagedDatabase(s.DatabaseLocation))
+            return stop(DamagedFile);
+    } else {
+        fileCheck = std::async(std::launch::async, [path = s.DatabaseLocation] { return checkDatabaseFile(path); });
+    }
+    // The verdict, where the load is about to write: a damaged file is
+    // closed and the backup offered; one restored in its place is loaded
+    // from the start.
+    const auto endAfterCheck = [&](FileCheckResult result) -> std::optional<Outcome> {
+        switch (result) {
+        case FileCheckResult::Passed:
+            return std::nullopt;
+        case FileCheckResult::Restored:
+            return tmrLoadOrdersTimer();
+        case FileCheckResult::Refused:
+            break;
+        }
+        dm_.close();
         return stop(DamagedFile);
+    };
+    const auto checkedBeforeWriting = [&] { return endAfterCheck(awaitFileCheck(fileCheck, s.DatabaseLocation)); };
 
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
@@ -90,8 +115,17 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return stop(LinkFailed);
     }
 
-    if (!RunUpgradeChain(TdmOrders::dbKavelund(), s.DatabaseLocation,
-                         [this, &s](DatabaseUpgrade upgrade) { services_.runUpgradeWizard(upgrade, s.DatabaseLocation); })) {
+    // An upgrade writes: no wizard runs before the check has passed.
+    FileCheckResult beforeUpgrade = FileCheckResult::Passed;
+    const bool chained = RunUpgradeChain(TdmOrders::dbKavelund(), s.DatabaseLocation, [&](DatabaseUpgrade upgrade) {
+        if (beforeUpgrade == FileCheckResult::Passed)
+            beforeUpgrade = awaitFileCheck(fileCheck, s.DatabaseLocation);
+        if (beforeUpgrade == FileCheckResult::Passed)
+            services_.runUpgradeWizard(upgrade, s.DatabaseLocation);
+    });
+    if (const std::optional<Outcome> ended = endAfterCheck(beforeUpgrade))
+        return *ended;
+    if (!chained) {
         showDatabaseErrorMessage(linkError);
         return stop(LinkFailed);
     }
@@ -133,12 +167,20 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         showReadOnlyDatabase(s.DatabaseLocation);
 
     // A failed repair is tried again at the next start.
-    if (!readOnly && !s.SetAttachmentMemosToComplete && CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
-        s.SetAttachmentMemosToComplete = true;
-        SaveSettings();
+    if (!readOnly && !s.SetAttachmentMemosToComplete) {
+        if (const std::optional<Outcome> ended = checkedBeforeWriting())
+            return *ended;
+        if (CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
+            s.SetAttachmentMemosToComplete = true;
+            SaveSettings();
+        }
     }
 
     host_.loadOrders();
+    // The commands, the one-time rows, the users' repairs and the sample
+    // orders all may write.
+    if (const std::optional<Outcome> ended = checkedBeforeWriting())
+        return *ended;
     host_.enableCommands(true);
     if (!readOnly)
         addOneTimeDefaults();
@@ -251,6 +293,18 @@ bool StartupLoad::restoreDamagedDatabase(const QString &path)
         return false;
     // The restore checked its copy before it took the database's place.
     return services_.restoreDatabaseBackup(backup, path);
+}
+
+StartupLoad::FileCheckResult StartupLoad::awaitFileCheck(std::future<DatabaseFileCheck> &check, const QString &path)
+{
+    // Taken once: the later waits of the same load find it passed.
+    if (!check.valid() || check.get() != DatabaseFileCheck::Damaged)
+        return FileCheckResult::Passed;
+    // As when the check came first: nothing of the damaged file is shown or kept open.
+    dm_.close();
+    host_.setOrderTreeVisible(false);
+    host_.setLoadingPanelVisible(true);
+    return restoreDamagedDatabase(path) ? FileCheckResult::Restored : FileCheckResult::Refused;
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/database/connection.h"
 #include "core/databaseconnection.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <future>
 
 class TdmOrders;
 
@@ -81,6 +84,9 @@ public:
     // in the folder it shared into, under that folder's lock. When a lock is
     // refused they may be another computer's work in progress, and stay.
     virtual void removeAbandonedWorkFiles() = 0;
+    // True when createDailyBackups would copy the database today (one of
+    // today's backups is missing), i.e. on the day's first start.
+    virtual bool dailyBackupsDue() = 0;
     // The daily automatic backup, then the local one, while the connection
     // is closed and under the shared-database lock ("Automated Database
     // Backup": taken silently, no audit row, released without an update
@@ -149,6 +155,8 @@ private:
     void showReadOnlyDatabase(const QString &path);
     void showDamagedLayout(const QStringList &faults);
     bool restoreDamagedDatabase(const QString &path);
+    enum class FileCheckResult { Passed, Restored, Refused };
+    FileCheckResult awaitFileCheck(std::future<DatabaseFileCheck> &check, const QString &path);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 

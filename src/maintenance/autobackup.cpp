@@ -179,6 +179,13 @@ void CreateLocalAutoBackup(const BackupStatus &status)
     createBackup(localKind(), status);
 }
 
+bool DailyBackupsDue()
+{
+    const QDate today = Clock::today();
+    return !QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today))
+        || !QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today));
+}
+
 void FindNewestAutoBackup()
 {
     const QString folder = AutoBackupFolder();

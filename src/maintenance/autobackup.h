@@ -29,6 +29,8 @@ void CreateAutoBackup(const BackupStatus &status = {});
 // FindNewestAutoBackup that follows puts an automatic backup back there
 // whenever one exists.
 void CreateLocalAutoBackup(const BackupStatus &status = {});
+// True when one of the two copies above is still to be made today.
+bool DailyBackupsDue();
 
 // Sets LastAutoBackup to today's automatic backup when it exists, else to the
 // newest dated one in AutoBackupFolder() (the first by name among equal

@@ -39,6 +39,11 @@ void SubsystemStartupServices::removeAbandonedWorkFiles()
     TeamWorking::RemoveAbandonedSharingCopy();
 }
 
+bool SubsystemStartupServices::dailyBackupsDue()
+{
+    return DailyBackupsDue();
+}
+
 void SubsystemStartupServices::createDailyBackups()
 {
     // Another computer working on the shared file only costs today's backups.

@@ -18,6 +18,7 @@ public:
     SubsystemStartupServices(WindowCommandHost &host, std::function<void(const QString &)> showStatus = {});
 
     void removeAbandonedWorkFiles() override;
+    bool dailyBackupsDue() override;
     void createDailyBackups() override;
     DatabaseBackupOffer newestDatabaseBackup() override;
     bool restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath) override;

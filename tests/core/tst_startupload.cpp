@@ -136,6 +136,8 @@ private slots:
     void fileThatIsNotADatabase();
     void damagedFileIsNeitherWrittenNorBackedUp_data();
     void damagedFileIsNeitherWrittenNorBackedUp();
+    void laterStartChecksWhileTheListLoads_data();
+    void laterStartChecksWhileTheListLoads();
     void versionChain_data();
     void versionChain();
     void emptyVersionTable();
@@ -435,6 +437,88 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QCOMPARE(jobsIn(f_->log), QStringList{});
     QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
     QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.commandsEnabled);
+    QVERIFY(!f_->dm.isOpen());
+    QCOMPARE(fileHash(path), before);
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
+}
+
+void TstStartupLoad::laterStartChecksWhileTheListLoads_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("memoRepairDue"); // a write before the list is read
+    QTest::addColumn<int>("answer");         // to the restore offer; 0: no backup
+    QTest::addColumn<int>("outcome");
+    const int refused = int(StartupLoad::DamagedFile);
+    const int loaded = int(StartupLoad::Loaded);
+    QTest::addRow("intact") << false << true << 0 << loaded;
+    QTest::addRow("damaged, no backup") << true << false << 0 << refused;
+    QTest::addRow("damaged, restore declined") << true << false << int(mrNo) << refused;
+    QTest::addRow("damaged, memo repair due, restore declined") << true << true << int(mrNo) << refused;
+    QTest::addRow("damaged, backup restored") << true << false << int(mrYes) << loaded;
+}
+
+void TstStartupLoad::laterStartChecksWhileTheListLoads()
+{
+    QFETCH(bool, damaged);
+    QFETCH(bool, memoRepairDue);
+    QFETCH(int, answer);
+    QFETCH(int, outcome);
+    const QString path = f_->dataPath();
+    QString error;
+    if (damaged)
+        QVERIFY2(TestDb::createDamagedInTheMiddle(path, QStringLiteral("OrderItems"), &error), qPrintable(error));
+    else
+        f_->makeDatabase(path);
+    for (const StartupJobFlag &j : StartupJobFlags)
+        App().Settings.*j.done = false;
+    App().Settings.SetAttachmentMemosToComplete = !memoRepairDue;
+    f_->host.firstRun = true;
+    App().Settings.SampleOrdersCheckbox = true;
+    App().Settings.MediumDateFormat = 0;
+    f_->services.backupsDue = false;
+    const QString backupPath = f_->file("BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-05.mdb");
+    const QString keptAs = f_->file("KavelundPurvexa-PreRestoral.mdb");
+    if (answer) {
+        f_->services.backup = {backupPath, QDateTime(QDate(2024, 5, 5), QTime(18, 0)), true, keptAs};
+        f_->messages.answers = {answer};
+    }
+    const QByteArray before = fileHash(path);
+
+    QCOMPARE(int(f_->runLoad()), outcome);
+
+    const QString restore = "restore " + backupPath + " closed";
+    if (!damaged) {
+        QCOMPARE(f_->messages.texts(), QStringList{});
+        QVERIFY(f_->log.contains("commands on"));
+        QCOMPARE(jobsIn(f_->log), jobNames());
+        QVERIFY(App().Settings.SetAttachmentMemosToComplete);
+        return;
+    }
+    const QString question = damagedRestoreQuestion(path, "May 05 2024", backupPath, keptAs);
+    QCOMPARE(f_->messages.texts(), answer ? QStringList{question} : QStringList{damagedNoBackup(path)});
+    if (outcome == StartupLoad::Loaded) {
+        // Nothing wrote to the damaged file before it was replaced; what took
+        // its place is loaded from the start.
+        const qsizetype restoredAt = f_->log.indexOf(restore);
+        QVERIFY(restoredAt > 0);
+        QVERIFY(f_->log.indexOf("commands on") > restoredAt);
+        QCOMPARE(f_->log.count("commands on"), 1);
+        QCOMPARE(jobsIn(f_->log.mid(restoredAt)), jobNames());
+        QCOMPARE(jobsIn(f_->log.mid(0, restoredAt)), QStringList{});
+        return;
+    }
+    // The list may have been read meanwhile, but nothing that writes ran or
+    // was offered to the user, and the damaged file is closed as it was.
+    QCOMPARE(f_->log.contains("load orders"), !memoRepairDue);
+    QVERIFY(!f_->log.contains("commands on"));
+    QVERIFY(!f_->log.contains("load users"));
+    QVERIFY(!f_->log.contains("sample orders"));
+    QCOMPARE(jobsIn(f_->log), QStringList{});
+    QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
+    QVERIFY(!App().Settings.SetAttachmentMemosToComplete || !memoRepairDue);
+    QVERIFY(f_->host.panelVisible);
+    QVERIFY(!f_->host.treeVisible);
     QVERIFY(!f_->host.commandsEnabled);
     QVERIFY(!f_->dm.isOpen());
     QCOMPARE(fileHash(path), before);

@@ -80,6 +80,7 @@ public:
     explicit FakeStartupServices(QStringList &log) : log_(log) {}
 
     void removeAbandonedWorkFiles() override { log_ << QStringLiteral("work files %1").arg(connectionState()); }
+    bool dailyBackupsDue() override { return backupsDue; }
     void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
     DatabaseBackupOffer newestDatabaseBackup() override { return backup; }
     // A restore that succeeds puts a new database of the current layout in
@@ -144,6 +145,8 @@ public:
     // restoring it succeeds.
     DatabaseBackupOffer backup;
     bool restoreSucceeds = true;
+    // False: a later start of the day, whose file check runs while the list loads.
+    bool backupsDue = true;
 
 private:
     static QString connectionState() { return TdmOrders::dbKavelund().isOpen() ? "open" : "closed"; }
