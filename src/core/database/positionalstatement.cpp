@@ -76,27 +76,8 @@ void PositionalStatement::bind(int i, const QVariant &value)
         query_->bindValue(i - 1, value);
         return;
     }
-    if (!stmt_)
-        return;
-    // As Qt's driver binds them.
-    if (!value.isValid() || value.isNull()) {
-        sqlite3_bind_null(stmt_, i);
-        return;
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-        sqlite3_bind_int64(stmt_, i, value.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(stmt_, i, value.toDouble());
-        break;
-    default:
-        bindUtf16(i, value.toString());
-        break;
-    }
+    if (stmt_)
+        BindSqliteValue(stmt_, i, value);
 }
 
 bool PositionalStatement::exec()
