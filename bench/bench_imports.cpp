@@ -13,14 +13,17 @@
 // numbers: "off" runs only the first mode; "apart" imports the products
 // into a fresh database of their own, without the suppliers. The floor is
 // the sqlite3 tool's .import of the same file into a new database, timed in
-// the same run. Memory is the child's growth from before the wizard to its
-// peak (VmHWM, reset before each import); CPU time is the child's from the
-// wizard shown to its end.
+// the same run; a second floor imports it into the program's own table of an
+// empty database of its layout (Customers, Products), with the table's
+// indexes, in one transaction. Memory is the child's growth from before the
+// wizard to its peak (VmHWM, reset before each import); CPU time is the
+// child's from the wizard shown to its end.
 //
 //   build/bench/bench_imports [suppliers] [products] [rounds] [off] [apart]
 
 #include "benchsupport.h"
 #include "core/database/query.h"
+#include "core/database/schema.h"
 #include "exchange/forms/productimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "support/forms/mainwindowfixture.h"
@@ -235,22 +238,45 @@ double childrenCpuMs()
 }
 
 // The sqlite3 tool's .import of the file into a new table of a new database:
-// its wall time, and its CPU time in cpu.
-double floorImport(const QString &file, const QString &folder, std::vector<double> &cpu)
+// its wall time, and its CPU time in cpu. With into (the statement that
+// copies the imported table "rows" into one of the program's), the file goes
+// into a table of its own first and then, in one transaction, into that
+// table of an empty database of the program's layout, with its indexes.
+double floorImport(const QString &file, const QString &folder, std::vector<double> &cpu, const QString &into = {})
 {
     const QString db = folder + QStringLiteral("/floor.db");
     QFile::remove(db);
+    if (!into.isEmpty() && !createEmptyDatabase(db))
+        return -1;
+    QStringList commands{db};
+    if (into.isEmpty()) {
+        commands << QStringLiteral(".import --csv %1 t").arg(file);
+    } else {
+        commands << QStringLiteral(".import --csv --schema temp %1 rows").arg(file)
+                 << QStringLiteral("begin; %1; commit;").arg(into);
+    }
     QElapsedTimer t;
     t.start();
     const double cpuBefore = childrenCpuMs();
     QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {db, QStringLiteral(".import --csv %1 t").arg(file)});
-    if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0)
+    sqlite.start(QStringLiteral("sqlite3"), commands);
+    if (!sqlite.waitForFinished(600000) || sqlite.exitCode() != 0 || !sqlite.readAllStandardError().isEmpty())
         return -1;
     cpu.push_back(childrenCpuMs() - cpuBefore);
     QFile::remove(db);
     return double(t.nsecsElapsed()) / 1e6;
 }
+
+// The rows of the files as the second floor stores them: the suppliers with
+// the columns the wizard maps, the products with their supplier's number
+// from its name and the price as the file writes it.
+const QString SuppliersInto = QStringLiteral(
+    "insert into Customers (CompanyName, SalesContact, EmailAddress, City, Notes) "
+    "select \"Company\", \"Name\", \"E-mail Address\", \"Business City\", \"Notes\" from temp.rows");
+const QString ProductsInto = QStringLiteral(
+    "insert into Products (OrderCode, Description, SupplierID, OrderUnitsID, Price, PriceLabel1) "
+    "select \"OrderCode\", \"Description\", cast(substr(\"Supplier\", 13) as integer), 1, \"Price\", "
+    "\"PriceLabel1\" from temp.rows");
 
 QString figures(const std::vector<double> &v)
 {
@@ -357,6 +383,10 @@ int main(int argc, char **argv)
     std::vector<double> productFloor;
     std::vector<double> supplierFloorCpu;
     std::vector<double> productFloorCpu;
+    std::vector<double> supplierTableFloor;
+    std::vector<double> productTableFloor;
+    std::vector<double> supplierTableFloorCpu;
+    std::vector<double> productTableFloorCpu;
     const QStringList childArgs{QStringLiteral("--child"), contactsPath,         QString::number(suppliers),
                                 productsPath,              QString::number(products), QString::number(rounds),
                                 apart ? QStringLiteral("apart") : QString()};
@@ -367,6 +397,8 @@ int main(int argc, char **argv)
         for (int r = 0; r < rounds; ++r) {
             supplierFloor.push_back(floorImport(contactsPath, files.path(), supplierFloorCpu));
             productFloor.push_back(floorImport(productsPath, files.path(), productFloorCpu));
+            supplierTableFloor.push_back(floorImport(contactsPath, files.path(), supplierTableFloorCpu, SuppliersInto));
+            productTableFloor.push_back(floorImport(productsPath, files.path(), productTableFloorCpu, ProductsInto));
         }
         BenchDesktop::Session desktop(mode);
         if (!desktop.ready()) {
@@ -390,6 +422,8 @@ int main(int argc, char **argv)
             const std::vector<double> growth = series(f, what + QStringLiteral(" growth"), rounds);
             const std::vector<double> painted = series(f, what + QStringLiteral(" painted"), rounds);
             const std::vector<double> &floor = what == QLatin1String("suppliers") ? supplierFloor : productFloor;
+            const std::vector<double> &tableFloor =
+                what == QLatin1String("suppliers") ? supplierTableFloor : productTableFloor;
             out << "  " << count << ' ' << what << ": to the painted result "
                 << figures(series(f, what + QStringLiteral(" painted"), rounds)) << ", target " << target
                 << " s; preview " << figures(series(f, what + QStringLiteral(" preview"), rounds))
@@ -398,11 +432,18 @@ int main(int argc, char **argv)
                 << " MiB; CPU " << figures(series(f, what + QStringLiteral(" cpu"), rounds));
             if (!painted.empty() && !floor.empty() && median(floor) > 0)
                 out << "; " << QString::number(median(painted) / median(floor), 'f', 1) << "x the floor";
+            if (!painted.empty() && !tableFloor.empty() && median(tableFloor) > 0)
+                out << ", " << QString::number(median(painted) / median(tableFloor), 'f', 1)
+                    << "x the floor into the program's table";
             out << Qt::endl;
         }
     }
     out << "floor, sqlite3 .import of the same file: " << suppliers << " suppliers " << figures(supplierFloor)
         << " (CPU " << figures(supplierFloorCpu) << "), " << products << " products " << figures(productFloor)
         << " (CPU " << figures(productFloorCpu) << ")" << Qt::endl;
+    out << "floor into the program's table (its indexes, an empty database of its layout): " << suppliers
+        << " suppliers " << figures(supplierTableFloor) << " (CPU " << figures(supplierTableFloorCpu) << "), "
+        << products << " products " << figures(productTableFloor) << " (CPU " << figures(productTableFloorCpu) << ")"
+        << Qt::endl;
     return status;
 }

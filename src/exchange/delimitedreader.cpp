@@ -64,7 +64,7 @@ DelimitedReaderOptions ProductImportReaderOptions(ProductImportSource source)
 
 bool IsEmptyImportRecord(const ImportRecord &record)
 {
-    return std::all_of(record.cbegin(), record.cend(), [](const QString &field) { return field.trimmed().isEmpty(); });
+    return std::all_of(record.cbegin(), record.cend(), [](const QString &field) { return QStringView(field).trimmed().isEmpty(); });
 }
 
 QString NoQuotedFieldReason()
@@ -150,7 +150,7 @@ bool TImportRecordCursor::next(Read &read)
         const QString *s = window_.at(line_);
         if (!s)
             return false;
-        if (s->trimmed().isEmpty()) {
+        if (QStringView(*s).trimmed().isEmpty()) {
             window_.releaseBefore(++line_);
             continue;
         }

@@ -136,6 +136,12 @@ ImportRecordSource ImportRecordStream::source()
 
 QString StoredImportText(const QString &fieldText, bool keepLineBreaks)
 {
+    // Most fields hold neither: they are stored as they are, not copied.
+    const bool plain = std::none_of(fieldText.cbegin(), fieldText.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    });
+    if (plain)
+        return fieldText.isNull() ? QString(QLatin1String("")) : fieldText;
     QString out;
     out.reserve(fieldText.size() + 8);
     const qsizetype n = fieldText.size();

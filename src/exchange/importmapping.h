@@ -136,11 +136,12 @@ QString ImportFailedMessage(int record);
 
 // The records an import writes per transaction. Every commit waits for the
 // disk, so small batches made the commits a large part of an import (2,000
-// records a batch spent half a 100 MB import waiting for them); a batch of
-// this size, at some 20 to 30 microseconds a record, still takes well under
-// a second, which is as long as another computer sharing the file may have
+// records a batch spent half a 100 MB import waiting for them, 10,000 still
+// a quarter of it); a batch of this size, at some 10 to 20 microseconds a
+// record stored through SQLite's own statements, still takes under half a
+// second, well under the second another computer sharing the file may have
 // to wait.
-inline constexpr int ImportBatchRows = 10000;
+inline constexpr int ImportBatchRows = 25000;
 
 // The writes of an import in short transactions of batchSize rows, so that no
 // transaction stays open for a whole file and none is open while the user is

@@ -1,5 +1,6 @@
 #include "exchange/productimport.h"
 
+#include "core/database/positionalstatement.h"
 #include "core/database/query.h"
 #include "exchange/importmapping.h"
 #include "core/database/transactionscope.h"
@@ -81,16 +82,18 @@ struct RunColumns {
         }
     }
 
+    // Bound by position: the supplier, the order unit, the mapped columns in
+    // order, then the three currencies.
     QString insertStatement() const
     {
         QString names = QStringLiteral("SupplierID, OrderUnitsID");
-        QString values = QStringLiteral(":supplier, :units");
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            names += QStringLiteral(", ") + columns.at(i).name;
-            values += QStringLiteral(", :v%1").arg(i);
+        QString values = QStringLiteral("?, ?");
+        for (const Column &c : columns) {
+            names += QStringLiteral(", ") + c.name;
+            values += QStringLiteral(", ?");
         }
         return QStringLiteral("insert into Products (%1, PriceCurrency1, PriceCurrency2, PriceCurrency3) "
-                              "values (%2, :currency1, :currency2, :currency3)")
+                              "values (%2, ?, ?, ?)")
             .arg(names, values);
     }
 };
@@ -105,8 +108,7 @@ public:
         , insert_(db, mapping_.insertStatement())
         , separator_(run.decimalSeparator.isNull() ? App().DecimalSeparator : run.decimalSeparator)
     {
-        for (qsizetype i = 0; i < mapping_.columns.size(); ++i)
-            names_ << QStringLiteral(":v%1").arg(i);
+        prices_.resize(mapping_.columns.size());
     }
 
     // Asked once: without a default currency the user hears so once, not for
@@ -121,16 +123,27 @@ public:
         return run_.oneSupplierForAll || mapping_.supplierField < 0 || LoadSupplierCompanies(suppliers_, db_);
     }
 
-    // Why the record is not written; empty when it can be.
-    QString refusal(const ImportRecord &record) const
+    // Takes the record up: its prices read and its supplier and unit named,
+    // once for the checks and the write that follow. Why it is not written;
+    // empty when it can be.
+    QString read(const ImportRecord &record)
     {
+        record_ = &record;
+        hasSupplier_ = mapping_.supplierField >= 0 && mapping_.supplierField < record.size();
+        supplierName_ = hasSupplier_ ? StoredImportText(record.at(mapping_.supplierField)).left(TextWidth) : QString();
+        // Stored, a field is blank when it was: quotes stay letters, breaks
+        // become blanks.
+        namesNoSupplier_ = !hasSupplier_ || QStringView(record.at(mapping_.supplierField)).trimmed().isEmpty();
+        hasUnits_ = mapping_.unitsField >= 0 && mapping_.unitsField < record.size();
+        unitsLabel_ = hasUnits_ ? StoredImportText(record.at(mapping_.unitsField)) : QString();
         if (IsEmptyImportRecord(record))
             return EmptyRecordReason();
-        for (const RunColumns::Column &c : mapping_.columns) {
-            double price = 0;
-            const QString field = fieldOf(record, c.fieldNumber);
+        for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
+            const RunColumns::Column &c = mapping_.columns.at(i);
             if (c.kind != RunColumns::Column::Price)
                 continue;
+            const QString field = fieldOf(record, c.fieldNumber);
+            double &price = prices_[i];
             if (!ImportedPrice(field, price, separator_))
                 return TranslateText("the price \"%1\" cannot be read").arg(field);
             // A credit line of a catalogue ("-5.00", "(12.50)"): the program
@@ -142,66 +155,51 @@ public:
         return {};
     }
 
-    bool write(const ImportRecord &record)
+    // Writes the record read last.
+    bool write()
     {
-        insert_.bind(QStringLiteral(":supplier"), supplierOf(record))
-            .bind(QStringLiteral(":units"), unitsOf(record))
-            .bind(QStringLiteral(":currency1"), currency_)
-            .bind(QStringLiteral(":currency2"), currency_)
-            .bind(QStringLiteral(":currency3"), currency_);
+        const ImportRecord &record = *record_;
+        int at = 1;
+        insert_.bindInteger(at++, supplierOf());
+        insert_.bindInteger(at++, unitsOf());
         for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
             const RunColumns::Column &c = mapping_.columns.at(i);
-            const QString field = fieldOf(record, c.fieldNumber);
-            const QString &name = names_.at(i);
             switch (c.kind) {
-            case RunColumns::Column::Price: {
-                double price = 0;
-                ImportedPrice(field, price, separator_);
-                insert_.bind(name, price);
+            case RunColumns::Column::Price:
+                insert_.bindReal(at++, prices_.at(i));
                 break;
-            }
             case RunColumns::Column::Label:
-                insert_.bind(name, StoredImportText(field).left(PriceLabelWidth));
+                insert_.bindText(at++, StoredImportText(fieldOf(record, c.fieldNumber)).left(PriceLabelWidth));
                 break;
             case RunColumns::Column::Text:
-                insert_.bind(name, StoredImportText(field));
+                insert_.bindText(at++, StoredImportText(fieldOf(record, c.fieldNumber)));
                 break;
             }
         }
-        const bool ok = insert_.isPrepared() && insert_.exec() && insert_.lastInsertId() > 0;
-        insert_.finish();
-        return ok;
+        for (int i = 0; i < 3; ++i)
+            insert_.bindText(at++, currency_);
+        return insert_.exec() && insert_.lastInsertId() > 0;
     }
 
-    // Whether writing the record adds a supplier or an order unit, which a
-    // failing product write must take back with it.
-    bool addsReference(const ImportRecord &record) const
+    // Whether writing the record read last adds a supplier or an order unit,
+    // which a failing product write must take back with it.
+    bool addsReference() const
     {
-        if (distributorID_ <= 0 && isDistributors(record))
+        if (distributorID_ <= 0 && isDistributors())
             return true;
-        if (!run_.oneSupplierForAll && mapping_.supplierField >= 0 && mapping_.supplierField < record.size()
-            && suppliers_.lastKeyOf(StoredImportText(record.at(mapping_.supplierField)).left(TextWidth)) < 0)
+        if (!run_.oneSupplierForAll && hasSupplier_ && knownSupplier(supplierName_) < 0)
             return true;
-        return mapping_.unitsField >= 0 && mapping_.unitsField < record.size()
-            && !units_.contains(StoredImportText(record.at(mapping_.unitsField)));
+        return hasUnits_ && !units_.contains(unitsLabel_);
     }
 
 private:
-    // The company the record's supplier column names; empty when it names
-    // none.
-    QString namedSupplier(const ImportRecord &record) const
-    {
-        if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
-            return {};
-        return StoredImportText(record.at(mapping_.supplierField)).trimmed().left(TextWidth);
-    }
-
-    // Whether the record's product goes to the distributor.
-    bool isDistributors(const ImportRecord &record) const
+    // Whether the record's product goes to the distributor: all of them, or
+    // those whose supplier column names none.
+    bool isDistributors() const
     {
         if (run_.distributorName.isEmpty())
             return false;
-        return run_.oneSupplierForAll ? run_.supplierID <= 0 : namedSupplier(record).isEmpty();
+        return run_.oneSupplierForAll ? run_.supplierID <= 0 : namesNoSupplier_;
     }
 
     int distributorSupplier()
@@ -210,60 +208,84 @@ private:
             return distributorID_;
         distributorID_ = std::max(EnsureDistributorSupplier(run_.distributorName, db_), 0);
         // A later record that names the distributor finds it.
-        if (distributorID_ > 0)
+        if (distributorID_ > 0) {
             suppliers_.set(run_.distributorName, distributorID_);
+            found_.clear();
+        }
         return distributorID_;
     }
 
-    int supplierOf(const ImportRecord &record)
+    // The supplier of that stored name; -1 when there is none. A catalogue
+    // names a few hundred suppliers on a million lines: each name as written
+    // is folded and sought once.
+    qint64 knownSupplier(const QString &name) const
     {
-        if (isDistributors(record))
+        if (const auto seen = found_.constFind(name); seen != found_.cend())
+            return *seen;
+        const qint64 key = suppliers_.lastKeyOf(name);
+        if (key >= 0)
+            found_.insert(name, key);
+        return key;
+    }
+
+    int supplierOf()
+    {
+        if (isDistributors())
             return distributorSupplier();
         if (run_.oneSupplierForAll)
             return run_.supplierID;
         // A record too short to name its supplier is a product of none, which
         // the product lists show under "No Supplier".
-        if (mapping_.supplierField < 0 || mapping_.supplierField >= record.size())
+        if (!hasSupplier_)
             return 0;
-        const QString name = StoredImportText(record.at(mapping_.supplierField)).left(TextWidth);
-        const qint64 found = suppliers_.lastKeyOf(name);
+        const qint64 found = knownSupplier(supplierName_);
         if (found >= 0)
             return int(found);
         // One that cannot be added leaves the product without a supplier.
-        const int added = addSupplier(name, QStringLiteral("Sales"), db_);
+        const int added = addSupplier(supplierName_, QStringLiteral("Sales"), db_);
         if (added <= 0)
             return 0;
-        suppliers_.set(name, added);
+        suppliers_.set(supplierName_, added);
         return added;
     }
 
-    int unitsOf(const ImportRecord &record)
+    int unitsOf()
     {
-        if (mapping_.unitsField < 0 || mapping_.unitsField >= record.size())
+        if (!hasUnits_)
             return defaultUnits_;
         // A catalogue names a few units on every line: each label is found
         // or added once.
-        const QString label = StoredImportText(record.at(mapping_.unitsField));
-        if (const auto known = units_.constFind(label); known != units_.cend())
+        if (const auto known = units_.constFind(unitsLabel_); known != units_.cend())
             return *known;
-        const int units = FindOrAddOrderUnit(label, false, db_);
+        const int units = FindOrAddOrderUnit(unitsLabel_, false, db_);
         if (units > 0)
-            units_.insert(label, units);
+            units_.insert(unitsLabel_, units);
         return units;
     }
 
     const TProductImportRun &run_;
     QSqlDatabase db_;
     RunColumns mapping_;
-    QStringList names_;
-    Query insert_;
+    PositionalStatement insert_;
     QChar separator_;
     QString currency_;
     int defaultUnits_ = -1;
     // The distributor's SupplierID once found or added; 0 before.
     int distributorID_ = 0;
     TextKeyIndex suppliers_;
+    // The names found in suppliers_ so far, as the records write them. A
+    // supplier the run adds has a name none of them folds to.
+    mutable QHash<QString, qint64> found_;
     QHash<QString, int> units_;
+    // The record read last, what it names and its prices (one per mapped
+    // column, the price columns' read).
+    const ImportRecord *record_ = nullptr;
+    bool hasSupplier_ = false;
+    bool namesNoSupplier_ = true;
+    QString supplierName_;
+    bool hasUnits_ = false;
+    QString unitsLabel_;
+    QList<double> prices_;
 };
 
 void tellFailure(const QSqlDatabase &db, int record)
@@ -478,6 +500,7 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
     ProductWriter writer(run, db);
     if (!writer.prepare())
         return result;
+    PageCacheScope cache(db, ImportPageCacheMiB);
     const int batch = std::max(run.batchSize, 1);
     ImportRecord record;
     int line = 0;
@@ -496,7 +519,7 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
                 ++k;
                 if (run.progress)
                     run.progress(k, std::max(count, k));
-                const QString refused = writer.refusal(record);
+                const QString refused = writer.read(record);
                 if (!refused.isEmpty()) {
                     result.leftOut.append({line, refused});
                     continue;
@@ -506,11 +529,11 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
                 // any other record writes one row, which fails whole. The
                 // records before it in the batch are kept.
                 bool stored = false;
-                if (writer.addsReference(record)) {
+                if (writer.addsReference()) {
                     TransactionScope own(db);
-                    stored = own.begun() && writer.write(record) && own.commit();
+                    stored = own.begun() && writer.write() && own.commit();
                 } else {
-                    stored = writer.write(record);
+                    stored = writer.write();
                 }
                 if (stored)
                     ++written;

@@ -1,6 +1,7 @@
 #include "exchange/supplierimport.h"
 
 #include "core/database/dbvalues.h"
+#include "core/database/positionalstatement.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
@@ -79,16 +80,16 @@ std::optional<QVariant> missingFieldValue(const QString &target)
     return QVariant(QString());
 }
 
-void bindValue(Query &q, const QString &name, const QString &target, const QVariant &value)
+void bindValue(PositionalStatement &q, int i, const QString &target, const QVariant &value)
 {
     if (target == QLatin1String("Notes"))
-        q.bindLong(name, value.toString());
+        q.bindLongText(i, value.toString());
     else if (value.metaType().id() == QMetaType::QString)
-        q.bind(name, value.toString());
+        q.bindText(i, value.toString());
     else if (value.metaType().id() == QMetaType::QDateTime)
-        q.bind(name, value.toDateTime());
+        q.bind(i, toDbDate(value.toDateTime()));
     else
-        q.bind(name, value);
+        q.bind(i, value);
 }
 
 QString recordField(const ImportRecord &record, int field)
@@ -102,8 +103,6 @@ public:
     RecordWriter(const MappedFields &mapped, const QLocale &locale, QChar decimalMark, const QSqlDatabase &db)
         : mapped_(mapped), locale_(locale), decimalMark_(decimalMark), db_(db)
     {
-        for (qsizetype i = 0; i < mapped_.targets.size(); ++i)
-            names_ << QStringLiteral(":v%1").arg(i);
     }
 
     // The new row's key; 0 when it could not be written. company receives the
@@ -118,22 +117,19 @@ public:
                 ? std::optional<QVariant>(SupplierImportValue(target, record.at(field), locale_, decimalMark_))
                 : missingFieldValue(target);
             if (value)
-                values.append({target, names_.at(i), *value});
+                values.append({target, i, *value});
         }
         company = storedCompany(values);
-        QStringList columns;
-        QStringList names;
-        for (const ColumnValue &v : values) {
-            columns << v.target;
-            names << v.name;
-        }
-        Query &q = statement(values.isEmpty()
-                                 ? QStringLiteral("insert into Customers default values")
-                                 : QStringLiteral("insert into Customers (%1) values (%2)")
-                                       .arg(columns.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
-        const qint64 key = run(q, values) ? q.lastInsertId() : 0;
-        q.finish();
-        return key;
+        PositionalStatement &q = statement(Insert, values, [&values] {
+            QStringList columns;
+            for (const ColumnValue &v : values)
+                columns << v.target;
+            return values.isEmpty()
+                ? QStringLiteral("insert into Customers default values")
+                : QStringLiteral("insert into Customers (%1) values (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), placeholders(values.size()));
+        });
+        return run(q, values) ? q.lastInsertId() : 0;
     }
 
     // Leaves the columns the record has no field for as they are. company
@@ -141,32 +137,41 @@ public:
     bool update(const ImportRecord &record, int supplierID, QString &company)
     {
         QList<ColumnValue> values;
-        QStringList sets;
         for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
             const int field = mapped_.fieldNumbers.at(i);
             if (field >= record.size())
                 continue;
             const QString &target = mapped_.targets.at(i);
-            values.append({target, names_.at(i), SupplierImportValue(target, record.at(field), locale_, decimalMark_)});
-            sets << target + QStringLiteral(" = ") + values.constLast().name;
+            values.append({target, i, SupplierImportValue(target, record.at(field), locale_, decimalMark_)});
         }
         company = storedCompany(values);
         if (values.isEmpty())
             return true;
-        Query &q =
-            statement(QStringLiteral("update Customers set %1 where SupplierID = :id").arg(sets.join(QStringLiteral(", "))));
-        q.bind(QStringLiteral(":id"), supplierID);
-        const bool ok = run(q, values);
-        q.finish();
-        return ok;
+        PositionalStatement &q = statement(Update, values, [&values] {
+            QStringList sets;
+            for (const ColumnValue &v : values)
+                sets << v.target + QStringLiteral(" = ?");
+            return QStringLiteral("update Customers set %1 where SupplierID = ?").arg(sets.join(QStringLiteral(", ")));
+        });
+        q.bindInteger(int(values.size()) + 1, supplierID);
+        return run(q, values);
     }
 
 private:
     struct ColumnValue {
         QString target;
-        QString name;
+        qsizetype mapped = 0; // its place in the mapping
         QVariant value;
     };
+    enum Kind { Insert, Update };
+
+    static QString placeholders(qsizetype n)
+    {
+        QStringList marks;
+        for (qsizetype i = 0; i < n; ++i)
+            marks << QStringLiteral("?");
+        return marks.join(QStringLiteral(", "));
+    }
 
     static QString storedCompany(const QList<ColumnValue> &values)
     {
@@ -176,20 +181,25 @@ private:
         return {};
     }
 
-    static bool run(Query &q, const QList<ColumnValue> &values)
+    static bool run(PositionalStatement &q, const QList<ColumnValue> &values)
     {
-        for (const ColumnValue &v : values)
-            bindValue(q, v.name, v.target, v.value);
-        return q.isPrepared() && q.exec();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            bindValue(q, int(i) + 1, values.at(i).target, values.at(i).value);
+        return q.exec();
     }
 
     // A file's records nearly all fill the same columns: each statement is
-    // prepared once for the run, not once per record.
-    Query &statement(const QString &sql)
+    // prepared once for the run, not once per record, and known by the
+    // mapped columns it writes rather than by its text.
+    template<typename Text>
+    PositionalStatement &statement(Kind kind, const QList<ColumnValue> &values, Text text)
     {
-        auto found = statements_.find(sql);
+        QByteArray key(1, char(kind));
+        for (const ColumnValue &v : values)
+            key += char(v.mapped);
+        auto found = statements_.find(key);
         if (found == statements_.end())
-            found = statements_.emplace(sql, std::make_unique<Query>(db_, sql)).first;
+            found = statements_.emplace(key, std::make_unique<PositionalStatement>(db_, text())).first;
         return *found->second;
     }
 
@@ -197,8 +207,7 @@ private:
     QLocale locale_;
     QChar decimalMark_;
     QSqlDatabase db_;
-    QStringList names_;
-    std::unordered_map<QString, std::unique_ptr<Query>> statements_;
+    std::unordered_map<QByteArray, std::unique_ptr<PositionalStatement>> statements_;
 };
 
 bool confirmLargeImport(int count)
@@ -356,6 +365,7 @@ SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, in
         result.outcome = SupplierImportOutcome::Failed;
         return result;
     }
+    PageCacheScope cache(db, ImportPageCacheMiB);
     RefusedWrites refused(db);
     bool alwaysReplace = false;
     bool alwaysCreateNew = false;

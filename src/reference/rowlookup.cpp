@@ -5,6 +5,8 @@
 #include "core/database/transactionscope.h"
 #include "core/messages.h"
 
+#include <algorithm>
+
 int StoredLength(const QString &text)
 {
     // SQLite counts code points; a surrogate pair is one.
@@ -89,8 +91,22 @@ bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QStr
 
 TextKeyIndex::TextHash TextKeyIndex::hashOf(const QString &text)
 {
-    const QString folded = foldedKey(cut255(text));
-    return {qHash(folded, size_t(0x5EED1)), qHash(folded, size_t(0x5EED2))};
+    const QString cut = cut255(text);
+    auto hashes = [](QStringView folded) {
+        return TextHash{qHash(folded, size_t(0x5EED1)), qHash(folded, size_t(0x5EED2))};
+    };
+    // Most names are plain ASCII, which folds letter by letter to lower case:
+    // folded on the stack, without the code points and a copy of the text.
+    constexpr qsizetype Short = 256;
+    if (cut.size() <= Short && std::all_of(cut.cbegin(), cut.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        char16_t folded[Short];
+        for (qsizetype i = 0; i < cut.size(); ++i) {
+            const char16_t c = cut.at(i).unicode();
+            folded[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        return hashes(QStringView(folded, cut.size()));
+    }
+    return hashes(foldedKey(cut));
 }
 
 qint64 TextKeyIndex::lastKeyOf(const QString &text) const

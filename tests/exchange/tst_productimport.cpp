@@ -113,6 +113,7 @@ private slots:
     void orderUnits_data();
     void orderUnits();
     void hostileTextStoredAsText();
+    void longAndEmptyTextsStoredAsColumnsHoldThem();
     void currencyAskedOncePerRun();
     void shortRecords();
     void failureKeepsEarlierRecords_data();
@@ -528,6 +529,16 @@ void TstProductImport::hostileTextStoredAsText()
     const QList<int> added = {1, 1, 1, 0, 0, 0};
     for (int i = 0; i < tables.size(); ++i)
         QCOMPARE(count(tables[i]), before[i] + added[i]);
+}
+
+void TstProductImport::longAndEmptyTextsStoredAsColumnsHoldThem()
+{
+    // A text is cut to its column's 255 characters, and an empty or missing
+    // field is stored as the empty text, never as NULL.
+    const TProductImportRun run = runOf({"OrderCode", "Description", "PriceLabel1"});
+    QVERIFY(ImportProducts({{"L-1", QString(300, 'D'), ""}, {"L-2", "Bolt", QString()}}, run).completed);
+    QCOMPARE(importedProducts("OrderCode, length(Description), typeof(PriceLabel1), typeof(PriceLabel2)"),
+             QStringList({"L-1|255|text|text", "L-2|4|text|text"}));
 }
 
 void TstProductImport::currencyAskedOncePerRun()

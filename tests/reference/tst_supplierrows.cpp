@@ -199,6 +199,7 @@ void TstSupplierRows::companyIndexAgreesWithTheLookUp_data()
     // letter beyond the first 65,536), 5 a 300-letter name stored cut to 255,
     // 6 "Kelvin" with the Kelvin sign, 7 an empty name.
     QTest::addRow("the last of two") << "alder";
+    QTest::addRow("the last of two, in mixed case") << "aLdEr";
     QTest::addRow("beyond ASCII") << "żURAW SP.";
     QTest::addRow("beyond the first plane") << QStringLiteral("\U00010428 co");
     QTest::addRow("longer than a column") << QString(300, QLatin1Char('q'));

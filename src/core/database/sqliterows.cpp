@@ -220,29 +220,27 @@ void SqliteRows::bind(const QString &name, const QVariant &value)
         error_ = QStringLiteral("No parameter %1.").arg(name);
         return;
     }
-    int rc = SQLITE_OK;
-    if (!value.isValid() || value.isNull()) {
-        rc = sqlite3_bind_null(stmt_, i);
-    } else {
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(stmt_, i, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            rc = sqlite3_bind_double(stmt_, i, value.toDouble());
-            break;
-        default: {
-            const QString text = value.toString();
-            rc = sqlite3_bind_text16(stmt_, i, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-    }
-    if (rc != SQLITE_OK)
+    if (BindSqliteValue(stmt_, i, value) != SQLITE_OK)
         error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+}
+
+int BindSqliteValue(sqlite3_stmt *stmt, int i, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(stmt, i);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(stmt, i, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, i, value.toDouble());
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(stmt, i, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
 }
 
 bool SqliteRows::next()

@@ -96,6 +96,11 @@ private:
     bool done_ = false;
 };
 
+// Binds parameter i (from 1) of a statement to a value as Qt's driver binds
+// it: an integer, number, text or NULL (an invalid or null QVariant). SQLite's
+// result code.
+int BindSqliteValue(sqlite3_stmt *stmt, int i, const QVariant &value);
+
 // Makes the SQL function contains_text(text, term) known to the connection:
 // 1 when the term occurs in the text without regard to the case of any
 // letter, as QString::contains with Qt::CaseInsensitive finds it; 0 for an
