@@ -2,6 +2,7 @@
 
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/sqliterows.h"
 #include "core/settings.h"
 #include "documents/mail/sentmaillog.h"
 #include "documents/mail/sentmaillogmodel.h"
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -46,6 +49,7 @@ private slots:
     void rowIsWrittenAsLogged();
     void orderLogMatchesOrderAndSupplier();
     void allLogNumbersNewestFirst();
+    void allLogLeavesBodiesUnread();
     void cellsAreEscaped();
     void failuresLeaveListsEmpty();
     void listModel();
@@ -123,6 +127,45 @@ void TstSentMailLog::allLogNumbersNewestFirst()
         seen << r.Number + ' ' + r.Title;
     // The subject is the mail's Title, not the supplier contact's.
     QCOMPARE(seen, QStringList({"QR-2001 Quote mail", "PO-1002 second PO mail", "PO-1001 PO mail"}));
+}
+
+namespace {
+
+// Refuses every read of a mail's bodies on the connection while it lives.
+class BodiesRefused
+{
+public:
+    explicit BodiesRefused(sqlite3 *handle) : handle_(handle) { sqlite3_set_authorizer(handle_, refuse, nullptr); }
+    ~BodiesRefused() { sqlite3_set_authorizer(handle_, nullptr, nullptr); }
+    BodiesRefused(const BodiesRefused &) = delete;
+    BodiesRefused &operator=(const BodiesRefused &) = delete;
+
+private:
+    static int refuse(void *, int action, const char *table, const char *column, const char *, const char *)
+    {
+        const bool body = action == SQLITE_READ && qstricmp(table, "EmailStore") == 0
+            && (qstricmp(column, "Body") == 0 || qstricmp(column, "HTMLBody") == 0);
+        return body ? SQLITE_DENY : SQLITE_OK;
+    }
+    sqlite3 *handle_;
+};
+
+} // namespace
+
+void TstSentMailLog::allLogLeavesBodiesUnread()
+{
+    // A long history's bodies are hundreds of megabytes: the list of every
+    // mail neither reads nor sorts them.
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "PO mail")));
+    sqlite3 *handle = SqliteRows::handle(db());
+    QVERIFY(handle);
+    const BodiesRefused refused(handle);
+    bool ok = false;
+    const QList<TSentEmailLogRow> rows = LoadAllSentEmails(db(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).Number, QStringLiteral("PO-1001"));
+    QCOMPARE(rows.at(0).FileAttachments, QStringLiteral("PO-1001-1.zip,notes.txt"));
 }
 
 void TstSentMailLog::cellsAreEscaped()

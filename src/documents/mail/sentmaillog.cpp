@@ -84,19 +84,34 @@ QList<TSentEmailLogRow> LoadOrderSentEmails(const QSqlDatabase &db, int supplier
     return rows;
 }
 
+namespace {
+
+// The rows of qryAllSentEmailsLog with the columns the list shows alone: the
+// sort would otherwise carry every mail's bodies, hundreds of megabytes on a
+// long history, through temporary files. Its supplier join only adds columns
+// (one supplier row per key), so it is left out.
+constexpr const char AllSentEmailsListSql[] =
+    "select EmailStore.EMailID as EMailID, EmailStore.\"To\" as \"To\", EmailStore.Title as Title,"
+    " EmailStore.DateSent as DateSent, EmailStore.FileAttachments as FileAttachments,"
+    " SupplierOrders.PurchaseOrderNo as PurchaseOrderNo, SupplierOrders.QuoteNumber as QuoteNumber,"
+    " SupplierOrders.Quote as Quote"
+    " from EmailStore join SupplierOrders on SupplierOrders.OrderID = EmailStore.OrderID"
+    " order by EmailStore.DateSent desc, EmailStore.EMailID desc";
+
+} // namespace
+
 QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
 {
     // A long history logs a mail per order: the rows are read straight from
-    // SQLite, leaving the columns the list does not show (the bodies) unread,
-    // the list is made to its size at once, and an address that many mails
-    // share is held once.
+    // SQLite without the bodies, the list is made to its size at once, and an
+    // address that many mails share is held once.
     QList<TSentEmailLogRow> rows;
     {
         SqliteRows count(db, QStringLiteral("select count(*) from EmailStore"));
         if (count.next())
             rows.reserve(count.integer(0));
     }
-    SqliteRows q(db, TdmOrders::queryText(QStringLiteral("qryAllSentEmailsLog")));
+    SqliteRows q(db, QString::fromLatin1(AllSentEmailsListSql));
     const int id = q.column(QStringLiteral("EMailID")), to = q.column(QStringLiteral("To")),
               title = q.column(QStringLiteral("Title")), sent = q.column(QStringLiteral("DateSent")),
               attachments = q.column(QStringLiteral("FileAttachments")), quote = q.column(QStringLiteral("Quote")),
