@@ -76,8 +76,9 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
         return false;
     if (firstOfDay)
         return true;
-    const QString autoFolder = App().DocumentsFolder + QStringLiteral("BackupDatabases/");
-    const QString localFolder = App().DocumentsFolder + QStringLiteral("LocalBackupDatabases/");
+    // The profile shares no backups: both folders lie beside the database.
+    const QString autoFolder = AutoBackupFolder();
+    const QString localFolder = LocalBackupFolder();
     const QString autoCopy = autoFolder + DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
     const QString localCopy = localFolder + DatedBackupName(Backups::LocalBackupPrefix, Clock::today());
     return QDir().mkpath(autoFolder) && QDir().mkpath(localFolder)
