@@ -68,6 +68,10 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
         // A business's everyday start: no sample orders beside its own.
         IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
         ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
+        // A later start of the day follows the day's first, which made the
+        // one-time repair of the memos: it is not made again.
+        if (!firstOfDay)
+            ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SetAttachmentMemosToComplete"), true);
         ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);

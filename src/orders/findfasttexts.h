@@ -32,6 +32,7 @@ public:
     // A head followed by a tail; returns the pair's number, which any
     // number of texts may share.
     int addPair(int head, int tail);
+    int pairHead(int pair) const { return pairs_[std::size_t(pair)].head; }
     // A text made of a shared pair, or of a head and tail no other text
     // has. Returns the text's number.
     int addText(int pair);

@@ -94,8 +94,10 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
         findFastTexts_.clear();
         findFastCompanies_.clear();
         findFastPrefixes_.clear();
+        findFastHeads_.clear();
         findFastDescriptions_.clear();
-        findFastLines_.clear();
+        findFastTailPairs_.clear();
+        findFastPairsBefore_.clear();
         findFastPrepared_ = 0;
         findFastFirstText_.assign(rows_.size(), 0);
         findFastLineTexts_.assign(rows_.size(), 0);
@@ -115,8 +117,10 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
     // prepared again later keeps parts of its own), and at a long history
     // they hold as much as the texts themselves.
     findFastCompanies_ = {};
-    findFastLines_ = {};
+    findFastTailPairs_ = {};
+    findFastPairsBefore_ = {};
     findFastPrefixes_ = {};
+    findFastHeads_ = {};
     findFastDescriptions_ = {};
     return true;
 }
@@ -139,20 +143,20 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
     for (int j = 0; j < lines; ++j) {
         // ItemRowVisibleText: the quantity and unit, then the description.
         const TOrderItem &line = *o.Items[std::size_t(j)];
-        const LineKey key{keyOf(line.Description), keyOf(line.OrderUnitsLabel), line.Quantity};
-        auto it = shareParts ? findFastLines_.find(key) : findFastLines_.end();
-        if (it != findFastLines_.end()) {
-            findFastTexts_.addText(*it);
-            continue;
-        }
         // The few quantity and unit prefixes and each product's description
         // are held once, however many pairs of them the lines make.
-        const QString prefix = ItemRowVisiblePrefix(line, format_).toCaseFolded();
-        int head = shareParts ? findFastPrefixes_.value(prefix, -1) : -1;
+        const HeadKey headKey{line.OrderUnitsLabel, line.Quantity};
+        int head = shareParts ? findFastHeads_.value(headKey, -1) : -1;
         if (head < 0) {
-            head = findFastTexts_.addHead(prefix);
+            const QString prefix = ItemRowVisiblePrefix(line, format_).toCaseFolded();
+            head = shareParts ? findFastPrefixes_.value(prefix, -1) : -1;
+            if (head < 0) {
+                head = findFastTexts_.addHead(prefix);
+                if (shareParts)
+                    findFastPrefixes_.insert(prefix, head);
+            }
             if (shareParts)
-                findFastPrefixes_.insert(prefix, head);
+                findFastHeads_.insert(headKey, head);
         }
         int tail = shareParts ? findFastDescriptions_.value(keyOf(line.Description), -1) : -1;
         if (tail < 0) {
@@ -160,9 +164,25 @@ void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
             if (shareParts)
                 findFastDescriptions_.insert(keyOf(line.Description), tail);
         }
-        const int pair = findFastTexts_.addPair(head, tail);
-        if (shareParts)
-            findFastLines_.insert(key, pair);
+        // The lines of one product in one quantity share their pair.
+        int pair = -1;
+        if (shareParts) {
+            if (std::size_t(tail) >= findFastTailPairs_.size())
+                findFastTailPairs_.resize(std::size_t(tail) + 1, -1);
+            for (int q = findFastTailPairs_[std::size_t(tail)]; q >= 0 && pair < 0;
+                 q = findFastPairsBefore_[std::size_t(q)])
+                if (findFastTexts_.pairHead(q) == head)
+                    pair = q;
+        }
+        if (pair < 0) {
+            pair = findFastTexts_.addPair(head, tail);
+            if (shareParts) {
+                if (std::size_t(pair) >= findFastPairsBefore_.size())
+                    findFastPairsBefore_.resize(std::size_t(pair) + 1, -1);
+                findFastPairsBefore_[std::size_t(pair)] = findFastTailPairs_[std::size_t(tail)];
+                findFastTailPairs_[std::size_t(tail)] = pair;
+            }
+        }
         findFastTexts_.addText(pair);
     }
 }

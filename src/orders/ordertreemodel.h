@@ -177,23 +177,28 @@ private:
     // up to findFastPrepared_; false in findFastTextsBuilt_ starts over.
     // Parts are told apart by their data, which the records share.
     using TextKey = std::pair<const QChar *, qsizetype>;
-    struct LineKey {
-        TextKey description;
-        TextKey unit;
+    // A line's head (quantity and unit) by the two, so that a head is
+    // formatted once however many lines share it.
+    // The unit by its text: each product holds a copy of its own.
+    struct HeadKey {
+        QString unit;
         double quantity;
-        bool operator==(const LineKey &o) const
-        {
-            return description == o.description && unit == o.unit && quantity == o.quantity;
-        }
-        friend size_t qHash(const LineKey &k, size_t seed = 0) { return qHashMulti(seed, k.description, k.unit, k.quantity); }
+        bool operator==(const HeadKey &o) const { return unit == o.unit && quantity == o.quantity; }
+        friend size_t qHash(const HeadKey &k, size_t seed = 0) { return qHashMulti(seed, k.unit, k.quantity); }
     };
     mutable FindFastTexts findFastTexts_;
     mutable std::vector<int> findFastFirstText_;
     mutable std::vector<int> findFastLineTexts_; // per row position
     mutable QHash<TextKey, int> findFastCompanies_;
     mutable QHash<QString, int> findFastPrefixes_;     // a line's head by its folded text
+    mutable QHash<HeadKey, int> findFastHeads_;        // and by its quantity and unit
     mutable QHash<TextKey, int> findFastDescriptions_; // a line's tail by its description
-    mutable QHash<LineKey, int> findFastLines_; // the pair of a line's two parts
+    // The pairs of each tail, chained: per tail its newest pair, per pair
+    // the one before it of the same tail. A product's lines come in a few
+    // quantities, so a chain is short; two arrays hold what a hash of every
+    // pair held in many small pieces.
+    mutable std::vector<int> findFastTailPairs_;
+    mutable std::vector<int> findFastPairsBefore_;
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;

@@ -13,6 +13,7 @@ TOrderTreeWidthTexts::TOrderTreeWidthTexts(RowCount rowCount, RowOrder rowOrder)
 void TOrderTreeWidthTexts::setFormat(const TOrderRowFormat &format)
 {
     format_ = format;
+    quantityLengths_.clear();
     invalidate();
 }
 
@@ -40,7 +41,8 @@ QStringList TOrderTreeWidthTexts::orderColumnTexts()
     if (!amountsBuilt_)
         buildAmounts();
     if (!numbers_.built)
-        numbers_.build(rowCount_(), [this](int p) { return numberTexts(p); });
+        numbers_.build(
+            rowCount_(), [this](int p) { return longestOf(numberTexts(p)); }, [this](int p) { return numberTexts(p); });
     // Digits are drawn equally wide, so per currency the amount of the
     // largest size (and the most negative one, for its sign) is the widest.
     // A currency's amounts are never narrower than its zero.
@@ -62,9 +64,12 @@ QStringList TOrderTreeWidthTexts::orderColumnTexts()
 TOrderTreeWidthTexts::NameTexts TOrderTreeWidthTexts::nameColumnTexts()
 {
     if (!orderNames_.built)
-        orderNames_.build(rowCount_(), [this](int p) { return orderNameTexts(p); });
+        orderNames_.build(
+            rowCount_(), [this](int p) { return longestOf(orderNameTexts(p)); },
+            [this](int p) { return orderNameTexts(p); });
     if (!lines_.built)
-        lines_.build(rowCount_(), [this](int p) { return lineTexts(p); });
+        lines_.build(
+            rowCount_(), [this](int p) { return longestLine(p); }, [this](int p) { return lineTexts(p); });
     NameTexts out{orderNames_.texts(), lines_.texts()};
     out.orders.removeDuplicates();
     out.lines.removeDuplicates();
@@ -154,23 +159,52 @@ QStringList TOrderTreeWidthTexts::lineTexts(int position) const
     return out;
 }
 
-void TOrderTreeWidthTexts::Sample::build(int count, const std::function<QStringList(int)> &textsOf)
+qsizetype TOrderTreeWidthTexts::longestOf(const QStringList &texts) const
+{
+    qsizetype out = 0;
+    for (const QString &text : texts)
+        out = qMax(out, text.size());
+    return out;
+}
+
+qsizetype TOrderTreeWidthTexts::longestLine(int position)
+{
+    // As ItemRowVisibleText puts it together: quantity, space, unit, " x ",
+    // description.
+    qsizetype out = 0;
+    for (const auto &line : rowOrder_(position).Items) {
+        auto known = quantityLengths_.constFind(line->Quantity);
+        if (known == quantityLengths_.cend())
+            known = quantityLengths_.insert(
+                line->Quantity, GeneralNumberText(line->Quantity, format_.Locale.decimalSeparator).size());
+        out = qMax(out, known.value() + 1 + line->OrderUnitsLabel.size() + 3 + line->Description.size());
+    }
+    return out;
+}
+
+void TOrderTreeWidthTexts::Sample::build(int count, const std::function<qsizetype(int)> &longestOf,
+                                         const std::function<QStringList(int)> &textsOf)
 {
     longest = 0;
     longestRow = -1;
-    for (int p = 0; p < count; ++p)
-        for (const QString &text : textsOf(p))
-            if (text.size() > longest) {
-                longest = text.size();
-                longestRow = p;
-            }
+    std::vector<qsizetype> lengths(std::size_t(qMax(count, 0)));
+    for (int p = 0; p < count; ++p) {
+        lengths[std::size_t(p)] = longestOf(p);
+        if (lengths[std::size_t(p)] > longest) {
+            longest = lengths[std::size_t(p)];
+            longestRow = p;
+        }
+    }
     // Letters differ in width: the texts a few characters shorter than the
     // longest may still be wider.
     entries.clear();
-    for (int p = 0; p < count && entries.size() < bound; ++p)
+    for (int p = 0; p < count && entries.size() < bound; ++p) {
+        if (lengths[std::size_t(p)] < longest - slack)
+            continue;
         for (const QString &text : textsOf(p))
             if (text.size() >= longest - slack && entries.size() < bound)
                 entries.emplace_back(p, text);
+    }
     built = true;
 }
 

@@ -58,7 +58,10 @@ private:
         int longestRow = -1;
         std::vector<std::pair<int, QString>> entries;
         bool built = false;
-        void build(int count, const std::function<QStringList(int)> &textsOf);
+        // longestOf gives the length of a row's longest text without making
+        // the texts, which are made only for the rows that may be sampled.
+        void build(int count, const std::function<qsizetype(int)> &longestOf,
+                   const std::function<QStringList(int)> &textsOf);
         // False when the row's new texts change what the list as a whole
         // would give: the sample is built again.
         bool refresh(int position, const QStringList &texts) const;
@@ -80,12 +83,18 @@ private:
     QStringList numberTexts(int position) const;
     QStringList orderNameTexts(int position) const;
     QStringList lineTexts(int position) const;
+    qsizetype longestLine(int position);
+    qsizetype longestOf(const QStringList &texts) const;
 
     RowCount rowCount_;
     RowOrder rowOrder_;
     TOrderRowFormat format_;
     QHash<QString, Extremes> amounts_;
     bool amountsBuilt_ = false;
+    // The length of a quantity as the lines show it, per quantity: a list
+    // holds few distinct ones, and formatting each line's would cost more
+    // than the rest of the sizing.
+    QHash<double, qsizetype> quantityLengths_;
     Sample numbers_{1, 100};
     Sample orderNames_{4, 50};
     Sample lines_{4, 50};

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QTime>
 
+#include <type_traits>
+
 QVariant toDbDate(const QDateTime &value)
 {
     if (!value.isValid())
@@ -10,15 +12,24 @@ QVariant toDbDate(const QDateTime &value)
     return value.toLocalTime().toString(QLatin1String(DbDateFormat));
 }
 
-bool fromDbDateParts(QStringView text, QDate &day, QTime &time)
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" in UTF-16 or in UTF-8 bytes alike.
+template <class Text>
+bool dateParts(const Text &text, QDate &day, QTime &time)
 {
-    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
-        || text[16] != u':')
+    auto at = [&text](int i) -> char16_t {
+        if constexpr (std::is_same_v<Text, QStringView>)
+            return text[i].unicode();
+        else
+            return char16_t(static_cast<unsigned char>(text[i]));
+    };
+    if (text.size() != 19 || at(4) != u'-' || at(7) != u'-' || at(10) != u' ' || at(13) != u':' || at(16) != u':')
         return false;
-    auto number = [&text](int from, int length) {
+    auto number = [&at](int from, int length) {
         int n = 0;
         for (int i = from; i < from + length; ++i) {
-            const char16_t c = text[i].unicode();
+            const char16_t c = at(i);
             if (c < u'0' || c > u'9')
                 return -1;
             n = n * 10 + (c - u'0');
@@ -30,11 +41,28 @@ bool fromDbDateParts(QStringView text, QDate &day, QTime &time)
     return day.isValid() && time.isValid();
 }
 
+} // namespace
+
+bool fromDbDateParts(QStringView text, QDate &day, QTime &time)
+{
+    return dateParts(text, day, time);
+}
+
 bool fromDbDateText(QStringView text, QDateTime &out)
 {
     QDate day;
     QTime time;
-    if (!fromDbDateParts(text, day, time))
+    if (!dateParts(text, day, time))
+        return false;
+    out = QDateTime(day, time);
+    return true;
+}
+
+bool fromDbDateText(QByteArrayView utf8, QDateTime &out)
+{
+    QDate day;
+    QTime time;
+    if (!dateParts(utf8, day, time))
         return false;
     out = QDateTime(day, time);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -23,6 +25,8 @@ QDateTime fromDbDate(const QVariant &value);
 // without the general parser: true, with out that local time, when text has
 // that form and a valid date and time.
 bool fromDbDateText(QStringView text, QDateTime &out);
+// The same read from the UTF-8 bytes SQLite holds, without a conversion.
+bool fromDbDateText(QByteArrayView utf8, QDateTime &out);
 // The same form's day and time, without making a date and time of the
 // local zone (which costs a look at the zone each).
 bool fromDbDateParts(QStringView text, QDate &day, QTime &time);

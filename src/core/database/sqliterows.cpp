@@ -374,8 +374,10 @@ QDateTime SqliteRows::date(int i) const
     case SQLITE_NULL:
         return {};
     case SQLITE_TEXT: {
+        // Stored as UTF-8: read from SQLite's own bytes.
         QDateTime out;
-        if (fromDbDateText(text16(stmt_, i), out))
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+        if (bytes && fromDbDateText(QByteArrayView(bytes, sqlite3_column_bytes(stmt_, i)), out))
             return out;
         break;
     }

@@ -1,0 +1,537 @@
+#include "orders/orderrowreaders.h"
+
+#include "core/database/dmorders.h"
+#include "orders/orderloader.h"
+#include "orders/ordertotals.h"
+#include "core/translation.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <sqlite3.h>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// The order row's columns and the record fields they fill. Column indexes are
+// looked up once per statement, not once per row and field: with a whole
+// business's history, name look-ups per value would dominate the load.
+const std::pair<const char *, int TOrder::*> OrderIntegers[] = {
+    {"OrderID", &TOrder::OrderID},
+    {"SupplierID", &TOrder::SupplierID},
+    {"MasterStatesID", &TOrder::MasterStatesID},
+    {"OrderAuthorisedBy", &TOrder::OrderAuthorisedBy},
+    {"CarrierID", &TOrder::CarrierID},
+    {"DeliveryLabelID", &TOrder::DeliveryLabelID},
+    {"PaymentMethodID", &TOrder::PaymentMethodID},
+    {"PurchaserID", &TOrder::PurchaserID},
+    {"ShippingAddressID", &TOrder::ShippingAddressID},
+};
+
+const std::pair<const char *, QString TOrder::*> OrderTexts[] = {
+    {"PurchaseOrderNo", &TOrder::PurchaseOrderNo},
+    {"SupplierOrderNo", &TOrder::SupplierOrderNo},
+    {"OrderName", &TOrder::OrderName},
+    {"OrderNoteEntry", &TOrder::OrderNoteEntry},
+    {"DeliveryCourier", &TOrder::DeliveryCourier},
+    {"TrackingNumber", &TOrder::TrackingNumber},
+    {"OrderCurrency", &TOrder::OrderCurrency},
+    {"DeliveryPriceDescription", &TOrder::DeliveryPriceDescription},
+    {"PaymentMethod", &TOrder::PaymentMethod},
+    {"PurchaserName", &TOrder::PurchaserName},
+    {"DepartmentCode", &TOrder::DepartmentCode},
+    {"QuoteNumber", &TOrder::QuoteNumber},
+};
+
+// The supplier's columns of an order row: the same for every order of one
+// supplier, so read once per supplier and shared by the others.
+const std::pair<const char *, QString TOrder::*> SupplierTexts[] = {
+    {"AccountNumber", &TOrder::AccountNumber},
+    {"CompanyName", &TOrder::CompanyName},
+    {"SalesContact", &TOrder::SalesContact},
+    {"EmailAddress", &TOrder::EmailAddress},
+    {"Notes", &TOrder::Notes},
+    {"FaxNumber", &TOrder::FaxNumber},
+    {"MobilePhone", &TOrder::MobilePhone},
+    {"HomePhone", &TOrder::HomePhone},
+    {"WorkExtension", &TOrder::WorkExtension},
+    {"WorkPhone", &TOrder::WorkPhone},
+    {"Country", &TOrder::Country},
+    {"Region", &TOrder::Region},
+    {"PostalCode", &TOrder::PostalCode},
+    {"City", &TOrder::City},
+    {"Address1", &TOrder::Address1},
+    {"Address2", &TOrder::Address2},
+    {"Address3", &TOrder::Address3},
+    {"LastName", &TOrder::LastName},
+    {"FirstName", &TOrder::FirstName},
+    {"Title", &TOrder::Title},
+    {"WebSite", &TOrder::WebSite},
+    {"VATNumber", &TOrder::VATNumber},
+    {"SupplierNumber", &TOrder::SupplierNumber},
+};
+
+const std::pair<const char *, int TOrder::*> SupplierIntegers[] = {
+    {"Valid", &TOrder::Valid},
+};
+
+const std::pair<const char *, QDateTime TOrder::*> SupplierDates[] = {
+    {"CreationDate", &TOrder::CreationDate},
+    {"EditDate", &TOrder::EditDate},
+};
+
+const std::pair<const char *, QDateTime TOrder::*> OrderDates[] = {
+    {"OrderCreationDate", &TOrder::OrderCreationDate},
+    {"OrderCompletionDate", &TOrder::OrderCompletionDate},
+    {"OrderInvoicedDate", &TOrder::OrderInvoicedDate},
+    {"OrderPaidDate", &TOrder::OrderPaidDate},
+    {"OrderDueDate", &TOrder::OrderDueDate},
+    {"OrderAuthorisedDate", &TOrder::OrderAuthorisedDate},
+    {"OrderCancelledDate", &TOrder::OrderCancelledDate},
+    {"OrderCancelEmailDate", &TOrder::OrderCancelEmailDate},
+    {"OrderOnHoldDate", &TOrder::OrderOnHoldDate},
+    {"QuoteDate", &TOrder::QuoteDate},
+    {"PurchaseOrderDate", &TOrder::PurchaseOrderDate},
+};
+
+const std::pair<const char *, bool TOrder::*> OrderFlags[] = {
+    {"OrderInvoiced", &TOrder::OrderInvoiced},
+    {"OrderPaid", &TOrder::OrderPaid},
+    {"OrderCompleted", &TOrder::OrderCompleted},
+    {"OrderAuthorised", &TOrder::OrderAuthorised},
+    {"OrderCancelled", &TOrder::OrderCancelled},
+    {"OrderCancelEmailSent", &TOrder::OrderCancelEmailSent},
+    {"OrderOnHold", &TOrder::OrderOnHold},
+    {"DeliveryTax1Used", &TOrder::DeliveryTax1Used},
+    {"DeliveryTax2Used", &TOrder::DeliveryTax2Used},
+    {"DeliveryCompoundTax", &TOrder::DeliveryCompoundTax},
+    {"Quote", &TOrder::Quote},
+};
+
+const std::pair<const char *, double TOrder::*> OrderAmounts[] = {
+    {"DeliveryCost", &TOrder::DeliveryCost},
+    {"DeliveryTax1", &TOrder::DeliveryTax1},
+    {"DeliveryTax2", &TOrder::DeliveryTax2},
+    {"AdvancePayment", &TOrder::AdvancePayment},
+    {"OrderDiscount", &TOrder::OrderDiscount},
+};
+
+const std::pair<const char *, int TOrderItem::*> ItemIntegers[] = {
+    {"OrderItemsID", &TOrderItem::OrderItemsID},
+    {"ProductID", &TOrderItem::ProductID},
+    {"StatesID", &TOrderItem::StatesID},
+};
+
+const std::pair<const char *, double TOrderItem::*> ItemAmounts[] = {
+    {"Quantity", &TOrderItem::Quantity},
+    {"Price", &TOrderItem::Price},
+    {"Tax1Rate", &TOrderItem::Tax1Rate},
+    {"Tax2Rate", &TOrderItem::Tax2Rate},
+    {"ItemQuantityReceived", &TOrderItem::ItemQuantityReceived},
+};
+
+// The product's columns of a line, shared by the lines of one product.
+const std::pair<const char *, QString TOrderItem::*> ProductTexts[] = {
+    {"OrderCode", &TOrderItem::OrderCode},
+    {"Description", &TOrderItem::Description},
+    {"UserDescription", &TOrderItem::UserDescription},
+    {"OrderUnitsLabel", &TOrderItem::OrderUnitsLabel},
+};
+
+const std::pair<const char *, int TOrderItem::*> ProductIntegers[] = {
+    {"SupplierID", &TOrderItem::SupplierID},
+};
+
+const std::pair<const char *, bool TOrderItem::*> ItemFlags[] = {
+    {"Tax1Used", &TOrderItem::Tax1Used},
+    {"Tax2Used", &TOrderItem::Tax2Used},
+    {"ItemCompoundTax", &TOrderItem::ItemCompoundTax},
+};
+
+const std::array<std::pair<const char *, QDateTime TOrderItem::*>, 0> NoItemDates{};
+
+// The order texts many orders share (see OrderColumns::repeating); the
+// numbers and names of the orders are their own.
+bool isRepeatingText(QString TOrder::*field)
+{
+    for (QString TOrder::*repeating : {&TOrder::OrderNoteEntry, &TOrder::DeliveryCourier, &TOrder::OrderCurrency,
+                                       &TOrder::DeliveryPriceDescription, &TOrder::PaymentMethod,
+                                       &TOrder::PurchaserName, &TOrder::DepartmentCode})
+        if (field == repeating)
+            return true;
+    return false;
+}
+
+struct ItemColumns {
+    explicit ItemColumns(const SqliteRows &r)
+        : integers(OrderRowReaders::resolve<TOrderItem, int>(r, ItemIntegers))
+        , amounts(OrderRowReaders::resolve<TOrderItem, double>(r, ItemAmounts))
+        , flags(OrderRowReaders::resolve<TOrderItem, bool>(r, ItemFlags))
+        , orderID(r.column(QStringLiteral("CustomerOrdersID")))
+    {
+    }
+    std::vector<std::pair<int, int TOrderItem::*>> integers;
+    std::vector<std::pair<int, double TOrderItem::*>> amounts;
+    std::vector<std::pair<int, bool TOrderItem::*>> flags;
+    int orderID;
+};
+
+
+template <class Source>
+OrderRowReaders::ProductParts productsFrom(const Source &db, const QString &where, const QHash<QString, QVariant> &binds)
+{
+    return OrderRowReaders::ProductParts(db, TdmOrders::productsSelect() + where, binds, "ProductKey", ProductTexts,
+                                         ProductIntegers, NoItemDates);
+}
+
+// The smallest and largest key of a table, read on a reader; false when the
+// table is empty or cannot be read.
+bool keyBounds(sqlite3 *reader, const QString &sql, qint64 &low, qint64 &high)
+{
+    SqliteRows q(reader, sql);
+    if (!q.next() || q.isNull(0) || q.isNull(1))
+        return false;
+    low = q.value(0).toLongLong();
+    high = q.value(1).toLongLong();
+    return q.ok();
+}
+
+// Where each of count ranges of the keys low to high starts; the first
+// takes everything below, the last everything above.
+std::vector<qint64> rangeStarts(qint64 low, qint64 high, int count)
+{
+    std::vector<qint64> out{std::numeric_limits<qint64>::min()};
+    for (int i = 1; i < count; ++i)
+        out.push_back(low + (high - low + 1) * i / count);
+    out.push_back(std::numeric_limits<qint64>::max());
+    return out;
+}
+
+} // namespace
+
+namespace OrderRowReaders {
+
+OrderColumns::OrderColumns(const SqliteRows &r)
+    : integers(resolve<TOrder, int>(r, OrderIntegers))
+    , texts(resolve<TOrder, QString>(r, OrderTexts))
+    , dates(resolve<TOrder, QDateTime>(r, OrderDates))
+    , flags(resolve<TOrder, bool>(r, OrderFlags))
+    , amounts(resolve<TOrder, double>(r, OrderAmounts))
+{
+}
+
+SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where, const QHash<QString, QVariant> &binds)
+{
+    return SupplierParts(db, TdmOrders::customersSelect() + where, binds, "CustomerKey", SupplierTexts,
+                         SupplierIntegers, SupplierDates);
+}
+
+ProductParts readProducts(const QSqlDatabase &db, const QString &where, const QHash<QString, QVariant> &binds)
+{
+    return productsFrom(db, where, binds);
+}
+
+ProductParts readProducts(sqlite3 *reader)
+{
+    return productsFrom(reader, QString(), {});
+}
+
+// The readers' threads allocate from heaps of their own, which keep the
+// room of what they freed (the catalogue they read) for those threads
+// alone: the free pages go back to the system, so that the tabs and lists
+// filled after a load do not add to it.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
+                  const SupplierParts &suppliers, const QString &missingSupplier)
+{
+    for (const auto &[i, m] : c.integers)
+        order.*m = q.integer(i);
+    for (const auto &[i, m] : c.texts) {
+        if (isRepeatingText(m))
+            order.*m = *c.repeating.insert(q.text(i));
+        else
+            order.*m = q.text(i);
+    }
+    for (const auto &[i, m] : c.dates)
+        order.*m = q.date(i);
+    for (const auto &[i, m] : c.flags)
+        order.*m = q.flag(i);
+    for (const auto &[i, m] : c.amounts)
+        order.*m = q.real(i);
+    // The supplier row is gone: keep the order in the lists under a name
+    // that says so instead of an empty one.
+    if (!suppliers.apply(order.SupplierID, order))
+        order.CompanyName = missingSupplier;
+    order.HasOpenMemos = openMemos.contains(order.OrderID);
+    order.ChartLoaded = false;
+}
+
+bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
+               const std::function<TOrderItem *(int orderID)> &lineOf)
+{
+    const ItemColumns c(r);
+    while (r.next()) {
+        TOrderItem *made = lineOf(r.integer(c.orderID));
+        if (!made)
+            continue;
+        TOrderItem &line = *made;
+        for (const auto &[i, m] : c.integers)
+            line.*m = r.integer(i);
+        for (const auto &[i, m] : c.amounts)
+            line.*m = r.real(i);
+        for (const auto &[i, m] : c.flags)
+            line.*m = r.flag(i);
+        // The product row is gone: the line still counts in the totals and
+        // shows that its product is missing.
+        if (!products.apply(line.ProductID, line))
+            line.Description = missingProduct;
+        line.ChartLoaded = line.order()->ChartLoaded;
+        line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
+    }
+    return r.ok() && products.ok();
+}
+
+QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
+{
+    QHash<int, TOrder *> byID;
+    byID.reserve(qsizetype(list.size()));
+    for (auto &order : list) {
+        order->Items.clear();
+        if (!byID.contains(order->OrderID))
+            byID.insert(order->OrderID, order.get());
+    }
+    return byID;
+}
+
+int rangesSideBySide()
+{
+    // The list's connection, the orders' two ranges and the lines' two.
+    return std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+}
+
+LinesBeside::LinesBeside(const QSqlDatabase &db)
+    : missingProduct_(TranslateText(QLatin1String(MissingProductText)))
+{
+    const int count = rangesSideBySide();
+    for (int i = 0; i < count; ++i) {
+        sqlite3 *reader = SqliteRows::openReader(db);
+        if (!reader)
+            break;
+        ranges_.push_back({reader, {}, false});
+    }
+    if (ranges_.empty())
+        return;
+    try {
+        thread_ = std::thread([this] { read(); });
+    } catch (const std::system_error &) {
+        // No thread to spare: the load reads them.
+        for (Range &range : ranges_)
+            SqliteRows::closeReader(range.reader);
+        ranges_.clear();
+    }
+}
+
+LinesBeside::~LinesBeside()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool LinesBeside::handOver(TOrderList &list)
+{
+    if (!thread_.joinable())
+        return false;
+    thread_.join();
+    if (!ok_)
+        return false;
+    const QHash<int, TOrder *> byID = ordersTakingLines(list);
+    // Twice through the runs of one order's lines: each order's list of
+    // lines is made to its size (a long history holds a hundred thousand).
+    // The ranges follow each other in the statement's order.
+    for (const bool fill : {false, true}) {
+        for (Range &range : ranges_) {
+            std::vector<Line> &lines = range.lines;
+            for (std::size_t from = 0, to = 0; from < lines.size(); from = to) {
+                const int id = lines[from].orderID;
+                while (to < lines.size() && lines[to].orderID == id)
+                    ++to;
+                TOrder *order = byID.value(id, nullptr);
+                if (!order)
+                    continue;
+                if (!fill) {
+                    order->Items.reserve(order->Items.capacity() + (to - from));
+                    continue;
+                }
+                for (std::size_t i = from; i < to; ++i) {
+                    lines[i].line->setOrder(order);
+                    lines[i].line->ChartLoaded = order->ChartLoaded;
+                    order->Items.push_back(std::move(lines[i].line));
+                }
+            }
+        }
+    }
+    for (Range &range : ranges_)
+        decltype(range.lines)().swap(range.lines); // the lines of orders not listed go
+    return true;
+}
+
+void LinesBeside::read()
+{
+    {
+        // The catalogue is read once, on the first reader, and shared.
+        const ProductParts products = readProducts(ranges_.front().reader);
+        qint64 low = 0;
+        qint64 high = 0;
+        const bool split = ranges_.size() > 1 && products.ok()
+            && keyBounds(ranges_.front().reader,
+                         QStringLiteral("select min(OrderItemsID), max(OrderItemsID) from OrderItems"), low, high);
+        const std::vector<qint64> starts = rangeStarts(low, high, split ? int(ranges_.size()) : 1);
+        std::vector<std::thread> others;
+        try {
+            for (std::size_t i = 1; i + 1 < starts.size(); ++i)
+                others.emplace_back(
+                    [this, &products, &starts, i] { readRange(ranges_[i], products, starts[i], starts[i + 1]); });
+        } catch (const std::system_error &) {
+            // Fewer threads than ranges: this one reads the rest.
+            for (std::size_t i = others.size() + 1; i + 1 < starts.size(); ++i)
+                readRange(ranges_[i], products, starts[i], starts[i + 1]);
+        }
+        readRange(ranges_.front(), products, starts[0], starts[1]);
+        for (std::thread &t : others)
+            t.join();
+        ok_ = products.ok();
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+            ok_ = ok_ && ranges_[i].ok;
+    }
+    for (Range &range : ranges_)
+        SqliteRows::closeReader(range.reader);
+}
+
+void LinesBeside::readRange(Range &range, const ProductParts &products, qint64 from, qint64 to)
+{
+    SqliteRows q(range.reader, TdmOrders::orderItemsSelect()
+                                   + QStringLiteral(" where OrderItems.OrderItemsID >= :p_From"
+                                                    " and OrderItems.OrderItemsID < :p_To"
+                                                    " order by OrderItems.OrderItemsID"));
+    q.bind(QStringLiteral(":p_From"), from);
+    q.bind(QStringLiteral(":p_To"), to);
+    range.ok = readItems(q, products, missingProduct_, [this, &range](int id) {
+        range.lines.push_back({id, std::make_unique<TOrderItem>(standIn_)});
+        return range.lines.back().line.get();
+    });
+}
+
+OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos)
+    : openMemos_(openMemos)
+    , missingSupplier_(TranslateText(QLatin1String(MissingSupplierText)))
+{
+    const int count = rangesSideBySide();
+    if (count < 2)
+        return; // the list's connection reads them as fast
+    std::vector<sqlite3 *> readers;
+    for (int i = 0; i < count; ++i)
+        if (sqlite3 *reader = SqliteRows::openReader(db))
+            readers.push_back(reader);
+    qint64 low = 0;
+    qint64 high = 0;
+    if (readers.size() == std::size_t(count)) {
+        suppliers_.reset(new SupplierParts(readSuppliers(db)));
+        if (!suppliers_->ok()
+            || !keyBounds(readers.front(), QStringLiteral("select min(OrderID), max(OrderID) from SupplierOrders"),
+                          low, high)) {
+            low = high = 0;
+        }
+    }
+    if (readers.size() != std::size_t(count) || low == high) {
+        // Nothing to share out: the caller reads them.
+        for (sqlite3 *reader : readers)
+            SqliteRows::closeReader(reader);
+        suppliers_.reset();
+        return;
+    }
+    // The statement's conditions, and the range.
+    const QString range = QStringLiteral("SupplierOrders.OrderID >= :p_From and SupplierOrders.OrderID < :p_To");
+    const QString sql = rowsSql + (rowsSql.contains(QLatin1String("\nwhere ")) ? QStringLiteral("\nand ") : QStringLiteral("\nwhere "))
+        + range;
+    const std::vector<qint64> starts = rangeStarts(low, high, count);
+    ranges_.resize(readers.size());
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ranges_[i].reader = readers[i];
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        try {
+            ranges_[i].thread = std::thread([this, sql, i, from = starts[i], to = starts[i + 1]] {
+                readRange(ranges_[i], sql, from, to);
+            });
+        } catch (const std::system_error &) {
+            readRange(ranges_[i], sql, starts[i], starts[i + 1]); // no thread to spare
+        }
+    }
+}
+
+OrdersBeside::~OrdersBeside()
+{
+    for (Range &range : ranges_)
+        if (range.thread.joinable())
+            range.thread.join();
+}
+
+bool OrdersBeside::handOver(const std::function<void(std::unique_ptr<TOrder>)> &take)
+{
+    bool ok = true;
+    for (Range &range : ranges_) {
+        if (range.thread.joinable())
+            range.thread.join();
+        ok = ok && range.ok;
+    }
+    if (!ok)
+        return false;
+    for (Range &range : ranges_)
+        for (auto &order : range.orders)
+            take(std::move(order));
+    return true;
+}
+
+void OrdersBeside::readRange(Range &range, const QString &sql, qint64 from, qint64 to)
+{
+    {
+        SqliteRows q(range.reader, sql);
+        q.bind(QStringLiteral(":p_From"), from);
+        q.bind(QStringLiteral(":p_To"), to);
+        const OrderColumns columns(q);
+        while (q.next()) {
+            auto order = std::make_unique<TOrder>();
+            readOrderRow(*order, q, columns, openMemos_, *suppliers_, missingSupplier_);
+            range.orders.push_back(std::move(order));
+        }
+        range.ok = q.ok();
+    }
+    SqliteRows::closeReader(range.reader);
+}
+
+} // namespace OrderRowReaders
+
+QVariantList SupplierColumnValues(const TOrder &order)
+{
+    QVariantList values;
+    values << order.SupplierID;
+    for (const auto &[name, m] : SupplierTexts)
+        values << order.*m;
+    for (const auto &[name, m] : SupplierIntegers)
+        values << order.*m;
+    for (const auto &[name, m] : SupplierDates)
+        values << order.*m;
+    return values;
+}

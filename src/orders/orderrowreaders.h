@@ -1,0 +1,286 @@
+#pragma once
+
+// The readers of order and line rows that the order loader is made of: the
+// columns of a statement resolved to record fields once, the supplier and
+// product columns read once and shared, and the rows read in ranges on
+// connections of their own on other threads while the list's connection
+// reads too.
+
+#include "core/database/sqliterows.h"
+#include "orders/orderrecords.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace OrderRowReaders {
+// Field tables resolved to the column positions of one statement's result.
+template <class Rec, class T>
+std::vector<std::pair<int, T Rec::*>> resolve(const SqliteRows &rows, const auto &table)
+{
+    std::vector<std::pair<int, T Rec::*>> out;
+    for (const auto &[name, member] : table) {
+        const int i = rows.column(QLatin1String(name));
+        if (i >= 0)
+            out.emplace_back(i, member);
+    }
+    return out;
+}
+
+// Copies a row's fields of one kind into a record.
+template <class Rec>
+struct FieldSet {
+    template <class Texts, class Integers, class Dates>
+    FieldSet(const SqliteRows &r, const Texts &t, const Integers &i, const Dates &d)
+        : texts(resolve<Rec, QString>(r, t))
+        , integers(resolve<Rec, int>(r, i))
+        , dates(resolve<Rec, QDateTime>(r, d))
+    {
+    }
+    void read(Rec &rec, const SqliteRows &r) const
+    {
+        for (const auto &[i, m] : texts)
+            rec.*m = r.text(i);
+        for (const auto &[i, m] : integers)
+            rec.*m = r.integer(i);
+        for (const auto &[i, m] : dates)
+            rec.*m = r.date(i);
+    }
+    // The same fields from a record read before: the texts share its data.
+    void copy(Rec &rec, const Rec &from) const
+    {
+        for (const auto &[i, m] : texts)
+            rec.*m = from.*m;
+        for (const auto &[i, m] : integers)
+            rec.*m = from.*m;
+        for (const auto &[i, m] : dates)
+            rec.*m = from.*m;
+    }
+    std::vector<std::pair<int, QString Rec::*>> texts;
+    std::vector<std::pair<int, int Rec::*>> integers;
+    std::vector<std::pair<int, QDateTime Rec::*>> dates;
+};
+
+struct OrderColumns {
+    explicit OrderColumns(const SqliteRows &r);
+    std::vector<std::pair<int, int TOrder::*>> integers;
+    std::vector<std::pair<int, QString TOrder::*>> texts;
+    // The texts a business gives many orders alike (its currency, standard
+    // note, departments, buyers, couriers), each spelling held once for the
+    // orders of one statement.
+    mutable QSet<QString> repeating;
+    std::vector<std::pair<int, QDateTime TOrder::*>> dates;
+    std::vector<std::pair<int, bool TOrder::*>> flags;
+    std::vector<std::pair<int, double TOrder::*>> amounts;
+};
+
+// Deletes a record made by makeOnHeap.
+struct HeapRecordDelete {
+    template <class T>
+    void operator()(T *p) const noexcept
+    {
+        p->~T();
+        ::operator delete(p);
+    }
+};
+
+// A record on the general heap rather than in the records' pool (which keeps
+// the room of a freed record for records of its size alone): for records
+// that live only while a load reads, so that their room serves whatever
+// comes next.
+template <class T, class... Args>
+std::unique_ptr<T, HeapRecordDelete> makeOnHeap(Args &&...args)
+{
+    void *raw = ::operator new(sizeof(T));
+    try {
+        return std::unique_ptr<T, HeapRecordDelete>(::new (raw) T(std::forward<Args>(args)...));
+    } catch (...) {
+        ::operator delete(raw);
+        throw;
+    }
+}
+
+// The supplier and product columns of the records, read once per supplier or
+// product and shared by their orders and lines: a whole history names a few
+// hundred suppliers and some thousands of products in a hundred thousand
+// orders, and their texts are then held once. A record whose supplier or
+// product row is gone gets empty columns and the name that says so, as the
+// joined rows would give.
+template <class Rec>
+class SharedParts
+{
+public:
+    template <class Source, class Texts, class Integers, class Dates>
+    SharedParts(const Source &db, const QString &sql, const QHash<QString, QVariant> &binds, const char *key,
+                const Texts &texts, const Integers &integers, const Dates &dates)
+        : rows_(db, sql)
+    {
+        for (auto it = binds.cbegin(); it != binds.cend(); ++it)
+            rows_.bind(it.key(), it.value());
+        fields_.emplace(rows_, texts, integers, dates);
+        const int k = rows_.column(QLatin1String(key));
+        while (rows_.next()) {
+            Part &rec = parts_[rows_.integer(k)];
+            if (!rec) {
+                rec = make();
+                fields_->read(*rec, rows_);
+            }
+        }
+        ok_ = rows_.ok();
+        // Made here, so that threads reading side by side may share the parts.
+        empty_ = make();
+    }
+    bool ok() const { return ok_; }
+    // False when the key has no row; rec's columns are then emptied.
+    bool apply(int key, Rec &rec) const
+    {
+        const auto it = parts_.find(key);
+        if (it != parts_.end()) {
+            fields_->copy(rec, *it->second);
+            return true;
+        }
+        fields_->copy(rec, *empty_);
+        return false;
+    }
+
+private:
+    // A few thousand records that live while the load reads: a whole
+    // catalogue's products would otherwise stay in the pool after it.
+    using Part = std::unique_ptr<Rec, HeapRecordDelete>;
+    Part make() const
+    {
+        if constexpr (std::is_same_v<Rec, TOrderItem>)
+            return makeOnHeap<TOrderItem>(holder_);
+        else
+            return makeOnHeap<Rec>();
+    }
+    mutable TOrder holder_; // the order the product records hang on
+    SqliteRows rows_;
+    std::optional<FieldSet<Rec>> fields_;
+    std::unordered_map<int, Part> parts_;
+    Part empty_;
+    bool ok_ = false;
+};
+
+using SupplierParts = SharedParts<TOrder>;
+using ProductParts = SharedParts<TOrderItem>;
+
+SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where = QString(),
+                            const QHash<QString, QVariant> &binds = {});
+// db: the list's connection, or reader: a reader of SqliteRows::openReader.
+ProductParts readProducts(const QSqlDatabase &db, const QString &where = QString(),
+                          const QHash<QString, QVariant> &binds = {});
+ProductParts readProducts(sqlite3 *reader);
+
+// Gives the room of the records a load freed on other threads back to the
+// system.
+void returnFreedMemory();
+
+// Copies the current row of an order statement and its supplier's columns
+// into the record; missingSupplier names a supplier whose row is gone.
+void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
+                  const SupplierParts &suppliers, const QString &missingSupplier);
+
+// Reads the lines of a line statement into the new lines lineOf makes for
+// their orders (null: the line is skipped), each with its product's columns;
+// missingProduct names a product whose row is gone.
+bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
+               const std::function<TOrderItem *(int orderID)> &lineOf);
+
+// Empties every order's lines and maps each OrderID to the first order of
+// it in the list, which takes its lines, as a scan would.
+QHash<int, TOrder *> ordersTakingLines(TOrderList &list);
+
+// How many ranges a whole table is read in side by side: two where the
+// machine has the cores for them beside the list's own reading.
+int rangesSideBySide();
+
+// Every line of the database, read on connections of their own on other
+// threads while the orders are read on the list's: the lines are half of
+// what a load reads. They come in the statement's order and hang on a
+// stand-in order until handed over, each order's in that order, as
+// AttachItems gives them. Without a reader of its own (see
+// SqliteRows::openReader) nothing runs and the load reads the lines itself,
+// as it does after a failure here.
+class LinesBeside
+{
+public:
+    explicit LinesBeside(const QSqlDatabase &db);
+    ~LinesBeside();
+    LinesBeside(const LinesBeside &) = delete;
+    LinesBeside &operator=(const LinesBeside &) = delete;
+
+    // Waits for the lines and gives the first order of each OrderID its own
+    // (the other lines go). False when they could not be read: nothing was
+    // given then.
+    bool handOver(TOrderList &list);
+
+private:
+    struct Line {
+        int orderID;
+        std::unique_ptr<TOrderItem> line;
+    };
+    struct Range {
+        sqlite3 *reader = nullptr;
+        std::vector<Line> lines;
+        bool ok = false;
+    };
+    void read();
+    void readRange(Range &range, const ProductParts &products, qint64 from, qint64 to);
+
+    const QString missingProduct_;
+    TOrder standIn_; // outlives the lines that were not handed over
+    std::vector<Range> ranges_;
+    bool ok_ = false;
+    std::thread thread_;
+};
+
+// The rows of one order statement read in ranges of OrderID, each on a
+// connection of its own on another thread, while the list's connection reads
+// the order they are listed in. The supplier columns are read once on the
+// list's connection and shared. Nothing runs without readers of their own
+// (see SqliteRows::openReader): the caller reads the rows itself then.
+class OrdersBeside
+{
+public:
+    // rowsSql: the order rows' statement with its conditions (on the order's
+    // own columns), without an order by.
+    OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos);
+    ~OrdersBeside();
+    OrdersBeside(const OrdersBeside &) = delete;
+    OrdersBeside &operator=(const OrdersBeside &) = delete;
+
+    bool running() const { return !ranges_.empty(); }
+    // Waits for the rows and hands every order to take, in table order.
+    // False when a range could not be read.
+    bool handOver(const std::function<void(std::unique_ptr<TOrder>)> &take);
+
+private:
+    struct Range {
+        sqlite3 *reader = nullptr;
+        std::vector<std::unique_ptr<TOrder>> orders;
+        bool ok = false;
+        std::thread thread;
+    };
+    void readRange(Range &range, const QString &sql, qint64 from, qint64 to);
+
+    const QSet<int> &openMemos_;
+    const QString missingSupplier_;
+    std::unique_ptr<const SupplierParts> suppliers_;
+    std::vector<Range> ranges_;
+};
+
+} // namespace OrderRowReaders
