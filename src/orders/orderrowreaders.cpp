@@ -316,17 +316,10 @@ QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
     return byID;
 }
 
-int rangesSideBySide()
-{
-    // The list's connection, the orders' two ranges and the lines' two.
-    return std::thread::hardware_concurrency() >= 4 ? 2 : 1;
-}
-
 LinesBeside::LinesBeside(const QSqlDatabase &db)
     : missingProduct_(TranslateText(QLatin1String(MissingProductText)))
 {
-    const int count = rangesSideBySide();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < RangesSideBySide; ++i) {
         sqlite3 *reader = SqliteRows::openReader(db);
         if (!reader)
             break;
@@ -438,9 +431,7 @@ OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const
     : openMemos_(openMemos)
     , missingSupplier_(TranslateText(QLatin1String(MissingSupplierText)))
 {
-    const int count = rangesSideBySide();
-    if (count < 2)
-        return; // the list's connection reads them as fast
+    const int count = RangesSideBySide;
     std::vector<sqlite3 *> readers;
     for (int i = 0; i < count; ++i)
         if (sqlite3 *reader = SqliteRows::openReader(db))

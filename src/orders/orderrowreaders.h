@@ -204,9 +204,9 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
 // it in the list, which takes its lines, as a scan would.
 QHash<int, TOrder *> ordersTakingLines(TOrderList &list);
 
-// How many ranges a whole table is read in side by side: two where the
-// machine has the cores for them beside the list's own reading.
-int rangesSideBySide();
+// How many ranges a whole table is read in side by side, each on a thread
+// of its own.
+inline constexpr int RangesSideBySide = 2;
 
 // Every line of the database, read on connections of their own on other
 // threads while the orders are read on the list's: the lines are half of

@@ -93,6 +93,8 @@ void TstSqliteRows::readsAsTheQtDriver_data()
         {"date alone", "'2024-03-31'"},
         {"padded date", "' 2024-03-31 14:05:09 '"},
         {"impossible date", "'2024-02-30 10:00:00'"},
+        {"our date with a digit of another script", "'2024-03-31 14:05:0٩'"},
+        {"our date's length in bytes, a sign of three", "'2024-03-31 14:05€'"},
         {"word true", "'true'"},
         {"blob", "x'414243'"},
     };
@@ -122,6 +124,10 @@ void TstSqliteRows::readsAsTheQtDriver()
     const QDateTime expected = fromDbDate(v);
     QCOMPARE(rows.date(0).isValid(), expected.isValid());
     QCOMPARE(rows.date(0), expected);
+    // Our own form, read by hand, agrees with Qt's general parser.
+    const QDateTime general = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (general.isValid())
+        QCOMPARE(rows.date(0), general);
     QVERIFY(!rows.next());
     QVERIFY(rows.ok());
 }

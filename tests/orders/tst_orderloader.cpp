@@ -476,9 +476,11 @@ void TstOrderLoader::linesReadBesideAsReadInTurn_data()
     QTest::addRow("quote requests tab") << 0 << 2 << true;
 }
 
-// The lines read on a connection of their own while the orders are read
-// give the list the same lines, values and order as reading them after the
-// orders on the list's connection, as a load inside an open transaction does.
+// The orders and lines read in ranges on connections of their own (the
+// orders beside their keys, the lines beside the orders; order 1's lines lie
+// on both sides of the lines' split) give the list the same orders, lines,
+// values and order as reading them in turn on the list's connection, as a
+// load inside an open transaction does.
 void TstOrderLoader::linesReadBesideAsReadInTurn()
 {
     QFETCH(int, sort);

@@ -122,6 +122,8 @@ private slots:
     void amountsFitTheirColumn();
     void refreshedOrderSizesColumnsAsAFill_data();
     void refreshedOrderSizesColumnsAsAFill();
+    void longestLineCountsItsQuantityAndUnit_data();
+    void longestLineCountsItsQuantityAndUnit();
     void longNamesShowWholeInTheirTooltip();
     void screenReadersGetPlainText();
 };
@@ -271,6 +273,39 @@ void TstOrderTreeView::refreshedOrderSizesColumnsAsAFill()
     QCOMPARE(sorted(names.lines), sorted(model->nameColumnWidthTexts().lines));
     QCOMPARE(orderWidth, f.view.columnWidth(ColOrder));
     QCOMPARE(nameWanted, f.view.nameColumnWidthWanted());
+}
+
+void TstOrderTreeView::longestLineCountsItsQuantityAndUnit_data()
+{
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<QString>("unit");
+    QTest::addRow("a long quantity") << 1234567.25 << "box";
+    QTest::addRow("a long unit") << 2.0 << "Kilograms per metre";
+}
+
+// The line texts the name column is sized to are picked by their length as
+// shown: quantity, unit and description, not the description alone.
+void TstOrderTreeView::longestLineCountsItsQuantityAndUnit()
+{
+    QFETCH(double, quantity);
+    QFETCH(QString, unit);
+    Fixture f;
+    f.add(QStringLiteral("Bolts"), QStringLiteral("Alder Components"), QStringLiteral("$"), 2.5);
+    TOrderItem &measured = *f.orders[0]->Items[0];
+    measured.Description = QStringLiteral("Hex bolts, M10");
+    measured.Quantity = quantity;
+    measured.OrderUnitsLabel = unit;
+    f.add(QStringLiteral("Paper"), QStringLiteral("Birch Office"), QStringLiteral("$"), 1.0);
+    f.orders[1]->Items[0]->Description = QStringLiteral("Copier paper, A4 80g");
+    f.orders[1]->Items[0]->Quantity = 1;
+    f.orders[1]->Items[0]->OrderUnitsLabel = QStringLiteral("box");
+    for (auto &order : f.orders)
+        CalcOrderTotals(*order);
+    f.fill();
+    TOrderRowFormat format;
+    format.Locale.decimalSeparator = QLatin1Char('.');
+    const QString longest = ItemRowVisibleText(measured, format);
+    QVERIFY2(f.view.orderModel()->nameColumnWidthTexts().lines.contains(longest), qPrintable(longest));
 }
 
 void TstOrderTreeView::longNamesShowWholeInTheirTooltip()
