@@ -44,7 +44,7 @@ void fill(TOrderWizard &wizard, int round, int lines)
     o.DeliveryCost = 12;
     o.DeliveryPriceDescription = QStringLiteral("Courier");
     for (const char *title : {"Order Authorised", "Sent", "Delivered"})
-        o.ProgressChart.AddState(QLatin1String(title), false, false, false, false, false, QString(), QDateTime(),
+        o.ProgressChart().AddState(QLatin1String(title), false, false, false, false, false, QString(), QDateTime(),
                                  QDateTime());
     for (int l = 0; l < lines; ++l) {
         TOrderItem &line = o.addItem();

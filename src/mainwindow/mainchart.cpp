@@ -121,7 +121,7 @@ void TfrmMainKavelundPurvexa::ShowSelectedOrderChart(TOrder *order)
         ResizeProgressCharts(false);
     }
     if (order) {
-        TGraphicalStateChart &chart = order->ProgressChart;
+        TGraphicalStateChart &chart = order->ProgressChart();
         if (!order->ChartLoaded) {
             order->ChartLoaded = true;
             chart.TargetBitmap = imgOrderProgress->bitmap();

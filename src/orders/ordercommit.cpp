@@ -255,7 +255,7 @@ bool insertNewOrder(const QSqlDatabase &db, TOrder &order, const TSupplierDecisi
     if (purchaserID == -2)
         return false;
     order.PurchaserID = purchaserID;
-    const int masterID = InsertStatesRow(db, order.ProgressChart, error);
+    const int masterID = InsertStatesRow(db, order.ProgressChart(), error);
     if (masterID <= 0)
         return false;
 
@@ -387,7 +387,7 @@ bool updateExistingOrder(const QSqlDatabase &db, TOrder &order, const TLoadedBas
             return fail(u);
     }
     if (loaded.MasterStatesID > 0
-        && !TGraphicalStateChart::SaveStageDefinitions(db, order.ProgressChart, loaded.MasterStatesID)) {
+        && !TGraphicalStateChart::SaveStageDefinitions(db, order.ProgressChart(), loaded.MasterStatesID)) {
         setError(error, TranslateText("The Progress Chart could not be saved."));
         return false;
     }

@@ -1,8 +1,13 @@
 #include "orderrecords.h"
 
-TOrder::TOrder()
-    : ProgressChart(this, TGraphicalStateChart::OrderChart, nullptr)
+TOrder::TOrder() = default;
+
+TGraphicalStateChart &TOrder::ProgressChart() const
 {
+    if (!progressChart_)
+        progressChart_ = std::make_unique<TGraphicalStateChart>(const_cast<TOrder *>(this),
+                                                                TGraphicalStateChart::OrderChart, nullptr);
+    return *progressChart_;
 }
 
 // Lines go first: their charts point at this order.

@@ -58,8 +58,10 @@ public:
     QString DeliveryCourier;
     QString TrackingNumber;
 
-    // The order's own chart (order stages); bound to this order.
-    TGraphicalStateChart ProgressChart;
+    // The order's own chart (order stages); bound to this order. Made when
+    // first asked for: a long history's list shows the chart of one order.
+    TGraphicalStateChart &ProgressChart() const;
+    bool hasProgressChart() const { return progressChart_ != nullptr; }
     // The item lines in OrderItemsID order.
     std::vector<std::unique_ptr<TOrderItem>> Items;
 
@@ -117,6 +119,9 @@ public:
     bool Quote = false; // a quote request rather than a purchase order
     // At least one memo of the order is still open.
     bool HasOpenMemos = false;
+
+private:
+    mutable std::unique_ptr<TGraphicalStateChart> progressChart_;
 };
 
 // The number an order goes by: a quote request's quote number, else the

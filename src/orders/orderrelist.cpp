@@ -94,7 +94,7 @@ bool RelistOrders(const QSqlDatabase &db, TOrderList &list, TOrderList &spare, c
         // as after a load: its overdue marks depend on the time.
         if (o.ChartLoaded) {
             o.ChartLoaded = false;
-            o.ProgressChart.ClearStages();
+            o.ProgressChart().ClearStages();
             for (const auto &line : o.Items) {
                 line->ChartLoaded = false;
                 if (line->hasChart())

@@ -244,10 +244,10 @@ void TOrderWizard::LoadExistingOrder(const TOrder &source, bool asConversion, co
     {
         TGraphicalStateChart stored;
         stored.LoadFromStates(db_, source.MasterStatesID, moment);
-        o.ProgressChart.CopyFrom(stored);
+        o.ProgressChart().CopyFrom(stored);
         LoadedChart.CopyFrom(stored);
     }
-    o.ProgressChart.ShowHeader = false;
+    o.ProgressChart().ShowHeader = false;
     o.ChartLoaded = true;
 
     for (const auto &line : source.Items) {

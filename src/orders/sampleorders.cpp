@@ -251,7 +251,7 @@ bool InsertSampleOrders(TSettings &settings, const QDateTime &now, const QString
         o.PaymentMethodID = paymentID;
         o.OrderCurrency = currency;
         o.ShippingAddressID = -1;
-        o.ProgressChart.LoadDefaultStages(stagesFile, quote);
+        o.ProgressChart().LoadDefaultStages(stagesFile, quote);
         std::vector<int> lineIndexes;
         for (size_t k = 0; k < Lines.size(); ++k) {
             if (Lines[k].order != n)

@@ -642,8 +642,8 @@ void TstAccessibleNames::everyControlIsNamedAndEveryDialogHasADefault_data()
     QTest::addRow("stage e-mail") << withMailAccount(Opener([](TfrmMainKavelundPurvexa &w, WindowWalk &) {
         QVERIFY(w.orderTree().SelectOrderByID(1));
         TOrder *order = w.orderTree().selectedOrder();
-        QVERIFY(order && order->ProgressChart.count() > 1);
-        ComposeOrderEmail(w, *order, order->ProgressChart.stage(1), true, order->ProgressChart.stage(1).StageTitle);
+        QVERIFY(order && order->ProgressChart().count() > 1);
+        ComposeOrderEmail(w, *order, order->ProgressChart().stage(1), true, order->ProgressChart().stage(1).StageTitle);
     })) << QStringList{"TfrmEmailDisplay"};
     QTest::addRow("order's sent e-mails") << onOrder("tbiSentEmailLog") << QStringList{"frmSentEmailLog"};
     QTest::addRow("all sent e-mails") << command("TBItem2") << QStringList{"frmAllSentEmails"};

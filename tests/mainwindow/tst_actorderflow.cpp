@@ -266,12 +266,12 @@ void TstActOrderFlow::completedWizardOffersTheFirstStage()
     const TOrder *order = w_->orderTree().selectedOrder();
     QVERIFY(order);
     QCOMPARE(order->OrderName, QStringLiteral("Paper"));
-    QVERIFY(order->ProgressChart.count() > 0);
-    const QString first = order->ProgressChart.stage(0).StageTitle;
+    QVERIFY(order->ProgressChart().count() > 0);
+    const QString first = order->ProgressChart().stage(0).StageTitle;
     QVERIFY(!messages_->texts().isEmpty());
     QCOMPARE(messages_->texts().first(),
              "Would you like to automatically complete the " + first + " Stage of your order?");
-    QVERIFY(order->ProgressChart.stage(0).Completed);
+    QVERIFY(order->ProgressChart().stage(0).Completed);
     QVERIFY(!ModalDialogOpen());
 }
 

@@ -454,8 +454,8 @@ void TstKeyboardOrder::orderFromCreationToPaymentByKeys()
     auto stagesLeft = [this] {
         const TOrder *order = w_->orderTree().selectedOrder();
         int left = 0;
-        for (int i = 0; order && i < order->ProgressChart.count(); ++i)
-            left += order->ProgressChart.stage(i).Completed ? 0 : 1;
+        for (int i = 0; order && i < order->ProgressChart().count(); ++i)
+            left += order->ProgressChart().stage(i).Completed ? 0 : 1;
         return order ? left : -1;
     };
     for (int i = 0; i < 2 * stages && stagesLeft() > 0; ++i) {

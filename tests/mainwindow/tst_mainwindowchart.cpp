@@ -82,7 +82,7 @@ private:
     // The window's database as shared, so that its commands leave an audit
     // row and an update notice.
     void shareTheDatabase();
-    TGraphicalState &entry(int i) { return order_->ProgressChart.stage(i); }
+    TGraphicalState &entry(int i) { return order_->ProgressChart().stage(i); }
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     RecordingMessageService *messages_ = nullptr;
@@ -200,9 +200,9 @@ void TstMainWindowChart::selectedOrderChartIsShown()
     makeOrder(true);
     window_->ShowSelectedOrderChart(order_);
     QVERIFY(order_->ChartLoaded);
-    QCOMPARE(window_->SelectedChart, &order_->ProgressChart);
-    QCOMPARE(order_->ProgressChart.count(), 6);
-    QCOMPARE(order_->ProgressChart.TargetBitmap, chartView()->bitmap());
+    QCOMPARE(window_->SelectedChart, &order_->ProgressChart());
+    QCOMPARE(order_->ProgressChart().count(), 6);
+    QCOMPARE(order_->ProgressChart().TargetBitmap, chartView()->bitmap());
     QCOMPARE(entry(0).BoxRect.topLeft(), QPoint(13, 12));
     const QImage &img = chartView()->image();
     QCOMPARE(img.pixel(entry(1).BoxRect.left() + 6, entry(1).BoxRect.center().y()), ChartColours::CurrentFill);
@@ -244,7 +244,7 @@ void TstMainWindowChart::hoverShowsStageStatus()
     makeOrder(true);
     window_->ShowSelectedOrderChart(order_);
     const QImage &strip = frameView()->image();
-    const QRgb background = order_->ProgressChart.BackgroundColour;
+    const QRgb background = order_->ProgressChart().BackgroundColour;
 
     // Over the current stage: its status goes under the chart.
     QTest::mouseMove(chartViewport(), onScreen(entry(1).BoxRect.center()));

@@ -160,7 +160,7 @@ void TstMainWindowChartKeys::keysMoveTheSelectedStage()
     }
     QCOMPARE(reached, entries);
     // Moving changes nothing in the order.
-    QVERIFY(!order_->ProgressChart.stage(1).Completed);
+    QVERIFY(!order_->ProgressChart().stage(1).Completed);
     QVERIFY(messages_->texts().isEmpty());
 }
 
@@ -196,7 +196,7 @@ void TstMainWindowChartKeys::returnAndSpaceActAsADoubleClick()
     if (byKey) {
         press(Qt::Key(key));
     } else {
-        const QRect box = order_->ProgressChart.stage(0).BoxRect;
+        const QRect box = order_->ProgressChart().stage(0).BoxRect;
         QTest::mouseDClick(chartView()->viewport(), Qt::LeftButton, {},
                            chartView()->toViewport(box.center()));
     }
@@ -205,9 +205,9 @@ void TstMainWindowChartKeys::returnAndSpaceActAsADoubleClick()
     order_ = window_->orderTree().LoadedOrders.find(made_.OrderID);
     QVERIFY(order_);
     QVERIFY(order_->OrderAuthorised);
-    QVERIFY(order_->ProgressChart.stage(0).Completed);
+    QVERIFY(order_->ProgressChart().stage(0).Completed);
     // Only the authorisation: the next stage waits for its own key.
-    QVERIFY(!order_->ProgressChart.stage(1).Completed);
+    QVERIFY(!order_->ProgressChart().stage(1).Completed);
     const QVariantMap stored = row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), made_.OrderID);
     QCOMPARE(stored.value(QStringLiteral("OrderAuthorised")).toInt(), 1);
     // The chart shows it, and the selection stays on the stage.
@@ -247,7 +247,7 @@ void TstMainWindowChartKeys::screenReadersListTheStagesWithTheirStates()
     QVERIFY(!list->child(1)->state().focused);
     QCOMPARE(list->focusChild(), list->child(2));
     // The item's place on the screen is its box.
-    const QRect box = order_->ProgressChart.stage(2).BoxRect;
+    const QRect box = order_->ProgressChart().stage(2).BoxRect;
     QCOMPARE(list->child(2)->rect().size(), box.size());
     QCOMPARE(list->childAt(list->child(2)->rect().center().x(), list->child(2)->rect().center().y()),
              list->child(2));
@@ -340,8 +340,8 @@ void TstMainWindowChartKeys::nextStageKeyActsAsADoubleClickOnTheNextStage()
     QVERIFY(order);
     QList<bool> completed;
     QList<bool> expected;
-    for (int i = 0; i < order->ProgressChart.count(); ++i) {
-        completed << order->ProgressChart.stage(i).Completed;
+    for (int i = 0; i < order->ProgressChart().count(); ++i) {
+        completed << order->ProgressChart().stage(i).Completed;
         expected << (i < completedStages);
     }
     QCOMPARE(completed, expected);

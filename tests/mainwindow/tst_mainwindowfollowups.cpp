@@ -149,7 +149,7 @@ int TstMainWindowFollowUps::makeOrderThroughTheWizard()
 void TstMainWindowFollowUps::doubleClickStage(int index)
 {
     ChartView *view = chartView();
-    const QRect box = selected()->ProgressChart.stage(index).BoxRect;
+    const QRect box = selected()->ProgressChart().stage(index).BoxRect;
     // A tall chart scrolls: bring the box into view first.
     view->verticalScrollBar()->setValue(qMax(0, box.top() - 8));
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->toViewport(box.center()));
@@ -198,7 +198,7 @@ void TstMainWindowFollowUps::receivedItemsCompleteTheLastStage()
         dialog->btnAllItemsArrived->click();
         dialog->btnClose->click();
     });
-    const int last = selected()->ProgressChart.count() - 1;
+    const int last = selected()->ProgressChart().count() - 1;
     messages_->answers = {mrNo, mrNo, mrNo, mrNo, mrNo, mrNo, mrNo, mrNo};
     doubleClickStage(last);
     QTRY_COMPARE(dialogs, QStringList{"frmEditReceivedOrderItems"});
@@ -206,7 +206,7 @@ void TstMainWindowFollowUps::receivedItemsCompleteTheLastStage()
 
     // The orders were read again: the order is shown completed.
     QTRY_VERIFY(selected() && selected()->OrderID == orderID);
-    QVERIFY(selected()->ProgressChart.count() > 0);
+    QVERIFY(selected()->ProgressChart().count() > 0);
     QCOMPARE(DbRows::count(QStringLiteral("SupplierOrders where OrderCompleted <> 0 and OrderID = %1").arg(orderID)), 1);
     QVERIFY(selected()->OrderCompleted);
     QVERIFY2(!messages_->texts().contains(QStringLiteral(

@@ -192,11 +192,11 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     auto *chart = window.findChild<ChartView *>(QStringLiteral("imgOrderProgress"));
     QVERIFY(chart);
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {},
-                       chart->toViewport(order.ProgressChart.stage(1).BoxRect.center()));
+                       chart->toViewport(order.ProgressChart().stage(1).BoxRect.center()));
     QVERIFY2(watch.seen, qPrintable(messages.texts().join(" | ")));
     QVERIFY2(shown.texts().contains(QStringLiteral("The Purchase Order Email has been sent.")),
              qPrintable(messages.texts().join(" | ")));
-    QVERIFY(order.ProgressChart.stage(1).Emailed);
+    QVERIFY(order.ProgressChart().stage(1).Emailed);
     const QJsonObject mail = smtp.mail(1);
     QVERIFY(!mail.isEmpty());
     QVERIFY(TestSmtpServer::partNames(mail).last().startsWith(QStringLiteral("PO-7-")));

@@ -167,7 +167,7 @@ QStringList TstOrderRefresh::screen() const
     auto *mails = w_->findChild<QTableWidget *>(QStringLiteral("sgrdOrderSentEmailLog"));
     out << QStringLiteral("e-mails %1").arg(mails->rowCount());
     if (selected)
-        out << QStringLiteral("chart stages %1").arg(selected->ProgressChart.count());
+        out << QStringLiteral("chart stages %1").arg(selected->ProgressChart().count());
     // The columns fit the widest amount and number, the list's pane the
     // longest names and lines.
     QStringList widths;

@@ -66,9 +66,9 @@ private:
     void makeOrder(bool authorised, bool quote = false, const QList<StageRow> &stages = purchaseOrderStages());
     int click(int entry, bool *saved = nullptr)
     {
-        return order_->ProgressChart.ClickStage(db(), inBox(entry).x(), inBox(entry).y(), host_, saved);
+        return order_->ProgressChart().ClickStage(db(), inBox(entry).x(), inBox(entry).y(), host_, saved);
     }
-    TGraphicalState &entry(int i) { return order_->ProgressChart.stage(i); }
+    TGraphicalState &entry(int i) { return order_->ProgressChart().stage(i); }
     QVariantMap stored() { return statesRow(db(), order_->MasterStatesID); }
     QVariantMap orderRow() { return row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order_->OrderID); }
 
@@ -106,8 +106,8 @@ void TstChartClick::makeOrder(bool authorised, bool quote, const QList<StageRow>
                     authorised ? AuthorisedOn : QDateTime(), states},
              *order_);
     order_->OrderTotal = 100.0;
-    order_->ProgressChart.LoadFromStates(db(), states, QDateTime());
-    layOut(order_->ProgressChart);
+    order_->ProgressChart().LoadFromStates(db(), states, QDateTime());
+    layOut(order_->ProgressChart());
 }
 
 // -- completing and taking back ----------------------------------------------
@@ -157,9 +157,9 @@ void TstChartClick::takingBackReopensLaterStagesAndKeepsDates()
     // Loading the row again gives the same picture.
     TOrder again;
     again.OrderAuthorised = true;
-    again.ProgressChart.LoadFromStates(db(), order_->MasterStatesID, QDateTime());
-    QVERIFY(again.ProgressChart.stage(2).Current);
-    QVERIFY(!again.ProgressChart.stage(3).Current);
+    again.ProgressChart().LoadFromStates(db(), order_->MasterStatesID, QDateTime());
+    QVERIFY(again.ProgressChart().stage(2).Current);
+    QVERIFY(!again.ProgressChart().stage(3).Current);
 }
 
 // -- authorisation -----------------------------------------------------------
@@ -323,7 +323,7 @@ void TstChartClick::lastStageOfQuoteNeedsNoItems()
     QCOMPARE(click(3), 0);
     QCOMPARE(host_.receivedItemsShown, 0);
     QVERIFY(entry(3).Completed);
-    QVERIFY(order_->ProgressChart.AllStagesComplete(db()));
+    QVERIFY(order_->ProgressChart().AllStagesComplete(db()));
 }
 
 // -- stage e-mails -----------------------------------------------------------
@@ -376,7 +376,7 @@ void TstChartClick::sentStageOffersNoEmail()
     QCOMPARE(host_.emails.size(), 0);
 
     // Its icon now says it was sent already.
-    order_->ProgressChart.ClickStage(db(), inIcon(1).x(), inIcon(1).y(), host_);
+    order_->ProgressChart().ClickStage(db(), inIcon(1).x(), inIcon(1).y(), host_);
     QCOMPARE(messages_->texts(),
              QStringList{QStringLiteral("You have already sent an email to the Supplier for this Order Stage.")});
     QCOMPARE(host_.emails.size(), 0);
@@ -393,7 +393,7 @@ void TstChartClick::emailIcon()
     host_.emailResult = 6;
     Clock::setNow(Tuesday);
     // Sending before the stage is done (even before authorisation).
-    QCOMPARE(order_->ProgressChart.ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_), 0);
+    QCOMPARE(order_->ProgressChart().ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_), 0);
     QCOMPARE(host_.emails.size(), 1);
     QVERIFY(!host_.emails[0].attach);
     QVERIFY(!entry(3).Completed);
@@ -405,7 +405,7 @@ void TstChartClick::emailIcon()
 
     // Closed without sending: no longer marked as sent.
     host_.emailResult = 7;
-    order_->ProgressChart.ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_);
+    order_->ProgressChart().ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_);
     QVERIFY(!entry(3).Emailed);
     QCOMPARE(stored().value("State3Emailed").toInt(), 0);
 }
@@ -446,7 +446,7 @@ void TstChartClick::questionsComeBeforeTheWrite()
     host_.onQuestion = [&] { free << TestDb::writeFromAnotherConnection(db_->path()); };
     const QPoint p = onIcon ? inIcon(entry) : inBox(entry);
     bool saved = false;
-    order_->ProgressChart.ClickStage(db(), p.x(), p.y(), host_, &saved);
+    order_->ProgressChart().ClickStage(db(), p.x(), p.y(), host_, &saved);
 
     QCOMPARE(free, QList<bool>(questions, true));
     // Something was written after the questions.
@@ -531,7 +531,7 @@ void TstChartClick::orderCompletionFollowsTheChart()
 
     // A later click that leaves the order complete keeps its completion date.
     Clock::setNow(Tuesday.addSecs(3600));
-    order_->ProgressChart.ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_);
+    order_->ProgressChart().ClickStage(db(), inIcon(3).x(), inIcon(3).y(), host_);
     QVERIFY(order_->OrderCompleted);
     QCOMPARE(order_->OrderCompletionDate, Tuesday);
 
@@ -578,7 +578,7 @@ void TstChartClick::allStagesComplete()
     makeOrder(authorised, quote,
               {{QStringLiteral("One"), true, Monday}, {QStringLiteral("Two"), stagesDone, Monday}});
     addItem(db(), order_->OrderID, 3, itemsReceived ? 3 : 1, itemsReceived);
-    QCOMPARE(order_->ProgressChart.AllStagesComplete(db()), complete);
+    QCOMPARE(order_->ProgressChart().AllStagesComplete(db()), complete);
 }
 
 // -- status line -------------------------------------------------------------
@@ -603,7 +603,7 @@ void TstChartClick::stageStatusText()
     QFETCH(uint, colour);
 
     TOrder order;
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     chart.AddState(QStringLiteral("Order Authorised"), false, false, false, false, true, QString(), {}, {});
     chart.AddState(QStringLiteral("One"), true, false, false, false, false, QString(), {}, Tuesday);
     chart.AddState(QStringLiteral("Two"), false, false, false, false, true, QString(), {}, {});
@@ -618,7 +618,7 @@ void TstChartClick::stageStatusText()
 void TstChartClick::stageStatusPaintsStrip()
 {
     TOrder order;
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     chart.BackgroundColour = 0xFF102030;
     chart.AddState(QStringLiteral("Order Authorised"), false, false, false, false, true, QString(), {}, {});
 

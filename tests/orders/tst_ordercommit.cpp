@@ -170,8 +170,8 @@ void TstOrderCommit::fillOrder(TOrder &o, const QString &number)
     o.PurchaserID = -1;
     o.DepartmentCode = QStringLiteral("D-7");
     o.ShippingAddressID = 1;
-    addStage(o.ProgressChart, QStringLiteral("Order Authorised"));
-    addStage(o.ProgressChart, QStringLiteral("Sent"), QStringLiteral("Your order was sent"), true);
+    addStage(o.ProgressChart(), QStringLiteral("Order Authorised"));
+    addStage(o.ProgressChart(), QStringLiteral("Sent"), QStringLiteral("Your order was sent"), true);
     addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 0.25, 400);
     addLine(o, -1, QStringLiteral("N-1"), QStringLiteral("Lock nuts M6"), 1234.5, 10);
 }
@@ -424,7 +424,7 @@ void TstOrderCommit::multipleQuoteRunWritesOneRequestPerSupplier()
     TOrder &o = wizard_->order();
     o.OrderName = QStringLiteral("Fixings");
     o.OrderDiscount = 0;
-    addStage(o.ProgressChart, QStringLiteral("Order Authorised"));
+    addStage(o.ProgressChart(), QStringLiteral("Order Authorised"));
     // Product 1 belongs to supplier 1 only.
     addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 0.25, 100);
     wizard_->OfferedNumber = QStringLiteral("Q-00012");

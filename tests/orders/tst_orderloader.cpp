@@ -761,13 +761,13 @@ void TstOrderLoader::relistLeavesWhatItCannotList()
     // A chart shown before is read again on selection, as after a read.
     TOrder &first = *list.front();
     first.ChartLoaded = true;
-    first.ProgressChart.AddState(QStringLiteral("Order Placed"), true, false, false, false, false, QString(),
+    first.ProgressChart().AddState(QStringLiteral("Order Placed"), true, false, false, false, false, QString(),
                                  QDateTime(), QDateTime());
     TOrderLoadOptions bySupplier = hidden;
     bySupplier.Sort = OrderSort::SortSupplier;
     QVERIFY(RelistOrders(db(), list, spare, bySupplier));
     QVERIFY(!first.ChartLoaded);
-    QCOMPARE(first.ProgressChart.count(), 0);
+    QCOMPARE(first.ProgressChart().count(), 0);
 }
 
 void TstOrderLoader::stampMovesWithEveryWrite()

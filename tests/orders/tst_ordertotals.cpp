@@ -29,9 +29,9 @@ void TstOrderTotals::newRecords()
     TOrder order;
     QCOMPARE(order.OrderID, -1);
     QVERIFY(order.Items.empty());
-    QCOMPARE(order.ProgressChart.OwnerOrder, &order);
-    QCOMPARE(order.ProgressChart.ChartKind, int(TGraphicalStateChart::OrderChart));
-    QCOMPARE(order.ProgressChart.count(), 0);
+    QCOMPARE(order.ProgressChart().OwnerOrder, &order);
+    QCOMPARE(order.ProgressChart().ChartKind, int(TGraphicalStateChart::OrderChart));
+    QCOMPARE(order.ProgressChart().count(), 0);
     QVERIFY(!order.OverdueAlertShown);
     QVERIFY(!order.ChartLoaded);
     QCOMPARE(order.CarrierID, -1);

@@ -317,9 +317,9 @@ void TstOrderWizard::copyStartsAfresh()
     QCOMPARE(o.SupplierOrderNo, QString());
     QCOMPARE(o.CompanyName, QStringLiteral("Cedar Tools"));
     // Stage definitions only.
-    QCOMPARE(o.ProgressChart.count(), 2);
-    QCOMPARE(o.ProgressChart.stage(0).StageTitle, QStringLiteral("Authorise"));
-    QVERIFY(!o.ProgressChart.stage(0).Completed);
+    QCOMPARE(o.ProgressChart().count(), 2);
+    QCOMPARE(o.ProgressChart().stage(0).StageTitle, QStringLiteral("Authorise"));
+    QVERIFY(!o.ProgressChart().stage(0).Completed);
     QVERIFY(!o.Items.front()->chart().stage(0).Completed);
     QCOMPARE(wizard.LoadedBasics.OrderDueDate, Now.addDays(14));
 }

@@ -220,13 +220,13 @@ void TstProgressChart::loadStopsAtFirstEmptyTitle()
 {
     const int id = addStatesRow(db(), {{QStringLiteral("One")}, {QString()}, {QStringLiteral("Three")}});
     TOrder order;
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
-    QCOMPARE(order.ProgressChart.count(), 2);
-    QCOMPARE(order.ProgressChart.stage(0).StageTitle, QStringLiteral("Order Authorised"));
-    QCOMPARE(order.ProgressChart.stage(1).StageTitle, QStringLiteral("One"));
-    QVERIFY(order.ProgressChart.stage(1).IsLast);
-    QVERIFY(!order.ProgressChart.stage(0).IsLast);
-    QCOMPARE(order.ProgressChart.StateID, id);
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
+    QCOMPARE(order.ProgressChart().count(), 2);
+    QCOMPARE(order.ProgressChart().stage(0).StageTitle, QStringLiteral("Order Authorised"));
+    QCOMPARE(order.ProgressChart().stage(1).StageTitle, QStringLiteral("One"));
+    QVERIFY(order.ProgressChart().stage(1).IsLast);
+    QVERIFY(!order.ProgressChart().stage(0).IsLast);
+    QCOMPARE(order.ProgressChart().StateID, id);
 }
 
 void TstProgressChart::loadBuildsAuthorisationStage_data()
@@ -259,17 +259,17 @@ void TstProgressChart::loadBuildsAuthorisationStage()
     order.OrderAuthorisedDate = authorised ? when : QDateTime();
     const int id = addStatesRow(db(), {{QStringLiteral("One")}});
     // Long overdue: the authorisation stage is never shown as overdue.
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
 
-    const TGraphicalState &auth = order.ProgressChart.stage(0);
+    const TGraphicalState &auth = order.ProgressChart().stage(0);
     QCOMPARE(auth.StageTitle, title);
     QCOMPARE(auth.Completed, authorised);
     QCOMPARE(auth.CompletedDate, order.OrderAuthorisedDate);
     QVERIFY(auth.Current);
     QVERIFY(!auth.Overdue && !auth.EmailPrompt && !auth.Emailed);
     QVERIFY(auth.EmailText.isEmpty());
-    QVERIFY(order.ProgressChart.HasAuthorisationStage());
-    QVERIFY(order.ProgressChart.stage(1).Overdue);
+    QVERIFY(order.ProgressChart().HasAuthorisationStage());
+    QVERIFY(order.ProgressChart().stage(1).Overdue);
 }
 
 void TstProgressChart::loadSetsCurrentAndOverdue_data()
@@ -293,7 +293,7 @@ void TstProgressChart::loadSetsCurrentAndOverdue()
                                        {QStringLiteral("Four"), true, done}});
     TOrder order;
     order.OrderAuthorised = true;
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     chart.LoadFromStates(db(), id, due);
 
     QCOMPARE(chart.count(), 5);
@@ -311,11 +311,11 @@ void TstProgressChart::missingRowLeavesAuthorisationStage()
 {
     TOrder order;
     addOrder(db(), {QStringLiteral("PO-9"), false, false, 0, {}, 999}, order);
-    QVERIFY(order.ProgressChart.LoadFromStates(db(), 999, QDateTime()));
-    QCOMPARE(order.ProgressChart.count(), 1);
-    QVERIFY(order.ProgressChart.stage(0).IsLast);
-    QCOMPARE(order.ProgressChart.StateID, 999);
-    QVERIFY(order.ProgressChart.SaveProgress(db()));
+    QVERIFY(order.ProgressChart().LoadFromStates(db(), 999, QDateTime()));
+    QCOMPARE(order.ProgressChart().count(), 1);
+    QVERIFY(order.ProgressChart().stage(0).IsLast);
+    QCOMPARE(order.ProgressChart().StateID, 999);
+    QVERIFY(order.ProgressChart().SaveProgress(db()));
 }
 
 void TstProgressChart::chartWithoutOrderHasNoAuthorisationStage()
@@ -333,7 +333,7 @@ void TstProgressChart::saveAndReloadProgress()
     const int id = addStatesRow(db(), purchaseOrderStages());
     TOrder order;
     addOrder(db(), {QStringLiteral("PO-7"), false, false, 0, {}, id}, order);
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     chart.LoadFromStates(db(), id, QDateTime());
 
     const QDateTime authorised(QDate(2024, 3, 10), QTime(8, 0));
@@ -360,8 +360,8 @@ void TstProgressChart::saveAndReloadProgress()
     TOrder again;
     again.OrderAuthorised = true;
     again.OrderAuthorisedDate = authorised;
-    again.ProgressChart.LoadFromStates(db(), id, QDateTime());
-    const TGraphicalStateChart &reloaded = again.ProgressChart;
+    again.ProgressChart().LoadFromStates(db(), id, QDateTime());
+    const TGraphicalStateChart &reloaded = again.ProgressChart();
     QCOMPARE(reloaded.count(), 6);
     for (int i = 1; i < 6; ++i) {
         QCOMPARE(reloaded.stage(i).StageTitle, chart.stage(i).StageTitle);
@@ -405,8 +405,8 @@ void TstProgressChart::stageDefinitionsKeepProgressAndEmptyLaterGroups()
     }
 
     TOrder order;
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
-    QCOMPARE(order.ProgressChart.count(), 2);
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
+    QCOMPARE(order.ProgressChart().count(), 2);
 
     // No row key, nothing to write.
     QVERIFY(TGraphicalStateChart::SaveStageDefinitions(db(), edited, 0));
@@ -419,12 +419,12 @@ void TstProgressChart::copyDropsAuthorisationAndProgress()
                                        {QStringLiteral("Two")}});
     TOrder source;
     source.OrderAuthorised = true;
-    source.ProgressChart.LoadFromStates(db(), id, QDateTime(QDate(2020, 1, 1), QTime()));
+    source.ProgressChart().LoadFromStates(db(), id, QDateTime(QDate(2020, 1, 1), QTime()));
 
     TAddOrder working;
-    TGraphicalStateChart &copy = working.order().ProgressChart;
+    TGraphicalStateChart &copy = working.order().ProgressChart();
     copy.AddState(QStringLiteral("old"), false, false, false, false, false, QString(), {}, {});
-    copy.CopyFrom(source.ProgressChart);
+    copy.CopyFrom(source.ProgressChart());
 
     QCOMPARE(copy.count(), 2);
     QCOMPARE(copy.StateID, id);
@@ -449,14 +449,14 @@ void TstProgressChart::storedStageTitledLikeTheAuthorisation()
     // A business may call its first stage "Order Authorised".
     const int id = addStatesRow(db(), {{QStringLiteral("Order Authorised")}, {QStringLiteral("Two")}});
     TOrder order;
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
-    QCOMPARE(order.ProgressChart.count(), 3);
-    QVERIFY(order.ProgressChart.HasAuthorisationStage());
-    QCOMPARE(order.ProgressChart.StoredStageNumber(1), 1);
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
+    QCOMPARE(order.ProgressChart().count(), 3);
+    QVERIFY(order.ProgressChart().HasAuthorisationStage());
+    QCOMPARE(order.ProgressChart().StoredStageNumber(1), 1);
 
     // Copied, the stored stage stays and becomes entry 0 without the mark.
     TGraphicalStateChart copy;
-    copy.CopyFrom(order.ProgressChart);
+    copy.CopyFrom(order.ProgressChart());
     QCOMPARE(copy.count(), 2);
     QCOMPARE(copy.stage(0).StageTitle, QStringLiteral("Order Authorised"));
     QVERIFY(!copy.HasAuthorisationStage());
@@ -475,9 +475,9 @@ void TstProgressChart::hitTest()
     QCOMPARE(chart.HitTest(20, 20), -1);
     TOrder order;
     const int id = addStatesRow(db(), purchaseOrderStages());
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
-    layOut(order.ProgressChart);
-    const TGraphicalStateChart &c = order.ProgressChart;
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
+    layOut(order.ProgressChart());
+    const TGraphicalStateChart &c = order.ProgressChart();
     QCOMPARE(c.HitTest(inBox(0).x(), inBox(0).y()), 1);
     QCOMPARE(c.HitTest(inBox(1).x(), inBox(1).y()), 3);
     QCOMPARE(c.HitTest(inIcon(1).x(), inIcon(1).y()), 4);
@@ -510,7 +510,7 @@ void TstProgressChart::templateRoundTrip()
     QVERIFY(id > 0);
 
     TOrder order;
-    TGraphicalStateChart &loaded = order.ProgressChart;
+    TGraphicalStateChart &loaded = order.ProgressChart();
     loaded.StateID = 12;
     QVERIFY(loaded.LoadFromTemplate(db(), id));
     QCOMPARE(loaded.StateID, -1);
@@ -648,7 +648,7 @@ void TstProgressChart::receivedStatus()
     addItem(db(), other.OrderID, 1, 1, true); // another order's line never counts
     for (const QList<double> &i : items)
         addItem(db(), order.OrderID, i[0], i[1], i[2] != 0);
-    QCOMPARE(order.ProgressChart.ReceivedStatus(db()), status);
+    QCOMPARE(order.ProgressChart().ReceivedStatus(db()), status);
 
     // The order list's pictures judge the loaded lines by the same rule.
     TOrder loaded;
@@ -668,14 +668,14 @@ void TstProgressChart::failedStageWriteIsReportedAndUndone()
     const int id = addStatesRow(db(), purchaseOrderStages());
     TOrder order;
     addOrder(db(), {QStringLiteral("PO-7"), false, false, 0, {}, id}, order);
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
     breakWrites(db(), QStringLiteral("States"));
 
     order.OrderAuthorised = true;
     order.OrderAuthorisedBy = 3;
-    order.ProgressChart.stage(0).Completed = true;
-    order.ProgressChart.stage(1).Completed = true;
-    QVERIFY(!order.ProgressChart.SaveProgress(db()));
+    order.ProgressChart().stage(0).Completed = true;
+    order.ProgressChart().stage(1).Completed = true;
+    QVERIFY(!order.ProgressChart().SaveProgress(db()));
     QCOMPARE(messages_->texts(), QStringList{QStringLiteral("An error occurred while saving the Progress Chart.")});
     // The authorisation went with the failed stage writes.
     const QVariantMap o = row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order.OrderID);
@@ -687,12 +687,12 @@ void TstProgressChart::failedAuthorisationWriteIsReportedAndUndone()
     const int id = addStatesRow(db(), purchaseOrderStages());
     TOrder order;
     addOrder(db(), {QStringLiteral("PO-7"), false, false, 0, {}, id}, order);
-    order.ProgressChart.LoadFromStates(db(), id, QDateTime());
+    order.ProgressChart().LoadFromStates(db(), id, QDateTime());
     breakWrites(db(), QStringLiteral("SupplierOrders"));
 
     order.OrderAuthorised = true;
-    order.ProgressChart.stage(1).Completed = true;
-    QVERIFY(!order.ProgressChart.SaveProgress(db()));
+    order.ProgressChart().stage(1).Completed = true;
+    QVERIFY(!order.ProgressChart().SaveProgress(db()));
     QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Unable to update Authorisation details.")});
     QCOMPARE(statesRow(db(), id).value("State1Completed").toInt(), 0);
 }

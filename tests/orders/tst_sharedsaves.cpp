@@ -84,8 +84,8 @@ public:
         QVERIFY(TOrderLoader(db()).LoadOrderByID(1, order_));
         QCOMPARE(order_.OrderID, 1);
         if (kind_ == QLatin1String("progress chart")) {
-            order_.ProgressChart.LoadFromStates(db(), order_.MasterStatesID, QDateTime());
-            layOut(order_.ProgressChart);
+            order_.ProgressChart().LoadFromStates(db(), order_.MasterStatesID, QDateTime());
+            layOut(order_.ProgressChart());
             order_.ChartLoaded = true;
         } else if (kind_ == QLatin1String("edited order")) {
             wizard_ = std::make_unique<TOrderWizard>(ProgramReferenceData(), db());
@@ -113,7 +113,7 @@ public:
             FakeRules rules;
             bool saved = false;
             const QPoint p = inBox(1);
-            order_.ProgressChart.ClickStage(db(), p.x(), p.y(), rules, &saved);
+            order_.ProgressChart().ClickStage(db(), p.x(), p.y(), rules, &saved);
             return saved;
         }
         if (kind_ == QLatin1String("edited order")) {

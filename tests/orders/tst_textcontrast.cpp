@@ -141,7 +141,7 @@ void TstTextContrast::textsAreReadable_data()
 
     // The status line under the chart: done, overdue, in progress.
     TOrder order;
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     chart.AddState(QStringLiteral("One"), true, false, false, false, false, QString(), {}, now);
     chart.AddState(QStringLiteral("Two"), false, false, false, true, true, QString(), {}, {});
     chart.AddState(QStringLiteral("Three"), false, false, false, false, false, QString(), {}, {});

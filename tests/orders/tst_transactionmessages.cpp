@@ -46,7 +46,7 @@ void loadFirstOrder(TOrder &order)
 {
     TOrderLoader loader(db());
     QVERIFY(loader.LoadOrderByID(1, order));
-    order.ProgressChart.LoadFromStates(db(), order.MasterStatesID, order.OrderDueDate);
+    order.ProgressChart().LoadFromStates(db(), order.MasterStatesID, order.OrderDueDate);
 }
 
 TNewSupplier newSupplier()
@@ -152,7 +152,7 @@ void TstTransactionMessages::othersWriteWhileAFailureIsTold_data()
         TOrder order;
         loadFirstOrder(order);
         order.OrderAuthorised = true;
-        QVERIFY(!order.ProgressChart.SaveProgress(db()));
+        QVERIFY(!order.ProgressChart().SaveProgress(db()));
     }) << QStringList{"Unable to update Authorisation details."};
     QTest::addRow("order status within a command's transaction") << "before update on SupplierOrders" << Place([] {
         TOrder order;

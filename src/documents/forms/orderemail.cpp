@@ -309,7 +309,7 @@ int TfrmEmailDisplay::SendOrderEmail()
 
 bool SaveOrderMailChart(TOrder &order, const TGraphicalState *stage, const QString &dataFolder)
 {
-    TGraphicalStateChart &chart = order.ProgressChart;
+    TGraphicalStateChart &chart = order.ProgressChart();
     if (chart.count() == 0)
         return false;
     QImage picture(225, 1, QImage::Format_RGB32);

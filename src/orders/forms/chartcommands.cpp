@@ -40,7 +40,7 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
     // A log-in that read the orders again has freed this one.
     if (host.sharedDatabase().reloadCount() != reloads)
         return;
-    TGraphicalStateChart &chart = order->ProgressChart;
+    TGraphicalStateChart &chart = order->ProgressChart();
     if (chart.HitTest(x, y) <= 0)
         return;
     const int orderID = order->OrderID;
@@ -64,9 +64,9 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
 void ClickChartStage(OrderCommandHost &host, int index)
 {
     TOrder *order = host.selectedOrder();
-    if (!order || index < 0 || index >= order->ProgressChart.count())
+    if (!order || index < 0 || index >= order->ProgressChart().count())
         return;
-    TGraphicalStateChart &chart = order->ProgressChart;
+    TGraphicalStateChart &chart = order->ProgressChart();
     if (chart.stage(index).BoxRect.isEmpty()) {
         // Not painted yet: lay it out on a picture of its own to find the box.
         QImage scratch;
@@ -85,7 +85,7 @@ void CompleteNextStageClick(OrderCommandHost &host)
     TOrder *order = host.selectedOrder();
     if (!order)
         return;
-    const TGraphicalStateChart &chart = order->ProgressChart;
+    const TGraphicalStateChart &chart = order->ProgressChart();
     int next = 0;
     while (next < chart.count() && chart.stage(next).Completed)
         ++next;

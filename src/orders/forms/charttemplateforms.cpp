@@ -477,7 +477,7 @@ void TfrmSelectOrderTemplate::btnNextClick()
         ShowInfoMessage(text("Please an Progress Chart Template before proceeding."));
         return;
     }
-    if (!wizard_.order().ProgressChart.LoadFromTemplate(db(), ids_.at(row))) {
+    if (!wizard_.order().ProgressChart().LoadFromTemplate(db(), ids_.at(row))) {
         templateLoadFailed();
         return;
     }

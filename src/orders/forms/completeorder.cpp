@@ -177,8 +177,8 @@ void TfrmCompleteOrder::FormShow()
 
     if (treePurchaseOrder->topLevelItemCount() > 0)
         treePurchaseOrder->setCurrentItem(treePurchaseOrder->topLevelItem(0));
-    order.ProgressChart.BackgroundColour = SummaryChartBackground;
-    DrawChartPreview(*imgChart, &order.ProgressChart);
+    order.ProgressChart().BackgroundColour = SummaryChartBackground;
+    DrawChartPreview(*imgChart, &order.ProgressChart());
 }
 
 void TfrmCompleteOrder::btnFinishClick()

@@ -44,7 +44,7 @@ bool authorised(const TOrder &o)
         return !chart.HasAuthorisationStage() || chart.stage(0).Completed;
     };
     if (o.ChartLoaded)
-        return check(o.ProgressChart);
+        return check(o.ProgressChart());
     TGraphicalStateChart chart(nullptr);
     chart.LoadFromStates(db(), o.MasterStatesID, o.OrderDueDate);
     return check(chart);

@@ -171,8 +171,8 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
     ClickChartStage(host, 0);
     // A click that was refused leaves nothing further to complete.
     const TOrder *order = host.selectedOrder();
-    if (order && order->OrderAuthorised && order->ProgressChart.count() > 1) {
-        const QString title = order->ProgressChart.stage(1).StageTitle;
+    if (order && order->OrderAuthorised && order->ProgressChart().count() > 1) {
+        const QString title = order->ProgressChart().stage(1).StageTitle;
         if (ShowTaskMessage((quote ? text("Would you like to automatically complete the %1 Stage of your quote request?")
                                    : text("Would you like to automatically complete the %1 Stage of your order?"))
                                 .arg(title),
@@ -188,10 +188,10 @@ void offerAuthorisation(OrderCommandHost &host, bool quote)
 void offerFirstStage(OrderCommandHost &host)
 {
     const TOrder *order = host.selectedOrder();
-    if (!order || order->ProgressChart.count() == 0)
+    if (!order || order->ProgressChart().count() == 0)
         return;
     if (ShowTaskMessage(text("Would you like to automatically complete the %1 Stage of your order?")
-                            .arg(order->ProgressChart.stage(0).StageTitle),
+                            .arg(order->ProgressChart().stage(0).StageTitle),
                         IconWarning, ButtonYes | ButtonNo)
         != mrYes)
         return;
@@ -337,10 +337,10 @@ void CopyOrderClick(OrderCommandHost &host)
         return;
     // Its first stage is its own authorisation, within the user's limits.
     const TOrder *copy = host.selectedOrder();
-    if (!copy || copy->ProgressChart.count() == 0)
+    if (!copy || copy->ProgressChart().count() == 0)
         return;
     if (ShowTaskMessage(text("Would you like to automatically complete the %1 Stage?")
-                            .arg(copy->ProgressChart.stage(0).StageTitle),
+                            .arg(copy->ProgressChart().stage(0).StageTitle),
                         IconWarning, ButtonYes | ButtonNo)
         == mrYes) {
         pause(host.wizardSetup.stageClickDelayMs);
@@ -459,13 +459,13 @@ void EditOrderProgressChartClick(OrderCommandHost &host)
     }
     if (!order->ChartLoaded) {
         order->ChartLoaded = true;
-        order->ProgressChart.LoadFromStates(db(), order->MasterStatesID, order->OrderDueDate);
+        order->ProgressChart().LoadFromStates(db(), order->MasterStatesID, order->OrderDueDate);
     }
     const int stateID = order->MasterStatesID;
     TGraphicalStateChart edited;
     bool finished = false;
     ShowFormModal<TfrmEditProcessChart>(host.hostWindow(), [&](TfrmEditProcessChart &form) {
-        form.LoadChart(order->ProgressChart);
+        form.LoadChart(order->ProgressChart());
         QObject::connect(&form, &QDialog::accepted, &form, [&] {
             edited.CopyFrom(form.EditChart);
             finished = true;

@@ -376,8 +376,8 @@ void TOrderTreeController::RefreshOrderRow(TOrder &order)
     findFastPreparing_->start();
     // The order was read again: so is its chart.
     order.ChartLoaded = true;
-    order.ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
-    order.ProgressChart.BackgroundColour = OrderRowColour(order);
+    order.ProgressChart().LoadFromStates(TdmOrders::dbKavelund(), order.MasterStatesID, order.OrderDueDate);
+    order.ProgressChart().BackgroundColour = OrderRowColour(order);
     if (order.OrderID == SelectedOrderID && seams_.orderSelected)
         seams_.orderSelected(&order);
 }
@@ -468,9 +468,9 @@ void TOrderTreeController::treePurchaseOrdersItemSelectedChange(const QModelInde
     SelectedOrderID = order->OrderID;
     if (!order->ChartLoaded) {
         order->ChartLoaded = true;
-        order->ProgressChart.LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
+        order->ProgressChart().LoadFromStates(TdmOrders::dbKavelund(), order->MasterStatesID, order->OrderDueDate);
     }
-    order->ProgressChart.BackgroundColour = OrderRowColour(*order);
+    order->ProgressChart().BackgroundColour = OrderRowColour(*order);
     if (seams_.orderSelected)
         seams_.orderSelected(order);
     if (w_.rememberedOrder)

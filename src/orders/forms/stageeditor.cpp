@@ -336,7 +336,7 @@ void TfrmSetupProcessChartStages::FormShow()
     const TOrder &o = wizard_.order();
     const bool quote = Modes.QuoteMode;
     if (!Prepared) {
-        TGraphicalStateChart &chart = wizard_.order().ProgressChart;
+        TGraphicalStateChart &chart = wizard_.order().ProgressChart();
         chart.BackgroundColour = ChartColours::EditorBackground;
         editor->setChart(&chart);
         Prepared = true;

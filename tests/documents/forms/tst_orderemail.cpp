@@ -309,7 +309,7 @@ void TstOrderEmail::chartPicturesArePrivateAndRemoved()
 {
     // An older picture of the data folder, readable by all, is replaced.
     QCOMPARE(TestSupport::fileMode(data_->filePath("chart-saved.jpg")) & 0044, 0044);
-    order_->ProgressChart.LoadDefaultStages(QString(), false);
+    order_->ProgressChart().LoadDefaultStages(QString(), false);
     auto window = openWindow();
     for (const char *name : {"chart-saved.bmp", "chart-saved.jpg"})
         QCOMPARE(TestSupport::fileMode(data_->filePath(name)), 0600);

@@ -55,7 +55,7 @@ void fillOrder(TOrder &o, bool quote)
     o.CompanyName = QStringLiteral("Alder Components");
     o.EmailAddress = QStringLiteral("sales@alder.example");
     o.OrderDueDate = QDateTime(QDate(2026, 4, 30), QTime(0, 0));
-    o.ProgressChart.LoadDefaultStages(QString(), quote);
+    o.ProgressChart().LoadDefaultStages(QString(), quote);
 }
 
 // The user's details, each a value of its own, and the labels' defaults.
@@ -191,7 +191,7 @@ void TstShippedTemplates::windowShowsTheFilledTemplate()
     QFETCH(bool, chart);
     TOrder order;
     fillOrder(order, quote);
-    TGraphicalState &stage = order.ProgressChart.stage(0);
+    TGraphicalState &stage = order.ProgressChart().stage(0);
     stage.EmailText = StageText;
     FakePdfWriter pdfs;
     RecordingMessageService messages;
@@ -270,7 +270,7 @@ void TstShippedTemplates::germanUserMeetsTheGermanTemplate()
     ApplyLanguageChoice(8); // German
     TOrder order;
     fillOrder(order, false);
-    TGraphicalState &stage = order.ProgressChart.stage(0);
+    TGraphicalState &stage = order.ProgressChart().stage(0);
     FakePdfWriter pdfs;
     RecordingMessageService messages;
     TfrmEmailDisplay window(order, App().Settings, QSqlDatabase(), pdfs);

@@ -61,7 +61,7 @@ private:
     {
         ProgressChartMouseDown(f_->host, order_.get(), button, twice, p.x(), p.y(), rules_);
     }
-    TGraphicalState &entry(int i) { return order_->ProgressChart.stage(i); }
+    TGraphicalState &entry(int i) { return order_->ProgressChart().stage(i); }
     QVariantMap stored() { return statesRow(db(), order_->MasterStatesID); }
     QVariantMap orderRow() { return row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order_->OrderID); }
     // The chart on the screen is the one in the file.
@@ -104,15 +104,15 @@ void TstChartCommands::makeOrder(bool authorised)
     addOrder(db(), {QStringLiteral("PO-1"), false, authorised, authorised ? 1 : 0,
                     authorised ? Monday.addDays(-10) : QDateTime(), states},
              *order_);
-    order_->ProgressChart.LoadFromStates(db(), states, QDateTime());
-    layOut(order_->ProgressChart);
+    order_->ProgressChart().LoadFromStates(db(), states, QDateTime());
+    layOut(order_->ProgressChart());
     f_->host.selected = order_.get();
 }
 
 void TstChartCommands::verifyChartAsStored()
 {
     const QVariantMap states = stored();
-    for (int i = 1; i < order_->ProgressChart.count(); ++i)
+    for (int i = 1; i < order_->ProgressChart().count(); ++i)
         QCOMPARE(entry(i).Completed, states.value(QStringLiteral("State%1Completed").arg(i)).toInt() != 0);
     QCOMPARE(entry(0).Completed, orderRow().value(QStringLiteral("OrderAuthorised")).toInt() != 0);
     QCOMPARE(order_->OrderAuthorised, orderRow().value(QStringLiteral("OrderAuthorised")).toInt() != 0);

@@ -90,8 +90,8 @@ void TstChartRulesAdapter::doubleClickRunsUnderTheSessionAndLock()
     TOrder order;
     const int states = addStatesRow(db(), purchaseOrderStages());
     addOrder(db(), {QStringLiteral("PO-9"), false, false, 0, QDateTime(), states}, order);
-    order.ProgressChart.LoadFromStates(db(), states, QDateTime());
-    layOut(order.ProgressChart);
+    order.ProgressChart().LoadFromStates(db(), states, QDateTime());
+    layOut(order.ProgressChart());
 
     int emails = 0;
     SessionChartRules::Hooks hooks;
@@ -109,8 +109,8 @@ void TstChartRulesAdapter::doubleClickRunsUnderTheSessionAndLock()
     QCOMPARE(row(db(), QStringLiteral("SupplierOrders"), QStringLiteral("OrderID"), order.OrderID)
                  .value(QStringLiteral("OrderAuthorisedBy")).toInt(),
              anna->UserID);
-    QVERIFY(order.ProgressChart.stage(1).Completed);
-    QVERIFY(order.ProgressChart.stage(1).Emailed);
+    QVERIFY(order.ProgressChart().stage(1).Completed);
+    QVERIFY(order.ProgressChart().stage(1).Emailed);
     QCOMPARE(emails, 1);
     QCOMPARE(statesRow(db(), states).value(QStringLiteral("State1Completed")).toInt(), 1);
     QCOMPARE(statesRow(db(), states).value(QStringLiteral("State1Emailed")).toInt(), 1);
@@ -124,7 +124,7 @@ void TstChartRulesAdapter::emptyHooksChangeNothingElsewhere()
 {
     SessionChartRules rules(f_->host, {});
     TOrder order;
-    TGraphicalState stage(&order.ProgressChart);
+    TGraphicalState stage(&order.ProgressChart());
     // Without the e-mail window nothing is sent, and nothing is marked.
     QCOMPARE(rules.composeStageEmail(order, stage, true, QStringLiteral("Order Placed")), int(mrCancel));
     rules.showReceivedItems(order);

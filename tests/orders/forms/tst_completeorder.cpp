@@ -153,7 +153,7 @@ void TstCompleteOrder::fillOrder(const QString &number, bool quote)
     (quote ? o.QuoteNumber : o.PurchaseOrderNo) = number;
     o.DeliveryCost = 10;
     o.DeliveryPriceDescription = QStringLiteral("Courier");
-    o.ProgressChart.AddState(QStringLiteral("Order Authorised"), false, false, false, false, false, QString(),
+    o.ProgressChart().AddState(QStringLiteral("Order Authorised"), false, false, false, false, false, QString(),
                              QDateTime(), QDateTime());
     addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 2, 5);
     addLine(o, -1, QStringLiteral("N-1"), QStringLiteral("Lock nuts"), 3, 10);
@@ -352,7 +352,7 @@ void TstCompleteOrder::multipleQuoteFinishSavesAPdfPerRequest()
     TOrder &o = wizard_->order();
     o.OrderName = QStringLiteral("Fixings");
     o.OrderDiscount = 0;
-    o.ProgressChart.AddState(QStringLiteral("Order Authorised"), false, false, false, false, false, QString(),
+    o.ProgressChart().AddState(QStringLiteral("Order Authorised"), false, false, false, false, false, QString(),
                              QDateTime(), QDateTime());
     addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 0.25, 100);
     wizard_->OfferedNumber = QStringLiteral("Q-00012");

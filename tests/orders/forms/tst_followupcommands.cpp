@@ -117,8 +117,8 @@ void TstFollowUpCommands::makeOrder(bool authorised)
     addOrder(db(), {QStringLiteral("PO-1"), false, authorised, authorised ? 1 : 0,
                     authorised ? Monday.addDays(-10) : QDateTime(), states},
              *order_);
-    order_->ProgressChart.LoadFromStates(db(), states, QDateTime());
-    layOut(order_->ProgressChart);
+    order_->ProgressChart().LoadFromStates(db(), states, QDateTime());
+    layOut(order_->ProgressChart());
     order_->ChartLoaded = true;
     f_->host.selected = order_.get();
 }
@@ -367,13 +367,13 @@ void TstFollowUpCommands::lastStageCompletesThroughTheDialog()
         dialog->btnAllItemsArrived->click();
         dialog->btnClose->click();
     });
-    const int last = order_->ProgressChart.count() - 1;
+    const int last = order_->ProgressChart().count() - 1;
     bool saved = false;
     const QPoint p = inBox(last);
-    QCOMPARE(order_->ProgressChart.ClickStage(db(), p.x(), p.y(), rules, &saved), 1);
+    QCOMPARE(order_->ProgressChart().ClickStage(db(), p.x(), p.y(), rules, &saved), 1);
     QCOMPARE(shown, 1);
     QVERIFY(saved);
-    QVERIFY(order_->ProgressChart.stage(last).Completed);
+    QVERIFY(order_->ProgressChart().stage(last).Completed);
     QVERIFY(order_->OrderCompleted);
     QCOMPARE(orderRow().value("OrderCompleted").toInt(), 1);
     QCOMPARE(DbRows::count("OrderItems where ItemReceived = 0 or ItemQuantityReceived <> Quantity"), 0);

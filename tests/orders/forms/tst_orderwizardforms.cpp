@@ -662,7 +662,7 @@ void TstOrderWizardForms::templateListPerMode()
     });
     QCOMPARE(form.exec(), int(mrYes));
     // The working order's chart holds the template's stages.
-    QVERIFY(wizard.order().ProgressChart.count() > 1);
+    QVERIFY(wizard.order().ProgressChart().count() > 1);
     QCOMPARE(form.windowTitle(), quote ? QStringLiteral("Add a new Quote Request:  - Step 3 of 4")
                                        : QStringLiteral("Add a new Order:  - Step 3 of 4"));
 }
