@@ -249,7 +249,7 @@ bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
         price = item.UnitNetPrice;
         tax1 = item.Tax1Amount;
         tax2 = item.Tax2Amount;
-        total = item.LineTotal;
+        total = item.LineTotal();
     } else if (!deliveryRowDone_) {
         // Every order ends with its delivery row, charged or not.
         deliveryRowDone_ = true;

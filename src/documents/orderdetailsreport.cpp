@@ -360,7 +360,7 @@ bool TfrmReportOrderDetails::qrptOrderDetailsNeedData()
         price_->text = Amount(o, PriceMaskFor(s.ProductPriceDP, s.TotalsDP), item.UnitNetPrice);
         tax1Cost_->text = tax1Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax1Amount) : QString();
         tax2Cost_->text = tax2Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax2Amount) : QString();
-        totalPrice_->text = Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal);
+        totalPrice_->text = Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal());
     } else {
         for (ReportElement *e : {price_, tax1Cost_, tax2Cost_, totalPrice_})
             e->text.clear();

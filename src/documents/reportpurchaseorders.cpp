@@ -73,7 +73,7 @@ TListingOrder listingOrder(const TOrder &o, bool quote, const QDateTime &now)
     l.Items.reserve(o.Items.size());
     for (const auto &item : o.Items)
         l.Items.push_back({item->OrderCode, item->Description, item->OrderUnitsLabel, item->Quantity,
-                           item->GrossAmount, item->LineTotal});
+                           item->GrossAmount(), item->LineTotal()});
     return l;
 }
 

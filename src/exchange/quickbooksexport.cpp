@@ -111,7 +111,7 @@ QByteArray IifOrderFile(const TOrder &order)
     const QString date = dateText(order.OrderCreationDate);
     std::vector<Split> splits;
     for (const auto &line : order.Items) {
-        splits.push_back({cents(line->LineTotal), field(line->Description + QLatin1Char(',') + line->OrderCode),
+        splits.push_back({cents(line->LineTotal()), field(line->Description + QLatin1Char(',') + line->OrderCode),
                           line->Quantity, field(line->OrderCode)});
     }
     // The delivery charge with its taxes: the order total holds it, so its

@@ -26,10 +26,18 @@ QStringList DistinctTexts(const TOrderList &orders, QString TOrder::*field)
     QStringList texts;
     QSet<QString> seen;
     // Most orders repeat a spelling already met; only a new spelling is folded.
+    // The loaded orders share the data of a text many of them hold: data met
+    // before is known without hashing its characters.
+    QSet<const QChar *> sharedData;
     QSet<QString> spellings;
     for (const auto &o : orders) {
         const QString &text = (*o).*field;
-        if (text.isEmpty() || spellings.contains(text))
+        if (text.isEmpty())
+            continue;
+        if (sharedData.contains(text.constData()))
+            continue;
+        sharedData.insert(text.constData());
+        if (spellings.contains(text))
             continue;
         spellings.insert(text);
         const QString key = text.toCaseFolded();

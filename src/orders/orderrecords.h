@@ -153,7 +153,6 @@ public:
 
     // Filled by the order totals; never stored.
     double UnitNetPrice = 0.0;
-    double GrossAmount = 0.0;
     double NetAmount = 0.0;
 
     QString OrderCode;
@@ -166,8 +165,11 @@ public:
     // Filled by the order totals; never stored.
     double Tax1Amount = 0.0;
     double Tax2Amount = 0.0;
-    double TaxAmount = 0.0;
-    double LineTotal = 0.0;
+    // Follow from the line's values and amounts: not held, since a long
+    // history holds hundreds of thousands of lines.
+    double GrossAmount() const { return Quantity * Price; }
+    double TaxAmount() const { return Tax1Amount + Tax2Amount; }
+    double LineTotal() const { return NetAmount + TaxAmount(); }
 
     double ItemQuantityReceived = 0.0;
 

@@ -5,16 +5,14 @@
 void CalcItemTotals(TOrderItem &line, double d)
 {
     line.UnitNetPrice = line.Price - (line.Price / 100) * d;
-    line.GrossAmount = line.Quantity * line.Price;
-    line.NetAmount = line.GrossAmount - (line.GrossAmount / 100) * d;
+    const double gross = line.GrossAmount();
+    line.NetAmount = gross - (gross / 100) * d;
     line.Tax1Amount = line.Tax1Used ? (line.NetAmount / 100) * line.Tax1Rate : 0.0;
     if (line.Tax2Used)
         line.Tax2Amount = line.ItemCompoundTax ? ((line.NetAmount + line.Tax1Amount) / 100) * line.Tax2Rate
                                                : (line.NetAmount / 100) * line.Tax2Rate;
     else
         line.Tax2Amount = 0.0;
-    line.TaxAmount = line.Tax1Amount + line.Tax2Amount;
-    line.LineTotal = line.NetAmount + line.TaxAmount;
 }
 
 void CalcDeliveryTotals(TOrder &order)
@@ -38,7 +36,7 @@ void CalcOrderTotals(TOrder &order)
     double tax2 = 0.0;
     for (const auto &line : order.Items) {
         CalcItemTotals(*line, order.OrderDiscount);
-        gross += line->GrossAmount;
+        gross += line->GrossAmount();
         net += line->NetAmount;
         tax1 += line->Tax1Amount;
         tax2 += line->Tax2Amount;

@@ -42,7 +42,12 @@ QStringList TOrderTreeWidthTexts::orderColumnTexts()
         buildAmounts();
     if (!numbers_.built)
         numbers_.build(
-            rowCount_(), [this](int p) { return longestOf(numberTexts(p)); }, [this](int p) { return numberTexts(p); });
+            rowCount_(),
+            [this](int p) {
+                const TOrder &o = rowOrder_(p);
+                return (o.Quote ? o.QuoteNumber : o.PurchaseOrderNo).size();
+            },
+            [this](int p) { return numberTexts(p); });
     // Digits are drawn equally wide, so per currency the amount of the
     // largest size (and the most negative one, for its sign) is the widest.
     // A currency's amounts are never narrower than its zero.
@@ -65,7 +70,11 @@ TOrderTreeWidthTexts::NameTexts TOrderTreeWidthTexts::nameColumnTexts()
 {
     if (!orderNames_.built)
         orderNames_.build(
-            rowCount_(), [this](int p) { return longestOf(orderNameTexts(p)); },
+            rowCount_(),
+            [this](int p) {
+                const TOrder &o = rowOrder_(p);
+                return qMax(o.OrderName.size(), o.CompanyName.size());
+            },
             [this](int p) { return orderNameTexts(p); });
     if (!lines_.built)
         lines_.build(
@@ -156,14 +165,6 @@ QStringList TOrderTreeWidthTexts::lineTexts(int position) const
     QStringList out;
     for (const auto &line : rowOrder_(position).Items)
         out << ItemRowVisibleText(*line, format_);
-    return out;
-}
-
-qsizetype TOrderTreeWidthTexts::longestOf(const QStringList &texts) const
-{
-    qsizetype out = 0;
-    for (const QString &text : texts)
-        out = qMax(out, text.size());
     return out;
 }
 

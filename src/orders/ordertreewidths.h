@@ -84,7 +84,6 @@ private:
     QStringList orderNameTexts(int position) const;
     QStringList lineTexts(int position) const;
     qsizetype longestLine(int position);
-    qsizetype longestOf(const QStringList &texts) const;
 
     RowCount rowCount_;
     RowOrder rowOrder_;

@@ -35,7 +35,7 @@ QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &m
         row.Amount = modes.QuoteMode
             ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
             : QString::number(line->Quantity) + QStringLiteral(" x ") + currency + masks.price(line->Price)
-                + QStringLiteral(" = ") + currency + masks.totals(line->GrossAmount);
+                + QStringLiteral(" = ") + currency + masks.totals(line->GrossAmount());
         row.OrderItemsID = line->OrderItemsID;
         rows << row;
     }
@@ -58,7 +58,7 @@ QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const Wizar
     const int decimals = decimalsOf(masks.TotalsMask);
     double lines = 0.0;
     for (const auto &line : order.Items)
-        lines += RoundAsShown(line->GrossAmount, decimals);
+        lines += RoundAsShown(line->GrossAmount(), decimals);
     const bool discounted = order.OrderDiscount != 0.0;
     const double net = discounted ? RoundAsShown(order.NetSubtotal, decimals) : lines;
     const double delivery = RoundAsShown(order.DeliveryCost, decimals);

@@ -185,7 +185,7 @@ void TstOrderItemsStep::linePrice()
     App().ThousandSeparator = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
     QCOMPARE(step_->SetLinePrice(0, answer), message.isEmpty());
     QCOMPARE(order_.Items[0]->Price, price);
-    QCOMPARE(order_.Items[0]->GrossAmount, price * 3);
+    QCOMPARE(order_.Items[0]->GrossAmount(), price * 3);
     QCOMPARE(messages_->texts(), message.isEmpty() ? QStringList() : QStringList{message});
 }
 

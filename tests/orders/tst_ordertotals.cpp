@@ -129,12 +129,12 @@ void TstOrderTotals::itemTotals()
     CalcItemTotals(line, discount);
 
     QCOMPARE(line.UnitNetPrice, expected[0]);
-    QCOMPARE(line.GrossAmount, expected[1]);
+    QCOMPARE(line.GrossAmount(), expected[1]);
     QCOMPARE(line.NetAmount, expected[2]);
     QCOMPARE(line.Tax1Amount, expected[3]);
     QCOMPARE(line.Tax2Amount, expected[4]);
-    QCOMPARE(line.TaxAmount, expected[5]);
-    QCOMPARE(line.LineTotal, expected[6]);
+    QCOMPARE(line.TaxAmount(), expected[5]);
+    QCOMPARE(line.LineTotal(), expected[6]);
 }
 
 void TstOrderTotals::deliveryTotals_data()
