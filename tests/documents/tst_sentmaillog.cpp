@@ -56,6 +56,7 @@ private slots:
     void listModel();
     void listGivesBackWhatWasStored_data();
     void listGivesBackWhatWasStored();
+    void longListKeepsEveryLine();
     void clickFindsFirstOrder_data();
     void clickFindsFirstOrder();
 
@@ -349,6 +350,29 @@ void TstSentMailLog::listGivesBackWhatWasStored()
         QCOMPARE(described(LoadOrderSentEmails(db(), 1, 1, &ok)), QStringList{described(ofOneOrder)});
         QVERIFY(ok);
     }
+}
+
+void TstSentMailLog::longListKeepsEveryLine()
+{
+    // Lines enough to fill several of the list's chunks, a few addresses
+    // shared among them: each comes back whole and in its place.
+    const QStringList addresses{"sales@supplier.test", "müller@straße.test", "πωλήσεις@example.test"};
+    QStringList expected;
+    SentEmailLogRows rows;
+    for (int i = 1; i <= 5000; ++i) {
+        const TSentEmailLogRow r = logRow(i, QStringLiteral("PO-%1").arg(i), addresses.at(i % addresses.size()),
+                                          QStringLiteral("Bestellung %1 – Größe ✓").arg(i),
+                                          i % 7 ? inMarch(1 + i % 28, i % 24) : QDateTime(),
+                                          i % 5 ? QStringLiteral("PO-%1.pdf").arg(i) : QString());
+        rows.append(r);
+        expected << described(r);
+    }
+    rows.squeeze();
+    // Added after the filling was done: whole, only its address not shared.
+    const TSentEmailLogRow last = logRow(5001, "PO-5001", addresses.at(0), "after the filling", inMarch(2, 9), "x.pdf");
+    rows.append(last);
+    expected << described(last);
+    QCOMPARE(described(rows), expected);
 }
 
 void TstSentMailLog::clickFindsFirstOrder_data()

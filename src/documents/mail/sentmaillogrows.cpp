@@ -1,29 +1,38 @@
 #include "sentmaillogrows.h"
 
+#include <algorithm>
+
 namespace {
 
-// A text's bytes where the buffer holds them; decoded as SQLite's own bytes
-// are (a non-null pointer: an empty text stays empty, not null).
-QString decoded(const QByteArray &buffer, qint64 from, qint64 to)
-{
-    return QString::fromUtf8(buffer.constData() + from, to - from);
-}
-
-quint32 appendText(QByteArray &buffer, qint64 start, QByteArrayView text)
-{
-    buffer.append(text);
-    return quint32(buffer.size() - start);
-}
+// A chunk's room: a decade's lines fill some hundred of them. A line whose
+// texts are longer gets a chunk of its own size.
+constexpr qsizetype ChunkBytes = 64 * 1024;
 
 } // namespace
 
 void SentEmailLogRows::clear()
 {
     entries_.clear();
-    texts_.clear();
+    chunks_.clear();
     addresses_.clear();
-    addressEnds_.clear();
     addressIndex_.clear();
+}
+
+SentEmailLogRows::TextPlace SentEmailLogRows::place(std::initializer_list<QByteArrayView> parts)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    if (chunks_.isEmpty() || chunks_.last().capacity() - chunks_.last().size() < size) {
+        // Room reserved once: appends within it never move the chunk.
+        chunks_.append(QByteArray());
+        chunks_.last().reserve(std::max(size, ChunkBytes));
+    }
+    QByteArray &chunk = chunks_.last();
+    const TextPlace at{quint32(chunks_.size() - 1), quint32(chunk.size())};
+    for (const QByteArrayView part : parts)
+        chunk.append(part);
+    return at;
 }
 
 void SentEmailLogRows::append(int emailId, QByteArrayView number, QByteArrayView to, QByteArrayView title,
@@ -32,12 +41,12 @@ void SentEmailLogRows::append(int emailId, QByteArrayView number, QByteArrayView
     Entry e;
     e.sent = sent;
     e.emailId = emailId;
-    e.start = texts_.size();
     e.nulls = quint8((number.isNull() ? NullNumber : 0) | (to.isNull() ? NullTo : 0)
                      | (title.isNull() ? NullTitle : 0) | (fileAttachments.isNull() ? NullAttachments : 0));
-    e.numberEnd = appendText(texts_, e.start, number);
-    e.titleEnd = appendText(texts_, e.start, title);
-    e.attachmentsEnd = appendText(texts_, e.start, fileAttachments);
+    e.texts = place({number, title, fileAttachments});
+    e.numberEnd = quint32(number.size());
+    e.titleEnd = e.numberEnd + quint32(title.size());
+    e.attachmentsEnd = e.titleEnd + quint32(fileAttachments.size());
     e.address = addressOf(to);
     entries_.append(e);
 }
@@ -59,24 +68,23 @@ quint32 SentEmailLogRows::addressOf(QByteArrayView to)
     const size_t hash = qHash(to);
     const auto found = addressIndex_.constFind(hash);
     if (found != addressIndex_.cend()) {
-        const quint32 i = found.value();
-        const qint64 from = i == 0 ? 0 : addressEnds_.at(i - 1);
-        if (QByteArrayView(addresses_.constData() + from, addressEnds_.at(i) - from) == to)
-            return i;
+        const Address &known = addresses_.at(found.value());
+        if (QByteArrayView(bytesAt(known.place), known.size) == to)
+            return found.value();
     }
-    addresses_.append(to);
-    addressEnds_.append(addresses_.size());
-    const auto i = quint32(addressEnds_.size() - 1);
+    addresses_.append({place({to}), quint32(to.size())});
+    const auto i = quint32(addresses_.size() - 1);
     addressIndex_.insert(hash, i);   // keeps the first address of a clash
     return i;
 }
 
 void SentEmailLogRows::squeeze()
 {
-    entries_.squeeze();
-    texts_.squeeze();
+    // The lines' list was reserved to the table's count; room it did not
+    // fill was never touched, and moving the list would hold it twice.
+    if (!chunks_.isEmpty())
+        chunks_.last().squeeze();
     addresses_.squeeze();
-    addressEnds_.squeeze();
     addressIndex_ = {};
 }
 
@@ -84,14 +92,16 @@ QString SentEmailLogRows::textOf(const Entry &e, quint32 from, quint32 to, NullF
 {
     if (e.nulls & field)
         return QString();
-    return decoded(texts_, e.start + from, e.start + to);
+    // Decoded as SQLite's own bytes are: an empty text stays empty, not null.
+    return QString::fromUtf8(bytesAt(e.texts) + from, to - from);
 }
 
 QString SentEmailLogRows::addressText(const Entry &e) const
 {
     if (e.nulls & NullTo)
         return QString();
-    return decoded(addresses_, e.address == 0 ? 0 : addressEnds_.at(e.address - 1), addressEnds_.at(e.address));
+    const Address &a = addresses_.at(e.address);
+    return QString::fromUtf8(bytesAt(a.place), a.size);
 }
 
 QString SentEmailLogRows::number(qsizetype i) const

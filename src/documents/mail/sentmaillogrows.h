@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
 #include <iterator>
 
 // One line of a sent-mail list.
@@ -22,9 +23,9 @@ struct TSentEmailLogRow {
 // The lines of a sent-mail list, held compactly: a shop's decade logs a mail
 // per order, and four strings a line, each a block of its own in UTF-16, took
 // several times the room of the texts themselves. Here every line's texts lie
-// one after the other in one UTF-8 buffer (as the database holds them) and
-// are decoded when a line is asked for; an address that many mails share is
-// held once. A NULL text comes back null, an empty one empty.
+// one after the other in UTF-8 (as the database holds them), in chunks of a
+// fixed size, and are decoded when a line is asked for; an address that many
+// mails share is held once. A NULL text comes back null, an empty one empty.
 class SentEmailLogRows
 {
 public:
@@ -42,7 +43,7 @@ public:
     void append(int emailId, QByteArrayView number, QByteArrayView to, QByteArrayView title, const QDateTime &sent,
                 QByteArrayView fileAttachments);
     void append(const TSentEmailLogRow &row);
-    // The filling is done: gives back the room left over from growing and the
+    // The filling is done: gives back the last chunk's spare room and the
     // look-up that finds an address already held. Lines added after it still
     // come back whole, only without sharing an earlier line's address.
     void squeeze();
@@ -82,27 +83,40 @@ public:
 private:
     enum NullField : quint8 { NullNumber = 1, NullTo = 2, NullTitle = 4, NullAttachments = 8 };
 
+    // Where texts lie: a chunk and the offset in it. The texts go into
+    // chunks of a fixed size rather than one growing buffer, whose every
+    // move to a larger block left the old one's pages behind.
+    struct TextPlace {
+        quint32 chunk = 0;
+        quint32 offset = 0;
+    };
     // 40 bytes a line beside its texts.
     struct Entry {
         QDateTime sent;
-        qint64 start = 0;            // the line's own texts in texts_
-        quint32 numberEnd = 0;       // the ends of Number, Title and
-        quint32 titleEnd = 0;        // FileAttachments, from start
+        TextPlace texts;             // Number, Title, FileAttachments
+        quint32 numberEnd = 0;       // their ends, from the place
+        quint32 titleEnd = 0;
         quint32 attachmentsEnd = 0;
-        quint32 address = 0;         // To, in addressEnds_
+        quint32 address = 0;         // To, in addresses_
         int emailId = 0;
         quint8 nulls = 0;            // NullField bits
     };
+    struct Address {
+        TextPlace place;
+        quint32 size = 0;
+    };
 
+    // The parts one after the other in one chunk.
+    TextPlace place(std::initializer_list<QByteArrayView> parts);
+    const char *bytesAt(TextPlace at) const { return chunks_.at(at.chunk).constData() + at.offset; }
     quint32 addressOf(QByteArrayView to);
     QString textOf(const Entry &e, quint32 from, quint32 to, NullField field) const;
     QString addressText(const Entry &e) const;
 
     QList<Entry> entries_;
-    QByteArray texts_;
-    // Every distinct address once, one after the other, and where each ends.
-    QByteArray addresses_;
-    QList<qint64> addressEnds_;
+    QList<QByteArray> chunks_;
+    // Every distinct address once.
+    QList<Address> addresses_;
     // While filling: an address's hash to its index (a clash of two hashes
     // only costs the second address its sharing).
     QHash<size_t, quint32> addressIndex_;
