@@ -120,6 +120,8 @@ void TstSqliteRows::readsAsTheQtDriver()
     QCOMPARE(rows.real(0), v.toDouble());
     QCOMPARE(rows.text(0), v.isNull() ? QString() : v.toString());
     QCOMPARE(rows.text(0).isNull(), v.isNull());
+    QCOMPARE(rows.utf8(0).isNull(), v.isNull());
+    QCOMPARE(QString::fromUtf8(rows.utf8(0)), rows.text(0));
     QCOMPARE(rows.flag(0), fromDbFlag(v));
     const QDateTime expected = fromDbDate(v);
     QCOMPARE(rows.date(0).isValid(), expected.isValid());

@@ -1,5 +1,6 @@
 // The sent-mail log: the row the mailers write and the lists that show it.
 
+#include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/sqliterows.h"
@@ -53,6 +54,9 @@ private slots:
     void cellsAreEscaped();
     void failuresLeaveListsEmpty();
     void listModel();
+    void listGivesBackWhatWasStored_data();
+    void listGivesBackWhatWasStored();
+    void longListKeepsEveryLine();
     void clickFindsFirstOrder_data();
     void clickFindsFirstOrder();
 
@@ -70,6 +74,7 @@ void TstSentMailLog::init()
 
 void TstSentMailLog::cleanup()
 {
+    SqliteRows::setDriverSourceIdForTesting(QString());
     Clock::setNow(QDateTime());
     db_.reset();
 }
@@ -102,7 +107,7 @@ void TstSentMailLog::orderLogMatchesOrderAndSupplier()
     QVERIFY(InsertSentEmailRow(db(), mail(0, 1, "supplier mail")));
     QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "second")));
     bool ok = false;
-    const QList<TSentEmailLogRow> rows = LoadOrderSentEmails(db(), 1, 1, &ok);
+    const SentEmailLogRows rows = LoadOrderSentEmails(db(), 1, 1, &ok);
     QVERIFY(ok);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).Title, QStringLiteral("first"));
@@ -120,7 +125,7 @@ void TstSentMailLog::allLogNumbersNewestFirst()
     Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
     QVERIFY(InsertSentEmailRow(db(), mail(2, 2, "second PO mail")));
     bool ok = false;
-    const QList<TSentEmailLogRow> rows = LoadAllSentEmails(db(), &ok);
+    const SentEmailLogRows rows = LoadAllSentEmails(db(), &ok);
     QVERIFY(ok);
     QStringList seen;
     for (const TSentEmailLogRow &r : rows)
@@ -161,7 +166,7 @@ void TstSentMailLog::allLogLeavesBodiesUnread()
     QVERIFY(handle);
     const BodiesRefused refused(handle);
     bool ok = false;
-    const QList<TSentEmailLogRow> rows = LoadAllSentEmails(db(), &ok);
+    const SentEmailLogRows rows = LoadAllSentEmails(db(), &ok);
     QVERIFY(ok);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).Number, QStringLiteral("PO-1001"));
@@ -236,6 +241,138 @@ void TstSentMailLog::listModel()
     order.setRows(LoadOrderSentEmails(db(), 1, 1), s);
     QCOMPARE(order.columnCount(), 4);
     QCOMPARE(order.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Subject"));
+}
+
+namespace {
+
+// A line as text, each field's NULL told from an empty text.
+QString described(const TSentEmailLogRow &r)
+{
+    const auto text = [](const QString &t) { return t.isNull() ? QStringLiteral("NULL") : u'"' + t + u'"'; };
+    const QString sent = r.DateSent.isValid() ? r.DateSent.toString(Qt::ISODate) : QStringLiteral("no date");
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+        .arg(QString::number(r.EMailID), text(r.Number), text(r.To), text(r.Title), sent, text(r.FileAttachments));
+}
+
+QStringList described(const SentEmailLogRows &rows)
+{
+    QStringList lines;
+    for (const TSentEmailLogRow &r : rows)
+        lines << described(r);
+    return lines;
+}
+
+QDateTime inMarch(int day, int hour)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
+}
+
+TSentEmailLogRow logRow(int id, const QString &number, const QString &to, const QString &title, const QDateTime &sent,
+                        const QString &attachments)
+{
+    return {id, number, to, title, sent, attachments};
+}
+
+// Logs the line for order orderId of supplier 1, its number as the order's
+// purchase-order number, every text as given (a null one as NULL).
+bool logLine(const QSqlDatabase &db, int orderId, const TSentEmailLogRow &r)
+{
+    QSqlQuery number(db);
+    number.prepare("update SupplierOrders set PurchaseOrderNo = :number where OrderID = :order and Quote = 0");
+    number.bindValue(":number", r.Number);
+    number.bindValue(":order", orderId);
+    QSqlQuery mail(db);
+    mail.prepare("insert into EmailStore (\"To\", Title, Body, HTMLBody, DateSent, OrderID, SupplierID, ProductID,"
+                 " FileAttachments) values (:to, :title, 'body', '<p>body</p>', :sent, :order, 1, 0, :files)");
+    mail.bindValue(":to", r.To);
+    mail.bindValue(":title", r.Title);
+    mail.bindValue(":sent", toDbDate(r.DateSent));
+    mail.bindValue(":order", orderId);
+    mail.bindValue(":files", r.FileAttachments);
+    return number.exec() && mail.exec();
+}
+
+} // namespace
+
+void TstSentMailLog::listGivesBackWhatWasStored_data()
+{
+    QTest::addColumn<TSentEmailLogRow>("row");
+    const QDateTime sent(QDate(2026, 3, 2), QTime(9, 30, 15));
+    QStringList many;
+    for (int i = 1; i <= 3000; ++i)
+        many << QStringLiteral("Anhang-%1-Größe.pdf").arg(i);
+    QTest::addRow("German umlauts")
+        << logRow(2, "PO-Ä1", "müller@straße.test", "Größere Bürostühle für Köln", sent, "Übersicht.pdf,Maße.xlsx");
+    QTest::addRow("Greek word") << logRow(2, "Π-1", "πωλήσεις@example.test", "Παραγγελία", sent, "τιμές.pdf");
+    QTest::addRow("emoji") << logRow(2, "PO-📦", "sales@supplier.test", "Shipped 🚚 today 📦", sent, "📎.pdf");
+    QTest::addRow("empty texts") << logRow(2, "", "", "", sent, "");
+    QTest::addRow("NULL texts") << logRow(2, QString(), QString(), QString(), sent, QString());
+    QTest::addRow("very long attachment list")
+        << logRow(2, "PO-1", "sales@supplier.test", "Drawings", sent, many.join(u','));
+    QTest::addRow("no date") << logRow(2, "PO-1", "sales@supplier.test", "Undated", QDateTime(), "a.pdf");
+}
+
+void TstSentMailLog::listGivesBackWhatWasStored()
+{
+    QFETCH(TSentEmailLogRow, row);
+    // Between two lines that share an address, so that a text running into
+    // its neighbour's, or a line out of its place, shows.
+    const TSentEmailLogRow before =
+        logRow(1, "PO-1002", "sales@supplier.test", "Earlier line", inMarch(3, 10), "before.pdf");
+    const TSentEmailLogRow after = logRow(3, "QR-2001", "sales@supplier.test", "Later line", inMarch(1, 8), "after.pdf");
+    SentEmailLogRows filled;
+    for (const TSentEmailLogRow &r : {before, row, after})
+        filled.append(r);
+    QCOMPARE(filled.size(), 3);
+    QCOMPARE(described(filled), QStringList({described(before), described(row), described(after)}));
+    QCOMPARE(filled.number(1).isNull(), row.Number.isNull());
+    QCOMPARE(filled.emailId(2), 3);
+    filled.squeeze();
+    QCOMPARE(described(filled.at(1)), described(row));
+
+    // The same read back from the database, straight from SQLite and through
+    // Qt's driver: newest first, a line without a date last.
+    QVERIFY(logLine(db(), 2, before));
+    QVERIFY(logLine(db(), 1, row));
+    QVERIFY(logLine(db(), 3, after));
+    const QStringList newestFirst = row.DateSent.isValid()
+                                        ? QStringList({described(before), described(row), described(after)})
+                                        : QStringList({described(before), described(after), described(row)});
+    TSentEmailLogRow ofOneOrder = row;
+    ofOneOrder.Number = QString();   // the one order's list has no numbers
+    for (const bool throughQt : {false, true}) {
+        SqliteRows::setDriverSourceIdForTesting(throughQt ? QStringLiteral("another SQLite") : QString());
+        if (throughQt)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("read through the driver"));
+        bool ok = false;
+        QCOMPARE(described(LoadAllSentEmails(db(), &ok)), newestFirst);
+        QVERIFY(ok);
+        QCOMPARE(described(LoadOrderSentEmails(db(), 1, 1, &ok)), QStringList{described(ofOneOrder)});
+        QVERIFY(ok);
+    }
+}
+
+void TstSentMailLog::longListKeepsEveryLine()
+{
+    // Lines enough to fill several of the list's chunks, a few addresses
+    // shared among them: each comes back whole and in its place.
+    const QStringList addresses{"sales@supplier.test", "müller@straße.test", "πωλήσεις@example.test"};
+    QStringList expected;
+    SentEmailLogRows rows;
+    for (int i = 1; i <= 5000; ++i) {
+        const TSentEmailLogRow r = logRow(i, QStringLiteral("PO-%1").arg(i), addresses.at(i % addresses.size()),
+                                          QStringLiteral("Bestellung %1 – Größe ✓").arg(i),
+                                          i % 7 ? inMarch(1 + i % 28, i % 24) : QDateTime(),
+                                          i % 5 ? QStringLiteral("PO-%1.pdf").arg(i) : QString());
+        rows.append(r);
+        expected << described(r);
+    }
+    rows.squeeze();
+    // Added after the filling was done: whole, only its address not shared.
+    const TSentEmailLogRow last = logRow(5001, "PO-5001", addresses.at(0), "after the filling", inMarch(2, 9), "x.pdf");
+    rows.append(last);
+    expected << described(last);
+    QCOMPARE(described(rows), expected);
 }
 
 void TstSentMailLog::clickFindsFirstOrder_data()

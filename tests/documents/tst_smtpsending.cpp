@@ -506,7 +506,7 @@ void TstSmtpSending::plainMailSequenceSendsAndLogs()
     QCOMPARE(partTypes(mail), QStringList({"multipart/mixed", "text/plain", "application/zip"}));
     QCOMPARE(partOfType(mail, "application/zip").value("filename").toString(), QStringLiteral("PO-1001-1.zip"));
 
-    const QList<TSentEmailLogRow> logged = LoadOrderSentEmails(TdmOrders::dbKavelund(), 1, 1);
+    const SentEmailLogRows logged = LoadOrderSentEmails(TdmOrders::dbKavelund(), 1, 1);
     QCOMPARE(logged.size(), 1);
     QCOMPARE(logged.at(0).To, fields.To);
     QCOMPARE(logged.at(0).FileAttachments, QStringLiteral("PO-1001-1.zip"));

@@ -366,6 +366,21 @@ QString SqliteRows::text(int i) const
     }
 }
 
+QByteArrayView SqliteRows::utf8(int i) const
+{
+    if (isNull(i))
+        return {};
+    if (!query_ && sqlite3_column_type(stmt_, i) == SQLITE_TEXT) {
+        // Not null for an empty text: SQLite gives "" for it.
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+        return QByteArrayView(bytes, sqlite3_column_bytes(stmt_, i));
+    }
+    if (utf8_.size() <= i)
+        utf8_.resize(i + 1);
+    utf8_[i] = text(i).toUtf8();
+    return QByteArrayView(utf8_.at(i).constData(), utf8_.at(i).size());
+}
+
 QDateTime SqliteRows::date(int i) const
 {
     if (query_)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -55,6 +58,9 @@ public:
     int integer(int i) const;     // as QVariant::toInt
     double real(int i) const;     // as QVariant::toDouble
     QString text(int i) const;    // null for NULL, else as QVariant::toString
+    // The same text in UTF-8, a null view for NULL: read directly, SQLite's
+    // own bytes without a conversion. Valid until the next row.
+    QByteArrayView utf8(int i) const;
     QDateTime date(int i) const;  // as fromDbDate
     bool flag(int i) const;       // as fromDbFlag
     // The value as the Qt driver would hand it over.
@@ -93,6 +99,8 @@ private:
     mutable bool executed_ = false;
     QString sql_;
     mutable QString error_;
+    // The texts utf8 gave on the way through Qt's driver, by column.
+    mutable QList<QByteArray> utf8_;
     bool done_ = false;
 };
 

@@ -204,18 +204,19 @@ private:
 
 // One order's mails as HTML cells for the grid's delegate; each row keeps
 // its EMailID and its order number.
-void fillGrid(QTableWidget *g, const QList<TSentEmailLogRow> &rows)
+void fillGrid(QTableWidget *g, const SentEmailLogRows &rows)
 {
     if (!g)
         return;
     g->setRowCount(0);
     g->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = OrderSentEmailCells(rows.at(r), App().Settings);
+        const TSentEmailLogRow row = rows.at(r);
+        const QStringList cells = OrderSentEmailCells(row, App().Settings);
         for (int c = 0; c < cells.size() && c < g->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));
-            item->setData(Qt::UserRole, rows.at(r).EMailID);
-            item->setData(Qt::UserRole + 1, rows.at(r).Number);
+            item->setData(Qt::UserRole, row.EMailID);
+            item->setData(Qt::UserRole + 1, row.Number);
             g->setItem(r, c, item);
         }
     }

@@ -11,7 +11,6 @@
 #include "platform/clock.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 bool WriteSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row, QString *error)
 {
@@ -71,14 +70,14 @@ QString html(const QString &text)
 
 } // namespace
 
-QList<TSentEmailLogRow> LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int orderId, bool *ok)
+SentEmailLogRows LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int orderId, bool *ok)
 {
-    QList<TSentEmailLogRow> rows;
+    SentEmailLogRows rows;
     Query q(db, TdmOrders::queryText(QStringLiteral("qrySentEmailLog")));
     q.bind(QStringLiteral(":P_SupplierID"), supplierId).bind(QStringLiteral(":P_OrderID"), orderId);
     const bool done = q.exec();
     while (done && q.next())
-        rows << rowOf(q);
+        rows.append(rowOf(q));
     if (ok)
         *ok = done;
     return rows;
@@ -100,12 +99,12 @@ constexpr const char AllSentEmailsListSql[] =
 
 } // namespace
 
-QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
+SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
 {
     // A long history logs a mail per order: the rows are read straight from
-    // SQLite without the bodies, the list is made to its size at once, and an
-    // address that many mails share is held once.
-    QList<TSentEmailLogRow> rows;
+    // SQLite without the bodies, and their texts go into the list as the
+    // database holds them, in UTF-8.
+    SentEmailLogRows rows;
     {
         SqliteRows count(db, QStringLiteral("select count(*) from EmailStore"));
         if (count.next())
@@ -117,18 +116,12 @@ QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
               attachments = q.column(QStringLiteral("FileAttachments")), quote = q.column(QStringLiteral("Quote")),
               quoteNumber = q.column(QStringLiteral("QuoteNumber")),
               orderNumber = q.column(QStringLiteral("PurchaseOrderNo"));
-    QSet<QString> addresses;
-    while (q.next()) {
-        TSentEmailLogRow &r = rows.emplace_back();
-        r.EMailID = q.integer(id);
-        r.To = *addresses.insert(q.text(to));
-        r.Title = q.text(title);
-        r.DateSent = q.date(sent);
-        r.FileAttachments = q.text(attachments);
-        r.Number = q.flag(quote) ? q.text(quoteNumber) : q.text(orderNumber);
-    }
+    while (q.next())
+        rows.append(q.integer(id), q.utf8(q.flag(quote) ? quoteNumber : orderNumber), q.utf8(to), q.utf8(title),
+                    q.date(sent), q.utf8(attachments));
     if (!q.ok())
         rows.clear();
+    rows.squeeze();
     if (ok)
         *ok = q.ok();
     return rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/mail/sentmaillogrows.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -32,23 +34,13 @@ bool InsertSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row);
 // The attachment names as the log keeps them: without folder, joined by ",".
 QString JoinAttachmentNames(const QStringList &paths);
 
-// One line of a sent-mail list.
-struct TSentEmailLogRow {
-    int EMailID = 0;
-    QString Number;            // the order's number (all-mail list only)
-    QString To;
-    QString Title;
-    QDateTime DateSent;
-    QString FileAttachments;
-};
-
 // The mails of one order: rows whose SupplierID and OrderID both match, in
 // the order they were logged. A failed query gives an empty list (ok false).
-QList<TSentEmailLogRow> LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int orderId, bool *ok = nullptr);
+SentEmailLogRows LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int orderId, bool *ok = nullptr);
 // The mails of every order, newest first, numbered with the order's quote
 // number for a quote request, else its purchase-order number. Mails about no
 // order (OrderID 0) are not listed.
-QList<TSentEmailLogRow> LoadAllSentEmails(const QSqlDatabase &db, bool *ok = nullptr);
+SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok = nullptr);
 
 // The "Sent" cell: the medium date format of the settings + " hh:nn".
 QString SentEmailDateText(const QDateTime &sent, const TSettings &settings);

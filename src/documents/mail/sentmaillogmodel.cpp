@@ -8,7 +8,7 @@ SentEmailLogModel::SentEmailLogModel(Kind kind, QObject *parent) : QAbstractTabl
 
 SentEmailLogModel::~SentEmailLogModel() = default;
 
-void SentEmailLogModel::setRows(const QList<TSentEmailLogRow> &rows, const TSettings &settings)
+void SentEmailLogModel::setRows(const SentEmailLogRows &rows, const TSettings &settings)
 {
     beginResetModel();
     rows_ = rows;
@@ -35,15 +35,17 @@ QVariant SentEmailLogModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TSentEmailLogRow &row = rows_.at(index.row());
+    // A line's texts are decoded only for the roles that show them.
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        const TSentEmailLogRow row = rows_.at(index.row());
         return (kind_ == AllOrders ? AllSentEmailCells(row, *settings_) : OrderSentEmailCells(row, *settings_))
             .value(index.column());
+    }
     case EmailIdRole:
-        return row.EMailID;
+        return rows_.emailId(index.row());
     case NumberRole:
-        return row.Number;
+        return rows_.number(index.row());
     case ItemRoles::Wrap:
         return false;
     default:

@@ -27,8 +27,8 @@ public:
     ~SentEmailLogModel() override;
 
     // Replaces the rows (dates shown in the settings' medium format).
-    void setRows(const QList<TSentEmailLogRow> &rows, const TSettings &settings);
-    const QList<TSentEmailLogRow> &rows() const { return rows_; }
+    void setRows(const SentEmailLogRows &rows, const TSettings &settings);
+    const SentEmailLogRows &rows() const { return rows_; }
     // Other captions for the columns (the windows name the number column
     // "Purchase Order/Quote Request"); empty keeps the grids' ones.
     void setHeaders(const QStringList &headers) { headers_ = headers; }
@@ -42,7 +42,7 @@ public:
 
 private:
     Kind kind_;
-    QList<TSentEmailLogRow> rows_;
+    SentEmailLogRows rows_;
     // The settings the cells were asked for with (their date format).
     std::unique_ptr<const TSettings> settings_;
     QStringList headers_;
