@@ -188,7 +188,7 @@ template <class Source>
 OrderRowReaders::ProductParts productsFrom(const Source &db, const QString &where, const QHash<QString, QVariant> &binds)
 {
     return OrderRowReaders::ProductParts(db, TdmOrders::productsSelect() + where, binds, "ProductKey", ProductTexts,
-                                         ProductIntegers, NoItemDates);
+                                         ProductIntegers, NoItemDates, &TOrderItem::OrderUnitsLabel);
 }
 
 // The smallest and largest key of a table, read on a reader; false when the

@@ -123,20 +123,26 @@ template <class Rec>
 class SharedParts
 {
 public:
+    // repeating: a text many parts hold alike (a product's unit), each
+    // spelling then held once.
     template <class Source, class Texts, class Integers, class Dates>
     SharedParts(const Source &db, const QString &sql, const QHash<QString, QVariant> &binds, const char *key,
-                const Texts &texts, const Integers &integers, const Dates &dates)
+                const Texts &texts, const Integers &integers, const Dates &dates,
+                QString Rec::*repeating = nullptr)
         : rows_(db, sql)
     {
         for (auto it = binds.cbegin(); it != binds.cend(); ++it)
             rows_.bind(it.key(), it.value());
         fields_.emplace(rows_, texts, integers, dates);
         const int k = rows_.column(QLatin1String(key));
+        QSet<QString> spellings;
         while (rows_.next()) {
             Part &rec = parts_[rows_.integer(k)];
             if (!rec) {
                 rec = make();
                 fields_->read(*rec, rows_);
+                if (repeating)
+                    (*rec).*repeating = *spellings.insert((*rec).*repeating);
             }
         }
         ok_ = rows_.ok();

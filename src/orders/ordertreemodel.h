@@ -179,9 +179,9 @@ private:
     using TextKey = std::pair<const QChar *, qsizetype>;
     // A line's head (quantity and unit) by the two, so that a head is
     // formatted once however many lines share it.
-    // The unit by its text: each product holds a copy of its own.
+    // The loader holds each unit's spelling once, shared by the products.
     struct HeadKey {
-        QString unit;
+        TextKey unit;
         double quantity;
         bool operator==(const HeadKey &o) const { return unit == o.unit && quantity == o.quantity; }
         friend size_t qHash(const HeadKey &k, size_t seed = 0) { return qHashMulti(seed, k.unit, k.quantity); }
