@@ -69,9 +69,14 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
         IniFile ini(App().AppDataFolder + QLatin1String(SettingsFiles::SettingsFileName));
         ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SampleOrdersCheckbox"), false);
         // A later start of the day follows the day's first, which made the
-        // one-time repair of the memos: it is not made again.
+        // one-time repair of the memos and added the default rows: neither
+        // is made again.
         if (!firstOfDay)
-            ini.writeBool(QStringLiteral("Preferences"), QStringLiteral("SetAttachmentMemosToComplete"), true);
+            for (const char *done : {"SetAttachmentMemosToComplete", "CarriersPricesInserted", "CurrenciesInserted",
+                                     "DepartmentCodesInserted", "OrderTemplatesInserted",
+                                     "AddPurchasersAndPurchaseMethods", "AddedShippingAddresses",
+                                     "InsertOrderUnitsDefaults"})
+                ini.writeBool(QStringLiteral("Preferences"), QLatin1String(done), true);
         ini.save(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     const QString database = App().DocumentsFolder + QLatin1String(Product::DatabaseFileName);
