@@ -224,7 +224,10 @@ OrderColumns::OrderColumns(const SqliteRows &r)
     , dates(resolve<TOrder, QDateTime>(r, OrderDates))
     , flags(resolve<TOrder, bool>(r, OrderFlags))
     , amounts(resolve<TOrder, double>(r, OrderAmounts))
+    , last(texts.size())
 {
+    for (std::size_t t = 0; t < texts.size(); ++t)
+        last[t].repeats = isRepeatingText(texts[t].second);
 }
 
 SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where, const QHash<QString, QVariant> &binds)
@@ -259,11 +262,22 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
 {
     for (const auto &[i, m] : c.integers)
         order.*m = q.integer(i);
-    for (const auto &[i, m] : c.texts) {
-        if (isRepeatingText(m))
-            order.*m = *c.repeating.insert(q.text(i));
-        else
+    for (std::size_t t = 0; t < c.texts.size(); ++t) {
+        const auto &[i, m] = c.texts[t];
+        OrderColumns::LastText &last = c.last[t];
+        if (!last.repeats) {
             order.*m = q.text(i);
+            continue;
+        }
+        // Known by SQLite's own bytes: neither decoded nor looked up again.
+        const QByteArrayView bytes = q.utf8(i);
+        if (!last.known || bytes.isNull() != last.bytes.isNull() || bytes != QByteArrayView(last.bytes)) {
+            last.known = true;
+            last.bytes = bytes.isNull() ? QByteArray() : bytes.toByteArray();
+            // None stays none: the set holds an empty text as its equal.
+            last.text = bytes.isNull() ? QString() : *c.repeating.insert(q.text(i));
+        }
+        order.*m = last.text;
     }
     for (const auto &[i, m] : c.dates)
         order.*m = q.date(i);

@@ -80,8 +80,16 @@ struct OrderColumns {
     std::vector<std::pair<int, QString TOrder::*>> texts;
     // The texts a business gives many orders alike (its currency, standard
     // note, departments, buyers, couriers), each spelling held once for the
-    // orders of one statement.
+    // orders of one statement; per text column, whether it is one of them
+    // and the last one read, which the next order mostly has too.
     mutable QSet<QString> repeating;
+    struct LastText {
+        bool repeats = false;
+        bool known = false;
+        QByteArray bytes;
+        QString text;
+    };
+    mutable std::vector<LastText> last;
     std::vector<std::pair<int, QDateTime TOrder::*>> dates;
     std::vector<std::pair<int, bool TOrder::*>> flags;
     std::vector<std::pair<int, double TOrder::*>> amounts;

@@ -114,6 +114,7 @@ private slots:
     void sortsAndTabs_data();
     void sortsAndTabs();
     void readsOrderAndSupplierColumns();
+    void textsManyOrdersShareKeepEachOrdersOwn();
     void attachesLinesWithReceiptAndTotals();
     void keepsOrdersAndLinesWithMissingRows();
     void containsSearchTerm_data();
@@ -270,6 +271,26 @@ void TstOrderLoader::readsOrderAndSupplierColumns()
     QVERIFY(!envelopes.OrderDueDate.isValid());
     QVERIFY(envelopes.Quote);
     QVERIFY(envelopes.OrderCancelled);
+}
+
+// The couriers, currencies and the like that many orders share are held
+// once and known again from the row before: each order still has its own
+// value, an empty text apart from none.
+void TstOrderLoader::textsManyOrdersShareKeepEachOrdersOwn()
+{
+    broken_ = true; // the orders below stay for no other test
+    for (const char *courier : {"'DHL'", "'DHL'", "null", "''", "''", "null", "'UPS'", "'dhl'", "'DHL'"})
+        QVERIFY(exec(QStringLiteral("insert into SupplierOrders (SupplierID, OrderName, OrderCreationDate,"
+                                    " DeliveryCourier, OrderCurrency, MasterStatesID)"
+                                    " values (1, 'Shared texts', '2026-01-20 10:00:00', %1, '$', 0)")
+                         .arg(QLatin1String(courier))));
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    QStringList read;
+    for (const auto &o : list)
+        if (o->OrderName == QLatin1String("Shared texts"))
+            read << (o->DeliveryCourier.isNull() ? QStringLiteral("(none)") : "'" + o->DeliveryCourier + "'");
+    QCOMPARE(read, QStringList({"'DHL'", "'DHL'", "(none)", "''", "''", "(none)", "'UPS'", "'dhl'", "'DHL'"}));
 }
 
 void TstOrderLoader::attachesLinesWithReceiptAndTotals()
