@@ -3,6 +3,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -13,8 +15,11 @@ QPageLayout ReportPages::pageLayout() const
 
 namespace {
 
-// What an item holds besides its kind, tables and box.
-enum PackedParts : quint8 { HasText = 1, HasPenWidth = 2, HasImage = 4 };
+// What an item holds besides its style, box and top.
+enum PackedParts : quint8 { HasText = 1, HasImage = 2 };
+
+// A table index that stands for "the value follows": a table is full.
+constexpr quint16 Unindexed = 0xffff;
 
 // Packs into a buffer kept from page to page: a page of a listing holds
 // hundreds of items, each packed in several small pieces.
@@ -39,11 +44,31 @@ public:
         pack(r.height());
     }
 
+    // Seven bits a byte, the lowest first.
+    void packCount(quint32 n)
+    {
+        while (n >= 0x80) {
+            bytes_.push_back(char((n & 0x7f) | 0x80));
+            n >>= 7;
+        }
+        bytes_.push_back(char(n));
+    }
+
+    // Latin-1 texts (most of a listing's) one byte a character; others as
+    // they are held. The lowest bit of the count tells which.
     void packText(const QString &text)
     {
-        pack(quint32(text.size()));
-        const auto *at = reinterpret_cast<const char *>(text.constData());
-        bytes_.insert(bytes_.end(), at, at + text.size() * qsizetype(sizeof(QChar)));
+        const QChar *chars = text.constData();
+        const qsizetype size = text.size();
+        const bool narrow = std::all_of(chars, chars + size, [](QChar c) { return c.unicode() < 0x100; });
+        packCount(quint32(size) << 1 | (narrow ? 0 : 1));
+        if (narrow) {
+            for (qsizetype i = 0; i < size; ++i)
+                bytes_.push_back(char(chars[i].unicode()));
+        } else {
+            const auto *at = reinterpret_cast<const char *>(chars);
+            bytes_.insert(bytes_.end(), at, at + size * qsizetype(sizeof(QChar)));
+        }
     }
 
 private:
@@ -78,11 +103,28 @@ public:
         return QRectF(x, y, w, take<double>());
     }
 
+    quint32 takeCount()
+    {
+        quint32 n = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = quint8(*at_++);
+            n |= quint32(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                return n;
+        }
+    }
+
     QString takeText()
     {
-        const auto length = take<quint32>();
-        QString text(reinterpret_cast<const QChar *>(at_), qsizetype(length));
-        at_ += qsizetype(length) * qsizetype(sizeof(QChar));
+        const quint32 count = takeCount();
+        const qsizetype size = qsizetype(count >> 1);
+        if (!(count & 1)) {
+            QString text = QString::fromLatin1(at_, size);
+            at_ += size;
+            return text;
+        }
+        QString text(reinterpret_cast<const QChar *>(at_), size);
+        at_ += size * qsizetype(sizeof(QChar));
         return text;
     }
 
@@ -94,13 +136,27 @@ private:
 template <typename T>
 quint32 indexIn(QList<T> &table, const T &value)
 {
-    // A report draws with a handful of fonts and colours, mostly the last one
-    // used again.
+    // A report draws with a handful of fonts, colours and styles, mostly the
+    // last one used again.
     for (qsizetype i = table.size() - 1; i >= 0; --i)
         if (table[i] == value)
             return quint32(i);
     table.append(value);
     return quint32(table.size() - 1);
+}
+
+// The index of value in table, added when new; Unindexed once the table is
+// full.
+template <typename T>
+quint16 indexOf(QList<T> &table, QHash<T, quint16> &index, const T &value)
+{
+    if (const auto found = index.constFind(value); found != index.cend())
+        return *found;
+    if (table.size() >= Unindexed)
+        return Unindexed;
+    table.append(value);
+    index.insert(value, quint16(table.size() - 1));
+    return quint16(table.size() - 1);
 }
 
 } // namespace
@@ -128,6 +184,11 @@ quint32 ReportPages::imageIndex(const QImage &image)
     return quint32(images_.size() - 1);
 }
 
+quint16 ReportPages::styleIndex(const Style &style)
+{
+    return quint16(indexIn(styles_, style));
+}
+
 void ReportPages::append(const ReportPage &page)
 {
     static thread_local Packer out;
@@ -136,21 +197,27 @@ void ReportPages::append(const ReportPage &page)
         quint8 parts = 0;
         if (!item.text.isEmpty())
             parts |= HasText;
-        if (item.penWidth != 1)
-            parts |= HasPenWidth;
         if (!item.image.isNull() || !item.source.isNull())
             parts |= HasImage;
-        out.pack(quint8(item.kind));
         out.pack(parts);
-        out.pack(fontIndex(item.font));
-        out.pack(colourIndex(item.colour));
-        out.pack(colourIndex(item.fillColour));
-        out.pack(quint16(item.alignment.toInt()));
-        out.packRect(item.rect);
+        out.pack(styleIndex({quint8(item.kind), fontIndex(item.font), colourIndex(item.colour),
+                             colourIndex(item.fillColour), quint16(item.alignment.toInt()), item.penWidth}));
+        const Box box{std::bit_cast<quint64>(item.rect.x()), std::bit_cast<quint64>(item.rect.width()),
+                      std::bit_cast<quint64>(item.rect.height())};
+        const quint16 boxAt = indexOf(boxes_, boxIndex_, box);
+        out.pack(boxAt);
+        if (boxAt == Unindexed) {
+            out.pack(box.left);
+            out.pack(box.width);
+            out.pack(box.height);
+        }
+        const auto top = std::bit_cast<quint64>(item.rect.y());
+        const quint16 topAt = indexOf(tops_, topIndex_, top);
+        out.pack(topAt);
+        if (topAt == Unindexed)
+            out.pack(top);
         if (parts & HasText)
             out.packText(item.text);
-        if (parts & HasPenWidth)
-            out.pack(item.penWidth);
         if (parts & HasImage) {
             out.pack(imageIndex(item.image));
             out.packRect(item.source);
@@ -167,17 +234,29 @@ ReportPage ReportPages::page(int index) const
     Unpacker in(packed_[index]);
     while (!in.atEnd()) {
         PageItem item;
-        item.kind = PageItem::Kind(in.take<quint8>());
         const auto parts = in.take<quint8>();
-        item.font = fonts_[in.take<quint16>()];
-        item.colour = colours_[in.take<quint16>()];
-        item.fillColour = colours_[in.take<quint16>()];
-        item.alignment = Qt::Alignment::fromInt(in.take<quint16>());
-        item.rect = in.takeRect();
+        const Style &style = styles_[in.take<quint16>()];
+        item.kind = PageItem::Kind(style.kind);
+        item.font = fonts_[style.font];
+        item.colour = colours_[style.colour];
+        item.fillColour = colours_[style.fill];
+        item.alignment = Qt::Alignment::fromInt(style.alignment);
+        item.penWidth = style.penWidth;
+        const quint16 boxAt = in.take<quint16>();
+        Box box;
+        if (boxAt == Unindexed) {
+            box.left = in.take<quint64>();
+            box.width = in.take<quint64>();
+            box.height = in.take<quint64>();
+        } else {
+            box = boxes_[boxAt];
+        }
+        const quint16 topAt = in.take<quint16>();
+        const quint64 top = topAt == Unindexed ? in.take<quint64>() : tops_[topAt];
+        item.rect = QRectF(std::bit_cast<double>(box.left), std::bit_cast<double>(top), std::bit_cast<double>(box.width),
+                           std::bit_cast<double>(box.height));
         if (parts & HasText)
             item.text = in.takeText();
-        if (parts & HasPenWidth)
-            item.penWidth = in.take<double>();
         if (parts & HasImage) {
             item.image = images_[in.take<quint32>()];
             item.source = in.takeRect();

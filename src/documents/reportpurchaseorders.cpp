@@ -58,23 +58,59 @@ QString statusText(RowStatus status)
     return TranslateText("Incomplete");
 }
 
-TListingOrder listingOrder(const TOrder &o, bool quote, const QDateTime &now)
+// Adds what the listing prints of orders, read together, as one piece: their
+// texts in one block, their item lines in another.
+void appendListingPiece(TListingOrders &listing, const TOrderList &orders, bool quote, const QDateTime &now)
 {
-    TListingOrder l;
-    l.Number = quote ? o.QuoteNumber : o.PurchaseOrderNo;
-    l.CompanyName = o.CompanyName;
-    l.OrderName = o.OrderName;
-    l.Currency = o.OrderCurrency;
-    l.Date = quote ? o.QuoteDate : o.OrderCreationDate;
-    l.Net = o.NetTotal;
-    l.Gross = o.OrderTotal;
-    l.Status = std::uint8_t(statusOf(o, now));
-    l.Cancelled = o.OrderCancelled;
-    l.Items.reserve(o.Items.size());
-    for (const auto &item : o.Items)
-        l.Items.push_back({item->OrderCode, item->Description, item->OrderUnitsLabel, item->Quantity,
-                           item->GrossAmount(), item->LineTotal()});
-    return l;
+    const auto number = [quote](const TOrder &o) -> const QString & { return quote ? o.QuoteNumber : o.PurchaseOrderNo; };
+    auto piece = std::make_shared<TListingPiece>();
+    qsizetype chars = 0;
+    std::size_t items = 0;
+    for (const auto &order : orders) {
+        if (!order)
+            continue;
+        const TOrder &o = *order;
+        chars += number(o).size() + o.CompanyName.size() + o.OrderName.size() + o.OrderCurrency.size();
+        for (const auto &item : o.Items)
+            chars += item->OrderCode.size() + item->Description.size() + item->OrderUnitsLabel.size();
+        items += o.Items.size();
+    }
+    piece->Texts.reserve(chars);
+    piece->Items.reserve(items);
+    const auto keep = [&piece](const QString &text) {
+        const TListingText t{quint32(piece->Texts.size()), quint32(text.size())};
+        piece->Texts += text;
+        return t;
+    };
+    for (const auto &order : orders) {
+        if (!order)
+            continue;
+        const TOrder &o = *order;
+        TListingOrder &l = listing.emplace_back();
+        l.Piece = piece;
+        l.Number = keep(number(o));
+        l.CompanyName = keep(o.CompanyName);
+        l.OrderName = keep(o.OrderName);
+        l.Currency = keep(o.OrderCurrency);
+        l.Date = quote ? o.QuoteDate : o.OrderCreationDate;
+        l.Net = o.NetTotal;
+        l.Gross = o.OrderTotal;
+        l.Status = std::uint8_t(statusOf(o, now));
+        l.Cancelled = o.OrderCancelled;
+        l.FirstItem = quint32(piece->Items.size());
+        l.ItemCount = quint32(o.Items.size());
+        for (const auto &item : o.Items)
+            piece->Items.push_back({keep(item->OrderCode), keep(item->Description), keep(item->OrderUnitsLabel),
+                                    item->Quantity, item->GrossAmount(), item->LineTotal()});
+    }
+}
+
+// Fills a cell in the room its text already has: a listing fills its cells
+// millions of times.
+void setCellText(ReportElement &cell, QStringView text)
+{
+    cell.text.resize(text.size());
+    std::copy(text.begin(), text.end(), cell.text.begin());
 }
 
 QString plainQuantity(double quantity)
@@ -90,10 +126,11 @@ std::vector<TCurrencyTotals> ListingCurrencyTotals(const TListingOrders &orders)
 {
     std::vector<TCurrencyTotals> totals;
     for (const TListingOrder &order : orders) {
+        const QStringView currency = order.text(order.Currency);
         auto it = std::find_if(totals.begin(), totals.end(),
-                               [&](const TCurrencyTotals &t) { return t.Currency == order.Currency; });
+                               [&](const TCurrencyTotals &t) { return t.Currency == currency; });
         if (it == totals.end()) {
-            totals.push_back({order.Currency});
+            totals.push_back({currency.toString()});
             it = totals.end() - 1;
         }
         if (order.Cancelled)
@@ -113,9 +150,7 @@ TListingOrders ListingOrders(const TOrderList &orders, const TReportCriteria &cr
 {
     TListingOrders listing;
     listing.reserve(orders.size());
-    for (const auto &order : orders)
-        if (order)
-            listing.push_back(listingOrder(*order, criteria.QuoteRequests, now));
+    appendListingPiece(listing, orders, criteria.QuoteRequests, now);
     return listing;
 }
 
@@ -130,8 +165,7 @@ bool LoadListingOrders(const TReportCriteria &c, TListingOrders &orders)
         .ReadReportOrders(c.supplierForLoad(), c.OpenOrdersOnly, QDateTime(c.StartDate, QTime(0, 0)),
                           QDateTime(c.EndDate, QTime(0, 0)), c.OverdueOrdersOnly, c.DepartmentReport,
                           c.DepartmentCode, c.QuoteRequests, c.CancelledOrdersOnly, Piece, [&](TOrderList &piece) {
-                              for (const auto &order : piece)
-                                  orders.push_back(listingOrder(*order, c.QuoteRequests, now));
+                              appendListingPiece(orders, piece, c.QuoteRequests, now);
                           });
 }
 
@@ -275,31 +309,36 @@ bool TfrmReportPurchaseOrders::qrptReportPurchaseOrdersNeedData()
     }
     const TListingOrder &o = orders_[next_++];
     current_ = &o;
+    currency_ = o.text(o.Currency).toString();
     const TSettings &s = App().Settings;
     const bool quote = criteria_.QuoteRequests;
-    cells_[0]->text = o.Number;
+    setCellText(*cells_[0], o.text(o.Number));
     cells_[1]->text = DisplayDate(o.Date, s);
-    cells_[2]->text = o.CompanyName;
-    cells_[3]->text = o.OrderName;
+    setCellText(*cells_[2], o.text(o.CompanyName));
+    setCellText(*cells_[3], o.text(o.OrderName));
     cells_[4]->text = statusText(RowStatus(o.Status));
-    cells_[5]->text = quote ? QString() : Amount(o.Currency, o.Net, s);
-    cells_[6]->text = quote ? QString() : Amount(o.Currency, o.Gross, s);
+    cells_[5]->text = quote ? QString() : Amount(currency_, o.Net, s);
+    cells_[6]->text = quote ? QString() : Amount(currency_, o.Gross, s);
     return true;
 }
 
 bool TfrmReportPurchaseOrders::itemNeedData()
 {
-    if (!criteria_.DisplayOrderItemInformation || !current_ || nextItem_ >= current_->Items.size())
+    if (!criteria_.DisplayOrderItemInformation || !current_ || nextItem_ >= current_->ItemCount)
         return false;
-    const TListingItem &item = current_->Items[nextItem_++];
+    const TListingOrder &o = *current_;
+    const TListingItem &item = o.item(nextItem_++);
     const TSettings &s = App().Settings;
     const bool quote = criteria_.QuoteRequests;
-    itemCells_[0]->text = item.OrderCode;
-    itemCells_[1]->text = item.Description;
-    itemCells_[2]->text = plainQuantity(item.Quantity) + QLatin1Char(' ') + item.OrderUnitsLabel;
+    setCellText(*itemCells_[0], o.text(item.OrderCode));
+    setCellText(*itemCells_[1], o.text(item.Description));
+    QString &quantity = itemCells_[2]->text;
+    quantity = plainQuantity(item.Quantity);
+    quantity += QLatin1Char(' ');
+    quantity += o.text(item.OrderUnitsLabel);
     // Before the order's discount and taxes, then the line as charged.
-    itemCells_[3]->text = quote ? QString() : Amount(current_->Currency, item.GrossAmount, s);
-    itemCells_[4]->text = quote ? QString() : Amount(current_->Currency, item.LineTotal, s);
+    itemCells_[3]->text = quote ? QString() : Amount(currency_, item.GrossAmount, s);
+    itemCells_[4]->text = quote ? QString() : Amount(currency_, item.LineTotal, s);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The sums of one currency at the foot of a listing.
@@ -20,30 +21,49 @@ struct TCurrencyTotals {
 // that holds.
 QString ListingStatusText(const TOrder &order, const QDateTime &now);
 
+// A text of the listing: where it stands in its piece's texts.
+struct TListingText {
+    quint32 At = 0;
+    quint32 Size = 0;
+};
+
 // One item line as the listing prints it.
 struct TListingItem {
-    QString OrderCode;
-    QString Description;
-    QString OrderUnitsLabel;
+    TListingText OrderCode;
+    TListingText Description;
+    TListingText OrderUnitsLabel;
     double Quantity = 0.0;
     double GrossAmount = 0.0;
     double LineTotal = 0.0;
 };
 
-// One order as the listing prints it, and no more: a year of them is held
-// while the listing is laid out. The texts are shared with the order read,
-// not copied.
+// The texts and item lines of the orders read together, in one block each:
+// a year of orders is held while the listing is laid out, and texts shared
+// with the full orders read, or held one allocation each, would pin the
+// memory of those orders long after they are gone.
+struct TListingPiece {
+    QString Texts;
+    std::vector<TListingItem> Items;
+};
+
+// One order as the listing prints it, and no more.
 struct TListingOrder {
-    QString Number; // the quote number of a quote request listing
-    QString CompanyName;
-    QString OrderName;
-    QString Currency;
+    // Shared by the orders of a piece: freed with the last of them.
+    std::shared_ptr<const TListingPiece> Piece;
+    TListingText Number; // the quote number of a quote request listing
+    TListingText CompanyName;
+    TListingText OrderName;
+    TListingText Currency;
     QDateTime Date; // the quote date of a quote request listing
     double Net = 0.0;
     double Gross = 0.0;
+    quint32 FirstItem = 0; // in the piece's item lines
+    quint32 ItemCount = 0;
     std::uint8_t Status = 0; // of the status column, taken when read
     bool Cancelled = false;
-    std::vector<TListingItem> Items;
+
+    QStringView text(TListingText t) const { return QStringView(Piece->Texts).mid(t.At, t.Size); }
+    const TListingItem &item(std::size_t i) const { return Piece->Items[FirstItem + i]; }
 };
 using TListingOrders = std::vector<TListingOrder>;
 
@@ -97,6 +117,8 @@ private:
     TReportCriteria criteria_;
     std::size_t next_ = 0;
     const TListingOrder *current_ = nullptr;
+    // The current order's currency, written before each of its amounts.
+    QString currency_;
     std::size_t nextItem_ = 0;
 
     ReportElement *logo_ = nullptr;

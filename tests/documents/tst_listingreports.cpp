@@ -132,6 +132,7 @@ private slots:
     void itemLinesFollowTheCheckBox();
     void quoteRequestsHaveNoAmounts();
     void listingAsAPdfReaderSeesIt();
+    void manyPagesAsAPdfReaderSeesThem_data();
     void manyPagesAsAPdfReaderSeesThem();
     void ordersLetGoAsLaidOut();
     void logoBox_data();
@@ -357,29 +358,56 @@ void TstListingReports::ordersLetGoAsLaidOut()
     QVERIFY(!again.texts(0).contains(QStringLiteral("PO-1")));
 }
 
+// A page of the PDF: the orders it shows, first to last.
+struct PageOrders {
+    int page;
+    int firstOrder;
+    int lastOrder;
+};
+
+void TstListingReports::manyPagesAsAPdfReaderSeesThem_data()
+{
+    QTest::addColumn<bool>("itemLines");
+    // Every third supplier and item line with texts beyond Latin-1.
+    QTest::addColumn<bool>("beyondLatin1");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<PageOrders>>("pages");
+    QTest::addRow("orders and item lines") << true << false << 45
+                                           << QList<PageOrders>{{1, 1, 9}, {22, 190, 198}, {45, 397, 400}};
+    QTest::addRow("orders alone") << false << false << 20
+                                  << QList<PageOrders>{{1, 1, 20}, {11, 210, 230}, {20, 399, 400}};
+    QTest::addRow("texts beyond Latin-1") << true << true << 45
+                                          << QList<PageOrders>{{1, 1, 9}, {23, 199, 207}, {45, 397, 400}};
+}
+
 void TstListingReports::manyPagesAsAPdfReaderSeesThem()
 {
+    QFETCH(bool, itemLines);
+    QFETCH(bool, beyondLatin1);
+    QFETCH(int, pageCount);
+    QFETCH(QList<PageOrders>, pages);
     TOrderList orders;
     for (int i = 1; i <= 400; ++i) {
         const QByteArray number = "PO-" + QByteArray::number(i);
         orders.push_back(makeOrder({number.constData(), "$", double(i), i % 7 == 0 ? "c" : ""}));
+        if (beyondLatin1 && i % 3 == 0) {
+            orders.back()->CompanyName = QStringLiteral("\u0141\u00f3d\u017a \u015aruby \u20ac");
+            orders.back()->Items.front()->Description = QStringLiteral("Schrauben \u00d86 \u2013 Z\u00fcrich");
+        }
     }
-    TfrmReportPurchaseOrders report(orders, period());
-    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
-    QCOMPARE(pages.count(), 45);
+    TReportCriteria c = period();
+    c.DisplayOrderItemInformation = itemLines;
+    TfrmReportPurchaseOrders report(orders, c);
+    const ReportPages prepared = report.qrptReportPurchaseOrders.prepare();
+    QCOMPARE(prepared.count(), pageCount);
     QTemporaryDir dir;
     const QString path = dir.filePath("listing.pdf");
     QString error;
-    QVERIFY2(ExportReportToPdf(path, pages, &error), qPrintable(error));
+    QVERIFY2(ExportReportToPdf(path, prepared, &error), qPrintable(error));
     const QRegularExpression number(QStringLiteral("\\bPO-(\\d+)\\b"));
     // Each order on the page it had before, in order, its every text where
     // the prepared page has it.
-    const struct {
-        int page;
-        int firstOrder;
-        int lastOrder;
-    } expected[] = {{1, 1, 9}, {22, 190, 198}, {45, 397, 400}};
-    for (const auto &e : expected) {
+    for (const PageOrders &e : pages) {
         const QString text = pdfText(path, e.page);
         QList<int> seen;
         // A row names its order twice: number and description.
@@ -391,12 +419,18 @@ void TstListingReports::manyPagesAsAPdfReaderSeesThem()
             wanted << i;
         QCOMPARE(seen, wanted);
         const QString simplified = text.simplified();
-        for (const QString &t : pages.texts(e.page - 1))
+        for (const QString &t : prepared.texts(e.page - 1))
             QVERIFY2(simplified.contains(t.simplified()), qPrintable(QStringLiteral("page %1: %2").arg(e.page).arg(t)));
         QVERIFY(simplified.contains(QStringLiteral("Page %1").arg(e.page)));
     }
-    QVERIFY(pdfText(path, 45).contains(QStringLiteral("Customer Order Totals:")));
-    QVERIFY(pdfText(path, 46).isEmpty());
+    if (beyondLatin1) {
+        const QString first = pdfText(path, 1);
+        for (const QString &t : {QStringLiteral("\u0141\u00f3d\u017a \u015aruby \u20ac"),
+                                 QStringLiteral("Schrauben \u00d86 \u2013 Z\u00fcrich")})
+            QVERIFY2(first.contains(t), qPrintable(first));
+    }
+    QVERIFY(pdfText(path, pageCount).contains(QStringLiteral("Customer Order Totals:")));
+    QVERIFY(pdfText(path, pageCount + 1).isEmpty());
 }
 
 void TstListingReports::logoBox_data()

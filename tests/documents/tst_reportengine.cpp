@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <bit>
+
 namespace {
 
 const double Margin = 10 * ReportUnitsPerMm;
@@ -95,6 +97,8 @@ private slots:
     void bandTallerThanAPageDoesNotLoop();
     void picturesStretchOrKeepTheirSize();
     void pagesKeepEveryItemAsAdded();
+    void pagesKeepTextsAndPlacesExactly_data();
+    void pagesKeepTextsAndPlacesExactly();
 };
 
 void TstReportEngine::bandWidthFollowsPaper_data()
@@ -693,6 +697,59 @@ void TstReportEngine::pagesKeepEveryItemAsAdded()
         }
     }
     QCOMPARE(pages.texts(2), QStringList{text.text});
+}
+
+void TstReportEngine::pagesKeepTextsAndPlacesExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRectF>("box");
+    // Items each a little further down and wider than the one before.
+    QTest::addColumn<int>("items");
+    const QRectF cell(18 + Margin, 161.30000000000001, 183, 15.333333333333334);
+    QTest::addRow("Latin-1 text") << QStringLiteral("M\u00fcller & S\u00f6hne, Stra\u00dfe 5 \u00bd") << cell << 3;
+    QTest::addRow("text beyond Latin-1") << QStringLiteral("\u0141\u00f3d\u017a \u20ac12.50 \u2014 \u6771\u4eac") << cell << 3;
+    QTest::addRow("a long text") << QString(300, QLatin1Char('x')) + QStringLiteral("\u00e9") << cell << 1;
+    QTest::addRow("no text") << QString() << cell << 2;
+    QTest::addRow("negative zeros and a tiny top") << QStringLiteral("0") << QRectF(-0.0, 1e-300, 0.1 + 0.2, -0.0) << 2;
+    // More than a table of boxes or tops holds.
+    QTest::addRow("seventy thousand places") << QStringLiteral("PO-1") << cell << 70000;
+}
+
+void TstReportEngine::pagesKeepTextsAndPlacesExactly()
+{
+    QFETCH(QString, text);
+    QFETCH(QRectF, box);
+    QFETCH(int, items);
+    const auto bits = [](double value) { return std::bit_cast<quint64>(value); };
+    const auto placed = [&](int i) {
+        return QRectF(box.x(), box.y() + i / 1024.0, box.width() + i / 4096.0, box.height());
+    };
+    // Pages of a thousand items, as many as a listing's page or more.
+    ReportPages pages;
+    ReportPage page;
+    for (int i = 0; i < items; ++i) {
+        PageItem item;
+        item.rect = placed(i);
+        item.text = text;
+        page.items.append(item);
+        if (page.items.size() == 1000 || i == items - 1) {
+            pages.append(page);
+            page.items.clear();
+        }
+    }
+    QCOMPARE(pages.count(), (items + 999) / 1000);
+    int i = 0;
+    for (int p = 0; p < pages.count(); ++p) {
+        for (const PageItem &got : pages.page(p).items) {
+            const QRectF want = placed(i++);
+            QCOMPARE(got.text, text);
+            QCOMPARE(bits(got.rect.x()), bits(want.x()));
+            QCOMPARE(bits(got.rect.y()), bits(want.y()));
+            QCOMPARE(bits(got.rect.width()), bits(want.width()));
+            QCOMPARE(bits(got.rect.height()), bits(want.height()));
+        }
+    }
+    QCOMPARE(i, items);
 }
 
 QTEST_MAIN(TstReportEngine)
