@@ -122,6 +122,8 @@ inline int startChild(const QString &path, bool firstOfDay)
     }
     const double setupMs = double(setup.nsecsElapsed()) / 1e6;
 
+    // The process's age now holds its coming up and the setup.
+    const double beforeWindow = BenchDesktop::processAgeMs();
     QElapsedTimer t;
     t.start();
     LongLivedForms forms;
@@ -142,6 +144,7 @@ inline int startChild(const QString &path, bool firstOfDay)
     }
     const double tabsShown = double(tabs.nsecsElapsed()) / 1e6;
     out << "setup " << setupMs << Qt::endl;
+    out << "before window " << beforeWindow << Qt::endl;
     out << "window to filled list " << filled << Qt::endl;
     out << "window to rest " << rest << Qt::endl;
     out << "every tab shown " << tabsShown << Qt::endl;
@@ -171,21 +174,20 @@ inline StartFigures startOnce(const QString &self, const QString &path, bool fir
 {
     StartFigures f;
     QProcess p;
-    QElapsedTimer t;
-    t.start();
     QStringList arguments{QStringLiteral("--start"), path};
     if (firstOfDay)
         arguments << QStringLiteral("--first-of-day");
     p.start(self, arguments);
     if (!p.waitForFinished(900000) || p.exitCode() != 0)
         return f;
-    const double wall = double(t.nsecsElapsed()) / 1e6;
-    double setup = 0, windowToRest = -1;
+    double setup = 0, beforeWindow = -1, windowToRest = -1;
     for (const QByteArray &raw : p.readAllStandardOutput().split('\n')) {
         const QString line = QString::fromUtf8(raw);
         const QString value = line.section(QLatin1Char(' '), -1);
         if (line.startsWith(QLatin1String("setup ")))
             setup = value.toDouble();
+        else if (line.startsWith(QLatin1String("before window ")))
+            beforeWindow = value.toDouble();
         else if (line.startsWith(QLatin1String("window to filled list ")))
             f.window = value.toDouble();
         else if (line.startsWith(QLatin1String("window to rest ")))
@@ -199,9 +201,12 @@ inline StartFigures startOnce(const QString &self, const QString &path, bool fir
         else if (line.startsWith(QLatin1String("peak memory ")))
             f.peak = value.toDouble();
     }
-    // The process's own end (after the figures) is a few milliseconds.
-    // The process's coming up (and its end) around the window's own figures.
-    const double around = wall - setup - windowToRest - f.tabs;
+    // The process's coming up, read from its age (the system counts it in
+    // hundredths of a second), without the setup; its end (which removes
+    // the user's folders with their copy of the database) is not counted.
+    if (beforeWindow < 0)
+        return f;
+    const double around = beforeWindow - setup;
     f.total = around + f.window;
     f.rest = around + windowToRest;
     return f;
