@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -116,7 +117,11 @@ public:
     // False when the suppliers cannot be read (the user has been told).
     bool prepare()
     {
-        GetDefaultCurrencySymbol(false, currency_, db_);
+        QString currency;
+        GetDefaultCurrencySymbol(false, currency, db_);
+        // Every product gets the same three: bound once for the run.
+        for (int i = 0; i < 3; ++i)
+            insert_.bindText(int(mapping_.columns.size()) + 3 + i, currency);
         defaultUnits_ = DefaultOrderUnitsID(db_);
         // The suppliers the records name are sought among those read once
         // here and those the run adds, not by a scan of the table per record.
@@ -136,6 +141,8 @@ public:
         namesNoSupplier_ = !hasSupplier_ || QStringView(record.at(mapping_.supplierField)).trimmed().isEmpty();
         hasUnits_ = mapping_.unitsField >= 0 && mapping_.unitsField < record.size();
         unitsLabel_ = hasUnits_ ? StoredImportText(record.at(mapping_.unitsField)) : QString();
+        supplierKey_.reset();
+        unitsKey_.reset();
         if (IsEmptyImportRecord(record))
             return EmptyRecordReason();
         for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
@@ -176,20 +183,18 @@ public:
                 break;
             }
         }
-        for (int i = 0; i < 3; ++i)
-            insert_.bindText(at++, currency_);
         return insert_.exec() && insert_.lastInsertId() > 0;
     }
 
     // Whether writing the record read last adds a supplier or an order unit,
     // which a failing product write must take back with it.
-    bool addsReference() const
+    bool addsReference()
     {
         if (distributorID_ <= 0 && isDistributors())
             return true;
-        if (!run_.oneSupplierForAll && hasSupplier_ && knownSupplier(supplierName_) < 0)
+        if (!run_.oneSupplierForAll && hasSupplier_ && recordsSupplier() < 0)
             return true;
-        return hasUnits_ && !units_.contains(unitsLabel_);
+        return hasUnits_ && recordsUnits() <= 0;
     }
 
 private:
@@ -228,6 +233,22 @@ private:
         return key;
     }
 
+    // The supplier and the order unit the record names, sought once for the
+    // check and the write: -1 and 0 when none is known yet.
+    qint64 recordsSupplier()
+    {
+        if (!supplierKey_)
+            supplierKey_ = knownSupplier(supplierName_);
+        return *supplierKey_;
+    }
+
+    int recordsUnits()
+    {
+        if (!unitsKey_)
+            unitsKey_ = units_.value(unitsLabel_, 0);
+        return *unitsKey_;
+    }
+
     int supplierOf()
     {
         if (isDistributors())
@@ -238,7 +259,7 @@ private:
         // the product lists show under "No Supplier".
         if (!hasSupplier_)
             return 0;
-        const qint64 found = knownSupplier(supplierName_);
+        const qint64 found = recordsSupplier();
         if (found >= 0)
             return int(found);
         // One that cannot be added leaves the product without a supplier.
@@ -255,8 +276,8 @@ private:
             return defaultUnits_;
         // A catalogue names a few units on every line: each label is found
         // or added once.
-        if (const auto known = units_.constFind(unitsLabel_); known != units_.cend())
-            return *known;
+        if (const int known = recordsUnits(); known > 0)
+            return known;
         const int units = FindOrAddOrderUnit(unitsLabel_, false, db_);
         if (units > 0)
             units_.insert(unitsLabel_, units);
@@ -268,7 +289,6 @@ private:
     RunColumns mapping_;
     PositionalStatement insert_;
     QChar separator_;
-    QString currency_;
     int defaultUnits_ = -1;
     // The distributor's SupplierID once found or added; 0 before.
     int distributorID_ = 0;
@@ -285,6 +305,8 @@ private:
     QString supplierName_;
     bool hasUnits_ = false;
     QString unitsLabel_;
+    std::optional<qint64> supplierKey_;
+    std::optional<int> unitsKey_;
     QList<double> prices_;
 };
 

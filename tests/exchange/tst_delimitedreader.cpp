@@ -75,6 +75,7 @@ private slots:
     void filesReadAsAStream();
     void streamHoldsNoMoreThanItReads();
     void streamKeepsTheRowsItNames();
+    void streamReadAheadGivesTheSameRecords();
     void reportAndProgress();
     void wideRecordsCut_data();
     void wideRecordsCut();
@@ -274,11 +275,13 @@ void TstDelimitedReader::filesReadAsAStream()
 {
     // The import reads the file a record at a time: the same records, lines
     // and rows left out as the whole file read at once, from every start row
-    // with and without titles.
+    // with and without titles, and the same again read ahead on a thread.
     QFETCH(DelimitedReaderOptions, options);
     QFETCH(QByteArray, file);
     const TDelimitedReader reader(options);
-    for (const auto &[startRow, titles] : {std::pair{1, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+    for (const auto &[startRow, titles, ahead] :
+         {std::tuple{1, false, false}, std::tuple{1, true, false}, std::tuple{2, true, false}, std::tuple{3, false, false},
+          std::tuple{1, false, true}, std::tuple{2, true, true}}) {
         ImportParseReport whole;
         QList<ImportRecord> expected = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &whole);
         TakeImportRows(expected, whole, startRow, titles);
@@ -287,6 +290,8 @@ void TstDelimitedReader::filesReadAsAStream()
         QBuffer device(&file);
         QVERIFY(device.open(QIODevice::ReadOnly));
         ImportRecordStream stream(&device, options, startRow, titles);
+        if (ahead)
+            stream.readAhead();
         QList<ImportRecord> records;
         QList<int> lines;
         ImportRecord record;
@@ -296,7 +301,8 @@ void TstDelimitedReader::filesReadAsAStream()
             lines << line;
         }
         QVERIFY(!stream.failed());
-        const QString row = QStringLiteral("start row %1%2").arg(startRow).arg(titles ? ", titles" : "");
+        const QString row =
+            QStringLiteral("start row %1%2%3").arg(startRow).arg(titles ? ", titles" : "").arg(ahead ? ", read ahead" : "");
         QVERIFY2(records == expected, qPrintable(row));
         QVERIFY2(lines == whole.recordLines, qPrintable(row));
         QVERIFY2(stream.leftOut() == whole.leftOut, qPrintable(row));
@@ -585,4 +591,66 @@ void TstDelimitedReader::proposedFormat()
 }
 
 QTEST_MAIN(TstDelimitedReader)
+void TstDelimitedReader::streamReadAheadGivesTheSameRecords()
+{
+    // 40,000 rows, 7 MB, every 997th too wide and every 1,009th with a field
+    // over two lines: read ahead on a thread, many parts of the file at a
+    // time, the records, their lines and the rows left out are those read in
+    // step. A stream let go early stops its thread, which has not read far.
+    constexpr int Rows = 40000;
+    const QByteArray filler(150, 'x');
+    QByteArray file = "\"OrderCode\",\"Description\"\r\n";
+    for (int i = 1; i <= Rows; ++i) {
+        file += "\"C-" + QByteArray::number(i) + "\",\"Part " + filler + QByteArray::number(i % 97);
+        file += i % 1009 == 0 ? "\r\nsecond line\"" : "\"";
+        file += i % 997 == 0 ? ",\"wide\"\r\n" : "\r\n";
+    }
+    auto readAll = [&file](bool ahead, QList<ImportRecord> &records, QList<int> &lines, QList<ImportLeftOut> &leftOut,
+                           qsizetype &leftOutCount) {
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+        if (ahead)
+            stream.readAhead();
+        ImportRecord record;
+        int line = 0;
+        while (stream.next(record, line)) {
+            records << record;
+            lines << line;
+        }
+        QVERIFY(!stream.failed());
+        leftOut = stream.leftOut();
+        leftOutCount = stream.leftOutCount();
+    };
+    QList<ImportRecord> inStep, ahead;
+    QList<int> inStepLines, aheadLines;
+    QList<ImportLeftOut> inStepLeftOut, aheadLeftOut;
+    qsizetype inStepCount = 0, aheadCount = 0;
+    readAll(false, inStep, inStepLines, inStepLeftOut, inStepCount);
+    readAll(true, ahead, aheadLines, aheadLeftOut, aheadCount);
+    QCOMPARE(inStep.size(), Rows - Rows / 997);
+    QCOMPARE(inStepCount, Rows / 997);
+    QCOMPARE(ahead.size(), inStep.size());
+    QVERIFY(ahead == inStep);
+    QCOMPARE(aheadLines, inStepLines);
+    QCOMPARE(aheadLeftOut, inStepLeftOut);
+    QCOMPARE(aheadCount, inStepCount);
+
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    {
+        ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+        stream.readAhead();
+        ImportRecord record;
+        int line = 0;
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(stream.next(record, line));
+        QCOMPARE(record.constFirst(), QStringLiteral("C-10"));
+    }
+    // The thread has ended, a few parts ahead: the device is this thread's
+    // again.
+    QVERIFY2(device.pos() < file.size() / 2, qPrintable(QString::number(device.pos())));
+    device.close();
+}
+
 #include "tst_delimitedreader.moc"

@@ -2,10 +2,12 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,7 +18,9 @@ struct sqlite3_stmt;
 // value cost as much as SQLite's own work. It runs straight on SQLite's
 // handle when db's rows are read directly (SqliteRows::readsDirectly), else
 // through Qt's driver. Values are stored as Query stores them: a null text as
-// the empty text, bindText cut to 255 characters, bindLongText whole.
+// the empty text, bindText cut to 255 characters, bindLongText whole. A value
+// stays bound until it is bound again, so a value that every run writes
+// alike is bound once.
 class PositionalStatement
 {
 public:
@@ -43,9 +47,12 @@ public:
     qint64 lastInsertId() const;
 
 private:
-    void bindUtf16(int i, const QString &text);
+    void bindString(int i, const QString &text);
 
     QString sql_;
+    // Each text bound, in the database's own encoding, held here for SQLite
+    // to read in place rather than copy and convert for every run.
+    std::vector<QByteArray> texts_;
     bool prepared_ = false;
     sqlite3 *handle_ = nullptr;
     sqlite3_stmt *stmt_ = nullptr;

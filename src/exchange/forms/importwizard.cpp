@@ -702,6 +702,8 @@ void TImportWizard::importClick()
         return;
     }
     ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
+    // The records are read and split while the ones before them are written.
+    records.readAhead();
     importRecords(records, count);
     btnCancel->setEnabled(true);
 }
