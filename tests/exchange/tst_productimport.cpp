@@ -581,9 +581,14 @@ void TstProductImport::failureKeepsEarlierRecords_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("badSupplier");
-    QTest::addRow("adding its supplier, in the second batch of 100") << 100 << 250 << 180 << "Only Bad Ltd";
+    // How the database refuses it: "abort" undoes the whole statement that
+    // wrote it, "fail" keeps the rows that statement wrote before it.
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("adding its supplier, in the second batch of 100") << 100 << 250 << 180 << "Only Bad Ltd" << "abort";
     QTest::addRow("of a known supplier, in the second batch of a run")
-        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd";
+        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd" << "abort";
+    QTest::addRow("of a known supplier, refused after the rows written with it")
+        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd" << "fail";
 }
 
 void TstProductImport::failureKeepsEarlierRecords()
@@ -592,8 +597,10 @@ void TstProductImport::failureKeepsEarlierRecords()
     QFETCH(int, total);
     QFETCH(int, bad);
     QFETCH(QString, badSupplier);
-    exec("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
-         "begin select raise(abort, 'refused'); end");
+    QFETCH(QString, refusal);
+    exec(QStringLiteral("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
+                        "begin select raise(%1, 'refused'); end")
+             .arg(refusal));
     TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
     run.batchSize = batchSize;
     int lastProgress = 0;

@@ -117,6 +117,16 @@ qint64 PositionalStatement::lastInsertId() const
     return handle_ ? qint64(sqlite3_last_insert_rowid(handle_)) : -1;
 }
 
+qint64 PositionalStatement::changes() const
+{
+    return handle_ ? qint64(sqlite3_changes(handle_)) : 0;
+}
+
+bool PositionalStatement::inTransaction() const
+{
+    return handle_ && !sqlite3_get_autocommit(handle_);
+}
+
 PageCacheScope::PageCacheScope(const QSqlDatabase &db, int mebibytes) : db_(db)
 {
     QSqlQuery q(db_);

@@ -46,6 +46,15 @@ public:
     // The key of the row the last insert added; -1 when there is none.
     qint64 lastInsertId() const;
 
+    // Whether it runs on SQLite's own handle (not through Qt's driver).
+    bool runsDirectly() const { return handle_ != nullptr; }
+    // Run directly: the rows the last run changed, also when it failed
+    // partway (an "or fail" statement keeps the rows before the failing one),
+    // and whether a transaction is still open (an error such as a full disk
+    // rolls it back whole).
+    qint64 changes() const;
+    bool inTransaction() const;
+
 private:
     void bindString(int i, const QString &text);
 
