@@ -174,6 +174,12 @@ void ImportRecordStream::readAhead()
     ahead_->thread = std::thread([this] { ahead_->run(*this); });
 }
 
+void ImportRecordStream::countOnly()
+{
+    texts_ = false;
+    cursor_.keepTexts(false);
+}
+
 const ImportRecordStream &ImportRecordStream::settled() const
 {
     if (ahead_)
@@ -214,7 +220,7 @@ bool ImportRecordStream::readNext(ImportRecord &record, int &line)
             leaveOut(read.line, FieldCountReason(read.fields, width_));
             continue;
         }
-        const qsizetype padded = std::min(width_, MaxImportFields);
+        const qsizetype padded = texts_ ? std::min(width_, MaxImportFields) : 0;
         while (read.record.size() < padded)
             read.record << QString();
         if (read.fields > MaxImportFields && ++cutCount_ <= NamedImportRows)

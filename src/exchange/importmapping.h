@@ -84,6 +84,9 @@ public:
     // the stream is gone); bytesRead() is no longer told, and the counts and
     // lists below, and failed(), wait for the thread to end.
     void readAhead();
+    // From now on the records are read for their count alone: next() gives
+    // each one empty, with its line; the rows left out and cut are as ever.
+    void countOnly();
 
     // The next record and the line it begins on; false at the end of the
     // file, or when it could not be read (failed()).
@@ -114,6 +117,7 @@ private:
     int above_;     // records still to pass before the start row
     int titleRow_;  // the title row still to pass (0 or 1)
     int width_ = -1;
+    bool texts_ = true;
     void leaveOut(int line, const QString &reason);
     QList<ImportLeftOut> leftOut_;
     QList<ImportCutRecord> cut_;

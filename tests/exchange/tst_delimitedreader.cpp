@@ -251,6 +251,14 @@ void TstDelimitedReader::files_data()
                                                                                + "Use the side gate"},
                    {"Oak Ltd", "Olive Oak", "1 High St", ""}}
         << QList<int>{1, 2, 4} << QList<int>{};
+
+    // Records of nothing but blanks, quoted or not, or a line break in
+    // quotes, are left out; a field of one doubled quote is text.
+    QTest::addRow("records of blank fields")
+        << supplierFrom(SupplierImportSource::ExcelOrCustom)
+        << QByteArray("Company,Contact\r\n\"  \",\"\"\r\nOak,Olive\r\n , \r\n\"\r\n\",\" \"\r\n\"\"\"\",\"\"\r\nElm,Ed\r\n")
+        << Records{{"Company", "Contact"}, {"Oak", "Olive"}, {"\"", ""}, {"Elm", "Ed"}} << QList<int>{1, 3, 7, 8}
+        << QList<int>{2, 4, 5};
 }
 
 void TstDelimitedReader::files()
@@ -275,13 +283,16 @@ void TstDelimitedReader::filesReadAsAStream()
 {
     // The import reads the file a record at a time: the same records, lines
     // and rows left out as the whole file read at once, from every start row
-    // with and without titles, and the same again read ahead on a thread.
+    // with and without titles, and the same again read ahead on a thread;
+    // read for their count alone, as many records (empty), on the same lines.
     QFETCH(DelimitedReaderOptions, options);
     QFETCH(QByteArray, file);
     const TDelimitedReader reader(options);
-    for (const auto &[startRow, titles, ahead] :
-         {std::tuple{1, false, false}, std::tuple{1, true, false}, std::tuple{2, true, false}, std::tuple{3, false, false},
-          std::tuple{1, false, true}, std::tuple{2, true, true}}) {
+    enum Mode { InStep, Ahead, Counted };
+    for (const auto &[startRow, titles, mode] :
+         {std::tuple{1, false, InStep}, std::tuple{1, true, InStep}, std::tuple{2, true, InStep},
+          std::tuple{3, false, InStep}, std::tuple{1, false, Ahead}, std::tuple{2, true, Ahead},
+          std::tuple{1, false, Counted}, std::tuple{1, true, Counted}, std::tuple{3, false, Counted}}) {
         ImportParseReport whole;
         QList<ImportRecord> expected = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &whole);
         TakeImportRows(expected, whole, startRow, titles);
@@ -290,8 +301,13 @@ void TstDelimitedReader::filesReadAsAStream()
         QBuffer device(&file);
         QVERIFY(device.open(QIODevice::ReadOnly));
         ImportRecordStream stream(&device, options, startRow, titles);
-        if (ahead)
+        if (mode == Ahead)
             stream.readAhead();
+        if (mode == Counted) {
+            stream.countOnly();
+            for (ImportRecord &r : expected)
+                r.clear();
+        }
         QList<ImportRecord> records;
         QList<int> lines;
         ImportRecord record;
@@ -302,7 +318,7 @@ void TstDelimitedReader::filesReadAsAStream()
         }
         QVERIFY(!stream.failed());
         const QString row =
-            QStringLiteral("start row %1%2%3").arg(startRow).arg(titles ? ", titles" : "").arg(ahead ? ", read ahead" : "");
+            QStringLiteral("start row %1%2%3").arg(startRow).arg(titles ? ", titles" : "").arg(mode == Ahead ? ", read ahead" : mode == Counted ? ", counted" : "");
         QVERIFY2(records == expected, qPrintable(row));
         QVERIFY2(lines == whole.recordLines, qPrintable(row));
         QVERIFY2(stream.leftOut() == whole.leftOut, qPrintable(row));
