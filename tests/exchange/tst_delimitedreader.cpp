@@ -55,6 +55,24 @@ QByteArray pngFile()
     return bytes;
 }
 
+// Every record a stream gives, and the line each begins on.
+struct StreamRecords {
+    QList<ImportRecord> records;
+    QList<int> lines;
+};
+
+StreamRecords readToEnd(ImportRecordStream &stream)
+{
+    StreamRecords read;
+    ImportRecord record;
+    int line = 0;
+    while (stream.next(record, line)) {
+        read.records << record;
+        read.lines << line;
+    }
+    return read;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
@@ -308,19 +326,14 @@ void TstDelimitedReader::filesReadAsAStream()
             for (ImportRecord &r : expected)
                 r.clear();
         }
-        QList<ImportRecord> records;
-        QList<int> lines;
-        ImportRecord record;
-        int line = 0;
-        while (stream.next(record, line)) {
-            records << record;
-            lines << line;
-        }
+        const StreamRecords read = readToEnd(stream);
         QVERIFY(!stream.failed());
-        const QString row =
-            QStringLiteral("start row %1%2%3").arg(startRow).arg(titles ? ", titles" : "").arg(mode == Ahead ? ", read ahead" : mode == Counted ? ", counted" : "");
-        QVERIFY2(records == expected, qPrintable(row));
-        QVERIFY2(lines == whole.recordLines, qPrintable(row));
+        const QString row = QStringLiteral("start row %1%2%3")
+                                .arg(startRow)
+                                .arg(titles ? ", titles" : "")
+                                .arg(mode == Ahead ? ", read ahead" : mode == Counted ? ", counted" : "");
+        QVERIFY2(read.records == expected, qPrintable(row));
+        QVERIFY2(read.lines == whole.recordLines, qPrintable(row));
         QVERIFY2(stream.leftOut() == whole.leftOut, qPrintable(row));
         QVERIFY2(stream.cut() == whole.cut, qPrintable(row));
     }
@@ -621,36 +634,32 @@ void TstDelimitedReader::streamReadAheadGivesTheSameRecords()
         file += i % 1009 == 0 ? "\r\nsecond line\"" : "\"";
         file += i % 997 == 0 ? ",\"wide\"\r\n" : "\r\n";
     }
-    auto readAll = [&file](bool ahead, QList<ImportRecord> &records, QList<int> &lines, QList<ImportLeftOut> &leftOut,
-                           qsizetype &leftOutCount) {
+    struct Run {
+        StreamRecords read;
+        QList<ImportLeftOut> leftOut;
+        qsizetype leftOutCount = 0;
+    };
+    auto readAll = [&file](bool ahead, Run &run) {
         QBuffer device(&file);
         QVERIFY(device.open(QIODevice::ReadOnly));
         ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
         if (ahead)
             stream.readAhead();
-        ImportRecord record;
-        int line = 0;
-        while (stream.next(record, line)) {
-            records << record;
-            lines << line;
-        }
+        run.read = readToEnd(stream);
         QVERIFY(!stream.failed());
-        leftOut = stream.leftOut();
-        leftOutCount = stream.leftOutCount();
+        run.leftOut = stream.leftOut();
+        run.leftOutCount = stream.leftOutCount();
     };
-    QList<ImportRecord> inStep, ahead;
-    QList<int> inStepLines, aheadLines;
-    QList<ImportLeftOut> inStepLeftOut, aheadLeftOut;
-    qsizetype inStepCount = 0, aheadCount = 0;
-    readAll(false, inStep, inStepLines, inStepLeftOut, inStepCount);
-    readAll(true, ahead, aheadLines, aheadLeftOut, aheadCount);
-    QCOMPARE(inStep.size(), Rows - Rows / 997);
-    QCOMPARE(inStepCount, Rows / 997);
-    QCOMPARE(ahead.size(), inStep.size());
-    QVERIFY(ahead == inStep);
-    QCOMPARE(aheadLines, inStepLines);
-    QCOMPARE(aheadLeftOut, inStepLeftOut);
-    QCOMPARE(aheadCount, inStepCount);
+    Run inStep, ahead;
+    readAll(false, inStep);
+    readAll(true, ahead);
+    QCOMPARE(inStep.read.records.size(), Rows - Rows / 997);
+    QCOMPARE(inStep.leftOutCount, Rows / 997);
+    QCOMPARE(ahead.read.records.size(), inStep.read.records.size());
+    QVERIFY(ahead.read.records == inStep.read.records);
+    QCOMPARE(ahead.read.lines, inStep.read.lines);
+    QCOMPARE(ahead.leftOut, inStep.leftOut);
+    QCOMPARE(ahead.leftOutCount, inStep.leftOutCount);
 
     QBuffer device(&file);
     QVERIFY(device.open(QIODevice::ReadOnly));
