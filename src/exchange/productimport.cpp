@@ -210,7 +210,7 @@ public:
         kept_ = 0;
         int from = 0;
         // Through Qt's driver a failed statement does not tell what it kept.
-        if (n == RowsPerInsert && inserts_.runsDirectly()) {
+        if (n == RowsPerInsert && inserts_.runsDirectly() && inserts_.isPrepared()) {
             for (int i = 0; i < n; ++i)
                 bind(inserts_, i * mapping_.valuesPerRow(), rows_[std::size_t(i)]);
             if (inserts_.exec()) {

@@ -102,7 +102,11 @@ bool PositionalStatement::exec()
         query_->finish();
         return ok;
     }
+    // Counted by the connection's running total: a run that stopped before
+    // it began changed nothing, whatever the run before it changed.
+    const int before = sqlite3_total_changes(handle_);
     const int rc = sqlite3_step(stmt_);
+    changes_ = sqlite3_total_changes(handle_) - before;
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok)
         qCWarning(lcPositional) << "failed" << sql_ << ":" << sqlite3_errmsg(handle_);
@@ -119,7 +123,7 @@ qint64 PositionalStatement::lastInsertId() const
 
 qint64 PositionalStatement::changes() const
 {
-    return handle_ ? qint64(sqlite3_changes(handle_)) : 0;
+    return changes_;
 }
 
 bool PositionalStatement::inTransaction() const

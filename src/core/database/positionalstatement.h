@@ -68,6 +68,7 @@ private:
     // Through the driver, when it runs on another SQLite.
     std::optional<QSqlQuery> query_;
     qint64 lastId_ = -1;
+    qint64 changes_ = 0;
 };
 
 // A page cache of its own size on db's connection while it lives, the
