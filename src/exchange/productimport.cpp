@@ -14,6 +14,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -420,6 +422,37 @@ private:
     int kept_ = 0;
 };
 
+// A price written plainly, its digits and the decimal mark once at most,
+// read from its characters: most prices of a file are, and reading them
+// needs none of the rules for grouped or foreign numbers. False for any
+// other, which ParsePrice reads.
+bool plainPrice(QStringView number, QChar mark, double &price)
+{
+    char text[64];
+    if (number.isEmpty() || number.size() + 1 >= qsizetype(sizeof text))
+        return false;
+    qsizetype n = 0;
+    if (number.front() == mark)
+        text[n++] = '0';
+    bool marked = false;
+    for (const QChar c : number) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            text[n++] = char(c.unicode());
+        } else if (c == mark && !marked) {
+            marked = true;
+            text[n++] = '.';
+        } else {
+            return false;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text, text + n, value);
+    if (error != std::errc() || end != text + n || !std::isfinite(value))
+        return false;
+    price = value;
+    return true;
+}
+
 void tellFailure(const QSqlDatabase &db, int record)
 {
     ShowAfterTransaction(db, ImportFailedMessage(record));
@@ -589,7 +622,8 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
         if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
             && c != QChar(0x2019))
             return false;
-    if (!ParsePrice(number, price, decimalMark.isNull() ? App().DecimalSeparator : decimalMark))
+    const QChar mark = decimalMark.isNull() ? App().DecimalSeparator : decimalMark;
+    if (!plainPrice(number, mark, price) && !ParsePrice(number, price, mark))
         return false;
     if (signs == 1 && price != 0)
         price = -price;

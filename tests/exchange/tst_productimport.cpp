@@ -282,6 +282,13 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("bracket never opened") << "12.50)" << point << false << 0.0;
     QTest::addRow("Arabic-Indic digits") << "\u0661\u0662\u066B\u0665\u0660" << point << false << 0.0;
     QTest::addRow("full-width digits") << "\uFF11\uFF12.50" << point << false << 0.0;
+    QTest::addRow("digits alone") << "245" << point << true << 245.0;
+    QTest::addRow("leading zeros") << "007.50" << point << true << 7.5;
+    QTest::addRow("many digits") << "123456789012.345678" << point << true << 123456789012.345678;
+    QTest::addRow("comma decimal alone") << "12,50" << comma << true << 12.5;
+    QTest::addRow("comma first") << ",5" << comma << true << 0.5;
+    QTest::addRow("point, three decimals") << "1.250" << point << true << 1.25;
+    QTest::addRow("comma groups with the comma's digits") << "1,250,000" << comma << true << 1250000.0;
 }
 
 void TstProductImport::importedPrice()
