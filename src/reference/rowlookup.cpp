@@ -6,6 +6,7 @@
 #include "core/messages.h"
 
 #include <algorithm>
+#include <limits>
 
 int StoredLength(const QString &text)
 {
@@ -82,6 +83,7 @@ bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QStr
     last_.clear();
     others_.clear();
     textOf_.clear();
+    highestKey_ = std::numeric_limits<qint64>::min();
     Query q(db, QStringLiteral("select %1, %2 from %3").arg(keyColumn, column, table));
     if (!q.isPrepared() || !q.exec())
         return false;
@@ -117,7 +119,11 @@ qint64 TextKeyIndex::lastKeyOf(const QString &text) const
 
 void TextKeyIndex::set(const QString &text, qint64 key)
 {
-    if (const auto old = textOf_.constFind(key); old != textOf_.cend()) {
+    // A key above all before it (a row the run has just added, or the next
+    // row read) had no text yet: nothing to seek.
+    const bool seen = key <= highestKey_;
+    highestKey_ = std::max(highestKey_, key);
+    if (const auto old = seen ? textOf_.constFind(key) : textOf_.cend(); old != textOf_.cend()) {
         const TextHash was = *old;
         if (last_.value(was) != key) {
             others_.remove(was, key);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 // Helpers of the reference-data services.
@@ -66,6 +67,7 @@ private:
     QHash<TextHash, qint64> last_;
     QMultiHash<TextHash, qint64> others_;
     QHash<qint64, TextHash> textOf_;
+    qint64 highestKey_ = std::numeric_limits<qint64>::min();
 };
 
 // Whether a row is referenced elsewhere; Unknown when the check failed.
