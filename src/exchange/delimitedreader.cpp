@@ -41,6 +41,23 @@ QString withoutControls(const QString &line)
 
 struct TDelimitedReader::QuotedField {
     QString text;
+    // Without its text kept, only whether it held more than blanks.
+    bool keepText = true;
+    bool filled = false;
+    void add(QStringView part)
+    {
+        if (keepText)
+            text += part;
+        else if (!filled)
+            filled = !part.trimmed().isEmpty();
+    }
+    void add(QChar c)
+    {
+        if (keepText)
+            text += c;
+        else
+            filled = filled || !c.isSpace();
+    }
     int line = 0;       // the line its closing quote stands on
     qsizetype next = 0; // where the text after the closing quote and its blanks goes on
 };
@@ -156,12 +173,13 @@ bool TImportRecordCursor::next(Read &read)
         }
         const int first = line_;
         bool quoted = false;
-        read.record = reader_.readRecord(window_, line_, quoted, read.fields);
+        bool filled = false;
+        read.record = reader_.readRecord(window_, line_, quoted, read.fields, texts_ ? nullptr : &filled);
         read.line = first + 1;
         window_.releaseBefore(line_);
         if (reader_.options_.quotedFieldsOnly && !quoted)
             read.leftOut = NoQuotedFieldReason();
-        else if (IsEmptyImportRecord(read.record))
+        else if (texts_ ? IsEmptyImportRecord(read.record) : !filled)
             read.leftOut = EmptyRecordReason();
         else
             read.leftOut.clear();
@@ -245,7 +263,8 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
                      [](const ImportLeftOut &a, const ImportLeftOut &b) { return a.line < b.line; });
 }
 
-ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields) const
+ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
+                                          bool *filled) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
@@ -257,6 +276,10 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
         if (++fields <= MaxImportFields)
             record << std::move(text);
     };
+    auto count = [&fields, filled](bool text) {
+        if (++fields <= MaxImportFields)
+            *filled = *filled || text;
+    };
     for (;;) {
         const QString &s = *lines.at(line);
         qsizetype start = at;
@@ -264,8 +287,12 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
         while (start < s.size() && isBlank(s.at(start)))
             ++start;
         QuotedField field;
+        field.keepText = !filled;
         if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field)) {
-            keep(std::move(field.text));
+            if (filled)
+                count(field.filled);
+            else
+                keep(std::move(field.text));
             quoted = true;
             line = field.line;
             at = field.next;
@@ -275,7 +302,10 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
                 end = s.size();
             const QStringView text = QStringView(s).mid(at, end - at);
             quoted = quoted || text.contains(Quote);
-            keep(text.toString());
+            if (filled)
+                count(!text.trimmed().isEmpty());
+            else
+                keep(text.toString());
             at = end;
         }
         if (at >= lines.at(line)->size()) {
@@ -289,7 +319,6 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
 bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const
 {
     const QChar d = options_.delimiter;
-    QString text;
     bool strayQuote = false;
     int at = line;
     qsizetype i = open + 1;
@@ -299,12 +328,12 @@ bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype o
         while (i < n) {
             const qsizetype q = s.indexOf(Quote, i);
             if (q < 0) {
-                text += QStringView(s).mid(i);
+                field.add(QStringView(s).mid(i));
                 break;
             }
-            text += QStringView(s).mid(i, q - i);
+            field.add(QStringView(s).mid(i, q - i));
             if (q + 1 < n && s.at(q + 1) == Quote) {
-                text += Quote;
+                field.add(Quote);
                 i = q + 2;
                 continue;
             }
@@ -312,7 +341,6 @@ bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype o
             while (after < n && isBlank(s.at(after)))
                 ++after;
             if (after == n || s.at(after) == d) {
-                field.text = std::move(text);
                 field.line = at;
                 field.next = after;
                 return true;
@@ -322,14 +350,14 @@ bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype o
             if (at != line)
                 return false;
             strayQuote = true;
-            text += Quote;
+            field.add(Quote);
             i = q + 1;
         }
         // A field runs on into the next line only from a clean start: a stray
         // quote ends nowhere beyond its own line.
         if (strayQuote || !lines.at(at + 1))
             return false;
-        text += ImportFieldLineBreak;
+        field.add(ImportFieldLineBreak);
         ++at;
         i = 0;
     }

@@ -153,6 +153,9 @@ public:
     };
     // The next non-blank record; false at the end of the lines.
     bool next(Read &read);
+    // Without texts each record is read for its count alone: it comes
+    // empty, with its line, its field count and why it is left out as ever.
+    void keepTexts(bool keep) { texts_ = keep; }
     // The lines read up to the end of the last record.
     int linesRead() const { return line_; }
 
@@ -160,6 +163,7 @@ private:
     const TDelimitedReader &reader_;
     ImportLineWindow window_;
     int line_ = 0;
+    bool texts_ = true;
 };
 
 class TDelimitedReader
@@ -192,7 +196,10 @@ private:
     friend class TImportRecordCursor;
     struct QuotedField;
     QList<ImportRecord> split(QStringList &lines, bool release, ImportParseReport *report) const;
-    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields) const;
+    // With filled given, no field is kept: it tells whether any of the first
+    // MaxImportFields held more than blanks.
+    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
+                            bool *filled = nullptr) const;
     bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const;
 
     DelimitedReaderOptions options_;

@@ -5,7 +5,12 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 QStringList AutoMapFields(const QStringList &titles, const QStringList &targets)
 {
@@ -71,7 +76,123 @@ ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderO
 {
 }
 
+// The records read ahead: parts of a few thousand handed over at a time, so
+// that the two threads meet once per part rather than once per record, and
+// at most a few parts waiting, so that a large file is never held.
+struct ImportRecordStream::ReadAhead {
+    struct Item {
+        ImportRecord record;
+        int line = 0;
+    };
+    using Part = std::vector<Item>;
+    static constexpr std::size_t PartRecords = 2048;
+    static constexpr std::size_t WaitingParts = 8;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Part> parts;
+    // Parts next() has taken every record of, holding the records it let go:
+    // freed on the thread that made them, which frees them fastest.
+    std::vector<Part> spent;
+    bool ended = false; // the thread has read its last record
+    bool stop = false;  // the stream is going: the thread reads no further
+    std::thread thread;
+    // The part next() takes its records from.
+    Part taking;
+    std::size_t takenUpTo = 0;
+
+    void run(ImportRecordStream &stream)
+    {
+        bool more = true;
+        while (more) {
+            Part part;
+            part.reserve(PartRecords);
+            Item item;
+            while (part.size() < PartRecords && (more = stream.readNext(item.record, item.line)))
+                part.push_back(std::move(item));
+            std::vector<Part> freed;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [this] { return stop || parts.size() < WaitingParts; });
+                if (stop)
+                    break;
+                if (!part.empty())
+                    parts.push_back(std::move(part));
+                freed.swap(spent);
+                changed.notify_all();
+            }
+        }
+        const std::lock_guard lock(mutex);
+        ended = true;
+        changed.notify_all();
+    }
+
+    bool take(ImportRecord &record, int &line)
+    {
+        if (takenUpTo >= taking.size()) {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return ended || !parts.empty(); });
+            if (parts.empty())
+                return false;
+            spent.push_back(std::move(taking));
+            taking = std::move(parts.front());
+            parts.pop_front();
+            takenUpTo = 0;
+            changed.notify_all();
+        }
+        Item &item = taking[takenUpTo++];
+        // The record let go goes back with its part.
+        record.swap(item.record);
+        line = item.line;
+        return true;
+    }
+
+    void finish()
+    {
+        if (!thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+};
+
+ImportRecordStream::~ImportRecordStream()
+{
+    if (ahead_)
+        ahead_->finish();
+}
+
+void ImportRecordStream::readAhead()
+{
+    if (ahead_)
+        return;
+    ahead_ = std::make_unique<ReadAhead>();
+    ahead_->thread = std::thread([this] { ahead_->run(*this); });
+}
+
+void ImportRecordStream::countOnly()
+{
+    texts_ = false;
+    cursor_.keepTexts(false);
+}
+
+const ImportRecordStream &ImportRecordStream::settled() const
+{
+    if (ahead_)
+        ahead_->finish();
+    return *this;
+}
+
 bool ImportRecordStream::next(ImportRecord &record, int &line)
+{
+    return ahead_ ? ahead_->take(record, line) : readNext(record, line);
+}
+
+bool ImportRecordStream::readNext(ImportRecord &record, int &line)
 {
     TImportRecordCursor::Read read;
     while (cursor_.next(read)) {
@@ -99,7 +220,7 @@ bool ImportRecordStream::next(ImportRecord &record, int &line)
             leaveOut(read.line, FieldCountReason(read.fields, width_));
             continue;
         }
-        const qsizetype padded = std::min(width_, MaxImportFields);
+        const qsizetype padded = texts_ ? std::min(width_, MaxImportFields) : 0;
         while (read.record.size() < padded)
             read.record << QString();
         if (read.fields > MaxImportFields && ++cutCount_ <= NamedImportRows)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -74,6 +75,18 @@ public:
     // Its reader and source refer to it.
     ImportRecordStream(const ImportRecordStream &) = delete;
     ImportRecordStream &operator=(const ImportRecordStream &) = delete;
+    ~ImportRecordStream();
+
+    // From now on the file is read and split on a thread of its own, a few
+    // thousand records ahead of next(), so that an import writes while the
+    // next records are read: the same records in the same order. The device
+    // is then the thread's until the end of the file has been returned (or
+    // the stream is gone); bytesRead() is no longer told, and the counts and
+    // lists below, and failed(), wait for the thread to end.
+    void readAhead();
+    // From now on the records are read for their count alone: next() gives
+    // each one empty, with its line; the rows left out and cut are as ever.
+    void countOnly();
 
     // The next record and the line it begins on; false at the end of the
     // file, or when it could not be read (failed()).
@@ -81,17 +94,22 @@ public:
     // A source over this stream.
     ImportRecordSource source();
 
-    bool failed() const { return lines_.failed(); }
+    bool failed() const { return settled().lines_.failed(); }
     qint64 bytesRead() const { return lines_.bytesRead(); }
     // The first NamedImportRows rows left out and rows cut so far, in file
     // order, and how many there were of each: a file of a million rows too
     // wide is not held as a million reasons.
-    const QList<ImportLeftOut> &leftOut() const { return leftOut_; }
-    const QList<ImportCutRecord> &cut() const { return cut_; }
-    qsizetype leftOutCount() const { return leftOutCount_; }
-    qsizetype cutCount() const { return cutCount_; }
+    const QList<ImportLeftOut> &leftOut() const { return settled().leftOut_; }
+    const QList<ImportCutRecord> &cut() const { return settled().cut_; }
+    qsizetype leftOutCount() const { return settled().leftOutCount_; }
+    qsizetype cutCount() const { return settled().cutCount_; }
 
 private:
+    struct ReadAhead;
+    bool readNext(ImportRecord &record, int &line);
+    // The stream once the reading thread, if any, has ended.
+    const ImportRecordStream &settled() const;
+    std::unique_ptr<ReadAhead> ahead_;
     ImportLineReader lines_;
     TDelimitedReader reader_;
     TImportRecordCursor cursor_;
@@ -99,6 +117,7 @@ private:
     int above_;     // records still to pass before the start row
     int titleRow_;  // the title row still to pass (0 or 1)
     int width_ = -1;
+    bool texts_ = true;
     void leaveOut(int line, const QString &reason);
     QList<ImportLeftOut> leftOut_;
     QList<ImportCutRecord> cut_;

@@ -14,6 +14,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -82,21 +86,38 @@ struct RunColumns {
         }
     }
 
-    // Bound by position: the supplier, the order unit, the mapped columns in
-    // order, then the three currencies.
-    QString insertStatement() const
+    // The values of one row, bound by position: the supplier, the order
+    // unit, the mapped columns in order, then the three currencies.
+    int valuesPerRow() const { return int(columns.size()) + 5; }
+
+    // An insert of that many rows, each row's values after the last one's.
+    // Of several rows, "or fail": no product row can break a constraint
+    // (every column it leaves out has a default), and a statement that
+    // cannot would otherwise copy every page it changes aside first, in case
+    // it had to be undone.
+    QString insertStatement(int rows) const
     {
         QString names = QStringLiteral("SupplierID, OrderUnitsID");
-        QString values = QStringLiteral("?, ?");
+        QString values = QStringLiteral("(?, ?");
         for (const Column &c : columns) {
             names += QStringLiteral(", ") + c.name;
             values += QStringLiteral(", ?");
         }
-        return QStringLiteral("insert into Products (%1, PriceCurrency1, PriceCurrency2, PriceCurrency3) "
-                              "values (%2, ?, ?, ?)")
-            .arg(names, values);
+        values += QStringLiteral(", ?, ?, ?)");
+        QStringList all;
+        for (int i = 0; i < rows; ++i)
+            all << values;
+        return QStringLiteral("insert %1into Products (%2, PriceCurrency1, PriceCurrency2, PriceCurrency3) values %3")
+            .arg(rows > 1 ? QStringLiteral("or fail ") : QString(), names, all.join(QStringLiteral(", ")));
     }
 };
+
+// The products written by one statement: each statement of a table with an
+// ever-growing key reads and writes that key's counter and opens the table
+// and its indexes, which for one row cost as much again as the row itself.
+// A run of records of known suppliers and units is stored this many at a
+// time.
+constexpr int RowsPerInsert = 50;
 
 class ProductWriter
 {
@@ -105,10 +126,12 @@ public:
         : run_(run)
         , db_(db)
         , mapping_(run.columns)
-        , insert_(db, mapping_.insertStatement())
+        , insert_(db, mapping_.insertStatement(1))
+        , inserts_(db, mapping_.insertStatement(RowsPerInsert))
         , separator_(run.decimalSeparator.isNull() ? App().DecimalSeparator : run.decimalSeparator)
     {
         prices_.resize(mapping_.columns.size());
+        rows_.resize(RowsPerInsert);
     }
 
     // Asked once: without a default currency the user hears so once, not for
@@ -116,7 +139,15 @@ public:
     // False when the suppliers cannot be read (the user has been told).
     bool prepare()
     {
-        GetDefaultCurrencySymbol(false, currency_, db_);
+        QString currency;
+        GetDefaultCurrencySymbol(false, currency, db_);
+        // Every product gets the same three: bound once for the run.
+        const int n = mapping_.valuesPerRow();
+        for (int i = n - 2; i <= n; ++i) {
+            insert_.bindText(i, currency);
+            for (int row = 0; row < RowsPerInsert; ++row)
+                inserts_.bindText(row * n + i, currency);
+        }
         defaultUnits_ = DefaultOrderUnitsID(db_);
         // The suppliers the records name are sought among those read once
         // here and those the run adds, not by a scan of the table per record.
@@ -136,6 +167,8 @@ public:
         namesNoSupplier_ = !hasSupplier_ || QStringView(record.at(mapping_.supplierField)).trimmed().isEmpty();
         hasUnits_ = mapping_.unitsField >= 0 && mapping_.unitsField < record.size();
         unitsLabel_ = hasUnits_ ? StoredImportText(record.at(mapping_.unitsField)) : QString();
+        supplierKey_.reset();
+        unitsKey_.reset();
         if (IsEmptyImportRecord(record))
             return EmptyRecordReason();
         for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
@@ -155,44 +188,124 @@ public:
         return {};
     }
 
-    // Writes the record read last.
-    bool write()
+    // Writes the record read last (record k) at once, adding its supplier
+    // and order unit when they are new.
+    bool write(int k)
     {
-        const ImportRecord &record = *record_;
-        int at = 1;
-        insert_.bindInteger(at++, supplierOf());
-        insert_.bindInteger(at++, unitsOf());
-        for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
-            const RunColumns::Column &c = mapping_.columns.at(i);
-            switch (c.kind) {
-            case RunColumns::Column::Price:
-                insert_.bindReal(at++, prices_.at(i));
-                break;
-            case RunColumns::Column::Label:
-                insert_.bindText(at++, StoredImportText(fieldOf(record, c.fieldNumber)).left(PriceLabelWidth));
-                break;
-            case RunColumns::Column::Text:
-                insert_.bindText(at++, StoredImportText(fieldOf(record, c.fieldNumber)));
-                break;
+        Row row;
+        take(k, row);
+        return writeOne(row);
+    }
+
+    // Keeps the record read last (record k), whose supplier and order unit
+    // are known, to be written with the ones after it.
+    void keep(int k) { take(k, rows_[std::size_t(kept_++)]); }
+    bool full() const { return kept_ == RowsPerInsert; }
+
+    // Writes the records kept, in order, told(k) before each is written (of
+    // a whole statement's, once it has written them, of its last). The
+    // record whose write failed; 0 when all were written. written counts
+    // those written.
+    int writeKept(const std::function<void(int k)> &told, int &written)
+    {
+        const int n = kept_;
+        kept_ = 0;
+        int from = 0;
+        // Through Qt's driver a failed statement does not tell what it kept.
+        if (n == RowsPerInsert && inserts_.runsDirectly() && inserts_.isPrepared()) {
+            for (int i = 0; i < n; ++i)
+                bind(inserts_, i * mapping_.valuesPerRow(), rows_[std::size_t(i)]);
+            if (inserts_.exec()) {
+                told(rows_[std::size_t(n - 1)].k);
+                written += n;
+                return 0;
             }
+            // The batch is lost, and is named by its first record.
+            if (!inserts_.inTransaction())
+                return rows_.front().k;
+            // The rows before the failing one are kept (none when a trigger
+            // aborted it): the others are written one at a time, up to it.
+            from = int(std::clamp<qint64>(inserts_.changes(), 0, n));
+            written += from;
+            if (from > 0)
+                told(rows_[std::size_t(from - 1)].k);
         }
-        for (int i = 0; i < 3; ++i)
-            insert_.bindText(at++, currency_);
-        return insert_.exec() && insert_.lastInsertId() > 0;
+        for (int i = from; i < n; ++i) {
+            const Row &row = rows_[std::size_t(i)];
+            told(row.k);
+            if (!writeOne(row))
+                return row.k;
+            ++written;
+        }
+        return 0;
     }
 
     // Whether writing the record read last adds a supplier or an order unit,
     // which a failing product write must take back with it.
-    bool addsReference() const
+    bool addsReference()
     {
         if (distributorID_ <= 0 && isDistributors())
             return true;
-        if (!run_.oneSupplierForAll && hasSupplier_ && knownSupplier(supplierName_) < 0)
+        if (!run_.oneSupplierForAll && hasSupplier_ && recordsSupplier() < 0)
             return true;
-        return hasUnits_ && !units_.contains(unitsLabel_);
+        return hasUnits_ && recordsUnits() <= 0;
     }
 
 private:
+    // A record's values as they are stored.
+    struct Row {
+        int k = 0;
+        qint64 supplier = 0;
+        qint64 units = 0;
+        QList<double> prices; // one per mapped column, the price columns' read
+        QStringList texts;    // one per mapped column, the text columns' stored
+    };
+
+    void take(int k, Row &row)
+    {
+        const ImportRecord &record = *record_;
+        row.k = k;
+        row.supplier = supplierOf();
+        row.units = unitsOf();
+        const qsizetype n = mapping_.columns.size();
+        row.prices.resize(n);
+        row.texts.resize(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const RunColumns::Column &c = mapping_.columns.at(i);
+            switch (c.kind) {
+            case RunColumns::Column::Price:
+                row.prices[i] = prices_.at(i);
+                break;
+            case RunColumns::Column::Label:
+                row.texts[i] = StoredImportText(fieldOf(record, c.fieldNumber)).left(PriceLabelWidth);
+                break;
+            case RunColumns::Column::Text:
+                row.texts[i] = StoredImportText(fieldOf(record, c.fieldNumber));
+                break;
+            }
+        }
+    }
+
+    // Binds the row's values after the first `before` values of q.
+    void bind(PositionalStatement &q, int before, const Row &row) const
+    {
+        int at = before + 1;
+        q.bindInteger(at++, row.supplier);
+        q.bindInteger(at++, row.units);
+        for (qsizetype i = 0; i < mapping_.columns.size(); ++i) {
+            if (mapping_.columns.at(i).kind == RunColumns::Column::Price)
+                q.bindReal(at++, row.prices.at(i));
+            else
+                q.bindText(at++, row.texts.at(i));
+        }
+    }
+
+    bool writeOne(const Row &row)
+    {
+        bind(insert_, 0, row);
+        return insert_.exec() && insert_.lastInsertId() > 0;
+    }
+
     // Whether the record's product goes to the distributor: all of them, or
     // those whose supplier column names none.
     bool isDistributors() const
@@ -228,6 +341,22 @@ private:
         return key;
     }
 
+    // The supplier and the order unit the record names, sought once for the
+    // check and the write: -1 and 0 when none is known yet.
+    qint64 recordsSupplier()
+    {
+        if (!supplierKey_)
+            supplierKey_ = knownSupplier(supplierName_);
+        return *supplierKey_;
+    }
+
+    int recordsUnits()
+    {
+        if (!unitsKey_)
+            unitsKey_ = units_.value(unitsLabel_, 0);
+        return *unitsKey_;
+    }
+
     int supplierOf()
     {
         if (isDistributors())
@@ -238,7 +367,7 @@ private:
         // the product lists show under "No Supplier".
         if (!hasSupplier_)
             return 0;
-        const qint64 found = knownSupplier(supplierName_);
+        const qint64 found = recordsSupplier();
         if (found >= 0)
             return int(found);
         // One that cannot be added leaves the product without a supplier.
@@ -255,8 +384,8 @@ private:
             return defaultUnits_;
         // A catalogue names a few units on every line: each label is found
         // or added once.
-        if (const auto known = units_.constFind(unitsLabel_); known != units_.cend())
-            return *known;
+        if (const int known = recordsUnits(); known > 0)
+            return known;
         const int units = FindOrAddOrderUnit(unitsLabel_, false, db_);
         if (units > 0)
             units_.insert(unitsLabel_, units);
@@ -267,8 +396,8 @@ private:
     QSqlDatabase db_;
     RunColumns mapping_;
     PositionalStatement insert_;
+    PositionalStatement inserts_; // RowsPerInsert rows
     QChar separator_;
-    QString currency_;
     int defaultUnits_ = -1;
     // The distributor's SupplierID once found or added; 0 before.
     int distributorID_ = 0;
@@ -285,8 +414,44 @@ private:
     QString supplierName_;
     bool hasUnits_ = false;
     QString unitsLabel_;
+    std::optional<qint64> supplierKey_;
+    std::optional<int> unitsKey_;
     QList<double> prices_;
+    // The records kept to be written together, the first kept_ of them.
+    std::vector<Row> rows_;
+    int kept_ = 0;
 };
+
+// A price written plainly, its digits and the decimal mark once at most,
+// read from its characters: most prices of a file are, and reading them
+// needs none of the rules for grouped or foreign numbers. False for any
+// other, which ParsePrice reads.
+bool plainPrice(QStringView number, QChar mark, double &price)
+{
+    char text[64];
+    if (number.isEmpty() || number.size() + 1 >= qsizetype(sizeof text))
+        return false;
+    qsizetype n = 0;
+    if (number.front() == mark)
+        text[n++] = '0';
+    bool marked = false;
+    for (const QChar c : number) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            text[n++] = char(c.unicode());
+        } else if (c == mark && !marked) {
+            marked = true;
+            text[n++] = '.';
+        } else {
+            return false;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text, text + n, value);
+    if (error != std::errc() || end != text + n || !std::isfinite(value))
+        return false;
+    price = value;
+    return true;
+}
 
 void tellFailure(const QSqlDatabase &db, int record)
 {
@@ -457,7 +622,8 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
         if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
             && c != QChar(0x2019))
             return false;
-    if (!ParsePrice(number, price, decimalMark.isNull() ? App().DecimalSeparator : decimalMark))
+    const QChar mark = decimalMark.isNull() ? App().DecimalSeparator : decimalMark;
+    if (!plainPrice(number, mark, price) && !ParsePrice(number, price, mark))
         return false;
     if (signs == 1 && price != 0)
         price = -price;
@@ -502,6 +668,17 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
         return result;
     PageCacheScope cache(db, ImportPageCacheMiB);
     const int batch = std::max(run.batchSize, 1);
+    // The progress is told of every record up to the one written, or left
+    // out, last: records kept to be written together are told once written.
+    int told = 0;
+    auto tell = [&](int k) {
+        for (; told < k; ++told)
+            if (run.progress)
+                run.progress(told + 1, std::max(count, told + 1));
+    };
+    // The record each row left out is, so that a run that stops names none
+    // after the record it stopped at.
+    QList<int> leftOutRecords;
     ImportRecord record;
     int line = 0;
     int k = 0; // the records taken so far
@@ -517,29 +694,37 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
                 failed = batchStart + 1;
             for (; !failed && more && k < batchStart + batch; more = records(record, line)) {
                 ++k;
-                if (run.progress)
-                    run.progress(k, std::max(count, k));
                 const QString refused = writer.read(record);
                 if (!refused.isEmpty()) {
                     result.leftOut.append({line, refused});
+                    leftOutRecords.append(k);
                     continue;
                 }
-                // A record that adds a supplier or unit has a scope of its
-                // own, which undoes them when its product cannot be written;
-                // any other record writes one row, which fails whole. The
-                // records before it in the batch are kept.
-                bool stored = false;
-                if (writer.addsReference()) {
-                    TransactionScope own(db);
-                    stored = own.begun() && writer.write() && own.commit();
-                } else {
-                    stored = writer.write();
+                if (!writer.addsReference()) {
+                    writer.keep(k);
+                    if (writer.full())
+                        failed = writer.writeKept(tell, written);
+                    continue;
                 }
-                if (stored)
+                // A record that adds a supplier or unit is written after the
+                // ones kept, in a scope of its own, which undoes them when
+                // its product cannot be written; any other record writes one
+                // row, which fails whole. The records before it in the batch
+                // are kept.
+                failed = writer.writeKept(tell, written);
+                if (failed)
+                    break;
+                tell(k);
+                TransactionScope own(db);
+                if (own.begun() && writer.write(k) && own.commit())
                     ++written;
                 else
                     failed = k;
             }
+            if (!failed)
+                failed = writer.writeKept(tell, written);
+            if (!failed)
+                tell(k);
             if (tx.begun() && !tx.commit()) {
                 written = 0;
                 failed = batchStart + 1;
@@ -547,6 +732,8 @@ TProductImportResult ImportProducts(const ImportRecordSource &records, int count
         }
         result.written += written;
         if (failed) {
+            for (qsizetype i = result.leftOut.size() - 1; i >= 0 && leftOutRecords.at(i) > failed; --i)
+                result.leftOut.removeAt(i);
             result.failedRecord = failed;
             if (!refused.any())
                 tellFailure(db, failed);

@@ -110,6 +110,7 @@ public:
     qint64 insert(const ImportRecord &record, QString &company)
     {
         QList<ColumnValue> values;
+        values.reserve(mapped_.targets.size());
         for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
             const QString &target = mapped_.targets.at(i);
             const int field = mapped_.fieldNumbers.at(i);
@@ -137,6 +138,7 @@ public:
     bool update(const ImportRecord &record, int supplierID, QString &company)
     {
         QList<ColumnValue> values;
+        values.reserve(mapped_.targets.size());
         for (qsizetype i = 0; i < mapped_.targets.size(); ++i) {
             const int field = mapped_.fieldNumbers.at(i);
             if (field >= record.size())
@@ -194,12 +196,14 @@ private:
     template<typename Text>
     PositionalStatement &statement(Kind kind, const QList<ColumnValue> &values, Text text)
     {
-        QByteArray key(1, char(kind));
+        // The key's bytes are kept from record to record.
+        key_.resize(0);
+        key_ += char(kind);
         for (const ColumnValue &v : values)
-            key += char(v.mapped);
-        auto found = statements_.find(key);
+            key_ += char(v.mapped);
+        auto found = statements_.find(key_);
         if (found == statements_.end())
-            found = statements_.emplace(key, std::make_unique<PositionalStatement>(db_, text())).first;
+            found = statements_.emplace(QByteArray(key_), std::make_unique<PositionalStatement>(db_, text())).first;
         return *found->second;
     }
 
@@ -208,6 +212,7 @@ private:
     QChar decimalMark_;
     QSqlDatabase db_;
     std::unordered_map<QByteArray, std::unique_ptr<PositionalStatement>> statements_;
+    QByteArray key_;
 };
 
 bool confirmLargeImport(int count)
@@ -365,6 +370,7 @@ SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, in
         result.outcome = SupplierImportOutcome::Failed;
         return result;
     }
+    companies.reserve(companies.size() + std::max(count, 0));
     PageCacheScope cache(db, ImportPageCacheMiB);
     RefusedWrites refused(db);
     bool alwaysReplace = false;

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 
 #include <algorithm>
+#include <limits>
 
 int StoredLength(const QString &text)
 {
@@ -79,8 +80,10 @@ QString foldedKey(const QString &text)
 
 bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column)
 {
-    rows_.clear();
+    last_.clear();
+    others_.clear();
     textOf_.clear();
+    highestKey_ = std::numeric_limits<qint64>::min();
     Query q(db, QStringLiteral("select %1, %2 from %3").arg(keyColumn, column, table));
     if (!q.isPrepared() || !q.exec())
         return false;
@@ -111,20 +114,48 @@ TextKeyIndex::TextHash TextKeyIndex::hashOf(const QString &text)
 
 qint64 TextKeyIndex::lastKeyOf(const QString &text) const
 {
-    qint64 last = -1;
-    const auto [first, end] = rows_.equal_range(hashOf(text));
-    for (auto it = first; it != end; ++it)
-        last = std::max(last, *it);
-    return last;
+    return last_.value(hashOf(text), -1);
 }
 
 void TextKeyIndex::set(const QString &text, qint64 key)
 {
-    if (const auto old = textOf_.constFind(key); old != textOf_.cend())
-        rows_.remove(*old, key);
+    // A key above all before it (a row the run has just added, or the next
+    // row read) had no text yet: nothing to seek.
+    const bool seen = key <= highestKey_;
+    highestKey_ = std::max(highestKey_, key);
+    if (const auto old = seen ? textOf_.constFind(key) : textOf_.cend(); old != textOf_.cend()) {
+        const TextHash was = *old;
+        if (last_.value(was) != key) {
+            others_.remove(was, key);
+        } else {
+            // The highest of the others takes its place.
+            const auto [first, end] = others_.equal_range(was);
+            const auto next = std::max_element(first, end);
+            if (next == end) {
+                last_.remove(was);
+            } else {
+                last_.insert(was, *next);
+                others_.remove(was, *next);
+            }
+        }
+    }
     const TextHash hash = hashOf(text);
     textOf_.insert(key, hash);
-    rows_.insert(hash, key);
+    const auto last = last_.find(hash);
+    if (last == last_.end()) {
+        last_.insert(hash, key);
+    } else if (*last < key) {
+        others_.insert(hash, *last);
+        *last = key;
+    } else {
+        others_.insert(hash, key);
+    }
+}
+
+void TextKeyIndex::reserve(qsizetype rows)
+{
+    last_.reserve(rows);
+    textOf_.reserve(rows);
 }
 
 RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key)

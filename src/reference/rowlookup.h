@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <utility>
 
 // Helpers of the reference-data services.
@@ -44,6 +45,9 @@ public:
     qint64 lastKeyOf(const QString &text) const;
     // The row of key holds text now (a row the run has written).
     void set(const QString &text, qint64 key);
+    // Room for that many rows in all, before a run adds them.
+    void reserve(qsizetype rows);
+    qsizetype size() const { return textOf_.size(); }
 
 private:
     // A text by two hashes of its folded form, with different seeds: a few
@@ -58,8 +62,12 @@ private:
     };
     static TextHash hashOf(const QString &text);
 
-    QMultiHash<TextHash, qint64> rows_;
+    // The highest key of each text, and the other keys of texts that several
+    // rows hold: most texts are one row's, which costs no list.
+    QHash<TextHash, qint64> last_;
+    QMultiHash<TextHash, qint64> others_;
     QHash<qint64, TextHash> textOf_;
+    qint64 highestKey_ = std::numeric_limits<qint64>::min();
 };
 
 // Whether a row is referenced elsewhere; Unknown when the check failed.

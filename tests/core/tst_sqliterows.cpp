@@ -5,6 +5,7 @@
 
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
+#include "core/database/positionalstatement.h"
 #include "core/database/query.h"
 #include "core/database/sqliterows.h"
 #include "support/testdb.h"
@@ -29,6 +30,8 @@ private slots:
     void boundParameters();
     void failuresAreReported_data() { bothWays(); }
     void failuresAreReported();
+    void positionalValuesStayBound_data() { bothWays(); }
+    void positionalValuesStayBound();
 
 private:
     static void bothWays()
@@ -170,6 +173,36 @@ void TstSqliteRows::boundParameters()
         names << rows.text(0);
     QVERIFY2(rows.ok(), qPrintable(rows.errorText()));
     QCOMPARE(names, (QStringList{"O'Brien; drop table Customers", "Birch"}));
+}
+
+void TstSqliteRows::positionalValuesStayBound()
+{
+    // A value bound once is written by every run after it; texts beyond
+    // ASCII come through whole, a null or empty one as the empty text (not
+    // NULL), bindText cut to 255 characters, bindLongText whole.
+    QFETCH(bool, throughQt);
+    driverOnOtherSqlite(throughQt);
+    const QString longName = QString(300, QChar(0x00E9));
+    {
+        PositionalStatement insert(db(), QStringLiteral("insert into Customers (CompanyName, City, Notes) values (?, ?, ?)"));
+        QVERIFY(insert.isPrepared());
+        insert.bindText(2, QStringLiteral("Zürich"));
+        for (const QString &name : {QStringLiteral("Ærø ApS"), QString(), QStringLiteral(""), longName}) {
+            insert.bindText(1, name);
+            insert.bindLongText(3, name + name);
+            QVERIFY(insert.exec());
+        }
+    }
+    Query q(db(), QStringLiteral("select CompanyName, typeof(CompanyName) as kind, City, Notes from Customers "
+                                 "order by SupplierID"));
+    QVERIFY(q.exec());
+    QStringList rows;
+    while (q.next())
+        rows << q.text(QStringLiteral("CompanyName")).left(3) + QString::number(q.text(QStringLiteral("CompanyName")).size())
+                + '|' + q.text(QStringLiteral("kind")) + '|' + q.text(QStringLiteral("City")) + '|'
+                + QString::number(q.text(QStringLiteral("Notes")).size());
+    QCOMPARE(rows, (QStringList{"Ærø7|text|Zürich|14", "0|text|Zürich|0", "0|text|Zürich|0",
+                                QStringLiteral("ééé255|text|Zürich|600")}));
 }
 
 void TstSqliteRows::failuresAreReported()

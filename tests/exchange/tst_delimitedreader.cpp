@@ -55,6 +55,24 @@ QByteArray pngFile()
     return bytes;
 }
 
+// Every record a stream gives, and the line each begins on.
+struct StreamRecords {
+    QList<ImportRecord> records;
+    QList<int> lines;
+};
+
+StreamRecords readToEnd(ImportRecordStream &stream)
+{
+    StreamRecords read;
+    ImportRecord record;
+    int line = 0;
+    while (stream.next(record, line)) {
+        read.records << record;
+        read.lines << line;
+    }
+    return read;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
@@ -75,6 +93,7 @@ private slots:
     void filesReadAsAStream();
     void streamHoldsNoMoreThanItReads();
     void streamKeepsTheRowsItNames();
+    void streamReadAheadGivesTheSameRecords();
     void reportAndProgress();
     void wideRecordsCut_data();
     void wideRecordsCut();
@@ -250,6 +269,14 @@ void TstDelimitedReader::files_data()
                                                                                + "Use the side gate"},
                    {"Oak Ltd", "Olive Oak", "1 High St", ""}}
         << QList<int>{1, 2, 4} << QList<int>{};
+
+    // Records of nothing but blanks, quoted or not, or a line break in
+    // quotes, are left out; a field of one doubled quote is text.
+    QTest::addRow("records of blank fields")
+        << supplierFrom(SupplierImportSource::ExcelOrCustom)
+        << QByteArray("Company,Contact\r\n\"  \",\"\"\r\nOak,Olive\r\n , \r\n\"\r\n\",\" \"\r\n\"\"\"\",\"\"\r\nElm,Ed\r\n")
+        << Records{{"Company", "Contact"}, {"Oak", "Olive"}, {"\"", ""}, {"Elm", "Ed"}} << QList<int>{1, 3, 7, 8}
+        << QList<int>{2, 4, 5};
 }
 
 void TstDelimitedReader::files()
@@ -274,11 +301,16 @@ void TstDelimitedReader::filesReadAsAStream()
 {
     // The import reads the file a record at a time: the same records, lines
     // and rows left out as the whole file read at once, from every start row
-    // with and without titles.
+    // with and without titles, and the same again read ahead on a thread;
+    // read for their count alone, as many records (empty), on the same lines.
     QFETCH(DelimitedReaderOptions, options);
     QFETCH(QByteArray, file);
     const TDelimitedReader reader(options);
-    for (const auto &[startRow, titles] : {std::pair{1, false}, std::pair{1, true}, std::pair{2, true}, std::pair{3, false}}) {
+    enum Mode { InStep, Ahead, Counted };
+    for (const auto &[startRow, titles, mode] :
+         {std::tuple{1, false, InStep}, std::tuple{1, true, InStep}, std::tuple{2, true, InStep},
+          std::tuple{3, false, InStep}, std::tuple{1, false, Ahead}, std::tuple{2, true, Ahead},
+          std::tuple{1, false, Counted}, std::tuple{1, true, Counted}, std::tuple{3, false, Counted}}) {
         ImportParseReport whole;
         QList<ImportRecord> expected = reader.SplitImportRecords(ImportTextLines(DecodeImportText(file)), &whole);
         TakeImportRows(expected, whole, startRow, titles);
@@ -287,18 +319,21 @@ void TstDelimitedReader::filesReadAsAStream()
         QBuffer device(&file);
         QVERIFY(device.open(QIODevice::ReadOnly));
         ImportRecordStream stream(&device, options, startRow, titles);
-        QList<ImportRecord> records;
-        QList<int> lines;
-        ImportRecord record;
-        int line = 0;
-        while (stream.next(record, line)) {
-            records << record;
-            lines << line;
+        if (mode == Ahead)
+            stream.readAhead();
+        if (mode == Counted) {
+            stream.countOnly();
+            for (ImportRecord &r : expected)
+                r.clear();
         }
+        const StreamRecords read = readToEnd(stream);
         QVERIFY(!stream.failed());
-        const QString row = QStringLiteral("start row %1%2").arg(startRow).arg(titles ? ", titles" : "");
-        QVERIFY2(records == expected, qPrintable(row));
-        QVERIFY2(lines == whole.recordLines, qPrintable(row));
+        const QString row = QStringLiteral("start row %1%2%3")
+                                .arg(startRow)
+                                .arg(titles ? ", titles" : "")
+                                .arg(mode == Ahead ? ", read ahead" : mode == Counted ? ", counted" : "");
+        QVERIFY2(read.records == expected, qPrintable(row));
+        QVERIFY2(read.lines == whole.recordLines, qPrintable(row));
         QVERIFY2(stream.leftOut() == whole.leftOut, qPrintable(row));
         QVERIFY2(stream.cut() == whole.cut, qPrintable(row));
     }
@@ -585,4 +620,62 @@ void TstDelimitedReader::proposedFormat()
 }
 
 QTEST_MAIN(TstDelimitedReader)
+void TstDelimitedReader::streamReadAheadGivesTheSameRecords()
+{
+    // 40,000 rows, 7 MB, every 997th too wide and every 1,009th with a field
+    // over two lines: read ahead on a thread, many parts of the file at a
+    // time, the records, their lines and the rows left out are those read in
+    // step. A stream let go early stops its thread, which has not read far.
+    constexpr int Rows = 40000;
+    const QByteArray filler(150, 'x');
+    QByteArray file = "\"OrderCode\",\"Description\"\r\n";
+    for (int i = 1; i <= Rows; ++i) {
+        file += "\"C-" + QByteArray::number(i) + "\",\"Part " + filler + QByteArray::number(i % 97);
+        file += i % 1009 == 0 ? "\r\nsecond line\"" : "\"";
+        file += i % 997 == 0 ? ",\"wide\"\r\n" : "\r\n";
+    }
+    struct Run {
+        StreamRecords read;
+        QList<ImportLeftOut> leftOut;
+        qsizetype leftOutCount = 0;
+    };
+    auto readAll = [&file](bool ahead, Run &run) {
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+        if (ahead)
+            stream.readAhead();
+        run.read = readToEnd(stream);
+        QVERIFY(!stream.failed());
+        run.leftOut = stream.leftOut();
+        run.leftOutCount = stream.leftOutCount();
+    };
+    Run inStep, ahead;
+    readAll(false, inStep);
+    readAll(true, ahead);
+    QCOMPARE(inStep.read.records.size(), Rows - Rows / 997);
+    QCOMPARE(inStep.leftOutCount, Rows / 997);
+    QCOMPARE(ahead.read.records.size(), inStep.read.records.size());
+    QVERIFY(ahead.read.records == inStep.read.records);
+    QCOMPARE(ahead.read.lines, inStep.read.lines);
+    QCOMPARE(ahead.leftOut, inStep.leftOut);
+    QCOMPARE(ahead.leftOutCount, inStep.leftOutCount);
+
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    {
+        ImportRecordStream stream(&device, ProductImportReaderOptions(ProductImportSource::ExcelOrOther), 1, true);
+        stream.readAhead();
+        ImportRecord record;
+        int line = 0;
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(stream.next(record, line));
+        QCOMPARE(record.constFirst(), QStringLiteral("C-10"));
+    }
+    // The thread has ended, a few parts ahead: the device is this thread's
+    // again.
+    QVERIFY2(device.pos() < file.size() / 2, qPrintable(QString::number(device.pos())));
+    device.close();
+}
+
 #include "tst_delimitedreader.moc"

@@ -282,6 +282,13 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("bracket never opened") << "12.50)" << point << false << 0.0;
     QTest::addRow("Arabic-Indic digits") << "\u0661\u0662\u066B\u0665\u0660" << point << false << 0.0;
     QTest::addRow("full-width digits") << "\uFF11\uFF12.50" << point << false << 0.0;
+    QTest::addRow("digits alone") << "245" << point << true << 245.0;
+    QTest::addRow("leading zeros") << "007.50" << point << true << 7.5;
+    QTest::addRow("many digits") << "123456789012.345678" << point << true << 123456789012.345678;
+    QTest::addRow("comma decimal alone") << "12,50" << comma << true << 12.5;
+    QTest::addRow("comma first") << ",5" << comma << true << 0.5;
+    QTest::addRow("point, three decimals") << "1.250" << point << true << 1.25;
+    QTest::addRow("comma groups with the comma's digits") << "1,250,000" << comma << true << 1250000.0;
 }
 
 void TstProductImport::importedPrice()
@@ -581,9 +588,14 @@ void TstProductImport::failureKeepsEarlierRecords_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("bad");
     QTest::addColumn<QString>("badSupplier");
-    QTest::addRow("adding its supplier, in the second batch of 100") << 100 << 250 << 180 << "Only Bad Ltd";
+    // How the database refuses it: "abort" undoes the whole statement that
+    // wrote it, "fail" keeps the rows that statement wrote before it.
+    QTest::addColumn<QString>("refusal");
+    QTest::addRow("adding its supplier, in the second batch of 100") << 100 << 250 << 180 << "Only Bad Ltd" << "abort";
     QTest::addRow("of a known supplier, in the second batch of a run")
-        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd";
+        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd" << "abort";
+    QTest::addRow("of a known supplier, refused after the rows written with it")
+        << ImportBatchRows << ImportBatchRows + 250 << ImportBatchRows + 180 << "Good Ltd" << "fail";
 }
 
 void TstProductImport::failureKeepsEarlierRecords()
@@ -592,8 +604,10 @@ void TstProductImport::failureKeepsEarlierRecords()
     QFETCH(int, total);
     QFETCH(int, bad);
     QFETCH(QString, badSupplier);
-    exec("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
-         "begin select raise(abort, 'refused'); end");
+    QFETCH(QString, refusal);
+    exec(QStringLiteral("create trigger refuse_bad before insert on Products when new.OrderCode = 'BAD' "
+                        "begin select raise(%1, 'refused'); end")
+             .arg(refusal));
     TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
     run.batchSize = batchSize;
     int lastProgress = 0;

@@ -235,6 +235,24 @@ void TstSupplierRows::companyIndexFollowsTheRun()
     index.set(QStringLiteral("."), 1);
     QCOMPARE(index.lastKeyOf(QStringLiteral("alder")), -1);
     QCOMPARE(index.lastKeyOf(QStringLiteral(".")), 1);
+    // Of three rows of one name, the last renamed leaves the one before it
+    // found, and so on; one renamed back is found again.
+    index.set(QStringLiteral("Alder"), 3);
+    index.set(QStringLiteral("alder"), 5);
+    index.set(QStringLiteral("ALDER"), 4);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Alder")), 5);
+    index.set(QStringLiteral("Cedar"), 5);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Alder")), 4);
+    index.set(QStringLiteral("Cedar"), 4);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Alder")), 3);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("cedar")), 5);
+    index.set(QStringLiteral("Alder"), 5);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Alder")), 5);
+    index.set(QStringLiteral("Elm"), 5);
+    index.set(QStringLiteral("Elm"), 3);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Alder")), -1);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("elm")), 5);
+    QCOMPARE(index.lastKeyOf(QStringLiteral("Cedar")), 4);
 }
 
 void TstSupplierRows::supplierDiscount_data()

@@ -33,25 +33,31 @@ PositionalStatement::~PositionalStatement()
     sqlite3_finalize(stmt_);
 }
 
-void PositionalStatement::bindUtf16(int i, const QString &text)
+void PositionalStatement::bindString(int i, const QString &text)
 {
     if (query_) {
-        query_->bindValue(i - 1, text);
+        query_->bindValue(i - 1, text.isNull() ? QString(QLatin1String("")) : text);
         return;
     }
-    // utf16() of a null text is an empty one, never a null pointer (NULL).
-    if (stmt_)
-        sqlite3_bind_text16(stmt_, i, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    if (!stmt_ || i < 1 || i > sqlite3_bind_parameter_count(stmt_))
+        return;
+    if (texts_.size() < std::size_t(i))
+        texts_.resize(std::size_t(i));
+    // The text it replaces is let go only once SQLite holds the new one.
+    QByteArray utf8 = text.toUtf8();
+    // constData() of an empty array is "", never a null pointer (NULL).
+    sqlite3_bind_text(stmt_, i, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    texts_[std::size_t(i - 1)] = std::move(utf8);
 }
 
 void PositionalStatement::bindText(int i, const QString &text)
 {
-    bindUtf16(i, text.isNull() ? QString(QLatin1String("")) : cut255(text));
+    bindString(i, cut255(text));
 }
 
 void PositionalStatement::bindLongText(int i, const QString &text)
 {
-    bindUtf16(i, text.isNull() ? QString(QLatin1String("")) : text);
+    bindString(i, text);
 }
 
 void PositionalStatement::bindInteger(int i, qint64 number)
@@ -96,7 +102,11 @@ bool PositionalStatement::exec()
         query_->finish();
         return ok;
     }
+    // Counted by the connection's running total: a run that stopped before
+    // it began changed nothing, whatever the run before it changed.
+    const int before = sqlite3_total_changes(handle_);
     const int rc = sqlite3_step(stmt_);
+    changes_ = sqlite3_total_changes(handle_) - before;
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok)
         qCWarning(lcPositional) << "failed" << sql_ << ":" << sqlite3_errmsg(handle_);
@@ -109,6 +119,16 @@ qint64 PositionalStatement::lastInsertId() const
     if (query_)
         return lastId_;
     return handle_ ? qint64(sqlite3_last_insert_rowid(handle_)) : -1;
+}
+
+qint64 PositionalStatement::changes() const
+{
+    return changes_;
+}
+
+bool PositionalStatement::inTransaction() const
+{
+    return handle_ && !sqlite3_get_autocommit(handle_);
 }
 
 PageCacheScope::PageCacheScope(const QSqlDatabase &db, int mebibytes) : db_(db)

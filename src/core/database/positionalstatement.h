@@ -2,10 +2,12 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,7 +18,9 @@ struct sqlite3_stmt;
 // value cost as much as SQLite's own work. It runs straight on SQLite's
 // handle when db's rows are read directly (SqliteRows::readsDirectly), else
 // through Qt's driver. Values are stored as Query stores them: a null text as
-// the empty text, bindText cut to 255 characters, bindLongText whole.
+// the empty text, bindText cut to 255 characters, bindLongText whole. A value
+// stays bound until it is bound again, so a value that every run writes
+// alike is bound once.
 class PositionalStatement
 {
 public:
@@ -42,16 +46,29 @@ public:
     // The key of the row the last insert added; -1 when there is none.
     qint64 lastInsertId() const;
 
+    // Whether it runs on SQLite's own handle (not through Qt's driver).
+    bool runsDirectly() const { return handle_ != nullptr; }
+    // Run directly: the rows the last run changed, also when it failed
+    // partway (an "or fail" statement keeps the rows before the failing one),
+    // and whether a transaction is still open (an error such as a full disk
+    // rolls it back whole).
+    qint64 changes() const;
+    bool inTransaction() const;
+
 private:
-    void bindUtf16(int i, const QString &text);
+    void bindString(int i, const QString &text);
 
     QString sql_;
+    // Each text bound, in the database's own encoding, held here for SQLite
+    // to read in place rather than copy and convert for every run.
+    std::vector<QByteArray> texts_;
     bool prepared_ = false;
     sqlite3 *handle_ = nullptr;
     sqlite3_stmt *stmt_ = nullptr;
     // Through the driver, when it runs on another SQLite.
     std::optional<QSqlQuery> query_;
     qint64 lastId_ = -1;
+    qint64 changes_ = 0;
 };
 
 // A page cache of its own size on db's connection while it lives, the

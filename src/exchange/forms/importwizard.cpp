@@ -702,6 +702,8 @@ void TImportWizard::importClick()
         return;
     }
     ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
+    // The records are read and split while the ones before them are written.
+    records.readAhead();
     importRecords(records, count);
     btnCancel->setEnabled(true);
 }
@@ -709,6 +711,7 @@ void TImportWizard::importClick()
 bool TImportWizard::countRecords(QIODevice &file, int &count)
 {
     ImportRecordStream records(&file, chosenReaderOptions(), startRow_, titles_);
+    records.countOnly();
     // The bar goes by the bytes read: the records are not known yet.
     constexpr int Steps = 1000;
     const qint64 size = std::max<qint64>(file.size(), 1);
