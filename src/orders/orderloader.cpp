@@ -189,7 +189,8 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
     // read and sorted here.
     std::optional<OrdersBeside> beside;
     if (!only)
-        beside.emplace(db_, TdmOrders::supplierOrdersSelect() + condition, openMemos_);
+        beside.emplace(db_, TdmOrders::supplierOrdersSelect() + condition, openMemos_,
+                       TranslateText(QLatin1String(MissingSupplierText)));
     // A search sorts the keys of its own orders alone.
     SqliteRows keys(db_, QStringLiteral("select SupplierOrders.OrderID")
                              + (only ? onlyOrderIDs(sql.mid(from, orderBy - from)) + sql.mid(orderBy) : sql.mid(from)));
@@ -263,7 +264,7 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     // A search reads the lines of its own orders alone, after them.
     std::optional<LinesBeside> lines;
     if (!options.Search.Active)
-        lines.emplace(db_);
+        lines.emplace(db_, TranslateText(QLatin1String(MissingProductText)));
     openMemos_ = OrdersWithOpenMemos();
     openMemosRead_ = true;
     bool ok = true;
@@ -454,4 +455,9 @@ bool TOrderLoader::FindsOrders(const TOrderLoadOptions &options)
             return true;
     }
     return false;
+}
+
+QVariantList SupplierColumnValues(const TOrder &order)
+{
+    return supplierColumnValues(order);
 }

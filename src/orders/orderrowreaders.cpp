@@ -1,7 +1,6 @@
 #include "orders/orderrowreaders.h"
 
 #include "core/database/dmorders.h"
-#include "orders/orderloader.h"
 #include "orders/ordertotals.h"
 #include "core/translation.h"
 
@@ -221,10 +220,10 @@ namespace OrderRowReaders {
 OrderColumns::OrderColumns(const SqliteRows &r)
     : integers(resolve<TOrder, int>(r, OrderIntegers))
     , texts(resolve<TOrder, QString>(r, OrderTexts))
+    , last(texts.size())
     , dates(resolve<TOrder, QDateTime>(r, OrderDates))
     , flags(resolve<TOrder, bool>(r, OrderFlags))
     , amounts(resolve<TOrder, double>(r, OrderAmounts))
-    , last(texts.size())
 {
     for (std::size_t t = 0; t < texts.size(); ++t)
         last[t].repeats = isRepeatingText(texts[t].second);
@@ -330,8 +329,8 @@ QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
     return byID;
 }
 
-LinesBeside::LinesBeside(const QSqlDatabase &db)
-    : missingProduct_(TranslateText(QLatin1String(MissingProductText)))
+LinesBeside::LinesBeside(const QSqlDatabase &db, const QString &missingProduct)
+    : missingProduct_(missingProduct)
 {
     for (int i = 0; i < RangesSideBySide; ++i) {
         sqlite3 *reader = SqliteRows::openReader(db);
@@ -441,9 +440,10 @@ void LinesBeside::readRange(Range &range, const ProductParts &products, qint64 f
     });
 }
 
-OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos)
+OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos,
+                           const QString &missingSupplier)
     : openMemos_(openMemos)
-    , missingSupplier_(TranslateText(QLatin1String(MissingSupplierText)))
+    , missingSupplier_(missingSupplier)
 {
     const int count = RangesSideBySide;
     std::vector<sqlite3 *> readers;
@@ -526,9 +526,7 @@ void OrdersBeside::readRange(Range &range, const QString &sql, qint64 from, qint
     SqliteRows::closeReader(range.reader);
 }
 
-} // namespace OrderRowReaders
-
-QVariantList SupplierColumnValues(const TOrder &order)
+QVariantList supplierColumnValues(const TOrder &order)
 {
     QVariantList values;
     values << order.SupplierID;
@@ -540,3 +538,5 @@ QVariantList SupplierColumnValues(const TOrder &order)
         values << order.*m;
     return values;
 }
+
+} // namespace OrderRowReaders

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -214,6 +215,9 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
 bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
                const std::function<TOrderItem *(int orderID)> &lineOf);
 
+// The supplier's columns of an order: its key, texts, flag and dates.
+QVariantList supplierColumnValues(const TOrder &order);
+
 // Empties every order's lines and maps each OrderID to the first order of
 // it in the list, which takes its lines, as a scan would.
 QHash<int, TOrder *> ordersTakingLines(TOrderList &list);
@@ -232,7 +236,8 @@ inline constexpr int RangesSideBySide = 2;
 class LinesBeside
 {
 public:
-    explicit LinesBeside(const QSqlDatabase &db);
+    // missingProduct: the description of a line whose product row is gone.
+    LinesBeside(const QSqlDatabase &db, const QString &missingProduct);
     ~LinesBeside();
     LinesBeside(const LinesBeside &) = delete;
     LinesBeside &operator=(const LinesBeside &) = delete;
@@ -272,7 +277,9 @@ class OrdersBeside
 public:
     // rowsSql: the order rows' statement with its conditions (on the order's
     // own columns), without an order by.
-    OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos);
+    // missingSupplier: the name of an order whose supplier row is gone.
+    OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos,
+                 const QString &missingSupplier);
     ~OrdersBeside();
     OrdersBeside(const OrdersBeside &) = delete;
     OrdersBeside &operator=(const OrdersBeside &) = delete;
