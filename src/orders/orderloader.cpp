@@ -121,8 +121,7 @@ QString jsonKeys(const QList<int> &ids)
 // to the OrderIDs bound as :p_OrderIDs.
 QString onlyOrderIDs(const QString &fromAndWhere)
 {
-    return fromAndWhere + (fromAndWhere.contains(QLatin1String("\nwhere ")) ? QStringLiteral("\nand ") : QStringLiteral("\nwhere "))
-        + QStringLiteral("SupplierOrders.OrderID in (select value from json_each(:p_OrderIDs))");
+    return withCondition(fromAndWhere, QStringLiteral("SupplierOrders.OrderID in (select value from json_each(:p_OrderIDs))"));
 }
 
 } // namespace

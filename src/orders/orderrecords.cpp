@@ -2,12 +2,17 @@
 
 TOrder::TOrder() = default;
 
-TGraphicalStateChart &TOrder::ProgressChart() const
+TGraphicalStateChart &TOrder::ProgressChart()
 {
     if (!progressChart_)
-        progressChart_ = std::make_unique<TGraphicalStateChart>(const_cast<TOrder *>(this),
-                                                                TGraphicalStateChart::OrderChart, nullptr);
+        progressChart_ = std::make_unique<TGraphicalStateChart>(this, TGraphicalStateChart::OrderChart, nullptr);
     return *progressChart_;
+}
+
+const TGraphicalStateChart &TOrder::ProgressChart() const
+{
+    // An empty chart bound to this order, as a new one would be.
+    return const_cast<TOrder *>(this)->ProgressChart();
 }
 
 // Lines go first: their charts point at this order.

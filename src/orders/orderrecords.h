@@ -60,8 +60,8 @@ public:
 
     // The order's own chart (order stages); bound to this order. Made when
     // first asked for: a long history's list shows the chart of one order.
-    TGraphicalStateChart &ProgressChart() const;
-    bool hasProgressChart() const { return progressChart_ != nullptr; }
+    TGraphicalStateChart &ProgressChart();
+    const TGraphicalStateChart &ProgressChart() const;
     // The item lines in OrderItemsID order.
     std::vector<std::unique_ptr<TOrderItem>> Items;
 

@@ -317,6 +317,13 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
     return r.ok() && products.ok();
 }
 
+QString withCondition(const QString &fromAndWhere, const QString &condition)
+{
+    return fromAndWhere
+        + (fromAndWhere.contains(QLatin1String("\nwhere ")) ? QStringLiteral("\nand ") : QStringLiteral("\nwhere "))
+        + condition;
+}
+
 QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
 {
     QHash<int, TOrder *> byID;
@@ -468,9 +475,8 @@ OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const
         return;
     }
     // The statement's conditions, and the range.
-    const QString range = QStringLiteral("SupplierOrders.OrderID >= :p_From and SupplierOrders.OrderID < :p_To");
-    const QString sql = rowsSql + (rowsSql.contains(QLatin1String("\nwhere ")) ? QStringLiteral("\nand ") : QStringLiteral("\nwhere "))
-        + range;
+    const QString sql = withCondition(
+        rowsSql, QStringLiteral("SupplierOrders.OrderID >= :p_From and SupplierOrders.OrderID < :p_To"));
     const std::vector<qint64> starts = rangeStarts(low, high, count);
     ranges_.resize(readers.size());
     for (std::size_t i = 0; i < readers.size(); ++i)

@@ -218,6 +218,10 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
 // The supplier's columns of an order: its key, texts, flag and dates.
 QVariantList supplierColumnValues(const TOrder &order);
 
+// A statement's part from its "from" on with one more condition, joined
+// to those it has.
+QString withCondition(const QString &fromAndWhere, const QString &condition);
+
 // Empties every order's lines and maps each OrderID to the first order of
 // it in the list, which takes its lines, as a scan would.
 QHash<int, TOrder *> ordersTakingLines(TOrderList &list);

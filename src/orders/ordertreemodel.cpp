@@ -108,19 +108,8 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
         findFastTextsBuilt_ = true;
     }
     const std::size_t end = rows_.size() - findFastPrepared_ > orders ? findFastPrepared_ + orders : rows_.size();
-    // The rows go in list order, their records lie in the order they were
-    // read: the records a few rows on are asked of the memory while this
-    // row's are read, rather than each waited for in turn.
-    constexpr std::size_t Lines = 8;
-    constexpr std::size_t Records = 4;
-    for (std::size_t p = findFastPrepared_; p < end; ++p) {
-        if (p + Lines < rows_.size())
-            __builtin_prefetch(rows_[p + Lines].order->Items.data());
-        if (p + Records < rows_.size())
-            for (const auto &line : rows_[p + Records].order->Items)
-                __builtin_prefetch(line.get());
+    for (std::size_t p = findFastPrepared_; p < end; ++p)
         prepareFindFastRow(p, !rows_[p].findFastOwnParts);
-    }
     findFastPrepared_ = end;
     if (findFastPrepared_ < rows_.size())
         return false;
