@@ -125,14 +125,18 @@ int windowChild(const QString &path, int rounds)
         printFigure(QStringLiteral("heap mapped MiB"), double(m.hblkhd) / 1048576.0);
     }
     auto *pager = forms.main->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
-    sw.restart();
+    // Each tab from its click to its last event; the quiet that tells the
+    // rest is not the user's wait.
+    double tabsMs = 0, tabsCpuMs = 0;
     for (const char *tab : SummaryTabs)
         if (auto *page = pager ? pager->findChild<QWidget *>(QLatin1String(tab)) : nullptr) {
+            const Stopwatch shown;
             pager->setCurrentWidget(page);
-            runToRest(sw);
+            const RestFigures tabRest = runToRest(shown);
+            tabsMs += tabRest.wallMs;
+            tabsCpuMs += tabRest.cpuMs;
             printFigure(QStringLiteral("peak memory after %1 MiB").arg(QLatin1String(tab)), peakMemoryMiB());
         }
-    const double tabsMs = sw.wallMs(), tabsCpuMs = sw.cpuMsSince();
     printFigure(QStringLiteral("every tab shown ms"), tabsMs);
     printFigure(QStringLiteral("every tab shown cpu ms"), tabsCpuMs);
     printFigure(QStringLiteral("peak memory MiB"), peakMemoryMiB());

@@ -29,6 +29,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <unistd.h>
 
@@ -49,6 +51,22 @@ inline void settle(QEventLoop &loop)
 // the suppliers again.
 inline constexpr const char *SummaryTabs[] = {"tabFinancials", "tabSummary", "tabMonthlySummary", "tabAllSentEmails",
                                        "tabCustomerList"};
+
+// The database at path holds a user, as after the program's first start,
+// which adds the administrator when there is none. False when it cannot be
+// written.
+inline bool hasFirstUser(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(db,
+                        "insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel,"
+                        " UserHidden) select 'Administrator', '', 1, 3, 0, 0"
+                        " where not exists (select 1 from Users where UserHidden = 0 and Administrator <> 0)",
+                        nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    return sqlite3_close(db) == SQLITE_OK && ok;
+}
 
 // A new user's folders in home, with the database at path copied where the
 // program looks for it and the tests' quiet profile; false when the copy
@@ -85,6 +103,10 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
         return false;
     if (firstOfDay)
         return true;
+    // The first start found no user and made the administrator, whom every
+    // later start finds.
+    if (!hasFirstUser(database))
+        return false;
     // The profile shares no backups: both folders lie beside the database.
     const QString autoFolder = AutoBackupFolder();
     const QString localFolder = LocalBackupFolder();

@@ -309,6 +309,7 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         shared_.MarkRefreshed();
         DocumentServices::FillAllSentEmailGrid(this);
     };
+    seams.fillBegun = [this] { financials_->PrepareBeside(OrderTreeTab(orderTree_->currentTab())); };
     seams.treeFilled = [this] {
         supplierPane_->FillSupplierList();
         FillFinancialsSummary();

@@ -49,18 +49,45 @@ void FindFastTexts::reserve(std::size_t texts)
     texts_.reserve(texts);
 }
 
+void FindFastTexts::makeRoom(qsizetype length)
+{
+    if (length <= blockRoom_)
+        return;
+    // 256 Ki characters a block; a longer part has one of its own.
+    const qsizetype size = std::max<qsizetype>(length, qsizetype(1) << 18);
+    blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
+    blockEnd_ = blocks_.back().get();
+    blockRoom_ = size;
+}
+
 int FindFastTexts::addPart(std::vector<Span> &parts, const QString &folded)
 {
     const qsizetype length = folded.size();
-    if (length > blockRoom_) {
-        // 256 Ki characters a block; a longer part has one of its own.
-        const qsizetype size = std::max<qsizetype>(length, qsizetype(1) << 18);
-        blocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
-        blockEnd_ = blocks_.back().get();
-        blockRoom_ = size;
-    }
+    makeRoom(length);
     char16_t *from = blockEnd_;
     std::copy_n(folded.utf16(), length, from);
+    blockEnd_ += length;
+    blockRoom_ -= length;
+    parts.push_back({from, length});
+    return int(parts.size()) - 1;
+}
+
+int FindFastTexts::addPartFolding(std::vector<Span> &parts, QStringView lead, QStringView text)
+{
+    // Most texts are ASCII, whose folding makes capitals small: that is done
+    // here as the text is copied, without a folded string of its own. Any
+    // other character folds the whole text as Qt folds it.
+    const qsizetype length = lead.size() + text.size();
+    makeRoom(length);
+    char16_t *const from = blockEnd_;
+    char16_t *out = std::copy_n(lead.utf16(), lead.size(), from);
+    const char16_t *in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80)
+            return addPart(parts, (lead.toString() + text.toString()).toCaseFolded());
+        *out++ = char16_t(unsigned(c - u'A') < 26u ? c + (u'a' - u'A') : c);
+    }
     blockEnd_ += length;
     blockRoom_ -= length;
     parts.push_back({from, length});

@@ -29,6 +29,10 @@ public:
     // The parts, already case-folded; each returns the part's number.
     int addHead(const QString &folded);
     int addTail(const QString &folded);
+    // The same for a text not folded yet, after a lead that folding leaves
+    // as it is: folded as it is copied in.
+    int addHeadFolding(QStringView text) { return addPartFolding(heads_, {}, text); }
+    int addTailFolding(QStringView lead, QStringView text) { return addPartFolding(tails_, lead, text); }
     // A head followed by a tail; returns the pair's number, which any
     // number of texts may share.
     int addPair(int head, int tail);
@@ -39,6 +43,7 @@ public:
     int addUniqueText(int head, int tail);
 
     std::size_t textCount() const { return texts_.size(); }
+
 
     // One case-folded term looked for: each pair, and each part, when a text
     // that holds it is first asked about, so that a term asked of a few
@@ -87,6 +92,9 @@ private:
     };
     QStringView part(const Span &span) const { return QStringView(span.from, span.length); }
     int addPart(std::vector<Span> &parts, const QString &folded);
+    int addPartFolding(std::vector<Span> &parts, QStringView lead, QStringView text);
+    // Room for a part of this length at blockEnd_.
+    void makeRoom(qsizetype length);
 
     // Every part's characters, one after the other, in blocks of a fixed
     // size: a search reads the parts it looks at from a few blocks rather

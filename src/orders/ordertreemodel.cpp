@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <system_error>
 #include <QSet>
 #include <QSize>
 
@@ -25,8 +26,14 @@ TOrderTreeModel::TOrderTreeModel(QObject *parent)
 {
 }
 
+TOrderTreeModel::~TOrderTreeModel()
+{
+    dropBeside();
+}
+
 void TOrderTreeModel::clear()
 {
+    dropBeside();
     beginResetModel();
     shownLines_.clear();
     widths_.invalidate();
@@ -39,6 +46,7 @@ void TOrderTreeModel::clear()
 
 void TOrderTreeModel::beginFill()
 {
+    dropBeside();
     beginResetModel();
     shownLines_.clear();
     filling_ = true;
@@ -69,7 +77,7 @@ void TOrderTreeModel::refreshFindFastTexts(std::size_t p)
     // have freed some that its new ones could be mistaken for.
     rows_[p].findFastOwnParts = true;
     if (findFastTextsBuilt_ && p < findFastPrepared_)
-        prepareFindFastRow(p, false);
+        findFastRows_.addRow(p, *rows_[p].order, rows_[p].itemCount, false, format_);
 }
 
 const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const OrderRow &row) const
@@ -91,100 +99,86 @@ const std::vector<TOrderTreeModel::ItemRow> &TOrderTreeModel::itemsOf(const Orde
 bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
 {
     if (!findFastTextsBuilt_) {
-        findFastTexts_.clear();
-        findFastCompanies_.clear();
-        findFastPrefixes_.clear();
-        findFastHeads_.clear();
-        findFastDescriptions_.clear();
-        findFastTailPairs_.clear();
-        findFastPairsBefore_.clear();
-        findFastPrepared_ = 0;
-        findFastFirstText_.assign(rows_.size(), 0);
-        findFastLineTexts_.assign(rows_.size(), 0);
         std::size_t texts = rows_.size();
         for (const OrderRow &row : rows_)
             texts += std::size_t(row.itemCount);
-        findFastTexts_.reserve(texts);
+        findFastRows_.start(rows_.size(), texts);
+        findFastPrepared_ = 0;
         findFastTextsBuilt_ = true;
     }
     const std::size_t end = rows_.size() - findFastPrepared_ > orders ? findFastPrepared_ + orders : rows_.size();
-    for (std::size_t p = findFastPrepared_; p < end; ++p)
-        prepareFindFastRow(p, !rows_[p].findFastOwnParts);
+    for (std::size_t p = findFastPrepared_; p < end; ++p) {
+        const OrderRow &row = rows_[p];
+        findFastRows_.addRow(p, *row.order, row.itemCount, !row.findFastOwnParts, format_);
+    }
     findFastPrepared_ = end;
     if (findFastPrepared_ < rows_.size())
         return false;
-    // The look-ups of shared parts serve the preparation alone (an order
-    // prepared again later keeps parts of its own), and at a long history
-    // they hold as much as the texts themselves.
-    findFastCompanies_ = {};
-    findFastTailPairs_ = {};
-    findFastPairsBefore_ = {};
-    findFastPrefixes_ = {};
-    findFastHeads_ = {};
-    findFastDescriptions_ = {};
+    // An order prepared again later keeps parts of its own.
+    findFastRows_.finish();
     return true;
 }
 
-void TOrderTreeModel::prepareFindFastRow(std::size_t p, bool shareParts) const
+TOrderTreeModel::Beside::Beside(const TOrderList &orders)
+    : orders(orders)
+    , widths([&orders] { return int(orders.size()); },
+             [&orders](int position) -> const TOrder & { return *orders[std::size_t(position)]; })
 {
-    auto keyOf = [](const QString &s) { return TextKey(s.constData(), s.size()); };
-    const OrderRow &row = rows_[p];
-    const TOrder &o = *row.order;
-    // OrderRowVisibleText: the name, a line break, the supplier.
-    int company = shareParts ? findFastCompanies_.value(keyOf(o.CompanyName), -1) : -1;
-    if (company < 0) {
-        company = findFastTexts_.addTail((QLatin1Char('\n') + o.CompanyName).toCaseFolded());
-        if (shareParts)
-            findFastCompanies_.insert(keyOf(o.CompanyName), company);
+}
+
+void TOrderTreeModel::prepareBeside(const TOrderList &orders)
+{
+    dropBeside();
+    auto beside = std::make_unique<Beside>(orders);
+    beside->widths.setFormat(format_);
+    try {
+        beside->widthsThread = std::thread([&widths = beside->widths] {
+            widths.orderColumnTexts();
+            widths.nameColumnTexts();
+        });
+        beside->findFastThread = std::thread([&rows = beside->findFast, &orders, format = format_] {
+            std::size_t texts = orders.size();
+            for (const auto &order : orders)
+                texts += order->Items.size();
+            rows.start(orders.size(), texts);
+            for (std::size_t p = 0; p < orders.size(); ++p)
+                rows.addRow(p, *orders[p], int(orders[p]->Items.size()), true, format);
+            rows.finish();
+        });
+    } catch (const std::system_error &) {
+        // No threads to spare: made as they are asked for.
+        joinBeside(*beside);
+        return;
     }
-    findFastFirstText_[p] = findFastTexts_.addUniqueText(findFastTexts_.addHead(o.OrderName.toCaseFolded()), company);
-    const int lines = qMin(row.itemCount, int(o.Items.size()));
-    findFastLineTexts_[p] = lines;
-    for (int j = 0; j < lines; ++j) {
-        // ItemRowVisibleText: the quantity and unit, then the description.
-        const TOrderItem &line = *o.Items[std::size_t(j)];
-        // The few quantity and unit prefixes and each product's description
-        // are held once, however many pairs of them the lines make.
-        const HeadKey headKey{keyOf(line.OrderUnitsLabel), line.Quantity};
-        int head = shareParts ? findFastHeads_.value(headKey, -1) : -1;
-        if (head < 0) {
-            const QString prefix = ItemRowVisiblePrefix(line, format_).toCaseFolded();
-            head = shareParts ? findFastPrefixes_.value(prefix, -1) : -1;
-            if (head < 0) {
-                head = findFastTexts_.addHead(prefix);
-                if (shareParts)
-                    findFastPrefixes_.insert(prefix, head);
-            }
-            if (shareParts)
-                findFastHeads_.insert(headKey, head);
-        }
-        int tail = shareParts ? findFastDescriptions_.value(keyOf(line.Description), -1) : -1;
-        if (tail < 0) {
-            tail = findFastTexts_.addTail(line.Description.toCaseFolded());
-            if (shareParts)
-                findFastDescriptions_.insert(keyOf(line.Description), tail);
-        }
-        // The lines of one product in one quantity share their pair.
-        int pair = -1;
-        if (shareParts) {
-            if (std::size_t(tail) >= findFastTailPairs_.size())
-                findFastTailPairs_.resize(std::size_t(tail) + 1, -1);
-            for (int q = findFastTailPairs_[std::size_t(tail)]; q >= 0 && pair < 0;
-                 q = findFastPairsBefore_[std::size_t(q)])
-                if (findFastTexts_.pairHead(q) == head)
-                    pair = q;
-        }
-        if (pair < 0) {
-            pair = findFastTexts_.addPair(head, tail);
-            if (shareParts) {
-                if (std::size_t(pair) >= findFastPairsBefore_.size())
-                    findFastPairsBefore_.resize(std::size_t(pair) + 1, -1);
-                findFastPairsBefore_[std::size_t(pair)] = findFastTailPairs_[std::size_t(tail)];
-                findFastTailPairs_[std::size_t(tail)] = pair;
-            }
-        }
-        findFastTexts_.addText(pair);
+    beside_ = std::move(beside);
+}
+
+void TOrderTreeModel::takeFindFastBeside()
+{
+    if (!beside_)
+        return;
+    joinBeside(*beside_);
+    if (beside_->sameRows && !findFastTextsBuilt_) {
+        findFastRows_ = std::move(beside_->findFast);
+        findFastPrepared_ = rows_.size();
+        findFastTextsBuilt_ = true;
     }
+    beside_.reset();
+}
+
+void TOrderTreeModel::joinBeside(Beside &beside)
+{
+    for (std::thread *t : {&beside.widthsThread, &beside.findFastThread})
+        if (t->joinable())
+            t->join();
+}
+
+void TOrderTreeModel::dropBeside()
+{
+    if (!beside_)
+        return;
+    joinBeside(*beside_);
+    beside_.reset();
 }
 
 int TOrderTreeModel::shownItemCount(const OrderRow &row) const
@@ -226,6 +220,21 @@ void TOrderTreeModel::AddOrderRow(TOrder &order, int rowIndex)
 void TOrderTreeModel::endFill()
 {
     filling_ = false;
+    if (beside_) {
+        // Prepared for the list as filled, every line of each order.
+        const TOrderList &orders = beside_->orders;
+        bool same = orders.size() == rows_.size();
+        for (std::size_t p = 0; same && p < rows_.size(); ++p) {
+            const OrderRow &row = rows_[p];
+            same = row.order == orders[p].get() && row.itemCount == int(row.order->Items.size())
+                && !row.findFastOwnParts;
+        }
+        beside_->sameRows = same;
+        if (beside_->widthsThread.joinable())
+            beside_->widthsThread.join();
+        if (same)
+            widths_.adopt(std::move(beside_->widths));
+    }
     endResetModel();
 }
 
@@ -361,12 +370,13 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
         return;
     }
     prepareFindFastTexts(rows_.size());
-    const FindFastTexts::Search search(findFastTexts_, findFast_);
+    const FindFastTexts &texts = findFastRows_.texts();
+    const FindFastTexts::Search search(texts, findFast_);
     // Room for every line and row the term may show, written in place: a
     // number goes in whether or not its text matches and stays only when
     // it does, which spares the processor a guess per text.
     std::vector<int> &lines = nextShownLines_;
-    lines.resize(narrowing ? shownLines_.size() : findFastTexts_.textCount() - rows_.size());
+    lines.resize(narrowing ? shownLines_.size() : texts.textCount() - rows_.size());
     shown_.resize(narrowing ? candidates.size() : rows_.size());
     int *const lineOut = lines.data();
     int *const rowOut = shown_.data();
@@ -374,7 +384,7 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
     int rowCount = 0;
     auto filter = [&](std::size_t p) {
         OrderRow &row = rows_[p];
-        const int first = findFastFirstText_[p];
+        const int first = findFastRows_.firstText(p);
         // Counted in a local, which stays in a register through the loops.
         const int from = lineCount;
         int found = lineCount;
@@ -386,7 +396,7 @@ void TOrderTreeModel::setFindFastTerm(const QString &term)
                 found += search.contains(first + 1 + j) ? 1 : 0;
             }
         } else {
-            const int count = findFastLineTexts_[p];
+            const int count = findFastRows_.lineTexts(p);
             for (int j = 0; j < count; ++j) {
                 lineOut[found] = j;
                 found += search.contains(first + 1 + j) ? 1 : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orders/findfasttexts.h"
+#include "orders/findfastrows.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertreerows.h"
 #include "orders/ordertreewidths.h"
@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 // The rows of the order tree over the loaded order list: one root row per
@@ -36,9 +37,11 @@ public:
     };
 
     explicit TOrderTreeModel(QObject *parent = nullptr);
+    ~TOrderTreeModel() override;
 
     void setFormat(const TOrderRowFormat &format)
     {
+        dropBeside(); // prepared in the format before
         format_ = format;
         widths_.setFormat(format);
         findFastTextsBuilt_ = false;
@@ -54,6 +57,13 @@ public:
     void beginFill();
     void AddOrderRow(TOrder &order, int rowIndex);
     void endFill();
+    // During a fill of the whole list, in its order (AddOrderRow(*orders[i],
+    // i)): prepares the texts the columns are sized to and those FindFast
+    // looks in on other threads while the fill goes on. endFill() waits for
+    // the first, takeFindFastBeside() for the others, and the rows keep
+    // them. Until then the orders must neither change nor go.
+    void prepareBeside(const TOrderList &orders);
+    void takeFindFastBeside();
 
     // Rewrites one order's row and its line rows in place (after the order
     // was loaded again). False when the order has no row.
@@ -153,9 +163,6 @@ public:
     bool prepareFindFastTexts(std::size_t orders) const;
 
 private:
-    // Adds the FindFast texts of the row at that place; shareParts looks
-    // for parts other rows added first.
-    void prepareFindFastRow(std::size_t p, bool shareParts) const;
     int shownItemCount(const OrderRow &row) const;
     const ItemRow *shownItem(const OrderRow &row, int shownRow) const;
     void applyFilter(OrderRow &row);
@@ -172,33 +179,23 @@ private:
     std::vector<int> shownLines_;
     std::vector<int> nextShownLines_;
     QString findFast_;
-    // The visible texts of every row for FindFast: per row position the
-    // number of its order's text, its lines' texts following it. Prepared
-    // up to findFastPrepared_; false in findFastTextsBuilt_ starts over.
-    // Parts are told apart by their data, which the records share.
-    using TextKey = std::pair<const QChar *, qsizetype>;
-    // A line's head (quantity and unit) by the two, so that a head is
-    // formatted once however many lines share it.
-    // The loader holds each unit's spelling once, shared by the products.
-    struct HeadKey {
-        TextKey unit;
-        double quantity;
-        bool operator==(const HeadKey &o) const { return unit == o.unit && quantity == o.quantity; }
-        friend size_t qHash(const HeadKey &k, size_t seed = 0) { return qHashMulti(seed, k.unit, k.quantity); }
+    // The visible texts of every row for FindFast, prepared up to
+    // findFastPrepared_; false in findFastTextsBuilt_ starts over.
+    mutable FindFastRows findFastRows_;
+    // What a fill prepares on other threads while it goes on.
+    struct Beside {
+        explicit Beside(const TOrderList &orders);
+        const TOrderList &orders;
+        std::thread widthsThread;
+        TOrderTreeWidthTexts widths;
+        std::thread findFastThread;
+        FindFastRows findFast;
+        // The rows are those of the orders, every line of each.
+        bool sameRows = false;
     };
-    mutable FindFastTexts findFastTexts_;
-    mutable std::vector<int> findFastFirstText_;
-    mutable std::vector<int> findFastLineTexts_; // per row position
-    mutable QHash<TextKey, int> findFastCompanies_;
-    mutable QHash<QString, int> findFastPrefixes_;     // a line's head by its folded text
-    mutable QHash<HeadKey, int> findFastHeads_;        // and by its quantity and unit
-    mutable QHash<TextKey, int> findFastDescriptions_; // a line's tail by its description
-    // The pairs of each tail, chained: per tail its newest pair, per pair
-    // the one before it of the same tail. A product's lines come in a few
-    // quantities, so a chain is short; two arrays hold what a hash of every
-    // pair held in many small pieces.
-    mutable std::vector<int> findFastTailPairs_;
-    mutable std::vector<int> findFastPairsBefore_;
+    std::unique_ptr<Beside> beside_;
+    static void joinBeside(Beside &beside);
+    void dropBeside();
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;
     bool filling_ = false;

@@ -36,6 +36,16 @@ void TOrderTreeWidthTexts::rowRefreshed(int position)
         lines_.built = false;
 }
 
+void TOrderTreeWidthTexts::adopt(TOrderTreeWidthTexts &&built)
+{
+    amounts_ = std::move(built.amounts_);
+    amountsBuilt_ = built.amountsBuilt_;
+    quantityLengths_ = std::move(built.quantityLengths_);
+    numbers_ = std::move(built.numbers_);
+    orderNames_ = std::move(built.orderNames_);
+    lines_ = std::move(built.lines_);
+}
+
 QStringList TOrderTreeWidthTexts::orderColumnTexts()
 {
     if (!amountsBuilt_)

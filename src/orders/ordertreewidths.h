@@ -35,6 +35,9 @@ public:
     void invalidate();
     // The order at that row position was read again.
     void rowRefreshed(int position);
+    // Takes what another built over the same rows in the same format (on
+    // another thread, while the rows were being filled).
+    void adopt(TOrderTreeWidthTexts &&built);
 
     QStringList orderColumnTexts();
     struct NameTexts {

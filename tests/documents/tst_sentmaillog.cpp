@@ -57,6 +57,8 @@ private slots:
     void listGivesBackWhatWasStored_data();
     void listGivesBackWhatWasStored();
     void longListKeepsEveryLine();
+    void readAheadGivesTheSameList_data();
+    void readAheadGivesTheSameList();
     void clickFindsFirstOrder_data();
     void clickFindsFirstOrder();
 
@@ -373,6 +375,37 @@ void TstSentMailLog::longListKeepsEveryLine()
     rows.append(last);
     expected << described(last);
     QCOMPARE(described(rows), expected);
+}
+
+void TstSentMailLog::readAheadGivesTheSameList_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::addRow("read beside on a connection of its own") << false;
+    // A connection of its own would not see what the open transaction wrote.
+    QTest::addRow("inside a transaction: read when taken") << true;
+}
+
+void TstSentMailLog::readAheadGivesTheSameList()
+{
+    QFETCH(bool, inTransaction);
+    QVERIFY(InsertSentEmailRow(db(), mail(1, 1, "PO mail")));
+    Clock::setNow(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    QVERIFY(InsertSentEmailRow(db(), mail(3, 1, "Quote mail – Größe")));
+    if (inTransaction)
+        QVERIFY(db().transaction());
+    QVERIFY(InsertSentEmailRow(db(), mail(2, 2, "second PO mail")));
+    const QStringList expected = described(LoadAllSentEmails(db()));
+    QCOMPARE(expected.size(), 3);
+    {
+        // Dropped while it may still be reading: it stops, and nothing waits.
+        AllSentEmailsReadAhead dropped(db());
+    }
+    AllSentEmailsReadAhead readAhead(db());
+    bool ok = false;
+    QCOMPARE(described(readAhead.take(db(), &ok)), expected);
+    QVERIFY(ok);
+    if (inTransaction)
+        QVERIFY(db().rollback());
 }
 
 void TstSentMailLog::clickFindsFirstOrder_data()

@@ -59,6 +59,7 @@ private slots:
     void quantityInGeneralFormat();
     void findFastMatchesVisibleText_data();
     void findFastMatchesVisibleText();
+    void findFastTermsTypedOneAfterAnother_data();
     void findFastTermsTypedOneAfterAnother();
     void rowsCarryTheirOrder();
     void refreshRewritesOneOrder();
@@ -283,12 +284,23 @@ void TstOrderTreeRows::findFastMatchesVisibleText()
     QCOMPARE(findFastRows(model, term), rows);
 }
 
+void TstOrderTreeRows::findFastTermsTypedOneAfterAnother_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addRow("texts prepared when first asked for") << false;
+    QTest::addRow("texts prepared beside the fill") << true;
+}
+
 void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
 {
+    QFETCH(bool, beside);
     // As the loader gives them: every line of a product shares its texts,
     // every order of a supplier the supplier's name.
     const QStringList companies{"Alder Ltd", "birch & co", QString::fromUtf8("MÜLLER GmbH")};
-    const QStringList descriptions{"Hex bolts", "Steel cable 12 m", QString::fromUtf8("Ärmel"), "x"};
+    // ASCII capitals, and others that fold as Qt folds them (a capital
+    // sigma, a text whose capital comes after its first non-ASCII letter).
+    const QStringList descriptions{"Hex bolts", "Steel cable 12 m", QString::fromUtf8("Ärmel"), "x",
+                                   QString::fromUtf8("ΣΚΑΛΑ Steps"), QString::fromUtf8("Straße BOLTS")};
     const QStringList units{"box", "Metres", ""};
     TOrderList list;
     for (int n = 0; n < 60; ++n) {
@@ -305,13 +317,27 @@ void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
     format.Locale.decimalSeparator = ',';
     model.setFormat(format);
     model.beginFill();
+    if (beside)
+        model.prepareBeside(list);
     for (int i = 0; i < int(list.size()); ++i)
         model.AddOrderRow(*list[std::size_t(i)], i);
     model.endFill();
+    model.takeFindFastBeside();
+    // The columns are sized to the same texts either way.
+    TOrderTreeModel plain;
+    plain.setFormat(format);
+    plain.beginFill();
+    for (int i = 0; i < int(list.size()); ++i)
+        plain.AddOrderRow(*list[std::size_t(i)], i);
+    plain.endFill();
+    QCOMPARE(model.orderColumnWidthTexts(), plain.orderColumnWidthTexts());
+    QCOMPARE(model.nameColumnWidthTexts().orders, plain.nameColumnWidthTexts().orders);
+    QCOMPARE(model.nameColumnWidthTexts().lines, plain.nameColumnWidthTexts().lines);
     // Each longer term looks only at what the one before left; shorter and
     // other terms at every row again.
     const QStringList terms{"b", "bo", "bol", "bolts", "bol", "", "1", "1,5", "1,5 box x h", "s x", "x",
-                            QString::fromUtf8("müller"), QString::fromUtf8("ÄRM"), "order 1", "order 12", "zz", "e"};
+                            QString::fromUtf8("müller"), QString::fromUtf8("ÄRM"), "order 1", "order 12", "zz", "e",
+                            QString::fromUtf8("σκαλα s"), QString::fromUtf8("STRASSE"), QString::fromUtf8("ße bo")};
     for (const QString &term : terms) {
         QStringList expected;
         for (const auto &order : list) {

@@ -29,6 +29,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <memory>
+
 namespace {
 
 std::function<QString()> &printerSource()
@@ -161,45 +163,56 @@ SentEmailLogModel *allMailsModel(QTableView *view)
     return view ? qobject_cast<SentEmailLogModel *>(view->model()) : nullptr;
 }
 
-void fillAllMails(QTableView *view)
+void fillAllMails(QTableView *view, SentEmailLogRows rows)
 {
     if (SentEmailLogModel *model = allMailsModel(view))
-        model->setRows(LoadAllSentEmails(TdmOrders::dbKavelund()), App().Settings);
+        model->setRows(std::move(rows), App().Settings);
 }
 
-// Fills the all-mails view when it is shown after a reload that found it
-// hidden.
-class StaleGridFiller : public QObject
+// Fills the all-mails view, or, while its tab is hidden, when it is next
+// shown, with the list as it was when asked: read meanwhile on another
+// thread, as a long history logs a hundred thousand mails.
+class AllMailsFiller : public QObject
 {
 public:
-    static void markStale(QTableView *g)
+    static AllMailsFiller &of(QTableView *g)
     {
-        const QString name = QStringLiteral("staleGridFiller");
-        auto *filler = static_cast<StaleGridFiller *>(g->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+        auto *filler = static_cast<AllMailsFiller *>(g->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
         if (!filler) {
-            filler = new StaleGridFiller(g);
-            filler->setObjectName(name);
+            filler = new AllMailsFiller(g);
+            filler->setObjectName(QLatin1String(Name));
             g->installEventFilter(filler);
         }
-        filler->stale_ = true;
+        return *filler;
+    }
+    void fill(QTableView *g)
+    {
+        // A read still running for an earlier call stops.
+        readAhead_.reset();
+        if (g->isVisible())
+            fillAllMails(g, LoadAllSentEmails(TdmOrders::dbKavelund()));
+        else
+            readAhead_ = std::make_unique<AllSentEmailsReadAhead>(TdmOrders::dbKavelund());
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && stale_) {
-            stale_ = false;
-            fillAllMails(static_cast<QTableView *>(watched));
+        if (event->type() == QEvent::Show && readAhead_) {
+            const std::unique_ptr<AllSentEmailsReadAhead> readAhead = std::move(readAhead_);
+            fillAllMails(static_cast<QTableView *>(watched), readAhead->take(TdmOrders::dbKavelund()));
         }
         return false;
     }
 
 private:
-    explicit StaleGridFiller(QObject *parent)
+    static constexpr char Name[] = "allMailsFiller";
+    explicit AllMailsFiller(QObject *parent)
         : QObject(parent)
     {
     }
-    bool stale_ = false;
+    // While the view waits for its tab: the list being read.
+    std::unique_ptr<AllSentEmailsReadAhead> readAhead_;
 };
 
 // One order's mails as HTML cells for the grid's delegate; each row keeps
@@ -260,18 +273,19 @@ void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order)
     fillGrid(g, LoadOrderSentEmails(TdmOrders::dbKavelund(), order->SupplierID, order->OrderID));
 }
 
+namespace {
+
+QTableView *allMailsView(QWidget *mainWindow)
+{
+    return mainWindow ? mainWindow->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog")) : nullptr;
+}
+
+} // namespace
+
 void FillAllSentEmailGrid(QWidget *mainWindow)
 {
-    auto *g = mainWindow ? mainWindow->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog")) : nullptr;
-    if (!g)
-        return;
-    // A long history logs tens of thousands of mails: while the grid's tab is
-    // hidden, it is filled when it is next shown, not at every reload.
-    if (!g->isVisible()) {
-        StaleGridFiller::markStale(g);
-        return;
-    }
-    fillAllMails(g);
+    if (QTableView *g = allMailsView(mainWindow))
+        AllMailsFiller::of(g).fill(g);
 }
 
 void PreviewTestPage(QWidget *owner)

@@ -12,6 +12,10 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
+#include <system_error>
+
 bool WriteSentEmailRow(const QSqlDatabase &db, const TSentEmailRow &row, QString *error)
 {
     Query q(db, TdmOrders::queryText(QStringLiteral("qryNewEmail")));
@@ -99,18 +103,22 @@ constexpr const char AllSentEmailsListSql[] =
 
 } // namespace
 
-SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
+namespace {
+
+// A long history logs a mail per order: the rows are read straight from
+// SQLite without the bodies, and their texts go into the list as the
+// database holds them, in UTF-8. source: the list's connection, or a reader
+// of SqliteRows::openReader.
+template <class Source>
+SentEmailLogRows readAllSentEmails(Source source, bool *ok)
 {
-    // A long history logs a mail per order: the rows are read straight from
-    // SQLite without the bodies, and their texts go into the list as the
-    // database holds them, in UTF-8.
     SentEmailLogRows rows;
     {
-        SqliteRows count(db, QStringLiteral("select count(*) from EmailStore"));
+        SqliteRows count(source, QStringLiteral("select count(*) from EmailStore"));
         if (count.next())
             rows.reserve(count.integer(0));
     }
-    SqliteRows q(db, QString::fromLatin1(AllSentEmailsListSql));
+    SqliteRows q(source, QString::fromLatin1(AllSentEmailsListSql));
     const int id = q.column(QStringLiteral("EMailID")), to = q.column(QStringLiteral("To")),
               title = q.column(QStringLiteral("Title")), sent = q.column(QStringLiteral("DateSent")),
               attachments = q.column(QStringLiteral("FileAttachments")), quote = q.column(QStringLiteral("Quote")),
@@ -125,6 +133,52 @@ SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
     if (ok)
         *ok = q.ok();
     return rows;
+}
+
+} // namespace
+
+SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
+{
+    return readAllSentEmails(db, ok);
+}
+
+AllSentEmailsReadAhead::AllSentEmailsReadAhead(const QSqlDatabase &db)
+    : reader_(SqliteRows::openReader(db))
+{
+    if (!reader_)
+        return;
+    try {
+        thread_ = std::thread([this] { rows_ = readAllSentEmails(reader_, &ok_); });
+    } catch (const std::system_error &) {
+        // No thread to spare: take() reads them.
+        SqliteRows::closeReader(reader_);
+        reader_ = nullptr;
+    }
+}
+
+AllSentEmailsReadAhead::~AllSentEmailsReadAhead()
+{
+    if (thread_.joinable()) {
+        // Not wanted any more: the statement stops at its next row.
+        sqlite3_interrupt(reader_);
+        thread_.join();
+    }
+    if (reader_)
+        SqliteRows::closeReader(reader_);
+}
+
+SentEmailLogRows AllSentEmailsReadAhead::take(const QSqlDatabase &db, bool *ok)
+{
+    if (thread_.joinable())
+        thread_.join();
+    // Read on the list's connection where it could not be read beside it,
+    // so that a failure shows as it always does.
+    if (!ok_)
+        return readAllSentEmails(db, ok);
+    ok_ = false;
+    if (ok)
+        *ok = true;
+    return std::move(rows_);
 }
 
 QString SentEmailDateText(const QDateTime &sent, const TSettings &settings)

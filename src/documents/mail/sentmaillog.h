@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
+struct sqlite3;
+
 struct TSettings;
 
 // One sent mail as the mailers log it in EmailStore.
@@ -41,6 +45,31 @@ SentEmailLogRows LoadOrderSentEmails(const QSqlDatabase &db, int supplierId, int
 // number for a quote request, else its purchase-order number. Mails about no
 // order (OrderID 0) are not listed.
 SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok = nullptr);
+
+// The same list read on a connection of its own on another thread from the
+// moment it is made, for a list shown later: a long history logs a hundred
+// thousand mails. It holds what the database held then, as a list filled
+// then would. Without a connection of its own (inside a transaction, in
+// memory) nothing runs and take() reads the list then.
+class AllSentEmailsReadAhead
+{
+public:
+    explicit AllSentEmailsReadAhead(const QSqlDatabase &db);
+    // Stops a read still running.
+    ~AllSentEmailsReadAhead();
+    AllSentEmailsReadAhead(const AllSentEmailsReadAhead &) = delete;
+    AllSentEmailsReadAhead &operator=(const AllSentEmailsReadAhead &) = delete;
+
+    // The list, once read (waits for the read); a read that failed is made
+    // again on db, as LoadAllSentEmails makes it. Taken once.
+    SentEmailLogRows take(const QSqlDatabase &db, bool *ok = nullptr);
+
+private:
+    sqlite3 *reader_ = nullptr;
+    std::thread thread_;
+    SentEmailLogRows rows_;
+    bool ok_ = false;
+};
 
 // The "Sent" cell: the medium date format of the settings + " hh:nn".
 QString SentEmailDateText(const QDateTime &sent, const TSettings &settings);

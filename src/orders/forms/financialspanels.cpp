@@ -26,6 +26,8 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <system_error>
+
 namespace {
 
 // At most this many month names under the bars.
@@ -61,9 +63,53 @@ TFinancialsPanels::TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurr
         tab->installEventFilter(this);
 }
 
+TFinancialsPanels::~TFinancialsPanels()
+{
+    joinSumsBeside();
+}
+
 void TFinancialsPanels::Refresh(OrderTreeTab tab)
 {
     refresh(tab, true);
+}
+
+namespace {
+
+// The product rows in the order a click on the description's heading gives.
+std::vector<TOrderItemSummary> sortedProductSummary(const TOrderList &orders, OrderTreeTab tab)
+{
+    std::vector<TOrderItemSummary> rows = CollectProductSummary(orders, tab);
+    std::stable_sort(rows.begin(), rows.end(), [](const TOrderItemSummary &a, const TOrderItemSummary &b) {
+        return a.Description < b.Description;
+    });
+    return rows;
+}
+
+} // namespace
+
+void TFinancialsPanels::PrepareBeside(OrderTreeTab tab)
+{
+    joinSumsBeside();
+    sumsBeside_.reset();
+    auto sums = std::make_unique<Sums>();
+    sums->tab = tab;
+    sums->at = clock_();
+    sums->currency = orders_.empty() ? QString() : defaultCurrency_();
+    try {
+        sums->thread = std::thread([&orders = orders_, &sums = *sums] {
+            sums.financials = BuildFinancialsSummary(orders, sums.currency, sums.at);
+            sums.products = sortedProductSummary(orders, sums.tab);
+        });
+    } catch (const std::system_error &) {
+        return; // no thread to spare: summed when shown
+    }
+    sumsBeside_ = std::move(sums);
+}
+
+void TFinancialsPanels::joinSumsBeside()
+{
+    if (sumsBeside_ && sumsBeside_->thread.joinable())
+        sumsBeside_->thread.join();
 }
 
 void TFinancialsPanels::RefreshOrder(OrderTreeTab tab, bool listTextsChanged)
@@ -79,6 +125,14 @@ void TFinancialsPanels::refresh(OrderTreeTab tab, bool lists)
     staleAt_ = clock_();
     staleCurrency_ = orders_.empty() ? QString() : defaultCurrency_();
     financialsStale_ = productsStale_ = chartStale_ = true;
+    // The sums made beside the fill this refresh ends serve when they were
+    // made for the same tab and currency, as of when the fill began.
+    joinSumsBeside();
+    sums_ = std::move(sumsBeside_);
+    if (sums_ && (sums_->tab != tab || sums_->currency != staleCurrency_))
+        sums_.reset();
+    if (sums_)
+        staleAt_ = sums_->at;
     // The chart's lists carry the user's choices from one list of orders to
     // the next (a choice no longer listed falls back to the first entry), so
     // they follow every refresh; only the drawing waits for the tab.
@@ -98,10 +152,23 @@ bool TFinancialsPanels::eventFilter(QObject *watched, QEvent *event)
 
 void TFinancialsPanels::fillStale(QObject *tab)
 {
-    if (tab == tabFinancials && financialsStale_)
-        fillFinancials(staleAt_, staleCurrency_);
-    else if (tab == tabSummary && productsStale_)
-        FillProductSummary(staleTab_);
+    if (tab == tabFinancials && financialsStale_) {
+        if (sums_ && !sums_->financialsTaken) {
+            financialsStale_ = false;
+            sums_->financialsTaken = true;
+            showFinancials(sums_->financials);
+        } else {
+            fillFinancials(staleAt_, staleCurrency_);
+        }
+    } else if (tab == tabSummary && productsStale_) {
+        if (sums_ && !sums_->productsTaken) {
+            productsStale_ = false;
+            sums_->productsTaken = true;
+            showProducts(std::move(sums_->products));
+        } else {
+            FillProductSummary(staleTab_);
+        }
+    }
     else if (tab == tabMonthlySummary && chartStale_)
         fillMonthlyChart(staleAt_.date());
 }
@@ -227,10 +294,14 @@ void TFinancialsPanels::FillFinancialsSummary(OrderTreeTab tab)
 void TFinancialsPanels::fillFinancials(const QDateTime &now, const QString &defaultCurrency)
 {
     financialsStale_ = false;
+    showFinancials(BuildFinancialsSummary(orders_, defaultCurrency, now));
+}
+
+void TFinancialsPanels::showFinancials(const TFinancialsSummary &summary)
+{
     QTableWidget *grid = sgrdFinancialsSummary;
     grid->hide();
     grid->clearContents();
-    const TFinancialsSummary summary = BuildFinancialsSummary(orders_, defaultCurrency, now);
     if (!summary.Message.isEmpty()) {
         showMessage(grid, summary.Message);
     } else {
@@ -246,15 +317,15 @@ void TFinancialsPanels::fillFinancials(const QDateTime &now, const QString &defa
 void TFinancialsPanels::FillProductSummary(OrderTreeTab tab)
 {
     productsStale_ = false;
+    showProducts(sortedProductSummary(orders_, tab));
+}
+
+void TFinancialsPanels::showProducts(std::vector<TOrderItemSummary> rows)
+{
     QTableView *grid = sgrdOrdersSummary;
     QHeaderView *header = grid->horizontalHeader();
     grid->hide();
     header->setSortIndicatorShown(false);
-    std::vector<TOrderItemSummary> rows = CollectProductSummary(orders_, tab);
-    // The order a click on the description's heading gives.
-    std::stable_sort(rows.begin(), rows.end(), [](const TOrderItemSummary &a, const TOrderItemSummary &b) {
-        return a.Description < b.Description;
-    });
     const bool empty = rows.empty();
     if (empty) {
         products_->setMessage(FormParts::text("Unable to find any valid Order Items."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orders/financials.h"
 #include "orders/orderloader.h"
 #include "orders/orderrecords.h"
 
@@ -7,6 +8,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 class QBarSeries;
 class QChart;
@@ -33,6 +37,7 @@ public:
 
     // The list lives as long as the window that owns this object.
     TFinancialsPanels(const TOrderList &loadedOrders, DefaultCurrency defaultCurrency, QWidget *parent);
+    ~TFinancialsPanels() override;
 
     // Tests fix the time that decides whether a quote request is still open.
     void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -55,6 +60,11 @@ public:
     // deciding which orders the product quantities sum. A tab on screen is
     // refilled at once, a hidden one when it is next shown, as of this call.
     void Refresh(OrderTreeTab tab);
+    // As a fill of the whole list begins: the financials and the product
+    // quantities are summed on another thread while it goes on, for the
+    // Refresh with the same tab that ends it. Until then the orders must
+    // neither change nor go.
+    void PrepareBeside(OrderTreeTab tab);
     // The same after one order of the list was read again in its place: the
     // chart's lists are made again only when that order's texts in them
     // (FinancialsListTexts) changed.
@@ -82,6 +92,8 @@ private:
     void refresh(OrderTreeTab tab, bool lists);
     void fillStale(QObject *tab);
     void fillFinancials(const QDateTime &now, const QString &defaultCurrency);
+    void showFinancials(const TFinancialsSummary &summary);
+    void showProducts(std::vector<TOrderItemSummary> rows);
     void fillMonthlyLists(const QString &defaultCurrency);
     void fillMonthlyChart(const QDate &today);
     void buildFinancials(QWidget *parent);
@@ -108,4 +120,20 @@ private:
     bool financialsStale_ = false;
     bool productsStale_ = false;
     bool chartStale_ = false;
+
+    // The sums of a fill, made on another thread while it went on: running
+    // until the Refresh that ends the fill, then kept for the hidden tabs.
+    struct Sums {
+        std::thread thread;
+        OrderTreeTab tab = TabAll;
+        QDateTime at;
+        QString currency;
+        TFinancialsSummary financials;
+        std::vector<TOrderItemSummary> products;
+        bool financialsTaken = false;
+        bool productsTaken = false;
+    };
+    std::unique_ptr<Sums> sumsBeside_;
+    std::unique_ptr<Sums> sums_;
+    void joinSumsBeside();
 };

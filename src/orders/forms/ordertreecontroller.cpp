@@ -320,6 +320,9 @@ void TOrderTreeController::FillOrderTree()
     format.Locale.thousandSeparator = App().ThousandSeparator;
     model->setFormat(format);
     model->beginFill();
+    model->prepareBeside(LoadedOrders.list());
+    if (seams_.fillBegun)
+        seams_.fillBegun();
     model->reserveRows(count);
     int lastShown = 0;
     const int step = qMax(count / 20, 1);
@@ -334,6 +337,9 @@ void TOrderTreeController::FillOrderTree()
     model->endFill();
     prgOrderLoadingStatus->setValue(prgOrderLoadingStatus->maximum());
     SizeOrderTreeColumns();
+    // Nothing before here shows a message or runs events, which could
+    // change the orders the texts are prepared from.
+    model->takeFindFastBeside();
     if (seams_.treeFilled)
         seams_.treeFilled();
     w_.panDatabaseLoading->hide();

@@ -60,6 +60,10 @@ public:
         std::function<void(TOrder *order)> orderSelected;
         // The summary panel shows nothing while the list reloads.
         std::function<void()> clearOrderSummary;
+        // A fill of the whole list begins: what sums it up may start on
+        // other threads, and must be done by treeFilled, which follows
+        // before anything can change the orders.
+        std::function<void()> fillBegun;
         // After every fill: supplier list, all sent e-mails, financials.
         std::function<void()> treeFilled;
         // After every load: notices of other users up to now are seen.
