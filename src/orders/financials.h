@@ -79,6 +79,7 @@ struct TMonthlySpendFilter {
     QString Department;
     QString Supplier;
     bool ByDueDate = true; // else by creation (quote date for a quote request)
+    bool operator==(const TMonthlySpendFilter &) const = default;
 };
 
 struct TMonthBar {

@@ -248,7 +248,7 @@ bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
     // after the other: the last order found answers without the hash.
     int lastID = 0;
     TOrder *last = nullptr;
-    return readItems(q, products, TranslateText(QLatin1String(MissingProductText)), [&](int id) -> TOrderItem * {
+    return readItems(q, &products, TranslateText(QLatin1String(MissingProductText)), [&](int id) -> TOrderItem * {
         if (!last || id != lastID) {
             lastID = id;
             last = byID.value(id, nullptr);
@@ -425,7 +425,7 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
                               + QStringLiteral(" where OrderItems.CustomerOrdersID = :P_CustomerOrdersID"
                                                " order by OrderItems.OrderItemsID"));
     items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
-    if (!readItems(items, products, TranslateText(QLatin1String(MissingProductText)),
+    if (!readItems(items, &products, TranslateText(QLatin1String(MissingProductText)),
                    [&order](int) { return &order.addItem(); })) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;

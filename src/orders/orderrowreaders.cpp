@@ -1,5 +1,6 @@
 #include "orders/orderrowreaders.h"
 
+#include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "orders/ordertotals.h"
 #include "core/translation.h"
@@ -257,7 +258,7 @@ void returnFreedMemory()
 }
 
 void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
-                  const SupplierParts &suppliers, const QString &missingSupplier)
+                  const SupplierParts &suppliers, const QString &missingSupplier, bool datesAsStored)
 {
     for (const auto &[i, m] : c.integers)
         order.*m = q.integer(i);
@@ -278,8 +279,14 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
         }
         order.*m = last.text;
     }
-    for (const auto &[i, m] : c.dates)
-        order.*m = q.date(i);
+    for (const auto &[i, m] : c.dates) {
+        QDate day;
+        QTime time;
+        if (datesAsStored && fromDbDateParts(q.utf8(i), day, time))
+            order.*m = QDateTime(day, time, Qt::UTC);
+        else
+            order.*m = q.date(i);
+    }
     for (const auto &[i, m] : c.flags)
         order.*m = q.flag(i);
     for (const auto &[i, m] : c.amounts)
@@ -292,7 +299,25 @@ void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, con
     order.ChartLoaded = false;
 }
 
-bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
+void makeDatesLocal(TOrder &order)
+{
+    // Nothing else is read as UTC: local times stay as they are.
+    for (const auto &[name, m] : OrderDates) {
+        QDateTime &date = order.*m;
+        if (date.timeSpec() == Qt::UTC)
+            date = QDateTime(date.date(), date.time());
+    }
+}
+
+void applyProduct(TOrderItem &line, const ProductParts &products, const QString &missingProduct)
+{
+    // The product row is gone: the line still counts in the totals and
+    // shows that its product is missing.
+    if (!products.apply(line.ProductID, line))
+        line.Description = missingProduct;
+}
+
+bool readItems(SqliteRows &r, const ProductParts *products, const QString &missingProduct,
                const std::function<TOrderItem *(int orderID)> &lineOf)
 {
     const ItemColumns c(r);
@@ -307,14 +332,12 @@ bool readItems(SqliteRows &r, const ProductParts &products, const QString &missi
             line.*m = r.real(i);
         for (const auto &[i, m] : c.flags)
             line.*m = r.flag(i);
-        // The product row is gone: the line still counts in the totals and
-        // shows that its product is missing.
-        if (!products.apply(line.ProductID, line))
-            line.Description = missingProduct;
+        if (products)
+            applyProduct(line, *products, missingProduct);
         line.ChartLoaded = line.order()->ChartLoaded;
         line.ItemReceived = ItemFullyReceived(line.ItemQuantityReceived, line.Quantity);
     }
-    return r.ok() && products.ok();
+    return r.ok() && (!products || products->ok());
 }
 
 QString withCondition(const QString &fromAndWhere, const QString &condition)
@@ -404,25 +427,31 @@ bool LinesBeside::handOver(TOrderList &list)
 void LinesBeside::read()
 {
     {
-        // The catalogue is read once, on the first reader, and shared.
-        const ProductParts products = readProducts(ranges_.front().reader);
         qint64 low = 0;
         qint64 high = 0;
-        const bool split = ranges_.size() > 1 && products.ok()
+        const bool split = ranges_.size() > 1
             && keyBounds(ranges_.front().reader,
                          QStringLiteral("select min(OrderItemsID), max(OrderItemsID) from OrderItems"), low, high);
         const std::vector<qint64> starts = rangeStarts(low, high, split ? int(ranges_.size()) : 1);
+        // The other ranges read their lines while the catalogue is read,
+        // once, on the first reader, and shared; they take their products'
+        // columns when it is there.
+        std::promise<const ProductParts *> catalogue;
+        const std::shared_future<const ProductParts *> catalogueRead = catalogue.get_future().share();
         std::vector<std::thread> others;
         try {
             for (std::size_t i = 1; i + 1 < starts.size(); ++i)
-                others.emplace_back(
-                    [this, &products, &starts, i] { readRange(ranges_[i], products, starts[i], starts[i + 1]); });
+                others.emplace_back([this, &starts, &catalogueRead, i] {
+                    readRange(ranges_[i], nullptr, catalogueRead, starts[i], starts[i + 1]);
+                });
         } catch (const std::system_error &) {
-            // Fewer threads than ranges: this one reads the rest.
-            for (std::size_t i = others.size() + 1; i + 1 < starts.size(); ++i)
-                readRange(ranges_[i], products, starts[i], starts[i + 1]);
+            // Fewer threads than ranges: this one reads the rest below.
         }
-        readRange(ranges_.front(), products, starts[0], starts[1]);
+        const ProductParts products = readProducts(ranges_.front().reader);
+        catalogue.set_value(&products);
+        readRange(ranges_.front(), &products, catalogueRead, starts[0], starts[1]);
+        for (std::size_t i = others.size() + 1; i + 1 < starts.size(); ++i)
+            readRange(ranges_[i], &products, catalogueRead, starts[i], starts[i + 1]);
         for (std::thread &t : others)
             t.join();
         ok_ = products.ok();
@@ -433,7 +462,8 @@ void LinesBeside::read()
         SqliteRows::closeReader(range.reader);
 }
 
-void LinesBeside::readRange(Range &range, const ProductParts &products, qint64 from, qint64 to)
+void LinesBeside::readRange(Range &range, const ProductParts *products,
+                            const std::shared_future<const ProductParts *> &later, qint64 from, qint64 to)
 {
     SqliteRows q(range.reader, TdmOrders::orderItemsSelect()
                                    + QStringLiteral(" where OrderItems.OrderItemsID >= :p_From"
@@ -445,6 +475,11 @@ void LinesBeside::readRange(Range &range, const ProductParts &products, qint64 f
         range.lines.push_back({id, std::make_unique<TOrderItem>(standIn_)});
         return range.lines.back().line.get();
     });
+    if (products)
+        return;
+    const ProductParts &catalogue = *later.get();
+    for (const Line &line : range.lines)
+        applyProduct(*line.line, catalogue, missingProduct_);
 }
 
 OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const QSet<int> &openMemos,
@@ -481,6 +516,7 @@ OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const
     ranges_.resize(readers.size());
     for (std::size_t i = 0; i < readers.size(); ++i)
         ranges_[i].reader = readers[i];
+    reading_ = ranges_.size();
     for (std::size_t i = 0; i < ranges_.size(); ++i) {
         try {
             ranges_[i].thread = std::thread([this, sql, i, from = starts[i], to = starts[i + 1]] {
@@ -501,6 +537,18 @@ OrdersBeside::~OrdersBeside()
 
 bool OrdersBeside::handOver(const std::function<void(std::unique_ptr<TOrder>)> &take)
 {
+    for (;;) {
+        std::vector<TOrder *> read;
+        {
+            std::unique_lock<std::mutex> guard(readLock_);
+            orderRead_.wait(guard, [this] { return !storedDates_.empty() || reading_ == 0; });
+            if (storedDates_.empty())
+                break;
+            read.swap(storedDates_);
+        }
+        for (TOrder *order : read)
+            makeDatesLocal(*order);
+    }
     bool ok = true;
     for (Range &range : ranges_) {
         if (range.thread.joinable())
@@ -522,14 +570,31 @@ void OrdersBeside::readRange(Range &range, const QString &sql, qint64 from, qint
         q.bind(QStringLiteral(":p_From"), from);
         q.bind(QStringLiteral(":p_To"), to);
         const OrderColumns columns(q);
+        std::vector<TOrder *> read;
         while (q.next()) {
             auto order = std::make_unique<TOrder>();
-            readOrderRow(*order, q, columns, openMemos_, *suppliers_, missingSupplier_);
+            readOrderRow(*order, q, columns, openMemos_, *suppliers_, missingSupplier_, true);
+            read.push_back(order.get());
             range.orders.push_back(std::move(order));
+            if (read.size() == 256)
+                readDone(read, false);
         }
         range.ok = q.ok();
+        readDone(read, true);
     }
     SqliteRows::closeReader(range.reader);
+}
+
+void OrdersBeside::readDone(std::vector<TOrder *> &orders, bool last)
+{
+    {
+        const std::lock_guard<std::mutex> guard(readLock_);
+        storedDates_.insert(storedDates_.end(), orders.begin(), orders.end());
+        if (last)
+            --reading_;
+    }
+    orders.clear();
+    orderRead_.notify_one();
 }
 
 QVariantList supplierColumnValues(const TOrder &order)

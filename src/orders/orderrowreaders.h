@@ -16,8 +16,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
+#include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
@@ -157,21 +161,39 @@ public:
         ok_ = rows_.ok();
         // Made here, so that threads reading side by side may share the parts.
         empty_ = make();
+        // Keys handed out one after the other are looked up by place: half
+        // a million lines look up their product.
+        if (!parts_.empty()) {
+            const auto [low, high] = std::minmax_element(parts_.begin(), parts_.end(),
+                                                         [](const auto &a, const auto &b) { return a.first < b.first; });
+            const qint64 span = qint64(high->first) - low->first + 1;
+            if (span <= 4 * qint64(parts_.size()) + 1024) {
+                lowest_ = low->first;
+                byPlace_.assign(std::size_t(span), nullptr);
+                for (const auto &[key, part] : parts_)
+                    byPlace_[std::size_t(qint64(key) - lowest_)] = part.get();
+            }
+        }
     }
     bool ok() const { return ok_; }
     // False when the key has no row; rec's columns are then emptied.
     bool apply(int key, Rec &rec) const
     {
-        const auto it = parts_.find(key);
-        if (it != parts_.end()) {
-            fields_->copy(rec, *it->second);
-            return true;
-        }
-        fields_->copy(rec, *empty_);
-        return false;
+        const Rec *part = find(key);
+        fields_->copy(rec, part ? *part : *empty_);
+        return part != nullptr;
     }
 
 private:
+    const Rec *find(int key) const
+    {
+        if (!byPlace_.empty()) {
+            const qint64 at = qint64(key) - lowest_;
+            return at >= 0 && at < qint64(byPlace_.size()) ? byPlace_[std::size_t(at)] : nullptr;
+        }
+        const auto it = parts_.find(key);
+        return it != parts_.end() ? it->second.get() : nullptr;
+    }
     // A few thousand records that live while the load reads: a whole
     // catalogue's products would otherwise stay in the pool after it.
     using Part = std::unique_ptr<Rec, HeapRecordDelete>;
@@ -186,6 +208,8 @@ private:
     SqliteRows rows_;
     std::optional<FieldSet<Rec>> fields_;
     std::unordered_map<int, Part> parts_;
+    std::vector<const Rec *> byPlace_; // by key from lowest_, where keys are close together
+    qint64 lowest_ = 0;
     Part empty_;
     bool ok_ = false;
 };
@@ -206,14 +230,21 @@ void returnFreedMemory();
 
 // Copies the current row of an order statement and its supplier's columns
 // into the record; missingSupplier names a supplier whose row is gone.
+// datesAsStored: the order's dates in our stored form are kept as they stand
+// (day and time, held as UTC) for makeDatesLocal to finish.
 void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
-                  const SupplierParts &suppliers, const QString &missingSupplier);
+                  const SupplierParts &suppliers, const QString &missingSupplier, bool datesAsStored = false);
+// Makes the dates readOrderRow kept as stored local times.
+void makeDatesLocal(TOrder &order);
 
 // Reads the lines of a line statement into the new lines lineOf makes for
-// their orders (null: the line is skipped), each with its product's columns;
-// missingProduct names a product whose row is gone.
-bool readItems(SqliteRows &r, const ProductParts &products, const QString &missingProduct,
+// their orders (null: the line is skipped), each with its product's columns
+// unless products is null (see applyProduct); missingProduct names a
+// product whose row is gone.
+bool readItems(SqliteRows &r, const ProductParts *products, const QString &missingProduct,
                const std::function<TOrderItem *(int orderID)> &lineOf);
+// Gives a line read without its product's columns those columns.
+void applyProduct(TOrderItem &line, const ProductParts &products, const QString &missingProduct);
 
 // The supplier's columns of an order: its key, texts, flag and dates.
 QVariantList supplierColumnValues(const TOrder &order);
@@ -262,7 +293,10 @@ private:
         bool ok = false;
     };
     void read();
-    void readRange(Range &range, const ProductParts &products, qint64 from, qint64 to);
+    // products: the catalogue, or null for the lines to wait for it and
+    // take their products' columns after they are read.
+    void readRange(Range &range, const ProductParts *products, const std::shared_future<const ProductParts *> &later,
+                   qint64 from, qint64 to);
 
     const QString missingProduct_;
     TOrder standIn_; // outlives the lines that were not handed over
@@ -294,6 +328,11 @@ public:
     bool handOver(const std::function<void(std::unique_ptr<TOrder>)> &take);
 
 private:
+    // Orders read whose dates are still as stored. Qt makes every local time
+    // under one lock, for which the ranges would queue: the thread waiting
+    // for them makes the dates local as the orders come (see handOver).
+    void readDone(std::vector<TOrder *> &orders, bool last);
+
     struct Range {
         sqlite3 *reader = nullptr;
         std::vector<std::unique_ptr<TOrder>> orders;
@@ -305,6 +344,10 @@ private:
     const QSet<int> &openMemos_;
     const QString missingSupplier_;
     std::unique_ptr<const SupplierParts> suppliers_;
+    std::mutex readLock_;
+    std::condition_variable orderRead_;
+    std::vector<TOrder *> storedDates_; // guarded by readLock_
+    std::size_t reading_ = 0;           // ranges still reading; guarded by readLock_
     std::vector<Range> ranges_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/database/query.h"
 #include "core/settings.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/financials.h"
 #include "orders/forms/financialspanels.h"
 #include "orders/forms/overduealerts.h"
 #include "orders/forms/ordertreecontroller.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -60,8 +62,12 @@ private slots:
     void overdueAlertSelectsItsOrder();
     void hiddenTabShowsWhatItWouldHaveFollowed_data();
     void hiddenTabShowsWhatItWouldHaveFollowed();
+    void monthlyChartShowsItsChoicesAfterAFill_data();
+    void monthlyChartShowsItsChoicesAfterAFill();
 
 private:
+    void addSecondSupplier();
+    void removeSecondSupplier();
     QStringList shownAfter(const QStringList &commands, const char *tabName, bool hiddenMeanwhile);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -249,6 +255,75 @@ void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed_data()
 void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed()
 {
     QFETCH(QStringList, commands);
+    addSecondSupplier();
+    for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
+        const QStringList followed = shownAfter(commands, tab, false);
+        QVERIFY(!followed.isEmpty());
+        QCOMPARE(shownAfter(commands, tab, true), followed);
+    }
+    removeSecondSupplier();
+}
+
+void TstMainWindowFinancials::monthlyChartShowsItsChoicesAfterAFill_data()
+{
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<QString>("supplier");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addRow("first fill") << QString() << QString() << QStringList{};
+    QTest::addRow("the default choices kept") << QString() << QString() << QStringList{"tbiSortSupplier"};
+    QTest::addRow("another currency kept") << "CHF" << QString() << QStringList{"tbiSortSupplier"};
+    QTest::addRow("a supplier kept") << QString() << "Alder Components" << QStringList{"tbiSortSupplier"};
+    QTest::addRow("the currency chosen no longer listed") << "CHF" << QString()
+                                                          << QStringList{"tbiShowCompletedOrders"};
+    QTest::addRow("the supplier chosen no longer listed") << "CHF" << "Birch Tools"
+                                                          << QStringList{"tbiShowCompletedOrders"};
+}
+
+// The months summed while the list fills serve the chart only for the
+// choices it shows after the fill: whatever was chosen before, the bars are
+// the spend of the loaded orders for the currency, department, supplier and
+// date shown.
+void TstMainWindowFinancials::monthlyChartShowsItsChoicesAfterAFill()
+{
+    QFETCH(QString, currency);
+    QFETCH(QString, supplier);
+    QFETCH(QStringList, commands);
+    addSecondSupplier();
+    const auto tidy = qScopeGuard([this] { removeSecondSupplier(); });
+    TSettings &s = App().Settings;
+    s.ShowCompletedOrders = true;
+    s.SortOrder = 0;
+    TfrmMainKavelundPurvexa w;
+    showMainWindow(w);
+    auto *panels = w.findChild<TFinancialsPanels *>();
+    pager(w)->setCurrentWidget(w.findChild<QWidget *>("tabCustomerList"));
+    w.reloadOrders();
+    if (!currency.isEmpty())
+        panels->cboPOMonthlySummaryCurrency->setCurrentText(currency);
+    if (!supplier.isEmpty())
+        panels->cboPOMonthlySummarySupplier->setCurrentText(supplier);
+    for (const QString &name : commands)
+        w.command(name)->trigger();
+    pager(w)->setCurrentWidget(panels->tabMonthlySummary);
+
+    TMonthlySpendFilter shown;
+    shown.Currency = panels->cboPOMonthlySummaryCurrency->currentText();
+    if (panels->cboPOMonthlySummaryDepartment->currentIndex() > 0)
+        shown.Department = panels->cboPOMonthlySummaryDepartment->currentText();
+    if (panels->cboPOMonthlySummarySupplier->currentIndex() > 0)
+        shown.Supplier = panels->cboPOMonthlySummarySupplier->currentText();
+    shown.ByDueDate = panels->cboPOMonthlySummaryDateType->currentIndex() == 1;
+    QStringList expected;
+    for (const TMonthBar &bar : BuildMonthlySpend(w.orderTree().LoadedOrders.list(), shown, Clock::now().date()))
+        expected << shown.Currency + ' ' + QString::number(bar.Sum);
+    QVERIFY(!expected.isEmpty());
+    QStringList bars = summaryTabShown(*panels, panels->tabMonthlySummary);
+    bars.erase(bars.begin(), bars.begin() + 4); // the lists
+    QCOMPARE(bars, expected);
+}
+
+void TstMainWindowFinancials::addSecondSupplier()
+{
     // A completed order of a second supplier in another currency and
     // department, with products whose names differ in case only.
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName) values (2, 'Birch Tools')"));
@@ -261,11 +336,10 @@ void TstMainWindowFinancials::hiddenTabShowsWhatItWouldHaveFollowed()
                    " '2025-11-10 00:00:00', 0, 1, 0, 'CHF', 'Stores', 0)"));
     QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
                    " (4, 3, 2, 5), (4, 4, 1, 2), (4, 5, 3, 1), (4, 1, 2, 7)"));
-    for (const char *tab : {"tabFinancials", "tabSummary", "tabMonthlySummary"}) {
-        const QStringList followed = shownAfter(commands, tab, false);
-        QVERIFY(!followed.isEmpty());
-        QCOMPARE(shownAfter(commands, tab, true), followed);
-    }
+}
+
+void TstMainWindowFinancials::removeSecondSupplier()
+{
     QVERIFY(execOk("delete from OrderItems where CustomerOrdersID = 4"));
     QVERIFY(execOk("delete from SupplierOrders where OrderID = 4"));
     QVERIFY(execOk("delete from Products where SupplierID = 2"));

@@ -1,11 +1,13 @@
 // Loading orders and their lines: sorts, tabs, hide settings, full search,
 // the report and archive loaders and one order by its key, on a real file.
 
+#include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/sqliterows.h"
 #include "orders/orderloader.h"
 #include "orders/orderrelist.h"
+#include "orders/orderrowreaders.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -127,6 +129,10 @@ private slots:
     void linesReadBesideAsReadInTurn_data();
     void linesReadBesideAsReadInTurn();
     void linesWrittenInAnOpenTransactionAreListed();
+    void datesReadBesideAreLocalTimes_data();
+    void datesReadBesideAreLocalTimes();
+    void productsFoundByTheirKeys_data();
+    void productsFoundByTheirKeys();
     void failingLineStatementIsReportedOnce();
     void loadAllOrdersOldestFirstWithoutTotals();
     void reportOrders_data();
@@ -538,6 +544,92 @@ void TstOrderLoader::linesWrittenInAnOpenTransactionAreListed()
     QCOMPARE(envelopes.OrderName, QStringLiteral("Envelopes quote"));
     QCOMPARE(envelopes.Items.size(), std::size_t(1));
     QCOMPARE(envelopes.Items[0]->OrderItemsID, 16);
+}
+
+void TstOrderLoader::datesReadBesideAreLocalTimes_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addRow("our own form") << QVariant(QStringLiteral("2026-03-29 02:30:00"));
+    QTest::addRow("the ISO T form") << QVariant(QStringLiteral("2026-10-25T02:30:00"));
+    QTest::addRow("fractions of a second") << QVariant(QStringLiteral("2026-01-03 09:15:00.250"));
+    QTest::addRow("a day without a time") << QVariant(QStringLiteral("2026-01-03"));
+    QTest::addRow("a month that has no such day") << QVariant(QStringLiteral("2026-02-30 10:00:00"));
+    QTest::addRow("no date") << QVariant();
+}
+
+// The orders read beside their keys keep their dates as stored and have them
+// made local times afterwards: each date is what the list's own reading
+// makes of the stored text, in local time.
+void TstOrderLoader::datesReadBesideAreLocalTimes()
+{
+    QFETCH(QVariant, stored);
+    broken_ = true; // the fixture's dates change
+    Query update(db(), QStringLiteral("update SupplierOrders set OrderPaidDate = :d, QuoteDate = :d,"
+                                      " OrderCreationDate = coalesce(:d, OrderCreationDate) where OrderID = :id"));
+    update.bind(":d", stored.isNull() ? QVariant(QMetaType::fromType<QString>()) : stored).bind(":id", int(Bolts));
+    QVERIFY2(update.exec(), qPrintable(update.errorText()));
+    sqlite3 *reader = SqliteRows::openReader(db());
+    QVERIFY(reader);
+    SqliteRows::closeReader(reader);
+
+    TOrderList list;
+    QVERIFY(TOrderLoader(db()).LoadOrders(list, {}));
+    const auto bolts = std::find_if(list.begin(), list.end(), [](const auto &o) { return o->OrderID == Bolts; });
+    QVERIFY(bolts != list.end());
+    const QDateTime expected = fromDbDate(stored);
+    for (const QDateTime &date : {(*bolts)->OrderPaidDate, (*bolts)->QuoteDate}) {
+        QCOMPARE(date.isValid(), expected.isValid());
+        QCOMPARE(date.timeSpec(), expected.timeSpec());
+        QCOMPARE(date.toString(Qt::ISODateWithMs), expected.toString(Qt::ISODateWithMs));
+    }
+    // Every order's dates, not only those of the orders handed on first.
+    for (const auto &o : list) {
+        QCOMPARE(o->OrderCreationDate.timeSpec(), Qt::LocalTime);
+        QCOMPARE(o->OrderDueDate.isValid() ? o->OrderDueDate.timeSpec() : Qt::LocalTime, Qt::LocalTime);
+    }
+}
+
+void TstOrderLoader::productsFoundByTheirKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("sought");
+    QTest::addColumn<bool>("found");
+    const QList<int> close{1, 2, 3, 5, 6};
+    QTest::addRow("keys close together: one of them") << close << 5 << true;
+    QTest::addRow("keys close together: the first") << close << 1 << true;
+    QTest::addRow("keys close together: the last") << close << 6 << true;
+    QTest::addRow("keys close together: a gap") << close << 4 << false;
+    QTest::addRow("keys close together: below them") << close << 0 << false;
+    QTest::addRow("keys close together: above them") << close << 7 << false;
+    const QList<int> apart{1, 2, 3, 5000000};
+    QTest::addRow("keys far apart: the far one") << apart << 5000000 << true;
+    QTest::addRow("keys far apart: between them") << apart << 4 << false;
+    QTest::addRow("keys far apart: a near one") << apart << 2 << true;
+}
+
+// A line's product columns come from the catalogue read once, looked up by
+// the line's product key whether the keys lie close together or far apart.
+void TstOrderLoader::productsFoundByTheirKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, sought);
+    QFETCH(bool, found);
+    QVERIFY(db().transaction());
+    const auto rollback = qScopeGuard([] { db().rollback(); });
+    QVERIFY(exec("delete from Products"));
+    for (int key : keys)
+        QVERIFY(exec(QStringLiteral("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID)"
+                                    " values (%1, 1, 'C-%1', 'Part %1', 1)")
+                         .arg(key)));
+    const OrderRowReaders::ProductParts products = OrderRowReaders::readProducts(db());
+    QVERIFY(products.ok());
+    TOrder order;
+    TOrderItem line(order);
+    line.Description = QStringLiteral("as it was");
+    QCOMPARE(products.apply(sought, line), found);
+    QCOMPARE(line.Description, found ? QStringLiteral("Part %1").arg(sought) : QString());
+    QCOMPARE(line.OrderCode, found ? QStringLiteral("C-%1").arg(sought) : QString());
+    QCOMPARE(line.OrderUnitsLabel, found ? QStringLiteral("box") : QString());
 }
 
 void TstOrderLoader::failingLineStatementIsReportedOnce()

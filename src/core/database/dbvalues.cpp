@@ -48,6 +48,11 @@ bool fromDbDateParts(QStringView text, QDate &day, QTime &time)
     return dateParts(text, day, time);
 }
 
+bool fromDbDateParts(QByteArrayView utf8, QDate &day, QTime &time)
+{
+    return dateParts(utf8, day, time);
+}
+
 bool fromDbDateText(QStringView text, QDateTime &out)
 {
     QDate day;

@@ -30,6 +30,7 @@ bool fromDbDateText(QByteArrayView utf8, QDateTime &out);
 // The same form's day and time, without making a date and time of the
 // local zone (which costs a look at the zone each).
 bool fromDbDateParts(QStringView text, QDate &day, QTime &time);
+bool fromDbDateParts(QByteArrayView utf8, QDate &day, QTime &time);
 
 // The value to store for a flag.
 inline int toDbFlag(bool value) { return value ? 1 : 0; }

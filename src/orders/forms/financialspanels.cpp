@@ -95,10 +95,12 @@ void TFinancialsPanels::PrepareBeside(OrderTreeTab tab)
     sums->tab = tab;
     sums->at = clock_();
     sums->currency = orders_.empty() ? QString() : defaultCurrency_();
+    sums->monthlyFilter = expectedMonthlyFilter(sums->currency);
     try {
         sums->thread = std::thread([&orders = orders_, &sums = *sums] {
             sums.financials = BuildFinancialsSummary(orders, sums.currency, sums.at);
             sums.products = sortedProductSummary(orders, sums.tab);
+            sums.months = BuildMonthlySpend(orders, sums.monthlyFilter, sums.at.date());
         });
     } catch (const std::system_error &) {
         return; // no thread to spare: summed when shown
@@ -110,6 +112,34 @@ void TFinancialsPanels::joinSumsBeside()
 {
     if (sumsBeside_ && sumsBeside_->thread.joinable())
         sumsBeside_->thread.join();
+}
+
+// The chart's choices after the refresh that ends a fill, as its lists show
+// them now (see fillMonthlyLists): the currency kept, else the default one;
+// the department and supplier kept, else all of them. A guess: the chart
+// takes the months made for it only when its choices are these.
+TMonthlySpendFilter TFinancialsPanels::expectedMonthlyFilter(const QString &defaultCurrency) const
+{
+    TMonthlySpendFilter filter;
+    const QString currency = cboPOMonthlySummaryCurrency->currentText();
+    filter.Currency = currency.isEmpty() ? defaultCurrency : currency;
+    if (cboPOMonthlySummaryDepartment->currentIndex() > 0)
+        filter.Department = cboPOMonthlySummaryDepartment->currentText();
+    if (cboPOMonthlySummarySupplier->currentIndex() > 0)
+        filter.Supplier = cboPOMonthlySummarySupplier->currentText();
+    const bool unset
+        = cboPOMonthlySummaryDateType->currentIndex() < 0 || cboPOMonthlySummaryDateType->currentText().isEmpty();
+    filter.ByDueDate = unset || cboPOMonthlySummaryDateType->currentIndex() == 1;
+    return filter;
+}
+
+std::vector<TMonthBar> TFinancialsPanels::monthlySpend(const TMonthlySpendFilter &filter, const QDate &today)
+{
+    if (sums_ && !sums_->monthsTaken && sums_->monthlyFilter == filter && sums_->at.date() == today) {
+        sums_->monthsTaken = true;
+        return std::move(sums_->months);
+    }
+    return BuildMonthlySpend(orders_, filter, today);
 }
 
 void TFinancialsPanels::RefreshOrder(OrderTreeTab tab, bool listTextsChanged)
@@ -484,7 +514,7 @@ void TFinancialsPanels::fillMonthlyChart(const QDate &today)
     chart_->removeAllSeries();
     series_ = nullptr;
     SetupMonthlyChartAxes();
-    const std::vector<TMonthBar> bars = BuildMonthlySpend(orders_, filter, today);
+    const std::vector<TMonthBar> bars = monthlySpend(filter, today);
     auto *set = new QBarSet(filter.Currency);
     QStringList months;
     double top = 0;

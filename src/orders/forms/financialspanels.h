@@ -130,10 +130,16 @@ private:
         QString currency;
         TFinancialsSummary financials;
         std::vector<TOrderItemSummary> products;
+        // The chart's months for the choices its lists are expected to keep.
+        TMonthlySpendFilter monthlyFilter;
+        std::vector<TMonthBar> months;
         bool financialsTaken = false;
         bool productsTaken = false;
+        bool monthsTaken = false;
     };
     std::unique_ptr<Sums> sumsBeside_;
     std::unique_ptr<Sums> sums_;
     void joinSumsBeside();
+    TMonthlySpendFilter expectedMonthlyFilter(const QString &defaultCurrency) const;
+    std::vector<TMonthBar> monthlySpend(const TMonthlySpendFilter &filter, const QDate &today);
 };
