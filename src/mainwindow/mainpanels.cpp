@@ -305,10 +305,10 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         DocumentServices::FillOrderSentEmailGrid(this, order);
     };
     seams.clearOrderSummary = [this] { summaryPanel_->ClearOrderSummary(); };
-    seams.ordersLoaded = [this] {
-        shared_.MarkRefreshed();
-        DocumentServices::FillAllSentEmailGrid(this);
-    };
+    // The log of all sent e-mails is read beside the orders: a long history
+    // logs a mail per order, read in about the time of the orders' own.
+    seams.loadBegun = [this] { DocumentServices::FillAllSentEmailGrid(this); };
+    seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
     seams.fillBegun = [this] { financials_->PrepareBeside(OrderTreeTab(orderTree_->currentTab())); };
     seams.treeFilled = [this] {
         supplierPane_->FillSupplierList();

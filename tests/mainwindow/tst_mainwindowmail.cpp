@@ -3,6 +3,7 @@
 // to a local SMTP server, and the order's sent-mail grid lists it.
 
 #include "core/appglobals.h"
+#include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/translation.h"
@@ -87,6 +88,8 @@ private slots:
     void init();
     void cleanup();
     void stageEmailIsSentAndListed();
+    void allSentEmailsFollowEveryLoad_data();
+    void allSentEmailsFollowEveryLoad();
     void keyboardComesBackAfterTheStageEmail();
     void accountMenusFollowTheChoice();
     void cancelSendsTheStatusMail();
@@ -227,6 +230,41 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(window.orderTree().selectedOrder());
     QCOMPARE(window.orderTree().selectedOrder()->OrderID, made.OrderID);
     QCOMPARE(tree->currentIndex().data(Qt::UserRole).toInt(), made.OrderID);
+}
+
+void TstMainWindowMail::allSentEmailsFollowEveryLoad_data()
+{
+    QTest::addColumn<bool>("shownMeanwhile");
+    QTest::addRow("the tab shown") << true;
+    QTest::addRow("the tab behind the suppliers") << false;
+}
+
+// A mail another computer logged is in All Sent Emails after the next load
+// of the list, whether the tab was on screen during the load or shown after.
+void TstMainWindowMail::allSentEmailsFollowEveryLoad()
+{
+    QFETCH(bool, shownMeanwhile);
+    TOrder *order = placedOrder(QStringLiteral("PO-8"));
+    QVERIFY(order);
+    const int orderID = order->OrderID;
+    auto *pager = window_->findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+    auto *all = window_->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog"));
+    QVERIFY(pager && all);
+    QWidget *tab = window_->findChild<QWidget *>(QStringLiteral("tabAllSentEmails"));
+    pager->setCurrentWidget(shownMeanwhile ? tab : window_->findChild<QWidget *>(QStringLiteral("tabCustomerList")));
+    QCOMPARE(all->model()->rowCount(), 0);
+
+    Query logged(TdmOrders::dbKavelund(),
+                 QStringLiteral("insert into EmailStore (\"To\", Title, DateSent, OrderID) values"
+                                " ('sales@alder.test', 'PO-8 - Order Placed', :sent, :id)"));
+    logged.bind(QStringLiteral(":sent"), toDbDate(Monday)).bind(QStringLiteral(":id"), orderID);
+    QVERIFY2(logged.exec(), qPrintable(logged.errorText()));
+    window_->LoadOrders();
+    window_->FillOrderTree();
+    pager->setCurrentWidget(tab);
+    QCOMPARE(all->model()->rowCount(), 1);
+    QCOMPARE(all->model()->index(0, 0).data().toString(), QStringLiteral("<html>PO-8"));
+    QVERIFY(all->model()->index(0, 2).data().toString().contains(QStringLiteral("PO-8 - Order Placed")));
 }
 
 // A German clerk at the keyboard: F9 completes the stage, Return on "E-Mail

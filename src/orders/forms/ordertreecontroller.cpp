@@ -269,6 +269,8 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     w_.panDatabaseLoading->show();
     paintPending();
 
+    if (seams_.loadBegun)
+        seams_.loadBegun();
     LoadedOrders.load(loader, TdmOrders::dbKavelund(), loadOptions());
 
     w_.panDatabaseLoading->hide();

@@ -60,11 +60,14 @@ public:
         std::function<void(TOrder *order)> orderSelected;
         // The summary panel shows nothing while the list reloads.
         std::function<void()> clearOrderSummary;
+        // A load begins: what reads the database apart from the orders (the
+        // log of all sent e-mails) may start on other threads.
+        std::function<void()> loadBegun;
         // A fill of the whole list begins: what sums it up may start on
         // other threads, and must be done by treeFilled, which follows
         // before anything can change the orders.
         std::function<void()> fillBegun;
-        // After every fill: supplier list, all sent e-mails, financials.
+        // After every fill: supplier list, financials.
         std::function<void()> treeFilled;
         // After every load: notices of other users up to now are seen.
         std::function<void()> ordersLoaded;
