@@ -113,19 +113,16 @@ bool IsForeignDatabaseFile(const QString &path)
 {
     if (fileIsNotADatabase(path))
         return true;
-    const QString name = QStringLiteral("databaseFileCheck");
+    // On a connection of its own: the check of the whole file asks too,
+    // on its thread.
     bool foreign = false;
-    {
-        QSqlDatabase db = addSqliteConnection(name);
-        if (openDatabaseFile(db, path)) {
-            Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
-                                       "where type = 'table' and name = :name collate nocase"));
-            foreign = q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first()
-                && q.integer(QStringLiteral("n")) == 0;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    withDatabaseFile(path, nullptr, [&foreign](QSqlDatabase &db) {
+        Query q(db, QStringLiteral("select count(*) as n from sqlite_master "
+                                   "where type = 'table' and name = :name collate nocase"));
+        foreign = q.bind(QStringLiteral(":name"), QStringLiteral("Version")).first()
+            && q.integer(QStringLiteral("n")) == 0;
+        return true;
+    });
     return foreign;
 }
 

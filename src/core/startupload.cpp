@@ -37,10 +37,32 @@ bool folderHoldsDatabase(const QString &folder)
 
 } // namespace
 
-StartupLoad::StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm)
+void DatabaseFileCheckAhead::start(const QString &path)
+{
+    if (!isFile(path) || check_.valid())
+        return;
+    path_ = path;
+    // The check opens the file to write: another program's file is left as
+    // it is (the load names it).
+    check_ = std::async(std::launch::async, [path] {
+        return IsForeignDatabaseFile(path) ? DatabaseFileCheck::Unchecked : checkDatabaseFile(path);
+    });
+}
+
+std::future<DatabaseFileCheck> DatabaseFileCheckAhead::take(const QString &path)
+{
+    if (path != path_)
+        return {};
+    path_.clear();
+    return std::move(check_);
+}
+
+StartupLoad::StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm,
+                         DatabaseFileCheckAhead *ahead)
     : host_(host)
     , services_(services)
     , dm_(dm)
+    , ahead_(ahead)
 {
 }
 
@@ -83,11 +105,13 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // first; on a later start it reads the file on a connection of its own
     // while the list loads, and whatever writes waits for its verdict.
     std::future<DatabaseFileCheck> fileCheck;
+    if (ahead_)
+        fileCheck = ahead_->take(s.DatabaseLocation);
     if (services_.dailyBackupsDue()) {
-        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged
-            && !restoreDamagedDatabase(s.DatabaseLocation))
+        const DatabaseFileCheck verdict = fileCheck.valid() ? fileCheck.get() : checkDatabaseFile(s.DatabaseLocation);
+        if (verdict == DatabaseFileCheck::Damaged && !restoreDamagedDatabase(s.DatabaseLocation))
             return stop(DamagedFile);
-    } else {
+    } else if (!fileCheck.valid()) {
         fileCheck = std::async(std::launch::async, [path = s.DatabaseLocation] { return checkDatabaseFile(path); });
     }
     // The verdict, where the load is about to write: a damaged file is
@@ -202,17 +226,23 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     return Loaded;
 }
 
+QString DatabaseFileLocated(const QString &setting)
+{
+    if (!setting.isEmpty())
+        return setting;
+    QString dsnPath;
+    if (GetDatabasePathFromDsn(dsnPath))
+        return dsnPath;
+    if (!App().DocumentsFolder.isEmpty())
+        return AppPaths::findFileNoCase(App().DocumentsFolder, QLatin1String(Product::DatabaseFileName));
+    return setting;
+}
+
 bool StartupLoad::resolveDatabaseFile()
 {
     TSettings &s = App().Settings;
     const QString defaultName = QLatin1String(Product::DatabaseFileName);
-    if (s.DatabaseLocation.isEmpty()) {
-        QString dsnPath;
-        if (GetDatabasePathFromDsn(dsnPath))
-            s.DatabaseLocation = dsnPath;
-        else if (!App().DocumentsFolder.isEmpty())
-            s.DatabaseLocation = AppPaths::findFileNoCase(App().DocumentsFolder, defaultName);
-    }
+    s.DatabaseLocation = DatabaseFileLocated(s.DatabaseLocation);
     if (isFile(s.DatabaseLocation))
         return true;
 

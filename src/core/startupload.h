@@ -124,6 +124,28 @@ public:
     virtual void startUpdatePoll() = 0;
 };
 
+// The database file the start-up load looks for first: the setting, else
+// the data source's, else the one in the documents folder.
+QString DatabaseFileLocated(const QString &setting);
+
+// The check of the whole database file, started as soon as the settings
+// name the file, before the window's start-up load comes to it: a long
+// history's file takes about as long to check as its list takes to load,
+// and the load waits for the verdict before anything writes.
+class DatabaseFileCheckAhead
+{
+public:
+    // Starts checking the file at path; nothing when no file is there.
+    void start(const QString &path);
+    // The check started for path, once; an invalid future for another file
+    // or after it was taken.
+    std::future<DatabaseFileCheck> take(const QString &path);
+
+private:
+    QString path_;
+    std::future<DatabaseFileCheck> check_;
+};
+
 class StartupLoad
 {
 public:
@@ -139,7 +161,9 @@ public:
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
 
-    StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm);
+    // ahead: a check of the file started before the load, or null.
+    StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm,
+                DatabaseFileCheckAhead *ahead = nullptr);
 
     // The whole load, in its fixed order. Works on App().Settings and saves
     // them after each one-time job. When it stops early the commands and the
@@ -163,6 +187,7 @@ private:
     StartupLoadHost &host_;
     StartupServices &services_;
     TdmOrders &dm_;
+    DatabaseFileCheckAhead *ahead_;
 };
 
 // Marks open memos about attached files ("File attached, ", "File Attachment

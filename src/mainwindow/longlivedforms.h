@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/startupload.h"
+
 #include <QStringList>
 #include <memory>
 
@@ -11,6 +13,8 @@ class TdmOrders;
 struct LongLivedForms {
     std::unique_ptr<TfrmMainKavelundPurvexa> main;
     std::unique_ptr<TdmOrders> dmOrders;
+    // Started once the main window has read the settings.
+    DatabaseFileCheckAhead fileCheckAhead;
 
     LongLivedForms();
     ~LongLivedForms();

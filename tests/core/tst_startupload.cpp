@@ -369,15 +369,21 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("restoreSucceeds");
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("checkedAhead"); // its check began before the load
     const QString lines = QStringLiteral("OrderItems");
     const QString layout = QStringLiteral("sqlite_master");
     const int damaged = int(StartupLoad::DamagedFile);
-    QTest::addRow("order lines, no backup") << lines << false << 0 << true << damaged;
-    QTest::addRow("layout, no backup") << layout << false << 0 << true << damaged;
-    QTest::addRow("order lines, restore declined") << lines << true << int(mrNo) << true << damaged;
-    QTest::addRow("order lines, restore failed") << lines << true << int(mrYes) << false << damaged;
-    QTest::addRow("order lines, backup restored") << lines << true << int(mrYes) << true << int(StartupLoad::Loaded);
-    QTest::addRow("layout, backup restored") << layout << true << int(mrYes) << true << int(StartupLoad::Loaded);
+    QTest::addRow("order lines, no backup") << lines << false << 0 << true << damaged << false;
+    QTest::addRow("layout, no backup") << layout << false << 0 << true << damaged << false;
+    QTest::addRow("order lines, restore declined") << lines << true << int(mrNo) << true << damaged << false;
+    QTest::addRow("order lines, restore failed") << lines << true << int(mrYes) << false << damaged << false;
+    QTest::addRow("order lines, backup restored") << lines << true << int(mrYes) << true << int(StartupLoad::Loaded)
+                                                  << false;
+    QTest::addRow("layout, backup restored") << layout << true << int(mrYes) << true << int(StartupLoad::Loaded)
+                                             << false;
+    QTest::addRow("order lines, checked ahead, no backup") << lines << false << 0 << true << damaged << true;
+    QTest::addRow("order lines, checked ahead, backup restored")
+        << lines << true << int(mrYes) << true << int(StartupLoad::Loaded) << true;
 }
 
 void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
@@ -387,6 +393,7 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QFETCH(int, answer);
     QFETCH(bool, restoreSucceeds);
     QFETCH(int, outcome);
+    QFETCH(bool, checkedAhead);
     const QString path = f_->dataPath();
     QString error;
     QVERIFY2(TestDb::createDamagedInTheMiddle(path, table, &error), qPrintable(error));
@@ -404,7 +411,10 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
         f_->messages.answers = {answer};
     const QByteArray before = fileHash(path);
 
-    QCOMPARE(int(f_->runLoad()), outcome);
+    DatabaseFileCheckAhead ahead;
+    if (checkedAhead)
+        ahead.start(path);
+    QCOMPARE(int(f_->runLoad(checkedAhead ? &ahead : nullptr)), outcome);
 
     const QString question = damagedRestoreQuestion(path, "May 05 2024", backupPath, keptAs);
     QCOMPARE(f_->messages.texts(), backup ? QStringList{question} : QStringList{damagedNoBackup(path)});
@@ -449,13 +459,18 @@ void TstStartupLoad::laterStartChecksWhileTheListLoads_data()
     QTest::addColumn<bool>("memoRepairDue"); // a write before the list is read
     QTest::addColumn<int>("answer");         // to the restore offer; 0: no backup
     QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("checkedAhead"); // the file whose check began before the load
     const int refused = int(StartupLoad::DamagedFile);
     const int loaded = int(StartupLoad::Loaded);
-    QTest::addRow("intact") << false << true << 0 << loaded;
-    QTest::addRow("damaged, no backup") << true << false << 0 << refused;
-    QTest::addRow("damaged, restore declined") << true << false << int(mrNo) << refused;
-    QTest::addRow("damaged, memo repair due, restore declined") << true << true << int(mrNo) << refused;
-    QTest::addRow("damaged, backup restored") << true << false << int(mrYes) << loaded;
+    for (const QString ahead : {"", "the same file", "another file"}) {
+        const QString after = ahead.isEmpty() ? QString() : ", checked ahead: " + ahead;
+        QTest::addRow("intact%s", qPrintable(after)) << false << true << 0 << loaded << ahead;
+        QTest::addRow("damaged, no backup%s", qPrintable(after)) << true << false << 0 << refused << ahead;
+        QTest::addRow("damaged, restore declined%s", qPrintable(after)) << true << false << int(mrNo) << refused << ahead;
+        QTest::addRow("damaged, memo repair due, restore declined%s", qPrintable(after))
+            << true << true << int(mrNo) << refused << ahead;
+        QTest::addRow("damaged, backup restored%s", qPrintable(after)) << true << false << int(mrYes) << loaded << ahead;
+    }
 }
 
 void TstStartupLoad::laterStartChecksWhileTheListLoads()
@@ -464,6 +479,7 @@ void TstStartupLoad::laterStartChecksWhileTheListLoads()
     QFETCH(bool, memoRepairDue);
     QFETCH(int, answer);
     QFETCH(int, outcome);
+    QFETCH(QString, checkedAhead);
     const QString path = f_->dataPath();
     QString error;
     if (damaged)
@@ -485,7 +501,17 @@ void TstStartupLoad::laterStartChecksWhileTheListLoads()
     }
     const QByteArray before = fileHash(path);
 
-    QCOMPARE(int(f_->runLoad()), outcome);
+    // The check begun ahead serves the load of its own file alone: an
+    // intact file checked ahead does not pass a damaged one.
+    DatabaseFileCheckAhead ahead;
+    if (checkedAhead == QLatin1String("the same file")) {
+        ahead.start(path);
+    } else if (checkedAhead == QLatin1String("another file")) {
+        const QString other = f_->file("elsewhere/KavelundPurvexa.mdb");
+        f_->makeDatabase(other);
+        ahead.start(other);
+    }
+    QCOMPARE(int(f_->runLoad(checkedAhead.isEmpty() ? nullptr : &ahead)), outcome);
 
     const QString restore = "restore " + backupPath + " closed";
     if (!damaged) {

@@ -56,10 +56,11 @@ struct StartupFixture {
     QString dataPath() const { return App().DocumentsFolder + QLatin1String(Product::DatabaseFileName); }
     QString settingsFile() const { return App().AppDataFolder + QLatin1String(Product::SettingsFileName); }
 
-    // The load with the fake window and subsystems.
-    StartupLoad::Outcome runLoad()
+    // The load with the fake window and subsystems; ahead: a check of a
+    // file started before it.
+    StartupLoad::Outcome runLoad(DatabaseFileCheckAhead *ahead = nullptr)
     {
-        StartupLoad load(host, services, dm);
+        StartupLoad load(host, services, dm, ahead);
         return load.tmrLoadOrdersTimer();
     }
 
