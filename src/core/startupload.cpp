@@ -103,7 +103,8 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // a damaged file is neither written nor backed up, and the newest backup
     // is offered in its place. Before the day's backups the check comes
     // first; on a later start it reads the file on a connection of its own
-    // while the list loads, and whatever writes waits for its verdict.
+    // while the list loads, and whatever writes waits for its verdict. A
+    // check of this file begun before the load serves either way.
     std::future<DatabaseFileCheck> fileCheck;
     if (ahead_)
         fileCheck = ahead_->take(s.DatabaseLocation);

@@ -42,6 +42,17 @@ QTabWidget *pager(TfrmMainKavelundPurvexa &w)
     return w.findChild<QTabWidget *>("pgcInfo");
 }
 
+// Shows the window with every order listed, the tab of that name in front.
+void listEveryOrder(TfrmMainKavelundPurvexa &w, const char *tabName)
+{
+    TSettings &s = App().Settings;
+    s.ShowCompletedOrders = true;
+    s.SortOrder = 0;
+    TestSupport::showMainWindow(w);
+    pager(w)->setCurrentWidget(w.findChild<QWidget *>(tabName));
+    w.reloadOrders();
+}
+
 using TestSupport::gridRows;
 using TestSupport::showMainWindow;
 using TestSupport::summaryTabShown;
@@ -225,15 +236,10 @@ void TstMainWindowFinancials::overdueAlertSelectsItsOrder()
 // suppliers; what the tab shows in the end.
 QStringList TstMainWindowFinancials::shownAfter(const QStringList &commands, const char *tabName, bool hiddenMeanwhile)
 {
-    TSettings &s = App().Settings;
-    s.ShowCompletedOrders = true;
-    s.SortOrder = 0;
     TfrmMainKavelundPurvexa w;
-    showMainWindow(w);
+    listEveryOrder(w, hiddenMeanwhile ? "tabCustomerList" : tabName);
     auto *panels = w.findChild<TFinancialsPanels *>();
     QWidget *tab = w.findChild<QWidget *>(tabName);
-    pager(w)->setCurrentWidget(hiddenMeanwhile ? w.findChild<QWidget *>("tabCustomerList") : tab);
-    w.reloadOrders();
     panels->cboPOMonthlySummarySupplier->setCurrentText("Birch Tools");
     for (const QString &name : commands)
         w.command(name)->trigger();
@@ -290,14 +296,9 @@ void TstMainWindowFinancials::monthlyChartShowsItsChoicesAfterAFill()
     QFETCH(QStringList, commands);
     addSecondSupplier();
     const auto tidy = qScopeGuard([this] { removeSecondSupplier(); });
-    TSettings &s = App().Settings;
-    s.ShowCompletedOrders = true;
-    s.SortOrder = 0;
     TfrmMainKavelundPurvexa w;
-    showMainWindow(w);
+    listEveryOrder(w, "tabCustomerList");
     auto *panels = w.findChild<TFinancialsPanels *>();
-    pager(w)->setCurrentWidget(w.findChild<QWidget *>("tabCustomerList"));
-    w.reloadOrders();
     if (!currency.isEmpty())
         panels->cboPOMonthlySummaryCurrency->setCurrentText(currency);
     if (!supplier.isEmpty())
