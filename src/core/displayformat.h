@@ -24,6 +24,8 @@ struct DisplayLocale {
     // Dates inside file names the program finds again by name: their month
     // names never change with the chosen language.
     static DisplayLocale forFileNames();
+
+    bool operator==(const DisplayLocale &) const = default;
 };
 
 // The locale of a dictionary language (the index LanguageCode stores): its

@@ -283,6 +283,8 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
     if (!(lines && lines->handOver(list)) && !AttachItems(list, hits != nullptr)) {
         ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         ok = false;
+    } else if (linesAttached_) {
+        linesAttached_(list);
     }
     for (auto &order : list)
         CalcOrderTotals(*order);

@@ -83,6 +83,13 @@ public:
     // order of the sort, kept only when they match an active full search;
     // with their lines and totals. Returns false after a failure message.
     bool LoadOrders(TOrderList &list, const TOrderLoadOptions &options);
+    // Called by LoadOrders once the list's orders all have their lines,
+    // before the totals are made: what reads only their own columns may
+    // begin (the list is not changed after it).
+    void setLinesAttached(std::function<void(const TOrderList &)> linesAttached)
+    {
+        linesAttached_ = std::move(linesAttached);
+    }
 
     // Every order, oldest first, with lines and without totals (archiving).
     bool LoadAllOrders(TOrderList &list);
@@ -146,6 +153,7 @@ private:
     SearchHitsKept hits_;
     QSet<int> openMemos_;
     bool openMemosRead_ = false;
+    std::function<void(const TOrderList &)> linesAttached_;
 };
 
 // The columns of an order's supplier that the loaders copy into it: when an

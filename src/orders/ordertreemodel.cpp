@@ -46,7 +46,9 @@ void TOrderTreeModel::clear()
 
 void TOrderTreeModel::beginFill()
 {
-    dropBeside();
+    // What was begun while the orders loaded serves this fill.
+    if (!beside_ || !beside_->early)
+        dropBeside();
     beginResetModel();
     shownLines_.clear();
     filling_ = true;
@@ -119,24 +121,54 @@ bool TOrderTreeModel::prepareFindFastTexts(std::size_t orders) const
     return true;
 }
 
-TOrderTreeModel::Beside::Beside(const TOrderList &orders)
+TOrderTreeModel::Beside::Beside(const TOrderList &orders, const TOrderRowFormat &format)
     : orders(orders)
+    , format(format)
     , widths([&orders] { return int(orders.size()); },
              [&orders](int position) -> const TOrder & { return *orders[std::size_t(position)]; })
 {
+    widths.setFormat(format);
+}
+
+void TOrderTreeModel::prepareTextsBeside(const TOrderList &orders, const TOrderRowFormat &format)
+{
+    dropBeside();
+    auto beside = std::make_unique<Beside>(orders, format);
+    beside->early = true;
+    if (startTextsBeside(*beside))
+        beside_ = std::move(beside);
 }
 
 void TOrderTreeModel::prepareBeside(const TOrderList &orders)
 {
+    // Begun while these orders loaded: the "Order" column's amounts are
+    // theirs now.
+    if (beside_ && beside_->early && &beside_->orders == &orders) {
+        beside_->early = false;
+        try {
+            beside_->widthsThread = std::thread([&widths = beside_->widths] { widths.orderColumnTexts(); });
+        } catch (const std::system_error &) {
+            // No thread to spare: made when first asked for.
+        }
+        return;
+    }
     dropBeside();
-    auto beside = std::make_unique<Beside>(orders);
-    beside->widths.setFormat(format_);
+    auto beside = std::make_unique<Beside>(orders, format_);
     try {
-        beside->widthsThread = std::thread([&widths = beside->widths] {
-            widths.orderColumnTexts();
-            widths.nameColumnTexts();
-        });
-        beside->findFastThread = std::thread([&rows = beside->findFast, &orders, format = format_] {
+        beside->widthsThread = std::thread([&widths = beside->widths] { widths.orderColumnTexts(); });
+    } catch (const std::system_error &) {
+        return; // made as they are asked for
+    }
+    if (startTextsBeside(*beside))
+        beside_ = std::move(beside);
+}
+
+bool TOrderTreeModel::startTextsBeside(Beside &beside)
+{
+    try {
+        // The two columns' texts are made from parts of their own.
+        beside.namesThread = std::thread([&widths = beside.widths] { widths.nameColumnTexts(); });
+        beside.findFastThread = std::thread([&rows = beside.findFast, &orders = beside.orders, format = beside.format] {
             std::size_t texts = orders.size();
             for (const auto &order : orders)
                 texts += order->Items.size();
@@ -147,10 +179,10 @@ void TOrderTreeModel::prepareBeside(const TOrderList &orders)
         });
     } catch (const std::system_error &) {
         // No threads to spare: made as they are asked for.
-        joinBeside(*beside);
-        return;
+        joinBeside(beside);
+        return false;
     }
-    beside_ = std::move(beside);
+    return true;
 }
 
 void TOrderTreeModel::takeFindFastBeside()
@@ -168,7 +200,7 @@ void TOrderTreeModel::takeFindFastBeside()
 
 void TOrderTreeModel::joinBeside(Beside &beside)
 {
-    for (std::thread *t : {&beside.widthsThread, &beside.findFastThread})
+    for (std::thread *t : {&beside.widthsThread, &beside.namesThread, &beside.findFastThread})
         if (t->joinable())
             t->join();
 }
@@ -230,8 +262,9 @@ void TOrderTreeModel::endFill()
                 && !row.findFastOwnParts;
         }
         beside_->sameRows = same;
-        if (beside_->widthsThread.joinable())
-            beside_->widthsThread.join();
+        for (std::thread *t : {&beside_->widthsThread, &beside_->namesThread})
+            if (t->joinable())
+                t->join();
         if (same)
             widths_.adopt(std::move(beside_->widths));
     }

@@ -41,7 +41,8 @@ public:
 
     void setFormat(const TOrderRowFormat &format)
     {
-        dropBeside(); // prepared in the format before
+        if (!beside_ || !beside_->early || !(beside_->format == format))
+            dropBeside(); // prepared in the format before
         format_ = format;
         widths_.setFormat(format);
         findFastTextsBuilt_ = false;
@@ -64,6 +65,13 @@ public:
     // them. Until then the orders must neither change nor go.
     void prepareBeside(const TOrderList &orders);
     void takeFindFastBeside();
+    // Before such a fill, while the orders load, as soon as they and their
+    // lines are read: begins what reads only their own columns (the texts
+    // FindFast looks in and the "Name" column's), for a fill in this format
+    // of these orders; the fill's prepareBeside adds the rest. Until the
+    // fill takes it the orders may gain their totals, but their other
+    // columns must neither change nor go.
+    void prepareTextsBeside(const TOrderList &orders, const TOrderRowFormat &format);
 
     // Rewrites one order's row and its line rows in place (after the order
     // was loaded again). False when the order has no row.
@@ -184,9 +192,13 @@ private:
     mutable FindFastRows findFastRows_;
     // What a fill prepares on other threads while it goes on.
     struct Beside {
-        explicit Beside(const TOrderList &orders);
+        Beside(const TOrderList &orders, const TOrderRowFormat &format);
         const TOrderList &orders;
-        std::thread widthsThread;
+        TOrderRowFormat format;
+        // Begun while the orders loaded, before the fill.
+        bool early = false;
+        std::thread widthsThread; // the "Order" column's texts
+        std::thread namesThread;  // the "Name" column's
         TOrderTreeWidthTexts widths;
         std::thread findFastThread;
         FindFastRows findFast;
@@ -195,6 +207,9 @@ private:
     };
     std::unique_ptr<Beside> beside_;
     static void joinBeside(Beside &beside);
+    // The names' and FindFast's threads; false (and none left running) when
+    // there are none to spare.
+    static bool startTextsBeside(Beside &beside);
     void dropBeside();
     mutable std::size_t findFastPrepared_ = 0;
     mutable bool findFastTextsBuilt_ = false;

@@ -37,6 +37,8 @@ struct TOrderRowFormat {
     QString TotalsMask = QStringLiteral("#,##0.00");
     QString PriceMask = QStringLiteral("#,##0.000");
     DisplayLocale Locale = DisplayLocale::system();
+
+    bool operator==(const TOrderRowFormat &) const = default;
 };
 
 QString OrderRowMainText(const TOrder &order);

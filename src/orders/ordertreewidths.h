@@ -39,6 +39,8 @@ public:
     // another thread, while the rows were being filled).
     void adopt(TOrderTreeWidthTexts &&built);
 
+    // The two columns' texts are built from parts of their own: each may be
+    // asked for on a thread of its own at the same time.
     QStringList orderColumnTexts();
     struct NameTexts {
         QStringList orders;

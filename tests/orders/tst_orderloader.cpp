@@ -129,6 +129,8 @@ private slots:
     void linesReadBesideAsReadInTurn_data();
     void linesReadBesideAsReadInTurn();
     void linesWrittenInAnOpenTransactionAreListed();
+    void linesAttachedTellsTheListWhole_data();
+    void linesAttachedTellsTheListWhole();
     void datesReadBesideAreLocalTimes_data();
     void datesReadBesideAreLocalTimes();
     void productsFoundByTheirKeys_data();
@@ -530,6 +532,51 @@ void TstOrderLoader::linesReadBesideAsReadInTurn()
         for (const auto &line : o->Items)
             QCOMPARE(line->order(), o.get());
     QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstOrderLoader::linesAttachedTellsTheListWhole_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::addColumn<QString>("searchTerm");
+    QTest::addRow("read beside") << false << QString();
+    QTest::addRow("read in turn") << true << QString();
+    QTest::addRow("a full search") << false << QStringLiteral("bolts");
+}
+
+// What begins at the hook may read each order and its lines from then on:
+// it is called once, when every listed order has every line it will have,
+// and the list is not changed after it.
+void TstOrderLoader::linesAttachedTellsTheListWhole()
+{
+    QFETCH(bool, inTransaction);
+    QFETCH(QString, searchTerm);
+    TOrderLoadOptions options = listOptions(0, 0, true, true);
+    if (!searchTerm.isEmpty()) {
+        options.Search.Active = true;
+        options.Search.Term = searchTerm;
+    }
+    if (inTransaction)
+        QVERIFY(db().transaction());
+    const auto rollback = qScopeGuard([inTransaction] {
+        if (inTransaction)
+            db().rollback();
+    });
+    using Seen = std::vector<std::pair<const TOrder *, std::size_t>>;
+    const auto seen = [](const TOrderList &list) {
+        Seen out;
+        for (const auto &o : list)
+            out.emplace_back(o.get(), o->Items.size());
+        return out;
+    };
+    std::vector<Seen> told;
+    TOrderLoader loader(db());
+    loader.setLinesAttached([&](const TOrderList &list) { told.push_back(seen(list)); });
+    TOrderList list;
+    QVERIFY(loader.LoadOrders(list, options));
+    QVERIFY(!list.empty());
+    QCOMPARE(told.size(), std::size_t(1));
+    QCOMPARE(told.front(), seen(list));
+    QVERIFY(std::any_of(list.begin(), list.end(), [](const auto &o) { return !o->Items.empty(); }));
 }
 
 void TstOrderLoader::linesWrittenInAnOpenTransactionAreListed()

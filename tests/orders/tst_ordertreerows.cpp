@@ -287,13 +287,19 @@ void TstOrderTreeRows::findFastMatchesVisibleText()
 void TstOrderTreeRows::findFastTermsTypedOneAfterAnother_data()
 {
     QTest::addColumn<bool>("beside");
-    QTest::addRow("texts prepared when first asked for") << false;
-    QTest::addRow("texts prepared beside the fill") << true;
+    // The separator the texts were begun with while the orders loaded; none:
+    // not begun then.
+    QTest::addColumn<QChar>("whileLoading");
+    QTest::addRow("texts prepared when first asked for") << false << QChar();
+    QTest::addRow("texts prepared beside the fill") << true << QChar();
+    QTest::addRow("texts begun while the orders loaded") << true << QChar(',');
+    QTest::addRow("begun while loading in another format") << true << QChar('.');
 }
 
 void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
 {
     QFETCH(bool, beside);
+    QFETCH(QChar, whileLoading);
     // As the loader gives them: every line of a product shares its texts,
     // every order of a supplier the supplier's name.
     const QStringList companies{"Alder Ltd", "birch & co", QString::fromUtf8("MÜLLER GmbH")};
@@ -315,6 +321,11 @@ void TstOrderTreeRows::findFastTermsTypedOneAfterAnother()
     TOrderTreeModel model;
     TOrderRowFormat format;
     format.Locale.decimalSeparator = ',';
+    if (!whileLoading.isNull()) {
+        TOrderRowFormat then = format;
+        then.Locale.decimalSeparator = whileLoading;
+        model.prepareTextsBeside(list, then);
+    }
     model.setFormat(format);
     model.beginFill();
     if (beside)

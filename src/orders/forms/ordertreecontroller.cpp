@@ -240,6 +240,18 @@ void TOrderTreeController::SizeOrderTreeColumns()
     w_.tree->SizeOrderTreeColumns();
 }
 
+TOrderRowFormat TOrderTreeController::rowFormat() const
+{
+    TOrderRowFormat format;
+    if (w_.totalsMask && !w_.totalsMask->isEmpty())
+        format.TotalsMask = *w_.totalsMask;
+    if (w_.priceMask && !w_.priceMask->isEmpty())
+        format.PriceMask = *w_.priceMask;
+    format.Locale.decimalSeparator = App().DecimalSeparator;
+    format.Locale.thousandSeparator = App().ThousandSeparator;
+    return format;
+}
+
 void TOrderTreeController::LoadOrders()
 {
     TOrderLoader loader(TdmOrders::dbKavelund());
@@ -271,7 +283,13 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
 
     if (seams_.loadBegun)
         seams_.loadBegun();
+    // The texts the fill that follows takes from the orders are begun as
+    // soon as the orders have their lines.
+    loader.setLinesAttached([model = w_.tree->orderModel(), format = rowFormat()](const TOrderList &orders) {
+        model->prepareTextsBeside(orders, format);
+    });
     LoadedOrders.load(loader, TdmOrders::dbKavelund(), loadOptions());
+    loader.setLinesAttached({});
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -313,14 +331,7 @@ void TOrderTreeController::FillOrderTree()
     SelectedOrderID = -1;
     expandedByAuto_ = QPersistentModelIndex();
     stopFindFastOpening();
-    TOrderRowFormat format;
-    if (w_.totalsMask && !w_.totalsMask->isEmpty())
-        format.TotalsMask = *w_.totalsMask;
-    if (w_.priceMask && !w_.priceMask->isEmpty())
-        format.PriceMask = *w_.priceMask;
-    format.Locale.decimalSeparator = App().DecimalSeparator;
-    format.Locale.thousandSeparator = App().ThousandSeparator;
-    model->setFormat(format);
+    model->setFormat(rowFormat());
     model->beginFill();
     model->prepareBeside(LoadedOrders.list());
     if (seams_.fillBegun)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/loadedorders.h"
+#include "orders/ordertreerows.h"
 #include "orders/orderloader.h"
 #include "orders/orderrecords.h"
 
@@ -156,6 +157,8 @@ private:
     // The root row of the loaded order with that key, when shown.
     QModelIndex orderIndex(int orderID) const;
     void loadOrders(TOrderLoader &loader);
+    // The masks and separators the rows are shown with now.
+    TOrderRowFormat rowFormat() const;
     // The search box back in place of the active term, empty, with the focus.
     void showSearchBox();
     void setHideItemsTicked(bool completed, bool cancelled);
