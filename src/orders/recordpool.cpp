@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <new>
@@ -68,6 +69,98 @@ std::size_t rounded(std::size_t size)
     return (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 }
 
+// What one thread takes from the pool at a time: a reader makes hundreds of
+// thousands of records while others do the same, and taking the pool's lock
+// for each kept them waiting on one another. A thread bumps through a run of
+// fresh records of its own and keeps a few freed ones; what it has not used
+// goes back to the pool when it ends.
+constexpr std::size_t RunRecords = 512;
+
+struct ThreadShare {
+    struct Class {
+        std::size_t size = 0;
+        char *next = nullptr;
+        char *end = nullptr;
+        std::vector<void *> spare;
+    };
+    // Orders, lines and the few other kinds: a handful of sizes.
+    Class classes[4];
+
+    Class *classOf(std::size_t size)
+    {
+        for (Class &c : classes)
+            if (c.size == size)
+                return &c;
+        for (Class &c : classes)
+            if (c.size == 0) {
+                c.size = size;
+                return &c;
+            }
+        return nullptr;
+    }
+
+    ~ThreadShare()
+    {
+        Pool &p = pool();
+        const std::lock_guard<std::mutex> guard(p.lock);
+        for (Class &c : classes) {
+            if (c.size == 0)
+                continue;
+            std::vector<void *> &freed = p.classOf(c.size).freed;
+            try {
+                freed.insert(freed.end(), c.spare.begin(), c.spare.end());
+                for (char *at = c.next; at + c.size <= c.end; at += c.size)
+                    freed.push_back(at);
+            } catch (...) {
+                // No room to remember them: their memory stays unused.
+            }
+        }
+    }
+};
+
+// A record of the class from the pool: a batch of freed ones, else a new run
+// of fresh ones. Null when the system gives no block.
+void *refill(ThreadShare::Class &mine)
+{
+    Pool &p = pool();
+    const std::lock_guard<std::mutex> guard(p.lock);
+    SizeClass &c = p.classOf(mine.size);
+    if (!c.freed.empty()) {
+        const std::size_t take = std::min(c.freed.size(), RunRecords);
+        try {
+            mine.spare.assign(c.freed.end() - std::ptrdiff_t(take), c.freed.end());
+        } catch (...) {
+            void *out = c.freed.back();
+            c.freed.pop_back();
+            return out;
+        }
+        c.freed.resize(c.freed.size() - take);
+        void *out = mine.spare.back();
+        mine.spare.pop_back();
+        return out;
+    }
+    const std::size_t run = mine.size * RunRecords;
+    if (std::size_t(c.end - c.next) < run) {
+        // The rest of the block serves single records of threads that end.
+        for (; std::size_t(c.end - c.next) >= mine.size; c.next += mine.size)
+            try {
+                c.freed.push_back(c.next);
+            } catch (...) {
+                break;
+            }
+        char *block = p.newBlock();
+        if (!block)
+            return nullptr;
+        c.next = block;
+        c.end = block + BlockSize;
+    }
+    mine.next = c.next + mine.size;
+    mine.end = c.next + run;
+    void *out = c.next;
+    c.next += run;
+    return out;
+}
+
 } // namespace
 
 namespace RecordPool {
@@ -75,26 +168,21 @@ namespace RecordPool {
 void *allocate(std::size_t size)
 {
     size = rounded(size);
-    if (size <= BlockSize / 64) {
-        Pool &p = pool();
-        const std::lock_guard<std::mutex> guard(p.lock);
-        SizeClass &c = p.classOf(size);
-        if (!c.freed.empty()) {
-            void *out = c.freed.back();
-            c.freed.pop_back();
-            return out;
-        }
-        if (std::size_t(c.end - c.next) < size) {
-            char *block = p.newBlock();
-            if (block) {
-                c.next = block;
-                c.end = block + BlockSize;
+    if (size <= BlockSize / RunRecords) {
+        thread_local ThreadShare share;
+        if (ThreadShare::Class *mine = share.classOf(size)) {
+            if (!mine->spare.empty()) {
+                void *out = mine->spare.back();
+                mine->spare.pop_back();
+                return out;
             }
-        }
-        if (std::size_t(c.end - c.next) >= size) {
-            void *out = c.next;
-            c.next += size;
-            return out;
+            if (std::size_t(mine->end - mine->next) >= size) {
+                void *out = mine->next;
+                mine->next += size;
+                return out;
+            }
+            if (void *out = refill(*mine))
+                return out;
         }
     }
     return ::operator new(size);
@@ -118,6 +206,14 @@ void release(void *p, std::size_t size) noexcept
         }
     }
     ::operator delete(p);
+}
+
+std::size_t spareRecords(std::size_t size)
+{
+    size = rounded(size);
+    Pool &p = pool();
+    const std::lock_guard<std::mutex> guard(p.lock);
+    return p.classOf(size).freed.size();
 }
 
 } // namespace RecordPool
