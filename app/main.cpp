@@ -1,3 +1,4 @@
+#include "core/database/connection.h"
 #include "mainwindow/programrun.h"
 #include "mainwindow/purvexaapplication.h"
 #include "platform/clock.h"
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     Clock::settleLocalTimeZone();
+    prepareSqliteForThreads();
     PurvexaApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Purvexa"));
     QApplication::setOrganizationName(QStringLiteral("Purvexa"));

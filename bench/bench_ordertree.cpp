@@ -16,6 +16,7 @@
 #include "orderlistfloors.h"
 #include "orderliststarts.h"
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
@@ -86,11 +87,13 @@ QString typedTerm()
 // then FindFast typed into its box key by key, each key timed to the list
 // painted and on to rest, rounds times with the first row selected and with
 // an order three quarters down selected; against a plain filter of the same
-// texts in this process. Prints its figures for the parent.
+// texts in this process. With no rounds the start and the tabs alone. Prints
+// its figures for the parent.
 int windowChild(const QString &path, int rounds)
 {
     using namespace BenchDesktop;
     Clock::settleLocalTimeZone();
+    prepareSqliteForThreads();
     static int argc = 1;
     static char name[] = "bench_ordertree";
     static char *argv[] = {name, nullptr};
@@ -141,6 +144,11 @@ int windowChild(const QString &path, int rounds)
     printFigure(QStringLiteral("every tab shown cpu ms"), tabsCpuMs);
     printFigure(QStringLiteral("peak memory MiB"), peakMemoryMiB());
     printFigure(QStringLiteral("memory at rest MiB"), statusMiB("VmRSS:"));
+    if (rounds == 0) {
+        out.flush();
+        home.remove();
+        std::_Exit(0);
+    }
 
     // FindFast, as the user types into its box.
     auto &c = forms.main->orderTree();
@@ -213,12 +221,40 @@ int windowChild(const QString &path, int rounds)
     std::_Exit(0);
 }
 
+// The figures of several starts through the window as one: the medians of
+// the times, the highest of the peaks, FindFast's from the start that typed.
+BenchDesktop::Figures startsAsOne(const std::vector<BenchDesktop::Figures> &starts)
+{
+    using BenchDesktop::Figures;
+    if (starts.empty())
+        return {};
+    Figures one = starts.front();
+    for (const char *name : {"start to rest ms", "start to rest cpu ms", "every tab shown ms",
+                             "every tab shown cpu ms", "memory at rest MiB"}) {
+        std::vector<double> values;
+        for (const Figures &f : starts)
+            values.push_back(f.value(QLatin1String(name)));
+        one.insert(QLatin1String(name), median(values));
+    }
+    std::vector<double> withTabs;
+    for (const Figures &f : starts) {
+        withTabs.push_back(f.value(QStringLiteral("start to rest ms")) + f.value(QStringLiteral("every tab shown ms")));
+        for (const char *name : {"peak memory at rest MiB", "peak memory MiB"})
+            one.insert(QLatin1String(name), std::max(one.value(QLatin1String(name)), f.value(QLatin1String(name))));
+    }
+    one.insert(QStringLiteral("start with every tab ms"), median(withTabs));
+    return one;
+}
+
 // The window through a user's hands (windowChild) with the accessibility
-// bridge off and on, each in a process of its own; the figures side by side.
+// bridge off and on, each start in a process of its own, rounds starts each
+// (the first also types into FindFast), against the plain reader timed
+// between them; the figures side by side.
 void windowRuns(const QString &path, int rounds, QTextStream &out)
 {
     using namespace BenchDesktop;
     std::vector<Figures> runs;
+    std::vector<double> reader;
     for (const A11y a11y : {A11y::Off, A11y::On}) {
         Session desktop(a11y);
         if (!desktop.ready()) {
@@ -226,12 +262,23 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
             runs.emplace_back();
             continue;
         }
-        QString output;
-        runs.push_back(desktop.run(QCoreApplication::applicationFilePath(),
-                                   {QStringLiteral("--window"), path, QString::number(rounds)}, &output));
-        if (runs.back().isEmpty())
-            out << "through the window, " << a11yName(a11y) << ": the run failed\n" << output << Qt::endl;
+        std::vector<Figures> starts;
+        for (int r = 0; r < rounds; ++r) {
+            QString output;
+            const Figures f = desktop.run(QCoreApplication::applicationFilePath(),
+                                          {QStringLiteral("--window"), path, QString::number(r == 0 ? rounds : 0)},
+                                          &output);
+            if (f.isEmpty()) {
+                out << "through the window, " << a11yName(a11y) << ": a start failed\n" << output << Qt::endl;
+                starts.clear();
+                break;
+            }
+            starts.push_back(f);
+            reader.push_back(plainReaderFloor(path));
+        }
+        runs.push_back(startsAsOne(starts));
     }
+    const double readerMs = reader.empty() ? 0 : median(reader);
     auto cell = [&](const QString &name, int digits = 0) {
         QStringList cells;
         for (const Figures &f : runs)
@@ -239,7 +286,8 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
         return cells.join(QStringLiteral(" / "));
     };
     out << "through the window (a11y off / on; accessibility active " << cell(QStringLiteral("accessibility active"))
-        << "), " << cell(QStringLiteral("orders listed")) << " orders" << Qt::endl;
+        << "), " << cell(QStringLiteral("orders listed")) << " orders; medians of " << rounds
+        << " starts, the highest peaks" << Qt::endl;
     out << "  start to rest                   " << cell(QStringLiteral("start to rest ms")) << " ms, CPU "
         << cell(QStringLiteral("start to rest cpu ms")) << " ms" << Qt::endl;
     // VmHWM read at rest and never reset: the peak of the whole start.
@@ -247,6 +295,14 @@ void windowRuns(const QString &path, int rounds, QTextStream &out)
         << Qt::endl;
     out << "  then every tab shown            " << cell(QStringLiteral("every tab shown ms")) << " ms, CPU "
         << cell(QStringLiteral("every tab shown cpu ms")) << " ms" << Qt::endl;
+    QStringList ratios;
+    for (const Figures &f : runs)
+        ratios << (readerMs > 0 && f.contains(QStringLiteral("start with every tab ms"))
+                       ? QString::number(f.value(QStringLiteral("start with every tab ms")) / readerMs, 'f', 2)
+                       : QStringLiteral("-"));
+    out << "  start with every tab            " << cell(QStringLiteral("start with every tab ms")) << " ms, / plain reader "
+        << ratios.join(QStringLiteral(" / ")) << " (target 1.2; plain C reader, list columns, timed between the starts: "
+        << QString::number(readerMs, 'f', 0) << " ms)" << Qt::endl;
     out << "  peak memory, every tab filled   " << cell(QStringLiteral("peak memory MiB"))
         << " MiB (target under 400), resident then " << cell(QStringLiteral("memory at rest MiB")) << " MiB"
         << Qt::endl;
@@ -285,7 +341,7 @@ int main(int argc, char **argv)
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--start") == 0)
         return startChild(QString::fromLocal8Bit(argv[2]), argc == 4 && qstrcmp(argv[3], "--first-of-day") == 0);
     if (argc == 4 && qstrcmp(argv[1], "--window") == 0)
-        return windowChild(QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
+        return windowChild(QString::fromLocal8Bit(argv[2]), std::max(0, atoi(argv[3])));
     Clock::settleLocalTimeZone();
     QApplication app(argc, argv);
     const BenchShop::Shape shop;

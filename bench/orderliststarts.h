@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/settings.h"
 #include "core/startup.h"
 #include "maintenance/backuplocations.h"
@@ -126,6 +127,7 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
 inline int startChild(const QString &path, bool firstOfDay)
 {
     Clock::settleLocalTimeZone();
+    prepareSqliteForThreads();
     QElapsedTimer sinceMain;
     sinceMain.start();
     static int argc = 1;

@@ -3,6 +3,7 @@
 // driver, taken when the driver runs on another SQLite than the one linked.
 // Every case runs both ways.
 
+#include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/positionalstatement.h"
@@ -12,6 +13,8 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 class TstSqliteRows : public QObject
@@ -19,9 +22,11 @@ class TstSqliteRows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void checkFindsTheLinkedLibrary();
+    void readersKeepNoCountOfMemory();
     void readsAsTheQtDriver_data();
     void readsAsTheQtDriver();
     void columnsByName_data() { bothWays(); }
@@ -50,6 +55,12 @@ private:
     std::unique_ptr<TestDb::TempDatabase> db_;
 };
 
+void TstSqliteRows::initTestCase()
+{
+    // As the program's start does, before its first connection.
+    prepareSqliteForThreads();
+}
+
 void TstSqliteRows::init()
 {
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
@@ -72,6 +83,24 @@ void TstSqliteRows::checkFindsTheLinkedLibrary()
     driverOnOtherSqlite(false);
     QVERIFY(SqliteRows::readsDirectly(db()));
     QVERIFY(!SqliteRows::readsDirectly(QSqlDatabase()));
+}
+
+// A start reads on several connections at once: none of them takes the lock
+// that counting SQLite's memory takes for each allocation.
+void TstSqliteRows::readersKeepNoCountOfMemory()
+{
+    sqlite3 *reader = SqliteRows::openReader(db());
+    QVERIFY(reader);
+    {
+        SqliteRows rows(reader, QStringLiteral("select name from sqlite_master order by name"));
+        int tables = 0;
+        while (rows.next())
+            ++tables;
+        QVERIFY(rows.ok());
+        QVERIFY(tables > 0);
+    }
+    SqliteRows::closeReader(reader);
+    QCOMPARE(sqlite3_memory_highwater(0), sqlite3_int64(0));
 }
 
 void TstSqliteRows::readsAsTheQtDriver_data()

@@ -16,6 +16,12 @@
 #include <mutex>
 #include <optional>
 
+void prepareSqliteForThreads()
+{
+    // Refused once SQLite is in use: it then counts, as before.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 QSqlDatabase addSqliteConnection(const QString &connectionName)
 {
     return QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);

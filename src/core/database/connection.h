@@ -11,6 +11,12 @@
 // shared network folder), no foreign-key enforcement (the program keeps its
 // references itself), and a busy wait of a few seconds for other users.
 
+// Called before the process's first connection: SQLite keeps no count of the
+// memory it holds. The count takes one lock for each allocation of every
+// connection (the system's SQLite allocates each small object on its own),
+// and a start reads the file on several connections at once.
+void prepareSqliteForThreads();
+
 // Milliseconds a statement waits for another process's lock.
 inline constexpr int DbBusyTimeoutMs = 5000;
 
