@@ -59,7 +59,11 @@ struct BenchDatabase {
                 error = QStringLiteral("cannot copy ") + copyOf;
             return false;
         }
-        return dm.open(path, &error);
+        // A kept file as the program's first start on it leaves it.
+        if (!dm.open(path, &error))
+            return false;
+        QSqlDatabase db = TdmOrders::dbKavelund();
+        return copyOf.isEmpty() || AddMissingLayoutIndexes(db, &error);
     }
 
     // The settings file of the tests, which asks nothing at the window's

@@ -207,8 +207,14 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     if (const std::optional<Outcome> ended = checkedBeforeWriting())
         return *ended;
     host_.enableCommands(true);
-    if (!readOnly)
+    if (!readOnly) {
+        // Made once, after the list: a file without them reads slower and
+        // gives the same rows. One that cannot be made now is made at a
+        // later start.
+        QSqlDatabase db = TdmOrders::dbKavelund();
+        AddMissingLayoutIndexes(db);
         addOneTimeDefaults();
+    }
     services_.loadUsers(!readOnly);
 
     if (!readOnly && host_.firstRunFlag() && !s.DemoEntryAdded && s.SampleOrdersCheckbox) {

@@ -39,6 +39,8 @@ private slots:
     void columnDefaults();
     void referenceColumnsAreIndexed_data();
     void referenceColumnsAreIndexed();
+    void missingLayoutIndexesAreMade_data();
+    void missingLayoutIndexesAreMade();
     void starterDatabaseMatchesSchema();
     void createEmptyRefusesExistingFile();
 
@@ -337,6 +339,57 @@ void TstDatabase::referenceColumnsAreIndexed()
     while (q.next())
         plan += q.value(3).toString() + u'\n';
     QVERIFY2(plan.contains(QLatin1String("USING INDEX")), qPrintable(plan));
+}
+
+void TstDatabase::missingLayoutIndexesAreMade_data()
+{
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addRow("made before the sent mails' index") << QStringList{"IX_EmailStore_DateSent"} << false;
+    QTest::addRow("upgraded from a version without indexes") << QStringList{"*"} << false;
+    QTest::addRow("every index there") << QStringList{} << false;
+    QTest::addRow("read-only, one missing") << QStringList{"IX_EmailStore_DateSent"} << true;
+}
+
+void TstDatabase::missingLayoutIndexesAreMade()
+{
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, readOnly);
+    auto indexes = [] {
+        QStringList items;
+        QSqlQuery q(TdmOrders::dbKavelund());
+        q.exec(QStringLiteral("select name, sql from sqlite_master where type = 'index' and sql is not null "
+                              "order by name"));
+        while (q.next())
+            items << q.value(0).toString() + u' ' + q.value(1).toString();
+        return items;
+    };
+    const QStringList layout = indexes();
+    QVERIFY(layout.size() > 10);
+    QSqlQuery drop(TdmOrders::dbKavelund());
+    for (const QString &item : layout) {
+        const QString name = item.section(u' ', 0, 0);
+        if (dropped.contains(name) || dropped.contains(QStringLiteral("*")))
+            QVERIFY(drop.exec(QStringLiteral("drop index ") + name));
+    }
+    drop.finish();
+    const QStringList before = indexes();
+    QCOMPARE(before.size(), dropped.contains(QStringLiteral("*")) ? 0 : layout.size() - dropped.size());
+
+    const QString path = db_->path();
+    if (readOnly)
+        setReadOnlyOpenForTesting([path](const QString &p) { return p == path; });
+    const auto writable = qScopeGuard([] { setReadOnlyOpenForTesting({}); });
+    QVERIFY(db_->dm().open(path));
+    const QByteArray file = TestSupport::readFile(path);
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    QString error;
+    QCOMPARE(AddMissingLayoutIndexes(db, &error), !readOnly);
+    QCOMPARE(error.isEmpty(), !readOnly);
+    // Each as the layout makes it; nothing written where nothing was missing.
+    QCOMPARE(indexes(), readOnly ? before : layout);
+    if (readOnly || dropped.isEmpty())
+        QCOMPARE(TestSupport::readFile(path), file);
 }
 
 void TstDatabase::starterDatabaseMatchesSchema()

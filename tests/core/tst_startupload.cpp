@@ -147,6 +147,7 @@ private slots:
     void readOnlyDatabaseLoadsWithoutWriting();
     void attachmentMemosCompletedOnce();
     void failedMemoRepairIsTriedAgain();
+    void missingIndexesAreMadeAfterTheList();
     void oneTimeDefaultsRunOnce();
     void failedDefaultIsTriedAgain_data();
     void failedDefaultIsTriedAgain();
@@ -816,6 +817,20 @@ void TstStartupLoad::failedMemoRepairIsTriedAgain()
     QVERIFY(f_->messages.messages.isEmpty());
     QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
     QVERIFY(!IniFile(f_->settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
+}
+
+void TstStartupLoad::missingIndexesAreMadeAfterTheList()
+{
+    // A file made before the sent mails' index joined the layout gets it at
+    // its next start; the list of that start loads without it.
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"drop index IX_EmailStore_DateSent", "drop index IX_Tasks_OrderID"});
+    const QString missing = "select count(*) as n from sqlite_master where type = 'index' and name in "
+                            "('IX_EmailStore_DateSent', 'IX_Tasks_OrderID')";
+    QCOMPARE(f_->count(f_->dataPath(), missing), 0);
+    QCOMPARE(f_->runLoad(), StartupLoad::Loaded);
+    QCOMPARE(f_->count(f_->dataPath(), missing), 2);
+    QVERIFY(f_->messages.messages.isEmpty());
 }
 
 void TstStartupLoad::oneTimeDefaultsRunOnce()

@@ -51,6 +51,7 @@ private slots:
     void orderLogMatchesOrderAndSupplier();
     void allLogNumbersNewestFirst();
     void allLogLeavesBodiesUnread();
+    void allLogReadsNoPageOfTheBodies();
     void cellsAreEscaped();
     void failuresLeaveListsEmpty();
     void listModel();
@@ -173,6 +174,34 @@ void TstSentMailLog::allLogLeavesBodiesUnread()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).Number, QStringLiteral("PO-1001"));
     QCOMPARE(rows.at(0).FileAttachments, QStringLiteral("PO-1001-1.zip,notes.txt"));
+}
+
+void TstSentMailLog::allLogReadsNoPageOfTheBodies()
+{
+    // Each mail's row takes most of a page of its own, as a shop's mails
+    // with their HTML do. The list comes from pages that hold its columns
+    // alone: a handful, however many mails there are.
+    const int mails = 80;
+    TSentEmailRow row = mail(1, 1, "PO mail");
+    row.HTMLBody = QString(QStringLiteral("<p>Dear supplier, please find our order attached.</p>")).repeated(60);
+    for (int i = 0; i < mails; ++i) {
+        Clock::setNow(QDateTime(QDate(2026, 3, 1), QTime(9, 30)).addSecs(60 * i));
+        row.OrderID = 1 + i % 3;
+        QVERIFY(InsertSentEmailRow(db(), row));
+    }
+    // A new connection, with nothing of the file in its cache.
+    QVERIFY(db_->dm().open(db_->path()));
+    QVERIFY(Query(db(), QStringLiteral("select count(*) from Version")).first());
+    sqlite3 *handle = SqliteRows::handle(db());
+    QVERIFY(handle);
+    int pagesRead = 0;
+    int highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &pagesRead, &highest, 1);
+    bool ok = false;
+    QCOMPARE(LoadAllSentEmails(db(), &ok).size(), mails);
+    QVERIFY(ok);
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &pagesRead, &highest, 0);
+    QVERIFY2(pagesRead < mails / 4, qPrintable(QString::number(pagesRead)));
 }
 
 void TstSentMailLog::cellsAreEscaped()

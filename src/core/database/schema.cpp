@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -204,6 +205,31 @@ QStringList CheckDatabaseLayout(const QSqlDatabase &db)
         }
     }
     return faults;
+}
+
+bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error)
+{
+    static const QRegularExpression createIndex(QStringLiteral("^CREATE\\s+INDEX\\s+(\\w+)\\s+ON\\s"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList have;
+    {
+        Query q(db, QStringLiteral("select name from sqlite_master where type = 'index'"));
+        if (!q.exec()) {
+            if (error)
+                *error = q.errorText();
+            return false;
+        }
+        while (q.next())
+            have << q.text(QStringLiteral("name"));
+    }
+    QStringList missing;
+    for (const QString &statement : splitSqlStatements(schemaSql())) {
+        const QRegularExpressionMatch m = createIndex.match(statement);
+        if (m.hasMatch() && !have.contains(m.captured(1), Qt::CaseInsensitive))
+            // Another computer sharing the file may have made it meanwhile.
+            missing << QStringLiteral("CREATE INDEX IF NOT EXISTS ") + statement.mid(m.capturedStart(1));
+    }
+    return missing.isEmpty() || runSqlScript(db, missing.join(QStringLiteral(";\n")), error);
 }
 
 bool createEmptyDatabase(const QString &path, QString *error)

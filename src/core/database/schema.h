@@ -30,6 +30,13 @@ bool runSqlScript(QSqlDatabase &db, const QString &script, QString *error = null
 // when every table and column of schema.sql is there. Reads only.
 QStringList CheckDatabaseLayout(const QSqlDatabase &db);
 
+// Makes the indexes of the current layout that the open database lacks: a
+// file made before an index joined the layout, or upgraded from an older
+// version, which had none. Indexes change no result, only how much of the
+// file a read takes. In one transaction: false, with error, when it could
+// not write (nothing of it then remains). True when nothing was missing.
+bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error = nullptr);
+
 // Makes a new, empty database of the current layout at path. The file is
 // built under a temporary name beside it and renamed into place when
 // complete; an existing file at path is never replaced (false instead).

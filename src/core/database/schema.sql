@@ -413,5 +413,10 @@ CREATE INDEX IX_EmailStore_OrderID ON EmailStore (OrderID);
 CREATE INDEX IX_EmailStore_SupplierID ON EmailStore (SupplierID);
 CREATE INDEX IX_Audit_AuditDate ON Audit (AuditDate);
 
+-- The list of every sent mail, newest first, read from the index alone: a
+-- mail's row holds its bodies, and a long history's rows fill hundreds of
+-- megabytes that the list never shows.
+CREATE INDEX IX_EmailStore_DateSent ON EmailStore (DateSent, EMailID, OrderID, "To", Title, FileAttachments);
+
 INSERT INTO Version (VersionStr, BriefNotes, UpgradeDate, ChangeLog)
 VALUES ('4.0.0', '', NULL, '');
