@@ -147,7 +147,7 @@ private slots:
     void readOnlyDatabaseLoadsWithoutWriting();
     void attachmentMemosCompletedOnce();
     void failedMemoRepairIsTriedAgain();
-    void missingIndexesAreMadeAfterTheList();
+    void missingIndexesAreMadeAtTheStart();
     void oneTimeDefaultsRunOnce();
     void failedDefaultIsTriedAgain_data();
     void failedDefaultIsTriedAgain();
@@ -819,10 +819,10 @@ void TstStartupLoad::failedMemoRepairIsTriedAgain()
     QVERIFY(!IniFile(f_->settingsFile()).readBool("Preferences", "SetAttachmentMemosToComplete", false));
 }
 
-void TstStartupLoad::missingIndexesAreMadeAfterTheList()
+void TstStartupLoad::missingIndexesAreMadeAtTheStart()
 {
     // A file made before the sent mails' index joined the layout gets it at
-    // its next start; the list of that start loads without it.
+    // its next start, with any other index it lacks, and nothing is said.
     f_->makeDatabase(f_->dataPath());
     f_->execOn(f_->dataPath(), {"drop index IX_EmailStore_DateSent", "drop index IX_Tasks_OrderID"});
     const QString missing = "select count(*) as n from sqlite_master where type = 'index' and name in "
