@@ -3,15 +3,19 @@
 // beside the program in the browser, in the program's language (English,
 // German, French); a window without a page of its own opens the contents.
 // The menu paths each book names are those of the menus in its language.
+// F1 in any window opens what its Help button opens: the window's page, or
+// the contents for the main window and a window without a page of its own.
 
 #include "core/appglobals.h"
 #include "core/translation.h"
 #include "core/forms/databaseinuse.h"
 #include "core/forms/kavelundshow.h"
 #include "core/forms/newoptions.h"
+#include "core/forms/selectlanguage.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/forms/sendmail.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/purvexaapplication.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/followupdialogs.h"
 #include "platform/inifile.h"
@@ -22,9 +26,11 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +104,8 @@ const std::map<QString, std::function<HelpWindow()>> &windows()
          }},
         {"database in use", [] { auto *w = new TfrmDatabaseInUse(nullptr); return withButton(w, w->btnHelp); }},
         {"notice", [] { auto *w = new TfrmKavelundShow(nullptr); return withButton(w, w->btnHelp); }},
+        {"main window", [] { return withButton(new TfrmMainKavelundPurvexa, nullptr); }},
+        {"language chooser", [] { return withButton(new TfrmSelectLanguage(nullptr), nullptr); }},
     };
     return made;
 }
@@ -114,6 +122,8 @@ private slots:
     void contentsOfTheHelpMenu();
     void helpButtonOpensTheWindowsPage_data();
     void helpButtonOpensTheWindowsPage();
+    void helpKeyOpensTheWindowsPage_data();
+    void helpKeyOpensTheWindowsPage();
     void menuPathsOfTheHelpAreTheMenus_data();
     void menuPathsOfTheHelpAreTheMenus();
 };
@@ -200,6 +210,52 @@ void TstHelpButtons::helpButtonOpensTheWindowsPage()
     QCOMPARE(messages.texts(), QStringList{});
 }
 
+void TstHelpButtons::helpKeyOpensTheWindowsPage_data()
+{
+    addLanguageColumns();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    struct Case {
+        const char *row, *window, *page;
+    };
+    const Case cases[] = {
+        {"main window", "main window", "index.html"},
+        {"Options", "options", "options.html"},
+        {"database in use", "database in use", "sharing.html"},
+        {"plain e-mail, in its text", "plain e-mail", "email.html"},
+        {"window without a page of its own", "notice", "index.html"},
+        {"dialog without a Help button", "language chooser", "index.html"},
+    };
+    for (const Book &book : Books)
+        for (const Case &c : cases)
+            QTest::addRow("%s %s", book.row, c.row) << book.dictionary << QString::fromLatin1(book.folder)
+                                                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.page);
+}
+
+void TstHelpButtons::helpKeyOpensTheWindowsPage()
+{
+    QFETCH(int, dictionary);
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    QVERIFY(chooseLanguage(dictionary));
+    RecordingMessageService messages;
+    OpenedUrls browser;
+    HelpWindow made = windows().at(window)();
+    QWidget *w = made.window.get();
+    if (auto *mail = qobject_cast<TfrmSendMail *>(w))
+        mail->memEmail->setFocus();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Pressed where the keyboard is, as a user presses it.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && (focus == w || w->isAncestorOf(focus)));
+    QTest::keyClick(focus, Qt::Key_F1);
+    QCOMPARE(browser.files(), QStringList{helpFolder(language) + page});
+    QCOMPARE(messages.texts(), QStringList{});
+}
+
 void TstHelpButtons::menuPathsOfTheHelpAreTheMenus_data()
 {
     contentsOfTheHelpMenu_data();
@@ -251,5 +307,13 @@ void TstHelpButtons::menuPathsOfTheHelpAreTheMenus()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
-QTEST_MAIN(TstHelpButtons)
+int main(int argc, char **argv)
+{
+    // The program's own application object, which F1 goes through.
+    PurvexaApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstHelpButtons test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_helpbuttons.moc"
