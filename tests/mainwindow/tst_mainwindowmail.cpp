@@ -93,6 +93,7 @@ private slots:
     void keyboardComesBackAfterTheStageEmail();
     void accountMenusFollowTheChoice();
     void cancelSendsTheStatusMail();
+    void tabLeavesTheStatusMailText();
 
 private:
     // An order from Alder placed yesterday, as the window lists it.
@@ -394,6 +395,43 @@ void TstMainWindowMail::cancelSendsTheStatusMail()
     auto *grid = window_->findChild<QTableWidget *>(QStringLiteral("sgrdOrderSentEmailLog"));
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(grid->item(0, 1)->text().contains(QStringLiteral("Cancel Purchase Order")));
+}
+
+void TstMainWindowMail::tabLeavesTheStatusMailText()
+{
+    TOrder *made = placedOrder(QStringLiteral("PO-8"));
+    QVERIFY(made);
+    window_->EnableCommands(true);
+    QVERIFY(window_->orderTree().SelectOrderByID(made->OrderID));
+
+    QString text;
+    QString afterTab;
+    // The focused controls by name: the window is gone when they are checked.
+    QString next;
+    QString back;
+    WindowWatch<TfrmSendMail> watch([&](TfrmSendMail *mail) {
+        mail->memEmail->setFocus(Qt::TabFocusReason);
+        text = mail->memEmail->toPlainText();
+        QTest::keyClick(mail->memEmail, Qt::Key_Tab);
+        QWidget *focused = mail->focusWidget();
+        next = focused ? focused->objectName() : QString();
+        afterTab = mail->memEmail->toPlainText();
+        if (focused)
+            QTest::keyClick(focused, Qt::Key_Tab, Qt::ShiftModifier);
+        back = mail->focusWidget() ? mail->focusWidget()->objectName() : QString();
+        mail->elbtnCancelEmail->click();
+    });
+    window_->command(QStringLiteral("tbiOrderStatusEmail"))->trigger();
+    QVERIFY2(watch.seen, qPrintable(messages_->texts().join(" | ")));
+    // The supplier's mail is as the program wrote it; the keyboard went on
+    // to the next control and came back.
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(afterTab, text);
+    QVERIFY(!afterTab.contains(QLatin1Char('\t')));
+    QVERIFY(!next.isEmpty());
+    QVERIFY(next != QLatin1String("memEmail"));
+    QCOMPARE(back, QStringLiteral("memEmail"));
+    QVERIFY(smtp_->mail(1).isEmpty());
 }
 
 QTEST_MAIN(TstMainWindowMail)

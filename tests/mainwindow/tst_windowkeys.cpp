@@ -7,6 +7,11 @@
 #include "core/database/query.h"
 #include "core/forms/newoptions.h"
 #include "core/forms/usermanager.h"
+#include "core/forms/usermanagerquickentry.h"
+#include "documents/forms/emaildatabase.h"
+#include "documents/forms/sendmail.h"
+#include "exchange/forms/featurerequest.h"
+#include "exchange/forms/problemreport.h"
 #include "core/translation.h"
 #include "core/users/userlist.h"
 #include "mainwindow/mainwindow.h"
@@ -16,8 +21,10 @@
 #include "platform/clock.h"
 #include "reference/forms/activityreminders.h"
 #include "reference/forms/addactivity.h"
+#include "reference/forms/editlookup.h"
 #include "reference/forms/manageactivities.h"
 #include "reference/forms/managesuppliers.h"
+#include "reference/forms/supplierdialogs.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -28,7 +35,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -80,6 +89,8 @@ private slots:
 
     void tabLeavesTheList_data();
     void tabLeavesTheList();
+    void tabLeavesTheTextBox_data();
+    void tabLeavesTheTextBox();
     void buttonsInTheUserGridArePressedByEnter();
     void tabLeavesACellBeingEditedKeepingTheValue();
     void returnInTheRemindersEditsTheReminder();
@@ -243,6 +254,71 @@ void TstWindowKeys::tabLeavesTheList()
         QVERIFY2(visited.contains(control), qPrintable(nameOf(control)));
     // Escape did not come into it: nothing asked to leave.
     QCOMPARE(messages_->texts(), QStringList());
+}
+
+void TstWindowKeys::tabLeavesTheTextBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addRow("supplier e-mail") << "plain e-mail";
+    QTest::addRow("ideas e-mail") << "ideas";
+    QTest::addRow("database to support") << "database to support";
+    QTest::addRow("problem report") << "problem report";
+    QTest::addRow("supplier notes") << "supplier notes";
+    QTest::addRow("delivery address notes") << "address notes";
+    QTest::addRow("users quick entry") << "quick entry";
+}
+
+void TstWindowKeys::tabLeavesTheTextBox()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> w;
+    QPlainTextEdit *box = nullptr;
+    if (window == QLatin1String("plain e-mail")) {
+        auto *mail = new TfrmSendMail(App().Settings, db());
+        w.reset(mail);
+        box = mail->memEmail;
+    } else if (window == QLatin1String("ideas")) {
+        auto *ideas = new TfrmFeatureRequest(App().Settings, db());
+        w.reset(ideas);
+        box = ideas->memoFeatureRequestText;
+    } else if (window == QLatin1String("database to support")) {
+        auto *support = new TfrmEmailDatabase(App().Settings, db());
+        w.reset(support);
+        box = support->memoFeatureRequestText;
+    } else if (window == QLatin1String("problem report")) {
+        auto *report = new TfrmExceptionHandler(App().Settings, nullptr);
+        w.reset(report);
+        box = report->memSupportInfo;
+    } else if (window == QLatin1String("supplier notes")) {
+        auto *details = new TfrmExtraCustomerDetails(nullptr);
+        w.reset(details);
+        box = details->memoNotes;
+    } else if (window == QLatin1String("address notes")) {
+        auto *address = new TfrmEditLookupAddress(nullptr);
+        w.reset(address);
+        box = address->memoNotes;
+    } else if (window == QLatin1String("quick entry")) {
+        auto *entry = new TfrmUserManagerQuickEntry(nullptr);
+        w.reset(entry);
+        box = entry->memUsers;
+    }
+    QVERIFY(box);
+    // A text box on a page of its own is reached on that page.
+    for (QWidget *p = box->parentWidget(); p && p != w.get(); p = p->parentWidget())
+        if (auto *pages = qobject_cast<QTabWidget *>(p))
+            pages->setCurrentIndex(pages->indexOf(box->parentWidget()));
+    QVERIFY(showAndFocus(w.get(), box));
+    QTest::keyClicks(box, QStringLiteral("Dear Sales"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("Thanks"));
+
+    // Tab goes on to the window's next control and writes nothing.
+    QWidget *next = after(Qt::Key_Tab);
+    QVERIFY2(next != box, qPrintable(nameOf(next)));
+    QVERIFY(w->isAncestorOf(next));
+    QCOMPARE(box->toPlainText(), QStringLiteral("Dear Sales\nThanks"));
+    QCOMPARE(after(Qt::Key_Tab, Qt::ShiftModifier), box);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Dear Sales\nThanks"));
 }
 
 void TstWindowKeys::buttonsInTheUserGridArePressedByEnter()

@@ -26,6 +26,8 @@ TfrmUserManagerQuickEntry::TfrmUserManagerQuickEntry(QWidget *owner)
     auto *listBox = new QGroupBox(TranslateText(QStringLiteral("User List")), this);
     memUsers = new QPlainTextEdit(listBox);
     memUsers->setObjectName(QStringLiteral("memUsers"));
+    // One user a line: Tab goes on to the buttons instead of into a name.
+    memUsers->setTabChangesFocus(true);
     auto *explain = new QLabel(TranslateText(QStringLiteral("Please copy and paste or type in the Users that you would like to add above."))
                                    + QStringLiteral("\n\n")
                                    + TranslateText(QStringLiteral("Any duplicate Users that have already been entered will be automatically ignored.")),

@@ -46,6 +46,8 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
     txtEmailSubject = edit("txtEmailSubject");
     memEmail = new QPlainTextEdit(this);
     memEmail->setObjectName(QStringLiteral("memEmail"));
+    // Tab goes on to the next control: a tab character has no place in a mail.
+    memEmail->setTabChangesFocus(true);
     form->addRow(TranslateText("To:"), txtEmailTo);
     form->addRow(TranslateText("CC:"), txtEmailCC);
     form->addRow(TranslateText("Subject:"), txtEmailSubject);

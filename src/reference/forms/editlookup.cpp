@@ -120,6 +120,8 @@ TfrmEditLookupAddress::TfrmEditLookupAddress(QWidget *owner)
     auto *notesPage = new QWidget(pgcPages);
     memoNotes = new QPlainTextEdit(notesPage);
     memoNotes->setObjectName(QStringLiteral("memoNotes"));
+    // Tab leaves the notes, as it leaves every other field of the window.
+    memoNotes->setTabChangesFocus(true);
     auto *notesLayout = new QVBoxLayout(notesPage);
     notesLayout->addWidget(labelFor(text("Notes"), memoNotes, notesPage));
     notesLayout->addWidget(memoNotes);

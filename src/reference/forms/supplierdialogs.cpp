@@ -122,6 +122,8 @@ TfrmExtraCustomerDetails::TfrmExtraCustomerDetails(QWidget *owner)
     auto *notesPage = new QWidget(pgcDetails);
     memoNotes = new QPlainTextEdit(notesPage);
     memoNotes->setObjectName(QStringLiteral("memoNotes"));
+    // Tab leaves the notes, as it leaves every other field of the window.
+    memoNotes->setTabChangesFocus(true);
     memoNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *notesLayout = new QVBoxLayout(notesPage);
     notesLayout->addWidget(labelFor(text("Notes"), memoNotes, notesPage));
