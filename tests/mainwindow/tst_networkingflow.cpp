@@ -4,7 +4,8 @@
 // (with its update notice) the second one's poll shows it. And a program
 // killed while its wizard copied the database into the folder: the next
 // start or the wizard's next opening removes the copy's work files, unless
-// another computer holds the folder's lock.
+// another computer holds the folder's lock. A screen reader reads each of
+// the wizard's tests as its caption and its result, each once.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -24,9 +25,11 @@
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +42,21 @@
 #include <memory>
 
 namespace {
+
+// What a screen reader says of each test's result: the caption that labels
+// it, then its name.
+QStringList spokenResults(const QList<QLabel *> &statuses)
+{
+    QStringList spoken;
+    for (QLabel *status : statuses) {
+        QAccessibleInterface *result = QAccessible::queryAccessibleInterface(status);
+        QStringList labels;
+        for (const auto &relation : result->relations(QAccessible::Label))
+            labels << relation.first->text(QAccessible::Name);
+        spoken << labels.join(QLatin1Char('/')) + QStringLiteral(": ") + result->text(QAccessible::Name);
+    }
+    return spoken;
+}
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
@@ -85,6 +103,8 @@ private:
 
     TdmOrders dm_;
     int loads_ = 0;
+    // The database tests as a screen reader read them at the wizard's last run.
+    QStringList spokenTests_;
 };
 
 std::unique_ptr<TfrmMainKavelundPurvexa> TstNetworkingFlow::openProfile(const QString &home, const QString &database,
@@ -127,6 +147,7 @@ void TstNetworkingFlow::runWizard(TfrmMainKavelundPurvexa &w, bool server, const
         wizard->btnNext->click();
         wizard->chooseFolder(folder);
         wizard->btnNext->click();
+        spokenTests_ = spokenResults(wizard->databaseTestStatus);
         // Shared numbering from the numbering step.
         if (wizard->pgcWizard->currentWidget() == wizard->tabAutonumber)
             wizard->btnNext->click();
@@ -160,6 +181,10 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     const QStringList sampleOrders = TestSupport::listedNumbers(*anna);
     QCOMPARE(sampleOrders.size(), TestDb::Sample::OrderCount);
     runWizard(*anna, true, shareFolder);
+    QCOMPARE(spokenTests_, (QStringList{"File Creation Test: Passed", "File Write Test: Passed", "File Read Test: Passed",
+                                        "Copy Purvexa Database: Passed", "Access Purvexa Database: Passed",
+                                        "Update Purvexa Database ADO Link: Passed",
+                                        "Created Shared Database Backup Folder: Passed"}));
     QCOMPARE(App().Settings.DatabaseLocation, shared);
     QVERIFY(App().Settings.SharedDatabase);
     QCOMPARE(TestSupport::listedNumbers(*anna), sampleOrders);

@@ -130,11 +130,13 @@ QWidget *TfrmTeamWorkingWizard::testPanel(const char *name, const QStringList &c
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < captions.size(); ++i) {
-        const QString caption = TranslateText(captions.at(i));
         auto *status = new QLabel(panel);
         status->setObjectName(QLatin1String(name) + QStringLiteral("Status%1").arg(i + 1));
-        status->setAccessibleName(caption);
-        grid->addWidget(new QLabel(caption, panel), i, 0);
+        // A screen reader reads the result as the status's name, labelled by
+        // the test's caption, instead of the caption twice.
+        auto *caption = new QLabel(TranslateText(captions.at(i)), panel);
+        caption->setBuddy(status);
+        grid->addWidget(caption, i, 0);
         grid->addWidget(status, i, 1);
         statusLabels << status;
     }
