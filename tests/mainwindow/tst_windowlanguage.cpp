@@ -655,6 +655,13 @@ void TstWindowLanguage::messagesNameTheMenusAsShown_data()
                                            << "„Lieferanten > Lieferanten verwalten...“";
     QTest::addRow("French: Supplier List") << French << "tbiSupplierList"
                                            << "« Fournisseurs > Gérer les fournisseurs... »";
+    QTest::addRow("English: restore without a manual backup")
+        << int(LanguageEnglish) << "tbiDatabaseRestore" << "Select the 'File > Database > Backup your Database...' option";
+    QTest::addRow("German: restore without a manual backup")
+        << German << "tbiDatabaseRestore" << "Wählen Sie den Menüpunkt 'Datei > Datenbank > Datenbank sichern...'";
+    QTest::addRow("French: restore without a manual backup")
+        << French << "tbiDatabaseRestore"
+        << "Choisissez l'option de menu 'Fichier > Base de données > Sauvegarder votre base de données...'";
 }
 
 void TstWindowLanguage::messagesNameTheMenusAsShown()
@@ -667,7 +674,17 @@ void TstWindowLanguage::messagesNameTheMenusAsShown()
     const RecordingMessageService &messages = user.messages;
     QAction *action = user.w.command(command);
     QVERIFY(action && action->isEnabled());
+    // A restore is an administrator's: the log-in comes first.
+    bool loggedIn = false;
+    if (command == QLatin1String("tbiDatabaseRestore")) {
+        QVERIFY(TestSupport::makeAnnaTheAdministrator() && user.w.userSession().LoadUsers());
+        TestSupport::onNextModal([&loggedIn](QDialog *d) {
+            loggedIn = d->objectName() == QLatin1String("TfrmUserAdminLogin");
+            TestSupport::logInAsAdministrator(d);
+        });
+    }
     action->trigger();
+    QCOMPARE(loggedIn, command == QLatin1String("tbiDatabaseRestore"));
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY2(messages.texts().first().contains(part), qPrintable(messages.texts().first()));
 }

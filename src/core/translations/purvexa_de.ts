@@ -6334,8 +6334,8 @@ Jeder Link öffnet seine Seite in Ihrem Webbrowser.</translation>
         <translation>Es gibt keine automatische Datenbanksicherung, aus der wiederhergestellt werden kann.</translation>
     </message>
     <message>
-        <source>There is no Manual Database Backup file from which to restore.  Select the 'Backup your Database...' option to create a Manual Database Backup.</source>
-        <translation>Es gibt keine manuelle Datenbanksicherung, aus der wiederhergestellt werden kann.  Wählen Sie 'Backup your Database...', um eine manuelle Datenbanksicherung zu erstellen.</translation>
+        <source>There is no Manual Database Backup file from which to restore.  Select the '%1' option to create a Manual Database Backup.</source>
+        <translation>Es gibt keine manuelle Datenbanksicherung, aus der wiederhergestellt werden kann.  Wählen Sie den Menüpunkt '%1', um eine manuelle Datenbanksicherung zu erstellen.</translation>
     </message>
     <message>
         <source>When your Database is restored, every other copy of PROGRAM_NAME that uses the same Database changes over to the restored Database at its next check for changes or its next command.  A change that one of them is storing at that moment is not stored, and its user reads:

@@ -6330,8 +6330,8 @@ Chaque lien ouvre sa page dans votre navigateur web.</translation>
         <translation>Il n'existe aucune sauvegarde automatique de la base de données à restaurer.</translation>
     </message>
     <message>
-        <source>There is no Manual Database Backup file from which to restore.  Select the 'Backup your Database...' option to create a Manual Database Backup.</source>
-        <translation>Il n'existe aucune sauvegarde manuelle de la base de données à restaurer.  Choisissez 'Backup your Database...' pour créer une sauvegarde manuelle de la base de données.</translation>
+        <source>There is no Manual Database Backup file from which to restore.  Select the '%1' option to create a Manual Database Backup.</source>
+        <translation>Il n'existe aucune sauvegarde manuelle de la base de données à restaurer.  Choisissez l'option de menu '%1' pour créer une sauvegarde manuelle de la base de données.</translation>
     </message>
     <message>
         <source>When your Database is restored, every other copy of PROGRAM_NAME that uses the same Database changes over to the restored Database at its next check for changes or its next command.  A change that one of them is storing at that moment is not stored, and its user reads:

@@ -5,6 +5,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/transactionscope.h"
 #include "core/databaseconnection.h"
+#include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/forms/windowcommandhost.h"
 #include "core/lock/actiontexts.h"
@@ -98,9 +99,11 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
         ShowInfoMessage(automatic
                             ? TranslateText(QStringLiteral("There is no Automatic Database Backup file from which to "
                                                            "restore."))
-                            : TranslateText(QStringLiteral(
-                                  "There is no Manual Database Backup file from which to restore.  Select the 'Backup "
-                                  "your Database...' option to create a Manual Database Backup.")));
+                            // The backup command as the menus show it in the chosen language.
+                            : TranslateText(QStringLiteral("There is no Manual Database Backup file from which to "
+                                                           "restore.  Select the '%1' option to create a Manual "
+                                                           "Database Backup."))
+                                  .arg(FormParts::menuPath(host.command(QStringLiteral("tbiDatabaseBackup")))));
         return;
     }
     // Copies left open do not make the restore fail: each changes over to

@@ -24,6 +24,7 @@
 #include "support/testsupport.h"
 #include "support/upgraderecorder.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -268,6 +269,9 @@ void TstBackupCommands::missingBackup()
 {
     QFETCH(bool, automatic);
     QFETCH(QString, text);
+    // The backup command, which the message names as it is shown.
+    QAction backup(QStringLiteral("Backup your Database..."));
+    host_->commands.insert(QStringLiteral("tbiDatabaseBackup"), &backup);
     host_->handlers.value(automatic ? "tbiRestoreLastDatabaseBackup" : "tbiDatabaseRestore")();
     QCOMPARE(messages_->texts(), QStringList{text});
     QVERIFY(!QFile::exists(noticePath()));

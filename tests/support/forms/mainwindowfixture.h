@@ -76,6 +76,15 @@ inline bool makeAnnaTheAdministrator()
     return q.exec();
 }
 
+// Answers the administrator's log-in (d) as Anna.
+inline void logInAsAdministrator(QDialog *d)
+{
+    auto *name = d->findChild<QComboBox *>("cboUsername");
+    name->setCurrentIndex(name->findText("Anna"));
+    d->findChild<QLineEdit *>("txtPassword")->setText("secret");
+    d->findChild<QPushButton *>("btnOK")->click();
+}
+
 // Answers the administrator's password dialog as Anna, then hands the next
 // modal dialog to next.
 inline void asAdministrator(std::function<void(QDialog *)> next)
@@ -83,10 +92,7 @@ inline void asAdministrator(std::function<void(QDialog *)> next)
     onNextModal([next = std::move(next)](QDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
         onNextModal(next);
-        auto *name = d->findChild<QComboBox *>("cboUsername");
-        name->setCurrentIndex(name->findText("Anna"));
-        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
-        d->findChild<QPushButton *>("btnOK")->click();
+        logInAsAdministrator(d);
     });
 }
 
