@@ -65,6 +65,12 @@ QString TItemsMasks::totals(double value) const
     return FormatFloat(TotalsMask, value, Locale);
 }
 
+int TItemsMasks::totalsDecimals() const
+{
+    const qsizetype point = TotalsMask.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(TotalsMask.size() - point - 1);
+}
+
 QString ItemsSupplierText(const TItemsSupplier &s, bool hasProducts)
 {
     QString text = orElse(s.CompanyName, "(No Company Name Entered)") + QStringLiteral(", ")
@@ -134,10 +140,12 @@ TItemsTotalsTexts ItemsTotalsTexts(TOrder &o, const TItemsMasks &masks)
 {
     CalcOrderTotals(o);
     const QString &c = o.OrderCurrency;
+    // The summary step's figures, so that both steps show the same discount.
+    const TShownTotals shown = ShownOrderTotals(o, masks.totalsDecimals());
     TItemsTotalsTexts t;
-    t.ItemSubtotal = c + masks.totals(o.NetSubtotal);
+    t.ItemSubtotal = c + masks.totals(shown.NetSubtotal);
     t.Discount = o.OrderDiscount != 0.0
-        ? TranslateText("(Discount of %1)").arg(c + masks.totals(o.DiscountAmount))
+        ? TranslateText("(Discount of %1)").arg(c + masks.totals(shown.Discount))
         : TranslateText("(No Discount)");
     t.Delivery = c + masks.totals(o.DeliveryCost);
     t.Tax1Subtotal = c + masks.totals(o.Tax1Total);

@@ -112,6 +112,8 @@ struct TItemsMasks {
     QString price(double value) const;
     QString tax(double value) const;
     QString totals(double value) const;
+    // The decimals TotalsMask shows ("#,##0.00" two).
+    int totalsDecimals() const;
 };
 
 // Company name, account, contact and e-mail joined by ", " (each or its
@@ -148,7 +150,7 @@ QString TaxNameOrDefault(int tax);
 
 // The texts of the totals panel.
 struct TItemsTotalsTexts {
-    QString ItemSubtotal;
+    QString ItemSubtotal; // after the discount, as the step's lines are
     QString Discount; // "(Discount of $6.00)" or "(No Discount)"
     QString Delivery;
     QString Tax1Subtotal;

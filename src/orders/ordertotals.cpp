@@ -2,6 +2,8 @@
 
 #include "orderrecords.h"
 
+#include "core/displayformat.h"
+
 void CalcItemTotals(TOrderItem &line, double d)
 {
     line.UnitNetPrice = line.Price - (line.Price / 100) * d;
@@ -52,4 +54,17 @@ void CalcOrderTotals(TOrder &order)
     order.DiscountAmount = order.GrossSubtotal - order.NetSubtotal;
     order.NetTotal = order.NetSubtotal + order.DeliveryCost;
     order.OrderTotal = order.NetTotal + order.Tax1Total + order.Tax2Total;
+}
+
+TShownTotals ShownOrderTotals(const TOrder &order, int decimals)
+{
+    TShownTotals t;
+    for (const auto &line : order.Items)
+        t.ItemSubtotal += RoundAsShown(line->GrossAmount(), decimals);
+    // Summed figures pick up binary noise: bring them back to what is shown.
+    t.ItemSubtotal = RoundAsShown(t.ItemSubtotal, decimals);
+    t.Discount = RoundAsShown(t.ItemSubtotal / 100 * order.OrderDiscount, decimals);
+    t.NetSubtotal = RoundAsShown(order.NetSubtotal, decimals);
+    t.Rounding = RoundAsShown(t.NetSubtotal - (t.ItemSubtotal - t.Discount), decimals);
+    return t;
 }

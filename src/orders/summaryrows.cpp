@@ -7,20 +7,10 @@
 #include "core/translation.h"
 #include "orders/orderitemsstep.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertotals.h"
 #include "orders/orderwizard.h"
 
 #include <cmath>
-
-namespace {
-
-// The decimals a mask shows ("#,##0.00" two).
-int decimalsOf(const QString &mask)
-{
-    const qsizetype point = mask.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : int(mask.size() - point - 1);
-}
-
-} // namespace
 
 QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &modes, const TItemsMasks &masks)
 {
@@ -55,24 +45,24 @@ QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const Wizar
     };
     auto caption = [](const QString &text) { return QStringLiteral("<html>") + text.toHtmlEscaped(); };
 
-    const int decimals = decimalsOf(masks.TotalsMask);
-    double lines = 0.0;
-    for (const auto &line : order.Items)
-        lines += RoundAsShown(line->GrossAmount(), decimals);
+    const int decimals = masks.totalsDecimals();
+    const TShownTotals shown = ShownOrderTotals(order, decimals);
     const bool discounted = order.OrderDiscount != 0.0;
-    const double net = discounted ? RoundAsShown(order.NetSubtotal, decimals) : lines;
+    const double net = shown.NetSubtotal;
     const double delivery = RoundAsShown(order.DeliveryCost, decimals);
     const double netTotal = net + delivery;
     const double tax1 = RoundAsShown(order.Tax1Total, decimals);
     const double tax2 = RoundAsShown(order.Tax2Total, decimals);
 
     QList<QPair<QString, QString>> rows;
-    if (discounted) {
-        rows << qMakePair(caption(TranslateText("Item Subtotal:")), amount(lines))
-             << qMakePair(caption(TranslateText("%1% Discount")
+    if (discounted || shown.Rounding != 0.0)
+        rows << qMakePair(caption(TranslateText("Item Subtotal:")), amount(shown.ItemSubtotal));
+    if (discounted)
+        rows << qMakePair(caption(TranslateText("%1% Discount")
                                       .arg(FormatFloat(QStringLiteral("0.##"), order.OrderDiscount, masks.Locale))),
-                          amount(net - lines));
-    }
+                          amount(-shown.Discount));
+    if (shown.Rounding != 0.0)
+        rows << qMakePair(caption(TranslateText("Rounding:")), amount(shown.Rounding));
     rows << qMakePair(caption(TranslateText("Net Subtotal:")), amount(net))
          << qMakePair(caption(order.DeliveryPriceDescription), amount(delivery))
          << qMakePair(caption(TranslateText("Net Total:")), amount(netTotal));

@@ -13,7 +13,8 @@ struct WizardModes;
 // can check it; the rows beneath take the lines through the discount, the
 // delivery charge and the taxes to the order total including tax. Every
 // figure is shown rounded to the totals' decimals and the rows beneath are
-// worked out from the figures shown, so that what the user reads adds up.
+// worked out from the figures shown, so that what the user reads adds up;
+// a cent left by rounding the lines is a row of its own (ShownOrderTotals).
 
 struct TSummaryLineRow {
     QString Name;     // description and order code (HTML)

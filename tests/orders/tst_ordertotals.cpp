@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+// Lines as quantity and price.
+using QuantitiesAndPrices = QList<QPair<double, double>>;
+
 class TstOrderTotals : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,8 @@ private slots:
     void orderTotals();
     void orderTotalsAddLinesInListOrder();
     void advancePaymentChangesNoTotal();
+    void shownTotalsAddUp_data();
+    void shownTotalsAddUp();
 };
 
 void TstOrderTotals::newRecords()
@@ -254,6 +259,49 @@ void TstOrderTotals::orderTotalsAddLinesInListOrder()
     QCOMPARE(order.Tax2Total, 0.0);
     QCOMPARE(order.DiscountAmount, 7.7);
     QCOMPARE(order.OrderTotal, 69.3 + 11.25);
+}
+
+// The figures in cents as a person reads
+// them, which add up: item subtotal - discount + rounding = net subtotal.
+void TstOrderTotals::shownTotalsAddUp_data()
+{
+    QTest::addColumn<QuantitiesAndPrices>("lines");
+    QTest::addColumn<double>("discount");
+    // item subtotal, discount, rounding, net subtotal (cents)
+    QTest::addColumn<QList<qint64>>("expected");
+    // 12.255 + 54.285 + 5.205 = 71.745, shown line by line as 71.76; 5 % of
+    // that is 3.59, and the net 68.15775 is shown as 68.16.
+    QTest::addRow("lines rounded up by a cent")
+        << QuantitiesAndPrices{{3, 4.085}, {7, 7.755}, {1, 5.205}} << 5.0
+        << QList<qint64>{7176, 359, -1, 6816};
+    QTest::addRow("whole cents")
+        << QuantitiesAndPrices{{3, 4.08}, {7, 5.20}, {1, 7.75}} << 5.0
+        << QList<qint64>{5639, 282, 0, 5357};
+    QTest::addRow("no discount, lines rounded up")
+        << QuantitiesAndPrices{{1, 0.005}, {1, 0.005}} << 0.0 << QList<qint64>{2, 0, -1, 1};
+    QTest::addRow("full discount") << QuantitiesAndPrices{{3, 4.085}} << 100.0
+                                   << QList<qint64>{1226, 1226, 0, 0};
+}
+
+void TstOrderTotals::shownTotalsAddUp()
+{
+    QFETCH(QuantitiesAndPrices, lines);
+    QFETCH(double, discount);
+    QFETCH(QList<qint64>, expected);
+    TOrder order;
+    order.OrderDiscount = discount;
+    for (const auto &[quantity, price] : lines) {
+        TOrderItem &line = order.addItem();
+        line.Quantity = quantity;
+        line.Price = price;
+    }
+    CalcOrderTotals(order);
+    const TShownTotals shown = ShownOrderTotals(order, 2);
+    auto cents = [](double v) { return qRound64(v * 100); };
+    QCOMPARE((QList<qint64>{cents(shown.ItemSubtotal), cents(shown.Discount), cents(shown.Rounding),
+                            cents(shown.NetSubtotal)}),
+             expected);
+    QCOMPARE(cents(shown.ItemSubtotal) - cents(shown.Discount) + cents(shown.Rounding), cents(shown.NetSubtotal));
 }
 
 void TstOrderTotals::advancePaymentChangesNoTotal()

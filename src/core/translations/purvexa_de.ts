@@ -4106,8 +4106,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Bestellsummen</translation>
     </message>
     <message>
-        <source>Item Subtotal</source>
-        <translation>Zwischensumme Positionen</translation>
+        <source>Net Subtotal</source>
+        <translation>Netto-Zwischensumme</translation>
     </message>
     <message>
         <source>Delivery</source>
@@ -8980,6 +8980,10 @@ Vielen Dank.</translation>
     <message>
         <source>Item Subtotal:</source>
         <translation>Zwischensumme Artikel:</translation>
+    </message>
+    <message>
+        <source>Rounding:</source>
+        <translation>Rundung:</translation>
     </message>
     <message>
         <source>Order Detail:</source>

@@ -4102,8 +4102,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Totaux de la commande</translation>
     </message>
     <message>
-        <source>Item Subtotal</source>
-        <translation>Sous-total des articles</translation>
+        <source>Net Subtotal</source>
+        <translation>Sous-total net</translation>
     </message>
     <message>
         <source>Delivery</source>
@@ -8976,6 +8976,10 @@ Merci.</translation>
     <message>
         <source>Item Subtotal:</source>
         <translation>Sous-total articles :</translation>
+    </message>
+    <message>
+        <source>Rounding:</source>
+        <translation>Arrondi :</translation>
     </message>
     <message>
         <source>Order Detail:</source>

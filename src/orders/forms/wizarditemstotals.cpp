@@ -23,7 +23,8 @@ TItemsTotalsPanel::TItemsTotalsPanel(const TItemsMasks &masks, QWidget *parent)
     lblTax2Subtotal = label("lblTax2Subtotal", this);
     lblOrderTotal = label("lblOrderTotal", this);
     auto *totals = new QGridLayout(this);
-    totals->addWidget(new QLabel(text("Item Subtotal"), this), 0, 0);
+    // After the discount, as the lines above: the summary step's "Net Subtotal".
+    totals->addWidget(new QLabel(text("Net Subtotal"), this), 0, 0);
     totals->addWidget(lblItemSubtotal, 0, 1, Qt::AlignRight);
     totals->addWidget(lblDiscountAmount, 1, 0, 1, 2);
     totals->addWidget(new QLabel(text("Delivery"), this), 2, 0);

@@ -15,7 +15,9 @@
 #include "orders/forms/completeorder.h"
 #include "orders/forms/wizardsteps.h"
 #include "orders/multiquote.h"
+#include "orders/orderitemsdata.h"
 #include "orders/orderreferencedata.h"
+#include "orders/forms/wizarditems.h"
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
@@ -106,6 +108,7 @@ private slots:
     void previewIsOfferedAfterFinish_data();
     void previewIsOfferedAfterFinish();
     void multipleQuoteFinishSavesAPdfPerRequest();
+    void discountAndSubtotalsAgreeOnBothStepsAndThePdf();
 
 private:
     void fillOrder(const QString &number, bool quote = false);
@@ -377,6 +380,61 @@ void TstCompleteOrder::multipleQuoteFinishSavesAPdfPerRequest()
         QVERIFY(text.waitForFinished(20000));
         QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(name), qPrintable(file));
     }
+}
+
+// Lines whose amounts each round up (12.255, 54.285, 5.205) with a 5 %
+// discount: both steps show the same discount, 5 % of the item subtotal the
+// summary lists, and the cent the lines' rounding leaves is a row of its own,
+// so that the summary adds up to the net subtotal that step 2 and the PDF show.
+void TstCompleteOrder::discountAndSubtotalsAgreeOnBothStepsAndThePdf()
+{
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PreviewOrderPrintout = false;
+    App().Settings.ProductPriceDP = 3;
+    App().Settings.TotalsDP = 2;
+    documents_->write = [](const TOrder &order, const QString &path, QString *error) {
+        return ExportOrderDocumentToPdf(order, path, error);
+    };
+    fillOrder(QStringLiteral("PO-5003"));
+    TOrder &o = wizard_->order();
+    o.Items.clear();
+    o.OrderDiscount = 5;
+    addLine(o, 1, QStringLiteral("A-100"), QStringLiteral("Hex bolts M6"), 4.085, 3);
+    addLine(o, -1, QStringLiteral("N-1"), QStringLiteral("Lock nuts"), 7.755, 7);
+    addLine(o, -1, QStringLiteral("N-2"), QStringLiteral("Washers"), 5.205, 1);
+
+    QString stepTwoSubtotal, stepTwoDiscount;
+    {
+        TfrmAddASubItem step2(nullptr, *wizard_, WizardModes(), ProgramOrderItemsData());
+        step2.show();
+        stepTwoSubtotal = step2.lblItemSubtotal->text();
+        stepTwoDiscount = step2.lblDiscountAmount->text();
+    }
+    QCOMPARE(stepTwoSubtotal, QStringLiteral("$68.16"));
+    QCOMPARE(stepTwoDiscount, QStringLiteral("(Discount of $3.59)"));
+
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
+    QStringList details, amounts;
+    QCOMPARE(run(form, [&](TfrmCompleteOrder &f) {
+        details = texts(f.treePurchaseOrder);
+        amounts = texts(f.treePurchaseOrder, 1);
+        f.btnFinish->click();
+    }), int(mrYes));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QStringList rows;
+    for (qsizetype i = 3; i < details.size(); ++i)
+        rows << QString(details[i]).remove(tags) + QLatin1Char(' ') + QString(amounts[i]).remove(tags);
+    QCOMPARE(rows.mid(0, 6), (QStringList{"Item Subtotal: $71.76", "5% Discount -$3.59", "Rounding: -$0.01",
+                                          "Net Subtotal: $68.16", "Courier $10.00", "Net Total: $78.16"}));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), FindLatestOrderPdf(wizard_->order(), OrderPdfKind::PurchaseOrder),
+                QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("Net Item\\(s\\) Subtotal:\\s+\\$68\\.16"))),
+             qPrintable(printed));
 }
 
 QTEST_MAIN(TstCompleteOrder)
