@@ -14,6 +14,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/language.h"
+#include "core/startdefaults.h"
 #include "core/translation.h"
 #include "documents/classicorderreport.h"
 #include "documents/orderdetailsreport.h"
@@ -141,6 +142,106 @@ QStringList overlappingTexts(const ReportPages &pages)
     return found;
 }
 
+// A long German order with large amounts: a 130-character description,
+// hyphenated names, a telephone number with spaces, prices of three
+// decimals over a thousand and totals of six digits.
+void fillLongOrder(TOrder &o)
+{
+    fillOrder(o);
+    o.OrderCurrency = QStringLiteral("\u20ac");
+    o.OrderName = QStringLiteral("Fr\u00e4steile und Rohmaterial f\u00fcr die Fertigungslinie Nord, einschlie\u00dflich "
+                                 "Pr\u00fcfprotokollen, Verpackung und Lieferung an das Zentrallager");
+    o.SalesContact = QStringLiteral("Dr. Hans-J\u00fcrgen M\u00fcller-L\u00fcdenscheidt");
+    o.WorkPhone = QStringLiteral("+49 711 5550101");
+    o.FaxNumber = QStringLiteral("+49 711 5550102");
+    o.CompanyName = QStringLiteral("Birke Pr\u00e4zisionsbauteile und Maschinenbau GmbH & Co. KG");
+    o.PurchaserName = QStringLiteral("Katharina Schm\u00f6lzer-Wiedenbrink");
+    o.DepartmentCode = QStringLiteral("Lebenszyklus-Testbestellung");
+    o.AccountNumber = QStringLiteral("KTO-2026-0004711-SUED");
+    o.SupplierNumber = QStringLiteral("LIEF-000077-BAYERN");
+    o.DeliveryCost = 1250;
+    o.Items[0]->Description = QStringLiteral("Lebenszyklus-Testbestellung Fr\u00e4steil Geh\u00e4use");
+    o.Items[0]->Price = 1203.638;
+    o.Items[0]->Quantity = 95;
+    o.Items[1]->Description = QStringLiteral("Rohmaterial Aluminiumblock");
+    o.Items[1]->Price = 4321.125;
+    o.Items[1]->Quantity = 110;
+    TOrderItem &third = o.addItem();
+    third.Description = QStringLiteral("Pr\u00fcfprotokoll");
+    third.OrderCode = QStringLiteral("P-300");
+    third.Quantity = 1;
+    third.OrderUnitsLabel = QStringLiteral("Stk");
+    third.Price = 950.5;
+    third.Tax1Rate = 20;
+    third.Tax1Used = true;
+    CalcOrderTotals(o);
+}
+
+// A word of a PDF as pdftotext -bbox places it, in points.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+struct PdfWords {
+    QSizeF pageSize;
+    QList<PdfWord> words;
+};
+
+PdfWords pdfWords(const QString &path)
+{
+    PdfWords out;
+    const QString html = pdfText(path, QStringLiteral("-bbox"));
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int page = -1;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++page;
+            out.pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        QString text = m.captured(7);
+        text.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        out.words << PdfWord{page, QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())),
+                             text};
+    }
+    return out;
+}
+
+// Every word of the PDF that leaves its page or runs into another, as
+// "page: word / other word".
+QStringList wordsOutOfPlace(const PdfWords &pdf)
+{
+    QStringList found;
+    const QRectF page(QPointF(0, 0), pdf.pageSize);
+    for (qsizetype i = 0; i < pdf.words.size(); ++i) {
+        const PdfWord &w = pdf.words[i];
+        if (!page.contains(w.box))
+            found << QStringLiteral("%1: %2 / off its page").arg(w.page + 1).arg(w.text);
+        // The boxes of a font's lines touch: only ink over ink counts.
+        const QRectF inner = w.box.adjusted(0.5, 1, -0.5, -1);
+        for (qsizetype j = i + 1; j < pdf.words.size(); ++j)
+            if (pdf.words[j].page == w.page && inner.intersects(pdf.words[j].box))
+                found << QStringLiteral("%1: %2 / %3").arg(w.page + 1).arg(w.text, pdf.words[j].text);
+    }
+    return found;
+}
+
+// The first word of the PDF that reads text, and the box of its line.
+const PdfWord *findWord(const PdfWords &pdf, const QString &text, int fromPage = 0)
+{
+    for (const PdfWord &w : pdf.words)
+        if (w.page >= fromPage && w.text == text)
+            return &w;
+    return nullptr;
+}
+
 void makeQuote(TOrder &o)
 {
     o.Quote = true;
@@ -186,6 +287,8 @@ private slots:
     void datesInTheLanguage();
     void taxLabelsInTheLanguage_data();
     void taxLabelsInTheLanguage();
+    void supplierReadsTheOrderWhole_data();
+    void supplierReadsTheOrderWhole();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -880,6 +983,138 @@ void TstOrderDocument::taxLabelsInTheLanguage()
     // No caption glued from the English order of words.
     if (language == 7)
         QVERIFY2(!text.contains("TVA Total"), qPrintable(text));
+}
+
+void TstOrderDocument::supplierReadsTheOrderWhole_data()
+{
+    // The dictionary the document is printed in, the language the captions
+    // were set up in (an order made in German and printed in English or
+    // French keeps the German captions the settings hold), and the layout.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("captions");
+    QTest::addColumn<int>("layout");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s, standard", name) << language << language << 0;
+        QTest::addRow("%s, classic", name) << language << language << 1;
+    }
+    QTest::addRow("German captions, English") << int(LanguageEnglish) << 8 << 0;
+    QTest::addRow("German captions, French") << 7 << 8 << 0;
+}
+
+void TstOrderDocument::supplierReadsTheOrderWhole()
+{
+    QFETCH(int, language);
+    QFETCH(int, captions);
+    QFETCH(int, layout);
+    TSettings &s = App().Settings;
+    QVERIFY(SetDictionaryLanguage(captions));
+    DefaultTextsToDictionary(s);
+    QVERIFY(SetDictionaryLanguage(language));
+    s.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillLongOrder(o);
+    const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Birke-1.pdf"));
+    QString error;
+    QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
+    const QString lines = pdfText(path);
+
+    // Every amount whole on one line, as the document formats it.
+    const QString priceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
+    const QString taxMask = NumberMaskFor(s.TaxDP);
+    const QString totalsMask = NumberMaskFor(s.TotalsDP);
+    using OrderDocumentText::Amount;
+    QStringList amounts;
+    for (const auto &item : o.Items)
+        amounts << Amount(o, priceMask, item->UnitNetPrice) << Amount(o, taxMask, item->Tax1Amount)
+                << Amount(o, totalsMask, item->LineTotal());
+    amounts << Amount(o, totalsMask, o.OrderTotal);
+    if (layout == 0)
+        amounts << Amount(o, totalsMask, o.NetSubtotal) << Amount(o, totalsMask, o.DeliveryCost)
+                << Amount(o, totalsMask, o.Tax1Total);
+    else
+        amounts << Amount(o, totalsMask, o.DeliveryCost) << Amount(o, taxMask, o.DeliveryTax1Amount)
+                << Amount(o, totalsMask, o.DeliveryTotal) << Amount(o, totalsMask, o.NetSubtotal + o.DeliveryCost);
+    // Numbers and the totals' captions on one line too.
+    QStringList oneLine = amounts;
+    if (layout == 0)
+        oneLine << o.WorkPhone << o.FaxNumber << s.TotalValueLabel << s.OverallTotalLabel;
+    else
+        oneLine << TranslateText("Net Item(s) Subtotal:") << TranslateText("Order Total:");
+    // The reader's text has a plain space where a caption keeps its line together.
+    const QString readLines = QString(lines).replace(QChar(0xa0), QLatin1Char(' '));
+    for (const QString &expected : std::as_const(oneLine)) {
+        const QString read = QString(expected).replace(QChar(0xa0), QLatin1Char(' '));
+        QVERIFY2(readLines.contains(read), qPrintable(expected + QLatin1Char('\n') + lines));
+    }
+
+    // Every value whole: broken only at its spaces or after its hyphens,
+    // nothing dropped.
+    QString raw = pdfText(path, QStringLiteral("-raw"));
+    raw.replace(QLatin1String("-\n"), QLatin1String("-"));
+    raw = raw.simplified();
+    QStringList values = {o.SalesContact, o.CompanyName, o.PurchaserName, o.DepartmentCode, o.AccountNumber,
+                          o.SupplierNumber};
+    for (const auto &item : o.Items)
+        values << OrderDocumentText::ItemDescription(*item);
+    if (layout == 0)
+        values << o.OrderName;
+    for (const QString &value : std::as_const(values))
+        QVERIFY2(raw.contains(value), qPrintable(value + QLatin1Char('\n') + raw));
+    QVERIFY2(!raw.contains(QChar(0x2026)), qPrintable(raw));
+
+    // No word leaves its page or runs into another.
+    const PdfWords pdf = pdfWords(path);
+    const QStringList misplaced = wordsOutOfPlace(pdf);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+
+    // The totals stay under the lines while the page has room for them:
+    // they begin on another page only when the room between the last line
+    // and the footer is less than they take there.
+    const QString lastAmount = Amount(o, totalsMask, o.Items.back()->LineTotal());
+    const PdfWord *lastLine = findWord(pdf, lastAmount);
+    const PdfWord *total = findWord(pdf, Amount(o, totalsMask, o.OrderTotal));
+    const QString firstTotal = Amount(o, totalsMask, layout == 0 ? o.NetSubtotal : o.NetSubtotal + o.DeliveryCost);
+    const PdfWord *first = findWord(pdf, firstTotal);
+    QVERIFY(lastLine && total && first);
+    QCOMPARE(first->page, total->page);
+    if (total->page != lastLine->page) {
+        // The row after the last line (the classic delivery row) counts too.
+        double linesEnd = lastLine->box.bottom();
+        double footerTop = pdf.pageSize.height();
+        for (const PdfWord &w : pdf.words) {
+            if (w.page != lastLine->page || w.box.top() <= lastLine->box.bottom())
+                continue;
+            // The footer starts at the file name or footer text, far down.
+            if (w.box.top() > pdf.pageSize.height() * 0.8)
+                footerTop = qMin(footerTop, w.box.top());
+            else
+                linesEnd = qMax(linesEnd, w.box.bottom());
+        }
+        const double totalsHeight = total->box.bottom() - first->box.top();
+        QVERIFY2(footerTop - linesEnd < totalsHeight + 24,
+                 qPrintable(QStringLiteral("room %1 for totals of %2").arg(footerTop - linesEnd).arg(totalsHeight)));
+    }
+
+    // The headings of the lines share one size.
+    std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+    doc->ReportOrder = &o;
+    const ReportPages pages = doc->report().prepare();
+    const QList<PageItem> items = pages.page(0).items;
+    const QString description = layout == 0 ? s.DescriptionLabel : TranslateText("Description");
+    const auto heading = std::find_if(items.cbegin(), items.cend(), [&](const PageItem &item) {
+        return item.kind == PageItem::Text && item.text == description;
+    });
+    QVERIFY2(heading != items.cend(), qPrintable(description));
+    QStringList headingRow;
+    for (const PageItem &item : items)
+        if (item.kind == PageItem::Text && item.rect.top() >= heading->rect.top() - 0.5
+            && item.rect.top() < heading->rect.top() + 30 && item.font.pixelSize() != heading->font.pixelSize())
+            headingRow << QStringLiteral("%1 (%2 px, not %3)").arg(item.text).arg(item.font.pixelSize())
+                              .arg(heading->font.pixelSize());
+    QVERIFY2(headingRow.isEmpty(), qPrintable(headingRow.join(QLatin1Char('\n'))));
+    const QStringList overlaps = overlappingTexts(pages);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstOrderDocument)
