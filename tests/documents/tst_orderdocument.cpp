@@ -1115,6 +1115,16 @@ void TstOrderDocument::supplierReadsTheOrderWhole()
     QVERIFY2(headingRow.isEmpty(), qPrintable(headingRow.join(QLatin1Char('\n'))));
     const QStringList overlaps = overlappingTexts(pages);
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    // The amounts of the lines keep the lines' size: the description yields
+    // the room they need.
+    const int lineSize = ReportQFont(ReportFont::of(QStringLiteral("Tahoma"), 8)).pixelSize();
+    for (const auto &item : o.Items) {
+        const QString lineTotal = Amount(o, totalsMask, item->LineTotal());
+        const auto cell = std::find_if(items.cbegin(), items.cend(),
+                                       [&](const PageItem &i) { return i.kind == PageItem::Text && i.text == lineTotal; });
+        QVERIFY2(cell != items.cend(), qPrintable(lineTotal));
+        QCOMPARE(cell->font.pixelSize(), lineSize);
+    }
 }
 
 QTEST_MAIN(TstOrderDocument)
