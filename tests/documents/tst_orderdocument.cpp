@@ -1118,11 +1118,14 @@ void TstOrderDocument::supplierReadsTheOrderWhole()
     // The amounts of the lines keep the lines' size: the description yields
     // the room they need.
     const int lineSize = ReportQFont(ReportFont::of(QStringLiteral("Tahoma"), 8)).pixelSize();
+    QList<PageItem> everyPage;
+    for (int p = 0; p < pages.count(); ++p)
+        everyPage << pages.page(p).items;
     for (const auto &item : o.Items) {
         const QString lineTotal = Amount(o, totalsMask, item->LineTotal());
-        const auto cell = std::find_if(items.cbegin(), items.cend(),
+        const auto cell = std::find_if(everyPage.cbegin(), everyPage.cend(),
                                        [&](const PageItem &i) { return i.kind == PageItem::Text && i.text == lineTotal; });
-        QVERIFY2(cell != items.cend(), qPrintable(lineTotal));
+        QVERIFY2(cell != everyPage.cend(), qPrintable(lineTotal));
         QCOMPARE(cell->font.pixelSize(), lineSize);
     }
 }
