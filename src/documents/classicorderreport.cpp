@@ -17,8 +17,9 @@ ReportFont tahoma(double points, bool bold = false)
 // The boxes and rules are drawn 3 units thick.
 constexpr double Thick = 3;
 
-// The columns of the item rows: left edge of each cell's box, the text's
-// left and width inside it.
+// The columns of the item rows: the left edge of each cell's box, the
+// text's left and width inside it.
+enum LineColumn { OrderedColumn, ReceivedColumn, DescriptionColumn, PriceColumn, Tax1Column, Tax2Column, TotalColumn };
 struct Column {
     double boxLeft;
     double textLeft;
@@ -34,6 +35,23 @@ constexpr Column Columns[] = {
     {640, 648, 57}, // Total Amount
 };
 constexpr double TableRight = 713;
+// A cell's text stands this far inside its box's left edge, and keeps
+// TextPadding - TextInset from its right edge; a heading keeps HeadingInset
+// on either side.
+constexpr double TextInset = 8;
+constexpr double TextPadding = 15;
+constexpr double HeadingInset = 3;
+// How narrow the description's box may become for the amounts' sake, and
+// the box of a tax the order does not use.
+constexpr double LeastDescriptionBox = 150;
+constexpr double LeastUnusedTaxBox = 24;
+// How small an amount may be set before it would have to break.
+constexpr double SmallestAmount = 6;
+
+double boxRight(size_t column)
+{
+    return column + 1 < std::size(Columns) ? Columns[column + 1].boxLeft : TableRight;
+}
 
 } // namespace
 
@@ -95,21 +113,20 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
                               "Total Amount"};
     for (size_t i = 0; i < std::size(Columns); ++i) {
         if (i > 0)
-            title.addLine(Columns[i].boxLeft, 495, Columns[i].boxLeft, 536, Thick);
+            titleRules_[i] = &title.addLine(Columns[i].boxLeft, 495, Columns[i].boxLeft, 536, Thick);
         // A heading takes its whole box between the rules: the cells' text
         // widths are too narrow for words such as "Received". It wraps at
-        // its words, set a little smaller where a word alone is wider, and
-        // the boxes grow with it.
-        const double boxRight = i + 1 < std::size(Columns) ? Columns[i + 1].boxLeft : TableRight;
-        ReportElement &heading = title.addText(Columns[i].boxLeft + Thick, 499, boxRight - Columns[i].boxLeft - 2 * Thick,
-                                               headings[i] ? TranslateText(headings[i]) : QString(), small, 33)
-                                     .fitWidth(7)
-                                     .align(Qt::AlignHCenter);
-        if (i == 4)
-            tax1Heading_ = &heading;
-        else if (i == 5)
-            tax2Heading_ = &heading;
+        // its words, set a little smaller where a word alone is wider (the
+        // row's headings alike), and the boxes grow with it.
+        headings_[i] = &title.addText(Columns[i].boxLeft + HeadingInset, 499,
+                                      boxRight(i) - Columns[i].boxLeft - 2 * HeadingInset,
+                                      headings[i] ? TranslateText(headings[i]) : QString(), small, 33)
+                            .fitWidth(7)
+                            .sharesSizeWith(1)
+                            .align(Qt::AlignHCenter);
     }
+    tax1Heading_ = headings_[Tax1Column];
+    tax2Heading_ = headings_[Tax2Column];
 
     // One row per line and the delivery row: a rule above each row, rules
     // between the cells that follow the row's height. The summary's rule
@@ -117,47 +134,60 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     ReportBand &detail = r.use(r.detailBand, 33);
     detail.addLine(8, 0, TableRight, 0, Thick);
     detail.addLine(8, 0, 8, 33, Thick).followsBandHeight = true;
-    for (const Column &c : Columns)
-        if (c.boxLeft > 8)
-            detail.addLine(c.boxLeft, 0, c.boxLeft, 33, Thick).followsBandHeight = true;
+    for (size_t i = 1; i < std::size(Columns); ++i) {
+        detailRules_[i] = &detail.addLine(Columns[i].boxLeft, 0, Columns[i].boxLeft, 33, Thick);
+        detailRules_[i]->followsBandHeight = true;
+    }
     detail.addLine(TableRight, 0, TableRight, 33, Thick).followsBandHeight = true;
-    quantity_ = &detail.addText(Columns[0].textLeft, 8, Columns[0].textWidth, {}, small).wrap();
-    description_ = &detail.addText(Columns[2].textLeft, 8, Columns[2].textWidth, {}, small).wrap();
-    unitPrice_ = &detail.addText(Columns[3].textLeft, 8, Columns[3].textWidth, {}, small).align(Qt::AlignRight).wrap();
-    tax1_ = &detail.addText(Columns[4].textLeft, 8, Columns[4].textWidth, {}, small).align(Qt::AlignRight).wrap();
-    tax2_ = &detail.addText(Columns[5].textLeft, 8, Columns[5].textWidth, {}, small).align(Qt::AlignRight).wrap();
-    total_ = &detail.addText(Columns[6].textLeft, 8, Columns[6].textWidth, {}, small).align(Qt::AlignRight).wrap();
+    for (size_t i = 0; i < std::size(Columns); ++i) {
+        if (i == ReceivedColumn)
+            continue; // filled in by hand
+        ReportElement &cell = detail.addText(Columns[i].textLeft, 8, Columns[i].textWidth, {}, small).wrap();
+        // An amount is never broken.
+        if (i >= PriceColumn)
+            cell.align(Qt::AlignRight).whole(SmallestAmount);
+        cells_[i] = &cell;
+    }
+    quantity_ = cells_[OrderedColumn];
+    description_ = cells_[DescriptionColumn];
+    unitPrice_ = cells_[PriceColumn];
+    tax1_ = cells_[Tax1Column];
+    tax2_ = cells_[Tax2Column];
+    total_ = cells_[TotalColumn];
 
-    ReportBand &summary = r.use(r.summaryBand, 243);
+    ReportBand &summary = r.use(r.summaryBand, 80);
+    // The totals and the payment line, then the form in a band of its own:
+    // the totals stay under the lines whenever they fit on the page.
     summary.addLine(8, 0, TableRight, 0, Thick);
     // Right-aligned labels with the room to their left for longer languages.
     netLabel_ = &summary.addText(8, 8, 504, {}, bold).align(Qt::AlignRight).wrap();
-    netTotal_ = &summary.addText(520, 8, 193, {}, bold).align(Qt::AlignRight).wrap();
+    netTotal_ = &summary.addText(520, 8, 193, {}, bold).align(Qt::AlignRight).whole(7);
     orderTotalLabel_ = &summary.addText(8, 32, 504, {}, bold).align(Qt::AlignRight).wrap();
-    orderTotal_ = &summary.addText(520, 32, 193, {}, bold).align(Qt::AlignRight).wrap();
+    orderTotal_ = &summary.addText(520, 32, 193, {}, bold).align(Qt::AlignRight).whole(7);
     orderDetails_ = &summary.addText(8, 58, 705, {}, bold).wrap();
 
-    // The form to fill in by hand.
-    summary.addText(8, 88, 160, TranslateText("Explanation for use:"), plain).wrap();
-    summary.addLine(168, 102, TableRight, 102, 1);
-    summary.addText(8, 120, 160, TranslateText("Order by:"), plain).wrap();
-    summary.addRectangle(QRectF(168, 122, 12, 12), 1);
-    summary.addText(186, 120, 80, TranslateText("Phone"), plain).wrap();
-    summary.addRectangle(QRectF(272, 122, 12, 12), 1);
-    summary.addText(290, 120, 100, TranslateText("Salesman"), plain).wrap();
-    summary.addLine(400, 134, TableRight, 134, 1);
-    summary.addText(8, 152, 160, TranslateText("Ordered by:"), plain).wrap();
-    purchaser_ = &summary.addText(168, 152, 280, {}, plain).wrap();
-    summary.addText(480, 152, 50, TranslateText("Date:"), plain).wrap();
-    orderedDate_ = &summary.addText(536, 152, 177, {}, plain).wrap();
-    summary.addText(8, 184, 160, TranslateText("Authorised By:"), plain).wrap();
-    authorisedBy_ = &summary.addText(168, 184, 280, {}, plain).wrap();
-    summary.addText(480, 184, 50, TranslateText("Date:"), plain).wrap();
-    summary.addLine(536, 198, TableRight, 198, 1);
-    summary.addText(8, 216, 160, TranslateText("Received By:"), plain).wrap();
-    summary.addLine(168, 230, 448, 230, 1);
-    summary.addText(480, 216, 50, TranslateText("Date:"), plain).wrap();
-    summary.addLine(536, 230, TableRight, 230, 1);
+    // The form to fill in by hand, right under the payment line.
+    ReportBand &form = summary.addChild(163);
+    form.addText(8, 8, 160, TranslateText("Explanation for use:"), plain).wrap();
+    form.addLine(168, 22, TableRight, 22, 1);
+    form.addText(8, 40, 160, TranslateText("Order by:"), plain).wrap();
+    form.addRectangle(QRectF(168, 42, 12, 12), 1);
+    form.addText(186, 40, 80, TranslateText("Phone"), plain).wrap();
+    form.addRectangle(QRectF(272, 42, 12, 12), 1);
+    form.addText(290, 40, 100, TranslateText("Salesman"), plain).wrap();
+    form.addLine(400, 54, TableRight, 54, 1);
+    form.addText(8, 72, 160, TranslateText("Ordered by:"), plain).wrap();
+    purchaser_ = &form.addText(168, 72, 280, {}, plain).wrap();
+    form.addText(480, 72, 50, TranslateText("Date:"), plain).wrap();
+    orderedDate_ = &form.addText(536, 72, 177, {}, plain).wrap();
+    form.addText(8, 104, 160, TranslateText("Authorised By:"), plain).wrap();
+    authorisedBy_ = &form.addText(168, 104, 280, {}, plain).wrap();
+    form.addText(480, 104, 50, TranslateText("Date:"), plain).wrap();
+    form.addLine(536, 118, TableRight, 118, 1);
+    form.addText(8, 136, 160, TranslateText("Received By:"), plain).wrap();
+    form.addLine(168, 150, 448, 150, 1);
+    form.addText(480, 136, 50, TranslateText("Date:"), plain).wrap();
+    form.addLine(536, 150, TableRight, 150, 1);
 
     ReportBand &footer = r.use(r.pageFooterBand, 47);
     footer.addLine(8, 3, TableRight, 3, 1);
@@ -229,43 +259,110 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     orderedDate_->text = DisplayDate(o.OrderCreationDate, s);
     authorisedBy_->text = AuthorisedBy(o, db_);
     fileName_->text = FooterFileName(PdfFileName);
+    fitLineColumns();
 }
 
-bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
+void TfrmClassicOrderReport::fitLineColumns()
 {
-    if (!ReportOrder)
-        return false;
+    QStringList amounts[std::size(Columns)];
+    const int rows = ReportOrder ? int(ReportOrder->Items.size()) + 1 : 0;
+    for (int row = 0; row < rows; ++row) {
+        const RowTexts texts = rowTexts(row);
+        amounts[PriceColumn] << texts.price;
+        amounts[Tax1Column] << texts.tax1;
+        amounts[Tax2Column] << texts.tax2;
+        amounts[TotalColumn] << texts.total;
+    }
+    const ReportFont cellFont = cells_[PriceColumn]->font;
+    QList<TableColumn> columns;
+    for (size_t i = 0; i < std::size(Columns); ++i) {
+        const double width = boxRight(i) - Columns[i].boxLeft;
+        TableColumn column{Columns[i].boxLeft, width, 0, width};
+        if (!amounts[i].isEmpty())
+            column.need = WidestText(amounts[i], cellFont) + TextPadding;
+        column.need = qMax(column.need, WidestText({headings_[i]->text}, headings_[i]->font, true) + 2 * HeadingInset);
+        columns << column;
+    }
+    columns[DescriptionColumn].least = LeastDescriptionBox;
+    // An unused tax keeps its empty column, narrowed first.
+    QList<int> donors;
+    for (int c : {Tax2Column, Tax1Column})
+        if (headings_[c]->text.isEmpty() && amounts[c].join(QString()).isEmpty()) {
+            columns[c].least = LeastUnusedTaxBox;
+            donors << c;
+        }
+    donors << DescriptionColumn;
+    FitTableColumns(columns, donors);
+    for (size_t i = 0; i < std::size(Columns); ++i) {
+        const double left = columns[qsizetype(i)].left;
+        const double width = columns[qsizetype(i)].width;
+        headings_[i]->rect.moveLeft(left + HeadingInset);
+        headings_[i]->rect.setWidth(width - 2 * HeadingInset);
+        if (cells_[i]) {
+            cells_[i]->rect.moveLeft(left + TextInset);
+            cells_[i]->rect.setWidth(width - TextPadding);
+        }
+        for (ReportElement *rule : {titleRules_[i], detailRules_[i]})
+            if (rule)
+                rule->rect.moveLeft(left);
+    }
+}
+
+TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
+{
     const TOrder &o = *ReportOrder;
     const TSettings &s = App().Settings;
     const QString taxMask = NumberMaskFor(s.TaxDP);
     const QString totalsMask = NumberMaskFor(s.TotalsDP);
     double price = 0, tax1 = 0, tax2 = 0, total = 0;
     QString priceMask;
-    if (next_ < int(o.Items.size())) {
-        const TOrderItem &item = *o.Items[size_t(next_++)];
-        quantity_->text = ItemQuantity(item);
-        description_->text = ItemDescription(item);
+    RowTexts texts;
+    if (row < int(o.Items.size())) {
+        const TOrderItem &item = *o.Items[size_t(row)];
+        texts.quantity = ItemQuantity(item);
+        texts.description = ItemDescription(item);
         priceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
         price = item.UnitNetPrice;
         tax1 = item.Tax1Amount;
         tax2 = item.Tax2Amount;
         total = item.LineTotal();
-    } else if (!deliveryRowDone_) {
+    } else {
         // Every order ends with its delivery row, charged or not.
-        deliveryRowDone_ = true;
-        quantity_->text = QStringLiteral("1.0");
-        description_->text = DeliveryDescription(o);
+        texts.quantity = QStringLiteral("1.0");
+        texts.description = DeliveryDescription(o);
         priceMask = totalsMask;
         price = o.DeliveryCost;
         tax1 = o.DeliveryTax1Amount;
         tax2 = o.DeliveryTax2Amount;
         total = o.DeliveryTotal;
+    }
+    if (prices_) {
+        texts.price = Amount(o, priceMask, price);
+        texts.tax1 = tax1Shown_ ? Amount(o, taxMask, tax1) : QString();
+        texts.tax2 = tax2Shown_ ? Amount(o, taxMask, tax2) : QString();
+        texts.total = Amount(o, totalsMask, total);
+    }
+    return texts;
+}
+
+bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
+{
+    if (!ReportOrder)
+        return false;
+    RowTexts texts;
+    if (next_ < int(ReportOrder->Items.size())) {
+        texts = rowTexts(next_++);
+    } else if (!deliveryRowDone_) {
+        deliveryRowDone_ = true;
+        texts = rowTexts(next_);
     } else {
         return false;
     }
-    unitPrice_->text = prices_ ? Amount(o, priceMask, price) : QString();
-    tax1_->text = prices_ && tax1Shown_ ? Amount(o, taxMask, tax1) : QString();
-    tax2_->text = prices_ && tax2Shown_ ? Amount(o, taxMask, tax2) : QString();
-    total_->text = prices_ ? Amount(o, totalsMask, total) : QString();
+    quantity_->text = texts.quantity;
+    description_->text = texts.description;
+    unitPrice_->text = texts.price;
+    tax1_->text = texts.tax1;
+    tax2_->text = texts.tax2;
+    total_->text = texts.total;
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <array>
+
 // The classic, boxed order document: three header texts of the user's, the
 // title, the order's numbers, vendor and delivery boxes, one boxed row per
 // line and a delivery row on every order, the two totals with the payment
@@ -22,6 +24,16 @@ public:
 private:
     void qrptClassicOrderReportBeforePrint();
     bool qrptClassicOrderReportNeedData();
+
+    // The texts of a row: a line of the order, or after the last the
+    // delivery row; amounts empty where not printed.
+    struct RowTexts {
+        QString quantity, description, price, tax1, tax2, total;
+    };
+    RowTexts rowTexts(int row) const;
+    // The columns of the rows widened to their widest amount and heading
+    // word, the description yielding.
+    void fitLineColumns();
 
     QSqlDatabase db_;
     int next_ = 0;
@@ -42,6 +54,9 @@ private:
     // Summary band.
     ReportElement *netLabel_, *netTotal_, *orderTotalLabel_, *orderTotal_, *orderDetails_, *purchaser_,
         *orderedDate_, *authorisedBy_;
+    // The columns' headings, cells (none for the quantity received) and the
+    // rules at their left edges (none at the table's left).
+    std::array<ReportElement *, 7> headings_{}, cells_{}, titleRules_{}, detailRules_{};
     // Page footer.
     ReportElement *fileName_;
 };

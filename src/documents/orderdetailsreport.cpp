@@ -42,6 +42,24 @@ QString switchedLines(const std::array<QString, 5> &lines, const std::array<bool
     return out.join(QLatin1Char('\n'));
 }
 
+// The columns of the lines, left to right: item number, description,
+// quantity, price, tax 1, tax 2 and total; the headings and the cells of a
+// column share its left edge and width.
+enum LineColumn { ItemColumn, DescriptionColumn, QuantityColumn, PriceColumn, Tax1Column, Tax2Column, TotalColumn };
+constexpr struct {
+    double left, width;
+} LineColumns[] = {{32, 41}, {80, 201}, {288, 57}, {352, 81}, {440, 81}, {528, 81}, {616, 89}};
+// How narrow the description may become for the amounts' sake, and a tax
+// column the order does not use.
+constexpr double LeastDescriptionWidth = 120;
+constexpr double LeastUnusedTaxWidth = 8;
+// The headings of the lines share one size.
+constexpr int HeadingRow = 1;
+// How small an amount may be set before it would have to break.
+constexpr double SmallestAmount = 6;
+// The room the extra lines take at the top of the footer.
+constexpr double ExtraLinesHeight = 66;
+
 // The program's own logo, drawn once.
 const QImage &builtInLogo()
 {
@@ -109,6 +127,9 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     left(368, faoLabel_, fullName_);
     right(368, faxLabel_, fax_, 137);
     left(384, telephoneLabel_, tel_);
+    // Numbers and dates are read whole: set smaller before they break.
+    for (ReportElement *number : {vatNumber_, fax_, tel_})
+        number->whole(8);
     right(384, supplierNumberLabel_, supplierNumber_);
     left(408, orderDateLabel_, orderDate_);
     right(408, accountNumberLabel_, accountNumber_);
@@ -119,45 +140,69 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     left(456, quoteNumberLabel_, quoteNumber_);
     right(456, departmentLabel_, department_);
     left(472, notesLabel_, notes_, 505);
+    for (ReportElement *number : {supplierNumber_, orderDate_, accountNumber_, requiredDate_, quoteNumber_})
+        number->whole(8);
     separator(title, 498);
 
     detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12)).wrap();
     // A heading wider than its column wraps at its words, set a little
-    // smaller where a word alone is wider than the column.
+    // smaller where a word alone is wider than the column even after the
+    // columns were fitted; the headings of the row share that size.
     const ReportFont heading = tahoma(8, true);
     constexpr double SmallestHeading = 7;
-    itemHeading_ = &title.addText(32, 536, 41, {}, heading).fitWidth(SmallestHeading);
-    descriptionHeading_ = &title.addText(80, 536, 201, {}, heading).fitWidth(SmallestHeading);
-    quantityHeading_ = &title.addText(288, 536, 57, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
-    priceHeading_ = &title.addText(352, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
-    tax1Heading_ = &title.addText(440, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
-    tax2Heading_ = &title.addText(528, 536, 81, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
-    totalHeading_ = &title.addText(616, 536, 89, {}, heading).align(Qt::AlignRight).fitWidth(SmallestHeading);
+    for (int c = ItemColumn; c <= TotalColumn; ++c) {
+        ReportElement &h = title.addText(LineColumns[c].left, 536, LineColumns[c].width, {}, heading)
+                               .fitWidth(SmallestHeading)
+                               .sharesSizeWith(HeadingRow);
+        if (c >= QuantityColumn)
+            h.align(Qt::AlignRight);
+        headings_[c] = &h;
+    }
+    itemHeading_ = headings_[ItemColumn];
+    descriptionHeading_ = headings_[DescriptionColumn];
+    quantityHeading_ = headings_[QuantityColumn];
+    priceHeading_ = headings_[PriceColumn];
+    tax1Heading_ = headings_[Tax1Column];
+    tax2Heading_ = headings_[Tax2Column];
+    totalHeading_ = headings_[TotalColumn];
     separator(title, 554);
 
     ReportBand &detail = r.use(r.detailBand, 24);
-    itemNo_ = &detail.addText(32, 4, 41, {}, small).wrap();
-    description_ = &detail.addText(80, 4, 201, {}, small).wrap();
-    quantity_ = &detail.addText(288, 4, 57, {}, small).align(Qt::AlignRight).wrap();
-    price_ = &detail.addText(352, 4, 81, {}, small).align(Qt::AlignRight).wrap();
-    tax1Cost_ = &detail.addText(440, 4, 81, {}, small).align(Qt::AlignRight).wrap();
-    tax2Cost_ = &detail.addText(528, 4, 81, {}, small).align(Qt::AlignRight).wrap();
-    totalPrice_ = &detail.addText(616, 4, 89, {}, small).align(Qt::AlignRight).wrap();
+    for (int c = ItemColumn; c <= TotalColumn; ++c) {
+        ReportElement &cell = detail.addText(LineColumns[c].left, 4, LineColumns[c].width, {}, small).wrap();
+        if (c >= QuantityColumn)
+            cell.align(Qt::AlignRight);
+        // An amount is never broken.
+        if (c >= PriceColumn)
+            cell.whole(SmallestAmount);
+        cells_[c] = &cell;
+    }
+    itemNo_ = cells_[ItemColumn];
+    description_ = cells_[DescriptionColumn];
+    quantity_ = cells_[QuantityColumn];
+    price_ = cells_[PriceColumn];
+    tax1Cost_ = cells_[Tax1Column];
+    tax2Cost_ = cells_[Tax2Column];
+    totalPrice_ = cells_[TotalColumn];
 
-    ReportBand &summary = r.use(r.summaryBand, 144);
+    // The totals, then the payment line in a band of its own: the totals
+    // stay under the lines whenever they fit on the page, and only the
+    // payment line moves on when it alone does not.
+    ReportBand &summary = r.use(r.summaryBand, 106);
     separator(summary, 2);
     auto total = [&](double top, ReportElement *&label, ReportElement *&value) {
         label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight).wrap();
-        value = &summary.addText(528, top, 177, {}, bold).align(Qt::AlignRight).wrap();
+        value = &summary.addText(528, top, 177, {}, bold).align(Qt::AlignRight).whole(7);
     };
     total(8, totalValueLabel_, productTotal_);
     total(24, postageDescription_, postagePrice_);
     total(48, tax1SubtotalLabel_, tax1Subtotal_);
     total(64, tax2SubtotalLabel_, tax2Subtotal_);
     total(88, overallTotalLabel_, overallTotal_);
-    separator(summary, 106);
-    orderDetails_ = &summary.addText(32, 114, 673, {}, plain).wrap();
-    separator(summary, 132);
+    ReportBand &payment = summary.addChild(38);
+    separator(payment, 0);
+    orderDetails_ = &payment.addText(32, 8, 673, {}, plain).wrap();
+    separator(payment, 26);
 
     ReportBand &footer = r.use(r.pageFooterBand, 160);
     extraDetails_ = &footer.addText(32, 0, 673, {}, small, 65).wrap(false).align(Qt::AlignHCenter);
@@ -167,6 +212,8 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     fileName_ = &footer.addText(32, 120, 337, {}, small);
     footer.addPageNumber(400, 120, 305, TranslateText(QStringLiteral("Page")) + QLatin1Char(' '), small)
         .align(Qt::AlignRight);
+    for (const ReportElement &e : footer.elements)
+        footerTops_.push_back(e.rect.top());
 
     r.beforePrint = [this] { qrptOrderDetailsBeforePrint(); };
     r.onNeedData = [this] { return qrptOrderDetailsNeedData(); };
@@ -343,27 +390,81 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     extraDetails_->text = quote ? switchedLines(s.ExtraQuoteInfo, s.PrintExtraQuoteInfo)
                                 : switchedLines(s.ExtraOrderInfo, s.PrintExtraOrderInfo);
     pageFooter_->text = printFooter ? footer.join(QLatin1Char('\n')) : QString();
+
+    // Without extra lines the footer begins at its separator: the room they
+    // would take is the page's, for the lines and the totals.
+    ReportBand &footerBand = r.pageFooterBand;
+    const double trimmed = extraDetails_->text.isEmpty() ? ExtraLinesHeight : 0;
+    footerBand.height = 160 - trimmed;
+    for (std::size_t i = 0; i < footerTops_.size(); ++i)
+        footerBand.elements[i].rect.moveTop(footerTops_[i] - trimmed);
+    extraDetails_->show(!extraDetails_->text.isEmpty());
+
+    fitLineColumns();
+}
+
+void TfrmReportOrderDetails::fitLineColumns()
+{
+    QStringList amounts[TotalColumn + 1];
+    if (ReportOrder) {
+        for (const auto &item : ReportOrder->Items) {
+            const RowAmounts row = rowAmounts(*item);
+            amounts[PriceColumn] << row.price;
+            amounts[Tax1Column] << row.tax1;
+            amounts[Tax2Column] << row.tax2;
+            amounts[TotalColumn] << row.total;
+        }
+    }
+    const ReportFont cellFont = cells_[PriceColumn]->font;
+    QList<TableColumn> columns;
+    for (int c = ItemColumn; c <= TotalColumn; ++c) {
+        TableColumn column{LineColumns[c].left, LineColumns[c].width, 0, LineColumns[c].width};
+        column.need = qMax(WidestText(amounts[c], cellFont),
+                           WidestText({headings_[c]->text}, headings_[c]->font, true));
+        columns << column;
+    }
+    columns[DescriptionColumn].least = LeastDescriptionWidth;
+    QList<int> donors;
+    for (int c : {Tax2Column, Tax1Column})
+        if (headings_[c]->text.isEmpty() && amounts[c].join(QString()).isEmpty()) {
+            columns[c].least = LeastUnusedTaxWidth;
+            donors << c;
+        }
+    donors << DescriptionColumn;
+    FitTableColumns(columns, donors);
+    for (int c = ItemColumn; c <= TotalColumn; ++c) {
+        for (ReportElement *e : {headings_[c], cells_[c]}) {
+            e->rect.moveLeft(columns[c].left);
+            e->rect.setWidth(columns[c].width);
+        }
+    }
+}
+
+TfrmReportOrderDetails::RowAmounts TfrmReportOrderDetails::rowAmounts(const TOrderItem &item) const
+{
+    if (!prices_ || !ReportOrder)
+        return {};
+    const TOrder &o = *ReportOrder;
+    const TSettings &s = App().Settings;
+    return {Amount(o, PriceMaskFor(s.ProductPriceDP, s.TotalsDP), item.UnitNetPrice),
+            tax1Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax1Amount) : QString(),
+            tax2Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax2Amount) : QString(),
+            Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal())};
 }
 
 bool TfrmReportOrderDetails::qrptOrderDetailsNeedData()
 {
     if (!ReportOrder || next_ >= int(ReportOrder->Items.size()))
         return false;
-    const TOrder &o = *ReportOrder;
-    const TOrderItem &item = *o.Items[size_t(next_)];
-    const TSettings &s = App().Settings;
+    const TOrderItem &item = *ReportOrder->Items[size_t(next_)];
     ++next_;
     itemNo_->text = QString::number(next_);
     description_->text = ItemDescription(item);
     quantity_->text = ItemQuantity(item);
-    if (prices_) {
-        price_->text = Amount(o, PriceMaskFor(s.ProductPriceDP, s.TotalsDP), item.UnitNetPrice);
-        tax1Cost_->text = tax1Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax1Amount) : QString();
-        tax2Cost_->text = tax2Shown_ ? Amount(o, NumberMaskFor(s.TaxDP), item.Tax2Amount) : QString();
-        totalPrice_->text = Amount(o, NumberMaskFor(s.TotalsDP), item.LineTotal());
-    } else {
-        for (ReportElement *e : {price_, tax1Cost_, tax2Cost_, totalPrice_})
-            e->text.clear();
-    }
+    const RowAmounts row = rowAmounts(item);
+    price_->text = row.price;
+    tax1Cost_->text = row.tax1;
+    tax2Cost_->text = row.tax2;
+    totalPrice_->text = row.total;
     return true;
 }

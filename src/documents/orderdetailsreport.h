@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <array>
+#include <vector>
+
 // The standard order document: the sender and the title, the supplier and
 // delivery blocks, the order's facts in two columns, one row per line with
 // its price, taxes and total, the totals with the payment line, and a footer
@@ -23,6 +26,15 @@ public:
 private:
     void qrptOrderDetailsBeforePrint();
     bool qrptOrderDetailsNeedData();
+
+    // A line's price, taxes and total as printed; empty where not printed.
+    struct RowAmounts {
+        QString price, tax1, tax2, total;
+    };
+    RowAmounts rowAmounts(const TOrderItem &item) const;
+    // The columns of the lines widened to their widest amount and heading
+    // word, the description yielding.
+    void fitLineColumns();
 
     QSqlDatabase db_;
     int next_ = 0;
@@ -51,6 +63,9 @@ private:
     // Summary band.
     ReportElement *totalValueLabel_, *productTotal_, *postageDescription_, *postagePrice_, *tax1SubtotalLabel_,
         *tax1Subtotal_, *tax2SubtotalLabel_, *tax2Subtotal_, *overallTotalLabel_, *overallTotal_, *orderDetails_;
-    // Page footer.
+    // The columns' headings and cells, left to right.
+    std::array<ReportElement *, 7> headings_{}, cells_{};
+    // Page footer, and the layout's tops of its elements.
     ReportElement *extraDetails_, *pageFooter_, *fileName_;
+    std::vector<double> footerTops_;
 };

@@ -205,6 +205,39 @@ void FitLabelColumn(const QList<LabelledValue> &column)
     }
 }
 
+void FitTableColumns(QList<TableColumn> &columns, const QList<int> &donors)
+{
+    QList<double> gaps;
+    for (qsizetype i = 0; i + 1 < columns.size(); ++i)
+        gaps << columns[i + 1].left - (columns[i].left + columns[i].width);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        double missing = columns[i].need - columns[i].width;
+        for (int d : donors) {
+            if (missing <= 0)
+                break;
+            if (d == i || d < 0 || d >= columns.size())
+                continue;
+            const double given = qBound(0.0, columns[d].width - columns[d].least, missing);
+            columns[d].width -= given;
+            columns[i].width += given;
+            missing -= given;
+        }
+    }
+    for (qsizetype i = 1; i < columns.size(); ++i)
+        columns[i].left = columns[i - 1].left + columns[i - 1].width + gaps[i - 1];
+}
+
+double WidestText(const QStringList &texts, const ReportFont &font, bool pieces)
+{
+    const ReportTextMeasure measure(font);
+    double widest = 0;
+    for (const QString &text : texts)
+        for (const QString &line : QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
+            for (const QString &piece : pieces ? ReportTextMeasure::pieces(line) : QStringList{line})
+                widest = qMax(widest, measure.width(piece));
+    return widest;
+}
+
 } // namespace OrderDocumentText
 
 std::unique_ptr<TOrderDocument> NewOrderDocument(const QSqlDatabase &db)

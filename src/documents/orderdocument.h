@@ -116,4 +116,22 @@ struct LabelledValue {
 // of the column's width wraps instead.
 void FitLabelColumn(const QList<LabelledValue> &column);
 
+// One column of the table of lines, left to right: its box, how wide its
+// texts need it, and how narrow it may become when another column needs
+// its room.
+struct TableColumn {
+    double left = 0;
+    double width = 0;
+    double need = 0;
+    double least = 0;
+};
+// An amount is never broken, and a supplier must not misread one: each
+// column narrower than it needs takes the room from the donors, in the
+// order given, each down to its least; the columns to its right move along,
+// keeping the gaps between them. Columns that fit keep the layout's place.
+void FitTableColumns(QList<TableColumn> &columns, const QList<int> &donors);
+// The width the widest of texts needs in font: each whole, or, with
+// pieces, its widest piece (the words of a heading that may wrap).
+double WidestText(const QStringList &texts, const ReportFont &font, bool pieces = false);
+
 } // namespace OrderDocumentText

@@ -1,5 +1,6 @@
 #include "documents/reportengine.h"
 
+#include <QHash>
 #include <QtMath>
 
 #include <algorithm>
@@ -278,27 +279,27 @@ private:
         return shift;
     }
 
-    // The font a text is drawn in: its own, or, where it may shrink and a
-    // word of it is wider than its box, the largest size down to its
-    // smallest at which every word fits.
-    const ReportTextMeasure &fittedMeasure(const ReportElement &e, const QString &text)
+    // The size a text is drawn at: its own, or, where it may shrink and a
+    // piece of it is wider than its box, the largest size down to its
+    // smallest at which every piece fits. The pieces are the parts it never
+    // breaks: its lines with keepWhole, else its words split after hyphens.
+    double fittedPointSize(const ReportElement &e, const QString &text)
     {
-        const ReportTextMeasure &own = measure(e.font);
         if (e.smallestPointSize <= 0 || e.smallestPointSize >= e.font.pointSize)
-            return own;
-        QStringList words;
-        for (const QString &line : QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n')))
-            words << ReportTextMeasure::words(line);
+            return e.font.pointSize;
+        const QStringList lines = QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+        QStringList pieces;
+        for (const QString &line : lines)
+            pieces << (e.keepWhole ? QStringList{line} : ReportTextMeasure::pieces(line));
         const double fits = e.rect.width() + 0.01;
         ReportFont font = e.font;
         for (double points = e.font.pointSize; points >= e.smallestPointSize - 0.001; points -= 0.5) {
             font.pointSize = points;
             const ReportTextMeasure &m = measure(font);
-            if (std::all_of(words.cbegin(), words.cend(), [&](const QString &w) { return m.width(w) <= fits; }))
-                return m;
+            if (std::all_of(pieces.cbegin(), pieces.cend(), [&](const QString &w) { return m.width(w) <= fits; }))
+                return points;
         }
-        font.pointSize = e.smallestPointSize;
-        return measure(font);
+        return e.smallestPointSize;
     }
 
     LaidBand layout(const ReportBand &band)
@@ -309,13 +310,29 @@ private:
         // moves down.
         std::vector<TextLines> texts;
         std::vector<Growth> growths;
+        // The sizes first: the texts of a size group take the smallest.
+        std::vector<std::pair<const ReportElement *, QString>> shown;
+        std::vector<double> points;
+        QHash<int, double> groupPoints;
         for (const ReportElement &e : band.elements) {
             if (!e.visible || e.kind != ReportElement::Text)
                 continue;
             QString text = e.text;
             if (e.pageNumber)
                 text += QString::number(pageNumber());
-            const ReportTextMeasure &m = fittedMeasure(e, text);
+            points.push_back(fittedPointSize(e, text));
+            if (e.sizeGroup > 0 && !text.isEmpty()) {
+                const auto known = groupPoints.constFind(e.sizeGroup);
+                groupPoints.insert(e.sizeGroup, known == groupPoints.cend() ? points.back() : qMin(*known, points.back()));
+            }
+            shown.emplace_back(&e, std::move(text));
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const ReportElement &e = *shown[i].first;
+            const QString &text = shown[i].second;
+            ReportFont font = e.font;
+            font.pointSize = e.sizeGroup > 0 ? qMin(points[i], groupPoints.value(e.sizeGroup, points[i])) : points[i];
+            const ReportTextMeasure &m = measure(font);
             const double boxHeight = e.rect.height() > 0 ? e.rect.height() : m.lineHeight();
             QStringList lines;
             if (e.wordWrap) {
@@ -326,11 +343,13 @@ private:
                         growths.push_back({e.rect.top(), e.rect.top() + boxHeight, extra});
                 } else {
                     const int room = qMax(1, int(qFloor(boxHeight / m.lineHeight() + 0.01)));
-                    if (lines.size() > room)
+                    if (lines.size() > room) {
                         lines = lines.mid(0, room);
+                        lines.last() = m.endedWithEllipsis(lines.last(), e.rect.width());
+                    }
                 }
             } else {
-                lines << (e.autoSize ? text : m.cut(text, e.rect.width()));
+                lines << (e.autoSize ? text : m.elided(text, e.rect.width()));
             }
             texts.push_back({&e, &m, lines});
         }

@@ -37,6 +37,12 @@
 // onNeedData supplies (each followed by its child bands and its sub-details),
 // the summary band after the last row, and the page footer at the foot of
 // every page. A band that does not fit above the page footer starts a new page.
+//
+// Every text is fitted to its box the same way: it wraps at spaces and after
+// hyphens inside words, a word wider than its box makes the font smaller
+// where the element allows it, and only then breaks with a hyphen; a text
+// that does not wrap, or whose lines are more than its fixed box holds, ends
+// with an ellipsis where it is cut.
 
 #include "documents/reportfonts.h"
 #include "documents/reportpages.h"
@@ -76,9 +82,16 @@ public:
     // stands below the box in the band moves down with it.
     bool grows = false;
     // Above 0: the font may be made smaller, down to this size in points, so
-    // that the text fits its width on one line, or else so that no word has
-    // to be broken when it wraps (headings of narrow columns).
+    // that no word has to be broken when it wraps (headings of narrow
+    // columns), or, with keepWhole, so that each line of the text fits its
+    // width whole.
     double smallestPointSize = 0;
+    // The text is never broken at its spaces or hyphens while a font down to
+    // smallestPointSize fits it on one line (amounts, telephone numbers).
+    bool keepWhole = false;
+    // Texts of a band with the same group above 0 share one size: the
+    // smallest any of them needs (the headings of one row of columns).
+    int sizeGroup = 0;
     bool autoSize = false;  // the box is as wide as the text (keeping its aligned edge)
     bool pageNumber = false; // the page number follows the text
 
@@ -112,6 +125,19 @@ public:
     {
         smallestPointSize = smallestPoints;
         return wrap();
+    }
+    // One line, set smaller down to smallest points where it is wider than
+    // its box; wraps only where even that does not fit.
+    ReportElement &whole(double smallestPoints)
+    {
+        keepWhole = true;
+        smallestPointSize = smallestPoints;
+        return wrap();
+    }
+    ReportElement &sharesSizeWith(int group)
+    {
+        sizeGroup = group;
+        return *this;
     }
     ReportElement &sizedToText()
     {

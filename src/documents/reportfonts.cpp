@@ -113,6 +113,62 @@ QStringList ReportTextMeasure::words(const QString &line)
     return pieces;
 }
 
+namespace {
+
+const QChar Ellipsis(0x2026);
+
+// Where a word may break after a hyphen: between letters or digits, so that
+// "-5" or a dash set off by spaces stays as it is.
+bool breaksAfter(const QString &word, qsizetype i)
+{
+    return word[i] == QLatin1Char('-') && i > 0 && i + 1 < word.size() && word[i - 1].isLetterOrNumber()
+        && word[i + 1].isLetterOrNumber();
+}
+
+// A word's parts, each ending at a hyphen it may break after.
+QStringList hyphenParts(const QString &word)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (breaksAfter(word, i)) {
+            parts << word.mid(from, i + 1 - from);
+            from = i + 1;
+        }
+    }
+    parts << word.mid(from);
+    return parts;
+}
+
+} // namespace
+
+QStringList ReportTextMeasure::pieces(const QString &line)
+{
+    QStringList out;
+    for (const QString &word : words(line))
+        out << hyphenParts(word);
+    return out;
+}
+
+QString ReportTextMeasure::elided(const QString &text, double width) const
+{
+    if (this->width(text) <= width + 0.01)
+        return text;
+    return endedWithEllipsis(text, width);
+}
+
+QString ReportTextMeasure::endedWithEllipsis(const QString &line, double width) const
+{
+    const double room = width - measured(QString(Ellipsis));
+    QString start = room > 0 && measured(line) > room ? cut(line, room) : line;
+    // cut keeps one character even where none fits.
+    if (room <= 0 || measured(start) > room)
+        start.clear();
+    while (start.endsWith(QLatin1Char(' ')))
+        start.chop(1);
+    return start + Ellipsis;
+}
+
 QStringList ReportTextMeasure::wrap(const QString &text, double width) const
 {
     // A little slack, so a text that fits exactly stays on its line whatever
@@ -125,23 +181,35 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
         return {text};
     QString normalised = text;
     normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const double hyphen = measured(QStringLiteral("-"));
     QStringList lines;
     for (const QString &paragraph : normalised.split(QLatin1Char('\n'))) {
         QString line;
-        for (const QString &word : words(paragraph)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (measured(candidate) <= fits) {
-                line = candidate;
-                continue;
-            }
-            if (!line.isEmpty())
-                lines << line;
-            line = word;
-            // A word wider than the whole line is broken where it overflows.
-            while (line.size() > 1 && measured(line) > fits) {
-                const QString head = cut(line, width);
-                lines << head;
-                line = line.mid(head.size());
+        const QStringList paragraphWords = words(paragraph);
+        for (qsizetype w = 0; w < paragraphWords.size(); ++w) {
+            const QStringList parts = hyphenParts(paragraphWords[w]);
+            for (qsizetype p = 0; p < parts.size(); ++p) {
+                // The parts of one word follow each other without a space.
+                const bool spaced = p == 0 && w > 0;
+                const QString candidate = line.isEmpty() ? parts[p] : line + (spaced ? QStringLiteral(" ") : QString()) + parts[p];
+                if (measured(candidate) <= fits) {
+                    line = candidate;
+                    continue;
+                }
+                if (!line.isEmpty())
+                    lines << line;
+                line = parts[p];
+                // A part wider than the whole line, as a last resort, is broken
+                // where it overflows and marked with a hyphen.
+                while (line.size() > 1 && measured(line) > fits) {
+                    QString head = cut(line, width - hyphen);
+                    if (head.size() >= line.size())
+                        head.chop(1);
+                    line = line.mid(head.size());
+                    if (!head.endsWith(QLatin1Char('-')) && head.size() > 1)
+                        head += QLatin1Char('-');
+                    lines << head;
+                }
             }
         }
         lines << line;

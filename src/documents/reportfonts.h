@@ -64,14 +64,24 @@ public:
     // The height of one line, whole units.
     double lineHeight() const { return lineHeight_; }
     double width(const QString &text) const;
-    // The lines of text broken at spaces within width (a word longer than the
-    // width is broken where it overflows); line breaks in the text are kept.
+    // The lines of text broken within width at spaces and after the hyphens
+    // inside words ("M\u00fcller-" / "L\u00fcdenscheidt"); a word wider than the
+    // whole width, as a last resort, where it overflows, with a hyphen added.
+    // Line breaks in the text are kept.
     QStringList wrap(const QString &text, double width) const;
-    // The pieces of a line that wrap never breaks: its words, each with the
-    // punctuation that follows it after a space (French "Article :").
+    // The words of a line, each with the punctuation that follows it after a
+    // space (French "Article :").
     static QStringList words(const QString &line);
+    // The pieces of a line that wrap never breaks but as a last resort: its
+    // words, split after the hyphens inside them.
+    static QStringList pieces(const QString &line);
     // As much of text from its start as fits width.
     QString cut(const QString &text, double width) const;
+    // The text whole when it fits width, else as much of it as fits with an
+    // ellipsis, so that a reader sees something was left out.
+    QString elided(const QString &text, double width) const;
+    // A line that had more after it: as much as fits width with an ellipsis.
+    QString endedWithEllipsis(const QString &line, double width) const;
 
 private:
     double measured(const QString &text) const;

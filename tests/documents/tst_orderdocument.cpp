@@ -14,6 +14,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/language.h"
+#include "core/startdefaults.h"
 #include "core/translation.h"
 #include "documents/classicorderreport.h"
 #include "documents/orderdetailsreport.h"
@@ -22,6 +23,7 @@
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 #include "support/dbrows.h"
+#include "support/orderdocumentpdf.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -37,109 +39,7 @@
 namespace {
 
 using DbRows::execOk;
-
-// The text of a PDF file, laid out roughly as printed, or with "-raw" in the
-// order it was drawn.
-QString pdfText(const QString &path, const QString &mode = QStringLiteral("-layout"))
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {mode, path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError());
-    // As it is: a search or a copy from the file sees this text.
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// A purchase order of two lines and a taxed delivery charge: net 35.00,
-// delivery 12.00, tax 9.40, total 56.40.
-void fillOrder(TOrder &o)
-{
-    o.OrderID = 1;
-    o.PurchaseOrderNo = QStringLiteral("PO-1001");
-    o.QuoteNumber = QStringLiteral("QR-2001");
-    o.OrderCreationDate = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
-    o.OrderDueDate = QDateTime(QDate(2024, 3, 19), QTime(0, 0));
-    o.OrderName = QStringLiteral("Workshop restock");
-    o.CompanyName = QStringLiteral("Alder Components Ltd");
-    o.Address1 = QStringLiteral("1 Mill Lane");
-    o.Address2 = QStringLiteral("Unit 4");
-    o.City = QStringLiteral("Leeds");
-    o.Region = QStringLiteral("Yorkshire");
-    o.PostalCode = QStringLiteral("LS1 4AB");
-    o.Country = QStringLiteral("United Kingdom");
-    o.SalesContact = QStringLiteral("Ada Alder");
-    o.WorkPhone = QStringLiteral("0113 555 0101");
-    o.FaxNumber = QStringLiteral("0113 555 0102");
-    o.VATNumber = QStringLiteral("GB 123 4567 89");
-    o.SupplierNumber = QStringLiteral("SUP-77");
-    o.AccountNumber = QStringLiteral("ACC-5150");
-    o.PurchaserName = QStringLiteral("Petra Purchaser");
-    o.DepartmentCode = QStringLiteral("WORKSHOP");
-    o.OrderNoteEntry = QStringLiteral("Deliver to the back gate");
-    o.ShippingAddressID = 5;
-    o.OrderCurrency = QStringLiteral("$");
-    o.PaymentMethod = QStringLiteral("Cheque");
-    o.DeliveryPriceDescription = QStringLiteral("Delivery:");
-    o.DeliveryCourier = QStringLiteral("Swift Freight");
-    o.DeliveryCost = 12;
-    o.DeliveryTax1 = 20;
-    o.DeliveryTax1Used = true;
-    TOrderItem &bolts = o.addItem();
-    bolts.Description = QStringLiteral("Hex bolts M6");
-    bolts.OrderCode = QStringLiteral("A-100");
-    bolts.UserDescription = QStringLiteral("zinc plated");
-    bolts.Quantity = 10;
-    bolts.OrderUnitsLabel = QStringLiteral("box");
-    bolts.Price = 2.5;
-    bolts.Tax1Rate = 20;
-    bolts.Tax1Used = true;
-    TOrderItem &washers = o.addItem();
-    washers.Description = QStringLiteral("Washers M6");
-    washers.OrderCode = QStringLiteral("A-200");
-    washers.Quantity = 2.5;
-    washers.OrderUnitsLabel = QStringLiteral("kg");
-    washers.Price = 4;
-    washers.Tax1Rate = 20;
-    washers.Tax1Used = true;
-    CalcOrderTotals(o);
-}
-
-// Where a text line of a page is inked: its box narrowed to the text's width
-// on the side of its alignment.
-QRectF inkBox(const PageItem &item)
-{
-    const double width = QFontMetricsF(item.font).horizontalAdvance(item.text);
-    double left = item.rect.left();
-    if (item.alignment & Qt::AlignRight)
-        left = item.rect.right() - width;
-    else if (item.alignment & Qt::AlignHCenter)
-        left = item.rect.center().x() - width / 2;
-    return QRectF(left, item.rect.top(), width, item.rect.height());
-}
-
-// Every text line of the pages that is wider than its box or runs into
-// another, as "page: text / other text".
-QStringList overlappingTexts(const ReportPages &pages)
-{
-    QStringList found;
-    for (int page = 0; page < pages.count(); ++page) {
-        QList<PageItem> texts;
-        for (const PageItem &item : pages.page(page).items)
-            if (item.kind == PageItem::Text)
-                texts << item;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const QRectF ink = inkBox(texts[i]);
-            if (ink.width() > texts[i].rect.width() + 0.5)
-                found << QStringLiteral("%1: %2 / wider than its box").arg(page + 1).arg(texts[i].text);
-            // Boxes that only touch (one line under another) are apart.
-            const QRectF inner = ink.adjusted(0.5, 0.5, -0.5, -0.5);
-            for (qsizetype j = i + 1; j < texts.size(); ++j)
-                if (inner.intersects(inkBox(texts[j])))
-                    found << QStringLiteral("%1: %2 / %3").arg(page + 1).arg(texts[i].text, texts[j].text);
-        }
-    }
-    return found;
-}
+using namespace OrderDocumentPdf;
 
 void makeQuote(TOrder &o)
 {
@@ -208,25 +108,7 @@ void TstOrderDocument::initTestCase()
 void TstOrderDocument::init()
 {
     saved_ = App().Settings;
-    TSettings &s = App().Settings;
-    s = TSettings();
-    s.MediumDateFormat = 1; // "dd mmm yyyy"
-    s.OrderPrintoutCompanyName = QStringLiteral("Kavelund Works");
-    s.CompanyAddress1 = QStringLiteral("5 Forge Street");
-    s.CompanyCity = QStringLiteral("Sheffield");
-    s.CompanyPostcode = QStringLiteral("S1 2BB");
-    s.CompanyTel = QStringLiteral("0114 555 0199");
-    s.CompanyEmail = QStringLiteral("orders@kavelund.example");
-    s.TaxRate1Name = QStringLiteral("Excise");
-    s.TaxRate2Name = QStringLiteral("GST");
-    s.TaxNumber1 = QStringLiteral("GB999");
-    s.PrintOrderPricesAndTotals = true;
-    s.PrintReportFooter = true;
-    s.ReportFooter = {QStringLiteral("Thank you for your business.")};
-    s.QRReportFooter = {QStringLiteral("Quotes are valid for thirty days.")};
-    s.ClassicReportHeaderLeft = {QStringLiteral("Left header line")};
-    s.ClassicReportHeaderMiddle = {QStringLiteral("Kavelund Works")};
-    App().DecimalSeparator = QLatin1Char('.');
+    useDocumentTestSettings();
 }
 
 void TstOrderDocument::cleanup()

@@ -84,6 +84,9 @@ private slots:
     void wrapWithoutGrowingKeepsTheBox();
     void wrappedTextMovesWhatStandsBelow();
     void narrowHeadingShrinksBeforeBreakingAWord();
+    void headingsOfARowShareOneSize();
+    void wholeTextShrinksBeforeItBreaks_data();
+    void wholeTextShrinksBeforeItBreaks();
     void wrapBreaksTheSameEveryTime_data();
     void wrapBreaksTheSameEveryTime();
     void repeatedTextsWrapPerFontAndWidth();
@@ -293,7 +296,13 @@ void TstReportEngine::wrapBreaksTheSameEveryTime_data()
     QTest::addRow("line breaks kept") << "Hex\r\nbolts\rM6\nzinc" << bolts << 40.0
                                       << QStringList{"Hex", "bolts", "M6", "zinc"};
     QTest::addRow("empty") << QString() << bolts << 0.0 << QStringList{QString()};
-    QTest::addRow("long word broken") << "M6M6M6" << "M6" << 0.0 << QStringList{"M6", "M6", "M6"};
+    // A word breaks after its hyphens; one wider than its box, as a last
+    // resort, where it overflows, marked with a hyphen.
+    QTest::addRow("after a hyphen") << QString::fromUtf8("M\u00fcller-L\u00fcdenscheidt") << QString::fromUtf8("L\u00fcdenscheidt")
+                                    << 0.0 << QStringList{QString::fromUtf8("M\u00fcller-"), QString::fromUtf8("L\u00fcdenscheidt")};
+    QTest::addRow("long word broken with a hyphen") << "Zwischensumme" << "Zwischen-" << 0.0
+                                                    << QStringList{"Zwischen-", "summe"};
+    QTest::addRow("a leading minus is no break") << "-5 -6" << "-5" << 0.0 << QStringList{"-5", "-6"};
     QTest::addRow("colon kept with its word") << "Prix unitaire :" << "Prix unitaire" << 0.0
                                               << QStringList{"Prix", "unitaire :"};
 }
@@ -361,9 +370,11 @@ void TstReportEngine::wrapWithoutGrowingKeepsTheBox()
         .wrap(false);
     const ReportPages pages = report.prepare();
     QStringList shown = pages.texts(0);
-    // Two lines of 13 fit the 26-unit box; the rest is cut off.
+    // Two lines of 13 fit the 26-unit box; the rest is cut off, and the
+    // last line shown says so.
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown[0].startsWith("one two"));
+    QVERIFY2(shown[1].endsWith(QChar(0x2026)), qPrintable(shown[1]));
 }
 
 void TstReportEngine::wrappedTextMovesWhatStandsBelow()
@@ -434,6 +445,69 @@ void TstReportEngine::narrowHeadingShrinksBeforeBreakingAWord()
     QCOMPARE(broken.join(QString()), QStringLiteral("Positionssummen-Zwischensumme"));
 }
 
+void TstReportEngine::headingsOfARowShareOneSize()
+{
+    // One heading of the row needs a smaller size; its neighbours, which
+    // would fit at their own, are set at the same.
+    const ReportFont heading = ReportFont::of("Tahoma", 8, true);
+    const QString word = QStringLiteral("Positionssumme:");
+    const double narrow = advance(heading, word) - 4;
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 40);
+    title.addText(32, 8, 100, QStringLiteral("Menge:"), heading).fitWidth(7).sharesSizeWith(1);
+    title.addText(200, 8, narrow, word, heading).fitWidth(7).sharesSizeWith(1);
+    title.addText(400, 8, 100, QStringLiteral("Preis:"), heading).fitWidth(7).sharesSizeWith(1);
+    // Another row keeps its own size.
+    title.addText(32, 24, 100, QStringLiteral("Einheit:"), heading).fitWidth(7);
+    const ReportPages pages = report.prepare();
+    const int shrunk = textItem(pages, 0, word).font.pixelSize();
+    QVERIFY(shrunk < ReportQFont(heading).pixelSize());
+    QCOMPARE(textItem(pages, 0, "Menge:").font.pixelSize(), shrunk);
+    QCOMPARE(textItem(pages, 0, "Preis:").font.pixelSize(), shrunk);
+    QCOMPARE(textItem(pages, 0, "Einheit:").font, ReportQFont(heading));
+}
+
+void TstReportEngine::wholeTextShrinksBeforeItBreaks_data()
+{
+    // The box is as wide as the text in the font, plus slack.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points"); // the text's width in this size
+    QTest::addColumn<double>("slack");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("smaller");
+    const QString amount = QStringLiteral("\u20ac716,164.310");
+    QTest::addRow("fits") << amount << 8.0 << 0.0 << QStringList{amount} << false;
+    QTest::addRow("a little too wide") << amount << 7.0 << 0.0 << QStringList{amount} << true;
+    const QString phone = QStringLiteral("+49 711 5550101");
+    QTest::addRow("kept together at its spaces") << phone << 7.0 << 0.0 << QStringList{phone} << true;
+    // Too wide even at the smallest size: it wraps as any text.
+    QTest::addRow("wraps as a last resort") << phone << 4.0 << 0.0 << QStringList{"+49 711", "5550101"} << true;
+}
+
+void TstReportEngine::wholeTextShrinksBeforeItBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(double, slack);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, smaller);
+    const ReportFont font = ReportFont::of("Tahoma", 8);
+    const double width = advance(ReportFont::of("Tahoma", points), text) + slack;
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 40);
+    title.addText(32, 8, width, text, font).align(Qt::AlignRight).whole(6);
+    const ReportPages pages = report.prepare();
+    const QList<PageItem> items = pages.page(0).items;
+    QStringList shown;
+    for (const PageItem &item : items) {
+        shown << item.text;
+        QCOMPARE(item.font.pixelSize() < ReportQFont(font).pixelSize(), smaller);
+        if (lines.size() == 1)
+            QVERIFY(QFontMetricsF(item.font).horizontalAdvance(item.text) <= width + 0.01);
+    }
+    QCOMPARE(shown, lines);
+}
+
 void TstReportEngine::sizedToTextKeepsItsAlignedEdge()
 {
     BandReport report;
@@ -448,10 +522,12 @@ void TstReportEngine::sizedToTextKeepsItsAlignedEdge()
     const PageItem left = textItem(pages, 0, "VAT Number: GB 123");
     QCOMPARE(left.rect.left(), Margin + 32);
     QVERIFY(left.rect.width() > 10);
-    // A text that is not sized to itself is cut at its box.
+    // A text that is not sized to itself is cut at its box, with an
+    // ellipsis where it was cut.
     const QStringList texts = pages.texts(0);
     QCOMPARE(texts.size(), 3);
-    QVERIFY(QString("A label too long for its box").startsWith(texts[2]));
+    QVERIFY2(texts[2].endsWith(QChar(0x2026)), qPrintable(texts[2]));
+    QVERIFY(QString("A label too long for its box").startsWith(texts[2].chopped(1)));
     QVERIFY(texts[2].size() < 10);
 }
 

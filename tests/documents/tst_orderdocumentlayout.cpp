@@ -1,0 +1,211 @@
+// The order documents as a supplier reads them, in both layouts, in
+// English, German and French, of a long order with large amounts: every
+// amount whole on one line at the size of its row, every value whole (broken
+// only at its spaces or after its hyphens), no word off its page or over
+// another, the headings of the lines at one size, and the totals under the
+// lines while the page has room for them.
+
+#include "core/appglobals.h"
+#include "core/database/dmorders.h"
+#include "core/language.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
+#include "documents/orderdocument.h"
+#include "documents/reportfonts.h"
+#include "orders/orderrecords.h"
+#include "support/dbrows.h"
+#include "support/orderdocumentpdf.h"
+#include "support/testdb.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace OrderDocumentPdf;
+using DbRows::execOk;
+
+class TstOrderDocumentLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void supplierReadsTheOrderWhole_data();
+    void supplierReadsTheOrderWhole();
+
+private:
+    std::unique_ptr<TestDb::TempDatabase> db_;
+    QTemporaryDir dir_;
+    TSettings saved_;
+};
+
+void TstOrderDocumentLayout::initTestCase()
+{
+    db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Empty);
+    QVERIFY2(db_->isReady(), qPrintable(db_->error()));
+    QVERIFY(execOk("insert into Users (UserID, UserName) values (1, 'Anna Berg')"));
+    QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, City, Region, PostalCode, Country)"
+                 " values (5, 'Depot North', '9 Dock Road', 'Hull', '', 'HU1 1AA', 'England')"));
+}
+
+void TstOrderDocumentLayout::init()
+{
+    saved_ = App().Settings;
+    useDocumentTestSettings();
+}
+
+void TstOrderDocumentLayout::cleanup()
+{
+    SetDictionaryLanguage(LanguageEnglish);
+    App().Settings = saved_;
+}
+
+void TstOrderDocumentLayout::supplierReadsTheOrderWhole_data()
+{
+    // The dictionary the document is printed in, the language the captions
+    // were set up in (an order made in German and printed in English or
+    // French keeps the German captions the settings hold), and the layout.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("captions");
+    QTest::addColumn<int>("layout");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s, standard", name) << language << language << 0;
+        QTest::addRow("%s, classic", name) << language << language << 1;
+    }
+    QTest::addRow("German captions, English") << int(LanguageEnglish) << 8 << 0;
+    QTest::addRow("German captions, French") << 7 << 8 << 0;
+}
+
+void TstOrderDocumentLayout::supplierReadsTheOrderWhole()
+{
+    QFETCH(int, language);
+    QFETCH(int, captions);
+    QFETCH(int, layout);
+    TSettings &s = App().Settings;
+    QVERIFY(SetDictionaryLanguage(captions));
+    DefaultTextsToDictionary(s);
+    QVERIFY(SetDictionaryLanguage(language));
+    s.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillLongOrder(o);
+    const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Birke-1.pdf"));
+    QString error;
+    QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
+    const QString lines = pdfText(path);
+
+    // Every amount whole on one line, as the document formats it.
+    const QString priceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
+    const QString taxMask = NumberMaskFor(s.TaxDP);
+    const QString totalsMask = NumberMaskFor(s.TotalsDP);
+    using OrderDocumentText::Amount;
+    QStringList amounts;
+    for (const auto &item : o.Items)
+        amounts << Amount(o, priceMask, item->UnitNetPrice) << Amount(o, taxMask, item->Tax1Amount)
+                << Amount(o, totalsMask, item->LineTotal());
+    amounts << Amount(o, totalsMask, o.OrderTotal);
+    if (layout == 0)
+        amounts << Amount(o, totalsMask, o.NetSubtotal) << Amount(o, totalsMask, o.DeliveryCost)
+                << Amount(o, totalsMask, o.Tax1Total);
+    else
+        amounts << Amount(o, totalsMask, o.DeliveryCost) << Amount(o, taxMask, o.DeliveryTax1Amount)
+                << Amount(o, totalsMask, o.DeliveryTotal) << Amount(o, totalsMask, o.NetSubtotal + o.DeliveryCost);
+    // Numbers and the totals' captions on one line too.
+    QStringList oneLine = amounts;
+    if (layout == 0)
+        oneLine << o.WorkPhone << o.FaxNumber << s.TotalValueLabel << s.OverallTotalLabel;
+    else
+        oneLine << TranslateText("Net Item(s) Subtotal:") << TranslateText("Order Total:");
+    // The reader's text has a plain space where a caption keeps its line together.
+    const QString readLines = QString(lines).replace(QChar(0xa0), QLatin1Char(' '));
+    for (const QString &expected : std::as_const(oneLine)) {
+        const QString read = QString(expected).replace(QChar(0xa0), QLatin1Char(' '));
+        QVERIFY2(readLines.contains(read), qPrintable(expected + QLatin1Char('\n') + lines));
+    }
+
+    // Every value whole: broken only at its spaces or after its hyphens,
+    // nothing dropped.
+    QString raw = pdfText(path, QStringLiteral("-raw"));
+    raw.replace(QLatin1String("-\n"), QLatin1String("-"));
+    raw = raw.simplified();
+    QStringList values = {o.SalesContact, o.CompanyName, o.PurchaserName, o.DepartmentCode, o.AccountNumber,
+                          o.SupplierNumber};
+    for (const auto &item : o.Items)
+        values << OrderDocumentText::ItemDescription(*item);
+    if (layout == 0)
+        values << o.OrderName;
+    for (const QString &value : std::as_const(values))
+        QVERIFY2(raw.contains(value), qPrintable(value + QLatin1Char('\n') + raw));
+    QVERIFY2(!raw.contains(QChar(0x2026)), qPrintable(raw));
+
+    // No word leaves its page or runs into another.
+    const PdfWords pdf = pdfWords(path);
+    const QStringList misplaced = wordsOutOfPlace(pdf);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+
+    // The totals stay under the lines while the page has room for them:
+    // they begin on another page only when the room between the last line
+    // and the footer is less than they take there.
+    const QString lastAmount = Amount(o, totalsMask, o.Items.back()->LineTotal());
+    const PdfWord *lastLine = findWord(pdf, lastAmount);
+    const PdfWord *total = findWord(pdf, Amount(o, totalsMask, o.OrderTotal));
+    const QString firstTotal = Amount(o, totalsMask, layout == 0 ? o.NetSubtotal : o.NetSubtotal + o.DeliveryCost);
+    const PdfWord *first = findWord(pdf, firstTotal);
+    QVERIFY(lastLine && total && first);
+    QCOMPARE(first->page, total->page);
+    if (total->page != lastLine->page) {
+        // The row after the last line (the classic delivery row) counts too.
+        double linesEnd = lastLine->box.bottom();
+        double footerTop = pdf.pageSize.height();
+        for (const PdfWord &w : pdf.words) {
+            if (w.page != lastLine->page || w.box.top() <= lastLine->box.bottom())
+                continue;
+            // The footer starts at the file name or footer text, far down.
+            if (w.box.top() > pdf.pageSize.height() * 0.8)
+                footerTop = qMin(footerTop, w.box.top());
+            else
+                linesEnd = qMax(linesEnd, w.box.bottom());
+        }
+        const double totalsHeight = total->box.bottom() - first->box.top();
+        QVERIFY2(footerTop - linesEnd < totalsHeight + 24,
+                 qPrintable(QStringLiteral("room %1 for totals of %2").arg(footerTop - linesEnd).arg(totalsHeight)));
+    }
+
+    // The headings of the lines share one size.
+    std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+    doc->ReportOrder = &o;
+    const ReportPages pages = doc->report().prepare();
+    const QList<PageItem> items = pages.page(0).items;
+    const QString description = layout == 0 ? s.DescriptionLabel : TranslateText("Description");
+    const auto heading = std::find_if(items.cbegin(), items.cend(), [&](const PageItem &item) {
+        return item.kind == PageItem::Text && item.text == description;
+    });
+    QVERIFY2(heading != items.cend(), qPrintable(description));
+    QStringList headingRow;
+    for (const PageItem &item : items)
+        if (item.kind == PageItem::Text && item.rect.top() >= heading->rect.top() - 0.5
+            && item.rect.top() < heading->rect.top() + 30 && item.font.pixelSize() != heading->font.pixelSize())
+            headingRow << QStringLiteral("%1 (%2 px, not %3)").arg(item.text).arg(item.font.pixelSize())
+                              .arg(heading->font.pixelSize());
+    QVERIFY2(headingRow.isEmpty(), qPrintable(headingRow.join(QLatin1Char('\n'))));
+    const QStringList overlaps = overlappingTexts(pages);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    // The amounts of the lines keep the lines' size: the description yields
+    // the room they need.
+    const int lineSize = ReportQFont(ReportFont::of(QStringLiteral("Tahoma"), 8)).pixelSize();
+    QList<PageItem> everyPage;
+    for (int p = 0; p < pages.count(); ++p)
+        everyPage << pages.page(p).items;
+    for (const auto &item : o.Items) {
+        const QString lineTotal = Amount(o, totalsMask, item->LineTotal());
+        const auto cell = std::find_if(everyPage.cbegin(), everyPage.cend(),
+                                       [&](const PageItem &i) { return i.kind == PageItem::Text && i.text == lineTotal; });
+        QVERIFY2(cell != everyPage.cend(), qPrintable(lineTotal));
+        QCOMPARE(cell->font.pixelSize(), lineSize);
+    }
+}
+
+QTEST_MAIN(TstOrderDocumentLayout)
+#include "tst_orderdocumentlayout.moc"
