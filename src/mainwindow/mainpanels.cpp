@@ -264,10 +264,11 @@ void TfrmMainKavelundPurvexa::sizePanes()
     // A narrow window takes from the list before the summary's captions;
     // a wide one gives the rest to the summary and its chart.
     int left = qMax(leftLeast, qMin(wanted, room - right - middleWanted));
-    // Where the three cannot all have that room, the right-hand panels
-    // (their tabs scroll), then the summary (its captions break) yield
-    // before the list's lines break into more than two.
-    if (room - right - middleWanted < leftLeast) {
+    // Where that would leave the list too narrow for its names and item
+    // lines to read in two lines (long item names, on a wide screen too),
+    // the right-hand panels (their tabs scroll), then the summary (its
+    // captions break) yield first.
+    if (room - right - middleWanted < readable) {
         const int rightLeast = split->widget(2)->minimumSizeHint().width();
         left = qMax(leftLeast, qMin(readable, room - rightLeast - middleLeast));
         right = qMax(rightLeast, qMin(right, room - left - middleWanted));

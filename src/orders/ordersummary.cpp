@@ -142,11 +142,16 @@ TOrderSummaryView OrderSummaryOf(const TOrder *order, const QDateTime &now, cons
         v.grossOutstanding = value(cancelled, SummaryColours::Red, true);
     } else {
         QString text = amount(o.OrderTotal);
+        const int amountLength = int(text.size());
         if (!o.PaymentMethod.isEmpty())
             text += QLatin1Char(' ') + o.PaymentMethod;
         v.grossOrderValue = value(text, SummaryColours::Black, true);
         v.advancePayment = value(amount(o.AdvancePayment), SummaryColours::Black, true);
         v.grossOutstanding = value(amount(o.OrderTotal - o.AdvancePayment), SummaryColours::Black, true);
+        // The amounts are read whole; the payment method may be cut.
+        v.grossOrderValue.wholeLength = amountLength;
+        v.advancePayment.wholeLength = int(v.advancePayment.text.size());
+        v.grossOutstanding.wholeLength = int(v.grossOutstanding.text.size());
     }
     for (SummaryText *t : {&v.grossOrderValue, &v.advancePayment, &v.grossOutstanding}) {
         t->hint = t->text;

@@ -36,6 +36,9 @@ struct SummaryText {
     bool bold = false;
     bool visible = true;
     QString hint;
+    // The first characters that are never cut, whatever the room (an amount
+    // before its payment method); 0: any of it may be.
+    int wholeLength = 0;
 };
 
 struct TOrderSummaryView {

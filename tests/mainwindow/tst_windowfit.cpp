@@ -12,7 +12,8 @@
 // commands are a toolbar show every command there; made as narrow as a
 // 1024 x 768 screen, they name the button that holds the rest, each of
 // which has a key. The order list's lines wrap between words, never inside
-// one.
+// one. The order summary shows its amounts whole on every one of these
+// screens, in German too, however long the order's item names.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -39,6 +40,7 @@
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
 #include "orders/forms/completeorder.h"
+#include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/wizarditems.h"
 #include "orders/orderitemsdata.h"
@@ -147,6 +149,8 @@ private slots:
     void toolbarShowsEveryCommand();
     void orderListLinesBreakBetweenWords_data();
     void orderListLinesBreakBetweenWords();
+    void summaryShowsItsAmountsWhole_data();
+    void summaryShowsItsAmountsWhole();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
 
 private:
@@ -770,6 +774,84 @@ void TstWindowFit::orderListLinesBreakBetweenWords()
             const bool betweenWords = l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char(' ')) || l.endsWith(QChar(0x2026));
             QVERIFY2(betweenWords, qPrintable(shown));
         }
+    }
+}
+
+void TstWindowFit::summaryShowsItsAmountsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("screen");
+    for (const auto &[name, code] : {std::pair{"English", int(LanguageEnglish)}, std::pair{"German", German},
+                                     std::pair{"French", French}}) {
+        QTest::addRow("%s, 1280 x 800, maximised", name) << code << QSize();
+        QTest::addRow("%s, 1280 x 1024", name) << code << QSize(1280 - 2 * 8, 1024 - 40);
+        QTest::addRow("%s, 1024 x 768", name) << code << SmallRoom;
+    }
+}
+
+void TstWindowFit::summaryShowsItsAmountsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, screen);
+    // An order of long item names, paid in part, by a payment method of its own.
+    QVERIFY(DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1)"
+                           " values (3, 1, 'B-300', 'Ergonomischer B\u00fcrodrehstuhl mit Armlehnen und"
+                           " Lordosenst\u00fctze', 2345.67, '\u20ac'), (4, 1, 'B-400', 'H\u00f6henverstellbarer"
+                           " Schreibtisch Eiche furniert 160 x 80 cm', 1234.5, '\u20ac')"));
+    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                           " PaymentMethod, AdvancePayment, MasterStatesID) values (2, 1, 'PO-00007', '',"
+                           " 'Einrichtung Buchhaltung', 0, '2025-06-02 09:00:00', null, '2025-06-30 00:00:00', 0,"
+                           " '\u20ac', '\u00dcberweisung', 1000, 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                           " (2, 3, 2345.67, 12), (2, 4, 1234.5, 8)"));
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    if (screen.isEmpty()) {
+        w_->setWindowState(Qt::WindowMaximized);
+    } else {
+        w_->setWindowState(Qt::WindowNoState);
+        w_->resize(screen);
+    }
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    QVERIFY(w_->orderTree().SelectOrderByID(2));
+    QCoreApplication::processEvents();
+    QVERIFY2(screen.isEmpty() || w_->width() <= screen.width(), qPrintable(QString::number(w_->width())));
+
+    const auto *panel = w_->findChild<TOrderSummaryPanel *>();
+    QVERIFY(panel);
+    const QString method = QStringLiteral(" \u00dcberweisung");
+    QVERIFY(panel->lblGrossOrderValue->text().endsWith(method));
+    // Each amount as the panel shows it: whole, whatever becomes of the
+    // payment method after it.
+    const struct {
+        const QLabel *label;
+        QString amount;
+    } amounts[] = {{panel->lblGrossOrderValue, panel->lblGrossOrderValue->text().chopped(method.size())},
+                   {panel->lblAdvancePayment, panel->lblAdvancePayment->text()},
+                   {panel->lblGrossOutstanding, panel->lblGrossOutstanding->text()}};
+    QStringList cut;
+    for (const auto &a : amounts) {
+        const auto *value = qobject_cast<const ElidedLabel *>(a.label);
+        QVERIFY(value);
+        QVERIFY(a.amount.contains(QChar(0x20ac)));
+        if (!value->isVisible() || !value->shownText().startsWith(a.amount))
+            cut << QStringLiteral("%1 shows \"%2\" in %3 px").arg(value->objectName(), value->shownText()).arg(value->width());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+
+    // The item lines beside it still read in two lines at most.
+    auto *tree = w_->findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+    const QModelIndex order = tree->orderModel()->indexOfOrder(2);
+    tree->expand(order);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < tree->model()->rowCount(order); ++row) {
+        const QStringList lines = cellLines(tree, tree->model()->index(row, 0, order));
+        QVERIFY2(!lines.isEmpty() && lines.size() <= 2, qPrintable(QStringLiteral("%1 in a column of %2 px")
+                                                                      .arg(lines.join(QStringLiteral(" / ")))
+                                                                      .arg(tree->columnWidth(0))));
     }
 }
 

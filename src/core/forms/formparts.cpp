@@ -79,7 +79,14 @@ ElidedLabel::ElidedLabel(QWidget *parent)
 
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    const int room = contentsRect().width();
+    const QString whole = text().left(wholeLength_);
+    if (whole.isEmpty() || fontMetrics().horizontalAdvance(text()) <= room)
+        return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    const QString rest = text().mid(whole.size());
+    const QString tail = fontMetrics().elidedText(rest, Qt::ElideRight, room - fontMetrics().horizontalAdvance(whole));
+    // Too narrow even for the dots: they still tell that something follows.
+    return whole + (tail.isEmpty() && !rest.isEmpty() ? QString(QChar(0x2026)) : tail);
 }
 
 QString ElidedLabel::fullToolTip() const
@@ -91,11 +98,27 @@ QString ElidedLabel::fullToolTip() const
     return text() + QLatin1Char('\n') + toolTip();
 }
 
+void ElidedLabel::setWholeLength(int length)
+{
+    if (length == wholeLength_)
+        return;
+    wholeLength_ = length;
+    updateGeometry();
+    update();
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     // Room for "..." and a letter or two; the layout gives it more.
     const QSize whole = QLabel::minimumSizeHint();
-    return {qMin(whole.width(), fontMetrics().horizontalAdvance(QStringLiteral("M\u2026")) + 2 * margin()), whole.height()};
+    int least = fontMetrics().horizontalAdvance(QStringLiteral("M\u2026"));
+    if (wholeLength_ > 0) {
+        // The part never cut, and the dots when something follows it.
+        const QString kept = text().left(wholeLength_) + (wholeLength_ < text().size() ? QStringLiteral("\u2026") : QString());
+        const QMargins margins = contentsMargins();
+        least = qMax(least, fontMetrics().horizontalAdvance(kept) + margins.left() + margins.right());
+    }
+    return {qMin(whole.width(), least + 2 * margin()), whole.height()};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)

@@ -34,12 +34,19 @@ public:
     bool isElided() const { return shownText() != text(); }
     // The tool tip a user gets: the whole text when cut, then the hint.
     QString fullToolTip() const;
+    // The first length characters of the text (an amount before its payment
+    // method) are never cut: the label asks for their width, and only what
+    // follows them ends in "...". 0: the whole text may be cut.
+    void setWholeLength(int length);
 
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+
+private:
+    int wholeLength_ = 0;
 };
 
 // A check box whose caption breaks into lines where its room is narrower

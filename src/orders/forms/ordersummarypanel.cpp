@@ -47,9 +47,20 @@ SummaryLinkLabel *newLink(QWidget *parent, const char *name, const char *caption
     return link;
 }
 
+// An amount: its room is taken from the captions and the states beside it,
+// which break into lines, rather than from its digits.
+QLabel *newAmount(QWidget *parent, const char *name)
+{
+    QLabel *label = newValue(parent, name);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return label;
+}
+
 void apply(QLabel *label, const SummaryText &t, bool withHint = true)
 {
     label->setText(t.text);
+    if (auto *value = qobject_cast<ElidedLabel *>(label))
+        value->setWholeLength(t.wholeLength);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, t.colour);
     label->setPalette(pal);
@@ -108,11 +119,11 @@ TOrderSummaryPanel::TOrderSummaryPanel(OrderCommandHost &host, QWidget *parent)
     btnShowPDF->setToolTip(QStringLiteral("View PDF"));
     btnShowPDF->setAccessibleName(QStringLiteral("View the Purchase Order PDF"));
     lblGrossOrderValueLabel = newLabel(this, "lblGrossOrderValueLabel", "Gross Order Value:");
-    lblGrossOrderValue = newValue(this, "lblGrossOrderValue");
+    lblGrossOrderValue = newAmount(this, "lblGrossOrderValue");
     lblAdvancePaymentLabel = newLabel(this, "lblAdvancePaymentLabel", "Advance Payment:");
-    lblAdvancePayment = newValue(this, "lblAdvancePayment");
+    lblAdvancePayment = newAmount(this, "lblAdvancePayment");
     lblGrossOutstandingLabel = newLabel(this, "lblGrossOutstandingLabel", "Gross Outstanding:");
-    lblGrossOutstanding = newValue(this, "lblGrossOutstanding");
+    lblGrossOutstanding = newAmount(this, "lblGrossOutstanding");
     auto *quoteNumberLabel = newLabel(this, "lblQuoteRequestNoLabel", "Quote Request No:");
     lblQuoteRequestNo = newValue(this, "lblQuoteRequestNo");
     auto *quoteFileLabel = newLabel(this, "lblQuoteFilenameLabel", "Quote Request:");
