@@ -21,8 +21,15 @@ inline constexpr const char *FirstRunMarker = "install.tmp";
 struct AppGlobals {
     QString AppDataFolder;      // settings folder, ends with "/" (or empty)
     QString DocumentsFolder;    // data folder, ends with "/" (or empty)
+    // The separators of the numbers a person reads and types: those of the
+    // program's language (ApplyLanguageNumbers), whatever the system's are.
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
+    // The system's decimal separator, for the program's own text files that
+    // have always been written with it (the order reminders list) and for
+    // files the user brings from other programs: these never follow the
+    // program's language.
+    QChar SystemDecimalSeparator = QLatin1Char('.');
     // Every setting of the settings file and the number file; read at start
     // (LoadSettings), written at each save point (SaveSettings).
     TSettings Settings;

@@ -1,5 +1,6 @@
 #include "displayformat.h"
 
+#include "appglobals.h"
 #include "translation.h"
 
 #include <QHash>
@@ -7,10 +8,12 @@
 #include <QStringList>
 #include <cmath>
 
-DisplayLocale DisplayLocale::system()
+DisplayLocale DisplayLocale::program()
 {
     DisplayLocale d = of(QLocale::system());
     d.names = DisplayLanguageLocale();
+    d.decimalSeparator = App().DecimalSeparator;
+    d.thousandSeparator = App().ThousandSeparator;
     return d;
 }
 
@@ -34,6 +37,13 @@ QLocale LanguageLocale(int language)
 QLocale DisplayLanguageLocale()
 {
     return LanguageLocale(CurrentDictionaryLanguage());
+}
+
+void ApplyLanguageNumbers()
+{
+    const DisplayLocale language = DisplayLocale::of(DisplayLanguageLocale());
+    App().DecimalSeparator = language.decimalSeparator;
+    App().ThousandSeparator = language.thousandSeparator;
 }
 
 QString LongDateText(const QDate &date)

@@ -7,8 +7,11 @@
 
 // Formats numbers and dates with the masks the program stores in its settings
 // and reports: number masks such as "#,##0.000" or "00000" and date formats
-// such as "mmm dd yyyy" or "dd-mmm-yyyy". Separators come from the system
-// locale, month and day names from the language the user chose, unless given.
+// such as "mmm dd yyyy" or "dd-mmm-yyyy". Number separators and month and day
+// names come from the language the user chose in the program, date and time
+// separators from the system, unless given. Every amount, percentage and
+// quantity a person reads goes through here, so that one language shows one
+// form; numbers written for files and other programs do not.
 struct DisplayLocale {
     QChar decimalSeparator = QLatin1Char('.');
     QChar thousandSeparator = QLatin1Char(',');
@@ -16,9 +19,10 @@ struct DisplayLocale {
     QChar timeSeparator = QLatin1Char(':');
     // Where month and day names come from.
     QLocale names = QLocale::c();
-    // What the user reads: the system's separators, the names of the
-    // dictionary's language.
-    static DisplayLocale system();
+    // What the user reads: the separators of the program's language (App()'s,
+    // see ApplyLanguageNumbers), the names of the dictionary's language, the
+    // system's date and time separators.
+    static DisplayLocale program();
     // Separators and names taken from one locale.
     static DisplayLocale of(const QLocale &locale);
     // Dates inside file names the program finds again by name: their month
@@ -33,8 +37,14 @@ struct DisplayLocale {
 // yet, keep the system's own English (American or British) or else the
 // British order.
 QLocale LanguageLocale(int language);
-// The locale of the language the dictionary speaks now.
+// The locale of the language the dictionary speaks now. Widgets that show and
+// take numbers themselves (spin boxes) are given it.
 QLocale DisplayLanguageLocale();
+
+// Sets App()'s decimal and thousands separators to those of the language the
+// dictionary speaks now: a German program on an English system writes
+// "1.234,50", an English one on a German system "1,234.50".
+void ApplyLanguageNumbers();
 
 // A date written out in full as the chosen language writes it: "Monday, 28
 // December 2026", "Montag, 28. Dezember 2026", "lundi 28 décembre 2026".
@@ -45,7 +55,7 @@ QString LongDateText(const QDate &date);
 // when significant, "." the decimal separator, "," anywhere left of the point
 // switches on thousands grouping, text in quotes is copied; up to three
 // sections "positive;negative;zero".
-QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale = DisplayLocale::system());
+QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale = DisplayLocale::program());
 
 // The value rounded to that many decimals as FormatFloat shows it: half away
 // from zero, so a file written from an amount says what the window shows.
@@ -54,7 +64,7 @@ double RoundAsShown(double value, int decimals);
 // A date and time with a format: d dd ddd dddd, m mm mmm mmmm (minutes after
 // h), yy yyyy, h hh, n nn, s ss, am/pm, "/" and ":" the locale's separators,
 // text in quotes copied. Names come from the locale's names.
-QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale = DisplayLocale::system());
+QString FormatDateTime(const QString &format, const QDateTime &value, const DisplayLocale &locale = DisplayLocale::program());
 
 // The day-first or month-first order of a short date format: scanning from
 // the left, the first "m" means month first (0), a "d" or neither means day

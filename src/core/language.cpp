@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include "appglobals.h"
+#include "displayformat.h"
 #include "messages.h"
 #include "settings.h"
 #include "translation.h"
@@ -14,10 +15,12 @@ void ApplyLanguageChoice(int index)
     if (SetDictionaryLanguage(index)) {
         settings.LanguageCode = index;
         DefaultTextsToDictionary(settings);
+        ApplyLanguageNumbers();
         return;
     }
     SetDictionaryLanguage(LanguageEnglish);
     settings.LanguageCode = LanguageEnglish;
     DefaultTextsToDictionary(settings);
+    ApplyLanguageNumbers();
     ShowInfoMessage(TranslateText(QStringLiteral("The PROGRAM_NAME language will be reset to English.")));
 }

@@ -128,7 +128,7 @@ public:
         , mapping_(run.columns)
         , insert_(db, mapping_.insertStatement(1))
         , inserts_(db, mapping_.insertStatement(RowsPerInsert))
-        , separator_(run.decimalSeparator.isNull() ? App().DecimalSeparator : run.decimalSeparator)
+        , separator_(run.decimalSeparator.isNull() ? App().SystemDecimalSeparator : run.decimalSeparator)
     {
         prices_.resize(mapping_.columns.size());
         rows_.resize(RowsPerInsert);
@@ -622,7 +622,7 @@ bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
         if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
             && c != QChar(0x2019))
             return false;
-    const QChar mark = decimalMark.isNull() ? App().DecimalSeparator : decimalMark;
+    const QChar mark = decimalMark.isNull() ? App().SystemDecimalSeparator : decimalMark;
     if (!plainPrice(number, mark, price) && !ParsePrice(number, price, mark))
         return false;
     if (signs == 1 && price != 0)

@@ -218,7 +218,7 @@ QString remindersUsed(const QDateTime &now)
     QByteArray raw;
     if (!ReadWholeFile(App().DocumentsFolder + QLatin1String(ActivityTexts::FileName), raw))
         return QStringLiteral("No");
-    const ActivityFileRead read = ReadActivitiesText(raw, App().DecimalSeparator);
+    const ActivityFileRead read = ReadActivitiesText(raw, App().SystemDecimalSeparator);
     if (read.newerVersion)
         return QStringLiteral("No");
     const QDateTime weekAgo = now.addDays(-7);

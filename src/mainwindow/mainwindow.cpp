@@ -114,9 +114,7 @@ void TfrmMainKavelundPurvexa::FormCreate()
     LoadSettings();
     BuildNumberMasks();
     debugCheckpoint(1);
-    const DisplayLocale loc = DisplayLocale::system();
-    App().DecimalSeparator = loc.decimalSeparator.isNull() ? QLatin1Char('.') : loc.decimalSeparator;
-    App().ThousandSeparator = loc.thousandSeparator.isNull() ? QLatin1Char(',') : loc.thousandSeparator;
+    App().SystemDecimalSeparator = DisplayLocale::of(QLocale::system()).decimalSeparator;
     debugCheckpoint(2);
     TSettings &settings = App().Settings;
     ResolveDateOrder(settings, QLocale::system().dateFormat(QLocale::ShortFormat));
@@ -126,6 +124,8 @@ void TfrmMainKavelundPurvexa::FormCreate()
     restorePosition();
     debugCheckpoint(4);
     ApplyLanguageAtStart(this);
+    // Also when no language was chosen: the numbers follow the English then.
+    ApplyLanguageNumbers();
     // The medium date writes the day as the chosen language does.
     MediumDateFormatText = MediumDateFormatFor(settings.MediumDateFormat);
     // The window is built from English texts; now that the language is

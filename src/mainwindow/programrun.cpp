@@ -1,6 +1,7 @@
 #include "programrun.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/splash.h"
 #include "core/startup.h"
@@ -32,9 +33,10 @@ int RunPurvexa(QApplication &app, const QStringList &arguments)
 
     App().AppDataFolder = AppPaths::GetAppDataFolder();
     App().DocumentsFolder = AppPaths::GetDocumentsFolder();
-    const QLocale locale = QLocale::system();
-    App().DecimalSeparator = locale.decimalPoint().at(0);
-    App().ThousandSeparator = locale.groupSeparator().isEmpty() ? QLatin1Char(',') : locale.groupSeparator().at(0);
+    // The language is read with the settings: until then the system's.
+    const DisplayLocale system = DisplayLocale::of(QLocale::system());
+    App().DecimalSeparator = App().SystemDecimalSeparator = system.decimalSeparator;
+    App().ThousandSeparator = system.thousandSeparator;
     PrepareUserFolders(AppPaths::programFolder(), App().AppDataFolder, App().DocumentsFolder);
 
     app.setApplicationDisplayName(QStringLiteral("Purvexa"));

@@ -248,7 +248,7 @@ std::vector<TOrderItemSummary> CollectProductSummary(const TOrderList &orders, O
 
 QString QuantityText(double quantity)
 {
-    return QLocale::system().toString(quantity, 'g', 15);
+    return FormatFloat(QStringLiteral("#,##0.##########"), quantity);
 }
 
 namespace {

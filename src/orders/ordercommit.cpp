@@ -2,6 +2,7 @@
 
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
@@ -549,7 +550,8 @@ TCommitSummary BuildEditedOrderSummary(TOrderWizard &wizard, const WizardModes &
     if (o.OrderNoteEntry != b.OrderNoteEntry)
         rows << changedRow("Order Note ", o.OrderNoteEntry);
     if (o.OrderDiscount != b.OrderDiscount)
-        rows << changedRow("Order Discount ", QString::number(o.OrderDiscount, 'f', 2) + QLatin1Char('%'));
+        rows << changedRow("Order Discount ", FormatFloat(QLatin1String(PercentMask), o.OrderDiscount, masks.Locale)
+                                                    + QLatin1Char('%'));
     if (o.DepartmentCode != b.DepartmentCode)
         rows << changedRow("Department Code ", o.DepartmentCode);
     if (o.ShippingAddressID != b.ShippingAddressID)

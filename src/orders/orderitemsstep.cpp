@@ -17,14 +17,6 @@ QString orElse(const QString &value, const char *placeholder)
     return value.isEmpty() ? TranslateText(placeholder) : value;
 }
 
-DisplayLocale programLocale()
-{
-    DisplayLocale locale = DisplayLocale::system();
-    locale.decimalSeparator = App().DecimalSeparator;
-    locale.thousandSeparator = App().ThousandSeparator;
-    return locale;
-}
-
 const QString CurrencyMismatchEnd = QStringLiteral(
     "If you would like to use a different Currency for your order, please remove all Order Items and select the "
     "correct Order Currency when adding the first Order Item.");
@@ -46,7 +38,7 @@ TItemsMasks TItemsMasks::program()
     m.PriceMask = PriceMaskFor(s.ProductPriceDP, s.TotalsDP);
     m.TaxMask = NumberMaskFor(s.TaxDP);
     m.TotalsMask = NumberMaskFor(s.TotalsDP);
-    m.Locale = programLocale();
+    m.Locale = DisplayLocale::program();
     return m;
 }
 
@@ -128,7 +120,7 @@ QString QuantityEntryText(double quantity)
 
 QString RateValueText(double rate)
 {
-    return FormatFloat(QStringLiteral("#0.0#"), rate, programLocale());
+    return FormatFloat(QStringLiteral("#0.0#"), rate, DisplayLocale::program());
 }
 
 QString RateText(double rate)

@@ -36,7 +36,7 @@ QString PictureMarkup(const QString &name);
 struct TOrderRowFormat {
     QString TotalsMask = QStringLiteral("#,##0.00");
     QString PriceMask = QStringLiteral("#,##0.000");
-    DisplayLocale Locale = DisplayLocale::system();
+    DisplayLocale Locale = DisplayLocale::program();
 
     bool operator==(const TOrderRowFormat &) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/displayformat.h"
+
 #include <QLocale>
 #include <QSqlDatabase>
 #include <QString>
@@ -42,15 +44,16 @@ struct ReceivedEntry {
     // The message the user is shown; empty when accepted as typed.
     QString message;
 };
-ReceivedEntry ValidateReceivedQuantity(const QString &text, double ordered, const QLocale &locale = QLocale());
+ReceivedEntry ValidateReceivedQuantity(const QString &text, double ordered, const QLocale &locale = DisplayLanguageLocale());
 
 // Applies the entry, the box or "all arrived" to a row, marking it updated.
 void SetRowReceived(TReceivedItemRow &row, double received, bool fullyReceived);
 void SetRowBox(TReceivedItemRow &row, bool checked);
 void MarkAllReceived(std::vector<TReceivedItemRow> &rows);
 
-// Shortest decimal text of a quantity in the locale's format.
-QString QuantityText(double value, const QLocale &locale = QLocale());
+// Shortest decimal text of a quantity in the locale's format; by default as
+// the program's language writes it, as the entries are read.
+QString QuantityText(double value, const QLocale &locale = DisplayLanguageLocale());
 
 // Writes the updated rows (flag and quantity together) in one transaction.
 // False when any row could not be written: nothing is stored then, and

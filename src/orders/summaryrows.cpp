@@ -23,8 +23,9 @@ QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &m
             + line->OrderCode.toHtmlEscaped() + QStringLiteral("</font>");
         // Before discount and tax: the rows beneath take those off and on.
         row.Amount = modes.QuoteMode
-            ? QString::number(line->Quantity) + QLatin1Char(' ') + line->OrderUnitsLabel.toHtmlEscaped()
-            : QString::number(line->Quantity) + QStringLiteral(" x ") + currency + masks.price(line->Price)
+            ? FormatFloat(QString(), line->Quantity, masks.Locale) + QLatin1Char(' ')
+                + line->OrderUnitsLabel.toHtmlEscaped()
+            : FormatFloat(QString(), line->Quantity, masks.Locale) + QStringLiteral(" x ") + currency + masks.price(line->Price)
                 + QStringLiteral(" = ") + currency + masks.totals(line->GrossAmount());
         row.OrderItemsID = line->OrderItemsID;
         rows << row;

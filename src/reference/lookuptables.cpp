@@ -315,9 +315,7 @@ bool isTextTable(LookupTable table)
 // program's separators.
 QString formatPrice(double price)
 {
-    DisplayLocale locale = DisplayLocale::system();
-    locale.decimalSeparator = App().DecimalSeparator;
-    locale.thousandSeparator = App().ThousandSeparator;
+    const DisplayLocale locale = DisplayLocale::program();
     return FormatFloat(NumberMaskFor(App().Settings.TotalsDP), price, locale);
 }
 

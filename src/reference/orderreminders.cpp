@@ -406,7 +406,7 @@ void TOrderReminders::LoadActivities()
     QByteArray bytes;
     QString reason;
     const bool readWhole = ReadWholeFile(path_, bytes, &reason);
-    const ActivityFileRead read = ReadActivitiesText(bytes, App().DecimalSeparator);
+    const ActivityFileRead read = ReadActivitiesText(bytes, App().SystemDecimalSeparator);
     if (read.newerVersion) {
         refusal_ = Refusal::NewerVersion;
         ShowInfoMessage(TranslateText("The Order Reminders List was created with an different version of PROGRAM_NAME.  "
@@ -451,7 +451,7 @@ bool TOrderReminders::SaveActivities()
     // The file keeps what this run could not read.
     if (!AllowChange())
         return false;
-    if (!WriteWholeFile(path_, ActivitiesFileText(list, App().DecimalSeparator))) {
+    if (!WriteWholeFile(path_, ActivitiesFileText(list, App().SystemDecimalSeparator))) {
         unsaved_ = true;
         ShowInfoMessage(TranslateText("Error occurred while saving the Order Reminders List."));
         return false;

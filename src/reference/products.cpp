@@ -130,9 +130,7 @@ bool ParsePrice(const QString &text, double &value, QChar decimalSeparator)
 
 QString PriceText(double price)
 {
-    DisplayLocale locale = DisplayLocale::system();
-    locale.decimalSeparator = App().DecimalSeparator;
-    locale.thousandSeparator = App().ThousandSeparator;
+    const DisplayLocale locale = DisplayLocale::program();
     return FormatFloat(PriceMaskFor(App().Settings.ProductPriceDP, App().Settings.TotalsDP), price, locale);
 }
 

@@ -190,9 +190,7 @@ QString SupplierAddress(const TSupplier &s)
 
 QString SupplierDiscountText(double discount)
 {
-    DisplayLocale locale = DisplayLocale::system();
-    locale.decimalSeparator = App().DecimalSeparator;
-    locale.thousandSeparator = App().ThousandSeparator;
+    const DisplayLocale locale = DisplayLocale::program();
     return FormatFloat(QLatin1String(PercentMask), discount, locale);
 }
 

@@ -15,6 +15,8 @@ private slots:
     void formatDateTime();
     void datesInTheLanguage_data();
     void datesInTheLanguage();
+    void numbersInTheLanguage_data();
+    void numbersInTheLanguage();
     void dateOrder_data();
     void dateOrder();
     void postcodeBeforeCity_data();
@@ -126,6 +128,34 @@ void TstDisplayFormat::datesInTheLanguage()
     QCOMPARE(shownMonthFirst, monthFirst);
     QCOMPARE(fileName, QStringLiteral("14-Dec-2026"));
     QCOMPARE(LongDateText(QDate()), QString());
+}
+
+void TstDisplayFormat::numbersInTheLanguage_data()
+{
+    // An amount and a percentage as each language writes them, on a system
+    // whose own separators are C's (the tests' locale).
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("percent");
+    QTest::addRow("English") << 1 << "605,429.66" << "2.5";
+    QTest::addRow("German") << 8 << "605.429,66" << "2,5";
+    QTest::addRow("French") << 7 << QString::fromUtf8("605\u202F429,66") << "2,5";
+}
+
+void TstDisplayFormat::numbersInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, amount);
+    QFETCH(QString, percent);
+    QVERIFY(SetDictionaryLanguage(language));
+    ApplyLanguageNumbers();
+    const QString shownAmount = FormatFloat(QStringLiteral("#,##0.00"), 605429.66);
+    const QString shownPercent = FormatFloat(QLatin1String(PercentMask), 2.5);
+    SetDictionaryLanguage(LanguageEnglish);
+    ApplyLanguageNumbers();
+    QCOMPARE(shownAmount, amount);
+    QCOMPARE(shownPercent, percent);
+    QCOMPARE(FormatFloat(QStringLiteral("#,##0.00"), 1234.5), QStringLiteral("1,234.50"));
 }
 
 void TstDisplayFormat::dateOrder_data()

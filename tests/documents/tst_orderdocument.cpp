@@ -557,8 +557,8 @@ void TstOrderDocument::germanProfile()
           "Industriestra\u00dfe 5", "70565 Stuttgart, Deutschland", "80331 M\u00fcnchen", "Bayern",
           // The English delivery address keeps its own order.
           "Hull", "HU1 1AA", "England",
-          // Prices with the currency's decimals.
-          "\u20ac2.50", "\u20ac30.00"})
+          // Prices with the currency's decimals, as German writes them.
+          "\u20ac2,50", "\u20ac30,00"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + "\n" + text));
     for (const char *english : {"Purchase Order", "Supplier:", "Delivery Address:", "Order Total:", "Stuttgart, 70565",
                                 "M\u00fcnchen, 80331", "Bayern, 80331", "Options", "Fu\u00dfzeile"})

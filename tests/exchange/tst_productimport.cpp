@@ -133,12 +133,12 @@ void TstProductImport::init()
     db_ = std::make_unique<TestDb::TempDatabase>(TestDb::TempDatabase::Sample);
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     messages_ = std::make_unique<RecordingMessageService>();
-    App().DecimalSeparator = QLatin1Char('.');
+    App().SystemDecimalSeparator = QLatin1Char('.');
 }
 
 void TstProductImport::cleanup()
 {
-    App().DecimalSeparator = QLatin1Char('.');
+    App().SystemDecimalSeparator = QLatin1Char('.');
     messages_.reset();
     db_.reset();
 }
@@ -300,7 +300,7 @@ void TstProductImport::importedPrice()
     double value = -1;
     QCOMPARE(ImportedPrice(text, value, mark), read);
     QCOMPARE(value, price);
-    App().DecimalSeparator = mark;
+    App().SystemDecimalSeparator = mark;
     QCOMPARE(ImportedPrice(text, value), read);
     QCOMPARE(value, price);
 }
@@ -376,7 +376,7 @@ void TstProductImport::pricesInTheFilesDecimalMark()
     QFETCH(QChar, mark);
     QFETCH(QStringList, prices);
     // The program's own separator does not count: the file's does.
-    App().DecimalSeparator = mark == QChar('.') ? QChar(',') : QChar('.');
+    App().SystemDecimalSeparator = mark == QChar('.') ? QChar(',') : QChar('.');
     TProductImportRun run = runOf({"OrderCode", "Description", "Price"});
     run.oneSupplierForAll = true;
     run.decimalSeparator = mark;

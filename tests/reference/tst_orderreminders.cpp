@@ -109,7 +109,7 @@ void TstOrderReminders::init()
     QVERIFY(dir_->isValid());
     path_ = dir_->filePath(QStringLiteral("ActivitiesList.tal"));
     messages_ = std::make_unique<RecordingMessageService>();
-    App().DecimalSeparator = QLatin1Char('.');
+    App().SystemDecimalSeparator = QLatin1Char('.');
     App().Settings.Name = QStringLiteral("Anna Birch");
     Clock::setNow(Now);
 }
@@ -118,7 +118,7 @@ void TstOrderReminders::cleanup()
 {
     SetReadFaultForTesting({});
     Clock::setNow(QDateTime());
-    App().DecimalSeparator = QLatin1Char('.');
+    App().SystemDecimalSeparator = QLatin1Char('.');
     messages_.reset();
     dir_.reset();
 }
@@ -139,7 +139,7 @@ void TstOrderReminders::everyFieldSurvivesSaveAndLoad()
 {
     QFETCH(QChar, separator);
     QFETCH(QString, subject);
-    App().DecimalSeparator = separator;
+    App().SystemDecimalSeparator = separator;
     TOrderReminders saved(path_);
     const TActivityPtr full = filled(subject);
     auto plain = std::make_shared<TActivity>();
@@ -183,13 +183,13 @@ void TstOrderReminders::everyFieldSurvivesSaveAndLoad()
 
 void TstOrderReminders::fileLayout()
 {
-    App().DecimalSeparator = QLatin1Char(',');
+    App().SystemDecimalSeparator = QLatin1Char(',');
     auto a = std::make_shared<TActivity>();
     a->Subject = QStringLiteral("Two\r\nlines \\ here");
     a->DueDate = fromDayNumber(45272.5416666667);
     a->Alarm = true;
     a->Progress = 50;
-    const QByteArray text = ActivitiesFileText({a}, App().DecimalSeparator);
+    const QByteArray text = ActivitiesFileText({a}, App().SystemDecimalSeparator);
     QCOMPARE(text, crlf({"Version 1.0", "[EscapedValues]", "[StartActivity]", "ActivityCompleted=0",
                          "ActivitySubject=Two\\r\\nlines \\\\ here", "ActivityAllocatedDate=0",
                          "ActivityCompletedDate=0", "ActivityDueDate=45272,5416666667", "ActivityAllocatedBy=",
@@ -206,7 +206,7 @@ void TstOrderReminders::commaFileReadWithPoint()
                                    "ActivityAllocatedDate=45265,25", "ActivityCompletedDate=0",
                                    "ActivityDueDate=45272,5", "ActivityAlarmDate=45272,375", "ActivityAlarm=1",
                                    "ActivityProgress=1", "ActivityDuration=7", "[EndActivity]"})));
-    App().DecimalSeparator = QLatin1Char('.');
+    App().SystemDecimalSeparator = QLatin1Char('.');
     TOrderReminders r(path_);
     r.LoadActivities();
     QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join('|')));

@@ -1,5 +1,6 @@
 #include "core/forms/optionsparts.h"
 
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 
 #include <QCheckBox>
@@ -34,6 +35,8 @@ QDoubleSpinBox *decimalEdit(const char *name, int decimals, double maximum, QWid
     spin->setObjectName(QLatin1String(name));
     spin->setDecimals(decimals);
     spin->setRange(0, maximum);
+    // Typed and shown as the program's language writes numbers.
+    spin->setLocale(DisplayLanguageLocale());
     return spin;
 }
 

@@ -1,6 +1,7 @@
 #include "startupwizard.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -50,6 +51,8 @@ QDoubleSpinBox *rateEdit(const char *name, QWidget *page)
     spin->setObjectName(QLatin1String(name));
     spin->setDecimals(3);
     spin->setRange(0, 999.999);
+    // Typed and shown as the program's language writes numbers.
+    spin->setLocale(DisplayLanguageLocale());
     return spin;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/forms/webupdate.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "exchange/forms/informationdialogs.h"
@@ -501,7 +502,7 @@ void TfrmWebUpdate2::updateTransferRate()
     if (!download_)
         return;
     const qint64 total = download_->totalReceived();
-    lblTransferRate->setText(text("%1 KB/s").arg(QString::number(double(total - lastTotal_) / 1024.0 / 5.0, 'f', 1)));
+    lblTransferRate->setText(text("%1 KB/s").arg(FormatFloat(QStringLiteral("0.0"), double(total - lastTotal_) / 1024.0 / 5.0)));
     lastTotal_ = total;
 }
 

@@ -302,6 +302,9 @@ void TFinancialsPanels::buildMonthly(QWidget *parent)
 
     chart_ = new QChart();
     chart_->legend()->hide();
+    // The sums on the bars and the axis as the program's language writes them.
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(DisplayLanguageLocale());
     chartMonthlySummary = new QChartView(chart_, monthlyChartPage_);
     chartMonthlySummary->setObjectName(QStringLiteral("chartMonthlySummary"));
     chartMonthlySummary->setAccessibleName(FormParts::text("Monthly Spend"));

@@ -247,8 +247,6 @@ TOrderRowFormat TOrderTreeController::rowFormat() const
         format.TotalsMask = *w_.totalsMask;
     if (w_.priceMask && !w_.priceMask->isEmpty())
         format.PriceMask = *w_.priceMask;
-    format.Locale.decimalSeparator = App().DecimalSeparator;
-    format.Locale.thousandSeparator = App().ThousandSeparator;
     return format;
 }
 

@@ -1,5 +1,6 @@
 #include "orders/forms/wizarditemscharges.h"
 
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "orders/forms/wizardparts.h"
@@ -72,6 +73,8 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));
     txtSupplierDiscount->setDecimals(2);
     txtSupplierDiscount->setRange(0, 100);
+    // Typed and shown as the program's language writes numbers.
+    txtSupplierDiscount->setLocale(DisplayLanguageLocale());
     txtSupplierDiscount->setKeyboardTracking(true);
     lblDiscount = labelFor(text("Discount"), txtSupplierDiscount, this);
     lblPercent = label("lblPercent", this, QStringLiteral("%"));

@@ -1,5 +1,6 @@
 #include "orders/forms/wizarditemslines.h"
 
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/forms/returninfield.h"
 #include "orders/forms/wizardparts.h"
@@ -220,7 +221,8 @@ void TItemsLinesPanel::showLineTaxUsed(int position, int tax, bool used)
     const double amount = tax == 1 ? line.Tax1Amount : line.Tax2Amount;
     if (!taxName(tax).isEmpty())
         row->setText(tax == 1 ? ColTax1Amount : ColTax2Amount,
-                     o.OrderCurrency + (used ? masks_.tax(amount) : QStringLiteral("0.00")));
+                     o.OrderCurrency
+                         + (used ? masks_.tax(amount) : FormatFloat(QStringLiteral("0.00"), 0.0, masks_.Locale)));
     row->setCheckState(tax == 1 ? ColTax1 : ColTax2, used ? Qt::Checked : Qt::Unchecked);
 }
 

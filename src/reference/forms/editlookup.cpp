@@ -342,9 +342,7 @@ void TfrmEditLookupText::btnOkClick()
 QString DeliveryPriceText(double price)
 {
     // With the program's separators, which the price box is read back with.
-    DisplayLocale locale = DisplayLocale::system();
-    locale.decimalSeparator = App().DecimalSeparator;
-    locale.thousandSeparator = App().ThousandSeparator;
+    const DisplayLocale locale = DisplayLocale::program();
     return FormatFloat(NumberMaskFor(App().Settings.TotalsDP), price, locale);
 }
 
