@@ -565,17 +565,23 @@ bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &r
 
 namespace {
 
-// How many records share the most common width of more than one field: the
-// lines read with that delimiter make a table. A title above the table (a
-// single field) does not count against it.
-qsizetype tableRows(const QStringList &lines, QChar delimiter)
+// The records of the lines read with that delimiter; none for a picture or
+// a program.
+QList<ImportRecord> recordsWith(const QStringList &lines, QChar delimiter)
 {
     DelimitedReaderOptions options;
     options.delimiter = delimiter;
-    const QList<ImportRecord> records = TDelimitedReader(options).SplitImportRecords(lines);
-    // A picture or a program proposes nothing.
+    QList<ImportRecord> records = TDelimitedReader(options).SplitImportRecords(lines);
     if (!HoldsDelimitedFields(lines, records))
-        return 0;
+        records.clear();
+    return records;
+}
+
+// How many records share the most common width of more than one field: the
+// lines read with that delimiter make a table. A title above the table (a
+// single field) does not count against it.
+qsizetype tableRows(const QList<ImportRecord> &records)
+{
     QHash<qsizetype, qsizetype> widths;
     qsizetype most = 0;
     for (const ImportRecord &record : records)
@@ -584,18 +590,36 @@ qsizetype tableRows(const QStringList &lines, QChar delimiter)
     return most;
 }
 
+// A number written with a decimal comma ("2,5", "0,001", "1.234,50"), which
+// cannot be a number grouped by a comma.
+const QRegularExpression &commaDecimal()
+{
+    static const QRegularExpression comma(QStringLiteral("^[-+]?[0-9. ]*[0-9],[0-9]{1,2}$|^[-+]?[0-9]+,[0-9]{4,}$|^[-+]?0,[0-9]+$"));
+    return comma;
+}
+
+// Whether most records hold a number with a decimal comma: parted by commas,
+// their numbers would fall apart.
+bool mostHoldCommaDecimals(const QList<ImportRecord> &records)
+{
+    const qsizetype holding = std::count_if(records.cbegin(), records.cend(), [](const ImportRecord &record) {
+        return std::any_of(record.cbegin(), record.cend(),
+                           [](const QString &field) { return commaDecimal().match(field.trimmed()).hasMatch(); });
+    });
+    return !records.isEmpty() && holding * 2 > records.size();
+}
+
 // The decimal mark the numbers of the fields show: "2,5" and "1.234,50" a
 // comma, "2.5" and "1,234.50" a point.
 QChar decimalMarkOf(const QList<ImportRecord> &records, QChar fallback)
 {
-    static const QRegularExpression comma(QStringLiteral("^[-+]?[0-9. ]*[0-9],[0-9]{1,2}$|^[-+]?[0-9]+,[0-9]{4,}$"));
-    static const QRegularExpression point(QStringLiteral("^[-+]?[0-9, ]*[0-9]\\.[0-9]{1,2}$|^[-+]?[0-9]+\\.[0-9]{4,}$"));
+    static const QRegularExpression point(QStringLiteral("^[-+]?[0-9, ]*[0-9]\\.[0-9]{1,2}$|^[-+]?[0-9]+\\.[0-9]{4,}$|^[-+]?0\\.[0-9]+$"));
     qsizetype commas = 0;
     qsizetype points = 0;
     for (const ImportRecord &record : records)
         for (const QString &field : record) {
             const QString t = field.trimmed();
-            commas += comma.match(t).hasMatch() ? 1 : 0;
+            commas += commaDecimal().match(t).hasMatch() ? 1 : 0;
             points += point.match(t).hasMatch() ? 1 : 0;
         }
     if (commas == points)
@@ -610,27 +634,41 @@ DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const Delimited
     // Decimal commas part a comma file's lines too, so on a tie the
     // semicolon, then the tab, is the more telling delimiter.
     const QChar tried[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
+    QList<ImportRecord> records[std::size(tried)];
+    qsizetype rows[std::size(tried)] = {};
+    for (std::size_t i = 0; i < std::size(tried); ++i) {
+        records[i] = recordsWith(lines, tried[i]);
+        rows[i] = tableRows(records[i]);
+    }
+    // Commas are no delimiter where another one makes a table of most lines
+    // whose numbers have decimal commas: a description with a semicolon (or
+    // a note with "; netto") would otherwise let the commas win, cutting
+    // every price in two.
+    bool commaSplitsNumbers = false;
+    for (std::size_t i = 0; i + 1 < std::size(tried); ++i)
+        commaSplitsNumbers = commaSplitsNumbers
+            || (rows[i] * 2 > records[i].size() && mostHoldCommaDecimals(records[i]));
     qsizetype best = 0;
-    QChar delimiter;
-    for (QChar d : tried) {
-        const qsizetype rows = tableRows(lines, d);
-        if (rows > best) {
-            best = rows;
-            delimiter = d;
+    std::size_t chosen = std::size(tried);
+    for (std::size_t i = 0; i < std::size(tried); ++i) {
+        if (tried[i] == QLatin1Char(',') && commaSplitsNumbers)
+            continue;
+        if (rows[i] > best) {
+            best = rows[i];
+            chosen = i;
         }
     }
-    if (delimiter.isNull())
+    if (chosen == std::size(tried))
         return fallback;
     DelimitedTextFormat format;
-    format.delimiter = delimiter;
-    if (delimiter == QLatin1Char(';'))
-        format.decimalMark = QLatin1Char(',');
-    else if (delimiter == QLatin1Char(','))
-        format.decimalMark = QLatin1Char('.');
-    else {
-        DelimitedReaderOptions options;
-        options.delimiter = delimiter;
-        format.decimalMark = decimalMarkOf(TDelimitedReader(options).SplitImportRecords(lines), fallback.decimalMark);
-    }
+    format.delimiter = tried[chosen];
+    // A spreadsheet that parts its fields by semicolons writes decimal
+    // commas, one that parts them by commas decimal points, unless the
+    // numbers say otherwise: a comma file's numbers with a decimal comma are
+    // quoted ("2,5").
+    const QChar usual = format.delimiter == QLatin1Char(';')   ? QLatin1Char(',')
+                        : format.delimiter == QLatin1Char(',') ? QLatin1Char('.')
+                                                                : fallback.decimalMark;
+    format.decimalMark = decimalMarkOf(records[chosen], usual);
     return format;
 }

@@ -48,10 +48,13 @@ inline const QList<QChar> ImportDelimiters = {QLatin1Char(','), QLatin1Char(';')
 
 // The format the first lines of a file look written in, as a spreadsheet's
 // text import proposes it: the delimiter (comma, semicolon or tab) that gives
-// the most records of the first record's width, more than one field wide; a
-// spreadsheet that parts its fields by semicolons writes decimal commas, one
-// that parts them by commas decimal points, and a tab-parted file shows its
-// mark in its numbers. fallback when no delimiter parts the lines.
+// the most records of one width, more than one field wide, but never the
+// comma where another delimiter gives most lines one width and their numbers
+// decimal commas (a semicolon in one description must not let the commas cut
+// every price in two); and the decimal mark the numbers of the fields show
+// ("2,5" a comma, also quoted in a comma file), else the one a spreadsheet
+// writes with that delimiter (a comma with semicolons, a point with commas).
+// fallback when no delimiter parts the lines.
 DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const DelimitedTextFormat &fallback);
 
 // The programs a supplier file may come from, as the wizard offers them.

@@ -1,10 +1,13 @@
 #include "exchange/importmapping.h"
 
+#include "core/numbertext.h"
 #include "core/translation.h"
 
 #include <QIODevice>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <limits>
@@ -253,6 +256,130 @@ ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QLi
 ImportRecordSource ImportRecordStream::source()
 {
     return [this](ImportRecord &record, int &line) { return next(record, line); };
+}
+
+namespace {
+
+// A price written plainly, its digits and the decimal mark once at most,
+// read from its characters: most prices of a file are, and reading them
+// needs none of the rules for grouped or foreign numbers. False for any
+// other, which is read as grouped.
+bool plainPrice(QStringView number, QChar mark, double &price)
+{
+    char text[64];
+    if (number.isEmpty() || number.size() + 1 >= qsizetype(sizeof text))
+        return false;
+    qsizetype n = 0;
+    if (number.front() == mark)
+        text[n++] = '0';
+    bool marked = false;
+    for (const QChar c : number) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            text[n++] = char(c.unicode());
+        } else if (c == mark && !marked) {
+            marked = true;
+            text[n++] = '.';
+        } else {
+            return false;
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text, text + n, value);
+    if (error != std::errc() || end != text + n || !std::isfinite(value))
+        return false;
+    price = value;
+    return true;
+}
+
+// Whether the number reads with the mark as its decimal mark, once at most,
+// and every other mark and blank grouping the digits before it in threes
+// after a first group of one to three that does not start with 0.
+bool groupedCleanly(QStringView number, QChar mark)
+{
+    const qsizetype at = number.indexOf(mark);
+    if (at >= 0 && number.indexOf(mark, at + 1) >= 0)
+        return false;
+    const QStringView whole = at >= 0 ? number.left(at) : number;
+    const QStringView fraction = at >= 0 ? number.mid(at + 1) : QStringView();
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (!std::all_of(fraction.cbegin(), fraction.cend(), isDigit))
+        return false;
+    int group = 0;
+    int groups = 0;
+    for (const QChar c : whole) {
+        if (isDigit(c)) {
+            ++group;
+            continue;
+        }
+        if (group == 0 || (groups == 0 ? group > 3 : group != 3))
+            return false;
+        if (groups == 0 && whole.front() == QLatin1Char('0'))
+            return false;
+        ++groups;
+        group = 0;
+    }
+    return groups == 0 || group == 3;
+}
+
+} // namespace
+
+bool ImportedNumber(const QString &text, double &price, QChar mark)
+{
+    price = 0;
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
+    // letters, leaving a price of 0. A plain ASCII price has none.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    for (const char32_t c : ascii ? QList<uint>() : text.toUcs4())
+        if (QChar::isDigit(c) && (c < U'0' || c > U'9'))
+            return false;
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isDigit(text.at(i)))
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (first < 0)
+        return true;
+    // The sign stands among the currency names and blanks around the digits:
+    // "-5.00", "EUR -5.00", "7.25-" or accounting brackets "(12.50)". Brackets
+    // that open before the number and do not close after it, or two signs,
+    // make no price.
+    const QStringView before = QStringView(text).left(first);
+    const QStringView after = QStringView(text).mid(last + 1);
+    auto minuses = [](QStringView part) { return part.count(QLatin1Char('-')) + part.count(QChar(0x2212)); };
+    const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
+    const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
+    const bool bracketed = opened == 1 && closed == 1;
+    if ((opened > 0 || closed > 0) && !bracketed)
+        return false;
+    const qsizetype signs = minuses(before) + minuses(after) + (bracketed ? 1 : 0);
+    if (signs > 1)
+        return false;
+    // A decimal mark may stand before the first digit (".5"); currency
+    // names and signs around the number go.
+    if (first > 0 && (text.at(first - 1) == QLatin1Char('.') || text.at(first - 1) == QLatin1Char(',')))
+        --first;
+    const QString number = text.mid(first, last - first + 1);
+    // Digits parted by anything but marks and blanks are two numbers ("5-10").
+    for (QChar c : number)
+        if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
+            && c != QChar(0x2019))
+            return false;
+    if (!plainPrice(number, mark, price)) {
+        // The other mark only groups thousands: "2,5" in a file of decimal
+        // points is no 25, nor "1.5" in one of decimal commas 15.
+        if (!groupedCleanly(number, mark) || !ParseAmount(number, price, mark)) {
+            price = 0;
+            return false;
+        }
+    }
+    if (signs == 1 && price != 0)
+        price = -price;
+    return true;
 }
 
 QString StoredImportText(const QString &fieldText, bool keepLineBreaks)

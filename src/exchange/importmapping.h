@@ -46,6 +46,19 @@ QStringList AutoMapFields(const QStringList &titles, const QStringList &targets)
 // the column holds several lines (keepLineBreaks), else one blank.
 QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 
+// A number field as the imports store it (a price, a discount), read with
+// the file's decimal mark: currency names and blanks around it go ("EUR
+// 1.234" is 1.234 with "."), the other of "." and "," may only group
+// thousands ("1,250" is 1250 with ".", "1.234,50" 1234.5 with ","), so that
+// a number written with the other mark ("2,5" with ".", "1.5" with ",") is
+// never read as ten or a hundred times its value but not read at all. 0 for
+// a field without digits ("POA", "n/a"). False when the digits make no
+// number ("1.2.3", "5-10"), or when they are not the digits 0 to 9
+// ("١٢٫٥٠"). A minus before or after the number, or accounting brackets
+// around it, make it negative ("-5.00", "7.25-" and "(12.50)"); two signs,
+// or a bracket left open, make no number.
+bool ImportedNumber(const QString &text, double &value, QChar decimalMark);
+
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);
 

@@ -422,37 +422,6 @@ private:
     int kept_ = 0;
 };
 
-// A price written plainly, its digits and the decimal mark once at most,
-// read from its characters: most prices of a file are, and reading them
-// needs none of the rules for grouped or foreign numbers. False for any
-// other, which ParsePrice reads.
-bool plainPrice(QStringView number, QChar mark, double &price)
-{
-    char text[64];
-    if (number.isEmpty() || number.size() + 1 >= qsizetype(sizeof text))
-        return false;
-    qsizetype n = 0;
-    if (number.front() == mark)
-        text[n++] = '0';
-    bool marked = false;
-    for (const QChar c : number) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            text[n++] = char(c.unicode());
-        } else if (c == mark && !marked) {
-            marked = true;
-            text[n++] = '.';
-        } else {
-            return false;
-        }
-    }
-    double value = 0;
-    const auto [end, error] = std::from_chars(text, text + n, value);
-    if (error != std::errc() || end != text + n || !std::isfinite(value))
-        return false;
-    price = value;
-    return true;
-}
-
 void tellFailure(const QSqlDatabase &db, int record)
 {
     ShowAfterTransaction(db, ImportFailedMessage(record));
@@ -578,56 +547,7 @@ QChar ProductImportDecimalMark(ProductImportSource source)
 
 bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
 {
-    price = 0;
-    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
-    // letters, leaving a price of 0. A plain ASCII price has none.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    for (const char32_t c : ascii ? QList<uint>() : text.toUcs4())
-        if (QChar::isDigit(c) && (c < U'0' || c > U'9'))
-            return false;
-    qsizetype first = -1;
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isDigit(text.at(i)))
-            continue;
-        if (first < 0)
-            first = i;
-        last = i;
-    }
-    if (first < 0)
-        return true;
-    // The sign stands among the currency names and blanks around the digits:
-    // "-5.00", "EUR -5.00", "7.25-" or accounting brackets "(12.50)". Brackets
-    // that open before the number and do not close after it, or two signs,
-    // make no price.
-    const QStringView before = QStringView(text).left(first);
-    const QStringView after = QStringView(text).mid(last + 1);
-    auto minuses = [](QStringView part) { return part.count(QLatin1Char('-')) + part.count(QChar(0x2212)); };
-    const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
-    const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
-    const bool bracketed = opened == 1 && closed == 1;
-    if ((opened > 0 || closed > 0) && !bracketed)
-        return false;
-    const qsizetype signs = minuses(before) + minuses(after) + (bracketed ? 1 : 0);
-    if (signs > 1)
-        return false;
-    // A decimal mark may stand before the first digit (".5"); currency
-    // names and signs around the number go.
-    if (first > 0 && (text.at(first - 1) == QLatin1Char('.') || text.at(first - 1) == QLatin1Char(',')))
-        --first;
-    const QString number = text.mid(first, last - first + 1);
-    // Digits parted by anything but marks and blanks are two numbers ("5-10").
-    for (QChar c : number)
-        if (!isDigit(c) && c != QLatin1Char('.') && c != QLatin1Char(',') && !c.isSpace() && c != QLatin1Char('\'')
-            && c != QChar(0x2019))
-            return false;
-    const QChar mark = decimalMark.isNull() ? App().SystemDecimalSeparator : decimalMark;
-    if (!plainPrice(number, mark, price) && !ParsePrice(number, price, mark))
-        return false;
-    if (signs == 1 && price != 0)
-        price = -price;
-    return true;
+    return ImportedNumber(text, price, decimalMark.isNull() ? App().SystemDecimalSeparator : decimalMark);
 }
 
 bool ConfirmProductImportSize(int recordCount)

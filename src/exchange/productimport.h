@@ -54,14 +54,8 @@ int EnsureDistributorSupplier(const QString &name, const QSqlDatabase &db = TdmO
 // RS export, the point in the comma-parted files.
 QChar ProductImportDecimalMark(ProductImportSource source);
 
-// A price field as the import stores it, read with the file's decimal mark
-// ("EUR 1.234" is 1.234 with "."; "0,05" is 0.05 with ","; "12,50" and
-// "12.50", "1,234.50" and "1.234,50" read alike with either); 0 for a field
-// without digits ("POA"). False when the digits make no price ("1.2.3",
-// "5-10"), or when they are not the digits 0 to 9 ("١٢٫٥٠"). A minus before
-// or after the number, or accounting brackets around it, make it negative
-// ("-5.00", "7.25-" and "(12.50)"); two signs, or a bracket left open, make
-// no price. No mark given means the program's decimal separator.
+// A price field as the import stores it: ImportedNumber with the file's
+// decimal mark, no mark given meaning the program's decimal separator.
 bool ImportedPrice(const QString &text, double &price, QChar decimalMark = QChar());
 
 // Asks whether so many products should really be imported (more than 1000);

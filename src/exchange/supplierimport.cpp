@@ -92,6 +92,13 @@ void bindValue(PositionalStatement &q, int i, const QString &target, const QVari
         q.bind(i, value);
 }
 
+QChar discountMark(const QLocale &locale, QChar decimalMark)
+{
+    if (!decimalMark.isNull())
+        return decimalMark;
+    return locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0);
+}
+
 QString recordField(const ImportRecord &record, int field)
 {
     return field >= 0 && field < record.size() ? record.at(field) : QString();
@@ -103,6 +110,21 @@ public:
     RecordWriter(const MappedFields &mapped, const QLocale &locale, QChar decimalMark, const QSqlDatabase &db)
         : mapped_(mapped), locale_(locale), decimalMark_(decimalMark), db_(db)
     {
+    }
+
+    // Why the record is not written; empty when it can be. A discount that
+    // does not read with the file's decimal mark would be stored as some
+    // other number, or as none.
+    QString refusal(const ImportRecord &record) const
+    {
+        const int field = mapped_.fieldOf(QStringLiteral("Discount"));
+        if (field < 0 || field >= record.size())
+            return {};
+        double number = 0;
+        const QString stored = StoredImportText(record.at(field));
+        if (ImportedNumber(stored, number, discountMark(locale_, decimalMark_)))
+            return {};
+        return TranslateText("the discount \"%1\" cannot be read").arg(record.at(field));
     }
 
     // The new row's key; 0 when it could not be written. company receives the
@@ -319,11 +341,8 @@ QVariant SupplierImportValue(const QString &target, const QString &fieldText, co
     if (isDateColumn(target))
         return readDate(stored, locale);
     if (target == QLatin1String("Discount")) {
-        const QChar separator = !decimalMark.isNull()     ? decimalMark
-            : locale.decimalPoint().isEmpty() ? QLatin1Char('.')
-                                              : locale.decimalPoint().at(0);
         double number = 0;
-        if (!StrictTextToFloat(DigitsAndSeparatorOnly(stored, separator), separator, number))
+        if (!ImportedNumber(stored, number, discountMark(locale, decimalMark)))
             number = 0;
         return number;
     }
@@ -412,6 +431,10 @@ SupplierImportResult ImportSupplierRecords(const ImportRecordSource &records, in
             hooks.progress(i, std::max(count, i));
         if (IsEmptyImportRecord(record)) {
             result.leftOut.append({line, EmptyRecordReason()});
+            continue;
+        }
+        if (const QString refused = writer.refusal(record); !refused.isEmpty()) {
+            result.leftOut.append({line, refused});
             continue;
         }
         if (!begin(i))

@@ -111,8 +111,9 @@ struct SupplierImportResult {
 inline constexpr int LargeSupplierImport = 1000;
 
 // Writes the records: an insert each, or an update of the supplier of the same
-// company when the user says so; a record whose fields are all empty writes
-// nothing. Asks first when there are more than
+// company when the user says so; a record whose fields are all empty, or
+// whose discount does not read with the decimal mark, writes nothing and is
+// named. Asks first when there are more than
 // LargeSupplierImport records; tells the user when that is refused or a write
 // fails (with the record's number). The records written before a failure stay;
 // when a batch cannot be committed, none of it is stored and the run is said

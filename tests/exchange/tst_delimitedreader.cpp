@@ -601,6 +601,32 @@ void TstDelimitedReader::proposedFormat_data()
     QTest::addRow("tabs and decimal points")
         << QStringList{"Company\tPrice", "Oak\t1,234.50", "Elm\t0.25"} << semicolon
         << DelimitedTextFormat{QLatin1Char('\t'), QLatin1Char('.')};
+    // A semicolon in one description, or in some notes, must not let the
+    // commas win by cutting every decimal comma in two.
+    QStringList catalogue;
+    for (int i = 1; i <= 20; ++i)
+        catalogue << QStringLiteral("RS-%1;Resistor %2k%3;each;0,%4").arg(i, 3, 10, QLatin1Char('0')).arg(i)
+                         .arg(i == 7 ? QStringLiteral("; 1%") : QString())
+                         .arg(i, 2, 10, QLatin1Char('0'));
+    QTest::addRow("a semicolon in one description") << catalogue << comma << semicolon;
+    QStringList inches;
+    for (int i = 1; i <= 20; ++i)
+        inches << QStringLiteral("RS-2%1;3.5\" drive bay;each;12,%1").arg(i, 2, 10, QLatin1Char('0'));
+    QTest::addRow("an inch sign in every description") << inches << comma << semicolon;
+    QTest::addRow("\"; netto\" in a note")
+        << QStringList{"Firma;Ansprechpartner;Rabatt;Notizen", "M\u00fcller GmbH;J\u00fcrgen;2,5;30 Tage; netto",
+                       "Weber KG;Anna;3,0;frei Haus", "Schulz AG;Paul;1,5;14 Tage; netto", "Braun OHG;Eva;0,5;Skonto",
+                       "Krause GmbH;Udo;1,0;Abholung"}
+        << comma << semicolon;
+    // The numbers of a comma file are quoted when they hold a decimal comma.
+    QTest::addRow("an address book: commas, quoted decimal commas")
+        << QStringList{"\"Company\",\"Discount\"", "\"Oak Ltd\",\"2,5\"", "\"Elm Ltd\",\"10\"",
+                       "\"Ash Ltd\",\"0,75\""}
+        << comma << DelimitedTextFormat{QLatin1Char(','), QLatin1Char(',')};
+    QTest::addRow("commas, quoted decimal points and one comma")
+        << QStringList{"\"Company\",\"Discount\"", "\"Oak Ltd\",\"1.5\"", "\"Elm Ltd\",\"2,5\"",
+                       "\"Ash Ltd\",\"0.75\""}
+        << semicolon << comma;
     QTest::addRow("one column: the source's format") << QStringList{"Oak Ltd", "Elm Ltd"} << semicolon << semicolon;
     QTest::addRow("no lines") << QStringList{} << comma << comma;
     QStringList binary;

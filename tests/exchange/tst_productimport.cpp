@@ -262,11 +262,16 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("two points") << "1.2.3" << point << false << 0.0;
     QTest::addRow("a range") << "5-10" << point << false << 0.0;
     QTest::addRow("decimal mark first") << ".5" << point << true << 0.5;
-    QTest::addRow("comma decimals with the point") << "12,50" << point << true << 12.5;
-    QTest::addRow("cents with the point") << "0,05" << point << true << 0.05;
+    // The other mark where it cannot group thousands: no price rather than
+    // one ten or a hundred times too large.
+    QTest::addRow("comma decimals with the point") << "12,50" << point << false << 0.0;
+    QTest::addRow("cents with the point") << "0,05" << point << false << 0.0;
     QTest::addRow("comma decimal") << "EUR 1,5" << comma << true << 1.5;
     QTest::addRow("comma decimal, point groups") << "1.234,50 €" << comma << true << 1234.5;
-    QTest::addRow("point decimal with the comma") << "1,234.50" << comma << true << 1234.5;
+    QTest::addRow("point decimal with the comma") << "1,234.50" << comma << false << 0.0;
+    QTest::addRow("point decimal alone with the comma") << "2.5" << comma << false << 0.0;
+    QTest::addRow("point groups with the comma") << "1.234" << comma << true << 1234.0;
+    QTest::addRow("comma first in a group with the point") << "0,250" << point << false << 0.0;
     QTest::addRow("cents with the comma") << "0,05" << comma << true << 0.05;
     QTest::addRow("three decimals with the comma") << "1,250" << comma << true << 1.25;
     QTest::addRow("thousands with the point") << "1,250" << point << true << 1250.0;
@@ -288,7 +293,8 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("comma decimal alone") << "12,50" << comma << true << 12.5;
     QTest::addRow("comma first") << ",5" << comma << true << 0.5;
     QTest::addRow("point, three decimals") << "1.250" << point << true << 1.25;
-    QTest::addRow("comma groups with the comma's digits") << "1,250,000" << comma << true << 1250000.0;
+    QTest::addRow("comma groups with the comma's digits") << "1,250,000" << comma << false << 0.0;
+    QTest::addRow("point groups with the point's digits") << "1,250,000" << point << true << 1250000.0;
 }
 
 void TstProductImport::importedPrice()
@@ -367,27 +373,36 @@ void TstProductImport::pricesInTheFilesDecimalMark_data()
 {
     QTest::addColumn<QChar>("mark");
     QTest::addColumn<QStringList>("prices");
-    QTest::addRow("point") << QChar('.') << QStringList{"1.234", "0", "1.5", "1250", "0.05"};
-    QTest::addRow("comma") << QChar(',') << QStringList{"1234", "0", "1.5", "1.25", "0.05"};
+    QTest::addColumn<QList<int>>("leftOut");
+    // A decimal comma in a file of decimal points is no thousands mark: its
+    // row is named, not stored ten or a hundred times too dear.
+    QTest::addRow("point") << QChar('.') << QStringList{"1.234", "0", "1250"} << QList<int>{3, 5};
+    QTest::addRow("comma") << QChar(',') << QStringList{"1234", "0", "1.5", "1.25", "0.05"} << QList<int>{};
 }
 
 void TstProductImport::pricesInTheFilesDecimalMark()
 {
     QFETCH(QChar, mark);
     QFETCH(QStringList, prices);
+    QFETCH(QList<int>, leftOut);
     // The program's own separator does not count: the file's does.
     App().SystemDecimalSeparator = mark == QChar('.') ? QChar(',') : QChar('.');
     TProductImportRun run = runOf({"OrderCode", "Description", "Price"});
     run.oneSupplierForAll = true;
     run.decimalSeparator = mark;
-    QVERIFY(ImportProducts({{"P-1", "Relay", "EUR 1.234"},
-                            {"P-2", "Lamp", "POA"},
-                            {"P-3", "Switch", "EUR 1,5"},
-                            {"P-4", "Cable", "1,250"},
-                            {"P-5", "Pin", "0,05"}},
-                           run)
-                .completed);
+    const QStringList texts = {"EUR 1.234", "POA", "EUR 1,5", "1,250", "0,05"};
+    const TProductImportResult result = ImportProducts({{"P-1", "Relay", texts.at(0)},
+                                                        {"P-2", "Lamp", texts.at(1)},
+                                                        {"P-3", "Switch", texts.at(2)},
+                                                        {"P-4", "Cable", texts.at(3)},
+                                                        {"P-5", "Pin", texts.at(4)}},
+                                                       run);
+    QVERIFY(result.completed);
     QCOMPARE(importedProducts("Price"), prices);
+    QList<ImportLeftOut> named;
+    for (int record : leftOut)
+        named.append({record, QStringLiteral("the price \"%1\" cannot be read").arg(texts.at(record - 1))});
+    QCOMPARE(result.leftOut, named);
 }
 
 void TstProductImport::unreadablePriceLeavesOutItsRow()

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -61,6 +62,7 @@ private slots:
     void cleanup();
     void suppliersThenProducts();
     void contactManagerTable();
+    void distributorCatalogueWithItsPathTyped();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -252,6 +254,57 @@ void TstImportFlow::contactManagerTable()
     QVERIFY(inSuppliersWindow.contains(QStringLiteral("BIRCH OFFICE SUPPLY/Bo Birch/")));
     QVERIFY(inSuppliersWindow.contains(QStringLiteral("Müller & Söhne/Jürgen Müller/Köln")));
     QCOMPARE(inSuppliersWindow.size(), TestDb::Sample::SupplierCount + 2);
+}
+
+// A distributor's catalogue as the RS catalogue writes it, one description
+// holding a semicolon of its own, its path typed: Return shows it on the
+// file page in the catalogue's own format, and its products come in whole.
+void TstImportFlow::distributorCatalogueWithItsPathTyped()
+{
+    QByteArray catalogue;
+    for (int i = 1; i <= 20; ++i)
+        catalogue += QStringLiteral("RS-%1;Resistor %2k%3;each;0,%4\r\n")
+                         .arg(i, 3, 10, QLatin1Char('0'))
+                         .arg(i)
+                         .arg(i == 7 ? QStringLiteral("; 1%") : QString())
+                         .arg(i, 2, 10, QLatin1Char('0'))
+                         .toUtf8();
+    const QString path = writeFile(QStringLiteral("rs.txt"), catalogue);
+    QString delimiter, mark;
+    int previewColumns = 0;
+    bool stayed = false;
+    TestSupport::asAdministrator([&](QDialog *d) {
+        auto *wizard = qobject_cast<TfrmProductsImport *>(d);
+        QVERIFY(wizard);
+        wizard->sourceOptions.at(2)->setChecked(true);
+        wizard->edtImportFile->setFocus();
+        QTest::keyClicks(wizard->edtImportFile, path);
+        QTest::keyClick(wizard->edtImportFile, Qt::Key_Return);
+        stayed = wizard->page() == TImportWizard::Introduction;
+        delimiter = wizard->cboDelimiter->currentText();
+        mark = wizard->cboDecimalMark->currentText();
+        previewColumns = wizard->grdFilePreview->columnCount();
+        wizard->btnNext->click();
+        QCOMPARE(wizard->page(), TImportWizard::FieldMappings);
+        wizard->cbAssociateSupplier->setChecked(true);
+        wizard->btnNext->click();
+        wizard->btnImport->click();
+        wizard->btnFinish->click();
+    });
+    w_->command("tbiImportProducts")->trigger();
+    QVERIFY(stayed);
+    QCOMPARE(delimiter, QStringLiteral("Semicolon (;)"));
+    QCOMPARE(mark, QStringLiteral("Comma (,)"));
+    QCOMPARE(previewColumns, 5);
+    const QStringList stored = DbRows::rowsAfter(QStringLiteral("Products"), QStringLiteral("ProductID"),
+                                                 TestDb::Sample::ProductCount,
+                                                 QStringLiteral("OrderCode, Description, Price"));
+    QCOMPARE(stored.size(), 19);
+    QCOMPARE(stored.constFirst(), QStringLiteral("RS-001|Resistor 1k|0.01"));
+    QCOMPARE(stored.constLast(), QStringLiteral("RS-020|Resistor 20k|0.2"));
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!\r\n\r\n"
+                                             "These lines of the file were not imported:\r\n"
+                                             "Line 7: the number of fields (5) differs from the first record's (4)"});
 }
 
 QTEST_MAIN(TstImportFlow)

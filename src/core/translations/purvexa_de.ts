@@ -8398,6 +8398,14 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>der Preis „%1“ ist nicht lesbar</translation>
     </message>
     <message>
+        <source>the discount &quot;%1&quot; cannot be read</source>
+        <translation>der Rabatt „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Most values of the column &quot;%1&quot; (%2) cannot be read as numbers with the delimiter &quot;%3&quot; and the decimal mark &quot;%4&quot;, for example &quot;%5&quot;. Nothing has been imported. Please go back to the first page and choose how this file is written.</source>
+        <translation>Die meisten Werte der Spalte „%1“ (%2) lassen sich mit dem Trennzeichen „%3“ und dem Dezimalzeichen „%4“ nicht als Zahlen lesen, zum Beispiel „%5“. Es wurde nichts importiert. Bitte gehen Sie zur ersten Seite zurück und wählen Sie, wie diese Datei geschrieben ist.</translation>
+    </message>
+    <message>
         <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
         <translation>der Preis „%1“ ist negativ; ein Produktpreis kann nicht unter 0 liegen</translation>
     </message>

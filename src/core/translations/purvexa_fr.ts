@@ -8394,6 +8394,14 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>le prix « %1 » est illisible</translation>
     </message>
     <message>
+        <source>the discount &quot;%1&quot; cannot be read</source>
+        <translation>la remise « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>Most values of the column &quot;%1&quot; (%2) cannot be read as numbers with the delimiter &quot;%3&quot; and the decimal mark &quot;%4&quot;, for example &quot;%5&quot;. Nothing has been imported. Please go back to the first page and choose how this file is written.</source>
+        <translation>La plupart des valeurs de la colonne « %1 » (%2) ne peuvent pas être lues comme des nombres avec le séparateur « %3 » et le séparateur décimal « %4 », par exemple « %5 ». Rien n'a été importé. Veuillez revenir à la première page et choisir comment ce fichier est écrit.</translation>
+    </message>
+    <message>
         <source>the price &quot;%1&quot; is negative; a product&apos;s price cannot be below 0</source>
         <translation>le prix « %1 » est négatif ; le prix d’un produit ne peut pas être inférieur à 0</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "importwizard.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,12 +22,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -84,9 +88,22 @@ public:
         auto *box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("cbTargetField"));
         // Named as the column it edits, as a sighted user reads its header.
-        box->setAccessibleName(wizard_->tvFieldMappings->headerItem()->text(TargetColumn));
-        for (const QString &target : wizard_->targets())
-            box->addItem(ImportTargetCaption(target), target);
+        const QString name = wizard_->tvFieldMappings->headerItem()->text(TargetColumn);
+        box->setAccessibleName(name);
+        // A list of items of their own, each named by its text, so that a
+        // screen reader reads the entries of the open list.
+        auto *view = new QListView(box);
+        view->setAccessibleName(name);
+        box->setView(view);
+        auto *model = new QStandardItemModel(box);
+        for (const TargetItem &t : sortedTargets()) {
+            auto *item = new QStandardItem(t.caption);
+            item->setData(t.target, Qt::UserRole);
+            item->setData(t.caption, Qt::AccessibleTextRole);
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+        box->setModel(model);
         return box;
     }
 
@@ -135,6 +152,30 @@ protected:
     }
 
 private:
+    struct TargetItem {
+        QString caption;
+        QString target;
+    };
+
+    // "(None)" first, then the targets by their names in the language, as it
+    // sorts them, so that typing the start of a name finds it.
+    QList<TargetItem> sortedTargets() const
+    {
+        QList<TargetItem> items;
+        for (const QString &target : wizard_->targets())
+            items.append({ImportTargetCaption(target), target});
+        QCollator collator(DisplayLanguageLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(items.begin(), items.end(), [&collator](const TargetItem &a, const TargetItem &b) {
+            const bool noneA = a.target == NoImportTarget;
+            const bool noneB = b.target == NoImportTarget;
+            if (noneA != noneB)
+                return noneA;
+            return collator.compare(a.caption, b.caption) < 0;
+        });
+        return items;
+    }
+
     TImportWizard *wizard_;
 };
 
@@ -170,8 +211,10 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
         sourceGroup->addButton(option, i);
         option->installEventFilter(this);
         sourceOptions << option;
-        connect(option, &QRadioButton::toggled, this, [this] {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             lblFileProblem->hide();
+            if (checked)
+                sourceChosen();
             updateNext();
         });
     }
@@ -180,13 +223,17 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     auto *fileLabel = new QLabel(text("File to import:"), tabIntroduction);
     edtImportFile = new QLineEdit(tabIntroduction);
     edtImportFile->setObjectName(QStringLiteral("edtImportFile"));
-    // A path may be typed or pasted; it is checked on "Next  >>".
+    // A path may be typed or pasted: it is previewed once complete, on
+    // Return (eventFilter) or when the field is left, as a file chosen with
+    // "..." is.
     fileLabel->setBuddy(edtImportFile);
+    edtImportFile->installEventFilter(this);
     connect(edtImportFile, &QLineEdit::textEdited, this, [this] {
         fileName_.clear();
         lblFileProblem->hide();
         updateNext();
     });
+    connect(edtImportFile, &QLineEdit::editingFinished, this, [this] { takeTypedFile(false); });
     btnChooseFile = new QPushButton(QStringLiteral("..."), tabIntroduction);
     btnChooseFile->setObjectName(QStringLiteral("btnChooseFile"));
     btnChooseFile->setAccessibleName(text("File to import:"));
@@ -233,6 +280,8 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
         lblFileProblem->hide();
         fillFilePreview();
     });
+    connect(cboDelimiter, &QComboBox::activated, this, [this] { handDelimiter_ = delimiter(); });
+    connect(cboDecimalMark, &QComboBox::activated, this, [this] { handDecimalMark_ = decimalMark(); });
     lblFileProblem = new QLabel(tabIntroduction);
     lblFileProblem->setObjectName(QStringLiteral("lblFileProblem"));
     lblFileProblem->setWordWrap(true);
@@ -361,12 +410,16 @@ int TImportWizard::source() const
 
 QChar TImportWizard::delimiter() const
 {
+    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source()))
+        return fixed->delimiter;
     const QString d = cboDelimiter->currentData().toString();
     return d.isEmpty() ? QLatin1Char(',') : d.at(0);
 }
 
 QChar TImportWizard::decimalMark() const
 {
+    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source()))
+        return fixed->decimalMark;
     const QString d = cboDecimalMark->currentData().toString();
     return d.isEmpty() ? QLatin1Char('.') : d.at(0);
 }
@@ -390,12 +443,31 @@ DelimitedReaderOptions TImportWizard::chosenReaderOptions() const
 
 void TImportWizard::proposeTextFormat()
 {
+    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source())) {
+        setTextFormat(*fixed);
+        fillFilePreview();
+        return;
+    }
     // Without a clear answer from the lines, the source's own format.
     DelimitedTextFormat fallback;
     fallback.delimiter = readerOptions(std::max(source(), 0)).delimiter;
     fallback.decimalMark = fallback.delimiter == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
-    setTextFormat(ProposedTextFormat(fileLines_, fallback));
+    DelimitedTextFormat format = fileLines_.isEmpty() ? fallback : ProposedTextFormat(fileLines_, fallback);
+    format.delimiter = handDelimiter_.value_or(format.delimiter);
+    format.decimalMark = handDecimalMark_.value_or(format.decimalMark);
+    setTextFormat(format);
     fillFilePreview();
+}
+
+void TImportWizard::sourceChosen()
+{
+    // A distributor's catalogue is always written one way: its boxes show
+    // that way and cannot be changed.
+    const bool fixed = fixedTextFormat(source()).has_value();
+    cboDelimiter->setEnabled(!fixed);
+    cboDecimalMark->setEnabled(!fixed);
+    if (fixed || !fileName_.isEmpty())
+        proposeTextFormat();
 }
 
 void TImportWizard::fillFilePreview()
@@ -484,13 +556,15 @@ void TImportWizard::chooseFile(const QString &path)
     updateNext();
 }
 
-bool TImportWizard::takeTypedFile()
+bool TImportWizard::takeTypedFile(bool tell)
 {
     const QString typed = edtImportFile->text().trimmed();
     if (!fileName_.isEmpty() || typed.isEmpty())
         return true;
     const QString path = QDir::fromNativeSeparators(typed);
     if (!QFileInfo(path).isFile()) {
+        if (!tell)
+            return false;
         ShowInfoMessage(text("The file to import cannot be found:\n%1").arg(typed));
         edtImportFile->setFocus();
         return false;
@@ -535,18 +609,56 @@ void TImportWizard::nextClick()
         showPage(FieldMappings);
         return;
     }
-    case FieldMappings:
+    case FieldMappings: {
         if (!validateMappings(true))
             return;
+        // Said before anything is stored, while the format can still be
+        // changed on the first page.
+        if (const QString unreadable = unreadableNumbers(); !unreadable.isEmpty()) {
+            ShowInfoMessage(unreadable);
+            return;
+        }
         showPage(ImportFields);
         pnlProgress->hide();
         lblImportComplete->hide();
         btnFinish->setEnabled(false);
         btnImport->setEnabled(true);
         return;
+    }
     case ImportFields:
         return;
     }
+}
+
+QString TImportWizard::unreadableNumbers() const
+{
+    const QStringList numbers = numberTargets();
+    for (const ImportColumn &column : columns()) {
+        if (!numbers.contains(column.target))
+            continue;
+        qsizetype filled = 0;
+        qsizetype unreadable = 0;
+        QString example;
+        for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r) {
+            const QString field = records_.at(r).value(column.fieldNumber).trimmed();
+            if (field.isEmpty())
+                continue;
+            ++filled;
+            double value = 0;
+            if (!ImportedNumber(field, value, decimalMark())) {
+                ++unreadable;
+                if (example.isEmpty())
+                    example = field;
+            }
+        }
+        if (unreadable * 2 > filled)
+            return text("Most values of the column \"%1\" (%2) cannot be read as numbers with the delimiter "
+                        "\"%3\" and the decimal mark \"%4\", for example \"%5\". Nothing has been imported. "
+                        "Please go back to the first page and choose how this file is written.")
+                .arg(column.title, ImportTargetCaption(column.target), cboDelimiter->currentText(),
+                     cboDecimalMark->currentText(), example);
+    }
+    return {};
 }
 
 void TImportWizard::backClick()
@@ -779,6 +891,16 @@ bool TImportWizard::eventFilter(QObject *watched, QEvent *event)
             QRadioButton *next = sourceOptions.at((sourceOptions.indexOf(option) + step + count) % count);
             next->setChecked(true);
             next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (watched == edtImportFile && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // Return takes the path typed and shows its preview on this page,
+        // rather than pressing "Next  >>".
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fileName_.isEmpty()
+            && !edtImportFile->text().trimmed().isEmpty()) {
+            takeTypedFile();
             return true;
         }
     }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -78,7 +79,8 @@ public:
     QString fileName() const { return fileName_; }
     // The checked source option; -1 when none.
     int source() const;
-    // The delimiter and decimal mark chosen on the Introduction page.
+    // The delimiter and decimal mark chosen on the Introduction page, or the
+    // source's own when its files have one format.
     QChar delimiter() const;
     QChar decimalMark() const;
     void setTextFormat(const DelimitedTextFormat &format);
@@ -124,6 +126,15 @@ protected:
 
     // The reader's settings for the source option.
     virtual DelimitedReaderOptions readerOptions(int source) const = 0;
+    // The delimiter and decimal mark of every file of the source option; none
+    // when its files are written in more than one way.
+    virtual std::optional<DelimitedTextFormat> fixedTextFormat(int source) const
+    {
+        Q_UNUSED(source);
+        return std::nullopt;
+    }
+    // The targets whose values are numbers, read with the decimal mark.
+    virtual QStringList numberTargets() const = 0;
     // The targets, "(None)" among them; false when they cannot be read.
     virtual bool readTargets(QStringList &targets) = 0;
     // The mapping's checks; without requireMandatory only those a single
@@ -169,7 +180,14 @@ protected:
 private:
     // The source's reader settings with the delimiter chosen.
     DelimitedReaderOptions chosenReaderOptions() const;
+    // The source's own format, or the one proposed from the file's first
+    // lines, but for a box the user has set by hand.
     void proposeTextFormat();
+    // The format boxes follow the source: fixed for a source of one format.
+    void sourceChosen();
+    // The message when most values of a number column do not read with the
+    // chosen format; empty when they do.
+    QString unreadableNumbers() const;
     void fillFilePreview();
     void showPage(Page page);
     void updateNext();
@@ -186,9 +204,10 @@ private:
     // The first lines of the file, at most maxLines; false when it cannot be
     // read.
     bool readFirstLines(const QString &path, QStringList &lines, int maxLines) const;
-    // A path typed into the file field, taken when it names a file; false
-    // (the user told) when it names none.
-    bool takeTypedFile();
+    // A path typed into the file field, taken (previewed and its format
+    // proposed) when it names a file; false when it names none, the user told
+    // so when tell is set.
+    bool takeTypedFile(bool tell = true);
 
     Texts texts_;
     QString fileName_;
@@ -200,6 +219,10 @@ private:
     // The first lines of the chosen file, for the proposal and the file
     // page's preview.
     QStringList fileLines_;
+    // The delimiter and decimal mark the user chose in their boxes: no
+    // proposal replaces them.
+    std::optional<QChar> handDelimiter_;
+    std::optional<QChar> handDecimalMark_;
     bool importing_ = false;
     ProgressPace progressPace_{200};
 };

@@ -111,6 +111,20 @@ DelimitedReaderOptions TfrmProductsImport::readerOptions(int source) const
     return ProductImportReaderOptions(Sources().value(source, ProductImportSource::ExcelOrOther));
 }
 
+std::optional<DelimitedTextFormat> TfrmProductsImport::fixedTextFormat(int source) const
+{
+    // The distributors' catalogues are exported one way only.
+    const ProductImportSource chosen = Sources().value(source, ProductImportSource::ExcelOrOther);
+    if (chosen == ProductImportSource::ExcelOrOther)
+        return std::nullopt;
+    return DelimitedTextFormat{ProductImportReaderOptions(chosen).delimiter, ProductImportDecimalMark(chosen)};
+}
+
+QStringList TfrmProductsImport::numberTargets() const
+{
+    return {QStringLiteral("Price"), QStringLiteral("Price2"), QStringLiteral("Price3")};
+}
+
 bool TfrmProductsImport::readTargets(QStringList &targets)
 {
     targets = ProductImportTargets();

@@ -30,6 +30,8 @@ public:
 
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
+    std::optional<DelimitedTextFormat> fixedTextFormat(int source) const override;
+    QStringList numberTargets() const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;
     void importRecords(ImportRecordStream &records, int count) override;

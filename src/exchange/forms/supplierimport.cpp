@@ -61,6 +61,11 @@ DelimitedReaderOptions TfrmCustomerImport::readerOptions(int source) const
     return SupplierImportReaderOptions(sources.value(source, SupplierImportSource::Act));
 }
 
+QStringList TfrmCustomerImport::numberTargets() const
+{
+    return {QStringLiteral("Discount")};
+}
+
 bool TfrmCustomerImport::readTargets(QStringList &targets)
 {
     return ReadSupplierImportTargets(targets);

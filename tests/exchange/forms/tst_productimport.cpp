@@ -12,7 +12,9 @@
 #include "core/helpbook.h"
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "exchange/forms/importcommands.h"
+#include "exchange/delimitedreader.h"
 #include "exchange/forms/productimport.h"
 #include "platform/messageservice.h"
 #include "support/dbrows.h"
@@ -24,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -50,7 +53,7 @@ const char *const FarnellExport = "\"PartNo\",\"Description\",\"Qty\",\"Item Pri
                                   "\"7654321\",\"Capacitor 10uF, low ESR\",\"50\",\"0.15\"\r\n";
 
 // An entry list as the RS catalogue exports it: no titles, semicolons.
-const char *const RsExport = "\"123-456\";\"Fuse 2A\";\"10\";\"EUR 1.25\";\"Each\"\r\n"
+const char *const RsExport = "\"123-456\";\"Fuse 2A\";\"10\";\"EUR 1,25\";\"Each\"\r\n"
                              "\"654-321\";\"Fuse holder\";\"5\";\"POA\";\"Each\"\r\n";
 
 // A spreadsheet whose titles name the product fields in their own case.
@@ -143,6 +146,12 @@ private slots:
     void fileAndSourceAreAskedFor();
     void arrowKeysMoveTheSourceChoice();
     void typedPathIsRead();
+    void typedPathPreviewedWhenComplete_data();
+    void typedPathPreviewedWhenComplete();
+    void distributorCatalogueKeepsItsFormat_data();
+    void distributorCatalogueKeepsItsFormat();
+    void unreadablePricesToldBeforeStoring_data();
+    void unreadablePricesToldBeforeStoring();
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
@@ -491,6 +500,201 @@ void TstProductImportForm::typedPathIsRead()
     QCOMPARE(w.page(), TImportWizard::ImportStart);
     QCOMPARE(w.grdPreview->rowCount(), 4);
     QCOMPARE(w.grdPreview->item(1, 1)->text(), QStringLiteral("Oak shelf"));
+}
+
+void TstProductImportForm::typedPathPreviewedWhenComplete_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("Return") << int(Qt::Key_Return);
+    QTest::addRow("leaving the field") << int(Qt::Key_Tab);
+}
+
+// A typed or pasted path is previewed, and its format proposed, once it is
+// complete, as a file chosen with "..." is; a box the user set by hand keeps
+// its choice, then and on "Next  >>".
+void TstProductImportForm::typedPathPreviewedWhenComplete()
+{
+    QFETCH(int, key);
+    const QString path = writeFile("Bestellnummer;Beschreibung;Preis\r\n"
+                                   "A-100;Schraubendreher;1,50\r\n"
+                                   "A-200;D\xC3\xBC" "bel;0,25\r\n",
+                                   QStringLiteral("Produkte.csv"));
+    TfrmProductsImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    // The decimal mark chosen by hand before the file.
+    w.cboDecimalMark->setFocus();
+    QTest::keyClick(w.cboDecimalMark, Qt::Key_Down);
+    QTest::keyClick(w.cboDecimalMark, Qt::Key_Up);
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    w.edtImportFile->setFocus();
+    QTest::keyClicks(w.edtImportFile, path);
+    QCOMPARE(w.grdFilePreview->rowCount(), 0);
+    QTest::keyClick(w.edtImportFile, Qt::Key(key));
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QCOMPARE(w.fileName(), path);
+    QCOMPARE(w.grdFilePreview->rowCount(), 3);
+    QCOMPARE(w.grdFilePreview->columnCount(), 3);
+    QCOMPARE(w.grdFilePreview->item(2, 1)->text(), QStringLiteral("D\u00fcbel"));
+    QCOMPARE(w.delimiter(), QLatin1Char(';'));
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    QVERIFY(messages_->texts().isEmpty());
+    // The delimiter chosen by hand too: "Next  >>" keeps both.
+    w.cboDelimiter->setFocus();
+    QTest::keyClick(w.cboDelimiter, Qt::Key_Up);
+    QCOMPARE(w.delimiter(), QLatin1Char(','));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.delimiter(), QLatin1Char(','));
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    QCOMPARE(w.grdPreview->item(1, 1)->text(), QStringLiteral("50"));
+}
+
+void TstProductImportForm::distributorCatalogueKeepsItsFormat_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("sourceFirst");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("products");
+    QTest::addColumn<QList<int>>("leftOut");
+    // 20 entries as the RS catalogue writes them, without quotes; the
+    // seventh description holds a semicolon of its own.
+    QByteArray semicolon;
+    QStringList semicolonStored;
+    for (int i = 1; i <= 20; ++i) {
+        const QString description = i == 7 ? QStringLiteral("Resistor 7k; 1%") : QStringLiteral("Resistor %1k").arg(i);
+        semicolon += QStringLiteral("RS-%1;%2;each;0,%3\r\n").arg(i, 3, 10, QLatin1Char('0')).arg(description)
+                         .arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        if (i != 7)
+            semicolonStored << QStringLiteral("RS-%1|%2|%3").arg(i, 3, 10, QLatin1Char('0')).arg(description)
+                                   .arg(i / 100.0);
+    }
+    // An inch sign in every description.
+    QByteArray inch;
+    QStringList inchStored;
+    for (int i = 1; i <= 20; ++i) {
+        inch += QStringLiteral("RS-2%1;3.5\" drive bay %1;each;12,%1\r\n").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        inchStored << QStringLiteral("RS-2%1|3.5'' drive bay %1|%2").arg(i, 2, 10, QLatin1Char('0'))
+                          .arg(12 + i / 100.0);
+    }
+    QTest::addRow("a semicolon in a description, en") << LanguageEnglish << true << semicolon << semicolonStored
+                                                       << QList<int>{7};
+    QTest::addRow("a semicolon in a description, file first, de") << 8 << false << semicolon << semicolonStored
+                                                                  << QList<int>{7};
+    QTest::addRow("an inch sign, fr") << 7 << true << inch << inchStored << QList<int>{};
+    QTest::addRow("an inch sign, file first, en") << LanguageEnglish << false << inch << inchStored << QList<int>{};
+}
+
+// The RS catalogue is read with its own semicolons and decimal commas,
+// whatever its lines look like; the same lines from a spreadsheet are
+// proposed so too.
+void TstProductImportForm::distributorCatalogueKeepsItsFormat()
+{
+    QFETCH(int, language);
+    QFETCH(bool, sourceFirst);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, products);
+    QFETCH(QList<int>, leftOut);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TfrmProductsImport w;
+    const QString path = writeFile(file, QStringLiteral("rs.txt"));
+    if (sourceFirst) {
+        w.sourceOptions.at(Rs)->setChecked(true);
+        w.chooseFile(path);
+    } else {
+        w.sourceOptions.at(Spreadsheet)->setChecked(true);
+        w.chooseFile(path);
+        QCOMPARE(w.delimiter(), QLatin1Char(';'));
+        QCOMPARE(w.decimalMark(), QLatin1Char(','));
+        QVERIFY(w.cboDelimiter->isEnabled());
+        // Chosen by hand, then the catalogue chosen: its own format holds.
+        QTest::keyClick(w.cboDelimiter, Qt::Key_Up);
+        QCOMPARE(w.cboDelimiter->currentData().toString(), QStringLiteral(","));
+        w.sourceOptions.at(Rs)->setChecked(true);
+    }
+    QCOMPARE(w.cboDelimiter->currentData().toString(), QStringLiteral(";"));
+    QCOMPARE(w.cboDecimalMark->currentData().toString(), QStringLiteral(","));
+    QVERIFY(!w.cboDelimiter->isEnabled());
+    QVERIFY(!w.cboDecimalMark->isEnabled());
+    QCOMPARE(w.grdFilePreview->columnCount(), leftOut.isEmpty() ? 4 : 5);
+    QCOMPARE(w.grdFilePreview->item(1, 0)->text(), QString::fromUtf8(file).section(QLatin1Char(';'), 0, 0) == "RS-001"
+                                                       ? QStringLiteral("RS-002")
+                                                       : QStringLiteral("RS-202"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(targetsOf(w).mid(0, 4), (QStringList{"OrderCode", "Description", "(None)", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), products);
+    QString told = TranslateText("Your information has now been Imported!");
+    if (!leftOut.isEmpty())
+        told += QStringLiteral("\r\n\r\n") + TranslateText("These lines of the file were not imported:");
+    for (int line : leftOut)
+        told += QStringLiteral("\r\n") + TranslateText("Line %1: %2").arg(line).arg(FieldCountReason(5, 4));
+    QCOMPARE(messages_->texts(), QStringList{told});
+    // Another source gives the boxes back.
+    w.btnBack->click();
+    w.btnBack->click();
+    w.btnBack->click();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    QVERIFY(w.cboDelimiter->isEnabled());
+}
+
+void TstProductImportForm::unreadablePricesToldBeforeStoring_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("en") << LanguageEnglish
+                        << "Most values of the column \"Item Price\" (Price) cannot be read as numbers with the "
+                           "delimiter \"Comma (,)\" and the decimal mark \"Point (.)\", for example \"0,02\". Nothing "
+                           "has been imported. Please go back to the first page and choose how this file is written.";
+    QTest::addRow("fr") << 7
+                        << QStringLiteral(
+                               "La plupart des valeurs de la colonne \u00ab Item Price \u00bb (%1) ne peuvent pas "
+                               "\u00eatre lues comme des nombres avec le s\u00e9parateur \u00ab Virgule (,) \u00bb et le "
+                               "s\u00e9parateur d\u00e9cimal \u00ab Point (.) \u00bb, par exemple \u00ab 0,02 \u00bb. Rien "
+                               "n'a \u00e9t\u00e9 import\u00e9. Veuillez revenir \u00e0 la premi\u00e8re page et choisir "
+                               "comment ce fichier est \u00e9crit.");
+}
+
+// A spreadsheet's prices that do not read with the decimal mark chosen are
+// told on the mapping page, before anything is stored.
+void TstProductImportForm::unreadablePricesToldBeforeStoring()
+{
+    QFETCH(int, language);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    if (told.contains(QLatin1String("%1")))
+        told = told.arg(TranslateText("Price"));
+    TfrmProductsImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile("\"PartNo\",\"Description\",\"Item Price\"\r\n"
+                           "\"1234567\",\"Resistor 1k\",\"0,02\"\r\n"
+                           "\"7654321\",\"Capacitor 10uF\",\"0,15\"\r\n"
+                           "\"7654322\",\"Capacitor 22uF\",\"1\"\r\n"));
+    // The quoted numbers' mark is proposed; the point is chosen by hand.
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    w.cboDecimalMark->setFocus();
+    QTest::keyClick(w.cboDecimalMark, Qt::Key_Up);
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    w.btnNext->click();
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("OrderCode")));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("Price")));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QVERIFY(importedProducts().isEmpty());
 }
 
 void TstProductImportForm::exportExplanations_data()

@@ -10,6 +10,8 @@
 // lock.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/translation.h"
 #include "core/helpbook.h"
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
@@ -25,7 +27,10 @@
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QCollator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -47,6 +52,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -112,6 +119,10 @@ private slots:
     void previewStartRowByArrowsTabLeaves();
     void mappingFitsAndOpensByKeys_data();
     void mappingFitsAndOpensByKeys();
+    void targetListReadAndSortedInTheLanguage_data();
+    void targetListReadAndSortedInTheLanguage();
+    void discountsReadWithTheFilesMark_data();
+    void discountsReadWithTheFilesMark();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
@@ -552,6 +563,222 @@ void TstSupplierImportForm::mappingFitsAndOpensByKeys()
     QCOMPARE(targetOf(w, 1), QStringLiteral("EmailAddress"));
     QVERIFY(w.isVisible());
     QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImportForm::targetListReadAndSortedInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::addRow("en") << LanguageEnglish << "PostalC" << "PostalCode";
+    QTest::addRow("de") << 8 << "Postl" << "PostalCode";
+    QTest::addRow("fr") << 7 << "Code p" << "PostalCode";
+}
+
+// The drop-down of targets, opened by F2, is a list whose items a screen
+// reader reads, in the order of the language, so that typing the start of a
+// name finds it.
+void TstSupplierImportForm::targetListReadAndSortedInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TfrmCustomerImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    toMappingPage(w, 3, true);
+    QTreeWidget *tree = w.tvFieldMappings;
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(3));
+    QTest::keyClick(tree, Qt::Key_F2);
+    auto *box = tree->findChild<QComboBox *>(QStringLiteral("cbTargetField"));
+    QVERIFY(box);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+
+    QStringList read;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(list);
+    // The open list is the drop-down's own, named as it is.
+    QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(dropDown && dropDown->childCount() > 0);
+    QCOMPARE(dropDown->child(0), list);
+    QCOMPARE(list->text(QAccessible::Name), box->accessibleName());
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        QVERIFY(item);
+        if (item->role() == QAccessible::ListItem || item->role() == QAccessible::Cell)
+            read << item->text(QAccessible::Name);
+    }
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    QCOMPARE(shown.size(), SupplierImportTargets().size());
+    QCOMPARE(read, shown);
+    // "(None)" first, then the names as the language sorts them.
+    QCOMPARE(shown.constFirst(), TranslateText("(None)"));
+    QStringList sorted = shown.mid(1);
+    QCollator collator(DisplayLanguageLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(sorted.begin(), sorted.end(), collator);
+    QCOMPARE(shown.mid(1), sorted);
+
+    QTest::keyClicks(view, typed);
+    // The entry the typing reached is the one a screen reader is on.
+    const QString caption = TranslateText(picked);
+    QAccessibleInterface *current = nullptr;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (list->child(i)->state().selected)
+            current = list->child(i);
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), caption);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(w.columns().at(3).target, picked);
+    QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstSupplierImportForm::discountsReadWithTheFilesMark_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("germanSystem");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QString>("proposedMark");
+    // The mark chosen by hand with the keys; empty to keep the proposal.
+    QTest::addColumn<QString>("handMark");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("told");
+    // An address book's export: commas between quoted fields, the discounts
+    // written with a decimal comma.
+    const QByteArray addressBook = "\"Company\",\"Contact\",\"Discount\",\"Notes\"\r\n"
+                                   "\"Oak Ltd\",\"Olive Oak\",\"2,5\",\"Net 30\"\r\n"
+                                   "\"Elm Ltd\",\"Ed Elm\",\"10\",\"\"\r\n"
+                                   "\"Ash Ltd\",\"Al\",\"0,75\",\"Pays, late\"\r\n";
+    const QStringList addressBookStored = {"Oak Ltd|2.5", "Elm Ltd|10", "Ash Ltd|0.75"};
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    const int en = LanguageEnglish;
+    QTest::addRow("address book, proposed") << addressBook << en << false << "," << "," << "" << addressBookStored
+                                            << QStringList{done};
+    QTest::addRow("address book, proposed on a German system")
+        << addressBook << en << true << "," << "," << "" << addressBookStored << QStringList{done};
+    QTest::addRow("address book, the point chosen by hand")
+        << addressBook << en << false << "," << "," << "." << QStringList{}
+        << QStringList{"Most values of the column \"Discount\" (Discount) cannot be read as numbers with the "
+                       "delimiter \"Comma (,)\" and the decimal mark \"Point (.)\", for example \"2,5\". Nothing has "
+                       "been imported. Please go back to the first page and choose how this file is written."};
+    QTest::addRow("address book, the point chosen by hand, in German")
+        << addressBook << 8 << true << "," << "," << "." << QStringList{}
+        << QStringList{QStringLiteral(
+               "Die meisten Werte der Spalte \u201eDiscount\u201c (Rabatt) lassen sich mit dem Trennzeichen "
+               "\u201eKomma (,)\u201c und dem Dezimalzeichen \u201ePunkt (.)\u201c nicht als Zahlen lesen, zum "
+               "Beispiel \u201e2,5\u201c. Es wurde nichts importiert. Bitte gehen Sie zur ersten Seite zur\u00fcck und "
+               "w\u00e4hlen Sie, wie diese Datei geschrieben ist.")};
+    // Most discounts written with a point, one with a comma: that one row is
+    // named, never stored as 25.
+    const QByteArray mixed = "\"Company\",\"Contact\",\"Discount\"\r\n"
+                             "\"Oak Ltd\",\"Olive Oak\",\"1.5\"\r\n"
+                             "\"Elm Ltd\",\"Ed Elm\",\"2,5\"\r\n"
+                             "\"Ash Ltd\",\"Al\",\"0.75\"\r\n"
+                             "\"Fir Ltd\",\"Flo\",\"12\"\r\n";
+    const QStringList mixedStored = {"Oak Ltd|1.5", "Ash Ltd|0.75", "Fir Ltd|12"};
+    QTest::addRow("one comma among points")
+        << mixed << en << false << "," << "." << "" << mixedStored
+        << QStringList{done + "\r\n\r\nThese lines of the file were not imported:\r\n"
+                              "Line 3: the discount \"2,5\" cannot be read"};
+    QTest::addRow("one comma among points, in French")
+        << mixed << 7 << false << "," << "." << "" << mixedStored
+        << QStringList{QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\nCes lignes du "
+                                      "fichier n'ont pas \u00e9t\u00e9 import\u00e9es :\r\nLigne 3 : la remise "
+                                      "\u00ab 2,5 \u00bb est illisible")};
+    // A German supplier list: semicolons, a decimal comma on every line, and
+    // in two notes a semicolon of their own.
+    const QString german = QStringLiteral("Firma;Ansprechpartner;Rabatt;Notizen\r\n"
+                                          "M\u00fcller GmbH;J\u00fcrgen;2,5;Zahlung 30 Tage; netto\r\n"
+                                          "Weber KG;Anna;3,0;Lieferung frei Haus\r\n"
+                                          "Schulz AG;Paul;1,5;14 Tage; netto\r\n"
+                                          "Braun OHG;Eva;0,5;Skonto 2 %\r\n"
+                                          "Krause GmbH;Udo;1,0;Abholung\r\n");
+    QTest::addRow("German list with \"; netto\" in a note")
+        << german.toUtf8() << 8 << true << ";" << "," << ""
+        << QStringList{QStringLiteral("M\u00fcller GmbH|2.5"), "Weber KG|3", "Schulz AG|1.5", "Braun OHG|0.5",
+                       "Krause GmbH|1"}
+        << QStringList{};
+}
+
+// The discounts are read with the decimal mark the file's numbers show,
+// proposed also where the fields are parted by commas; a discount that does
+// not read with the mark chosen is never stored as ten or a hundred times its
+// value.
+void TstSupplierImportForm::discountsReadWithTheFilesMark()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, language);
+    QFETCH(bool, germanSystem);
+    QFETCH(QString, delimiter);
+    QFETCH(QString, proposedMark);
+    QFETCH(QString, handMark);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    const QLocale system = germanSystem ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
+    const QLocale before;
+    QLocale::setDefault(system);
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    TfrmCustomerImport w;
+    w.numberLocale = system;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("Adressen.csv")));
+    QCOMPARE(QString(w.delimiter()), delimiter);
+    QCOMPARE(QString(w.decimalMark()), proposedMark);
+    if (!handMark.isEmpty()) {
+        w.cboDecimalMark->setFocus();
+        while (QString(w.decimalMark()) != handMark)
+            QTest::keyClick(w.cboDecimalMark, Qt::Key_Up);
+    }
+    auto mapAndGoOn = [&] {
+        w.btnNext->click();
+        QCOMPARE(w.page(), TImportWizard::ImportStart);
+        w.cbFirstRowTitles->setChecked(true);
+        w.btnNext->click();
+        QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+        QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("CompanyName")));
+        QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("SalesContact")));
+        QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("Discount")));
+        w.btnNext->click();
+        if (w.page() == TImportWizard::ImportFields)
+            w.btnImport->click();
+    };
+    mapAndGoOn();
+    if (!told.isEmpty())
+        QCOMPARE(messages_->texts(), told);
+    else
+        QCOMPARE(messages_->texts(), QStringList{TranslateText("Your information has now been Imported!")});
+    auto storedNow = [] {
+        return DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"),
+                                 TestDb::Sample::SupplierCount, QStringLiteral("CompanyName, Discount"));
+    };
+    QCOMPARE(storedNow(), stored);
+    if (stored.isEmpty()) {
+        // Refused before anything was stored: the mark is changed on the
+        // first page, and the file imports.
+        QCOMPARE(w.page(), TImportWizard::FieldMappings);
+        w.btnBack->click();
+        w.btnBack->click();
+        w.cboDecimalMark->setFocus();
+        QTest::keyClick(w.cboDecimalMark, Qt::Key_Down);
+        QCOMPARE(w.decimalMark(), QLatin1Char(','));
+        mapAndGoOn();
+        QCOMPARE(storedNow(), (QStringList{"Oak Ltd|2.5", "Elm Ltd|10", "Ash Ltd|0.75"}));
+    }
 }
 
 void TstSupplierImportForm::closingRefusedWhileTheFileIsRead_data()
