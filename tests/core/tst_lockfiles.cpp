@@ -132,6 +132,8 @@ private slots:
     void foreignLockIsNeverDeletedAsOwn();
     void corruptLockIsRefused_data();
     void corruptLockIsRefused();
+    void lockGoneBeforeItsReadIsFree_data();
+    void lockGoneBeforeItsReadIsFree();
     void exactlyOneOfManyProcessesWins();
     void recordedProcessDecidesTheHolder_data();
     void recordedProcessDecidesTheHolder();
@@ -250,6 +252,69 @@ void TstLockFiles::corruptLockIsRefused()
     QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_), int(LockCorrupt));
     QVERIFY(!IsLockFileValid(lockPath_));
     QCOMPARE(TestSupport::readFile(lockPath_), contents);
+}
+
+void TstLockFiles::lockGoneBeforeItsReadIsFree_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("result");
+    // Removed: the holder released it between the look at the folder and the
+    // read, as another computer ending its command does. Kept: the file stays
+    // and cannot be read, which is an error to report.
+    for (const bool removed : {true, false}) {
+        const char *how = removed ? "removed" : "unreadable";
+        QTest::addRow("IsLockFileValid, %s", how) << "valid" << removed << "false";
+        QTest::addRow("IsOwnLock, %s", how) << "own" << removed << "false";
+        QTest::addRow("ReadLockInfo, %s", how) << "info" << removed << "/";
+        QTest::addRow("ReleaseOwnDatabaseLock, %s", how) << "release" << removed << QString::number(LockNotFound);
+        QTest::addRow("AcquireDatabaseLock, %s", how) << "acquire" << removed
+                                                      << QString::number(removed ? LockAcquired : LockCorrupt);
+    }
+}
+
+void TstLockFiles::lockGoneBeforeItsReadIsFree()
+{
+    QFETCH(QString, reader);
+    QFETCH(bool, removed);
+    QFETCH(QString, result);
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Ben"), QStringLiteral("Options"), settingsB_), int(LockAcquired));
+    const QString lockPath = lockPath_;
+    int faults = 0;
+    IniFile::setReadFaultForTesting([&](const QString &name) {
+        if (name != lockPath || faults++ > 0)
+            return false;
+        // Seen in the folder a moment ago; gone when it is opened.
+        return removed ? !QFile::remove(name) : true;
+    });
+    const auto restore = qScopeGuard([] { IniFile::setReadFaultForTesting({}); });
+
+    QString got;
+    if (reader == QLatin1String("valid")) {
+        got = IsLockFileValid(lockPath_) ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (reader == QLatin1String("own")) {
+        got = IsOwnLock(lockPath_, settingsB_) ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (reader == QLatin1String("info")) {
+        QString action, user;
+        ReadLockInfo(lockPath_, action, user);
+        got = action + QLatin1Char('/') + user;
+    } else if (reader == QLatin1String("release")) {
+        got = QString::number(ReleaseOwnDatabaseLock(lockPath_, settingsB_));
+    } else {
+        got = QString::number(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsA_));
+    }
+    QCOMPARE(faults > 0, true);
+    QCOMPARE(got, result);
+    if (removed) {
+        QCOMPARE(messages_->texts(), QStringList());
+    } else {
+        QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Permission denied\n\nDatabase Lock Error has occurred.  "
+                                                                "Please ensure that the database location is accessible "
+                                                                "and that full read/write access is available to the "
+                                                                "Database Folder.")});
+    }
+    // A free lock is taken by whoever comes next, here the computer that read it.
+    QCOMPARE(QFile::exists(lockPath_), !removed || reader == QLatin1String("acquire"));
 }
 
 void TstLockFiles::exactlyOneOfManyProcessesWins()
