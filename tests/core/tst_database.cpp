@@ -5,6 +5,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
+#include "support/sqlitewriter.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -642,35 +642,11 @@ void TstDatabase::journalIsSettledOnlyUnderTheWriteLock()
     QVERIFY2(before.startsWith(QStringLiteral("EUR,NOK,GBP|0|3")), qPrintable(before));
     const QByteArray bytesBefore = TestSupport::readFile(source);
 
-    QProcess writer;
-    writer.start(QStringLiteral("/usr/bin/sqlite3"), {source});
-    QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
-    const auto stop = qScopeGuard([&writer] {
-        if (writer.state() != QProcess::NotRunning) {
-            writer.kill();
-            writer.waitForFinished();
-        }
-    });
-    const QString underWay = filePath(QStringLiteral("under-way"));
-    // A cache of one page sends the changed pages to the file before the
-    // commit, so the file itself is half-changed while the journal holds
-    // the old pages.
-    writer.write((QStringLiteral(".bail on\n"
-                                 "pragma cache_size = 1;\n"
-                                 "begin immediate;\n"
-                                 "delete from Currencies;\n"
-                                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < 400) "
-                                 "insert into Audit (Detail) select hex(randomblob(100)) from n;\n"
-                                 ".once ")
-                  + underWay + QStringLiteral("\nselect 'under way';\n"))
-                     .toUtf8());
-    QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readFile(underWay).contains("under way"), 20000);
-    QVERIFY(QFileInfo::exists(source + QStringLiteral("-journal")));
+    SqliteWriter writer(source, QStringLiteral("Currencies"));
+    QVERIFY(writer.underWay());
     QVERIFY(TestSupport::readFile(source) != bytesBefore);
-    if (killed) {
+    if (killed)
         writer.kill();
-        QVERIFY(writer.waitForFinished());
-    }
 
     QString error;
     const bool replaced = replaceFileInOneStep(source, target, &error);
@@ -694,10 +670,7 @@ void TstDatabase::journalIsSettledOnlyUnderTheWriteLock()
     QVERIFY2(error.contains(source), qPrintable(error));
     QVERIFY(QFileInfo::exists(source + QStringLiteral("-journal")));
     QCOMPARE(rowsOf(target), targetBefore);
-    writer.write("rollback;\n.quit\n");
-    writer.closeWriteChannel();
-    QVERIFY(writer.waitForFinished());
-    QCOMPARE(writer.exitCode(), 0);
+    QVERIFY(writer.finish("rollback"));
     QCOMPARE(rowsOf(source), before);
 }
 
