@@ -132,8 +132,8 @@ private slots:
     void foreignLockIsNeverDeletedAsOwn();
     void corruptLockIsRefused_data();
     void corruptLockIsRefused();
-    void lockGoneBeforeItsReadIsFree_data();
-    void lockGoneBeforeItsReadIsFree();
+    void fileGoneBeforeItsReadIsNoError_data();
+    void fileGoneBeforeItsReadIsNoError();
     void exactlyOneOfManyProcessesWins();
     void recordedProcessDecidesTheHolder_data();
     void recordedProcessDecidesTheHolder();
@@ -254,7 +254,7 @@ void TstLockFiles::corruptLockIsRefused()
     QCOMPARE(TestSupport::readFile(lockPath_), contents);
 }
 
-void TstLockFiles::lockGoneBeforeItsReadIsFree_data()
+void TstLockFiles::fileGoneBeforeItsReadIsNoError_data()
 {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<bool>("removed");
@@ -270,19 +270,25 @@ void TstLockFiles::lockGoneBeforeItsReadIsFree_data()
         QTest::addRow("ReleaseOwnDatabaseLock, %s", how) << "release" << removed << QString::number(LockNotFound);
         QTest::addRow("AcquireDatabaseLock, %s", how) << "acquire" << removed
                                                       << QString::number(removed ? LockAcquired : LockCorrupt);
+        // The notice is replaced whole, never removed, by the program; a
+        // user clearing the folder may remove it all the same.
+        QTest::addRow("IsDatabaseUpdatedByOther, %s", how) << "notice" << removed << "false";
     }
 }
 
-void TstLockFiles::lockGoneBeforeItsReadIsFree()
+void TstLockFiles::fileGoneBeforeItsReadIsNoError()
 {
     QFETCH(QString, reader);
     QFETCH(bool, removed);
     QFETCH(QString, result);
     QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Ben"), QStringLiteral("Options"), settingsB_), int(LockAcquired));
-    const QString lockPath = lockPath_;
+    QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Ben"), QStringLiteral("Options"), QStringLiteral("writer-b"),
+                              Now.addSecs(-60)));
+    const bool notice = reader == QLatin1String("notice");
+    const QString path = notice ? GetUpdateFileName(lockPath_) : lockPath_;
     int faults = 0;
     IniFile::setReadFaultForTesting([&](const QString &name) {
-        if (name != lockPath || faults++ > 0)
+        if (name != path || faults++ > 0)
             return false;
         // Seen in the folder a moment ago; gone when it is opened.
         return removed ? !QFile::remove(name) : true;
@@ -300,6 +306,10 @@ void TstLockFiles::lockGoneBeforeItsReadIsFree()
         got = action + QLatin1Char('/') + user;
     } else if (reader == QLatin1String("release")) {
         got = QString::number(ReleaseOwnDatabaseLock(lockPath_, settingsB_));
+    } else if (notice) {
+        got = IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-600))
+            ? QStringLiteral("true")
+            : QStringLiteral("false");
     } else {
         got = QString::number(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsA_));
     }
@@ -308,13 +318,15 @@ void TstLockFiles::lockGoneBeforeItsReadIsFree()
     if (removed) {
         QCOMPARE(messages_->texts(), QStringList());
     } else {
-        QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Permission denied\n\nDatabase Lock Error has occurred.  "
-                                                                "Please ensure that the database location is accessible "
-                                                                "and that full read/write access is available to the "
-                                                                "Database Folder.")});
+        const QString file = notice ? QStringLiteral("Database Update File") : QStringLiteral("Database Lock");
+        QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Permission denied\n\n") + file
+                                                 + QStringLiteral(" Error has occurred.  Please ensure that the "
+                                                                  "database location is accessible and that full "
+                                                                  "read/write access is available to the Database "
+                                                                  "Folder.")});
     }
     // A free lock is taken by whoever comes next, here the computer that read it.
-    QCOMPARE(QFile::exists(lockPath_), !removed || reader == QLatin1String("acquire"));
+    QCOMPARE(QFile::exists(path), !removed || reader == QLatin1String("acquire"));
 }
 
 void TstLockFiles::exactlyOneOfManyProcessesWins()

@@ -462,7 +462,9 @@ bool IsDatabaseUpdatedByOther(const QString &lockPath, const QString &userName, 
         return false;
     const IniFile notice(path);
     if (!notice.fileExisted()) {
-        reportUpdateError(notice.errorString());
+        // Removed between the look and the read: no notice, as when there was none.
+        if (notice.readFailed() && QFileInfo::exists(path))
+            reportUpdateError(notice.errorString());
         return false;
     }
     const QString s = QLatin1String(LockFiles::UpdateSection);
