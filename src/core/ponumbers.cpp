@@ -54,6 +54,19 @@ void startAfterStoredOrders(TSettings &s, const QSqlDatabase &orders)
 {
     const int orderCounter = CounterAfterStoredOrders(orders, false, s.PurchaseOrderPrefix);
     const int quoteCounter = CounterAfterStoredOrders(orders, true, s.QuotePrefix);
+    if (orderCounter < 0 || quoteCounter < 0) {
+        // The counters are written as they are; the users of the shared file
+        // must hear that they may hand out numbers the Database already holds.
+        ShowTaskMessage(TranslateText(QStringLiteral(
+                            "PROGRAM_NAME could not read the Purchase Order and Quote Request Numbers already in the "
+                            "Database, so the shared numbering could not be moved on past them: the next Purchase Order "
+                            "Number %1 and the next Quote Request Number %2 may repeat numbers already used.  Please "
+                            "check them in Tools->Options->General->Order/Quote Request Numbers and set them after the "
+                            "highest numbers in use."))
+                            .arg(FormatOrderNumber(s.PurchaseOrderPrefix, s.NextPurchaseOrderNo),
+                                 FormatOrderNumber(s.QuotePrefix, s.NextQuoteNo)),
+                        IconWarning, ButtonOk);
+    }
     const bool orderMoved = orderCounter > s.NextPurchaseOrderNo;
     const bool quoteMoved = quoteCounter > s.NextQuoteNo;
     if (!orderMoved && !quoteMoved)

@@ -32,8 +32,9 @@ void LoadPONumberSettings(TSettings &settings, const QString &dataFolder);
 // the database the shared file is written for: a shared file never starts
 // below the numbers its database already holds (a computer joining a
 // database with orders would else offer them again), each counter moves on
-// past the highest of its kind, and the user is told the next numbers. False
-// when the file could not be written.
+// past the highest of its kind, and the user is told the next numbers; when
+// the stored numbers cannot be read, the user is warned that the next numbers
+// may repeat ones already used. False when the file could not be written.
 bool SavePONumberSettings(TSettings &settings, const QString &dataFolder, bool askOverwrite,
                           const QSqlDatabase &orders = QSqlDatabase());
 

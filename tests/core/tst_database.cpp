@@ -5,6 +5,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
+#include "support/sqlitewriter.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
@@ -58,6 +59,8 @@ private slots:
     void copyReplacesTargetWithACheckedCopy();
     void copyOfNoDatabaseLeavesTargetAlone();
     void copyOverAFileLeftWithItsJournal();
+    void journalIsSettledOnlyUnderTheWriteLock_data();
+    void journalIsSettledOnlyUnderTheWriteLock();
     void partialCopyLeavesTheSourceToItsWriters();
 
     void splitKeepsQuotedSemicolons();
@@ -587,6 +590,88 @@ void TstDatabase::copyOverAFileLeftWithItsJournal()
     Query q(TdmOrders::dbKavelund(), QStringLiteral("select count(*) as n from Currencies where CurrencySymbol = :s"));
     QVERIFY(q.bind(QStringLiteral(":s"), "NOK").first());
     QCOMPARE(q.integer(QStringLiteral("n")), qint64(1));
+}
+
+namespace {
+
+// What a database file holds, read through a connection of its own (which
+// rolls back a journal a killed writer left, as any reader does).
+QString rowsOf(const QString &path)
+{
+    QString rows;
+    withDatabaseFile(path, &rows, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("select (select group_concat(CurrencySymbol, ',') from Currencies), "
+                                   "(select count(*) from Audit), (select count(*) from Currencies)"))
+            || !q.next()) {
+            rows = q.lastError().text();
+            return false;
+        }
+        rows = q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+        return true;
+    });
+    return rows;
+}
+
+} // namespace
+
+void TstDatabase::journalIsSettledOnlyUnderTheWriteLock_data()
+{
+    QTest::addColumn<bool>("killed");
+    // Its journal is hot: only a reader holding the write lock may roll it back.
+    QTest::addRow("writer killed mid-change") << true;
+    // Its journal is live: the file must not be touched until it is done.
+    QTest::addRow("writer still inside its transaction") << false;
+}
+
+void TstDatabase::journalIsSettledOnlyUnderTheWriteLock()
+{
+    QFETCH(bool, killed);
+    // A file about to be put in the database's place (a restored backup, an
+    // archive's work file) while another program changes it.
+    const QString source = filePath(QStringLiteral("restored.mdb"));
+    const QString target = filePath(QStringLiteral("replaced.mdb"));
+    QVERIFY(QFile::copy(db_->path(), source));
+    QVERIFY(QFile::copy(db_->path(), target));
+    QVERIFY(withDatabaseFile(source, nullptr, [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("insert into Currencies (CurrencySymbol) values ('EUR'), ('NOK'), ('GBP')"));
+    }));
+    const QString before = rowsOf(source);
+    const QString targetBefore = rowsOf(target);
+    QVERIFY2(before.startsWith(QStringLiteral("EUR,NOK,GBP|0|3")), qPrintable(before));
+    const QByteArray bytesBefore = TestSupport::readFile(source);
+
+    SqliteWriter writer(source, QStringLiteral("Currencies"));
+    QVERIFY(writer.underWay());
+    QVERIFY(TestSupport::readFile(source) != bytesBefore);
+    if (killed)
+        writer.kill();
+
+    QString error;
+    const bool replaced = replaceFileInOneStep(source, target, &error);
+    if (killed) {
+        // The half-done change is rolled back, and the file takes the
+        // target's place with every row as it was before the change.
+        QVERIFY2(replaced, qPrintable(error));
+        QVERIFY(!QFileInfo::exists(source));
+        QVERIFY(!QFileInfo::exists(source + QStringLiteral("-journal")));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("-journal")));
+        QCOMPARE(rowsOf(target), before);
+        QVERIFY(withDatabaseFile(target, &error, [](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            return q.exec(QStringLiteral("pragma integrity_check")) && q.next() && q.value(0).toString() == u"ok";
+        }));
+        return;
+    }
+    // Refused: the writer's journal stays with its file, nothing is renamed,
+    // and the writer ends its change as it would have.
+    QVERIFY(!replaced);
+    QVERIFY2(error.contains(source), qPrintable(error));
+    QVERIFY(QFileInfo::exists(source + QStringLiteral("-journal")));
+    QCOMPARE(rowsOf(target), targetBefore);
+    QVERIFY(writer.finish("rollback"));
+    QCOMPARE(rowsOf(source), before);
 }
 
 void TstDatabase::partialCopyLeavesTheSourceToItsWriters()

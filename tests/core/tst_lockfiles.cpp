@@ -132,6 +132,8 @@ private slots:
     void foreignLockIsNeverDeletedAsOwn();
     void corruptLockIsRefused_data();
     void corruptLockIsRefused();
+    void fileGoneBeforeItsReadIsNoError_data();
+    void fileGoneBeforeItsReadIsNoError();
     void exactlyOneOfManyProcessesWins();
     void recordedProcessDecidesTheHolder_data();
     void recordedProcessDecidesTheHolder();
@@ -250,6 +252,81 @@ void TstLockFiles::corruptLockIsRefused()
     QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Options"), settingsA_), int(LockCorrupt));
     QVERIFY(!IsLockFileValid(lockPath_));
     QCOMPARE(TestSupport::readFile(lockPath_), contents);
+}
+
+void TstLockFiles::fileGoneBeforeItsReadIsNoError_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("result");
+    // Removed: the holder released it between the look at the folder and the
+    // read, as another computer ending its command does. Kept: the file stays
+    // and cannot be read, which is an error to report.
+    for (const bool removed : {true, false}) {
+        const char *how = removed ? "removed" : "unreadable";
+        QTest::addRow("IsLockFileValid, %s", how) << "valid" << removed << "false";
+        QTest::addRow("IsOwnLock, %s", how) << "own" << removed << "false";
+        QTest::addRow("ReadLockInfo, %s", how) << "info" << removed << "/";
+        QTest::addRow("ReleaseOwnDatabaseLock, %s", how) << "release" << removed << QString::number(LockNotFound);
+        QTest::addRow("AcquireDatabaseLock, %s", how) << "acquire" << removed
+                                                      << QString::number(removed ? LockAcquired : LockCorrupt);
+        // The notice is replaced whole, never removed, by the program; a
+        // user clearing the folder may remove it all the same.
+        QTest::addRow("IsDatabaseUpdatedByOther, %s", how) << "notice" << removed << "false";
+    }
+}
+
+void TstLockFiles::fileGoneBeforeItsReadIsNoError()
+{
+    QFETCH(QString, reader);
+    QFETCH(bool, removed);
+    QFETCH(QString, result);
+    QCOMPARE(AcquireDatabaseLock(lockPath_, QStringLiteral("Ben"), QStringLiteral("Options"), settingsB_), int(LockAcquired));
+    QVERIFY(WriteUpdateNotice(lockPath_, QStringLiteral("Ben"), QStringLiteral("Options"), QStringLiteral("writer-b"),
+                              Now.addSecs(-60)));
+    const bool notice = reader == QLatin1String("notice");
+    const QString path = notice ? GetUpdateFileName(lockPath_) : lockPath_;
+    int faults = 0;
+    IniFile::setReadFaultForTesting([&](const QString &name) {
+        if (name != path || faults++ > 0)
+            return false;
+        // Seen in the folder a moment ago; gone when it is opened.
+        return removed ? !QFile::remove(name) : true;
+    });
+    const auto restore = qScopeGuard([] { IniFile::setReadFaultForTesting({}); });
+
+    QString got;
+    if (reader == QLatin1String("valid")) {
+        got = IsLockFileValid(lockPath_) ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (reader == QLatin1String("own")) {
+        got = IsOwnLock(lockPath_, settingsB_) ? QStringLiteral("true") : QStringLiteral("false");
+    } else if (reader == QLatin1String("info")) {
+        QString action, user;
+        ReadLockInfo(lockPath_, action, user);
+        got = action + QLatin1Char('/') + user;
+    } else if (reader == QLatin1String("release")) {
+        got = QString::number(ReleaseOwnDatabaseLock(lockPath_, settingsB_));
+    } else if (notice) {
+        got = IsDatabaseUpdatedByOther(lockPath_, QStringLiteral("Anna"), QStringLiteral("writer-a"), Now.addSecs(-600))
+            ? QStringLiteral("true")
+            : QStringLiteral("false");
+    } else {
+        got = QString::number(AcquireDatabaseLock(lockPath_, QStringLiteral("Anna"), QStringLiteral("Add an Order"), settingsA_));
+    }
+    QCOMPARE(faults > 0, true);
+    QCOMPARE(got, result);
+    if (removed) {
+        QCOMPARE(messages_->texts(), QStringList());
+    } else {
+        const QString file = notice ? QStringLiteral("Database Update File") : QStringLiteral("Database Lock");
+        QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Permission denied\n\n") + file
+                                                 + QStringLiteral(" Error has occurred.  Please ensure that the "
+                                                                  "database location is accessible and that full "
+                                                                  "read/write access is available to the Database "
+                                                                  "Folder.")});
+    }
+    // A free lock is taken by whoever comes next, here the computer that read it.
+    QCOMPARE(QFile::exists(path), !removed || reader == QLatin1String("acquire"));
 }
 
 void TstLockFiles::exactlyOneOfManyProcessesWins()

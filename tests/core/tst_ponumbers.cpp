@@ -359,23 +359,27 @@ void TstPONumbers::sharedFileStartsAfterStoredOrders_data()
     QTest::addColumn<int>("order"); // the counters written
     QTest::addColumn<int>("quote");
     QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("readable"); // the stored numbers can be read
     QStringList forty;
     for (int i = 1; i <= 40; ++i)
         forty << FormatOrderNumber("P-", i);
     // Numbers of other prefixes and hand-typed ones are no counters of these.
     const QStringList others{"PO-00099", "P-77", "QR-x"};
     QTest::addRow("joining a database with orders") << forty + others << QStringList{"QR-00001", "QR-00006", "QR-99"}
-                                                    << true << 0 << 1 << 1 << 41 << 7 << true;
+                                                    << true << 0 << 1 << 1 << 41 << 7 << true << true;
     QTest::addRow("after the highest, not the first gap") << QStringList{"P-00001", "P-00050"} << QStringList{}
-                                                          << true << 0 << 1 << 1 << 51 << 1 << true;
+                                                          << true << 0 << 1 << 1 << 51 << 1 << true << true;
     QTest::addRow("a multiple-quote run's base") << QStringList{} << QStringList{"QR-00012-1", "QR-00012-2"} << true
-                                                 << 0 << 1 << 1 << 1 << 13 << true;
+                                                 << 0 << 1 << 1 << 1 << 13 << true << true;
     QTest::addRow("own counters further on: kept") << forty << QStringList{"QR-00003"} << true << 0 << 100 << 9
-                                                   << 100 << 9 << false;
-    QTest::addRow("no orders of those prefixes") << others << QStringList{} << true << 0 << 1 << 1 << 1 << 1 << false;
-    QTest::addRow("overwriting a shared file") << forty << QStringList{} << true << 500 << 1 << 1 << 41 << 1 << true;
+                                                   << 100 << 9 << false << true;
+    QTest::addRow("no orders of those prefixes") << others << QStringList{} << true << 0 << 1 << 1 << 1 << 1 << false << true;
+    QTest::addRow("overwriting a shared file") << forty << QStringList{} << true << 500 << 1 << 1 << 41 << 1 << true << true;
     QTest::addRow("not shared: this computer's file") << forty << QStringList{} << false << 0 << 1 << 1 << 1 << 1
-                                                      << false;
+                                                      << false << true;
+    // A damaged or unreachable order table: the counters stay, and the user hears that they may collide.
+    QTest::addRow("stored numbers unreadable") << forty << QStringList{} << true << 0 << 5 << 2 << 5 << 2 << false
+                                               << false;
 }
 
 void TstPONumbers::sharedFileStartsAfterStoredOrders()
@@ -389,6 +393,7 @@ void TstPONumbers::sharedFileStartsAfterStoredOrders()
     QFETCH(int, order);
     QFETCH(int, quote);
     QFETCH(bool, told);
+    QFETCH(bool, readable);
     TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
     QVERIFY2(db.isReady(), qPrintable(db.error()));
     for (const QString &number : orders + quotes) {
@@ -397,6 +402,10 @@ void TstPONumbers::sharedFileStartsAfterStoredOrders()
                                          "values (1, :po, :quote, :qr)");
         q.bind(":po", isQuote ? QString() : number).bind(":quote", isQuote).bind(":qr", isQuote ? number : QString());
         QVERIFY2(q.exec(), qPrintable(q.errorText()));
+    }
+    if (!readable) {
+        Query hide(TdmOrders::dbKavelund(), "alter table SupplierOrders rename to SupplierOrdersElsewhere");
+        QVERIFY2(hide.exec(), qPrintable(hide.errorText()));
     }
     Folders f;
     RecordingMessageService messages;
@@ -424,7 +433,16 @@ void TstPONumbers::sharedFileStartsAfterStoredOrders()
                             "prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 "
                             "and the next Quote Request Number is %2.")
                         .arg(FormatOrderNumber("P-", order), FormatOrderNumber("QR-", quote));
+    if (!readable)
+        expected << QString("Purvexa could not read the Purchase Order and Quote Request Numbers already in the "
+                            "Database, so the shared numbering could not be moved on past them: the next Purchase Order "
+                            "Number %1 and the next Quote Request Number %2 may repeat numbers already used.  Please "
+                            "check them in Tools->Options->General->Order/Quote Request Numbers and set them after the "
+                            "highest numbers in use.")
+                        .arg(FormatOrderNumber("P-", order), FormatOrderNumber("QR-", quote));
     QCOMPARE(messages.texts(), expected);
+    if (!readable)
+        QCOMPARE(messages.messages.last().icon, int(IconWarning));
 }
 
 QTEST_MAIN(TstPONumbers)

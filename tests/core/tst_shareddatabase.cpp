@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QTest>
@@ -531,6 +532,25 @@ void TstSharedDatabase::startUpBackupLocksSilently()
     }
     QVERIFY(QFile::exists(lockPath()));
     QVERIFY(messages_->messages.isEmpty());
+    QVERIFY(host_->inUseShown.isEmpty());
+
+    // Two computers starting together: the other one releases its lock after
+    // this one found it held and before it reads who holds it.
+    const QString path = lockPath();
+    int reads = 0;
+    IniFile::setReadFaultForTesting([&](const QString &name) {
+        if (name == path && ++reads == 2)
+            QFile::remove(name);
+        return false;
+    });
+    const auto restore = qScopeGuard([] { IniFile::setReadFaultForTesting({}); });
+    {
+        DatabaseLockScope lock(host_->shared, QLatin1String(Actions::AutomatedDatabaseBackup));
+        QVERIFY(!lock.locked());
+    }
+    QCOMPARE(reads, 2);
+    QVERIFY(!QFile::exists(lockPath()));
+    QCOMPARE(messages_->texts(), QStringList());
     QVERIFY(host_->inUseShown.isEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
 #include "support/recordingmessageservice.h"
+#include "support/sqlitewriter.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
@@ -227,6 +228,8 @@ private slots:
     void locations();
     void ordersMoveByTheCutOff();
     void earlierArchiveKeptAsBak();
+    void earlierArchiveOfAnotherWriter_data();
+    void earlierArchiveOfAnotherWriter();
     void emptyDatabaseArchivesNothing();
     void progressEndsAtTheLastOrder();
     void archiveKeepsTheLayoutAndTheRest_data();
@@ -447,6 +450,60 @@ void TstArchiveDatabase::earlierArchiveKeptAsBak()
     QCOMPARE(orderNumbers(archivePath() + ".bak"), QStringList{"PO-completed-before"});
     QCOMPARE(orderNumbers(archivePath() + " (2).bak"), QStringList{"PO-cancelled-before"});
     QCOMPARE(orderNumbers(live()), QStringList{});
+}
+
+void TstArchiveDatabase::earlierArchiveOfAnotherWriter_data()
+{
+    QTest::addColumn<bool>("killed");
+    // Its journal is hot: settled under the archive's write lock, the
+    // change is rolled back before the earlier archive is kept.
+    QTest::addRow("writer killed mid-change") << true;
+    // Its journal is live: the run stops before it touches either file.
+    QTest::addRow("writer still inside its transaction") << false;
+}
+
+void TstArchiveDatabase::earlierArchiveOfAnotherWriter()
+{
+    QFETCH(bool, killed);
+    addOrder(cutOffCases().at(0));
+    QVERIFY(runArchive(archivePath()));
+    const QStringList earlier = orderNumbers(archivePath());
+    const QMap<QString, qint64> earlierCounts = tableCounts(archivePath());
+    QCOMPARE(earlier, QStringList{"PO-completed-before"});
+    addOrder(cutOffCases().at(1));
+    const QMap<QString, qint64> liveCounts = tableCounts(live());
+    messages_->messages.clear();
+
+    // Another program (the archive open on another computer) is changing the earlier archive.
+    SqliteWriter writer(archivePath(), QStringLiteral("SupplierOrders"));
+    QVERIFY(writer.underWay());
+    if (killed)
+        writer.kill();
+    const bool archived = runArchive(archivePath());
+    if (killed) {
+        QVERIFY(archived);
+        QCOMPARE(orderNumbers(archivePath() + ".bak"), earlier);
+        QCOMPARE(tableCounts(archivePath() + ".bak"), earlierCounts);
+        QCOMPARE(scalar(archivePath() + ".bak", QStringLiteral("select count(*) as n from Audit")), qint64(0));
+        QCOMPARE(orderNumbers(archivePath()), QStringList{"PO-cancelled-before"});
+        QCOMPARE(orderNumbers(live()), QStringList{});
+        QVERIFY(QDir(ArchiveDatabaseFolder()).entryList({"*-journal"}, QDir::Files | QDir::Hidden).isEmpty());
+        return;
+    }
+    QVERIFY(!archived);
+    const QStringList shown = messages_->texts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(TranslateText(
+                 "An error occurred while keeping the existing Archive Database under another name.  The Archive "
+                 "Database procedure will be aborted, and the existing Archive Database stays where it is:\n\n%1")
+                                          .arg(archivePath())),
+             qPrintable(shown.first()));
+    QVERIFY(QFileInfo::exists(archivePath() + "-journal"));
+    QVERIFY(!QFileInfo::exists(archivePath() + ".bak"));
+    QCOMPARE(tableCounts(live()), liveCounts);
+    QVERIFY(writer.finish("rollback"));
+    QCOMPARE(orderNumbers(archivePath()), earlier);
+    QCOMPARE(tableCounts(archivePath()), earlierCounts);
 }
 
 void TstArchiveDatabase::emptyDatabaseArchivesNothing()

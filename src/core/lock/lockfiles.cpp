@@ -54,6 +54,9 @@ QString oneLine(QString text)
 
 // What a lock file says, read without telling the user anything.
 struct LockFileContents {
+    // No lock file: nobody holds the lock. Also when its holder removed it
+    // between a look at the folder and this read.
+    bool missing = false;
     bool readable = true;
     QString error;
     QString signature;
@@ -67,7 +70,7 @@ struct LockFileContents {
     QString machine;
     QString bootId;
 
-    bool valid() const { return readable && signature == QLatin1String(LockFiles::LockSignature) && lockId != -1; }
+    bool valid() const { return readable && !missing && signature == QLatin1String(LockFiles::LockSignature) && lockId != -1; }
 };
 
 LockFileContents readLockFile(const QString &lockPath)
@@ -75,13 +78,14 @@ LockFileContents readLockFile(const QString &lockPath)
     LockFileContents out;
     const IniFile ini(lockPath);
     if (!ini.fileExisted()) {
+        // A holder releasing its lock at this moment makes the open fail with
+        // "No such file or directory": that lock is free, not unreadable.
+        if (!ini.readFailed() || !QFileInfo::exists(lockPath)) {
+            out.missing = true;
+            return out;
+        }
         out.readable = false;
         out.error = ini.errorString();
-        if (out.error.isEmpty()) {
-            QFile probe(lockPath);
-            probe.open(QIODevice::ReadOnly);
-            out.error = probe.errorString();
-        }
         return out;
     }
     const QString s = QLatin1String(LockFiles::LockSection);
@@ -369,13 +373,11 @@ int AcquireDatabaseLock(const QString &lockPath, const QString &userName, const 
         // Another computer may be between creating its lock file and writing
         // it; give it a moment before calling the file corrupt.
         LockFileContents c = readLockFile(lockPath);
-        for (int attempt = 0; attempt < 5 && c.readable && !c.valid(); ++attempt) {
+        for (int attempt = 0; attempt < 5 && c.readable && !c.missing && !c.valid(); ++attempt) {
             QThread::msleep(40);
-            if (!QFileInfo::exists(lockPath))
-                break;
             c = readLockFile(lockPath);
         }
-        if (QFileInfo::exists(lockPath)) {
+        if (!c.missing) {
             if (!c.readable) {
                 reportLockError(c.error);
                 return LockCorrupt;
@@ -424,10 +426,10 @@ int ReleaseOwnDatabaseLock(const QString &lockPath, const QString &settingsFile)
     if (!QFileInfo::exists(lockPath))
         return LockNotFound;
     const LockFileContents c = readLockFile(lockPath);
-    if (!c.readable) {
+    if (!c.readable)
         reportLockError(c.error);
+    if (!c.readable || c.missing)
         return LockNotFound;
-    }
     if (!isOwn(c, settingsFile))
         return LockNotOwn;
     return ReleaseDatabaseLock(lockPath);
@@ -460,7 +462,9 @@ bool IsDatabaseUpdatedByOther(const QString &lockPath, const QString &userName, 
         return false;
     const IniFile notice(path);
     if (!notice.fileExisted()) {
-        reportUpdateError(notice.errorString());
+        // Removed between the look and the read: no notice, as when there was none.
+        if (notice.readFailed() && QFileInfo::exists(path))
+            reportUpdateError(notice.errorString());
         return false;
     }
     const QString s = QLatin1String(LockFiles::UpdateSection);

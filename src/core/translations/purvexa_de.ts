@@ -9090,6 +9090,10 @@ Vielen Dank.</translation>
         <translation>Tom eine Kopie der Bestellung mailen</translation>
     </message>
     <message>
+        <source>PROGRAM_NAME could not read the Purchase Order and Quote Request Numbers already in the Database, so the shared numbering could not be moved on past them: the next Purchase Order Number %1 and the next Quote Request Number %2 may repeat numbers already used.  Please check them in Tools-&gt;Options-&gt;General-&gt;Order/Quote Request Numbers and set them after the highest numbers in use.</source>
+        <translation>PROGRAM_NAME konnte die Bestell- und Angebotsanfragenummern, die bereits in der Datenbank stehen, nicht lesen, daher konnte die gemeinsame Nummerierung nicht hinter sie gesetzt werden: Die nächste Bestellnummer %1 und die nächste Angebotsanfragenummer %2 können Nummern wiederholen, die schon vergeben sind.  Bitte prüfen Sie sie unter Extras-&gt;Optionen-&gt;Allgemein-&gt;Bestell-/Angebotsanfragenummern und setzen Sie sie hinter die höchsten vergebenen Nummern.</translation>
+    </message>
+    <message>
         <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
         <translation>Die Datenbank enthält bereits Bestellungen oder Angebotsanfragen mit den Präfixen der gemeinsamen Nummern, daher beginnt die gemeinsame Nummerierung danach: Die nächste Bestellnummer ist %1 und die nächste Angebotsanfragenummer ist %2.</translation>
     </message>

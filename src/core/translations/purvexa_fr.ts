@@ -9086,6 +9086,10 @@ Merci.</translation>
         <translation>Envoyer à Tom une copie de la commande par e-mail</translation>
     </message>
     <message>
+        <source>PROGRAM_NAME could not read the Purchase Order and Quote Request Numbers already in the Database, so the shared numbering could not be moved on past them: the next Purchase Order Number %1 and the next Quote Request Number %2 may repeat numbers already used.  Please check them in Tools-&gt;Options-&gt;General-&gt;Order/Quote Request Numbers and set them after the highest numbers in use.</source>
+        <translation>PROGRAM_NAME n'a pas pu lire les numéros de bons de commande et de demandes de devis déjà présents dans la base de données ; la numérotation partagée n'a donc pas pu être placée après eux : le prochain numéro de bon de commande %1 et le prochain numéro de demande de devis %2 peuvent répéter des numéros déjà utilisés.  Veuillez les vérifier dans Outils-&gt;Options-&gt;Général-&gt;Numéros de commande/demande de devis et les placer après les numéros les plus élevés déjà utilisés.</translation>
+    </message>
+    <message>
         <source>The Database already holds Purchase Orders or Quote Requests with the shared numbers' prefixes, so the shared numbering starts after them: the next Purchase Order Number is %1 and the next Quote Request Number is %2.</source>
         <translation>La base de données contient déjà des bons de commande ou des demandes de devis portant les préfixes des numéros partagés ; la numérotation partagée reprend donc après eux : le prochain numéro de bon de commande est %1 et le prochain numéro de demande de devis est %2.</translation>
     </message>
