@@ -82,6 +82,8 @@ private slots:
     void administratorRightIsAskedEveryTime_data();
     void administratorRightIsAskedEveryTime();
     void startUpBackupLocksSilently();
+    void lockLetGoBeforeItsHolderIsReadIsTaken_data();
+    void lockLetGoBeforeItsHolderIsReadIsTaken();
     void settingsReachTheLockAndKeepItsIdentity();
 
 private:
@@ -534,8 +536,21 @@ void TstSharedDatabase::startUpBackupLocksSilently()
     QVERIFY(messages_->messages.isEmpty());
     QVERIFY(host_->inUseShown.isEmpty());
 
-    // Two computers starting together: the other one releases its lock after
-    // this one found it held and before it reads who holds it.
+}
+
+void TstSharedDatabase::lockLetGoBeforeItsHolderIsReadIsTaken_data()
+{
+    QTest::addColumn<bool>("command");
+    QTest::addRow("a command") << true;
+    QTest::addRow("the start's backup") << false;
+}
+
+// Two computers starting or saving together: the other one releases its lock
+// after this one found it held and before it reads who holds it.
+void TstSharedDatabase::lockLetGoBeforeItsHolderIsReadIsTaken()
+{
+    QFETCH(bool, command);
+    TestSupport::writeFile(lockPath(), foreignLock(QStringLiteral("Ben"), QStringLiteral("Options")));
     const QString path = lockPath();
     int reads = 0;
     IniFile::setReadFaultForTesting([&](const QString &name) {
@@ -544,11 +559,16 @@ void TstSharedDatabase::startUpBackupLocksSilently()
         return false;
     });
     const auto restore = qScopeGuard([] { IniFile::setReadFaultForTesting({}); });
-    {
+    if (command) {
+        GuardedCommand cmd(*host_, Right::Edit, QLatin1String(Actions::EditOrder));
+        QVERIFY(cmd.begun());
+        QVERIFY(QFile::exists(lockPath()));
+    } else {
         DatabaseLockScope lock(host_->shared, QLatin1String(Actions::AutomatedDatabaseBackup));
-        QVERIFY(!lock.locked());
+        QVERIFY(lock.locked());
+        QVERIFY(QFile::exists(lockPath()));
     }
-    QCOMPARE(reads, 2);
+    QVERIFY(reads >= 2);
     QVERIFY(!QFile::exists(lockPath()));
     QCOMPARE(messages_->texts(), QStringList());
     QVERIFY(host_->inUseShown.isEmpty());

@@ -143,33 +143,39 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
     LockUser = s.UserName;
     LockAction = action;
     const QString lockPath = lockPathFor(s);
-    switch (AcquireDatabaseLock(lockPath, LockUser, action, s.SettingsFile)) {
-    case LockAcquired:
-    case LockAlreadyOwn:
-        depth_ = 1;
-        noticePending_ = false;
-        holdLock(lockPath, s.SettingsFile);
-        if (audit)
-            AddAuditEntry(action);
-        return true;
-    case LockHeldByOther: {
-        QString holderAction;
-        QString holderName;
-        ReadLockInfo(lockPath, holderAction, holderName);
-        if (holderName.isEmpty())
-            holderName = TranslateText("Another User");
-        if (showInUse && !silent)
-            host_.showDatabaseInUse(holderName, holderAction);
-        return false;
-    }
-    case LockCorrupt:
-        ShowTaskMessage(TranslateText("The Database lockfile appears to be corrupted.  Please use the setting in "
-                                      "Tools->Options->Networking and Sharing to try and Unlock it."),
-                        IconError, ButtonOk);
-        return false;
-    default:
-        // The error has been shown.
-        return false;
+    // A holder that lets go between our try and the read of its name leaves
+    // the lock free: one more try takes it instead of naming nobody.
+    for (bool retried = false;; retried = true) {
+        switch (AcquireDatabaseLock(lockPath, LockUser, action, s.SettingsFile)) {
+        case LockAcquired:
+        case LockAlreadyOwn:
+            depth_ = 1;
+            noticePending_ = false;
+            holdLock(lockPath, s.SettingsFile);
+            if (audit)
+                AddAuditEntry(action);
+            return true;
+        case LockHeldByOther: {
+            QString holderAction;
+            QString holderName;
+            ReadLockInfo(lockPath, holderAction, holderName);
+            if (holderName.isEmpty() && !retried && !QFileInfo::exists(lockPath))
+                continue;
+            if (holderName.isEmpty())
+                holderName = TranslateText("Another User");
+            if (showInUse && !silent)
+                host_.showDatabaseInUse(holderName, holderAction);
+            return false;
+        }
+        case LockCorrupt:
+            ShowTaskMessage(TranslateText("The Database lockfile appears to be corrupted.  Please use the setting in "
+                                          "Tools->Options->Networking and Sharing to try and Unlock it."),
+                            IconError, ButtonOk);
+            return false;
+        default:
+            // The error has been shown.
+            return false;
+        }
     }
 }
 
