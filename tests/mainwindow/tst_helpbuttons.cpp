@@ -64,6 +64,22 @@ struct Book {
 };
 const Book Books[] = {{"en", LanguageEnglish, ""}, {"de", 8, "de"}, {"fr", 7, "fr"}};
 
+// A row per book and window, with the page the window's help opens.
+struct WindowPage {
+    const char *row, *window, *page;
+};
+template <size_t N>
+void addWindowPageRows(const WindowPage (&cases)[N])
+{
+    addLanguageColumns();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    for (const Book &book : Books)
+        for (const WindowPage &c : cases)
+            QTest::addRow("%s %s", book.row, c.row) << book.dictionary << QString::fromLatin1(book.folder)
+                                                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.page);
+}
+
 // The user's choice of language: in the settings, which the main window
 // reads at its start, and in the dictionary, for windows opened on their own.
 bool chooseLanguage(int dictionary)
@@ -170,13 +186,7 @@ void TstHelpButtons::contentsOfTheHelpMenu()
 
 void TstHelpButtons::helpButtonOpensTheWindowsPage_data()
 {
-    addLanguageColumns();
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("page");
-    struct Case {
-        const char *row, *window, *page;
-    };
-    const Case cases[] = {
+    const WindowPage cases[] = {
         {"Options", "options", "options.html"},
         {"Suppliers", "suppliers", "suppliers.html"},
         {"a lookup list", "delivery addresses", "lists.html"},
@@ -186,10 +196,7 @@ void TstHelpButtons::helpButtonOpensTheWindowsPage_data()
         {"database in use", "database in use", "sharing.html"},
         {"window without a page of its own", "notice", "index.html"},
     };
-    for (const Book &book : Books)
-        for (const Case &c : cases)
-            QTest::addRow("%s %s", book.row, c.row) << book.dictionary << QString::fromLatin1(book.folder)
-                                                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.page);
+    addWindowPageRows(cases);
 }
 
 void TstHelpButtons::helpButtonOpensTheWindowsPage()
@@ -212,13 +219,7 @@ void TstHelpButtons::helpButtonOpensTheWindowsPage()
 
 void TstHelpButtons::helpKeyOpensTheWindowsPage_data()
 {
-    addLanguageColumns();
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("page");
-    struct Case {
-        const char *row, *window, *page;
-    };
-    const Case cases[] = {
+    const WindowPage cases[] = {
         {"main window", "main window", "index.html"},
         {"Options", "options", "options.html"},
         {"database in use", "database in use", "sharing.html"},
@@ -226,10 +227,7 @@ void TstHelpButtons::helpKeyOpensTheWindowsPage_data()
         {"window without a page of its own", "notice", "index.html"},
         {"dialog without a Help button", "language chooser", "index.html"},
     };
-    for (const Book &book : Books)
-        for (const Case &c : cases)
-            QTest::addRow("%s %s", book.row, c.row) << book.dictionary << QString::fromLatin1(book.folder)
-                                                 << QString::fromLatin1(c.window) << QString::fromLatin1(c.page);
+    addWindowPageRows(cases);
 }
 
 void TstHelpButtons::helpKeyOpensTheWindowsPage()
