@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <optional>
-
 
 namespace {
 
@@ -37,32 +35,10 @@ bool folderHoldsDatabase(const QString &folder)
 
 } // namespace
 
-void DatabaseFileCheckAhead::start(const QString &path)
-{
-    if (!isFile(path) || check_.valid())
-        return;
-    path_ = path;
-    // The check opens the file to write: another program's file is left as
-    // it is (the load names it).
-    check_ = std::async(std::launch::async, [path] {
-        return IsForeignDatabaseFile(path) ? DatabaseFileCheck::Unchecked : checkDatabaseFile(path);
-    });
-}
-
-std::future<DatabaseFileCheck> DatabaseFileCheckAhead::take(const QString &path)
-{
-    if (path != path_)
-        return {};
-    path_.clear();
-    return std::move(check_);
-}
-
-StartupLoad::StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm,
-                         DatabaseFileCheckAhead *ahead)
+StartupLoad::StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm)
     : host_(host)
     , services_(services)
     , dm_(dm)
-    , ahead_(ahead)
 {
 }
 
@@ -97,59 +73,42 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
         return stop(NotADatabase);
     }
 
-    // A file damaged in its middle opens and passes every check of its
-    // layout; it would fail only where a reader or a write met a damaged
-    // page, after the backups had tried to copy it. SQLite reads it whole:
-    // a damaged file is neither written nor backed up, and the newest backup
-    // is offered in its place. Before the day's backups the check comes
-    // first; on a later start it reads the file on a connection of its own
-    // while the list loads, and whatever writes waits for its verdict. A
-    // check of this file begun before the load serves either way.
-    std::future<DatabaseFileCheck> fileCheck;
-    if (ahead_)
-        fileCheck = ahead_->take(s.DatabaseLocation);
-    if (services_.dailyBackupsDue()) {
-        const DatabaseFileCheck verdict = fileCheck.valid() ? fileCheck.get() : checkDatabaseFile(s.DatabaseLocation);
-        if (verdict == DatabaseFileCheck::Damaged && !restoreDamagedDatabase(s.DatabaseLocation))
-            return stop(DamagedFile);
-    } else if (!fileCheck.valid()) {
-        fileCheck = std::async(std::launch::async, [path = s.DatabaseLocation] { return checkDatabaseFile(path); });
-    }
-    // The verdict, where the load is about to write: a damaged file is
-    // closed and the backup offered; one restored in its place is loaded
-    // from the start.
-    const auto endAfterCheck = [&](FileCheckResult result) -> std::optional<Outcome> {
-        switch (result) {
-        case FileCheckResult::Passed:
-            return std::nullopt;
-        case FileCheckResult::Restored:
-            return tmrLoadOrdersTimer();
-        case FileCheckResult::Refused:
-            break;
-        }
-        dm_.close();
-        return stop(DamagedFile);
-    };
-    const auto checkedBeforeWriting = [&] { return endAfterCheck(awaitFileCheck(fileCheck, s.DatabaseLocation)); };
-
+    // SQLite is not asked to read the whole file at every start: that holds
+    // a read lock over the file for as long as it reads, and another
+    // computer's save waits behind it until its busy time-out fails it. The
+    // whole file is read where it is read anyway (the day's backups, an
+    // upgrade's copy); elsewhere damage is found where the start reads, and
+    // whatever SQLite calls damaged there gets the same one message.
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
         "problem with the Installation, an Upgrade or with your computer."));
-    if (!dm_.open(s.DatabaseLocation)) {
+    QString why;
+    if (!dm_.open(s.DatabaseLocation, &why)) {
+        if (databaseFailureOf(why) == DatabaseFailure::Damaged)
+            return damagedFile(s.DatabaseLocation);
         showDatabaseErrorMessage(linkError);
         return stop(LinkFailed);
     }
+    // The version is read several times below, each failure shown on its
+    // own: a damaged page under it is named once, first.
+    {
+        Query version(TdmOrders::dbKavelund(), QStringLiteral("select VersionStr from Version"));
+        if (!version.first() && databaseFailureOf(version.errorText()) == DatabaseFailure::Damaged) {
+            version.finish();
+            return damagedFile(s.DatabaseLocation);
+        }
+    }
 
-    // An upgrade writes: no wizard runs before the check has passed.
-    FileCheckResult beforeUpgrade = FileCheckResult::Passed;
+    // An upgrade copies and writes the whole file: it is read whole first.
+    bool upgradeRefused = false;
     const bool chained = RunUpgradeChain(TdmOrders::dbKavelund(), s.DatabaseLocation, [&](DatabaseUpgrade upgrade) {
-        if (beforeUpgrade == FileCheckResult::Passed)
-            beforeUpgrade = awaitFileCheck(fileCheck, s.DatabaseLocation);
-        if (beforeUpgrade == FileCheckResult::Passed)
+        if (!upgradeRefused)
+            upgradeRefused = checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged;
+        if (!upgradeRefused)
             services_.runUpgradeWizard(upgrade, s.DatabaseLocation);
     });
-    if (const std::optional<Outcome> ended = endAfterCheck(beforeUpgrade))
-        return *ended;
+    if (upgradeRefused)
+        return damagedFile(s.DatabaseLocation);
     if (!chained) {
         showDatabaseErrorMessage(linkError);
         return stop(LinkFailed);
@@ -167,17 +126,22 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // It is named once, before anything reads or writes it.
     const QStringList layoutFaults = CheckDatabaseLayout(TdmOrders::dbKavelund());
     if (!layoutFaults.isEmpty()) {
+        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+            return damagedFile(s.DatabaseLocation);
         showDamagedLayout(layoutFaults);
         return stop(DamagedLayout);
     }
 
-    // Only a database that opened and passed the checks is backed up: the
-    // copies of a damaged one would fail, each blaming something else,
-    // before the user learnt what is wrong.
+    // The day's backups read the whole file: its check comes first, under
+    // the same lock, so that a damaged file is never copied into them.
     dm_.close();
-    services_.createDailyBackups();
+    const DailyBackupResult backups = services_.createDailyBackups(s.DatabaseLocation);
+    if (backups == DailyBackupResult::Damaged)
+        return damagedFile(s.DatabaseLocation);
 
-    if (!dm_.isOpen() && !dm_.open(s.DatabaseLocation)) {
+    if (!dm_.isOpen() && !dm_.open(s.DatabaseLocation, &why)) {
+        if (databaseFailureOf(why) == DatabaseFailure::Damaged)
+            return damagedFile(s.DatabaseLocation);
         showCannotLocateDatabase();
         host_.setOrderTreeVisible(false);
         host_.setLoadingPanelVisible(false);
@@ -191,28 +155,37 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     if (readOnly)
         showReadOnlyDatabase(s.DatabaseLocation);
 
-    // A failed repair is tried again at the next start.
+    // A failed repair is tried again at the next start. It writes before the
+    // list has read the file: once in a settings file's life, so the file
+    // is read whole first when the backups did not (a new user's first
+    // start makes its own local backups, and has).
     if (!readOnly && !s.SetAttachmentMemosToComplete) {
-        if (const std::optional<Outcome> ended = checkedBeforeWriting())
-            return *ended;
-        if (CompleteAttachmentMemos(TdmOrders::dbKavelund())) {
+        if (backups != DailyBackupResult::Made
+            && checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+            return damagedFile(s.DatabaseLocation);
+        if (CompleteAttachmentMemos(TdmOrders::dbKavelund(), &why)) {
             s.SetAttachmentMemosToComplete = true;
             SaveSettings();
+        } else if (databaseFailureOf(why) == DatabaseFailure::Damaged) {
+            return damagedFile(s.DatabaseLocation);
         }
     }
 
-    host_.loadOrders();
-    // The commands, the one-time rows, the users' repairs and the sample
-    // orders all may write.
-    if (const std::optional<Outcome> ended = checkedBeforeWriting())
-        return *ended;
+    // What the list could not read is said once: as damage, when SQLite
+    // finds the file damaged, before any of it is shown; otherwise (another
+    // computer writing a long change, say) the list is read once more and
+    // tells what fails as it always does.
+    if (!host_.loadOrders(true).isEmpty()) {
+        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+            return damagedFile(s.DatabaseLocation);
+        host_.loadOrders(false);
+    }
     host_.enableCommands(true);
     if (!readOnly) {
         // Made once, after the list: a file without them reads slower and
         // gives the same rows. One that cannot be made now is made at a
         // later start.
-        QSqlDatabase db = TdmOrders::dbKavelund();
-        AddMissingLayoutIndexes(db);
+        services_.addMissingLayoutIndexes();
         addOneTimeDefaults();
     }
     services_.loadUsers(!readOnly);
@@ -306,25 +279,50 @@ bool StartupLoad::restoreDamagedDatabase(const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     const DatabaseBackupOffer backup = services_.newestDatabaseBackup();
+    // The newer backups that cannot take the file's place, each named with
+    // why, so that nobody restores one of them by hand.
+    QStringList passedOver;
+    for (const QString &damaged : backup.damaged)
+        passedOver << TranslateText(QStringLiteral("The backup %1 is damaged as well."))
+                          .arg(QDir::toNativeSeparators(damaged));
+    for (const QString &link : backup.notRegular)
+        passedOver << TranslateText(QStringLiteral("The backup %1 is no regular file (it may be a link to another "
+                                                   "file), so it is not restored."))
+                          .arg(QDir::toNativeSeparators(link));
+    const QString passedOverList = passedOver.join(QLatin1Char('\n'));
     if (backup.path.isEmpty()) {
         showDatabaseErrorMessage(
-            TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has "
-                                         "been written to it:\n\n%1\n\nThere is no backup from which PROGRAM_NAME "
-                                         "could restore it.  If you keep a copy of your Database elsewhere, put it "
-                                         "in the place of this file and start PROGRAM_NAME again."))
-                .arg(shownPath));
+            passedOver.isEmpty()
+                ? TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing "
+                                               "has been written to it:\n\n%1\n\nThere is no backup from which "
+                                               "PROGRAM_NAME could restore it.  If you keep a copy of your Database "
+                                               "elsewhere, put it in the place of this file and start PROGRAM_NAME "
+                                               "again."))
+                      .arg(shownPath)
+                : TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing "
+                                               "has been written to it:\n\n%1\n\nNone of its backups can take its "
+                                               "place:\n\n%2\n\nIf you keep a copy of your Database elsewhere, put "
+                                               "it in the place of this file and start PROGRAM_NAME again."))
+                      .arg(shownPath, passedOverList));
         return false;
     }
     const QString written =
         FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat), backup.written);
-    const QString question =
-        TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
-                                     "written to it:\n\n%1\n\nThe newest backup of your Database was made on "
-                                     "%2:\n\n%3\n\nWould you like PROGRAM_NAME to put this backup in the place of "
-                                     "the damaged Database?  The damaged Database is kept as %4.  If you answer No, "
-                                     "your Order Information will not be loaded."))
-            .arg(shownPath, written, QDir::toNativeSeparators(backup.path),
-                 QDir::toNativeSeparators(backup.damagedKeptAs));
+    const QString shownBackup = QDir::toNativeSeparators(backup.path);
+    const QString keptAs = QDir::toNativeSeparators(backup.damagedKeptAs);
+    const QString question = passedOver.isEmpty()
+        ? TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
+                                       "written to it:\n\n%1\n\nThe newest backup of your Database was made on "
+                                       "%2:\n\n%3\n\nWould you like PROGRAM_NAME to put this backup in the place of "
+                                       "the damaged Database?  The damaged Database is kept as %4.  If you answer No, "
+                                       "your Order Information will not be loaded."))
+              .arg(shownPath, written, shownBackup, keptAs)
+        : TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
+                                       "written to it:\n\n%1\n\n%2\n\nThe newest intact backup of your Database "
+                                       "was made on %3:\n\n%4\n\nWould you like PROGRAM_NAME to put this backup in "
+                                       "the place of the damaged Database?  The damaged Database is kept as %5.  If "
+                                       "you answer No, your Order Information will not be loaded."))
+              .arg(shownPath, passedOverList, written, shownBackup, keptAs);
     // Replacing the database must be chosen, as with the restore commands.
     if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo, ButtonNo) != mrYes)
         return false;
@@ -332,16 +330,16 @@ bool StartupLoad::restoreDamagedDatabase(const QString &path)
     return services_.restoreDatabaseBackup(backup, path);
 }
 
-StartupLoad::FileCheckResult StartupLoad::awaitFileCheck(std::future<DatabaseFileCheck> &check, const QString &path)
+StartupLoad::Outcome StartupLoad::damagedFile(const QString &path)
 {
-    // Taken once: the later waits of the same load find it passed.
-    if (!check.valid() || check.get() != DatabaseFileCheck::Damaged)
-        return FileCheckResult::Passed;
-    // As when the check came first: nothing of the damaged file is shown or kept open.
+    // Nothing of the damaged file is shown or kept open; one restored in its
+    // place is loaded from the start.
     dm_.close();
     host_.setOrderTreeVisible(false);
     host_.setLoadingPanelVisible(true);
-    return restoreDamagedDatabase(path) ? FileCheckResult::Restored : FileCheckResult::Refused;
+    if (restoreDamagedDatabase(path))
+        return tmrLoadOrdersTimer();
+    return stop(DamagedFile);
 }
 
 void StartupLoad::showDatabaseErrorMessage(const QString &firstText)
@@ -395,11 +393,16 @@ void StartupLoad::addOneTimeDefaults()
     }
 }
 
-bool CompleteAttachmentMemos(const QSqlDatabase &db)
+bool CompleteAttachmentMemos(const QSqlDatabase &db, QString *error)
 {
     TransactionScope tx(db);
-    if (!tx.begun())
+    const auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (!tx.begun())
+        return failed(tx.errorText());
     // instr() matches the exact text, as the memo writers spell it.
     Query q(db, QStringLiteral("update Tasks set Completed = 1, CompletedDate = :now "
                                "where Completed = 0 and (instr(TaskShort, :attached) > 0 "
@@ -407,5 +410,7 @@ bool CompleteAttachmentMemos(const QSqlDatabase &db)
     q.bind(QStringLiteral(":now"), Clock::now())
         .bind(QStringLiteral(":attached"), QStringLiteral("File attached, "))
         .bind(QStringLiteral(":attachment"), QStringLiteral("File Attachment - "));
-    return q.isPrepared() && q.exec() && tx.commit();
+    if (!q.isPrepared() || !q.exec())
+        return failed(q.errorText());
+    return tx.commit() || failed(tx.errorText());
 }

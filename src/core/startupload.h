@@ -6,21 +6,22 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
-
-#include <future>
+#include <QStringList>
 
 class TdmOrders;
 
 // The start-up load: what runs once, shortly after the main window was first
 // shown. It finds the database file, connects to it, removes what killed
-// backups, restores and archives left behind, checks that SQLite can read
-// the whole file (a damaged one is neither written nor backed up, and the
-// newest backup is offered in its place), brings an older database up to
+// backups, restores and archives left behind, brings an older database up to
 // date through the upgrade wizards, checks it, makes the daily backups of a
-// database that passed the checks, loads the orders, enables the commands,
+// database that SQLite read whole without finding damage, loads the orders,
+// enables the commands,
 // writes the one-time default rows, loads the users, adds the sample orders
 // on a first run, starts the shared-database poll and shows the overdue
-// alerts.
+// alerts. Wherever SQLite finds the file damaged on the way (opening it,
+// reading its version, the check before an upgrade or the day's backups,
+// reading the orders), the load stops with one message saying so, writes
+// nothing, and offers the newest intact backup in its place.
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)
@@ -41,7 +42,10 @@ public:
     virtual void setOrderTreeVisible(bool visible) = 0;
     virtual void setLoadingPanelVisible(bool visible) = 0;
     // Loads the orders and fills the order tree, as the Connect button does.
-    virtual void loadOrders() = 0;
+    // With holdFailures, what the loader could not read is returned instead
+    // of being shown, and when there is any the tree is left unfilled and
+    // hidden behind the loading panel: the load decides what to say.
+    virtual QStringList loadOrders(bool holdFailures) = 0;
     virtual void enableCommands(bool enabled) = 0;
     // The database can only be read: the commands that change data stay
     // disabled while the others follow enableCommands, as with an archive
@@ -66,10 +70,22 @@ public:
 
 // A backup that could take the place of a damaged database.
 struct DatabaseBackupOffer {
-    QString path;        // empty: there is no backup
+    QString path;        // empty: there is no intact backup
     QDateTime written;   // when the backup file was last written
-    bool automatic = false; // the newest automatic backup, else the manual backup
+    bool automatic = false; // an automatic backup, else the manual backup
     QString damagedKeptAs;  // where a restore keeps the file it replaces
+    // Newer backups passed over: SQLite found them damaged, or they are no
+    // regular files (a link may point anywhere).
+    QStringList damaged;
+    QStringList notRegular;
+};
+
+// What the day's backups found of the database file.
+enum class DailyBackupResult {
+    NotDue,      // the day's backups were there already: the file was not read
+    LockRefused, // another computer held the shared lock: nothing was checked or copied
+    Made,        // the file passed SQLite's check of it whole, then was copied
+    Damaged,     // the check found the file damaged: nothing was copied
 };
 
 // The work of other subsystems that the load starts.
@@ -84,17 +100,22 @@ public:
     // in the folder it shared into, under that folder's lock. When a lock is
     // refused they may be another computer's work in progress, and stay.
     virtual void removeAbandonedWorkFiles() = 0;
-    // True when createDailyBackups would copy the database today (one of
-    // today's backups is missing), i.e. on the day's first start.
-    virtual bool dailyBackupsDue() = 0;
-    // The daily automatic backup, then the local one, while the connection
-    // is closed and under the shared-database lock ("Automated Database
-    // Backup": taken silently, no audit row, released without an update
-    // notice). When the lock is refused no backup is made today.
-    virtual void createDailyBackups() = 0;
-    // The backup that a restore of a damaged database takes: the newer (by
-    // its last change) of the newest automatic backup and the manual backup;
-    // an empty path when there is neither.
+    // On the day's first start (one of the day's backups is missing), while
+    // the connection is closed and under the shared-database lock
+    // ("Automated Database Backup": taken silently, no audit row, released
+    // without an update notice): SQLite's check of the whole database file,
+    // then, when it found nothing, the daily automatic backup and the local
+    // one. The day is read once, so a start that passes midnight copies
+    // only what it checked. When the lock is refused nothing is read.
+    virtual DailyBackupResult createDailyBackups(const QString &databasePath) = 0;
+    // Makes the layout's indexes the open database lacks, under the shared
+    // lock so that no other computer's change waits on it; when the lock is
+    // refused they are made at a later start.
+    virtual void addMissingLayoutIndexes() = 0;
+    // The backup that a restore of a damaged database takes: the newest (by
+    // its last change) automatic or manual backup that is a regular file and
+    // passes SQLite's check; an empty path when there is none. The newer
+    // ones passed over are named.
     virtual DatabaseBackupOffer newestDatabaseBackup() = 0;
     // Puts the backup in the place of the damaged database at databasePath,
     // as the restore commands do (the damaged file kept, as it is, at
@@ -128,24 +149,6 @@ public:
 // the data source's, else the one in the documents folder.
 QString DatabaseFileLocated(const QString &setting);
 
-// The check of the whole database file, started as soon as the settings
-// name the file, before the window's start-up load comes to it: a long
-// history's file takes about as long to check as its list takes to load,
-// and the load waits for the verdict before anything writes.
-class DatabaseFileCheckAhead
-{
-public:
-    // Starts checking the file at path; nothing when no file is there.
-    void start(const QString &path);
-    // The check started for path, once; an invalid future for another file
-    // or after it was taken.
-    std::future<DatabaseFileCheck> take(const QString &path);
-
-private:
-    QString path_;
-    std::future<DatabaseFileCheck> check_;
-};
-
 class StartupLoad
 {
 public:
@@ -161,9 +164,7 @@ public:
         ReopenFailed,        // the connection was lost before the orders were loaded
     };
 
-    // ahead: a check of the file started before the load, or null.
-    StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm,
-                DatabaseFileCheckAhead *ahead = nullptr);
+    StartupLoad(StartupLoadHost &host, StartupServices &services, TdmOrders &dm);
 
     // The whole load, in its fixed order. Works on App().Settings and saves
     // them after each one-time job. When it stops early the commands and the
@@ -179,18 +180,17 @@ private:
     void showReadOnlyDatabase(const QString &path);
     void showDamagedLayout(const QStringList &faults);
     bool restoreDamagedDatabase(const QString &path);
-    enum class FileCheckResult { Passed, Restored, Refused };
-    FileCheckResult awaitFileCheck(std::future<DatabaseFileCheck> &check, const QString &path);
+    Outcome damagedFile(const QString &path);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();
 
     StartupLoadHost &host_;
     StartupServices &services_;
     TdmOrders &dm_;
-    DatabaseFileCheckAhead *ahead_;
 };
 
 // Marks open memos about attached files ("File attached, ", "File Attachment
 // - ") as completed now; older versions left them open. True when the change
-// was written (or nothing needed it); on failure nothing changes.
-bool CompleteAttachmentMemos(const QSqlDatabase &db);
+// was written (or nothing needed it); on failure nothing changes and error,
+// when given, holds SQLite's reason.
+bool CompleteAttachmentMemos(const QSqlDatabase &db, QString *error = nullptr);

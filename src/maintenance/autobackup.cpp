@@ -122,7 +122,7 @@ QString pruningCandidate(const QStringList &names, const char *prefix)
     return candidate;
 }
 
-void createBackup(const BackupKind &kind, const BackupStatus &status)
+void createBackup(const BackupKind &kind, const BackupStatus &status, const QDate &day)
 {
     if (status)
         status(kind.statusText);
@@ -134,7 +134,7 @@ void createBackup(const BackupKind &kind, const BackupStatus &status)
                         IconError, ButtonOk);
         return;
     }
-    const QString today = DatedBackupName(kind.prefix, Clock::today());
+    const QString today = DatedBackupName(kind.prefix, day.isValid() ? day : Clock::today());
     const QString target = kind.folder + today;
     if (!QFileInfo::exists(target)) {
         const QString old = pruningCandidate(backupNames(kind.folder), kind.prefix);
@@ -165,25 +165,24 @@ QString fileDate(const QString &path)
 
 } // namespace
 
-void CreateAutoBackup(const BackupStatus &status)
+void CreateAutoBackup(const BackupStatus &status, const QDate &day)
 {
     TSettings &s = App().Settings;
     if (s.SharedDatabaseBackup && s.DatabaseBackupLocation.size() > 1
         && (s.DatabaseBackupLocation.endsWith(QLatin1Char('/')) || s.DatabaseBackupLocation.endsWith(QLatin1Char('\\'))))
         s.DatabaseBackupLocation.chop(1);
-    createBackup(automaticKind(), status);
+    createBackup(automaticKind(), status, day);
 }
 
-void CreateLocalAutoBackup(const BackupStatus &status)
+void CreateLocalAutoBackup(const BackupStatus &status, const QDate &day)
 {
-    createBackup(localKind(), status);
+    createBackup(localKind(), status, day);
 }
 
-bool DailyBackupsDue()
+bool DailyBackupsDue(const QDate &day)
 {
-    const QDate today = Clock::today();
-    return !QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today))
-        || !QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today));
+    return !QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, day))
+        || !QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, day));
 }
 
 void FindNewestAutoBackup()

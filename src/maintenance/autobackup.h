@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -23,14 +24,16 @@ using BackupStatus = std::function<void(const QString &text)>;
 // The day's copy into AutoBackupFolder(). Sets LastAutoBackup to the day's
 // name before copying, then lets FindNewestAutoBackup correct it. A trailing
 // separator of the shared backup location is first removed from the setting.
-void CreateAutoBackup(const BackupStatus &status = {});
+// day: the day the caller found the copies due for (a start that passes
+// midnight copies for the day it checked the file); invalid: today.
+void CreateAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
 // The day's copy into LocalBackupFolder(), never the shared location. Like
 // the automatic one it names its copy in LastAutoBackup before copying; the
 // FindNewestAutoBackup that follows puts an automatic backup back there
 // whenever one exists.
-void CreateLocalAutoBackup(const BackupStatus &status = {});
-// True when one of the two copies above is still to be made today.
-bool DailyBackupsDue();
+void CreateLocalAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
+// True when one of the two copies above is still to be made for day.
+bool DailyBackupsDue(const QDate &day);
 
 // Sets LastAutoBackup to today's automatic backup when it exists, else to the
 // newest dated one in AutoBackupFolder() (the first by name among equal

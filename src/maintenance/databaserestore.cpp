@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/databasecopy.h"
 #include "core/database/query.h"
+#include "core/databaseconnection.h"
 #include "core/translation.h"
 #include "maintenance/autobackup.h"
 #include "maintenance/backuplocations.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
 
 
 namespace {
@@ -74,22 +78,38 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason)
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason)
 {
+    // Every reason names the file it is about: a full disk or a folder that
+    // may not be written is mended where that file lies.
+    const auto failedOn = [reason](const QString &what, const QString &why) {
+        return fail(reason, why.isEmpty() ? what : what + QStringLiteral("\n\n") + why);
+    };
+    const auto shown = [](const QString &path) { return QDir::toNativeSeparators(path); };
     const QString checked = CheckedCopyPath(liveDatabase);
-    if (!copyDatabaseFile(backup, checked, reason))
-        return false;
-    if (!hasVersionRow(checked, reason)) {
+    QString why;
+    if (!copyDatabaseFile(backup, checked, &why))
+        return failedOn(TranslateText(QStringLiteral("PROGRAM_NAME could not copy the backup %1 to %2."))
+                            .arg(shown(backup), shown(checked)),
+                        why);
+    if (!hasVersionRow(checked, &why)) {
         QFile::remove(checked);
-        return false;
+        return failedOn(TranslateText(QStringLiteral("The backup %1 holds no Database version PROGRAM_NAME can read."))
+                            .arg(shown(backup)),
+                        why);
     }
     // The live database is kept as it is now, then replaced in one step.
-    if (QFileInfo::exists(liveDatabase) && !keepAsItIs(liveDatabase, preRestoral, reason)) {
+    if (QFileInfo::exists(liveDatabase) && !keepAsItIs(liveDatabase, preRestoral, &why)) {
         QFile::remove(checked);
-        return false;
+        return failedOn(TranslateText(QStringLiteral("PROGRAM_NAME could not keep the Database %1 as %2."))
+                            .arg(shown(liveDatabase), shown(preRestoral)),
+                        why);
     }
     AppPaths::setReplacementMode(checked, liveDatabase);
-    if (!replaceFileInOneStep(checked, liveDatabase, reason)) {
+    if (!replaceFileInOneStep(checked, liveDatabase, &why)) {
         QFile::remove(checked);
-        return false;
+        return failedOn(TranslateText(QStringLiteral("PROGRAM_NAME could not put the copy %1 in the place of the "
+                                                     "Database %2."))
+                            .arg(shown(checked), shown(liveDatabase)),
+                        why);
     }
     return true;
 }
@@ -97,14 +117,51 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
 NewestBackup NewestDatabaseBackup()
 {
     FindNewestAutoBackup();
-    NewestBackup newest;
-    for (const bool automatic : {true, false}) {
-        const QString path = automatic ? AutoRestoreSourcePath() : ManualBackupPath();
+    struct Candidate {
+        QString path;
+        QDateTime written;
+        bool automatic;
+    };
+    std::vector<Candidate> candidates;
+    const auto consider = [&candidates](const QString &path, bool automatic) {
+        // A link's own date would be its target's: it is listed by that, and
+        // passed over.
         const QFileInfo file(path);
-        if (path.isEmpty() || !file.isFile())
+        if (!path.isEmpty() && (file.isFile() || file.isSymLink()))
+            candidates.push_back({path, file.lastModified(), automatic});
+    };
+    const QString autoFolder = AutoBackupFolder();
+    for (const QString &name :
+         QDir(autoFolder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (BackupNameDate(name, Backups::AutoBackupPrefix).isValid())
+            consider(autoFolder + name, true);
+    // The automatic restore's own file, where it lies elsewhere (the shared
+    // backup location itself).
+    const QString autoRestore = AutoRestoreSourcePath();
+    if (!autoRestore.isEmpty()
+        && std::none_of(candidates.begin(), candidates.end(), [&](const Candidate &c) {
+               return QFileInfo(c.path) == QFileInfo(autoRestore);
+           }))
+        consider(autoRestore, true);
+    consider(ManualBackupPath(), false);
+    // Newest first; among equal times the automatic before the manual, as
+    // before.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.written > b.written; });
+    NewestBackup newest;
+    for (const Candidate &c : candidates) {
+        if (QFileInfo(c.path).isSymLink()) {
+            newest.notRegular << c.path;
             continue;
-        if (newest.path.isEmpty() || file.lastModified() > newest.written)
-            newest = {path, file.lastModified(), automatic};
+        }
+        if (checkDatabaseFile(c.path) != DatabaseFileCheck::Intact || IsForeignDatabaseFile(c.path)) {
+            newest.damaged << c.path;
+            continue;
+        }
+        newest.path = c.path;
+        newest.written = c.written;
+        newest.automatic = c.automatic;
+        break;
     }
     return newest;
 }

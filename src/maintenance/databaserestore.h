@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The manual backup and the two restores of the database file, done while
 // the program's connection is closed. Every copy goes through SQLite and is
@@ -23,13 +24,18 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason = nullptr);
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason = nullptr);
 
-// The backup that a restore of a damaged database takes: the newer, by its
-// last change, of the newest automatic backup (as the automatic restore
-// finds it) and the manual backup. An empty path when neither exists.
+// The backup that a restore of a damaged database takes: the newest, by its
+// last change, of the dated automatic backups and the manual backup that is
+// a regular file and passes SQLite's check of the whole file. An empty path
+// when there is none. The newer ones passed over are named: damaged (the
+// check found damage, or the file is no database) or no regular file (a
+// link may point at any file, of any date).
 struct NewestBackup {
     QString path;
     QDateTime written;
     bool automatic = false;
+    QStringList damaged;
+    QStringList notRegular;
 };
 NewestBackup NewestDatabaseBackup();
 

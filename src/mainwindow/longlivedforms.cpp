@@ -20,10 +20,8 @@ void LongLivedForms::create(const QStringList &arguments)
     // module exists, so it must not touch the database.
     main = std::make_unique<TfrmMainKavelundPurvexa>(nullptr, arguments);
     dmOrders = std::make_unique<TdmOrders>();
-    // The window shows before its start-up load; the file is checked meanwhile.
-    fileCheckAhead.start(DatabaseFileLocated(App().Settings.DatabaseLocation));
     QObject::connect(main.get(), &TfrmMainKavelundPurvexa::startupLoadDue, main.get(), [this] {
         SubsystemStartupServices services(*main, [this](const QString &text) { main->showLoadingStatus(text); });
-        StartupLoad(*main, services, *dmOrders, &fileCheckAhead).tmrLoadOrdersTimer();
+        StartupLoad(*main, services, *dmOrders).tmrLoadOrdersTimer();
     });
 }

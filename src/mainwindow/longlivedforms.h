@@ -13,8 +13,6 @@ class TdmOrders;
 struct LongLivedForms {
     std::unique_ptr<TfrmMainKavelundPurvexa> main;
     std::unique_ptr<TdmOrders> dmOrders;
-    // Started once the main window has read the settings.
-    DatabaseFileCheckAhead fileCheckAhead;
 
     LongLivedForms();
     ~LongLivedForms();

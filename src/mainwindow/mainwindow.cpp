@@ -24,6 +24,7 @@
 #include "maintenance/forms/backupcommands.h"
 #include "orders/chartruleshost.h"
 #include "orders/forms/ordercommands.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
 #include "orders/forms/overduealerts.h"
 #include "orders/forms/sampleordercommands.h"
@@ -415,13 +416,28 @@ void TfrmMainKavelundPurvexa::reloadOrders()
     FillOrderTree();
 }
 
-void TfrmMainKavelundPurvexa::loadOrders()
+QStringList TfrmMainKavelundPurvexa::loadOrders(bool holdFailures)
 {
     // What the hidden Connect button did: the header texts, then the orders.
     imgTopLeft->setText(App().Settings.Company);
     imgTopLeft->setToolTip(App().Settings.Company);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    reloadOrders();
+    if (!holdFailures) {
+        reloadOrders();
+    } else {
+        QStringList failures;
+        QSqlDatabase db = TdmOrders::dbKavelund();
+        reopenReplacedDatabaseFile(db);
+        orderTree_->LoadOrders([&failures](const QString &text) { failures << text; });
+        if (!failures.isEmpty()) {
+            // Not a list of orders without their lines: the start decides
+            // what the user reads first.
+            treePurchaseOrders->hide();
+            panDatabaseLoading->show();
+            return failures;
+        }
+        FillOrderTree();
+    }
     panDatabaseLoading->hide();
     treePurchaseOrders->show();
     if (archivePdfsAfterLoad_) {
@@ -434,6 +450,7 @@ void TfrmMainKavelundPurvexa::loadOrders()
         }
         SaveSettings();
     }
+    return {};
 }
 
 void TfrmMainKavelundPurvexa::showSampleOrders()

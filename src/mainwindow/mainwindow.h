@@ -154,7 +154,7 @@ public:
     // A text in the loading panel, painted at once: the work that follows
     // keeps the event loop waiting.
     void showLoadingStatus(const QString &text);
-    void loadOrders() override;
+    QStringList loadOrders(bool holdFailures) override;
     void enableCommands(bool enabled) override { EnableCommands(enabled); }
     void setDatabaseReadOnly(bool readOnly) override;
     bool firstRunFlag() const override { return FirstRunFlag; }

@@ -3,7 +3,9 @@
 #include "core/appglobals.h"
 #include "core/forms/waitcursor.h"
 #include "core/forms/windowcommandhost.h"
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
+#include "core/database/schema.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/lock/shareddatabase.h"
@@ -16,6 +18,7 @@
 #include "maintenance/forms/upgradewizards.h"
 #include "maintenance/workfiles.h"
 #include "orders/charttemplates.h"
+#include "platform/clock.h"
 #include "reference/defaultrows.h"
 
 SubsystemStartupServices::SubsystemStartupServices(WindowCommandHost &host,
@@ -39,27 +42,45 @@ void SubsystemStartupServices::removeAbandonedWorkFiles()
     TeamWorking::RemoveAbandonedSharingCopy();
 }
 
-bool SubsystemStartupServices::dailyBackupsDue()
+DailyBackupResult SubsystemStartupServices::createDailyBackups(const QString &databasePath)
 {
-    return DailyBackupsDue();
-}
-
-void SubsystemStartupServices::createDailyBackups()
-{
+    // One day throughout: a start that passes midnight copies for the day
+    // it found the copies due, and only after the check of that run.
+    const QDate day = Clock::today();
+    if (!DailyBackupsDue(day))
+        return DailyBackupResult::NotDue;
     // Another computer working on the shared file only costs today's backups.
+    // Under the lock the others' changes wait for it instead of failing
+    // behind the read of the whole file.
     DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
     if (!lock.locked())
-        return;
+        return DailyBackupResult::LockRefused;
     WaitCursor wait;
-    CreateAutoBackup(showStatus_);
-    CreateLocalAutoBackup(showStatus_);
+    if (checkDatabaseFile(databasePath) == DatabaseFileCheck::Damaged)
+        return DailyBackupResult::Damaged;
+    CreateAutoBackup(showStatus_, day);
+    CreateLocalAutoBackup(showStatus_, day);
     host_.updateRestoreMenuCaptions();
+    return DailyBackupResult::Made;
+}
+
+void SubsystemStartupServices::addMissingLayoutIndexes()
+{
+    QSqlDatabase db = TdmOrders::dbKavelund();
+    if (!LayoutIndexesMissing(db))
+        return;
+    // Building an index writes for as long as it reads its table: another
+    // computer's change is refused by the lock meanwhile, and does not fail
+    // waiting behind it.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (lock.locked())
+        AddMissingLayoutIndexes(db);
 }
 
 DatabaseBackupOffer SubsystemStartupServices::newestDatabaseBackup()
 {
     const NewestBackup newest = NewestDatabaseBackup();
-    return {newest.path, newest.written, newest.automatic, PreRestoralPath()};
+    return {newest.path, newest.written, newest.automatic, PreRestoralPath(), newest.damaged, newest.notRegular};
 }
 
 bool SubsystemStartupServices::restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath)

@@ -18,8 +18,8 @@ public:
     SubsystemStartupServices(WindowCommandHost &host, std::function<void(const QString &)> showStatus = {});
 
     void removeAbandonedWorkFiles() override;
-    bool dailyBackupsDue() override;
-    void createDailyBackups() override;
+    DailyBackupResult createDailyBackups(const QString &databasePath) override;
+    void addMissingLayoutIndexes() override;
     DatabaseBackupOffer newestDatabaseBackup() override;
     bool restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath) override;
     void runUpgradeWizard(DatabaseUpgrade upgrade, const QString &databasePath) override;

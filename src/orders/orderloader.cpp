@@ -131,6 +131,14 @@ TOrderLoader::TOrderLoader(const QSqlDatabase &db)
 {
 }
 
+void TOrderLoader::report(const QString &text) const
+{
+    if (failureReport_)
+        failureReport_(text);
+    else
+        ShowInfoMessage(text);
+}
+
 QSet<int> TOrderLoader::OrdersWithOpenMemos()
 {
     QSet<int> out;
@@ -158,7 +166,7 @@ bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QV
         take(std::move(order));
     }
     if (!q.ok() || !suppliers.ok()) {
-        ShowInfoMessage(TranslateText(errorText));
+        report(TranslateText(errorText));
         return false;
     }
     return true;
@@ -205,7 +213,7 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
         wanted << id;
     }
     if (!keys.ok()) {
-        ShowInfoMessage(TranslateText(errorText));
+        report(TranslateText(errorText));
         return false;
     }
     out.resize(std::size_t(slot.size()));
@@ -221,7 +229,7 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
         if (beside->handOver(place)) {
             return true;
         }
-        ShowInfoMessage(TranslateText(errorText));
+        report(TranslateText(errorText));
         return false;
     }
     QHash<QString, QVariant> binds;
@@ -281,7 +289,7 @@ bool TOrderLoader::LoadOrders(TOrderList &list, const TOrderLoadOptions &options
         }
     }
     if (!(lines && lines->handOver(list)) && !AttachItems(list, hits != nullptr)) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
+        report(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         ok = false;
     } else if (linesAttached_) {
         linesAttached_(list);
@@ -307,7 +315,7 @@ bool TOrderLoader::LoadAllOrders(TOrderList &list)
         return false;
     }
     if (!AttachItems(list)) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
+        report(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;
     }
     return true;
@@ -384,7 +392,7 @@ bool TOrderLoader::ReadReportOrders(int supplierID, bool openOnly, const QDateTi
         QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Information."));
     handOver();
     if (!itemsRead)
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
+        report(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
     return true;
 }
 
@@ -395,7 +403,7 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
     q.bind(QStringLiteral(":P_OrderID"), orderID);
     if (!q.next()) {
         if (!q.ok()) {
-            ShowInfoMessage(failed);
+            report(failed);
             return false;
         }
         return true; // gone meanwhile: the record stays as it was
@@ -414,7 +422,7 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
                                                  {{QStringLiteral(":p_SupplierID"), supplierID}});
     readOrderRow(order, q, OrderColumns(q), openMemos_, supplier, TranslateText(QLatin1String(MissingSupplierText)));
     if (!supplier.ok()) {
-        ShowInfoMessage(failed);
+        report(failed);
         return false;
     }
     order.Items.clear();
@@ -429,7 +437,7 @@ bool TOrderLoader::LoadOrderByID(int orderID, TOrder &order)
     items.bind(QStringLiteral(":P_CustomerOrdersID"), order.OrderID);
     if (!readItems(items, &products, TranslateText(QLatin1String(MissingProductText)),
                    [&order](int) { return &order.addItem(); })) {
-        ShowInfoMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
+        report(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was loading the Order Item Information.")));
         return false;
     }
     CalcOrderTotals(order);

@@ -90,6 +90,13 @@ public:
     {
         linesAttached_ = std::move(linesAttached);
     }
+    // Where the loader's failure messages go instead of being shown (e.g. to
+    // a start that first finds out whether the file is damaged); an empty
+    // function shows them again.
+    void setFailureReport(std::function<void(const QString &text)> failureReport)
+    {
+        failureReport_ = std::move(failureReport);
+    }
 
     // Every order, oldest first, with lines and without totals (archiving).
     bool LoadAllOrders(TOrderList &list);
@@ -154,6 +161,10 @@ private:
     QSet<int> openMemos_;
     bool openMemosRead_ = false;
     std::function<void(const TOrderList &)> linesAttached_;
+    std::function<void(const QString &)> failureReport_;
+
+    // A failure message: to failureReport_, or shown.
+    void report(const QString &text) const;
 };
 
 // The columns of an order's supplier that the loaders copy into it: when an

@@ -136,8 +136,8 @@ private slots:
     void fileThatIsNotADatabase();
     void damagedFileIsNeitherWrittenNorBackedUp_data();
     void damagedFileIsNeitherWrittenNorBackedUp();
-    void laterStartChecksWhileTheListLoads_data();
-    void laterStartChecksWhileTheListLoads();
+    void laterStartFindsDamageWhereTheListReads_data();
+    void laterStartFindsDamageWhereTheListReads();
     void versionChain_data();
     void versionChain();
     void emptyVersionTable();
@@ -370,7 +370,7 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("restoreSucceeds");
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<bool>("checkedAhead"); // its check began before the load
+    QTest::addColumn<bool>("laterStart"); // the day's backups made: the list's read meets the damage
     const QString lines = QStringLiteral("OrderItems");
     const QString layout = QStringLiteral("sqlite_master");
     const int damaged = int(StartupLoad::DamagedFile);
@@ -382,8 +382,8 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp_data()
                                                   << false;
     QTest::addRow("layout, backup restored") << layout << true << int(mrYes) << true << int(StartupLoad::Loaded)
                                              << false;
-    QTest::addRow("order lines, checked ahead, no backup") << lines << false << 0 << true << damaged << true;
-    QTest::addRow("order lines, checked ahead, backup restored")
+    QTest::addRow("order lines, later start, no backup") << lines << false << 0 << true << damaged << true;
+    QTest::addRow("order lines, later start, backup restored")
         << lines << true << int(mrYes) << true << int(StartupLoad::Loaded) << true;
 }
 
@@ -394,7 +394,7 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QFETCH(int, answer);
     QFETCH(bool, restoreSucceeds);
     QFETCH(int, outcome);
-    QFETCH(bool, checkedAhead);
+    QFETCH(bool, laterStart);
     const QString path = f_->dataPath();
     QString error;
     QVERIFY2(TestDb::createDamagedInTheMiddle(path, table, &error), qPrintable(error));
@@ -411,11 +411,13 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     if (answer)
         f_->messages.answers = {answer};
     const QByteArray before = fileHash(path);
+    if (laterStart) {
+        f_->services.backupsDue = false;
+        App().Settings.SetAttachmentMemosToComplete = true;
+        f_->host.loadFailures = {{"An Error occurred while Purvexa was loading the Order Item Information."}};
+    }
 
-    DatabaseFileCheckAhead ahead;
-    if (checkedAhead)
-        ahead.start(path);
-    QCOMPARE(int(f_->runLoad(checkedAhead ? &ahead : nullptr)), outcome);
+    QCOMPARE(int(f_->runLoad()), outcome);
 
     const QString question = damagedRestoreQuestion(path, "May 05 2024", backupPath, keptAs);
     QCOMPARE(f_->messages.texts(), backup ? QStringList{question} : QStringList{damagedNoBackup(path)});
@@ -429,7 +431,8 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QCOMPARE(f_->log.contains("restore " + backupPath + " closed"), backup && answer == mrYes);
     if (restored) {
         // What took the file's place is loaded and backed up as any database.
-        QVERIFY(f_->log.indexOf("restore " + backupPath + " closed") < f_->log.indexOf("backups closed"));
+        if (!laterStart)
+            QVERIFY(f_->log.indexOf("restore " + backupPath + " closed") < f_->log.indexOf("backups closed"));
         QVERIFY(f_->log.contains("load orders"));
         QCOMPARE(jobsIn(f_->log), jobNames());
         return;
@@ -442,11 +445,15 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
     for (const QString &entry : f_->log)
         QVERIFY2(!entry.startsWith("backups") && !entry.startsWith("wizard"), qPrintable(entry));
-    QVERIFY(!f_->log.contains("load orders"));
+    // A later start reads the list before it meets the damage; nothing of
+    // it is shown.
+    QCOMPARE(f_->log.contains("load orders"), laterStart && table == QLatin1String("OrderItems"));
+    QVERIFY(!f_->log.contains("load orders again"));
+    QVERIFY(!f_->host.treeVisible);
     QVERIFY(!f_->log.contains("load users"));
     QVERIFY(!f_->log.contains("sample orders"));
     QCOMPARE(jobsIn(f_->log), QStringList{});
-    QVERIFY(!App().Settings.SetAttachmentMemosToComplete);
+    QVERIFY(laterStart || !App().Settings.SetAttachmentMemosToComplete);
     QVERIFY(f_->host.panelVisible);
     QVERIFY(!f_->host.commandsEnabled);
     QVERIFY(!f_->dm.isOpen());
@@ -454,33 +461,32 @@ void TstStartupLoad::damagedFileIsNeitherWrittenNorBackedUp()
     QVERIFY(!QFileInfo::exists(path + "-journal"));
 }
 
-void TstStartupLoad::laterStartChecksWhileTheListLoads_data()
+void TstStartupLoad::laterStartFindsDamageWhereTheListReads_data()
 {
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<bool>("memoRepairDue"); // a write before the list is read
     QTest::addColumn<int>("answer");         // to the restore offer; 0: no backup
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<QString>("checkedAhead"); // the file whose check began before the load
+    QTest::addColumn<bool>("listFails"); // what the list's reader could not read
     const int refused = int(StartupLoad::DamagedFile);
     const int loaded = int(StartupLoad::Loaded);
-    for (const QString ahead : {"", "the same file", "another file"}) {
-        const QString after = ahead.isEmpty() ? QString() : ", checked ahead: " + ahead;
-        QTest::addRow("intact%s", qPrintable(after)) << false << true << 0 << loaded << ahead;
-        QTest::addRow("damaged, no backup%s", qPrintable(after)) << true << false << 0 << refused << ahead;
-        QTest::addRow("damaged, restore declined%s", qPrintable(after)) << true << false << int(mrNo) << refused << ahead;
-        QTest::addRow("damaged, memo repair due, restore declined%s", qPrintable(after))
-            << true << true << int(mrNo) << refused << ahead;
-        QTest::addRow("damaged, backup restored%s", qPrintable(after)) << true << false << int(mrYes) << loaded << ahead;
-    }
+    QTest::addRow("intact") << false << true << 0 << loaded << false;
+    // Another cause (a long change of another computer): read once more,
+    // telling as always.
+    QTest::addRow("intact, the list's read failed") << false << false << 0 << loaded << true;
+    QTest::addRow("damaged, no backup") << true << false << 0 << refused << true;
+    QTest::addRow("damaged, restore declined") << true << false << int(mrNo) << refused << true;
+    QTest::addRow("damaged, memo repair due, restore declined") << true << true << int(mrNo) << refused << false;
+    QTest::addRow("damaged, backup restored") << true << false << int(mrYes) << loaded << true;
 }
 
-void TstStartupLoad::laterStartChecksWhileTheListLoads()
+void TstStartupLoad::laterStartFindsDamageWhereTheListReads()
 {
     QFETCH(bool, damaged);
     QFETCH(bool, memoRepairDue);
     QFETCH(int, answer);
     QFETCH(int, outcome);
-    QFETCH(QString, checkedAhead);
+    QFETCH(bool, listFails);
     const QString path = f_->dataPath();
     QString error;
     if (damaged)
@@ -501,22 +507,17 @@ void TstStartupLoad::laterStartChecksWhileTheListLoads()
         f_->messages.answers = {answer};
     }
     const QByteArray before = fileHash(path);
+    const QString itemsFailed = QStringLiteral("An Error occurred while Purvexa was loading the Order Item Information.");
+    // A damaged file is read once; another cause fails the second read too.
+    if (listFails)
+        f_->host.loadFailures = damaged ? QList<QStringList>{{itemsFailed}} : QList<QStringList>{{itemsFailed}, {itemsFailed}};
 
-    // The check begun ahead serves the load of its own file alone: an
-    // intact file checked ahead does not pass a damaged one.
-    DatabaseFileCheckAhead ahead;
-    if (checkedAhead == QLatin1String("the same file")) {
-        ahead.start(path);
-    } else if (checkedAhead == QLatin1String("another file")) {
-        const QString other = f_->file("elsewhere/KavelundPurvexa.mdb");
-        f_->makeDatabase(other);
-        ahead.start(other);
-    }
-    QCOMPARE(int(f_->runLoad(checkedAhead.isEmpty() ? nullptr : &ahead)), outcome);
+    QCOMPARE(int(f_->runLoad()), outcome);
 
     const QString restore = "restore " + backupPath + " closed";
     if (!damaged) {
-        QCOMPARE(f_->messages.texts(), QStringList{});
+        QCOMPARE(f_->messages.texts(), listFails ? QStringList{itemsFailed} : QStringList{});
+        QCOMPARE(f_->log.contains("load orders again"), listFails);
         QVERIFY(f_->log.contains("commands on"));
         QCOMPARE(jobsIn(f_->log), jobNames());
         QVERIFY(App().Settings.SetAttachmentMemosToComplete);
@@ -535,9 +536,11 @@ void TstStartupLoad::laterStartChecksWhileTheListLoads()
         QCOMPARE(jobsIn(f_->log.mid(0, restoredAt)), QStringList{});
         return;
     }
-    // The list may have been read meanwhile, but nothing that writes ran or
-    // was offered to the user, and the damaged file is closed as it was.
+    // The list may have been read, but nothing of it was shown, nothing that
+    // writes ran or was offered to the user, and the damaged file is closed
+    // as it was.
     QCOMPARE(f_->log.contains("load orders"), !memoRepairDue);
+    QVERIFY(!f_->log.contains("load orders again"));
     QVERIFY(!f_->log.contains("commands on"));
     QVERIFY(!f_->log.contains("load users"));
     QVERIFY(!f_->log.contains("sample orders"));

@@ -101,6 +101,8 @@ private slots:
     void readOnlyDatabaseInTheWindow_data();
     void readOnlyDatabaseInTheWindow();
     void truncatedDatabaseIsNotBackedUp();
+    void damageFoundWhereverTheStartReads_data();
+    void damageFoundWhereverTheStartReads();
     void damagedDatabaseOffersTheNewestBackup_data();
     void damagedDatabaseOffersTheNewestBackup();
     void workFilesOfKilledRuns_data();
@@ -381,6 +383,88 @@ void TstStartupServices::truncatedDatabaseIsNotBackedUp()
     const QDate today = Clock::today();
     QVERIFY(!QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today)));
     QVERIFY(!QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)));
+}
+
+void TstStartupServices::damageFoundWhereverTheStartReads_data()
+{
+    QTest::addColumn<int>("damage");     // TestDb::Damage
+    QTest::addColumn<bool>("laterStart"); // the day's backups are made: the file is not read whole
+    QTest::addColumn<int>("outcome");
+    const int damaged = int(StartupLoad::DamagedFile);
+    const struct {
+        const char *name;
+        TestDb::Damage damage;
+    } places[] = {
+        {"every page after the second", TestDb::Damage::AfterSecondPage},
+        {"the order tables below their roots", TestDb::Damage::OrderTablesBelowRoot},
+        {"order lines in the middle", TestDb::Damage::OrderLinesInTheMiddle},
+        {"the version table", TestDb::Damage::VersionTable},
+    };
+    for (const auto &place : places) {
+        QTest::addRow("%s, the day's first start", place.name) << int(place.damage) << false << damaged;
+        QTest::addRow("%s, a later start", place.name) << int(place.damage) << true << damaged;
+    }
+    // What no start reads is found where the day's backups read the whole
+    // file; a later start of that day does not read it.
+    QTest::addRow("the audit trail, the day's first start") << int(TestDb::Damage::AuditTable) << false << damaged;
+    QTest::addRow("the audit trail, a later start")
+        << int(TestDb::Damage::AuditTable) << true << int(StartupLoad::Loaded);
+}
+
+void TstStartupServices::damageFoundWhereverTheStartReads()
+{
+    QFETCH(int, damage);
+    QFETCH(bool, laterStart);
+    QFETCH(int, outcome);
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    QString error;
+    QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage(damage), &error), qPrintable(error));
+    const QByteArray before = TestSupport::readFile(path);
+    const QDate today = Clock::today();
+    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+    if (laterStart) {
+        // Made by the day's first start, before the damage.
+        for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+            QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+            QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+        }
+    }
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    TfrmMainKavelundPurvexa window;
+    App().Settings.DatabaseLocation = path;
+    // A user who started before: no one-time repair reads the file first.
+    App().Settings.SetAttachmentMemosToComplete = true;
+    SubsystemStartupServices services(window);
+    auto *tree = window.findChild<QWidget *>(QStringLiteral("treePurchaseOrders"));
+    QVERIFY(tree);
+    bool treeShownAtTheMessage = false;
+    f_->messages.onShow = [&](const TaskMessage &) { treeShownAtTheMessage = treeShownAtTheMessage || tree->isVisibleTo(&window); };
+    f_->messages.answers = {int(mrNo)};
+
+    QCOMPARE(int(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer()), outcome);
+    const QStringList texts = f_->messages.texts();
+    if (outcome == StartupLoad::Loaded) {
+        QCOMPARE(texts, QStringList{});
+        return;
+    }
+    // The one message, whatever read the damage first: no link error, no
+    // loader's box, no list of orders without their lines behind it.
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(Damaged + QDir::toNativeSeparators(path) + "\n\n"), qPrintable(texts[0]));
+    if (laterStart)
+        QVERIFY2(texts[0].contains("\n\n" + todaysAutomatic + "\n\n"), qPrintable(texts[0]));
+    else
+        QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
+    QVERIFY(!treeShownAtTheMessage);
+    QVERIFY(!tree->isVisibleTo(&window));
+    QVERIFY(!window.command("tbiAddOrder")->isEnabled());
+    QVERIFY(!f_->dm.isOpen());
+    // Nothing was written to it, and no copy of it was made.
+    QCOMPARE(TestSupport::readFile(path), before);
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
+    QCOMPARE(QFileInfo::exists(todaysAutomatic), laterStart);
+    QCOMPARE(QFileInfo::exists(todaysLocal), laterStart);
 }
 
 void TstStartupServices::damagedDatabaseOffersTheNewestBackup_data()

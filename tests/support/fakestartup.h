@@ -3,6 +3,8 @@
 #include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/database/schema.h"
+#include "core/messages.h"
 #include "core/startupload.h"
 #include "support/testdb.h"
 
@@ -37,7 +39,17 @@ public:
         panelVisible = visible;
         log_ << (visible ? "panel shown" : "panel hidden");
     }
-    void loadOrders() override { log_ << "load orders"; }
+    // The list's reader stands in: loadFailures is what it could not read
+    // (held back, or shown through the message service) at its next reads.
+    QStringList loadOrders(bool holdFailures) override
+    {
+        log_ << (holdFailures ? "load orders" : "load orders again");
+        const QStringList failures = loadFailures.isEmpty() ? QStringList() : loadFailures.takeFirst();
+        if (!holdFailures)
+            for (const QString &text : failures)
+                ShowInfoMessage(text);
+        return holdFailures ? failures : QStringList();
+    }
     void enableCommands(bool enabled) override
     {
         commandsEnabled = enabled;
@@ -69,6 +81,7 @@ public:
     bool firstRun = false;
     bool actOrder = false;
     bool alerts = false;
+    QList<QStringList> loadFailures;
 
 private:
     QStringList &log_;
@@ -80,8 +93,24 @@ public:
     explicit FakeStartupServices(QStringList &log) : log_(log) {}
 
     void removeAbandonedWorkFiles() override { log_ << QStringLiteral("work files %1").arg(connectionState()); }
-    bool dailyBackupsDue() override { return backupsDue; }
-    void createDailyBackups() override { log_ << QStringLiteral("backups %1").arg(connectionState()); }
+    // The day's first start checks the whole file, as the real backups do,
+    // and copies only a file that passed.
+    DailyBackupResult createDailyBackups(const QString &databasePath) override
+    {
+        if (!backupsDue)
+            return DailyBackupResult::NotDue;
+        if (checkDatabaseFile(databasePath) == DatabaseFileCheck::Damaged) {
+            log_ << QStringLiteral("file damaged %1").arg(connectionState());
+            return DailyBackupResult::Damaged;
+        }
+        log_ << QStringLiteral("backups %1").arg(connectionState());
+        return DailyBackupResult::Made;
+    }
+    void addMissingLayoutIndexes() override
+    {
+        QSqlDatabase db = TdmOrders::dbKavelund();
+        AddMissingLayoutIndexes(db);
+    }
     DatabaseBackupOffer newestDatabaseBackup() override { return backup; }
     // A restore that succeeds puts a new database of the current layout in
     // the file's place.
@@ -145,7 +174,7 @@ public:
     // restoring it succeeds.
     DatabaseBackupOffer backup;
     bool restoreSucceeds = true;
-    // False: a later start of the day, whose file check runs while the list loads.
+    // False: a later start of the day, which finds the day's backups made.
     bool backupsDue = true;
 
 private:

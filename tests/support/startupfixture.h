@@ -56,11 +56,10 @@ struct StartupFixture {
     QString dataPath() const { return App().DocumentsFolder + QLatin1String(Product::DatabaseFileName); }
     QString settingsFile() const { return App().AppDataFolder + QLatin1String(Product::SettingsFileName); }
 
-    // The load with the fake window and subsystems; ahead: a check of a
-    // file started before it.
-    StartupLoad::Outcome runLoad(DatabaseFileCheckAhead *ahead = nullptr)
+    // The load with the fake window and subsystems.
+    StartupLoad::Outcome runLoad()
     {
-        StartupLoad load(host, services, dm, ahead);
+        StartupLoad load(host, services, dm);
         return load.tmrLoadOrdersTimer();
     }
 

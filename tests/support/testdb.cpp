@@ -255,6 +255,91 @@ bool createDamagedInTheMiddle(const QString &path, const QString &table, QString
     return true;
 }
 
+bool createDamagedSample(const QString &path, Damage damage, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!createSample(path, error))
+        return false;
+    // The pages each table's b-tree holds, by SQLite's own account of them.
+    QList<qint64> pages;
+    qint64 pageSize = 0;
+    qint64 pageCount = 0;
+    const bool filled = withDatabaseFile(path, error, [&](QSqlDatabase &db) {
+        const QStringList more = {
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 600)"
+            " insert into SupplierOrders (SupplierID, PurchaseOrderNo, OrderName, Quote, OrderCompleted,"
+            " OrderCancelled) select 1 + i % 2, 'PO-' || (5000 + i), 'Order ' || i, 0, 0, 0 from n",
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
+            " insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, Tax1Rate, Tax1Used)"
+            " select 1 + i % 600, 1 + i % 4, 0, 1.5, i, 20, 1 from n",
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
+            " insert into Audit (AuditDate, Name, Detail) select '2024-05-01 10:00:00', 'Robin Quill',"
+            " 'Changed order ' || i from n",
+        };
+        for (const QString &sql : more) {
+            Query q(db, sql);
+            if (!exec(q, error))
+                return false;
+        }
+        Query size(db, QStringLiteral("select page_size, page_count from pragma_page_size, pragma_page_count"));
+        if (!size.first())
+            return false;
+        pageSize = size.raw().value(0).toLongLong();
+        pageCount = size.raw().value(1).toLongLong();
+        auto pagesOf = [&](const QString &where) {
+            Query q(db, QStringLiteral("select pageno from dbstat where ") + where + QStringLiteral(" order by pageno"));
+            if (!q.exec())
+                return false;
+            while (q.next())
+                pages << q.raw().value(0).toLongLong();
+            return true;
+        };
+        switch (damage) {
+        case Damage::AfterSecondPage:
+            for (qint64 page = 3; page <= pageCount; ++page)
+                pages << page;
+            return true;
+        case Damage::OrderTablesBelowRoot:
+            return pagesOf(QStringLiteral("name in ('SupplierOrders', 'OrderItems') and path <> '/'"));
+        case Damage::OrderLinesInTheMiddle: {
+            QList<qint64> leaves;
+            Query q(db, QStringLiteral("select pageno from dbstat where name = 'OrderItems' and pagetype = 'leaf' "
+                                       "order by path"));
+            if (!q.exec())
+                return false;
+            while (q.next())
+                leaves << q.raw().value(0).toLongLong();
+            if (leaves.size() < 4)
+                return false;
+            pages << leaves[leaves.size() / 3] << leaves[leaves.size() / 2];
+            return true;
+        }
+        case Damage::VersionTable:
+            return pagesOf(QStringLiteral("name = 'Version'"));
+        case Damage::AuditTable:
+            return pagesOf(QStringLiteral("name = 'Audit' and pagetype = 'leaf' and path like '/%/%'"));
+        }
+        return false;
+    });
+    if (!filled)
+        return fail(QStringLiteral("The damage could not be placed: ") + (error ? *error : QString()));
+    if (pages.isEmpty())
+        return fail(QStringLiteral("No pages to damage."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(file.errorString());
+    for (const qint64 page : pages) {
+        file.seek((page - 1) * pageSize);
+        if (file.write(QByteArray(pageSize, '\x5a')) != pageSize)
+            return fail(file.errorString());
+    }
+    return true;
+}
+
 bool writeFromAnotherConnection(const QString &path, const QString &statement)
 {
     static int serial = 0;

@@ -27,6 +27,18 @@ bool createSample(const QString &path, QString *error = nullptr);
 bool createDamagedInTheMiddle(const QString &path, const QString &table = QStringLiteral("OrderItems"),
                               QString *error = nullptr);
 
+// Where damageSample overwrites pages of the sample database (made bigger
+// first: hundreds of orders, thousands of lines and audit rows, so that
+// each of those tables fills many pages under its root).
+enum class Damage {
+    AfterSecondPage,      // every page after the second: the layout itself
+    OrderTablesBelowRoot, // every page of the orders' and lines' tables but their roots
+    OrderLinesInTheMiddle,// two leaves in the middle of the lines' table
+    VersionTable,         // the one page of the Version table
+    AuditTable,           // leaves of the audit trail, which no start reads
+};
+bool createDamagedSample(const QString &path, Damage damage, QString *error = nullptr);
+
 // Writes a row as another computer sharing the file would: through a
 // connection of its own that does not wait for a lock. False while the
 // program's connection keeps others from writing (an open transaction).

@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // A resource in a static library is only linked when something refers to it.
@@ -207,7 +208,11 @@ QStringList CheckDatabaseLayout(const QSqlDatabase &db)
     return faults;
 }
 
-bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error)
+namespace {
+
+// The statements that make the layout's indexes the open database lacks;
+// nothing, with error, when its indexes cannot be read.
+std::optional<QStringList> missingIndexStatements(const QSqlDatabase &db, QString *error)
 {
     static const QRegularExpression createIndex(QStringLiteral("^CREATE\\s+INDEX\\s+(\\w+)\\s+ON\\s"),
                                                 QRegularExpression::CaseInsensitiveOption);
@@ -217,7 +222,7 @@ bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error)
         if (!q.exec()) {
             if (error)
                 *error = q.errorText();
-            return false;
+            return std::nullopt;
         }
         while (q.next())
             have << q.text(QStringLiteral("name"));
@@ -229,7 +234,23 @@ bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error)
             // Another computer sharing the file may have made it meanwhile.
             missing << QStringLiteral("CREATE INDEX IF NOT EXISTS ") + statement.mid(m.capturedStart(1));
     }
-    return missing.isEmpty() || runSqlScript(db, missing.join(QStringLiteral(";\n")), error);
+    return missing;
+}
+
+} // namespace
+
+bool LayoutIndexesMissing(const QSqlDatabase &db)
+{
+    const std::optional<QStringList> missing = missingIndexStatements(db, nullptr);
+    return missing && !missing->isEmpty();
+}
+
+bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error)
+{
+    const std::optional<QStringList> missing = missingIndexStatements(db, error);
+    if (!missing)
+        return false;
+    return missing->isEmpty() || runSqlScript(db, missing->join(QStringLiteral(";\n")), error);
 }
 
 bool createEmptyDatabase(const QString &path, QString *error)

@@ -36,6 +36,9 @@ QStringList CheckDatabaseLayout(const QSqlDatabase &db);
 // file a read takes. In one transaction: false, with error, when it could
 // not write (nothing of it then remains). True when nothing was missing.
 bool AddMissingLayoutIndexes(QSqlDatabase &db, QString *error = nullptr);
+// Whether the open database lacks one of those indexes (false when its
+// indexes cannot be read). Reads only the file's list of its indexes.
+bool LayoutIndexesMissing(const QSqlDatabase &db);
 
 // Makes a new, empty database of the current layout at path. The file is
 // built under a temporary name beside it and renamed into place when

@@ -9483,5 +9483,73 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Scroll Right</source>
         <translation>Nach rechts blättern</translation>
     </message>
+    <message>
+        <source>The backup %1 is damaged as well.</source>
+        <translation>Die Sicherung %1 ist ebenfalls beschädigt.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is no regular file (it may be a link to another file), so it is not restored.</source>
+        <translation>Die Sicherung %1 ist keine gewöhnliche Datei (sie kann ein Verweis auf eine andere Datei sein), daher wird sie nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+None of its backups can take its place:
+
+%2
+
+If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
+
+%1
+
+Keine ihrer Sicherungen kann an ihre Stelle treten:
+
+%2
+
+Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+%2
+
+The newest intact backup of your Database was made on %3:
+
+%4
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %5.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
+
+%1
+
+%2
+
+Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am %3 erstellt:
+
+%4
+
+Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %5 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not copy the backup %1 to %2.</source>
+        <translation>PROGRAM_NAME konnte die Sicherung %1 nicht nach %2 kopieren.</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no Database version PROGRAM_NAME can read.</source>
+        <translation>Die Sicherung %1 enthält keine Datenbankversion, die PROGRAM_NAME lesen kann.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not keep the Database %1 as %2.</source>
+        <translation>PROGRAM_NAME konnte die Datenbank %1 nicht als %2 aufbewahren.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not put the copy %1 in the place of the Database %2.</source>
+        <translation>PROGRAM_NAME konnte die Kopie %1 nicht an die Stelle der Datenbank %2 setzen.</translation>
+    </message>
 </context>
 </TS>

@@ -9479,5 +9479,73 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Scroll Right</source>
         <translation>Défiler vers la droite</translation>
     </message>
+    <message>
+        <source>The backup %1 is damaged as well.</source>
+        <translation>La sauvegarde %1 est également endommagée.</translation>
+    </message>
+    <message>
+        <source>The backup %1 is no regular file (it may be a link to another file), so it is not restored.</source>
+        <translation>La sauvegarde %1 n'est pas un fichier ordinaire (il peut s'agir d'un lien vers un autre fichier) ; elle n'est donc pas restaurée.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+None of its backups can take its place:
+
+%2
+
+If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
+
+%1
+
+Aucune de ses sauvegardes ne peut la remplacer :
+
+%2
+
+Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
+
+%1
+
+%2
+
+The newest intact backup of your Database was made on %3:
+
+%4
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %5.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
+
+%1
+
+%2
+
+La sauvegarde intacte la plus récente de votre base de données date du %3 :
+
+%4
+
+Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %5.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not copy the backup %1 to %2.</source>
+        <translation>PROGRAM_NAME n'a pas pu copier la sauvegarde %1 vers %2.</translation>
+    </message>
+    <message>
+        <source>The backup %1 holds no Database version PROGRAM_NAME can read.</source>
+        <translation>La sauvegarde %1 ne contient aucune version de base de données que PROGRAM_NAME puisse lire.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not keep the Database %1 as %2.</source>
+        <translation>PROGRAM_NAME n'a pas pu conserver la base de données %1 sous %2.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME could not put the copy %1 in the place of the Database %2.</source>
+        <translation>PROGRAM_NAME n'a pas pu mettre la copie %1 à la place de la base de données %2.</translation>
+    </message>
 </context>
 </TS>

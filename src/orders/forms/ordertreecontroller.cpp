@@ -256,6 +256,13 @@ void TOrderTreeController::LoadOrders()
     loadOrders(loader);
 }
 
+void TOrderTreeController::LoadOrders(const std::function<void(const QString &text)> &failureReport)
+{
+    TOrderLoader loader(TdmOrders::dbKavelund());
+    loader.setFailureReport(failureReport);
+    loadOrders(loader);
+}
+
 void TOrderTreeController::loadOrders(TOrderLoader &loader)
 {
     WaitCursor wait;

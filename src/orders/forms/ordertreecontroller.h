@@ -92,6 +92,9 @@ public:
     bool SearchActive = false;
 
     void LoadOrders();
+    // The same, the loader's failure messages handed to failureReport
+    // instead of being shown.
+    void LoadOrders(const std::function<void(const QString &text)> &failureReport);
     void FillOrderTree();
     void RefreshOrderRow(TOrder &order);
     // After a command changed one order: reads that order again and shows
