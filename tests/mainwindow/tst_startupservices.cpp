@@ -24,6 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
 #include <QDir>
 #include <QDialog>
 #include <QFile>
@@ -34,8 +38,11 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -67,6 +74,55 @@ int backupKilledHalfWay(const QString &settingsFolder, const QString &dataFolder
     CreateAutoBackup();
     return 101;
 }
+
+// The window, with work of another computer done while it reads the list.
+class WindowWithOthersAtWork : public TfrmMainKavelundPurvexa
+{
+public:
+    std::function<void()> meanwhile;
+    QStringList loadOrders(bool holdFailures) override
+    {
+        if (meanwhile)
+            std::exchange(meanwhile, {})();
+        return TfrmMainKavelundPurvexa::loadOrders(holdFailures);
+    }
+};
+
+// A save as another computer makes it: on a connection of its own, with the
+// program's busy time-out. Empty when it was stored, else SQLite's reason.
+QString saveFromAnotherComputer(const QString &path)
+{
+    QString failure;
+    // A thread of its own: the start goes on meanwhile, as on another computer.
+    std::thread other([&] {
+        const QString name = QStringLiteral("anotherComputer");
+        {
+            QSqlDatabase db = addSqliteConnection(name);
+            if (openDatabaseFile(db, path, &failure)) {
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("insert into Audit (AuditDate, Name, Detail) values "
+                                           "('2024-05-06 09:31:00', 'Sam Birch', 'Saved an order')")))
+                    failure = q.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    other.join();
+    return failure;
+}
+
+// The backups of a start begun before midnight, run just after it.
+class BackupsAfterMidnight : public SubsystemStartupServices
+{
+public:
+    using SubsystemStartupServices::SubsystemStartupServices;
+    DailyBackupResult createDailyBackups(const QString &databasePath) override
+    {
+        Clock::setNow(QDateTime(Clock::today().addDays(1), QTime(0, 0, 1)));
+        return SubsystemStartupServices::createDailyBackups(databasePath);
+    }
+};
 
 // The main window serves both the commands and the start-up load; its poll
 // timer is one and the same for both.
@@ -103,6 +159,9 @@ private slots:
     void truncatedDatabaseIsNotBackedUp();
     void damageFoundWhereverTheStartReads_data();
     void damageFoundWhereverTheStartReads();
+    void aSaveMeanwhileIsNotFailedByTheStart();
+    void startPassingMidnightCopiesOnlyACheckedFile_data();
+    void startPassingMidnightCopiesOnlyACheckedFile();
     void damagedDatabaseOffersTheNewestBackup_data();
     void damagedDatabaseOffersTheNewestBackup();
     void workFilesOfKilledRuns_data();
@@ -465,6 +524,96 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     QVERIFY(!QFileInfo::exists(path + "-journal"));
     QCOMPARE(QFileInfo::exists(todaysAutomatic), laterStart);
     QCOMPARE(QFileInfo::exists(todaysLocal), laterStart);
+}
+
+void TstStartupServices::aSaveMeanwhileIsNotFailedByTheStart()
+{
+    QString error;
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
+    const QDate today = Clock::today();
+    for (const QString &backup : {AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today),
+                                  LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)}) {
+        QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+        QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+    }
+    // Reading this file whole takes longer than another computer waits for
+    // a lock, as a long history's file on a slow share does.
+    std::atomic<bool> paced = false;
+    setFileCheckPaceForTesting([&paced] {
+        if (!paced.exchange(true))
+            QThread::msleep(DbBusyTimeoutMs + 1500);
+    });
+    const auto unpaced = qScopeGuard([] { setFileCheckPaceForTesting({}); });
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    WindowWithOthersAtWork window;
+    App().Settings.DatabaseLocation = path;
+    App().Settings.SetAttachmentMemosToComplete = true;
+    SubsystemStartupServices services(window);
+    QString saveFailure = QStringLiteral("not tried");
+    window.meanwhile = [&] { saveFailure = saveFromAnotherComputer(path); };
+
+    // A later start of the day: its own reads are short, and the other
+    // computer's save made while it reads the list is stored.
+    QCOMPARE(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(saveFailure, QString());
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    f_->dm.close();
+    QCOMPARE(f_->count(path, "select count(*) as n from Audit where Name = 'Sam Birch'"), 1);
+    // The file's whole check does take that long.
+    QElapsedTimer checking;
+    checking.start();
+    QCOMPARE(checkDatabaseFile(path), DatabaseFileCheck::Intact);
+    QVERIFY(checking.elapsed() > DbBusyTimeoutMs);
+}
+
+void TstStartupServices::startPassingMidnightCopiesOnlyACheckedFile_data()
+{
+    QTest::addColumn<bool>("damaged"); // where no start reads: the audit trail
+    QTest::addRow("intact") << false;
+    QTest::addRow("damaged") << true;
+}
+
+void TstStartupServices::startPassingMidnightCopiesOnlyACheckedFile()
+{
+    QFETCH(bool, damaged);
+    QString error;
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    if (damaged)
+        QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::AuditTable, &error), qPrintable(error));
+    else
+        QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
+    // A later start of the day, begun a second before midnight.
+    const QDate day = Clock::today();
+    Clock::setNow(QDateTime(day, QTime(23, 59, 59)));
+    for (const QString &backup : {AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, day),
+                                  LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, day)}) {
+        QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+        QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+    }
+    App().Settings.DatabaseLocation = path;
+    App().Settings.SetAttachmentMemosToComplete = true;
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    BackupsAfterMidnight services(commandHost);
+    f_->messages.answers = {int(mrNo)};
+
+    const StartupLoad::Outcome outcome = StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer();
+    // The new day's backups are made of a file checked for them, or not at all.
+    const QDate next = day.addDays(1);
+    const QString nextAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, next);
+    const QString nextLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, next);
+    QCOMPARE(QFileInfo::exists(nextAutomatic), !damaged);
+    QCOMPARE(QFileInfo::exists(nextLocal), !damaged);
+    if (!damaged) {
+        QCOMPARE(outcome, StartupLoad::Loaded);
+        QCOMPARE(f_->messages.texts(), QStringList{});
+        QCOMPARE(checkDatabaseFile(nextAutomatic), DatabaseFileCheck::Intact);
+        return;
+    }
+    QCOMPARE(outcome, StartupLoad::DamagedFile);
+    QCOMPARE(f_->messages.texts().size(), 1);
+    QVERIFY2(f_->messages.texts()[0].startsWith(Damaged + path), qPrintable(f_->messages.texts()[0]));
 }
 
 void TstStartupServices::damagedDatabaseOffersTheNewestBackup_data()
