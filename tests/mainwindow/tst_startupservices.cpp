@@ -164,6 +164,10 @@ private slots:
     void startPassingMidnightCopiesOnlyACheckedFile();
     void damagedDatabaseOffersTheNewestBackup_data();
     void damagedDatabaseOffersTheNewestBackup();
+    void onlyAnIntactRegularBackupIsOffered_data();
+    void onlyAnIntactRegularBackupIsOffered();
+    void failedRestoreNamesTheFile_data();
+    void failedRestoreNamesTheFile();
     void workFilesOfKilledRuns_data();
     void workFilesOfKilledRuns();
 
@@ -726,6 +730,138 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
     // The day's backups are of the restored database.
     QCOMPARE(checkDatabaseFile(todaysAutomatic), DatabaseFileCheck::Intact);
     QCOMPARE(checkDatabaseFile(todaysLocal), DatabaseFileCheck::Intact);
+}
+
+void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
+{
+    // Each backup: its place in the data folder, when it was written, and
+    // what it is: "intact", "damaged", or "link" (to an intact database
+    // elsewhere, of that date).
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<QString>("offered"); // "" for none
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<QStringList>("links");
+    const QString newest = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-05.mdb";
+    const QString older = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-04.mdb";
+    const QString manual = "KavelundPurvexa-Backup.mdb";
+    QTest::addRow("the newest automatic damaged, an older one intact")
+        << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|intact"} << older
+        << QStringList{newest} << QStringList{};
+    QTest::addRow("the newest automatic damaged, an older manual intact")
+        << QStringList{newest + "|2024-05-05 18:00|damaged", manual + "|2024-05-03 12:00|intact"} << manual
+        << QStringList{newest} << QStringList{};
+    QTest::addRow("the manual damaged, an older automatic intact")
+        << QStringList{manual + "|2024-05-05 20:00|damaged", older + "|2024-05-04 18:00|intact"} << older
+        << QStringList{manual} << QStringList{};
+    QTest::addRow("the newest a link to a database elsewhere")
+        << QStringList{newest + "|2024-05-05 18:00|link", older + "|2024-05-04 18:00|intact"} << older
+        << QStringList{} << QStringList{newest};
+    QTest::addRow("every backup damaged or a link")
+        << QStringList{newest + "|2024-05-05 18:00|link", manual + "|2024-05-04 12:00|damaged"} << ""
+        << QStringList{manual} << QStringList{newest};
+}
+
+void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(QString, offered);
+    QFETCH(QStringList, damaged);
+    QFETCH(QStringList, links);
+    const QString data = App().DocumentsFolder;
+    const QString path = f_->dataPath();
+    App().Settings.DatabaseLocation = path;
+    QString error;
+    for (const QString &backup : backups) {
+        const QStringList parts = backup.split('|');
+        const QString file = data + parts[0];
+        const QDateTime written = QDateTime::fromString(parts[1], "yyyy-MM-dd HH:mm");
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        // Each intact database tells which it is by a memo of its own.
+        const QString target = parts[2] == "link" ? f_->file("elsewhere.mdb") : file;
+        if (parts[2] == "damaged") {
+            QVERIFY2(TestDb::createDamagedSample(target, TestDb::Damage::OrderLinesInTheMiddle, &error),
+                     qPrintable(error));
+        } else {
+            QVERIFY2(TestDb::createSample(target, &error), qPrintable(error));
+            f_->execOn(target, {"insert into Tasks (OrderID, TaskShort, Completed) values (1, 'from " + parts[0]
+                                + "', 0)"});
+        }
+        QFile written_(target);
+        QVERIFY(written_.open(QIODevice::ReadWrite));
+        QVERIFY(written_.setFileTime(written, QFileDevice::FileModificationTime));
+        written_.close();
+        if (parts[2] == "link")
+            QVERIFY(QFile::link(target, file));
+    }
+    QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::OrderTablesBelowRoot, &error), qPrintable(error));
+    const QByteArray elsewhere = QFileInfo::exists(f_->file("elsewhere.mdb")) ? TestSupport::readFile(f_->file("elsewhere.mdb")) : QByteArray();
+    f_->messages.answers = {int(mrYes)};
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    const StartupLoad::Outcome outcome = StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer();
+    const QStringList texts = f_->messages.texts();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(texts[0].startsWith(Damaged + path + "\n\n"), qPrintable(texts[0]));
+    // Each backup passed over is named with why.
+    for (const QString &name : damaged)
+        QVERIFY2(texts[0].contains("The backup " + data + name + " is damaged as well."), qPrintable(texts[0]));
+    for (const QString &name : links)
+        QVERIFY2(texts[0].contains("The backup " + data + name + " is no regular file (it may be a link to another "
+                                   "file), so it is not restored."),
+                 qPrintable(texts[0]));
+    if (offered.isEmpty()) {
+        QCOMPARE(outcome, StartupLoad::DamagedFile);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].contains("None of its backups can take its place:"), qPrintable(texts[0]));
+        return;
+    }
+    QVERIFY2(texts[0].contains("The newest intact backup of your Database was made on "), qPrintable(texts[0]));
+    QVERIFY2(texts[0].contains(":\n\n" + data + offered + "\n\n"), qPrintable(texts[0]));
+    QCOMPARE(outcome, StartupLoad::Loaded);
+    f_->dm.close();
+    QCOMPARE(f_->count(path, "select count(*) as n from Tasks where TaskShort = 'from " + offered + "'"), 1);
+    // A link's target is left as it was.
+    if (!elsewhere.isEmpty())
+        QCOMPARE(TestSupport::readFile(f_->file("elsewhere.mdb")), elsewhere);
+}
+
+void TstStartupServices::failedRestoreNamesTheFile_data()
+{
+    // A file the restore writes, whose place is taken by a folder that holds
+    // something: writing it fails, as on a full disk.
+    QTest::addColumn<QString>("blocked");
+    QTest::addRow("the checked copy beside the database") << QString(".KavelundPurvexa.mdb.new");
+    QTest::addRow("the copy the damaged database is kept as") << QString("KavelundPurvexa-PreRestoral.mdb");
+}
+
+void TstStartupServices::failedRestoreNamesTheFile()
+{
+    QFETCH(QString, blocked);
+    const QString data = App().DocumentsFolder;
+    const QString path = f_->dataPath();
+    App().Settings.DatabaseLocation = path;
+    QString error;
+    const QString backup = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, Clock::today().addDays(-1));
+    QVERIFY(QDir().mkpath(AutoBackupFolder()));
+    QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+    QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::OrderLinesInTheMiddle, &error), qPrintable(error));
+    const QByteArray damaged = TestSupport::readFile(path);
+    QVERIFY(QDir().mkpath(data + blocked + "/in the way"));
+    f_->messages.answers = {int(mrYes)};
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::DamagedFile);
+    const QStringList texts = f_->messages.texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[1].startsWith("An Error occurred while Purvexa was restoring the Automatic Database Backup.\n\n"),
+             qPrintable(texts[1]));
+    QVERIFY2(texts[1].contains(data + blocked), qPrintable(texts[1]));
+    // The database is as it was.
+    QCOMPARE(TestSupport::readFile(path), damaged);
 }
 
 void TstStartupServices::workFilesOfKilledRuns_data()
