@@ -140,6 +140,7 @@ private slots:
     void laterStartFindsDamageWhereTheListReads();
     void versionChain_data();
     void versionChain();
+    void damagedOlderDatabaseIsNotUpgraded();
     void emptyVersionTable();
     void damagedLayoutIsNamedAndNotOpened_data();
     void damagedLayoutIsNamedAndNotOpened();
@@ -627,6 +628,26 @@ void TstStartupLoad::versionChain()
         QCOMPARE(f_->log.last(), QStringLiteral("poll off"));
     }
     QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from Version where VersionStr = '" + finalVersion + "'"), 1);
+}
+
+void TstStartupLoad::damagedOlderDatabaseIsNotUpgraded()
+{
+    // An upgrade copies and rewrites the whole file: at a later start of the
+    // day too, the file is read whole first, and no wizard is shown.
+    const QString path = f_->dataPath();
+    QString error;
+    QVERIFY2(TestDb::createDamagedInTheMiddle(path, QStringLiteral("OrderItems"), &error), qPrintable(error));
+    QVERIFY(FakeStartupServices::writeVersion(path, "3.1.0"));
+    f_->services.backupsDue = false;
+    f_->services.upgradeTo = {{DatabaseUpgrade::Upgrade310to400, "4.0.0"}};
+    const QByteArray before = fileHash(path);
+
+    QCOMPARE(f_->runLoad(), StartupLoad::DamagedFile);
+    QCOMPARE(f_->messages.texts(), QStringList{damagedNoBackup(path)});
+    for (const QString &entry : f_->log)
+        QVERIFY2(!entry.startsWith("wizard") && !entry.startsWith("backups"), qPrintable(entry));
+    QVERIFY(!f_->log.contains("load orders"));
+    QCOMPARE(fileHash(path), before);
 }
 
 void TstStartupLoad::emptyVersionTable()

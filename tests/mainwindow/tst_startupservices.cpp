@@ -168,6 +168,8 @@ private slots:
     void onlyAnIntactRegularBackupIsOffered();
     void failedRestoreNamesTheFile_data();
     void failedRestoreNamesTheFile();
+    void missingIndexesWaitForTheSharedLock_data();
+    void missingIndexesWaitForTheSharedLock();
     void workFilesOfKilledRuns_data();
     void workFilesOfKilledRuns();
 
@@ -862,6 +864,39 @@ void TstStartupServices::failedRestoreNamesTheFile()
     QVERIFY2(texts[1].contains(data + blocked), qPrintable(texts[1]));
     // The database is as it was.
     QCOMPARE(TestSupport::readFile(path), damaged);
+}
+
+void TstStartupServices::missingIndexesWaitForTheSharedLock_data()
+{
+    QTest::addColumn<bool>("heldByOther");
+    QTest::addRow("lock free") << false;
+    // Its change is not held up behind the index's build: that waits for a
+    // later start.
+    QTest::addRow("another computer holds the lock") << true;
+}
+
+void TstStartupServices::missingIndexesWaitForTheSharedLock()
+{
+    QFETCH(bool, heldByOther);
+    f_->makeDatabase(f_->dataPath());
+    f_->execOn(f_->dataPath(), {"drop index IX_EmailStore_DateSent"});
+    App().Settings.SharedDatabase = true;
+    App().Settings.DatabaseLocation = f_->dataPath();
+    App().Settings.Name = "Robin Quill";
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    const QString lockPath = GetLockFileName(f_->dataPath());
+    if (heldByOther)
+        QCOMPARE(CreateLockFile(lockPath, "Sam Birch", 4242, "Edit an Order", f_->file("other.ini")),
+                 int(LockCreated));
+    SubsystemStartupServices services(commandHost);
+
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    QCOMPARE(commandHost.inUseShown, QStringList{});
+    QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from sqlite_master where name = 'IX_EmailStore_DateSent'"),
+             heldByOther ? 0 : 1);
+    QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
 }
 
 void TstStartupServices::workFilesOfKilledRuns_data()
