@@ -309,14 +309,14 @@ void TstMainWindowDocuments::startUpArchiveSpeaksOnlyWithPdfs()
         TestSupport::writeFile(pdfFolder() + name, "pdf");
     App().Settings.ArchivePDFsOnStartup = true;
     w_->show();
-    w_->loadOrders();
+    w_->loadOrders(true);
     QCOMPARE(messages_->texts(), messages);
     QVERIFY(!App().Settings.ArchivePDFsOnStartup);
     QCOMPARE(QDir(pdfFolder()).entryList(QDir::Files, QDir::Name), left);
     QCOMPARE(QDir(pdfFolder() + "Archive").entryList(QDir::Files, QDir::Name), archived);
     // Once done, a later load does not archive again.
     messages_->messages.clear();
-    w_->loadOrders();
+    w_->loadOrders(true);
     QCOMPARE(messages_->texts(), QStringList{});
 }
 
