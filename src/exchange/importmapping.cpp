@@ -291,6 +291,24 @@ bool plainPrice(QStringView number, QChar mark, double &price)
     return true;
 }
 
+// A sign that makes a number negative: the hyphen-minus, the minus signs of
+// mathematics, and every dash (a word processor turns "-5.00" into an en dash
+// "–5.00", a Japanese input method into a full-width "－5.00"); none of them
+// may be dropped with the currency names, making a credit a charge.
+bool isMinusSign(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2212: // minus sign
+    case 0x2796: // heavy minus sign
+    case 0x207B: // superscript minus
+    case 0x208B: // subscript minus
+    case 0x02D7: // modifier letter minus sign
+        return true;
+    default:
+        return c.category() == QChar::Punctuation_Dash;
+    }
+}
+
 // Whether the number reads with the mark as its decimal mark, once at most,
 // and every other mark and blank grouping the digits before it in threes
 // after a first group of one to three that does not start with 0.
@@ -350,7 +368,7 @@ bool ImportedNumber(const QString &text, double &price, QChar mark)
     // make no price.
     const QStringView before = QStringView(text).left(first);
     const QStringView after = QStringView(text).mid(last + 1);
-    auto minuses = [](QStringView part) { return part.count(QLatin1Char('-')) + part.count(QChar(0x2212)); };
+    auto minuses = [](QStringView part) { return std::count_if(part.cbegin(), part.cend(), isMinusSign); };
     const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
     const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
     const bool bracketed = opened == 1 && closed == 1;

@@ -55,8 +55,9 @@ QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 // a field without digits ("POA", "n/a"). False when the digits make no
 // number ("1.2.3", "5-10"), or when they are not the digits 0 to 9
 // ("١٢٫٥٠"). A minus before or after the number, or accounting brackets
-// around it, make it negative ("-5.00", "7.25-" and "(12.50)"); two signs,
-// or a bracket left open, make no number.
+// around it, make it negative ("-5.00", "7.25-" and "(12.50)"); so does any
+// dash or minus sign in place of the minus ("–5.00", "－5.00", "−5.00"); two
+// signs, or a bracket left open, make no number.
 bool ImportedNumber(const QString &text, double &value, QChar decimalMark);
 
 // The targets sorted without regard to case, NoImportTarget among them.
