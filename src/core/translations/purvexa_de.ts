@@ -9483,5 +9483,9 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Scroll Right</source>
         <translation>Nach rechts blättern</translation>
     </message>
+    <message>
+        <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>Die Tabelle %1 enthält %2 Datensätze und damit mehr als die %3, die PROGRAM_NAME aus einer dBASE-Tabelle liest.</translation>
+    </message>
 </context>
 </TS>

@@ -9479,5 +9479,9 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Scroll Right</source>
         <translation>Défiler vers la droite</translation>
     </message>
+    <message>
+        <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>La table %1 contient %2 enregistrements, plus que les %3 que PROGRAM_NAME lit dans une table dBASE.</translation>
+    </message>
 </context>
 </TS>
