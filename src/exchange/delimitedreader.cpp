@@ -375,6 +375,34 @@ QString decodeLine(QByteArrayView line)
 
 const QChar DosEndOfFile(0x1A);
 
+// The bytes looked at for the encoding of a file without a byte-order mark.
+constexpr qsizetype EncodingHead = 4096;
+
+// A UTF-16 file written without its byte-order mark, as some spreadsheets
+// and databases save "Unicode text": most characters of a text file are
+// Latin ones, so one byte of every two is zero, always the same one of the
+// pair. A stray NUL in a file of one byte a character, or the zeros of a
+// picture, fall on both.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
+{
+    const qsizetype pairs = std::min(head.size(), EncodingHead) / 2;
+    if (pairs < 2)
+        return std::nullopt;
+    qsizetype firstZeros = 0;
+    qsizetype secondZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        firstZeros += head.at(2 * i) == '\0' ? 1 : 0;
+        secondZeros += head.at(2 * i + 1) == '\0' ? 1 : 0;
+    }
+    // A quarter at least: delimiters, digits and line ends are Latin in a
+    // Cyrillic or Greek file too.
+    if (secondZeros * 4 >= pairs && firstZeros * 16 <= secondZeros)
+        return QStringConverter::Utf16LE;
+    if (firstZeros * 4 >= pairs && secondZeros * 16 <= firstZeros)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
 
 ImportLineReader::ImportLineReader(QIODevice *device, qint64 pieceSize)
@@ -406,8 +434,9 @@ bool ImportLineReader::next(QString &line)
 {
     if (!started_) {
         started_ = true;
-        // The byte-order mark needs the first three bytes.
-        while (bytes_.size() < 3 && readPiece()) {
+        // The byte-order mark needs the first three bytes, a file without
+        // one a few thousand.
+        while (bytes_.size() < EncodingHead && readPiece()) {
         }
         if (bytes_.startsWith("\xEF\xBB\xBF")) {
             utf8_ = true;
@@ -415,6 +444,8 @@ bool ImportLineReader::next(QString &line)
         } else if (bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF")) {
             utf16_.emplace(bytes_.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
             at_ = 2;
+        } else if (const auto encoding = utf16WithoutMark(bytes_)) {
+            utf16_.emplace(*encoding);
         }
     }
     return utf16_ ? nextTextLine(line) : nextBytesLine(line);
@@ -505,6 +536,10 @@ QString DecodeImportText(const QByteArray &bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return utf16.decode(bytes.mid(2));
+    }
+    if (const auto encoding = utf16WithoutMark(bytes)) {
+        QStringDecoder utf16(*encoding);
+        return utf16.decode(bytes);
     }
     // Line by line: a file gathered from several programs may hold a
     // Windows-1252 line among UTF-8 ones. No byte of a UTF-8 sequence is a

@@ -516,6 +516,14 @@ void TstDelimitedReader::decoding_data()
     }
     QTest::addRow("UTF-16 little-endian") << le << sample;
     QTest::addRow("UTF-16 big-endian") << be << sample;
+    // "Unicode text" as some programs save it: no mark, the zero bytes tell.
+    QTest::addRow("UTF-16 little-endian without a mark") << le.mid(2) << sample;
+    QTest::addRow("UTF-16 big-endian without a mark") << be.mid(2) << sample;
+    const QString cyrillic = QStringLiteral("\"\u041E\u041E\u041E \u0412\u0435\u0441\u043D\u0430\",\"\u041C\u043E\u0441\u043A\u0432\u0430\",12\r\n");
+    QByteArray cyrillicLe;
+    for (const QChar c : cyrillic)
+        cyrillicLe += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+    QTest::addRow("Cyrillic UTF-16 without a mark") << cyrillicLe << cyrillic;
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
     QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
     // A UTF-8 file with one row a Windows program added: each line is read

@@ -9487,5 +9487,9 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
         <translation>Die Tabelle %1 enthält %2 Datensätze und damit mehr als die %3, die PROGRAM_NAME aus einer dBASE-Tabelle liest.</translation>
     </message>
+    <message>
+        <source>Some rows of this file hold more than %1 fields (line %2 holds %3). Only the first %1 fields of a row are read: the fields after them cannot be linked here and are not imported.</source>
+        <translation>Einige Zeilen dieser Datei enthalten mehr als %1 Felder (Zeile %2 enthält %3). Nur die ersten %1 Felder einer Zeile werden gelesen: Die Felder danach können hier nicht verknüpft werden und werden nicht importiert.</translation>
+    </message>
 </context>
 </TS>

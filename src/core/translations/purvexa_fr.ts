@@ -9483,5 +9483,9 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
         <translation>La table %1 contient %2 enregistrements, plus que les %3 que PROGRAM_NAME lit dans une table dBASE.</translation>
     </message>
+    <message>
+        <source>Some rows of this file hold more than %1 fields (line %2 holds %3). Only the first %1 fields of a row are read: the fields after them cannot be linked here and are not imported.</source>
+        <translation>Certaines lignes de ce fichier contiennent plus de %1 champs (la ligne %2 en contient %3). Seuls les %1 premiers champs d&apos;une ligne sont lus : les champs suivants ne peuvent pas être mis en correspondance ici et ne sont pas importés.</translation>
+    </message>
 </context>
 </TS>

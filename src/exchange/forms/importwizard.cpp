@@ -335,6 +335,12 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     samples->addWidget(lstSampleInformation, 1);
     mappingRow->addLayout(samples, 1);
     mappings->addLayout(mappingRow, 1);
+    lblFieldsCut = new QLabel(tabSelectFieldMappings);
+    lblFieldsCut->setObjectName(QStringLiteral("lblFieldsCut"));
+    lblFieldsCut->setWordWrap(true);
+    lblFieldsCut->setTextFormat(Qt::PlainText);
+    lblFieldsCut->hide();
+    mappings->addWidget(lblFieldsCut);
     connect(tvFieldMappings, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { fillSamples(item); });
 
@@ -600,6 +606,7 @@ void TImportWizard::nextClick()
         if (startRow_ > 1)
             records_.erase(records_.begin(), records_.begin() + std::min<qsizetype>(startRow_ - 1, records_.size()));
         titles_ = cbFirstRowTitles->isChecked();
+        showFieldsCut();
         buildMappingTree();
         fillTargetFieldList();
         autoMapFields();
@@ -676,7 +683,8 @@ bool TImportWizard::loadImportPreview()
         showPage(Introduction);
         return false;
     }
-    QList<ImportRecord> records = splitLines(lines);
+    ImportParseReport report;
+    QList<ImportRecord> records = splitLines(lines, &report);
     if (!HoldsDelimitedFields(lines, records)) {
         // A picture, or a file parted by another delimiter: said here, on the
         // page where the file and its delimiter are chosen.
@@ -686,11 +694,30 @@ bool TImportWizard::loadImportPreview()
     }
     grdPreview->hide();
     records_ = std::move(records);
+    previewLines_ = std::move(report.recordLines);
+    previewCut_ = std::move(report.cut);
     FillImportGrid(grdPreview, records_);
     if (!records_.isEmpty())
         grdPreview->selectRow(0);
     grdPreview->show();
     return true;
+}
+
+void TImportWizard::showFieldsCut()
+{
+    // The rows from the start row on, the title row among them: a title after
+    // the limit names a column that cannot be linked.
+    const int firstLine = previewLines_.value(startRow_ - 1, 0);
+    const auto cut = std::find_if(previewCut_.cbegin(), previewCut_.cend(),
+                                  [firstLine](const ImportCutRecord &c) { return c.line >= firstLine; });
+    lblFieldsCut->setVisible(cut != previewCut_.cend());
+    if (cut != previewCut_.cend())
+        lblFieldsCut->setText(text("Some rows of this file hold more than %1 fields (line %2 holds %3). Only the "
+                                   "first %1 fields of a row are read: the fields after them cannot be linked here "
+                                   "and are not imported.")
+                                  .arg(MaxImportFields)
+                                  .arg(cut->line)
+                                  .arg(cut->fields));
 }
 
 void TImportWizard::buildMappingTree()

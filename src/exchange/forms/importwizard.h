@@ -60,6 +60,9 @@ public:
 
     QTreeWidget *tvFieldMappings = nullptr;
     QListWidget *lstSampleInformation = nullptr;
+    // Tells that fields after the limit a row keeps cannot be linked, when
+    // a row of the preview holds more.
+    QLabel *lblFieldsCut = nullptr;
 
     QPushButton *btnImport = nullptr;
     QWidget *pnlProgress = nullptr;
@@ -192,6 +195,8 @@ private:
     void showPage(Page page);
     void updateNext();
     bool loadImportPreview();
+    // The mapping page's word on fields cut from the rows to be imported.
+    void showFieldsCut();
     void buildMappingTree();
     void fillTargetFieldList();
     void autoMapFields();
@@ -216,6 +221,10 @@ private:
     QStringList titleList_;
     QStringList targets_;
     QList<ImportRecord> records_;
+    // The line each record of the preview begins on, and the records of the
+    // preview cut at the field limit.
+    QList<int> previewLines_;
+    QList<ImportCutRecord> previewCut_;
     // The first lines of the chosen file, for the proposal and the file
     // page's preview.
     QStringList fileLines_;
