@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -432,6 +433,9 @@ bool ImportLineReader::readPiece()
 
 bool ImportLineReader::next(QString &line)
 {
+    passedOver_ = false;
+    if (stopped_)
+        return false;
     if (!started_) {
         started_ = true;
         // The byte-order mark needs the first three bytes, a file without
@@ -448,7 +452,28 @@ bool ImportLineReader::next(QString &line)
             utf16_.emplace(*encoding);
         }
     }
-    return utf16_ ? nextTextLine(line) : nextBytesLine(line);
+    if (!(utf16_ ? nextTextLine(line) : nextBytesLine(line)))
+        return false;
+    ++lineCount_;
+    if (passedOver_)
+        longLine_ = lineCount_;
+    return true;
+}
+
+bool ImportLineReader::tooLong(qint64 bytes) const
+{
+    return longLines_ != LongLines::Read && bytes > MaxImportLineBytes;
+}
+
+bool ImportLineReader::lineTooLong()
+{
+    if (longLines_ == LongLines::Stop) {
+        longLine_ = lineCount_ + 1;
+        stopped_ = true;
+        return false;
+    }
+    passing_ = true;
+    return true;
 }
 
 QString ImportLineReader::lastLine(QString line) const
@@ -471,22 +496,44 @@ bool ImportLineReader::nextBytesLine(QString &line)
             ++end;
         // A CR at the end of a piece may be the first half of CR LF.
         if (end < n && !(data[end] == '\r' && end + 1 == n && !ended_)) {
-            line = decode(QByteArrayView(data + at_, end - at_));
+            // Its end may have come in the piece that made it too long.
+            if (!passing_ && tooLong(end - at_) && !lineTooLong())
+                return false;
+            line = passing_ ? QString() : decode(QByteArrayView(data + at_, end - at_));
             at_ = end + 1;
             if (data[end] == '\r' && at_ < n && data[at_] == '\n')
                 ++at_;
+            passedOver_ = std::exchange(passing_, false);
             return true;
         }
         scanned = end - at_;
+        if (passing_ || tooLong(scanned)) {
+            if (!passing_ && !lineTooLong())
+                return false;
+            // Read past, not held: the bytes so far go with the next piece.
+            at_ = end;
+            scanned = 0;
+        }
         if (readPiece())
             continue;
         if (failed_)
             return false;
         if (at_ + scanned < bytes_.size())
             continue; // the CR that ends the file
-        if (at_ >= bytes_.size())
-            return false;
+        if (at_ >= bytes_.size()) {
+            // A long last line without a terminator.
+            passedOver_ = std::exchange(passing_, false);
+            line.clear();
+            return passedOver_;
+        }
         // The last line has no terminator.
+        if (tooLong(bytes_.size() - at_) && !lineTooLong())
+            return false;
+        if (passing_) {
+            at_ = bytes_.size();
+            scanned = 0;
+            continue;
+        }
         line = lastLine(decode(QByteArrayView(bytes_).sliced(at_)));
         at_ = bytes_.size();
         return !line.isEmpty();
@@ -508,25 +555,51 @@ bool ImportLineReader::nextTextLine(QString &line)
         while (end < n && text_.at(end) != QLatin1Char('\n') && text_.at(end) != QLatin1Char('\r'))
             ++end;
         if (end < n && !(text_.at(end) == QLatin1Char('\r') && end + 1 == n && !ended_)) {
-            line = text_.mid(textAt_, end - textAt_);
+            if (!passing_ && tooLong(2 * (end - textAt_)) && !lineTooLong())
+                return false;
+            line = passing_ ? QString() : text_.mid(textAt_, end - textAt_);
             textAt_ = end + 1;
             if (text_.at(end) == QLatin1Char('\r') && textAt_ < n && text_.at(textAt_) == QLatin1Char('\n'))
                 ++textAt_;
+            passedOver_ = std::exchange(passing_, false);
             return true;
         }
         scanned = end - textAt_;
+        // Two bytes a character.
+        if (passing_ || tooLong(2 * scanned)) {
+            if (!passing_ && !lineTooLong())
+                return false;
+            textAt_ = end;
+            scanned = 0;
+        }
         if (readPiece())
             continue;
         if (failed_)
             return false;
         if (end < n)
             continue; // the CR that ends the file
-        if (textAt_ >= n)
+        if (textAt_ >= n) {
+            passedOver_ = std::exchange(passing_, false);
+            line.clear();
+            return passedOver_;
+        }
+        if (tooLong(2 * (n - textAt_)) && !lineTooLong())
             return false;
+        if (passing_) {
+            textAt_ = n;
+            scanned = 0;
+            continue;
+        }
         line = lastLine(text_.mid(textAt_));
         textAt_ = n;
         return !line.isEmpty();
     }
+}
+
+QString LongLineReason()
+{
+    return TranslateText(QStringLiteral("the line is longer than %1 MB and was not read"))
+        .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
 QString DecodeImportText(const QByteArray &bytes)

@@ -56,27 +56,52 @@ QStringList SortedImportTargets(const QStringList &columns)
     return targets;
 }
 
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines)
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines, int *longLine)
 {
     lines.clear();
     // Small pieces: the preview of a large file reads little more than the
     // lines it shows.
     ImportLineReader reader(&device, 64 * 1024);
+    const bool bounded = maxLines > 0;
+    if (bounded)
+        reader.setLongLines(ImportLineReader::LongLines::Stop);
     QString line;
-    while ((maxLines <= 0 || lines.size() < maxLines) && reader.next(line))
+    while ((!bounded || (lines.size() < maxLines && reader.bytesRead() < MaxPreviewBytes)) && reader.next(line))
         lines << std::move(line);
+    if (longLine)
+        *longLine = reader.longLine();
     return !reader.failed();
+}
+
+QString LongImportLineMessage(int line)
+{
+    return TranslateText(QStringLiteral("Line %1 of this file is longer than %2 MB, more than any row of this import "
+                                        "holds. The preview shows only the lines before it, and the import leaves "
+                                        "it out."))
+        .arg(line)
+        .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
 ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow,
                                        bool titles)
     : lines_(device)
     , reader_(options)
-    , cursor_(reader_, [this](QString &line) { return lines_.next(line); })
+    , cursor_(reader_,
+              [this](QString &line) {
+                  if (!lines_.next(line))
+                      return false;
+                  // Given as a blank line, so that the lines after it keep
+                  // their numbers.
+                  if (lines_.passedOver())
+                      leaveOut(lines_.longLine(), LongLineReason());
+                  return true;
+              })
     , rule_(options.widthRule)
     , above_(std::max(startRow - 1, 0))
     , titleRow_(titles ? 1 : 0)
 {
+    // A line longer than any row is read past, not held, and named.
+    lines_.setLongLines(ImportLineReader::LongLines::PassOver);
 }
 
 // The records read ahead: parts of a few thousand handed over at a time, so

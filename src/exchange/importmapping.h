@@ -63,10 +63,21 @@ bool ImportedNumber(const QString &text, double &value, QChar decimalMark);
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);
 
+// The most bytes of a file the pages before "Import" read for its first
+// lines.
+inline constexpr qint64 MaxPreviewBytes = 4 * MaxImportLineBytes;
+
 // The lines of an import file open for reading (decoded as the reader
 // expects), at most maxLines of them when maxLines > 0, for which little
 // more of the file is read than they take. False when it cannot be read.
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0);
+// With maxLines, reading also ends once MaxPreviewBytes have been read, and
+// stops before a line longer than MaxImportLineBytes, whose number (from 1)
+// longLine then receives (0 when there is none): a first line of a hundred
+// megabytes is not read whole to show a preview.
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0, int *longLine = nullptr);
+
+// What the file page says of a line longer than MaxImportLineBytes.
+QString LongImportLineMessage(int line);
 
 // Hands an import its records one at a time, with the file line each begins
 // on; false when there are no more.

@@ -103,6 +103,8 @@ private slots:
     void decoding();
     void lineReader_data();
     void lineReader();
+    void longLines_data();
+    void longLines();
     void lines_data();
     void lines();
     void proposedFormat_data();
@@ -567,6 +569,58 @@ void TstDelimitedReader::lineReader()
             lines << line;
         QVERIFY(!reader.failed());
         QVERIFY2(lines == expected, qPrintable(QStringLiteral("pieces of %1: %2").arg(piece).arg(lines.join('|'))));
+    }
+}
+
+Q_DECLARE_METATYPE(ImportLineReader::LongLines)
+
+void TstDelimitedReader::longLines_data()
+{
+    // A line past the longest read, among others, wherever the pieces part
+    // it and its line end: passed over as a blank line, or the end of what
+    // is read, never held.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ImportLineReader::LongLines>("handling");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray tooLong(MaxImportLineBytes + 1, 'x');
+    using L = ImportLineReader::LongLines;
+    for (const char *end : {"\r\n", "\n", "\r"}) {
+        const QByteArray file = "a,b" + QByteArray(end) + tooLong + end + "c,d" + end;
+        QTest::addRow("passed over, ended by %s", end[1] ? "CR LF" : end[0] == '\n' ? "LF" : "CR")
+            << file << L::PassOver << QStringList{"a,b", "", "c,d"};
+        QTest::addRow("stopped at, ended by %s", end[1] ? "CR LF" : end[0] == '\n' ? "LF" : "CR")
+            << file << L::Stop << QStringList{"a,b"};
+    }
+    QTest::addRow("passed over, the last line") << "a,b\r\n" + tooLong << L::PassOver << QStringList{"a,b", ""};
+    QTest::addRow("just within") << "a,b\r\n" + tooLong.chopped(1) + "\r\nc,d" << L::Stop
+                                 << QStringList{"a,b", QString(tooLong.chopped(1)), "c,d"};
+    QByteArray utf16("\xFF\xFE");
+    for (const char c : "a,b\r\n" + QByteArray(MaxImportLineBytes / 2 + 1, 'x') + "\r\nc,d")
+        utf16 += QByteArray(1, c) + '\0';
+    QTest::addRow("UTF-16, passed over") << utf16 << L::PassOver << QStringList{"a,b", "", "c,d"};
+    QTest::addRow("UTF-16, stopped at") << utf16 << L::Stop << QStringList{"a,b"};
+}
+
+void TstDelimitedReader::longLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ImportLineReader::LongLines, handling);
+    QFETCH(QStringList, lines);
+    const bool within = lines.size() == 3 && !lines.at(1).isEmpty();
+    for (const qint64 piece : {7, 64 * 1024, 1024 * 1024}) {
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportLineReader reader(&device, piece);
+        reader.setLongLines(handling);
+        QStringList read;
+        QString line;
+        while (reader.next(line)) {
+            read << line;
+            QCOMPARE(reader.passedOver(), !within && read.size() == 2);
+        }
+        QVERIFY(!reader.failed());
+        QCOMPARE(read, lines);
+        QCOMPARE(reader.longLine(), within ? 0 : 2);
     }
 }
 

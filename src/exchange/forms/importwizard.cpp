@@ -60,6 +60,14 @@ void setTarget(QTreeWidgetItem *item, const QString &target)
     item->setData(TargetColumn, TargetRole, target);
 }
 
+// A field as a preview shows it: its start, where a field of megabytes would
+// take seconds to lay out and paint.
+QString shownField(const QString &field)
+{
+    constexpr qsizetype Shown = 500;
+    return field.size() <= Shown ? field : field.left(Shown) + QChar(0x2026);
+}
+
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -230,6 +238,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     edtImportFile->installEventFilter(this);
     connect(edtImportFile, &QLineEdit::textEdited, this, [this] {
         fileName_.clear();
+        longLine_ = 0;
         lblFileProblem->hide();
         updateNext();
     });
@@ -479,6 +488,11 @@ void TImportWizard::sourceChosen()
 void TImportWizard::fillFilePreview()
 {
     FillImportGrid(grdFilePreview, TDelimitedReader(chosenReaderOptions()).SplitImportRecords(fileLines_));
+    // Said of the file, whatever delimiter it is read with.
+    if (longLine_ > 0) {
+        lblFileProblem->setText(LongImportLineMessage(longLine_));
+        lblFileProblem->show();
+    }
 }
 
 void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
@@ -494,7 +508,7 @@ void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ImportFieldTitle(c)));
     for (int r = 0; r < records.size(); ++r)
         for (int c = 0; c < records.at(r).size(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(records.at(r).at(c)));
+            grid->setItem(r, c, new QTableWidgetItem(shownField(records.at(r).at(c))));
     grid->resizeColumnsToContents();
 }
 
@@ -556,7 +570,7 @@ void TImportWizard::chooseFile(const QString &path)
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
     constexpr int ProposalLines = 60;
-    if (!readFirstLines(path, fileLines_, ProposalLines))
+    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_))
         fileLines_.clear();
     proposeTextFormat();
     updateNext();
@@ -678,7 +692,7 @@ bool TImportWizard::loadImportPreview()
 {
     constexpr int PreviewLines = 60;
     QStringList lines;
-    if (!readFirstLines(fileName_, lines, PreviewLines)) {
+    if (!readFirstLines(fileName_, lines, PreviewLines, &longLine_)) {
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
         return false;
@@ -688,7 +702,8 @@ bool TImportWizard::loadImportPreview()
     if (!HoldsDelimitedFields(lines, records)) {
         // A picture, or a file parted by another delimiter: said here, on the
         // page where the file and its delimiter are chosen.
-        lblFileProblem->setText(NoImportFieldsMessage(int(lines.size()), delimiter()));
+        lblFileProblem->setText(longLine_ > 0 ? LongImportLineMessage(longLine_)
+                                              : NoImportFieldsMessage(int(lines.size()), delimiter()));
         lblFileProblem->show();
         return false;
     }
@@ -807,7 +822,7 @@ void TImportWizard::fillSamples(QTreeWidgetItem *item)
         return;
     for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r)
         if (field < records_.at(r).size())
-            lstSampleInformation->addItem(records_.at(r).at(field));
+            lstSampleInformation->addItem(shownField(records_.at(r).at(field)));
 }
 
 void TImportWizard::reject()
@@ -879,11 +894,12 @@ std::unique_ptr<QIODevice> TImportWizard::openImportFile(const QString &path) co
     return file;
 }
 
-bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines) const
+bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine) const
 {
     lines.clear();
+    *longLine = 0;
     const std::unique_ptr<QIODevice> file = openImportFile(path);
-    return file && ReadImportFileLines(*file, lines, maxLines);
+    return file && ReadImportFileLines(*file, lines, maxLines, longLine);
 }
 
 bool TImportWizard::readToTheEnd(const ImportRecordStream &records)
