@@ -208,6 +208,12 @@ bool DbaseTable::read(const QString &path)
     };
     if (qint64(count) > (size - headerLength) / recordLength)
         return fail(cutShort(size - headerLength));
+    if (qint64(count) > MaxRecords)
+        return fail(TranslateText("The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a "
+                                  "dBASE table.")
+                        .arg(shownPath)
+                        .arg(count)
+                        .arg(MaxRecords));
 
     version_ = version;
     languageDriver_ = uchar(data[29]);

@@ -42,6 +42,12 @@ public:
     // past these is no contact table's and is refused with its size.
     static constexpr qint64 MaxTableSize = 2LL * 1024 * 1024 * 1024;
     static constexpr qint64 MaxMemoFileSize = 8LL * 1024 * 1024 * 1024;
+    // The most records read from a table. Opening keeps a few bytes for each
+    // and an import writes each as a supplier: a shop's contacts are tens of
+    // thousands, while a table of the largest size in records of two bytes
+    // would claim a billion, and gigabytes with them. One with more is
+    // refused with its count, before its records are read.
+    static constexpr qint64 MaxRecords = 2'000'000;
 
     DbaseTable();
     ~DbaseTable();

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -375,6 +376,34 @@ QString decodeLine(QByteArrayView line)
 
 const QChar DosEndOfFile(0x1A);
 
+// The bytes looked at for the encoding of a file without a byte-order mark.
+constexpr qsizetype EncodingHead = 4096;
+
+// A UTF-16 file written without its byte-order mark, as some spreadsheets
+// and databases save "Unicode text": most characters of a text file are
+// Latin ones, so one byte of every two is zero, always the same one of the
+// pair. A stray NUL in a file of one byte a character, or the zeros of a
+// picture, fall on both.
+std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
+{
+    const qsizetype pairs = std::min(head.size(), EncodingHead) / 2;
+    if (pairs < 2)
+        return std::nullopt;
+    qsizetype firstZeros = 0;
+    qsizetype secondZeros = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        firstZeros += head.at(2 * i) == '\0' ? 1 : 0;
+        secondZeros += head.at(2 * i + 1) == '\0' ? 1 : 0;
+    }
+    // A quarter at least: delimiters, digits and line ends are Latin in a
+    // Cyrillic or Greek file too.
+    if (secondZeros * 4 >= pairs && firstZeros * 16 <= secondZeros)
+        return QStringConverter::Utf16LE;
+    if (firstZeros * 4 >= pairs && secondZeros * 16 <= firstZeros)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
 
 ImportLineReader::ImportLineReader(QIODevice *device, qint64 pieceSize)
@@ -404,10 +433,14 @@ bool ImportLineReader::readPiece()
 
 bool ImportLineReader::next(QString &line)
 {
+    passedOver_ = false;
+    if (stopped_)
+        return false;
     if (!started_) {
         started_ = true;
-        // The byte-order mark needs the first three bytes.
-        while (bytes_.size() < 3 && readPiece()) {
+        // The byte-order mark needs the first three bytes, a file without
+        // one a few thousand.
+        while (bytes_.size() < EncodingHead && readPiece()) {
         }
         if (bytes_.startsWith("\xEF\xBB\xBF")) {
             utf8_ = true;
@@ -415,9 +448,32 @@ bool ImportLineReader::next(QString &line)
         } else if (bytes_.startsWith("\xFF\xFE") || bytes_.startsWith("\xFE\xFF")) {
             utf16_.emplace(bytes_.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
             at_ = 2;
+        } else if (const auto encoding = utf16WithoutMark(bytes_)) {
+            utf16_.emplace(*encoding);
         }
     }
-    return utf16_ ? nextTextLine(line) : nextBytesLine(line);
+    if (!(utf16_ ? nextTextLine(line) : nextBytesLine(line)))
+        return false;
+    ++lineCount_;
+    if (passedOver_)
+        longLine_ = lineCount_;
+    return true;
+}
+
+bool ImportLineReader::tooLong(qint64 bytes) const
+{
+    return longLines_ != LongLines::Read && bytes > MaxImportLineBytes;
+}
+
+bool ImportLineReader::lineTooLong()
+{
+    if (longLines_ == LongLines::Stop) {
+        longLine_ = lineCount_ + 1;
+        stopped_ = true;
+        return false;
+    }
+    passing_ = true;
+    return true;
 }
 
 QString ImportLineReader::lastLine(QString line) const
@@ -440,22 +496,44 @@ bool ImportLineReader::nextBytesLine(QString &line)
             ++end;
         // A CR at the end of a piece may be the first half of CR LF.
         if (end < n && !(data[end] == '\r' && end + 1 == n && !ended_)) {
-            line = decode(QByteArrayView(data + at_, end - at_));
+            // Its end may have come in the piece that made it too long.
+            if (!passing_ && tooLong(end - at_) && !lineTooLong())
+                return false;
+            line = passing_ ? QString() : decode(QByteArrayView(data + at_, end - at_));
             at_ = end + 1;
             if (data[end] == '\r' && at_ < n && data[at_] == '\n')
                 ++at_;
+            passedOver_ = std::exchange(passing_, false);
             return true;
         }
         scanned = end - at_;
+        if (passing_ || tooLong(scanned)) {
+            if (!passing_ && !lineTooLong())
+                return false;
+            // Read past, not held: the bytes so far go with the next piece.
+            at_ = end;
+            scanned = 0;
+        }
         if (readPiece())
             continue;
         if (failed_)
             return false;
         if (at_ + scanned < bytes_.size())
             continue; // the CR that ends the file
-        if (at_ >= bytes_.size())
-            return false;
+        if (at_ >= bytes_.size()) {
+            // A long last line without a terminator.
+            passedOver_ = std::exchange(passing_, false);
+            line.clear();
+            return passedOver_;
+        }
         // The last line has no terminator.
+        if (tooLong(bytes_.size() - at_) && !lineTooLong())
+            return false;
+        if (passing_) {
+            at_ = bytes_.size();
+            scanned = 0;
+            continue;
+        }
         line = lastLine(decode(QByteArrayView(bytes_).sliced(at_)));
         at_ = bytes_.size();
         return !line.isEmpty();
@@ -477,25 +555,51 @@ bool ImportLineReader::nextTextLine(QString &line)
         while (end < n && text_.at(end) != QLatin1Char('\n') && text_.at(end) != QLatin1Char('\r'))
             ++end;
         if (end < n && !(text_.at(end) == QLatin1Char('\r') && end + 1 == n && !ended_)) {
-            line = text_.mid(textAt_, end - textAt_);
+            if (!passing_ && tooLong(2 * (end - textAt_)) && !lineTooLong())
+                return false;
+            line = passing_ ? QString() : text_.mid(textAt_, end - textAt_);
             textAt_ = end + 1;
             if (text_.at(end) == QLatin1Char('\r') && textAt_ < n && text_.at(textAt_) == QLatin1Char('\n'))
                 ++textAt_;
+            passedOver_ = std::exchange(passing_, false);
             return true;
         }
         scanned = end - textAt_;
+        // Two bytes a character.
+        if (passing_ || tooLong(2 * scanned)) {
+            if (!passing_ && !lineTooLong())
+                return false;
+            textAt_ = end;
+            scanned = 0;
+        }
         if (readPiece())
             continue;
         if (failed_)
             return false;
         if (end < n)
             continue; // the CR that ends the file
-        if (textAt_ >= n)
+        if (textAt_ >= n) {
+            passedOver_ = std::exchange(passing_, false);
+            line.clear();
+            return passedOver_;
+        }
+        if (tooLong(2 * (n - textAt_)) && !lineTooLong())
             return false;
+        if (passing_) {
+            textAt_ = n;
+            scanned = 0;
+            continue;
+        }
         line = lastLine(text_.mid(textAt_));
         textAt_ = n;
         return !line.isEmpty();
     }
+}
+
+QString LongLineReason()
+{
+    return TranslateText(QStringLiteral("the line is longer than %1 MB and was not read"))
+        .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
 QString DecodeImportText(const QByteArray &bytes)
@@ -505,6 +609,10 @@ QString DecodeImportText(const QByteArray &bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         return utf16.decode(bytes.mid(2));
+    }
+    if (const auto encoding = utf16WithoutMark(bytes)) {
+        QStringDecoder utf16(*encoding);
+        return utf16.decode(bytes);
     }
     // Line by line: a file gathered from several programs may hold a
     // Windows-1252 line among UTF-8 ones. No byte of a UTF-8 sequence is a

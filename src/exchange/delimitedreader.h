@@ -209,11 +209,22 @@ private:
 };
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
-// without one, each line that is valid UTF-8 is read as such, any other line
+// without one, a file whose first few thousand bytes have a zero in the same
+// place of most pairs is UTF-16 (little- or big-endian as that place says);
+// else each line that is valid UTF-8 is read as such, any other line
 // as Windows-1252 (the "€" and curly quotes of a Windows export come
 // through), so that one line a Windows program added leaves the letters of
 // the others alone. A DOS end-of-file mark at the end is left out.
 QString DecodeImportText(const QByteArray &bytes);
+// The longest line of an import file that is read, in bytes. No row of
+// suppliers or products comes near it, and a line of a hundred megabytes
+// would be held several times over, as bytes, text and fields: a longer line
+// is never held (ImportLineReader::LongLines).
+inline constexpr qint64 MaxImportLineBytes = 4 * 1024 * 1024;
+
+// Why the import left out a line longer than MaxImportLineBytes.
+QString LongLineReason();
+
 // The lines of an import file read from a device a piece at a time, each
 // decoded as DecodeImportText decodes a whole file and ended as
 // ImportTextLines ends them, so that a file of any size is read with no
@@ -223,6 +234,14 @@ class ImportLineReader
 public:
     explicit ImportLineReader(QIODevice *device, qint64 pieceSize = 1024 * 1024);
 
+    // What becomes of a line longer than MaxImportLineBytes.
+    enum class LongLines {
+        Read,     // it is read whole
+        PassOver, // it is read past without being held, and given as empty
+        Stop,     // nothing more is read: next() gives false from it on
+    };
+    void setLongLines(LongLines handling) { longLines_ = handling; }
+
     // The next line without its terminator; false at the end of the file or
     // when it could not be read (failed()).
     bool next(QString &line);
@@ -230,12 +249,24 @@ public:
     bool failed() const { return failed_; }
     // The bytes taken from the device so far.
     qint64 bytesRead() const { return bytesRead_; }
+    // The number (from 1) of the last line found longer than
+    // MaxImportLineBytes, passed over or stopped at; 0 when none was.
+    int longLine() const { return longLine_; }
+    // Whether the line next() gave last was one passed over.
+    bool passedOver() const { return passedOver_; }
+    // The lines given so far.
+    int lineCount() const { return lineCount_; }
 
 private:
     bool readPiece();
     bool nextBytesLine(QString &line);
     bool nextTextLine(QString &line);
     QString lastLine(QString line) const;
+    // Whether a line of that many bytes is one not to hold.
+    bool tooLong(qint64 bytes) const;
+    // Called when the line being read has grown past MaxImportLineBytes;
+    // false when reading stops there.
+    bool lineTooLong();
 
     QIODevice *device_;
     qint64 pieceSize_;
@@ -250,6 +281,12 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     qint64 bytesRead_ = 0;
+    LongLines longLines_ = LongLines::Read;
+    bool passing_ = false; // reading past a long line to its end
+    bool passedOver_ = false;
+    bool stopped_ = false;
+    int longLine_ = 0;
+    int lineCount_ = 0;
 };
 
 // The text's lines without their terminators (CR LF, LF or CR), as a list

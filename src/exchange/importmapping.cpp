@@ -56,27 +56,52 @@ QStringList SortedImportTargets(const QStringList &columns)
     return targets;
 }
 
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines)
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines, int *longLine)
 {
     lines.clear();
     // Small pieces: the preview of a large file reads little more than the
     // lines it shows.
     ImportLineReader reader(&device, 64 * 1024);
+    const bool bounded = maxLines > 0;
+    if (bounded)
+        reader.setLongLines(ImportLineReader::LongLines::Stop);
     QString line;
-    while ((maxLines <= 0 || lines.size() < maxLines) && reader.next(line))
+    while ((!bounded || (lines.size() < maxLines && reader.bytesRead() < MaxPreviewBytes)) && reader.next(line))
         lines << std::move(line);
+    if (longLine)
+        *longLine = reader.longLine();
     return !reader.failed();
+}
+
+QString LongImportLineMessage(int line)
+{
+    return TranslateText(QStringLiteral("Line %1 of this file is longer than %2 MB, more than any row of this import "
+                                        "holds. The preview shows only the lines before it, and the import leaves "
+                                        "it out."))
+        .arg(line)
+        .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
 ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow,
                                        bool titles)
     : lines_(device)
     , reader_(options)
-    , cursor_(reader_, [this](QString &line) { return lines_.next(line); })
+    , cursor_(reader_,
+              [this](QString &line) {
+                  if (!lines_.next(line))
+                      return false;
+                  // Given as a blank line, so that the lines after it keep
+                  // their numbers.
+                  if (lines_.passedOver())
+                      leaveOut(lines_.longLine(), LongLineReason());
+                  return true;
+              })
     , rule_(options.widthRule)
     , above_(std::max(startRow - 1, 0))
     , titleRow_(titles ? 1 : 0)
 {
+    // A line longer than any row is read past, not held, and named.
+    lines_.setLongLines(ImportLineReader::LongLines::PassOver);
 }
 
 // The records read ahead: parts of a few thousand handed over at a time, so
@@ -291,6 +316,24 @@ bool plainPrice(QStringView number, QChar mark, double &price)
     return true;
 }
 
+// A sign that makes a number negative: the hyphen-minus, the minus signs of
+// mathematics, and every dash (a word processor turns "-5.00" into an en dash
+// "–5.00", a Japanese input method into a full-width "－5.00"); none of them
+// may be dropped with the currency names, making a credit a charge.
+bool isMinusSign(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2212: // minus sign
+    case 0x2796: // heavy minus sign
+    case 0x207B: // superscript minus
+    case 0x208B: // subscript minus
+    case 0x02D7: // modifier letter minus sign
+        return true;
+    default:
+        return c.category() == QChar::Punctuation_Dash;
+    }
+}
+
 // Whether the number reads with the mark as its decimal mark, once at most,
 // and every other mark and blank grouping the digits before it in threes
 // after a first group of one to three that does not start with 0.
@@ -350,7 +393,7 @@ bool ImportedNumber(const QString &text, double &price, QChar mark)
     // make no price.
     const QStringView before = QStringView(text).left(first);
     const QStringView after = QStringView(text).mid(last + 1);
-    auto minuses = [](QStringView part) { return part.count(QLatin1Char('-')) + part.count(QChar(0x2212)); };
+    auto minuses = [](QStringView part) { return std::count_if(part.cbegin(), part.cend(), isMinusSign); };
     const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
     const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
     const bool bracketed = opened == 1 && closed == 1;

@@ -55,17 +55,29 @@ QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 // a field without digits ("POA", "n/a"). False when the digits make no
 // number ("1.2.3", "5-10"), or when they are not the digits 0 to 9
 // ("١٢٫٥٠"). A minus before or after the number, or accounting brackets
-// around it, make it negative ("-5.00", "7.25-" and "(12.50)"); two signs,
-// or a bracket left open, make no number.
+// around it, make it negative ("-5.00", "7.25-" and "(12.50)"); so does any
+// dash or minus sign in place of the minus ("–5.00", "－5.00", "−5.00"); two
+// signs, or a bracket left open, make no number.
 bool ImportedNumber(const QString &text, double &value, QChar decimalMark);
 
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);
 
+// The most bytes of a file the pages before "Import" read for its first
+// lines.
+inline constexpr qint64 MaxPreviewBytes = 4 * MaxImportLineBytes;
+
 // The lines of an import file open for reading (decoded as the reader
 // expects), at most maxLines of them when maxLines > 0, for which little
 // more of the file is read than they take. False when it cannot be read.
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0);
+// With maxLines, reading also ends once MaxPreviewBytes have been read, and
+// stops before a line longer than MaxImportLineBytes, whose number (from 1)
+// longLine then receives (0 when there is none): a first line of a hundred
+// megabytes is not read whole to show a preview.
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0, int *longLine = nullptr);
+
+// What the file page says of a line longer than MaxImportLineBytes.
+QString LongImportLineMessage(int line);
 
 // Hands an import its records one at a time, with the file line each begins
 // on; false when there are no more.

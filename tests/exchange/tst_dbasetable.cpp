@@ -110,6 +110,8 @@ private slots:
     void largeTableReadInPieces();
     void oversizedFilesRefused_data();
     void oversizedFilesRefused();
+    void recordCountBounded_data();
+    void recordCountBounded();
 
 private:
     QTemporaryDir dir_;
@@ -535,6 +537,50 @@ void TstDbaseTable::oversizedFilesRefused()
     QVERIFY(QFile::resize(grown, memoFile ? DbaseTable::MaxMemoFileSize : DbaseTable::MaxTableSize));
     QVERIFY2(t.read(path), qPrintable(t.errorString()));
     QCOMPARE(t.value(0, 1), QString("a note"));
+}
+
+// A table of more records than any contact table holds is refused with its
+// count and the limit before its records are read; the largest of them, 2 GB
+// of records of two bytes (sparse here), claims a billion.
+void TstDbaseTable::recordCountBounded_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<bool>("read");
+    const qint64 largest = (DbaseTable::MaxTableSize - 32 - 32 - 1) / 2;
+    QTest::addRow("a billion records of two bytes") << largest << false;
+    QTest::addRow("one past the limit") << DbaseTable::MaxRecords + 1 << false;
+    QTest::addRow("at the limit") << DbaseTable::MaxRecords << true;
+}
+
+void TstDbaseTable::recordCountBounded()
+{
+    QFETCH(qint64, count);
+    QFETCH(bool, read);
+    Table table;
+    table.columns << Column{"COMPANY", 'C', 1, 0};
+    QByteArray memo;
+    QByteArray bytes = DbfFixture::tableBytes(table, memo);
+    bytes.chop(1); // the end mark
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = char((quint64(count) >> (8 * i)) & 0xFF);
+    const qint64 header = uchar(bytes[8]) | uchar(bytes[9]) << 8;
+    const QString path = dir_.filePath("many.dbf");
+    QVERIFY(WriteWholeFile(path, bytes));
+    QVERIFY(QFile::resize(path, header + count * 2));
+    QVERIFY(writeAt(path, header + (count - 1) * 2, QByteArray(" Z")));
+
+    DbaseTable t;
+    QCOMPARE(t.read(path), read);
+    if (read) {
+        QCOMPARE(t.recordCount(), count);
+        QCOMPARE(t.value(count - 1, 0), QStringLiteral("Z"));
+        return;
+    }
+    QCOMPARE(t.errorString(), QStringLiteral("The table %1 holds %2 records, more than the 2000000 that Purvexa reads "
+                                             "from a dBASE table.")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(count));
+    QCOMPARE(t.recordCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDbaseTable)

@@ -103,6 +103,8 @@ private slots:
     void decoding();
     void lineReader_data();
     void lineReader();
+    void longLines_data();
+    void longLines();
     void lines_data();
     void lines();
     void proposedFormat_data();
@@ -516,6 +518,14 @@ void TstDelimitedReader::decoding_data()
     }
     QTest::addRow("UTF-16 little-endian") << le << sample;
     QTest::addRow("UTF-16 big-endian") << be << sample;
+    // "Unicode text" as some programs save it: no mark, the zero bytes tell.
+    QTest::addRow("UTF-16 little-endian without a mark") << le.mid(2) << sample;
+    QTest::addRow("UTF-16 big-endian without a mark") << be.mid(2) << sample;
+    const QString cyrillic = QStringLiteral("\"\u041E\u041E\u041E \u0412\u0435\u0441\u043D\u0430\",\"\u041C\u043E\u0441\u043A\u0432\u0430\",12\r\n");
+    QByteArray cyrillicLe;
+    for (const QChar c : cyrillic)
+        cyrillicLe += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
+    QTest::addRow("Cyrillic UTF-16 without a mark") << cyrillicLe << cyrillic;
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
     QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
     // A UTF-8 file with one row a Windows program added: each line is read
@@ -559,6 +569,58 @@ void TstDelimitedReader::lineReader()
             lines << line;
         QVERIFY(!reader.failed());
         QVERIFY2(lines == expected, qPrintable(QStringLiteral("pieces of %1: %2").arg(piece).arg(lines.join('|'))));
+    }
+}
+
+Q_DECLARE_METATYPE(ImportLineReader::LongLines)
+
+void TstDelimitedReader::longLines_data()
+{
+    // A line past the longest read, among others, wherever the pieces part
+    // it and its line end: passed over as a blank line, or the end of what
+    // is read, never held.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ImportLineReader::LongLines>("handling");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray tooLong(MaxImportLineBytes + 1, 'x');
+    using L = ImportLineReader::LongLines;
+    for (const char *end : {"\r\n", "\n", "\r"}) {
+        const QByteArray file = "a,b" + QByteArray(end) + tooLong + end + "c,d" + end;
+        QTest::addRow("passed over, ended by %s", end[1] ? "CR LF" : end[0] == '\n' ? "LF" : "CR")
+            << file << L::PassOver << QStringList{"a,b", "", "c,d"};
+        QTest::addRow("stopped at, ended by %s", end[1] ? "CR LF" : end[0] == '\n' ? "LF" : "CR")
+            << file << L::Stop << QStringList{"a,b"};
+    }
+    QTest::addRow("passed over, the last line") << "a,b\r\n" + tooLong << L::PassOver << QStringList{"a,b", ""};
+    QTest::addRow("just within") << "a,b\r\n" + tooLong.chopped(1) + "\r\nc,d" << L::Stop
+                                 << QStringList{"a,b", QString(tooLong.chopped(1)), "c,d"};
+    QByteArray utf16("\xFF\xFE");
+    for (const char c : "a,b\r\n" + QByteArray(MaxImportLineBytes / 2 + 1, 'x') + "\r\nc,d")
+        utf16 += QByteArray(1, c) + '\0';
+    QTest::addRow("UTF-16, passed over") << utf16 << L::PassOver << QStringList{"a,b", "", "c,d"};
+    QTest::addRow("UTF-16, stopped at") << utf16 << L::Stop << QStringList{"a,b"};
+}
+
+void TstDelimitedReader::longLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ImportLineReader::LongLines, handling);
+    QFETCH(QStringList, lines);
+    const bool within = lines.size() == 3 && !lines.at(1).isEmpty();
+    for (const qint64 piece : {7, 64 * 1024, 1024 * 1024}) {
+        QBuffer device(&bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportLineReader reader(&device, piece);
+        reader.setLongLines(handling);
+        QStringList read;
+        QString line;
+        while (reader.next(line)) {
+            read << line;
+            QCOMPARE(reader.passedOver(), !within && read.size() == 2);
+        }
+        QVERIFY(!reader.failed());
+        QCOMPARE(read, lines);
+        QCOMPARE(reader.longLine(), within ? 0 : 2);
     }
 }
 

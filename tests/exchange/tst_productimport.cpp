@@ -438,6 +438,26 @@ void TstProductImport::priceAsStored_data()
     QTest::addRow("minus zero") << "-0.00" << "0" << QString();
     for (const char *credit : {"-5.00", "(12.50)", "7.25-", "EUR -5.00", "$(1,234.50)"})
         QTest::addRow("credit %s", credit) << credit << QString() << refused(negative, QLatin1String(credit));
+    // The dashes and minus signs that word processors, input methods and
+    // typesetting put where a hyphen-minus was typed.
+    const struct {
+        const char *name;
+        const char16_t *text;
+    } dashes[] = {{"en dash", u"\u20135.00"},          {"full-width hyphen-minus", u"\uFF0D5.00"},
+                  {"small hyphen-minus", u"\uFE635.00"}, {"minus sign", u"\u22125.00"},
+                  {"em dash", u"\u20145.00"},          {"figure dash", u"\u20125.00"},
+                  {"hyphen", u"\u20105.00"},           {"non-breaking hyphen", u"\u20115.00"},
+                  {"heavy minus sign", u"\u27965.00"},  {"superscript minus", u"\u207B5.00"},
+                  {"en dash after the currency", u"EUR \u20135.00"},
+                  {"en dash after the number", u"7.25\u2013"}};
+    for (const auto &dash : dashes) {
+        const QString credit = QString::fromUtf16(dash.text);
+        QTest::addRow("credit, %s", dash.name) << credit << QString() << refused(negative, credit);
+    }
+    const QString enDashRange = QStringLiteral("5\u201310");
+    QTest::addRow("a range with an en dash") << enDashRange << QString() << refused(unreadable, enDashRange);
+    const QString twoDashes = QStringLiteral("\u2013\uFF0D5.00");
+    QTest::addRow("an en dash and a full-width one") << twoDashes << QString() << refused(unreadable, twoDashes);
     const QString arabic = QStringLiteral("\u0661\u0662\u066B\u0665\u0660");
     QTest::addRow("Arabic-Indic digits") << arabic << QString() << refused(unreadable, arabic);
     const QString devanagari = QStringLiteral("\u0967\u0968.50");

@@ -9551,5 +9551,21 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>PROGRAM_NAME could not put the copy %1 in the place of the Database %2.</source>
         <translation>PROGRAM_NAME konnte die Kopie %1 nicht an die Stelle der Datenbank %2 setzen.</translation>
     </message>
+    <message>
+        <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>Die Tabelle %1 enthält %2 Datensätze und damit mehr als die %3, die PROGRAM_NAME aus einer dBASE-Tabelle liest.</translation>
+    </message>
+    <message>
+        <source>Some rows of this file hold more than %1 fields (line %2 holds %3). Only the first %1 fields of a row are read: the fields after them cannot be linked here and are not imported.</source>
+        <translation>Einige Zeilen dieser Datei enthalten mehr als %1 Felder (Zeile %2 enthält %3). Nur die ersten %1 Felder einer Zeile werden gelesen: Die Felder danach können hier nicht verknüpft werden und werden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB and was not read</source>
+        <translation>die Zeile ist länger als %1 MB und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
+        <translation>Zeile %1 dieser Datei ist länger als %2 MB, mehr als eine Zeile dieses Imports je enthält. Die Vorschau zeigt nur die Zeilen davor, und der Import lässt sie aus.</translation>
+    </message>
 </context>
 </TS>

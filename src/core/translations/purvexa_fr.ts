@@ -9547,5 +9547,21 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>PROGRAM_NAME could not put the copy %1 in the place of the Database %2.</source>
         <translation>PROGRAM_NAME n'a pas pu mettre la copie %1 à la place de la base de données %2.</translation>
     </message>
+    <message>
+        <source>The table %1 holds %2 records, more than the %3 that PROGRAM_NAME reads from a dBASE table.</source>
+        <translation>La table %1 contient %2 enregistrements, plus que les %3 que PROGRAM_NAME lit dans une table dBASE.</translation>
+    </message>
+    <message>
+        <source>Some rows of this file hold more than %1 fields (line %2 holds %3). Only the first %1 fields of a row are read: the fields after them cannot be linked here and are not imported.</source>
+        <translation>Certaines lignes de ce fichier contiennent plus de %1 champs (la ligne %2 en contient %3). Seuls les %1 premiers champs d&apos;une ligne sont lus : les champs suivants ne peuvent pas être mis en correspondance ici et ne sont pas importés.</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB and was not read</source>
+        <translation>la ligne dépasse %1 Mo et n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
+        <translation>La ligne %1 de ce fichier dépasse %2 Mo, plus que ne contient jamais une ligne de cette importation. L&apos;aperçu n&apos;affiche que les lignes qui la précèdent, et l&apos;importation l&apos;ignore.</translation>
+    </message>
 </context>
 </TS>

@@ -60,6 +60,14 @@ void setTarget(QTreeWidgetItem *item, const QString &target)
     item->setData(TargetColumn, TargetRole, target);
 }
 
+// A field as a preview shows it: its start, where a field of megabytes would
+// take seconds to lay out and paint.
+QString shownField(const QString &field)
+{
+    constexpr qsizetype Shown = 500;
+    return field.size() <= Shown ? field : field.left(Shown) + QChar(0x2026);
+}
+
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -230,6 +238,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     edtImportFile->installEventFilter(this);
     connect(edtImportFile, &QLineEdit::textEdited, this, [this] {
         fileName_.clear();
+        longLine_ = 0;
         lblFileProblem->hide();
         updateNext();
     });
@@ -335,6 +344,12 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     samples->addWidget(lstSampleInformation, 1);
     mappingRow->addLayout(samples, 1);
     mappings->addLayout(mappingRow, 1);
+    lblFieldsCut = new QLabel(tabSelectFieldMappings);
+    lblFieldsCut->setObjectName(QStringLiteral("lblFieldsCut"));
+    lblFieldsCut->setWordWrap(true);
+    lblFieldsCut->setTextFormat(Qt::PlainText);
+    lblFieldsCut->hide();
+    mappings->addWidget(lblFieldsCut);
     connect(tvFieldMappings, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *item) { fillSamples(item); });
 
@@ -473,6 +488,11 @@ void TImportWizard::sourceChosen()
 void TImportWizard::fillFilePreview()
 {
     FillImportGrid(grdFilePreview, TDelimitedReader(chosenReaderOptions()).SplitImportRecords(fileLines_));
+    // Said of the file, whatever delimiter it is read with.
+    if (longLine_ > 0) {
+        lblFileProblem->setText(LongImportLineMessage(longLine_));
+        lblFileProblem->show();
+    }
 }
 
 void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
@@ -488,7 +508,7 @@ void FillImportGrid(QTableWidget *grid, const QList<ImportRecord> &records)
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(ImportFieldTitle(c)));
     for (int r = 0; r < records.size(); ++r)
         for (int c = 0; c < records.at(r).size(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(records.at(r).at(c)));
+            grid->setItem(r, c, new QTableWidgetItem(shownField(records.at(r).at(c))));
     grid->resizeColumnsToContents();
 }
 
@@ -550,7 +570,7 @@ void TImportWizard::chooseFile(const QString &path)
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
     constexpr int ProposalLines = 60;
-    if (!readFirstLines(path, fileLines_, ProposalLines))
+    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_))
         fileLines_.clear();
     proposeTextFormat();
     updateNext();
@@ -600,6 +620,7 @@ void TImportWizard::nextClick()
         if (startRow_ > 1)
             records_.erase(records_.begin(), records_.begin() + std::min<qsizetype>(startRow_ - 1, records_.size()));
         titles_ = cbFirstRowTitles->isChecked();
+        showFieldsCut();
         buildMappingTree();
         fillTargetFieldList();
         autoMapFields();
@@ -671,26 +692,47 @@ bool TImportWizard::loadImportPreview()
 {
     constexpr int PreviewLines = 60;
     QStringList lines;
-    if (!readFirstLines(fileName_, lines, PreviewLines)) {
+    if (!readFirstLines(fileName_, lines, PreviewLines, &longLine_)) {
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
         return false;
     }
-    QList<ImportRecord> records = splitLines(lines);
+    ImportParseReport report;
+    QList<ImportRecord> records = splitLines(lines, &report);
     if (!HoldsDelimitedFields(lines, records)) {
         // A picture, or a file parted by another delimiter: said here, on the
         // page where the file and its delimiter are chosen.
-        lblFileProblem->setText(NoImportFieldsMessage(int(lines.size()), delimiter()));
+        lblFileProblem->setText(longLine_ > 0 ? LongImportLineMessage(longLine_)
+                                              : NoImportFieldsMessage(int(lines.size()), delimiter()));
         lblFileProblem->show();
         return false;
     }
     grdPreview->hide();
     records_ = std::move(records);
+    previewLines_ = std::move(report.recordLines);
+    previewCut_ = std::move(report.cut);
     FillImportGrid(grdPreview, records_);
     if (!records_.isEmpty())
         grdPreview->selectRow(0);
     grdPreview->show();
     return true;
+}
+
+void TImportWizard::showFieldsCut()
+{
+    // The rows from the start row on, the title row among them: a title after
+    // the limit names a column that cannot be linked.
+    const int firstLine = previewLines_.value(startRow_ - 1, 0);
+    const auto cut = std::find_if(previewCut_.cbegin(), previewCut_.cend(),
+                                  [firstLine](const ImportCutRecord &c) { return c.line >= firstLine; });
+    lblFieldsCut->setVisible(cut != previewCut_.cend());
+    if (cut != previewCut_.cend())
+        lblFieldsCut->setText(text("Some rows of this file hold more than %1 fields (line %2 holds %3). Only the "
+                                   "first %1 fields of a row are read: the fields after them cannot be linked here "
+                                   "and are not imported.")
+                                  .arg(MaxImportFields)
+                                  .arg(cut->line)
+                                  .arg(cut->fields));
 }
 
 void TImportWizard::buildMappingTree()
@@ -780,7 +822,7 @@ void TImportWizard::fillSamples(QTreeWidgetItem *item)
         return;
     for (qsizetype r = titles_ ? 1 : 0; r < records_.size(); ++r)
         if (field < records_.at(r).size())
-            lstSampleInformation->addItem(records_.at(r).at(field));
+            lstSampleInformation->addItem(shownField(records_.at(r).at(field)));
 }
 
 void TImportWizard::reject()
@@ -852,11 +894,12 @@ std::unique_ptr<QIODevice> TImportWizard::openImportFile(const QString &path) co
     return file;
 }
 
-bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines) const
+bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine) const
 {
     lines.clear();
+    *longLine = 0;
     const std::unique_ptr<QIODevice> file = openImportFile(path);
-    return file && ReadImportFileLines(*file, lines, maxLines);
+    return file && ReadImportFileLines(*file, lines, maxLines, longLine);
 }
 
 bool TImportWizard::readToTheEnd(const ImportRecordStream &records)

@@ -60,6 +60,9 @@ public:
 
     QTreeWidget *tvFieldMappings = nullptr;
     QListWidget *lstSampleInformation = nullptr;
+    // Tells that fields after the limit a row keeps cannot be linked, when
+    // a row of the preview holds more.
+    QLabel *lblFieldsCut = nullptr;
 
     QPushButton *btnImport = nullptr;
     QWidget *pnlProgress = nullptr;
@@ -192,6 +195,8 @@ private:
     void showPage(Page page);
     void updateNext();
     bool loadImportPreview();
+    // The mapping page's word on fields cut from the rows to be imported.
+    void showFieldsCut();
     void buildMappingTree();
     void fillTargetFieldList();
     void autoMapFields();
@@ -201,9 +206,10 @@ private:
     // The records the import of the open file will write, counted without
     // being kept; false when the file cannot be read.
     bool countRecords(QIODevice &file, int &count);
-    // The first lines of the file, at most maxLines; false when it cannot be
-    // read.
-    bool readFirstLines(const QString &path, QStringList &lines, int maxLines) const;
+    // The first lines of the file, at most maxLines, up to a line too long
+    // to read, whose number longLine receives (0 when none); false when it
+    // cannot be read.
+    bool readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine) const;
     // A path typed into the file field, taken (previewed and its format
     // proposed) when it names a file; false when it names none, the user told
     // so when tell is set.
@@ -216,9 +222,16 @@ private:
     QStringList titleList_;
     QStringList targets_;
     QList<ImportRecord> records_;
+    // The line each record of the preview begins on, and the records of the
+    // preview cut at the field limit.
+    QList<int> previewLines_;
+    QList<ImportCutRecord> previewCut_;
     // The first lines of the chosen file, for the proposal and the file
     // page's preview.
     QStringList fileLines_;
+    // The line of the chosen file too long to read, at which its first lines
+    // end; 0 when none.
+    int longLine_ = 0;
     // The delimiter and decimal mark the user chose in their boxes: no
     // proposal replaces them.
     std::optional<QChar> handDelimiter_;

@@ -11,6 +11,7 @@
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
 #include "exchange/contacttable.h"
+#include "exchange/dbasetable.h"
 #include "exchange/forms/actimport.h"
 #include "exchange/forms/duplicatecontact.h"
 #include "exchange/forms/importcommands.h"
@@ -26,6 +27,7 @@
 #include "support/testdb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -317,6 +319,7 @@ void TstActImportForm::contactTableRefused_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes"); // empty: a named pipe
+    QTest::addColumn<qint64>("size");      // the file grown to this (sparse); 0: as written
     QTest::addColumn<QString>("reason");
 
     DbfFixture::Table products;
@@ -327,7 +330,7 @@ void TstActImportForm::contactTableRefused_data()
     QByteArray memo;
     const QByteArray productList = DbfFixture::tableBytes(products, memo);
     QTest::addRow("a product list")
-        << "products.dbf" << productList
+        << "products.dbf" << productList << qint64(0)
         << "The table has none of the columns of a contact table: COMPANY, CONTACT, FIRSTNAME, LASTNAME, TITLE, "
            "ADDRESS1, ADDRESS2, ADDRESS3, CITY, REGION, POSTALCODE, COUNTRY, WORKPHONE, WORKEXT, FAX, HOMEPHONE, "
            "MOBILE, EMAIL, WEBSITE, SPOUSENAME, HOMETOWN, NOTES.";
@@ -342,11 +345,27 @@ void TstActImportForm::contactTableRefused_data()
     }
     QByteArray cut = contacts;
     cut[4] = char(68);
-    QTest::addRow("a table cut short") << "cut.dbf" << cut
+    QTest::addRow("a table cut short") << "cut.dbf" << cut << qint64(0)
                                        << "The table is cut short: it should hold 68 records, but holds 67.";
     QTest::addRow("a header of a wrong length") << "header.dbf" << QByteArray(contacts).replace(8, 2, "\xFF\x7F")
-                                                << "The table's header has a wrong length.";
-    QTest::addRow("a pipe") << "pipe.dbf" << QByteArray()
+                                                << qint64(0) << "The table's header has a wrong length.";
+    // The largest table read, 2 GB of records of two bytes: a billion of them.
+    QByteArray billion;
+    {
+        DbfFixture::Table t;
+        t.columns << DbfFixture::Column{"COMPANY", 'C', 1, 0};
+        billion = DbfFixture::tableBytes(t, memo);
+        billion.chop(1); // the end mark
+    }
+    const qint64 records = (DbaseTable::MaxTableSize - billion.size()) / 2;
+    for (int i = 0; i < 4; ++i)
+        billion[4 + i] = char((quint64(records) >> (8 * i)) & 0xFF);
+    QTest::addRow("a billion contacts")
+        << "billion.dbf" << billion << billion.size() + records * 2
+        << QString("The table %1 holds %2 records, more than the 2000000 that Purvexa reads from a dBASE table.")
+               .arg(QDir::toNativeSeparators(files_.filePath("billion.dbf")))
+               .arg(records);
+    QTest::addRow("a pipe") << "pipe.dbf" << QByteArray() << qint64(0)
                             << QDir::toNativeSeparators(files_.filePath("pipe.dbf"))
                                    + " is not an ordinary file, but a folder, a pipe or a device.";
 }
@@ -355,6 +374,7 @@ void TstActImportForm::contactTableRefused()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
     QFETCH(QString, reason);
     const QString path = files_.filePath(file);
     std::unique_ptr<NamedPipe> pipe;
@@ -363,6 +383,8 @@ void TstActImportForm::contactTableRefused()
         QVERIFY(pipe->made());
     } else {
         QVERIFY(WriteWholeFile(path, bytes));
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size));
     }
     const qsizetype suppliers = DbRows::texts("Customers", "CompanyName", "SupplierID").size();
 

@@ -3,9 +3,9 @@
 // export with semicolons and no titles, a spreadsheet whose suppliers and
 // order units are new, files as a spreadsheet and a distributor write them
 // (doubled and stray quotes, comma decimals) with every row accounted for,
-// the explanations of the two exports, a large file refused, an Esc or the
-// close box while the file is read, and Products > "Import Products..." under
-// the administrator's lock.
+// the explanations of the two exports, a large file refused, a line too long
+// to read, an Esc or the close box while the file is read, and Products >
+// "Import Products..." under the administrator's lock.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -157,6 +157,8 @@ private slots:
     void largeImportRefused();
     void fileOfManyBatchesStoredInOrder();
     void pagesBeforeImportReadOnlyThePreview();
+    void lineTooLongNamedAndPassedOver_data();
+    void lineTooLongNamedAndPassedOver();
     void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
@@ -818,6 +820,80 @@ void TstProductImportForm::pagesBeforeImportReadOnlyThePreview()
     w.btnBack->click();
     QCOMPARE(w.page(), TImportWizard::ImportStart);
     QVERIFY2(w.read <= 2 * Little, qPrintable(QString::number(w.read)));
+}
+
+void TstProductImportForm::lineTooLongNamedAndPassedOver_data()
+{
+    // A line of 8 MB, beyond the longest line read: the file page reads no
+    // further than its start and names it, the preview shows the lines
+    // before it, and the import leaves it out and names it. A line just
+    // within is read whole, its field of 4 MB shown by its start (laid out
+    // whole, it took seconds).
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line"); // the line named; 0 for none
+    QTest::addColumn<int>("previewRows");
+    QTest::addColumn<QStringList>("imported");
+    const QByteArray tooLong(8 * 1024 * 1024, 'x');
+    QTest::addRow("the first line") << tooLong + "\r\nQ-1,Bolt,1.50\r\n" << 1 << 0 << QStringList();
+    const QByteArray third = "OrderCode,Description,Price\r\nQ-1,Bolt,1.50\r\nQ-2," + tooLong
+        + ",2.00\r\nQ-3,Nut,0.20\r\n";
+    const QStringList around{"Q-1|1.5", "Q-3|0.2"};
+    QTest::addRow("the third line") << third << 3 << 2 << around;
+    QByteArray utf16("\xFF\xFE"); // two bytes a character: 16 MB
+    for (const char c : third)
+        utf16 += QByteArray(1, c) + '\0';
+    QTest::addRow("the third line, in UTF-16") << utf16 << 3 << 2 << around;
+    QTest::addRow("the last line, without its line end") << third.chopped(16) << 3 << 2 << QStringList{"Q-1|1.5"};
+    QTest::addRow("a line just within")
+        << "OrderCode,Description,Price\r\nQ-1," + QByteArray(MaxImportLineBytes - 20, 'x') + ",1.50\r\nQ-2,Nut,2\r\n"
+        << 0 << 3 << QStringList{"Q-1|1.5", "Q-2|2"};
+}
+
+void TstProductImportForm::lineTooLongNamedAndPassedOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QFETCH(int, previewRows);
+    QFETCH(QStringList, imported);
+    const QString named = line == 0 ? QString()
+                                    : QStringLiteral("Line %1 of this file is longer than 4 MB, more than any row of "
+                                                     "this import holds. The preview shows only the lines before it, "
+                                                     "and the import leaves it out.")
+                                          .arg(line);
+    auto problem = [](const TImportWizard &w) { return w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : ""; };
+    CountedProductsImport w;
+    w.show();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QVERIFY2(w.read <= MaxImportLineBytes + 256 * 1024, qPrintable(QString::number(w.read)));
+    QCOMPARE(problem(w), named);
+    QCOMPARE(w.grdFilePreview->rowCount(), previewRows);
+    // Another delimiter reads the same lines.
+    w.cboDelimiter->setCurrentIndex(w.cboDelimiter->findData(QStringLiteral(";")));
+    QCOMPARE(problem(w), named);
+    w.cboDelimiter->setCurrentIndex(w.cboDelimiter->findData(QStringLiteral(",")));
+    w.btnNext->click();
+    if (previewRows == 0) {
+        QCOMPARE(w.page(), TImportWizard::Introduction);
+        QCOMPARE(problem(w), named);
+        QVERIFY(messages_->texts().isEmpty());
+        return;
+    }
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), previewRows);
+    QCOMPARE(w.grdPreview->item(1, 1)->text(), line == 0 ? QString(500, 'x') + QChar(0x2026) : QString("Bolt"));
+    QVERIFY2(w.read <= 2 * (MaxImportLineBytes + 256 * 1024), qPrintable(QString::number(w.read)));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    QCOMPARE(messages_->texts(), QStringList{line == 0 ? done : done + "\r\n\r\nThese lines of the file were not "
+                                                                       "imported:\r\nLine 3: the line is longer "
+                                                                       "than 4 MB and was not read"});
 }
 
 void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()

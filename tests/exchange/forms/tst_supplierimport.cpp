@@ -179,6 +179,8 @@ void TstSupplierImportForm::toMappingPage(TImportWizard &w, int source, bool tit
     w.cbFirstRowTitles->setChecked(titles);
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    // Every field of a narrow file can be linked.
+    QVERIFY(w.lblFieldsCut->isHidden());
 }
 
 void TstSupplierImportForm::wizardImportsAContactsExport()
@@ -816,13 +818,17 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("contactColumn");
+    QTest::addColumn<QString>("onMappingPage");
     QTest::addColumn<QString>("told");
     const QString cut = QStringLiteral("Your information has now been Imported!\r\n\r\nThese lines of the file held "
                                        "more than 256 fields; only their first 256 fields were imported:");
+    const QString notLinked = QStringLiteral("Some rows of this file hold more than 256 fields (line %1 holds %2). Only "
+                                             "the first 256 fields of a row are read: the fields after them cannot be "
+                                             "linked here and are not imported.");
     QTest::addRow("a line of a million delimiters")
         << "CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
                + "\r\nAsh Ltd,Al\r\n"
-        << 1 << cut + "\r\nLine 3: 1000002 fields";
+        << 1 << notLinked.arg(3).arg(1000002) << cut + "\r\nLine 3: 1000002 fields";
     // The widest sheet a spreadsheet saves: its first columns are imported.
     QByteArray sheet;
     const QStringList rows[] = {{"CompanyName", "SalesContact"}, {"Oak Ltd", "Olive Oak"}, {"Elm Ltd", "Ed Elm"},
@@ -835,16 +841,18 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
                                       : QStringLiteral("R%1C%2").arg(row).arg(column));
         sheet += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
     }
-    QTest::addRow("16,384 columns")
-        << sheet << 200 << cut + "\r\nLine 2: 16384 fields\r\nLine 3: 16384 fields\r\nLine 4: 16384 fields";
+    QTest::addRow("16,384 columns") << sheet << 200 << notLinked.arg(1).arg(16384)
+                                    << cut + "\r\nLine 2: 16384 fields\r\nLine 3: 16384 fields\r\nLine 4: 16384 fields";
 }
 
 void TstSupplierImportForm::wideRecordsBoundedAndNamed()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, contactColumn);
+    QFETCH(QString, onMappingPage);
     QFETCH(QString, told);
     TfrmCustomerImport w;
+    w.show();
     w.sourceOptions.at(5)->setChecked(true);
     w.chooseFile(writeFile(file, QStringLiteral("wide.csv")));
     w.btnNext->click();
@@ -856,6 +864,8 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed()
     QCOMPARE(w.tvFieldMappings->topLevelItem(0)->childCount(), MaxImportFields);
     QCOMPARE(targetOf(w, 0), QStringLiteral("CompanyName"));
     QCOMPARE(targetOf(w, contactColumn), QStringLiteral("SalesContact"));
+    QVERIFY(w.lblFieldsCut->isVisible());
+    QCOMPARE(w.lblFieldsCut->text(), onMappingPage);
     w.btnNext->click();
     w.btnImport->click();
     QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
@@ -887,6 +897,20 @@ void TstSupplierImportForm::strayBytesStoredRight_data()
         << titles + "Caf\xC3\xA9 M\xC3\xBCller,Zo\xC3\xAB\r\nFa\xE7" "ade Sch\xF6n,J\xFCrgen\r\n"
                     "Cr\xC3\xA8me Br\xC3\xBBl\xC3\xA9" "e,Ana\xC3\xAFs\r\n"
         << QStringList{QStringLiteral("Café Müller"), QStringLiteral("Façade Schön"), QStringLiteral("Crème Brûlée")};
+    // "Unicode text" saved without a byte-order mark.
+    const QString unicode = QStringLiteral("CompanyName,SalesContact\r\nCaf\u00e9 M\u00fcller,Zo\u00eb\r\n"
+                                           "\u041E\u041E\u041E \u0412\u0435\u0441\u043D\u0430,\u0418\u0440\u0430\r\n");
+    const QStringList unicodeFirms{QStringLiteral("Caf\u00e9 M\u00fcller"),
+                                   QStringLiteral("\u041E\u041E\u041E \u0412\u0435\u0441\u043D\u0430")};
+    for (const bool little : {true, false}) {
+        QByteArray bytes;
+        for (const QChar c : unicode) {
+            const char low = char(c.unicode() & 0xFF);
+            const char high = char(c.unicode() >> 8);
+            bytes += little ? QByteArray(1, low) + high : QByteArray(1, high) + low;
+        }
+        QTest::addRow("UTF-16 %s without a mark", little ? "little-endian" : "big-endian") << bytes << unicodeFirms;
+    }
 }
 
 void TstSupplierImportForm::strayBytesStoredRight()
