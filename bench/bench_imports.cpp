@@ -21,6 +21,7 @@
 //
 //   build/bench/bench_imports [suppliers] [products] [rounds] [off] [apart]
 
+#include "benchimportfiles.h"
 #include "benchsupport.h"
 #include "core/database/query.h"
 #include "core/database/schema.h"
@@ -77,47 +78,6 @@ public:
 };
 
 TimedMessages messages;
-
-// Writes the file a row at a time: a large one is never held whole.
-bool writeRows(const QString &path, const QByteArray &titles, int count, const std::function<QByteArray(int)> &row)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(titles) != titles.size())
-        return false;
-    for (int i = 1; i <= count; ++i) {
-        const QByteArray bytes = row(i);
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.flush();
-}
-
-bool writeContactsFile(const QString &path, int count)
-{
-    return writeRows(path, "\"Company\",\"Name\",\"E-mail Address\",\"Business City\",\"Notes\"\r\n", count, [](int i) {
-        return QStringLiteral("\"Supplier %1 Ltd\",\"Contact %1\",\"sales%1@example.com\",\"City %2\","
-                              "\"Deliveries to the back door, before noon.\"\r\n")
-            .arg(i)
-            .arg(i % 40)
-            .toUtf8();
-    });
-}
-
-bool writeProductsFile(const QString &path, int count)
-{
-    return writeRows(path, "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\",\"Price\",\"PriceLabel1\"\r\n",
-                     count, [](int i) {
-                         return QStringLiteral("\"P-%1\",\"Hex bolt M8 x %2 mm, zinc plated\",\"Distributor %3\","
-                                               "\"Unit %4\",\"EUR %5.%6\",\"1-99 units\"\r\n")
-                             .arg(i)
-                             .arg(10 + i % 90)
-                             .arg(i % 200)
-                             .arg(i % 5)
-                             .arg(2 + i % 30)
-                             .arg(i % 100, 2, 10, QLatin1Char('0'))
-                             .toUtf8();
-                     });
-}
 
 bool prepare(BenchDatabase &bench)
 {
@@ -372,7 +332,8 @@ int main(int argc, char **argv)
     QTemporaryDir files;
     const QString contactsPath = files.filePath(QStringLiteral("contacts.csv"));
     const QString productsPath = files.filePath(QStringLiteral("products.csv"));
-    if (!writeContactsFile(contactsPath, suppliers) || !writeProductsFile(productsPath, products)) {
+    if (!BenchImportFiles::writeContactsFile(contactsPath, suppliers)
+        || !BenchImportFiles::writeProductsFile(productsPath, products)) {
         out << "cannot write the files" << Qt::endl;
         return 1;
     }

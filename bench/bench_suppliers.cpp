@@ -18,11 +18,13 @@
 #include "reference/forms/manageproducts.h"
 #include "reference/forms/managesuppliers.h"
 #include "reference/forms/supplierpane.h"
+#include "reference/suppliernamemodel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -147,7 +149,7 @@ int main(int argc, char **argv)
         form.close();
     }
 
-    out << "suppliers: " << pane->treeContactList->topLevelItemCount() << ", products listed: " << visibleAll
+    out << "suppliers: " << pane->supplierList()->supplierCount() << ", products listed: " << visibleAll
         << ", rounds: " << rounds << Qt::endl;
     out << "median supplier pane FillSupplierList   " << median(paneFill) << " ms" << Qt::endl;
     out << "median supplier pane repaint            " << median(panePaint) << " ms" << Qt::endl;

@@ -50,6 +50,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -213,7 +214,6 @@ void TfrmMainKavelundPurvexa::FormShow()
         DocumentServices::InstallEmailAccountMenu(btnEmailSelect, imgTopEmail);
         DocumentServices::RefreshEmailAccountItems(this, true);
         treePurchaseOrders->setHeaderHidden(true);
-        treeContactList->setHeaderHidden(true);
         LayoutMainPanels();
         DocumentServices::ApplyReportPaperSize();
         ChartsReady = true;

@@ -33,6 +33,7 @@ class QTableWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QListView;
 class QTreeWidget;
 class QWidget;
 class TGraphicalStateChart;
@@ -299,7 +300,7 @@ private:
     bool archivePdfsAfterLoad_ = false;
     // The Suppliers tab's pane; treeContactList is its list.
     TSupplierPane *supplierPane_ = nullptr;
-    QTreeWidget *treeContactList = nullptr;
+    QListView *treeContactList = nullptr;
     QTreeWidget *treeTasklist = nullptr;
     QLineEdit *edTasks = nullptr;
     QLabel *lblTasks = nullptr;

@@ -154,7 +154,7 @@ bool TOrderLoader::RunOrderStatement(const QString &sql, const QHash<QString, QV
                                      const std::function<void(std::unique_ptr<TOrder>)> &take,
                                      const QString &errorText)
 {
-    const SupplierParts suppliers = readSuppliers(db_);
+    const SupplierParts suppliers = readSuppliers(db_, SuppliersOfOrders());
     const QString missingSupplier = TranslateText(QLatin1String(MissingSupplierText));
     SqliteRows q(db_, sql);
     for (auto it = binds.cbegin(); it != binds.cend(); ++it)
@@ -244,7 +244,7 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
 bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
 {
     const QHash<int, TOrder *> byID = ordersTakingLines(list);
-    const ProductParts products = readProducts(db_);
+    const ProductParts products = readProducts(db_, ProductsOfLines());
     SqliteRows q(db_, TdmOrders::orderItemsSelect()
                           + (listedOnly ? QStringLiteral(" where OrderItems.CustomerOrdersID in"
                                                          " (select value from json_each(:p_OrderIDs))")

@@ -236,14 +236,32 @@ SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where, const 
                          SupplierIntegers, SupplierDates);
 }
 
+// A contacts import may bring hundreds of thousands of suppliers, of which
+// the orders name a few thousand: only those are read for them.
+const QString &SuppliersOfOrders()
+{
+    static const QString where =
+        QStringLiteral(" where Customers.SupplierID in (select SupplierID from SupplierOrders)");
+    return where;
+}
+
 ProductParts readProducts(const QSqlDatabase &db, const QString &where, const QHash<QString, QVariant> &binds)
 {
     return productsFrom(db, where, binds);
 }
 
+// A catalogue imported from a distributor may hold a million products, of
+// which the lines name a few thousand: only those are read.
+const QString &ProductsOfLines()
+{
+    static const QString where =
+        QStringLiteral(" where Products.ProductID in (select ProductID from OrderItems)");
+    return where;
+}
+
 ProductParts readProducts(sqlite3 *reader)
 {
-    return productsFrom(reader, QString(), {});
+    return productsFrom(reader, ProductsOfLines(), {});
 }
 
 // The readers' threads allocate from heaps of their own, which keep the
@@ -495,7 +513,7 @@ OrdersBeside::OrdersBeside(const QSqlDatabase &db, const QString &rowsSql, const
     qint64 low = 0;
     qint64 high = 0;
     if (readers.size() == std::size_t(count)) {
-        suppliers_.reset(new SupplierParts(readSuppliers(db)));
+        suppliers_.reset(new SupplierParts(readSuppliers(db, SuppliersOfOrders())));
         if (!suppliers_->ok()
             || !keyBounds(readers.front(), QStringLiteral("select min(OrderID), max(OrderID) from SupplierOrders"),
                           low, high)) {

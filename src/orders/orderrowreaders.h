@@ -219,10 +219,15 @@ using ProductParts = SharedParts<TOrderItem>;
 
 SupplierParts readSuppliers(const QSqlDatabase &db, const QString &where = QString(),
                             const QHash<QString, QVariant> &binds = {});
+// The condition that reads only the suppliers some order names.
+const QString &SuppliersOfOrders();
 // db: the list's connection, or reader: a reader of SqliteRows::openReader.
 ProductParts readProducts(const QSqlDatabase &db, const QString &where = QString(),
                           const QHash<QString, QVariant> &binds = {});
+// The products some order line names, for the lines of many orders.
 ProductParts readProducts(sqlite3 *reader);
+// The same condition, for readProducts(db, ...).
+const QString &ProductsOfLines();
 
 // Gives the room of the records a load freed on other threads back to the
 // system.

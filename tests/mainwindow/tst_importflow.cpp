@@ -11,8 +11,11 @@
 #include "exchange/forms/productimport.h"
 #include "exchange/forms/supplierimport.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/ordertreemodel.h"
 #include "reference/forms/manageproducts.h"
 #include "reference/forms/managesuppliers.h"
+#include "reference/forms/supplierpane.h"
 #include "reference/producttreemodel.h"
 #include "support/dbffixture.h"
 #include "support/dbrows.h"
@@ -29,9 +32,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,11 +48,11 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
 
-QStringList listedSuppliers(const QTreeWidget *list)
+QStringList listedSuppliers(const QAbstractItemView *list)
 {
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out << list->topLevelItem(i)->text(0);
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        out << list->model()->index(i, 0).data().toString();
     return out;
 }
 
@@ -105,8 +110,17 @@ QString TstImportFlow::writeFile(const QString &name, const QByteArray &content)
 
 void TstImportFlow::suppliersThenProducts()
 {
-    auto *suppliers = w_->findChild<QTreeWidget *>("treeContactList");
-    QVERIFY(suppliers);
+    auto *suppliers = w_->findChild<QListView *>("treeContactList");
+    auto *pane = w_->findChild<TSupplierPane *>();
+    auto *tree = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    auto *tabs = w_->findChild<QTabWidget *>("pgcInfo");
+    QVERIFY(suppliers && pane && tree && tabs);
+    // The order the user works on: its supplier, whose row the import
+    // replaces, stays selected in the list filled anew.
+    const QModelIndex paid = tree->orderModel()->indexOfOrder(2);
+    QVERIFY(paid.isValid());
+    tree->setCurrentIndex(paid);
+    QCOMPARE(pane->selectedSupplierID(), 2);
 
     // The suppliers, from a mail program's contacts export; one of them is
     // stored already (in another case) and is replaced.
@@ -147,8 +161,14 @@ void TstImportFlow::suppliersThenProducts()
     QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
     // The Suppliers tab lists the new one at once; the stored one took the
     // file's values.
-    QVERIFY(listedSuppliers(suppliers).contains(QStringLiteral("Oak & Sons")));
+    QCOMPARE(listedSuppliers(suppliers), (QStringList{"Alder Components Ltd", "BIRCH OFFICE SUPPLY", "Cedar Tools",
+                                                      "Oak & Sons"}));
+    QCOMPARE(tabs->tabText(tabs->indexOf(pane->parentWidget())), QStringLiteral("Suppliers (4)"));
     QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").size(), TestDb::Sample::SupplierCount + 1);
+    QCOMPARE(pane->selectedSupplierID(), 2);
+    QCOMPARE(suppliers->currentIndex().data().toString(), QStringLiteral("BIRCH OFFICE SUPPLY"));
+    QCOMPARE(pane->txtListCompany->text(), QStringLiteral("BIRCH OFFICE SUPPLY"));
+    QCOMPARE(pane->txtListEmailAddress->text(), QStringLiteral("bo@birch.example"));
 
     // The products, from a spreadsheet naming their suppliers and units.
     messages_->messages.clear();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -281,7 +282,7 @@ void TstMainWindow::enablingFollowsConditions()
     QFETCH(bool, loadedOn);
     QFETCH(bool, changingOn);
     TfrmMainKavelundPurvexa w;
-    auto *suppliers = w.findChild<QTreeWidget *>("treeContactList");
+    auto *suppliers = w.findChild<QListView *>("treeContactList");
     QVERIFY(suppliers);
     const QStringList changing = {"tbiAddOrder", "tbiDeleteOrder", "tbiDatabaseBackup", "tbiImport", "tbiLogIn",
                                   "tbiCancelOrder2"};

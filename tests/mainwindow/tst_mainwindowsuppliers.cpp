@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -53,11 +54,11 @@ void logInThen(std::function<void(QDialog *)> work, QString *loginShown)
     });
 }
 
-QStringList listedSuppliers(const QTreeWidget *list)
+QStringList listedSuppliers(const QAbstractItemView *list)
 {
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        out << list->topLevelItem(i)->text(0);
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        out << list->model()->index(i, 0).data().toString();
     return out;
 }
 
@@ -125,7 +126,7 @@ void TstMainWindowSuppliers::addedSupplierAndProductAppearAndFollowTheOrders()
     auto *tab = w.findChild<QWidget *>("tabCustomerList");
     auto *tree = w.findChild<TOrderTreeView *>("treePurchaseOrders");
     QVERIFY(pane && tabs && tab && tree);
-    QCOMPARE(pane->treeContactList, w.findChild<QTreeWidget *>("treeContactList"));
+    QCOMPARE(pane->treeContactList, w.findChild<QListView *>("treeContactList"));
     QCOMPARE(listedSuppliers(pane->treeContactList), QStringList{"Alder Components"});
     QCOMPARE(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Suppliers (1)"));
     // The selected order's supplier is selected.
@@ -191,7 +192,7 @@ void TstMainWindowSuppliers::addedSupplierAndProductAppearAndFollowTheOrders()
     QVERIFY(jam.isValid());
     tree->setCurrentIndex(jam);
     QCOMPARE(pane->selectedSupplierID(), 2);
-    QCOMPARE(pane->treeContactList->currentItem()->text(0), QStringLiteral("Quince Supplies"));
+    QCOMPARE(pane->treeContactList->currentIndex().data().toString(), QStringLiteral("Quince Supplies"));
     QCOMPARE(pane->txtListSalesContact->text(), QStringLiteral("Quinn Rowe"));
     tree->setCurrentIndex(tree->orderModel()->indexOfOrder(1));
     QCOMPARE(pane->selectedSupplierID(), 1);

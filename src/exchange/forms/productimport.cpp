@@ -3,12 +3,14 @@
 #include "core/appglobals.h"
 #include "core/messages.h"
 #include "core/translation.h"
+#include "reference/suppliernamemodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,6 +92,12 @@ TfrmProductsImport::TfrmProductsImport(QWidget *owner)
     cbAssociateSupplier->setObjectName(QStringLiteral("cbAssociateSupplier"));
     cboSupplierName = new QComboBox(tabSelectFieldMappings);
     cboSupplierName->setObjectName(QStringLiteral("cboSupplierName"));
+    // Every supplier is offered, and a contacts import may have brought
+    // hundreds of thousands: the names stay in one list, sized by one row.
+    suppliers_ = new SupplierNameModel(this);
+    cboSupplierName->setModel(suppliers_);
+    if (auto *rows = qobject_cast<QListView *>(cboSupplierName->view()))
+        rows->setUniformItemSizes(true);
     auto *supplierLabel = new QLabel(text("Supplier:"), tabSelectFieldMappings);
     supplierLabel->setBuddy(cboSupplierName);
     auto *supplierRow = new QHBoxLayout;
@@ -160,25 +168,20 @@ void TfrmProductsImport::mappingPageShowing()
 
 void TfrmProductsImport::fillSupplierList()
 {
-    cboSupplierName->clear();
-    ReadSupplierNames(suppliers_);
+    suppliers_->load();
     // The distributor is offered before it is stored: the import adds it with
     // its first product, so that a file whose rows all name their own
     // supplier leaves no empty one behind (SupplierID 0 until then).
     const QString distributor = DistributorSupplierName(chosenSource());
-    auto known = std::find_if(suppliers_.cbegin(), suppliers_.cend(),
-                              [&distributor](const TSupplierName &s) { return s.CompanyName == distributor; });
-    if (!distributor.isEmpty() && known == suppliers_.cend()) {
-        auto at = std::find_if(suppliers_.cbegin(), suppliers_.cend(), [&distributor](const TSupplierName &s) {
-            return s.CompanyName.compare(distributor, Qt::CaseInsensitive) > 0;
-        });
-        known = suppliers_.insert(at, TSupplierName{0, distributor});
-    }
-    for (const TSupplierName &s : std::as_const(suppliers_))
-        cboSupplierName->addItem(s.CompanyName);
-    cboSupplierName->setCurrentIndex(suppliers_.isEmpty() ? -1 : 0);
+    int known = -1;
+    for (int i = 0; i < suppliers_->supplierCount() && known < 0; ++i)
+        if (suppliers_->companyName(i) == distributor)
+            known = i;
+    if (!distributor.isEmpty() && known < 0)
+        known = suppliers_->insertUnstored(distributor);
+    cboSupplierName->setCurrentIndex(suppliers_->supplierCount() == 0 ? -1 : 0);
     if (!distributor.isEmpty())
-        cboSupplierName->setCurrentIndex(int(known - suppliers_.cbegin()));
+        cboSupplierName->setCurrentIndex(known);
 }
 
 bool TfrmProductsImport::validateMappings(bool requireMandatory)
@@ -203,11 +206,13 @@ void TfrmProductsImport::importRecords(ImportRecordStream &records, int count)
     run.columns = columns();
     run.oneSupplierForAll = cbAssociateSupplier->isChecked();
     const int chosen = cboSupplierName->currentIndex();
-    run.supplierID = chosen >= 0 && chosen < suppliers_.size() ? suppliers_.at(chosen).SupplierID : 0;
+    const bool listed = chosen >= 0 && chosen < suppliers_->supplierCount();
+    run.supplierID = listed ? suppliers_->supplierID(chosen) : 0;
     // The distributor not stored yet is the entry chosen for all, or the
     // supplier of the rows that name none.
     const QString distributor = DistributorSupplierName(chosenSource());
-    if (!run.oneSupplierForAll || (run.supplierID <= 0 && suppliers_.value(chosen).CompanyName == distributor))
+    const bool distributorChosen = listed ? suppliers_->companyName(chosen) == distributor : distributor.isEmpty();
+    if (!run.oneSupplierForAll || (run.supplierID <= 0 && distributorChosen))
         run.distributorName = distributor;
     run.decimalSeparator = decimalMark();
     run.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };

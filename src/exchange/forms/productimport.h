@@ -5,6 +5,7 @@
 #include "reference/suppliers.h"
 
 class QComboBox;
+class SupplierNameModel;
 
 // "Import Products": products from a spreadsheet's CSV file or from the
 // catalogue exports of the distributors Farnell InOne and RS Components.
@@ -26,7 +27,7 @@ public:
     // Whether the run stored anything.
     bool wroteAny() const { return wroteAny_; }
     // The supplier list's entries, in the list's order.
-    const QList<TSupplierName> &supplierNames() const { return suppliers_; }
+    const SupplierNameModel &supplierNames() const { return *suppliers_; }
 
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
@@ -43,7 +44,7 @@ private:
     ProductImportSource chosenSource() const;
     void fillSupplierList();
 
-    QList<TSupplierName> suppliers_;
+    SupplierNameModel *suppliers_ = nullptr;
     bool wroteAny_ = false;
 };
 

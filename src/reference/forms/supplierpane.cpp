@@ -6,6 +6,7 @@
 #include "core/textcontrast.h"
 #include "core/commandhost.h"
 #include "reference/forms/lookupformparts.h"
+#include "reference/suppliernamemodel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,16 +17,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QListView>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using LookupFormParts::text;
 
 namespace {
-
-// The company name of a row, as stored (the row shows a placeholder for none).
-constexpr int CompanyNameRole = Qt::UserRole + 1;
 
 QLabel *detail(const char *name, QWidget *parent)
 {
@@ -95,17 +93,18 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
 
     panSupplierList = new QGroupBox(text("Suppliers List"), this);
     panSupplierList->setObjectName(QStringLiteral("panSupplierList"));
-    treeContactList = new QTreeWidget(panSupplierList);
+    // A list view over the names rather than an item per supplier: a large
+    // contacts import brings hundreds of thousands of them.
+    list_ = new SupplierNameModel(this);
+    list_->setNoNameText(text("(No Company Name Entered)"));
+    treeContactList = new QListView(panSupplierList);
     treeContactList->setObjectName(QStringLiteral("treeContactList"));
     // A list is known to a screen reader by its own name, not its frame's.
     treeContactList->setAccessibleName(panSupplierList->title());
-    // One column: the record key rides in the row's data, where a screen
-    // reader does not read it out as a column of numbers.
-    treeContactList->setColumnCount(1);
-    treeContactList->setHeaderHidden(true);
-    treeContactList->setRootIsDecorated(false);
-    treeContactList->setItemsExpandable(false);
-    treeContactList->setUniformRowHeights(true);
+    // The record key rides in the row's data, where a screen reader does not
+    // read it out as a column of numbers.
+    treeContactList->setModel(list_);
+    treeContactList->setUniformItemSizes(true);
     treeContactList->setSelectionMode(QAbstractItemView::SingleSelection);
     treeContactList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeContactList->installEventFilter(this);
@@ -131,8 +130,10 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
 
     // The details follow the user's selection once the event is over: the
     // reload check may rebuild this very list.
-    connect(treeContactList, &QTreeWidget::itemSelectionChanged, this,
-            &TSupplierPane::treeContactListSelectionChanged, Qt::QueuedConnection);
+    connect(treeContactList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectingQuietly_)
+            QMetaObject::invokeMethod(this, &TSupplierPane::treeContactListSelectionChanged, Qt::QueuedConnection);
+    });
     connect(txtSupplierSearch, &QLineEdit::textChanged, this, &TSupplierPane::btnSupplierSearchClick);
     connect(btnSupplierSearch, &QPushButton::clicked, this, &TSupplierPane::btnSupplierSearchClick);
     connect(txtListEmailAddress, &QPushButton::clicked, this, &TSupplierPane::txtListEmailAddressClick);
@@ -141,8 +142,8 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     connect(treeContactList, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         if (!contextMenu_)
             return;
-        if (QTreeWidgetItem *item = treeContactList->itemAt(p))
-            treeContactList->setCurrentItem(item);
+        if (const QModelIndex row = treeContactList->indexAt(p); row.isValid())
+            treeContactList->setCurrentIndex(row);
         contextMenu_->popup(treeContactList->viewport()->mapToGlobal(p));
     });
 }
@@ -158,40 +159,22 @@ void TSupplierPane::FillSupplierList()
     setUpdatesEnabled(false);
     ClearSupplierDetails();
     {
-        const QSignalBlocker blockList(treeContactList);
         const QSignalBlocker blockSearch(txtSupplierSearch);
-        treeContactList->clear();
-        items_.clear();
         txtSupplierSearch->clear();
     }
-    QList<TSupplierName> names;
-    if (!ReadSupplierNames(names)) {
+    // The rows read before are let go before the new ones are read.
+    list_->clear();
+    if (!list_->load()) {
         loading_ = false;
         setUpdatesEnabled(true);
         ShowInfoMessage(text("An Error occurred while loading the Suppliers List."));
         return;
     }
-    const QString noName = text("(No Company Name Entered)");
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(names.size());
-    items_.reserve(names.size());
-    for (const TSupplierName &n : names) {
-        auto *item = new QTreeWidgetItem;
-        item->setText(0, n.CompanyName.isEmpty() ? noName : n.CompanyName);
-        item->setData(0, Qt::UserRole, n.SupplierID);
-        item->setData(0, CompanyNameRole, n.CompanyName);
-        rows << item;
-        items_.insert(n.SupplierID, item);
-    }
-    {
-        const QSignalBlocker blockList(treeContactList);
-        treeContactList->addTopLevelItems(rows);
-    }
     UpdateSuppliersTabCaption();
     loading_ = false;
     // The first supplier's details show, although it is not selected.
-    if (!names.isEmpty())
-        showSupplierDetails(names.first().SupplierID);
+    if (list_->supplierCount() > 0)
+        showSupplierDetails(list_->supplierID(0));
     panSupplierInfo->show();
     panSupplierList->show();
     setUpdatesEnabled(true);
@@ -234,12 +217,11 @@ bool TSupplierPane::showSupplierDetails(int supplierID)
 void TSupplierPane::LayoutSupplierPane()
 {
     UpdateSuppliersTabCaption();
-    treeContactList->setColumnWidth(0, treeContactList->viewport()->width());
 }
 
 QString TSupplierPane::tabCaption() const
 {
-    const int count = treeContactList->topLevelItemCount();
+    const int count = list_->supplierCount();
     if (count == 0)
         return text("Suppliers");
     return text("Suppliers") + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
@@ -254,12 +236,11 @@ void TSupplierPane::treeContactListSelectionChanged()
 {
     if (loading_)
         return;
-    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
-    if (selected.isEmpty()) {
+    const int id = selectedSupplierID();
+    if (id == 0 && treeContactList->selectionModel()->selectedRows().isEmpty()) {
         ClearSupplierDetails();
         return;
     }
-    const int id = selected.first()->data(0, Qt::UserRole).toInt();
     SharedDatabase &shared = host_.sharedDatabase();
     if (shared.ReloadIfChangedByOther())
         return;
@@ -268,51 +249,55 @@ void TSupplierPane::treeContactListSelectionChanged()
     showSupplierDetails(id);
 }
 
+void TSupplierPane::selectRowQuietly(int row)
+{
+    const QModelIndex index = list_->index(row);
+    selectingQuietly_ = true;
+    treeContactList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectingQuietly_ = false;
+    treeContactList->scrollTo(index);
+}
+
 void TSupplierPane::selectSupplier(int supplierID)
 {
-    QTreeWidgetItem *item = items_.value(supplierID);
-    if (!item || item->isHidden())
+    const int row = list_->rowOf(supplierID);
+    if (row < 0)
         return;
-    {
-        const QSignalBlocker block(treeContactList);
-        treeContactList->setCurrentItem(item);
-    }
-    treeContactList->scrollToItem(item);
+    selectRowQuietly(row);
     showSupplierDetails(supplierID);
 }
 
 int TSupplierPane::selectedSupplierID() const
 {
-    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->data(0, Qt::UserRole).toInt();
+    const QModelIndexList selected = treeContactList->selectionModel()->selectedRows();
+    return selected.isEmpty() ? 0 : selected.first().data(SupplierNameModel::SupplierIDRole).toInt();
 }
 
 void TSupplierPane::btnSupplierSearchClick()
 {
     const QString term = txtSupplierSearch->text().trimmed();
     WaitCursor wait;
-    treeContactList->setUpdatesEnabled(false);
-    for (int i = 0; i < treeContactList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = treeContactList->topLevelItem(i);
-        item->setHidden(!term.isEmpty()
-                        && !item->data(0, CompanyNameRole).toString().contains(term, Qt::CaseInsensitive));
-    }
-    const QList<QTreeWidgetItem *> selected = treeContactList->selectedItems();
-    if (!selected.isEmpty() && selected.first()->isHidden())
-        treeContactList->clearSelection();
-    treeContactList->setUpdatesEnabled(true);
+    const QModelIndexList selected = treeContactList->selectionModel()->selectedRows();
+    const int selectedID = selected.isEmpty() ? 0 : selected.first().data(SupplierNameModel::SupplierIDRole).toInt();
+    list_->setFilter(term);
+    // The selected supplier stays selected while the search shows it; the
+    // details go with it when the search hides it.
+    if (selected.isEmpty())
+        return;
+    if (const int row = list_->rowOf(selectedID); row >= 0)
+        selectRowQuietly(row);
+    else
+        ClearSupplierDetails();
 }
 
 void TSupplierPane::jumpToLetter(QChar letter)
 {
-    const QString wanted = QString(letter).toUpper();
-    for (int i = 0; i < treeContactList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = treeContactList->topLevelItem(i);
-        // A supplier the search hides cannot be chosen.
-        if (item->isHidden() || !item->data(0, CompanyNameRole).toString().toUpper().startsWith(wanted))
-            continue;
-        treeContactList->setCurrentItem(item);
-        treeContactList->scrollToItem(item);
+    // A supplier the search hides cannot be chosen.
+    const int row = list_->firstRowStartingWith(letter);
+    if (row >= 0) {
+        const QModelIndex index = list_->index(row);
+        treeContactList->setCurrentIndex(index);
+        treeContactList->scrollTo(index);
         return;
     }
     if (beep)

@@ -2,7 +2,6 @@
 
 #include "reference/suppliers.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -11,10 +10,10 @@ class CommandHost;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QMenu;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class SupplierNameModel;
 
 // The main window's Suppliers tab: the selected supplier's details
 // ("Selected Supplier") over the list of every supplier ("Suppliers List")
@@ -40,9 +39,9 @@ public:
     QLabel *lblListFaxLabel;
     QLabel *txtWorkFaxNumber;
     QGroupBox *panSupplierList;
-    // One row per supplier: the company name (or a placeholder), and the
-    // SupplierID as text in the hidden second column and in Qt::UserRole.
-    QTreeWidget *treeContactList;
+    // One row per supplier: the company name (or a placeholder), with the
+    // SupplierID in Qt::UserRole (see SupplierNameModel, its model).
+    QListView *treeContactList;
     QLabel *lblSupplierSearch;
     QLineEdit *txtSupplierSearch;
     QPushButton *btnSupplierSearch;
@@ -63,6 +62,8 @@ public:
     void selectSupplier(int supplierID);
     // The SupplierID of the selected row; 0 when none is selected.
     int selectedSupplierID() const;
+    // The list's rows.
+    SupplierNameModel *supplierList() const { return list_; }
 
     // Hides the suppliers whose company name does not contain the search
     // edit's text (trimmed, without regard to case).
@@ -93,11 +94,15 @@ private:
     // Shows the details of the supplier of that key; false when it could not
     // be read (the user has been told and the details emptied).
     bool showSupplierDetails(int supplierID);
+    // Makes the row current and selected, and shows it, without the
+    // selection's own handling.
+    void selectRowQuietly(int row);
 
     CommandHost &host_;
-    QHash<int, QTreeWidgetItem *> items_;
+    SupplierNameModel *list_ = nullptr;
     QMenu *contextMenu_ = nullptr;
     bool loading_ = false;
+    bool selectingQuietly_ = false;
     // The addresses shown on the two link buttons (whose captions double "&").
     QString emailAddress_;
     QString webSite_;

@@ -6,6 +6,7 @@
 #include "core/appglobals.h"
 #include "core/database/query.h"
 #include "reference/forms/supplierpane.h"
+#include "reference/suppliernamemodel.h"
 #include "support/commandfixture.h"
 #include "support/dbrows.h"
 #include "support/forms/fakereferencehost.h"
@@ -15,24 +16,34 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QAbstractItemModelTester>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
 using namespace DbRows;
 
+// The rows the list shows.
 QStringList listed(const TSupplierPane &pane)
 {
     QStringList out;
-    for (int i = 0; i < pane.treeContactList->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = pane.treeContactList->topLevelItem(i);
-        if (!item->isHidden())
-            out << item->text(0);
-    }
+    const QAbstractItemModel *rows = pane.treeContactList->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+        out << rows->index(i, 0).data().toString();
     return out;
+}
+
+QModelIndex shownRow(const TSupplierPane &pane, int row)
+{
+    return pane.treeContactList->model()->index(row, 0);
+}
+
+QString currentText(const TSupplierPane &pane)
+{
+    return pane.treeContactList->currentIndex().data().toString();
 }
 
 } // namespace
@@ -58,6 +69,7 @@ private slots:
     void emailAndWebSiteFields_data();
     void emailAndWebSiteFields();
     void everyInputIsLabelled();
+    void rowsPassTheModelTester();
 
 private:
     std::unique_ptr<CommandFixtureOf<FakeReferenceHost>> f_;
@@ -101,7 +113,7 @@ void TstSupplierPane::listsEverySupplierByCompany()
     QVERIFY(pane_->panSupplierInfo->isVisible());
     // By company name without regard to case; no name sorts first.
     QCOMPARE(listed(*pane_), (QStringList{"(No Company Name Entered)", "alder Components", "Birch Office", "Cedar Tools"}));
-    QCOMPARE(pane_->treeContactList->topLevelItem(1)->data(0, Qt::UserRole).toInt(), 2);
+    QCOMPARE(shownRow(*pane_, 1).data(Qt::UserRole).toInt(), 2);
     // The first supplier's details show, though it is not selected.
     QCOMPARE(pane_->selectedSupplierID(), 0);
     QCOMPARE(pane_->txtListSalesContact->text(), QStringLiteral("Nobody"));
@@ -135,7 +147,7 @@ void TstSupplierPane::captionCountsTheSuppliers()
 void TstSupplierPane::detailsFollowTheSelection()
 {
     pane_->FillSupplierList();
-    pane_->treeContactList->setCurrentItem(pane_->treeContactList->topLevelItem(1));
+    pane_->treeContactList->setCurrentIndex(shownRow(*pane_, 1));
     QTRY_COMPARE(pane_->txtListCompany->text(), QStringLiteral("alder Components"));
     QCOMPARE(pane_->txtListSalesContact->text(), QStringLiteral("Anna Birch"));
     QCOMPARE(pane_->memListAddress->text(), QStringLiteral("1 Mill Lane, Ghent, 9000, Belgium"));
@@ -163,7 +175,7 @@ void TstSupplierPane::orderSelectionSelectsItsSupplier()
     pane_->FillSupplierList();
     pane_->selectSupplier(4);
     QCOMPARE(pane_->selectedSupplierID(), 4);
-    QCOMPARE(pane_->treeContactList->currentItem()->text(0), QStringLiteral("Birch Office"));
+    QCOMPARE(currentText(*pane_), QStringLiteral("Birch Office"));
     // At once: the order's panels follow in the same step.
     QCOMPARE(pane_->txtListCompany->text(), QStringLiteral("Birch Office"));
     // The text "&" of the address stays on its button.
@@ -180,7 +192,7 @@ void TstSupplierPane::supplierDeletedMeanwhileIsReported()
 {
     pane_->FillSupplierList();
     exec("delete from Customers where SupplierID = 2");
-    pane_->treeContactList->setCurrentItem(pane_->treeContactList->topLevelItem(1));
+    pane_->treeContactList->setCurrentIndex(shownRow(*pane_, 1));
     QTRY_COMPARE(f_->messages.texts(), QStringList{"An error occurred while retrieving the Supplier Information."});
     QCOMPARE(pane_->txtListCompany->text(), QString());
     QCOMPARE(pane_->txtListSalesContact->text(), QString());
@@ -253,7 +265,7 @@ void TstSupplierPane::firstLetterJumps()
     QCOMPARE(pane_->selectedSupplierID(), selected);
     QCOMPARE(beeped, beeps);
     if (selected)
-        QTRY_COMPARE(pane_->txtListCompany->text(), pane_->treeContactList->currentItem()->text(0));
+        QTRY_COMPARE(pane_->txtListCompany->text(), currentText(*pane_));
 }
 
 void TstSupplierPane::emailAndWebSiteFields_data()
@@ -298,6 +310,21 @@ void TstSupplierPane::everyInputIsLabelled()
     QCOMPARE(pane_->panSupplierList->title(), QStringLiteral("Suppliers List"));
     QCOMPARE(pane_->btnSupplierSearch->text(), QStringLiteral("Search"));
     QVERIFY(pane_->txtListCompany->font().bold());
+}
+
+void TstSupplierPane::rowsPassTheModelTester()
+{
+    QAbstractItemModelTester tester(pane_->treeContactList->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    pane_->FillSupplierList();
+    pane_->selectSupplier(2);
+    pane_->txtSupplierSearch->setText("o");
+    QCOMPARE(pane_->selectedSupplierID(), 2);
+    exec("insert into Customers (CompanyName) values ('Elm')");
+    pane_->FillSupplierList();
+    QCOMPARE(listed(*pane_).size(), 5);
+    QCOMPARE(shownRow(*pane_, 4).data(SupplierNameModel::CompanyNameRole).toString(), QStringLiteral("Elm"));
+    QCOMPARE(shownRow(*pane_, 0).data(SupplierNameModel::CompanyNameRole).toString(), QString());
 }
 
 QTEST_MAIN(TstSupplierPane)
