@@ -13,6 +13,7 @@
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreerows.h"
 #include "platform/clock.h"
+#include "platform/heapreturns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -373,6 +374,9 @@ void TOrderTreeController::FillOrderTree()
     if (refocus)
         tree->setFocus();
     findFastPreparing_->start();
+    // The list's texts and rows before this fill are gone now: their pages
+    // go back to the system rather than stay with the program all day.
+    returnFreeHeapPages();
 }
 
 void TOrderTreeController::RefreshOrderRow(TOrder &order)
