@@ -59,4 +59,5 @@ private:
     // leaves out (hidden, on another tab): a later listing takes them.
     TOrderListStamp readStamp_;
     TOrderList spare_;
+    bool readBySearch_ = false;
 };
