@@ -195,26 +195,28 @@ public:
         else
             readAhead_ = std::make_unique<AllSentEmailsReadAhead>(TdmOrders::dbKavelund());
     }
-    // Read when next shown, on this thread, rather than ahead.
+    // Read when next shown, on this thread, rather than ahead. A read
+    // begun earlier is left to be dropped then: stopping it and freeing its
+    // rows here cost the command itself a tenth of its time.
     void fillWhenShown(QTableView *g)
     {
         if (g->isVisible()) {
             fill(g);
             return;
         }
-        readAhead_.reset();
         stale_ = true;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && readAhead_) {
+        if (event->type() == QEvent::Show && stale_) {
+            stale_ = false;
+            readAhead_.reset();
+            fillAllMails(static_cast<QTableView *>(watched), LoadAllSentEmails(TdmOrders::dbKavelund()));
+        } else if (event->type() == QEvent::Show && readAhead_) {
             const std::unique_ptr<AllSentEmailsReadAhead> readAhead = std::move(readAhead_);
             fillAllMails(static_cast<QTableView *>(watched), readAhead->take(TdmOrders::dbKavelund()));
-        } else if (event->type() == QEvent::Show && stale_) {
-            stale_ = false;
-            fillAllMails(static_cast<QTableView *>(watched), LoadAllSentEmails(TdmOrders::dbKavelund()));
         }
         return false;
     }
