@@ -8,6 +8,7 @@ bool TLoadedOrders::load(TOrderLoader &loader, const QSqlDatabase &db, const TOr
     byID_.clear();
     const TOrderListStamp stamp = OrderListStamp(db);
     bool ok = true;
+    lastLoadRead_ = false;
     // A search's records are its few orders: any other list needs the rest,
     // which only a read gives (reading every key to find that out first
     // made Clear slower than the start).
@@ -17,6 +18,7 @@ bool TLoadedOrders::load(TOrderLoader &loader, const QSqlDatabase &db, const TOr
         ok = loader.LoadOrders(orders_, options);
         readStamp_ = ok ? stamp : TOrderListStamp();
         readBySearch_ = options.Search.Active;
+        lastLoadRead_ = true;
     }
     index();
     return ok;
