@@ -28,6 +28,7 @@
 #include "core/startup.h"
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
+#include "platform/heapreturns.h"
 #include "platform/inifile.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/completeorder.h"
@@ -93,6 +94,8 @@ int windowChild(const QString &path, int rounds)
 {
     using namespace BenchDesktop;
     Clock::settleLocalTimeZone();
+    // As the program starts.
+    settleHeapReturns();
     prepareSqliteForThreads();
     static int argc = 1;
     static char name[] = "bench_ordertree";

@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
+#include "platform/heapreturns.h"
 #include "platform/inifile.h"
 #include "platform/messageservice.h"
 #include "support/testsupport.h"
@@ -127,6 +128,8 @@ inline bool prepareUser(const QTemporaryDir &home, const QString &path, bool fir
 inline int startChild(const QString &path, bool firstOfDay)
 {
     Clock::settleLocalTimeZone();
+    // As the program starts.
+    settleHeapReturns();
     prepareSqliteForThreads();
     QElapsedTimer sinceMain;
     sinceMain.start();

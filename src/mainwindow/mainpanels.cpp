@@ -316,7 +316,7 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         FillFinancialsSummary();
     };
     seams.orderRefreshed = [this](bool listTextsChanged) {
-        DocumentServices::FillAllSentEmailGrid(this);
+        DocumentServices::AllSentEmailsChanged(this);
         financials_->RefreshOrder(OrderTreeTab(orderTree_->currentTab()), listTextsChanged);
         SizeSummaryGridColumns();
     };

@@ -13,7 +13,8 @@ void FindFastRows::start(std::size_t rows, std::size_t texts)
     pairsBefore_.clear();
     firstText_.assign(rows, 0);
     lineTexts_.assign(rows, 0);
-    texts_.reserve(texts);
+    // Each order's own text is a pair of its own.
+    texts_.reserve(texts, rows);
 }
 
 void FindFastRows::addRow(std::size_t p, const TOrder &o, int lines, bool shareParts, const TOrderRowFormat &format)

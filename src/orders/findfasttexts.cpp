@@ -44,9 +44,14 @@ void FindFastTexts::clear()
     texts_.clear();
 }
 
-void FindFastTexts::reserve(std::size_t texts)
+void FindFastTexts::reserve(std::size_t texts, std::size_t uniqueTexts)
 {
-    texts_.reserve(texts);
+    // Room beyond the list's texts for the orders that commands read again
+    // afterwards: each adds its texts anew, and the first of them would
+    // otherwise move the whole list of texts to a place twice its size.
+    const std::size_t room = texts / 16 + 256;
+    texts_.reserve(texts + room);
+    uniquePairs_.reserve(uniqueTexts + room);
 }
 
 void FindFastTexts::makeRoom(qsizetype length)

@@ -24,7 +24,8 @@ class FindFastTexts
 
 public:
     void clear();
-    void reserve(std::size_t texts);
+    // Room for that many texts, of which uniqueTexts share no pair.
+    void reserve(std::size_t texts, std::size_t uniqueTexts);
 
     // The parts, already case-folded; each returns the part's number.
     int addHead(const QString &folded);

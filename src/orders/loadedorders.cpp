@@ -8,11 +8,17 @@ bool TLoadedOrders::load(TOrderLoader &loader, const QSqlDatabase &db, const TOr
     byID_.clear();
     const TOrderListStamp stamp = OrderListStamp(db);
     bool ok = true;
-    if (!stamp.valid || stamp != readStamp_ || !RelistOrders(db, orders_, spare_, options)) {
+    lastLoadRead_ = false;
+    // A search's records are its few orders: any other list needs the rest,
+    // which only a read gives (reading every key to find that out first
+    // made Clear slower than the start).
+    if (!stamp.valid || stamp != readStamp_ || readBySearch_ || !RelistOrders(db, orders_, spare_, options)) {
         // Freed before the read, so that the two lists never meet in memory.
         clear();
         ok = loader.LoadOrders(orders_, options);
         readStamp_ = ok ? stamp : TOrderListStamp();
+        readBySearch_ = options.Search.Active;
+        lastLoadRead_ = true;
     }
     index();
     return ok;
@@ -24,6 +30,7 @@ void TLoadedOrders::clear()
     orders_.clear();
     spare_.clear();
     readStamp_ = TOrderListStamp();
+    readBySearch_ = false;
 }
 
 void TLoadedOrders::index()

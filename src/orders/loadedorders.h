@@ -21,6 +21,9 @@ public:
     // hide change puts them in their new order instead of reading them again.
     bool load(TOrderLoader &loader, const QSqlDatabase &db, const TOrderLoadOptions &options);
     void clear();
+    // Whether the last load read the orders, rather than putting the records
+    // it held in a new order.
+    bool lastLoadRead() const { return lastLoadRead_; }
 
     // The loaded order with that key; null when it is not loaded.
     TOrder *find(int orderID) const { return byID_.value(orderID, nullptr); }
@@ -59,4 +62,6 @@ private:
     // leaves out (hidden, on another tab): a later listing takes them.
     TOrderListStamp readStamp_;
     TOrderList spare_;
+    bool readBySearch_ = false;
+    bool lastLoadRead_ = false;
 };

@@ -203,27 +203,25 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
                              + (only ? onlyOrderIDs(sql.mid(from, orderBy - from)) + sql.mid(orderBy) : sql.mid(from)));
     if (only)
         keys.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(only->values()));
-    QHash<int, int> slot;
-    QList<int> wanted;
+    std::vector<int> wanted;
     while (keys.next()) {
         const int id = keys.integer(0);
-        if (only && !only->contains(id))
-            continue;
-        slot.insert(id, int(slot.size()));
-        wanted << id;
+        if (!only || only->contains(id))
+            wanted.push_back(id);
     }
     if (!keys.ok()) {
         report(TranslateText(errorText));
         return false;
     }
-    out.resize(std::size_t(slot.size()));
-    if (only && slot.isEmpty())
+    const TOrderKeySlots slot(wanted);
+    out.resize(wanted.size());
+    if (only && wanted.empty())
         return true;
     const auto place = [&](std::unique_ptr<TOrder> o) {
         // A row added since the keys were read waits for the next load.
-        const auto it = slot.constFind(o->OrderID);
-        if (it != slot.cend() && !out[std::size_t(it.value())])
-            out[std::size_t(it.value())] = std::move(o);
+        const int at = slot.find(o->OrderID);
+        if (at >= 0 && !out[std::size_t(at)])
+            out[std::size_t(at)] = std::move(o);
     };
     if (beside && beside->running()) {
         if (beside->handOver(place)) {
@@ -236,14 +234,14 @@ bool TOrderLoader::ReadSortedOrders(const QString &sql, std::vector<std::unique_
     if (only) {
         // A search reads its orders alone.
         condition = onlyOrderIDs(condition);
-        binds.insert(QStringLiteral(":p_OrderIDs"), jsonKeys(wanted));
+        binds.insert(QStringLiteral(":p_OrderIDs"), jsonKeys(QList<int>(wanted.begin(), wanted.end())));
     }
     return RunOrderStatement(TdmOrders::supplierOrdersSelect() + condition, binds, place, errorText);
 }
 
 bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
 {
-    const QHash<int, TOrder *> byID = ordersTakingLines(list);
+    const OrdersTakingLines byID(list);
     const ProductParts products = readProducts(db_, ProductsOfLines());
     SqliteRows q(db_, TdmOrders::orderItemsSelect()
                           + (listedOnly ? QStringLiteral(" where OrderItems.CustomerOrdersID in"
@@ -251,15 +249,15 @@ bool TOrderLoader::AttachItems(TOrderList &list, bool listedOnly)
                                         : QString())
                           + QStringLiteral(" order by OrderItems.OrderItemsID"));
     if (listedOnly)
-        q.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(byID.keys()));
+        q.bind(QStringLiteral(":p_OrderIDs"), jsonKeys(QList<int>(byID.keys().begin(), byID.keys().end())));
     // An order's lines are mostly written together, so they mostly come one
-    // after the other: the last order found answers without the hash.
+    // after the other: the last order found answers without a look-up.
     int lastID = 0;
     TOrder *last = nullptr;
     return readItems(q, &products, TranslateText(QLatin1String(MissingProductText)), [&](int id) -> TOrderItem * {
         if (!last || id != lastID) {
             lastID = id;
-            last = byID.value(id, nullptr);
+            last = byID.find(id);
         }
         return last ? &last->addItem() : nullptr;
     });

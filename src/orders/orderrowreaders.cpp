@@ -4,10 +4,7 @@
 #include "core/database/dmorders.h"
 #include "orders/ordertotals.h"
 #include "core/translation.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "platform/heapreturns.h"
 
 #include <sqlite3.h>
 
@@ -270,9 +267,7 @@ ProductParts readProducts(sqlite3 *reader)
 // filled after a load do not add to it.
 void returnFreedMemory()
 {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    returnFreeHeapPages();
 }
 
 void readOrderRow(TOrder &order, const SqliteRows &q, const OrderColumns &c, const QSet<int> &openMemos,
@@ -365,16 +360,15 @@ QString withCondition(const QString &fromAndWhere, const QString &condition)
         + condition;
 }
 
-QHash<int, TOrder *> ordersTakingLines(TOrderList &list)
+OrdersTakingLines::OrdersTakingLines(TOrderList &list)
+    : list_(list)
 {
-    QHash<int, TOrder *> byID;
-    byID.reserve(qsizetype(list.size()));
+    keys_.reserve(list.size());
     for (auto &order : list) {
         order->Items.clear();
-        if (!byID.contains(order->OrderID))
-            byID.insert(order->OrderID, order.get());
+        keys_.push_back(order->OrderID);
     }
-    return byID;
+    slots_.assign(keys_);
 }
 
 LinesBeside::LinesBeside(const QSqlDatabase &db, const QString &missingProduct)
@@ -411,7 +405,7 @@ bool LinesBeside::handOver(TOrderList &list)
     thread_.join();
     if (!ok_)
         return false;
-    const QHash<int, TOrder *> byID = ordersTakingLines(list);
+    const OrdersTakingLines byID(list);
     // Twice through the runs of one order's lines: each order's list of
     // lines is made to its size (a long history holds a hundred thousand).
     // The ranges follow each other in the statement's order.
@@ -422,7 +416,7 @@ bool LinesBeside::handOver(TOrderList &list)
                 const int id = lines[from].orderID;
                 while (to < lines.size() && lines[to].orderID == id)
                     ++to;
-                TOrder *order = byID.value(id, nullptr);
+                TOrder *order = byID.find(id);
                 if (!order)
                     continue;
                 if (!fill) {

@@ -7,6 +7,7 @@
 // reads too.
 
 #include "core/database/sqliterows.h"
+#include "orders/orderkeyslots.h"
 #include "orders/orderrecords.h"
 
 #include <QHash>
@@ -258,9 +259,25 @@ QVariantList supplierColumnValues(const TOrder &order);
 // to those it has.
 QString withCondition(const QString &fromAndWhere, const QString &condition);
 
-// Empties every order's lines and maps each OrderID to the first order of
-// it in the list, which takes its lines, as a scan would.
-QHash<int, TOrder *> ordersTakingLines(TOrderList &list);
+// The orders of a list by OrderID: each key finds the first order of it in
+// the list, which takes its lines, as a scan would.
+class OrdersTakingLines
+{
+public:
+    // Empties every order's lines.
+    explicit OrdersTakingLines(TOrderList &list);
+    TOrder *find(int orderID) const
+    {
+        const int at = slots_.find(orderID);
+        return at < 0 ? nullptr : list_[std::size_t(at)].get();
+    }
+    const std::vector<int> &keys() const { return keys_; }
+
+private:
+    TOrderList &list_;
+    std::vector<int> keys_;
+    TOrderKeySlots slots_;
+};
 
 // How many ranges a whole table is read in side by side, each on a thread
 // of its own.

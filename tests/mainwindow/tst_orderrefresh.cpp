@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -183,6 +184,15 @@ QStringList TstOrderRefresh::screen() const
         pager->setCurrentWidget(tab);
         out << tab->objectName() + QLatin1Char(':') << TestSupport::summaryTabShown(*panels, tab);
     }
+    // The log of all sent mails as it shows when the user turns to it.
+    pager->setCurrentWidget(pager->findChild<QWidget *>(QStringLiteral("tabAllSentEmails")));
+    const QAbstractItemModel *allMails = w_->findChild<QTableView *>(QStringLiteral("sgrdAllSentEmailLog"))->model();
+    for (int r = 0; r < allMails->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < allMails->columnCount(); ++c)
+            cells << allMails->index(r, c).data().toString();
+        out << QStringLiteral("sent mail ") + cells.join(QLatin1Char('|'));
+    }
     pager->setCurrentWidget(shown);
     return out;
 }
@@ -222,6 +232,13 @@ void TstOrderRefresh::runCommand(const QString &command)
             dialog->btnClose->click();
         });
         w_->command("tbiCompleteNextStage")->trigger();
+    } else if (command == "renumbered") {
+        onNextDialog<TfrmMainAddAnOrder>([](TfrmMainAddAnOrder *step1) {
+            step1->edPurchaseOrderNumber->setText(QStringLiteral("PO-0100"));
+            onNextDialog<TfrmCompleteOrder>([](TfrmCompleteOrder *summary) { summary->btnFinish->click(); });
+            step1->btnNext->click();
+        });
+        w_->command("tbiEditCustomerOrderBasics1")->trigger();
     } else if (command.startsWith("renamed") || command == "department") {
         const QString name = command == "renamed long"
             ? QStringLiteral("Aluminium bolts, countersunk heads, for the loading bay doors and their frames")
@@ -305,6 +322,12 @@ void TstOrderRefresh::commandShowsWhatAReloadShows_data()
         << none << newest << false << false << int(TabAll) << none << "renamed long" << false << "tabMonthlySummary";
     QTest::addRow("department changed by the wizard, monthly spend shown")
         << none << newest << false << false << int(TabAll) << none << "department" << false << "tabMonthlySummary";
+    // The order's number shows in the log of all sent mails too: on screen
+    // at once, or when its tab is next shown.
+    QTest::addRow("renumbered by the wizard")
+        << none << newest << false << false << int(TabAll) << none << "renumbered" << false << tabSuppliers;
+    QTest::addRow("renumbered by the wizard, all sent e-mails shown")
+        << none << newest << false << false << int(TabAll) << none << "renumbered" << false << "tabAllSentEmails";
     QTest::addRow("completed by its last stage")
         << allButLastStageDone << newest << false << false << int(TabAll) << none << "next stage" << false
         << "tabFinancials";
@@ -331,6 +354,8 @@ void TstOrderRefresh::commandShowsWhatAReloadShows()
     QVERIFY(execOk("insert into ShippingAddresses (ShippingID, CompanyName, Address1, ShippingDefault) values "
                    "(1, 'Head Office', '1 High St', 1)"));
     QVERIFY(execOk("update SupplierOrders set OrderAuthorised = 1, ShippingAddressID = 1 where OrderID = 1"));
+    QVERIFY(execOk("insert into EmailStore (\"To\", Title, DateSent, OrderID) values"
+                   " ('sales@alder.example', 'Your order', '2026-01-05 10:00:00', 1)"));
     if (!prepare.isEmpty())
         QVERIFY(execOk(prepare));
     TSettings &s = App().Settings;

@@ -69,6 +69,8 @@ private slots:
     void searchRefusals_data();
     void searchRefusals();
     void searchFromOrdersTabSwitchesToAll();
+    void clearShowsTheListAsAReloadShowsIt_data();
+    void clearShowsTheListAsAReloadShowsIt();
     void searchThatFindsNothingIsAborted();
     void newSearchWhileOneIsActiveAsks();
     void findFastHidesRowsAndTheSelection();
@@ -509,6 +511,54 @@ void TstOrderTree::searchFromOrdersTabSwitchesToAll()
     QVERIFY(!w_->orderTree().SearchActive);
     QVERIFY(searchTerm_->text().isEmpty());
     QCOMPARE(shownNames().size(), 4);
+}
+
+void TstOrderTree::clearShowsTheListAsAReloadShowsIt_data()
+{
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<int>("found");
+    QTest::addRow("some orders found") << 0 << "cable" << 2;
+    QTest::addRow("every order found") << 0 << "o" << 4;
+    QTest::addRow("by supplier, some orders found") << 2 << "paper" << 1;
+}
+
+// Clear after a full search shows the rows, lines and selection a reload
+// shows, whatever share of the list the search's records hold.
+void TstOrderTree::clearShowsTheListAsAReloadShowsIt()
+{
+    QFETCH(int, sort);
+    QFETCH(QString, term);
+    QFETCH(int, found);
+    App().Settings.SortOrder = sort;
+    reload();
+    auto &c = w_->orderTree();
+    auto rows = [this] {
+        QStringList out;
+        const TOrderTreeModel *m = tree_->orderModel();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QModelIndex order = m->index(r, 0);
+            QStringList codes;
+            for (const auto &line : m->orderAt(order)->Items)
+                codes << line->OrderCode;
+            out << m->orderAt(order)->OrderName + QStringLiteral(": ") + codes.join(QLatin1Char(','))
+                    + QStringLiteral(" (%1 rows)").arg(m->rowCount(order));
+        }
+        return out;
+    };
+    const QStringList listed = rows();
+    QCOMPARE(listed.size(), 4);
+    searchTerm_->setText(term);
+    c.tbiSearchNow->trigger();
+    QVERIFY(c.SearchActive);
+    QCOMPARE(int(c.LoadedOrders.size()), found);
+
+    c.tbiCancelSearch->trigger();
+    QVERIFY(!c.SearchActive);
+    QCOMPARE(rows(), listed);
+    QCOMPARE(c.LoadedOrders.size(), std::size_t(4));
+    QCOMPARE(c.selectedOrder(), tree_->orderModel()->orderAt(tree_->currentIndex()));
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstOrderTree::searchThatFindsNothingIsAborted()

@@ -129,6 +129,8 @@ private slots:
     void linesReadBesideAsReadInTurn_data();
     void linesReadBesideAsReadInTurn();
     void linesWrittenInAnOpenTransactionAreListed();
+    void ordersFoundByKeysFarApart_data();
+    void ordersFoundByKeysFarApart();
     void linesAttachedTellsTheListWhole_data();
     void linesAttachedTellsTheListWhole();
     void datesReadBesideAreLocalTimes_data();
@@ -591,6 +593,47 @@ void TstOrderLoader::linesWrittenInAnOpenTransactionAreListed()
     QCOMPARE(envelopes.OrderName, QStringLiteral("Envelopes quote"));
     QCOMPARE(envelopes.Items.size(), std::size_t(1));
     QCOMPARE(envelopes.Items[0]->OrderItemsID, 16);
+}
+
+void TstOrderLoader::ordersFoundByKeysFarApart_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("inTurn");
+    for (const bool inTurn : {false, true})
+        for (const int key : {6, 50000000}) // the next key, and one far from the others
+            QTest::addRow("key %d, %s", key, inTurn ? "read in turn" : "read beside") << key << inTurn;
+}
+
+// An order whose key lies far from the others' takes its place and its own lines,
+// whether the rows are read beside their keys or in turn in an open transaction.
+void TstOrderLoader::ordersFoundByKeysFarApart()
+{
+    QFETCH(int, key);
+    QFETCH(bool, inTurn);
+    broken_ = true;
+    QVERIFY(exec(QStringLiteral("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, OrderName, Quote,"
+                                " OrderCreationDate, OrderCompleted, OrderCancelled, MasterStatesID) values"
+                                " (%1, 2, 'PO-9', 'Far order', 0, '2026-01-20 09:00:00', 0, 0, 0)").arg(key)));
+    QVERIFY(exec(QStringLiteral("insert into OrderItems (OrderItemsID, CustomerOrdersID, ProductID, Price, Quantity,"
+                                " ItemQuantityReceived) values (90, %1, 3, 4, 7, 0), (91, %1, 1, 2, 1, 0)").arg(key)));
+    QVERIFY(!inTurn || db().transaction());
+    const auto rollback = qScopeGuard([inTurn] { inTurn && db().rollback(); });
+    const QString far = "Far order", Z = "Zinc sheets", B = "Bolts", C = "Cable quote", D = "Drills", E = "Envelopes quote";
+    for (const int sort : {0, 3}) {
+        TOrderList list;
+        QVERIFY(TOrderLoader(db()).LoadOrders(list, listOptions(sort, 0, true, true)));
+        QCOMPARE(names(list), (sort == 0 ? QStringList{far, C, D, Z, E, B} : QStringList{B, C, D, E, far, Z}));
+        for (const auto &order : list) {
+            QStringList codes;
+            for (const auto &line : order->Items)
+                codes << (line->order() == order.get() ? line->OrderCode : QStringLiteral("another order's line"));
+            if (order->OrderName == far)
+                QCOMPARE(codes << QString::number(order->OrderID), (QStringList{"B-10", "A-100", QString::number(key)}));
+            else if (order->OrderName == B)
+                QCOMPARE(codes, (QStringList{"A-100", "A-300"}));
+        }
+    }
+    QVERIFY(messages_->messages.isEmpty());
 }
 
 void TstOrderLoader::datesReadBesideAreLocalTimes_data()

@@ -189,16 +189,32 @@ public:
     {
         // A read still running for an earlier call stops.
         readAhead_.reset();
+        stale_ = false;
         if (g->isVisible())
             fillAllMails(g, LoadAllSentEmails(TdmOrders::dbKavelund()));
         else
             readAhead_ = std::make_unique<AllSentEmailsReadAhead>(TdmOrders::dbKavelund());
     }
+    // Read when next shown, on this thread, rather than ahead. A read
+    // begun earlier is left to be dropped then: stopping it and freeing its
+    // rows here cost the command itself a tenth of its time.
+    void fillWhenShown(QTableView *g)
+    {
+        if (g->isVisible()) {
+            fill(g);
+            return;
+        }
+        stale_ = true;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && readAhead_) {
+        if (event->type() == QEvent::Show && stale_) {
+            stale_ = false;
+            readAhead_.reset();
+            fillAllMails(static_cast<QTableView *>(watched), LoadAllSentEmails(TdmOrders::dbKavelund()));
+        } else if (event->type() == QEvent::Show && readAhead_) {
             const std::unique_ptr<AllSentEmailsReadAhead> readAhead = std::move(readAhead_);
             fillAllMails(static_cast<QTableView *>(watched), readAhead->take(TdmOrders::dbKavelund()));
         }
@@ -211,8 +227,10 @@ private:
         : QObject(parent)
     {
     }
-    // While the view waits for its tab: the list being read.
+    // While the view waits for its tab: the list being read, or that it is
+    // to be read.
     std::unique_ptr<AllSentEmailsReadAhead> readAhead_;
+    bool stale_ = false;
 };
 
 // One order's mails as HTML cells for the grid's delegate; each row keeps
@@ -286,6 +304,12 @@ void FillAllSentEmailGrid(QWidget *mainWindow)
 {
     if (QTableView *g = allMailsView(mainWindow))
         AllMailsFiller::of(g).fill(g);
+}
+
+void AllSentEmailsChanged(QWidget *mainWindow)
+{
+    if (QTableView *g = allMailsView(mainWindow))
+        AllMailsFiller::of(g).fillWhenShown(g);
 }
 
 void PreviewTestPage(QWidget *owner)

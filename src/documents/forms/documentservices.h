@@ -46,6 +46,11 @@ void InitAllSentEmailGrid(QWidget *mainWindow);
 // Lists the mails of the order (none: empties the grid) and of all orders.
 void FillOrderSentEmailGrid(QWidget *mainWindow, const TOrder *order);
 void FillAllSentEmailGrid(QWidget *mainWindow);
+// After a command on one order, whose mails may show otherwise: the grid of
+// all mails is filled again at once when it is on screen, else when its tab
+// is next shown. No read of the whole log starts meanwhile, so that the
+// next command's commit does not wait for one.
+void AllSentEmailsChanged(QWidget *mainWindow);
 // Shows the test page in the report preview.
 void PreviewTestPage(QWidget *owner);
 }

@@ -13,6 +13,7 @@
 #include "orders/forms/ordertreeview.h"
 #include "orders/ordertreerows.h"
 #include "platform/clock.h"
+#include "platform/heapreturns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -295,6 +296,7 @@ void TOrderTreeController::loadOrders(TOrderLoader &loader)
     });
     LoadedOrders.load(loader, TdmOrders::dbKavelund(), loadOptions());
     loader.setLinesAttached({});
+    freeAfterFill_ = freeAfterFill_ || LoadedOrders.lastLoadRead();
 
     w_.panDatabaseLoading->hide();
     w_.tree->show();
@@ -380,6 +382,15 @@ void TOrderTreeController::FillOrderTree()
     if (refocus)
         tree->setFocus();
     findFastPreparing_->start();
+    // After the orders were read again, the list's records, texts and rows
+    // before them are gone now: their pages go back to the system rather
+    // than stay with the program all day. A sort or hide change, which
+    // lists the same records again, leaves the walk over the heap (a third
+    // of its fill) to the next read.
+    if (freeAfterFill_) {
+        freeAfterFill_ = false;
+        returnFreeHeapPages();
+    }
 }
 
 void TOrderTreeController::RefreshOrderRow(TOrder &order)

@@ -193,6 +193,8 @@ private:
     Widgets w_;
     Seams seams_;
     bool treeBusy_ = false;
+    // The next fill follows a read of the orders: it gives the free heap back.
+    bool freeAfterFill_ = false;
     bool treeHadFocus_ = false;
     bool autoExpand_ = true;
     QPersistentModelIndex expandedByAuto_;
