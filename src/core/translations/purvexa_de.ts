@@ -9483,5 +9483,13 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>Scroll Right</source>
         <translation>Nach rechts blättern</translation>
     </message>
+    <message>
+        <source>The path of the folder and the name of the file together are longer than the file system allows.</source>
+        <translation>Der Pfad des Ordners und der Name der Datei sind zusammen länger, als das Dateisystem erlaubt.</translation>
+    </message>
+    <message>
+        <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
+        <translation>Bitte wählen Sie unter Optionen im Menü „Extras“ einen PDF-Ordner mit einem kürzeren Pfad.</translation>
+    </message>
 </context>
 </TS>

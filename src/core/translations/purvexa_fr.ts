@@ -9479,5 +9479,13 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>Scroll Right</source>
         <translation>Défiler vers la droite</translation>
     </message>
+    <message>
+        <source>The path of the folder and the name of the file together are longer than the file system allows.</source>
+        <translation>Le chemin du dossier et le nom du fichier sont ensemble plus longs que ce que le système de fichiers autorise.</translation>
+    </message>
+    <message>
+        <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
+        <translation>Veuillez choisir un dossier PDF au chemin plus court dans les Options du menu Outils.</translation>
+    </message>
 </context>
 </TS>

@@ -33,6 +33,9 @@ QLabel *detail(const char *name, QWidget *parent)
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long name must not widen the pane: the panes keep their share of
+    // the window, and what does not fit is cut off (the hint shows it whole).
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 
@@ -42,6 +45,7 @@ QPushButton *linkDetail(const char *name, const char *accessibleName, QWidget *p
     b->setObjectName(QLatin1String(name));
     // The caption is the address, which may be empty.
     b->setAccessibleName(text(accessibleName));
+    b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
     return b;
 }
 
@@ -50,6 +54,7 @@ void setLinkText(QPushButton *link, QString &shown, const QString &address)
 {
     shown = address;
     link->setText(QString(address).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    link->setToolTip(address);
 }
 
 } // namespace
@@ -67,6 +72,8 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     QFont bold = txtListCompany->font();
     bold.setBold(true);
     txtListCompany->setFont(bold);
+    // A long name reads in lines within the pane's width.
+    txtListCompany->setWordWrap(true);
     txtListSalesContact = detail("txtListSalesContact", panSupplierInfo);
     memListAddress = detail("memListAddress", panSupplierInfo);
     memListAddress->setWordWrap(true);
@@ -203,6 +210,7 @@ void TSupplierPane::ClearSupplierDetails()
                       txtWorkPhoneNumber, lblListFaxLabel, txtWorkFaxNumber})
         l->clear();
     memListAddress->setToolTip(QString());
+    txtListCompany->setToolTip(QString());
     setLinkText(txtListEmailAddress, emailAddress_, QString());
     setLinkText(txtListWebsite, webSite_, QString());
 }
@@ -217,6 +225,7 @@ bool TSupplierPane::showSupplierDetails(int supplierID)
         return false;
     }
     txtListCompany->setText(s.CompanyName);
+    txtListCompany->setToolTip(s.CompanyName);
     txtListSalesContact->setText(s.SalesContact);
     const QString address = SupplierAddress(s);
     memListAddress->setText(address);
