@@ -379,12 +379,13 @@ void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
     QCOMPARE(shown.names(), QStringList());
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore "
-                         "this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu."});
+                         "this Purchase Orders/Quote Requests first by selecting the \"Quotes/Orders > Restore...\" menu "
+                         "option."});
     messages_->messages.clear();
     QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore "
-                         "this order first by selecting 'Restore this Order...' from the Orders menu."});
+                         "this order first by selecting the \"Quotes/Orders > Restore...\" menu option."});
     QCOMPARE(opened_->files(), QStringList{});
     QVERIFY(!QDir(pdfFolder()).exists() || QDir(pdfFolder()).entryList(QDir::Files).isEmpty());
 }

@@ -1938,8 +1938,8 @@ Mit der Option „Support-Informationen“ im Menü „Hilfe“ können Sie dem 
         <translation>E-Mail-Konto</translation>
     </message>
     <message>
-        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
-        <translation>Stornierte Bestellungen/Angebotsanfragen können nicht gedruckt werden.  Bitte stellen Sie diese Bestellung/Angebotsanfrage zuerst über „Wiederherstellen...“ im Menü wieder her.</translation>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Stornierte Bestellungen/Angebotsanfragen können nicht gedruckt werden.  Bitte stellen Sie diese Bestellung/Angebotsanfrage zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>Email Preview</source>
@@ -3334,8 +3334,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Bitte wählen Sie mindestens einen Lieferanten aus, für den eine Angebotsanfrage erstellt werden soll.</translation>
     </message>
     <message>
-        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Zurückgestellte Bestellungen können nicht fortgeführt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Zurückgestellte Bestellungen können nicht fortgeführt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über den Menüpunkt „%1“ auf.</translation>
     </message>
     <message>
         <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
@@ -3554,12 +3554,12 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Für ein Angebot können keine erhaltenen Positionen abgehakt werden.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Für zurückgestellte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für zurückgestellte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über den Menüpunkt „%1“ auf.</translation>
     </message>
     <message>
         <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
@@ -3570,8 +3570,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Für eine abgeschlossene Bestellung können keine erhaltenen Positionen abgehakt werden.</translation>
     </message>
     <message>
-        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Stornierte Bestellungen können nicht bearbeitet werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Stornierte Bestellungen können nicht bearbeitet werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>New Memo</source>
@@ -3698,8 +3698,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Die Summe dieser Bestellung wurde erhöht, daher muss sie erneut genehmigt werden.</translation>
     </message>
     <message>
-        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Bestellungen kann das Bestell-PDF nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Bestellungen kann das Bestell-PDF nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
@@ -3714,8 +3714,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>PROGRAM_NAME konnte kein PDF für diese Bestellung erstellen.  Bitte wenden Sie sich an den Support, wenn das Problem erneut auftritt.</translation>
     </message>
     <message>
-        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Angebotsanfragen/Bestellungen kann das PDF der Angebotsanfrage nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Angebotsanfragen/Bestellungen kann das PDF der Angebotsanfrage nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>

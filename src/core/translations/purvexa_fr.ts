@@ -1930,8 +1930,8 @@ Vous pouvez utiliser l'option Informations pour le support du menu Aide pour sig
         <translation>Compte de messagerie</translation>
     </message>
     <message>
-        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
-        <translation>Vous ne pouvez pas imprimer des bons de commande/demandes de devis annulés.  Veuillez d'abord rétablir ce bon de commande/cette demande de devis en choisissant « Rétablir... » dans le menu.</translation>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas imprimer des bons de commande/demandes de devis annulés.  Veuillez d'abord rétablir ce bon de commande/cette demande de devis en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>Email Preview</source>
@@ -3330,8 +3330,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Veuillez sélectionner au moins un fournisseur pour lequel établir une demande de devis.</translation>
     </message>
     <message>
-        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas faire avancer des commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas faire avancer des commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
@@ -3550,12 +3550,12 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Vous ne pouvez pas pointer les articles reçus d'un devis.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas pointer les articles reçus de commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas pointer les articles reçus de commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
@@ -3566,8 +3566,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Vous ne pouvez pas pointer les articles reçus d'une commande terminée.</translation>
     </message>
     <message>
-        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas modifier des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas modifier des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>New Memo</source>
@@ -3694,8 +3694,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Le total de cette commande a augmenté : elle doit donc être autorisée à nouveau.</translation>
     </message>
     <message>
-        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas afficher le PDF du bon de commande pour des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas afficher le PDF du bon de commande pour des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
@@ -3710,8 +3710,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>PROGRAM_NAME n'a pas pu créer de PDF pour cette commande.  Veuillez contacter le support si ce problème se reproduit.</translation>
     </message>
     <message>
-        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas afficher le PDF de la demande de devis pour des demandes de devis/bons de commande annulés.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas afficher le PDF de la demande de devis pour des demandes de devis/bons de commande annulés.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>
