@@ -526,10 +526,6 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Möchten Sie die %1 ausgewählten Lieferanten löschen?</translation>
     </message>
     <message>
-        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
-        <translation>Der Lieferant „%1“ wird in einer oder mehreren Bestellungen oder Produkten verwendet und kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>The new User %1 has been added.</source>
         <translation>Der neue Benutzer %1 wurde hinzugefügt.</translation>
     </message>
@@ -4991,10 +4987,6 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>To delete this Supplier, please remove any Orders or Products to which the Supplier is allocated first.</source>
-        <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
         <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
     </message>
     <message>
@@ -9490,6 +9482,26 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
     <message>
         <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
         <translation>Bitte wählen Sie unter Optionen im Menü „Extras“ einen PDF-Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>None of the selected Suppliers has been deleted.</source>
+        <translation>Keiner der ausgewählten Lieferanten wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been deleted:</source>
+        <translation>Diese Lieferanten wurden gelöscht:</translation>
+    </message>
+    <message>
+        <source>These Suppliers are being used for one or more Order(s) or Product(s) and have been kept:</source>
+        <translation>Diese Lieferanten werden in einer oder mehreren Bestellungen oder einem oder mehreren Produkten verwendet und wurden beibehalten:</translation>
+    </message>
+    <message>
+        <source>To delete them, please remove any Orders or Products to which they are allocated first.</source>
+        <translation>Um sie zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen sie zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
+        <translation>Diese Lieferanten wurden beibehalten, da beim Löschen ein Fehler aufgetreten ist:</translation>
     </message>
 </context>
 </TS>

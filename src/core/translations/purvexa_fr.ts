@@ -486,10 +486,6 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>Voulez-vous supprimer les %1 fournisseurs sélectionnés ?</translation>
     </message>
     <message>
-        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
-        <translation>Le fournisseur « %1 » est utilisé par une ou plusieurs commandes ou produits et ne peut pas être supprimé.</translation>
-    </message>
-    <message>
         <source>The new User %1 has been added.</source>
         <translation>Le nouvel utilisateur %1 a été ajouté.</translation>
     </message>
@@ -4990,10 +4986,6 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou produits auxquels il est associé.</translation>
     </message>
     <message>
-        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
-        <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou le(s) produit(s) auxquels il est associé.</translation>
-    </message>
-    <message>
         <source>The selected Suppliers have been deleted.</source>
         <translation>Les fournisseurs sélectionnés ont été supprimés.</translation>
     </message>
@@ -9486,6 +9478,26 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
     <message>
         <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
         <translation>Veuillez choisir un dossier PDF au chemin plus court dans les Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>None of the selected Suppliers has been deleted.</source>
+        <translation>Aucun des fournisseurs sélectionnés n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been deleted:</source>
+        <translation>Ces fournisseurs ont été supprimés :</translation>
+    </message>
+    <message>
+        <source>These Suppliers are being used for one or more Order(s) or Product(s) and have been kept:</source>
+        <translation>Ces fournisseurs sont utilisés par une ou plusieurs commandes ou un ou plusieurs produits et ont été conservés :</translation>
+    </message>
+    <message>
+        <source>To delete them, please remove any Orders or Products to which they are allocated first.</source>
+        <translation>Pour les supprimer, veuillez d'abord retirer les commandes ou produits auxquels ils sont attribués.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
+        <translation>Ces fournisseurs ont été conservés, car une erreur s'est produite lors de leur suppression :</translation>
     </message>
 </context>
 </TS>
