@@ -71,8 +71,10 @@ TfrmActivityReport::TfrmActivityReport(const TActivityList &activities)
 
     ReportBand &footer = r.use(r.pageFooterBand, 24);
     separators_ << &footer.addRectangle(QRectF(16, 2, 1015, 4), 0, SeparatorColour, SeparatorColour);
-    footer.addPageNumber(858, 7, 173, TranslateText("Page") + QLatin1Char(' '), ReportFont::of(QStringLiteral("Tahoma"), 8))
-        .align(Qt::AlignRight);
+    pageNumber_ = &footer
+                       .addPageNumber(858, 7, 173, TranslateText("Page") + QLatin1Char(' '),
+                                      ReportFont::of(QStringLiteral("Tahoma"), 8))
+                       .align(Qt::AlignRight);
 
     r.beforePrint = [this] { qrptActivityReportBeforePrint(); };
     r.onNeedData = [this] { return qrptActivityReportNeedData(); };
@@ -82,8 +84,14 @@ void TfrmActivityReport::qrptActivityReportBeforePrint()
 {
     const TSettings &s = App().Settings;
     qrptActivityReport.paper = ReportFormsPaper();
-    for (ReportElement *separator : separators_)
+    // The lines and the page number reach to the right margin of the paper
+    // chosen: Letter's landscape page is narrower than A4's.
+    const double width = qrptActivityReport.bandWidth();
+    for (ReportElement *separator : separators_) {
         separator->show(s.DisplayBlueLineSeparator);
+        separator->rect.setRight(width - 16);
+    }
+    pageNumber_->rect.moveRight(width - 16);
     // The user's logo when set and present (stretched only when asked),
     // else the program's.
     const bool custom = s.UseCustomCompanyLogo && QFileInfo::exists(s.CustomCompanyLogoPath);

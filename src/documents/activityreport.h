@@ -38,6 +38,7 @@ private:
     ReportElement *created_ = nullptr;
     ReportElement *logo_ = nullptr;
     QList<ReportElement *> separators_;
+    ReportElement *pageNumber_ = nullptr;
     ReportElement *completed_ = nullptr;
     ReportElement *priority_ = nullptr;
     ReportElement *supplier_ = nullptr;

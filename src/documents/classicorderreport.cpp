@@ -1,6 +1,7 @@
 #include "documents/classicorderreport.h"
 
 #include "core/appglobals.h"
+#include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "orders/orderrecords.h"
@@ -203,7 +204,7 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     const TSettings &s = App().Settings;
     BandReport &r = qrptClassicOrderReport;
     r.paper = ReportFormsPaper();
-    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     next_ = 0;
     deliveryRowDone_ = false;
     if (!ReportOrder)

@@ -3,6 +3,7 @@
 #include "core/appglobals.h"
 #include "core/messages.h"
 #include "core/programimages.h"
+#include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "orders/orderrecords.h"
 
@@ -226,7 +227,7 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     for (ReportElement *separator : separators_)
         separator->show(s.DisplayBlueLineSeparator);
     r.paper = ReportFormsPaper();
-    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     next_ = 0;
     if (!ReportOrder)
         return;

@@ -129,6 +129,7 @@ private:
         pages_.previewMaximised = report_.previewMaximised;
         pages_.pageSize = report_.pageSize();
         left_ = report_.margins.left() * ReportUnitsPerMm;
+        width_ = report_.bandWidth();
         top_ = report_.margins.top() * ReportUnitsPerMm;
         bottom_ = pages_.pageSize.height() - report_.margins.bottom() * ReportUnitsPerMm;
         const ReportBand &footer = report_.pageFooterBand;
@@ -254,9 +255,31 @@ private:
 
     struct TextLines {
         const ReportElement *element;
+        QRectF box;
         const ReportTextMeasure *measure;
         QStringList lines;
     };
+
+    // The element's box within the band's width: a layout drawn for wider
+    // paper (A4 landscape on Letter) keeps inside the page. What is aligned
+    // to the right edge, and pictures, move left; other texts are narrowed
+    // (they wrap or end with an ellipsis); lines and rectangles end at the
+    // edge.
+    QRectF boxOf(const ReportElement &e) const
+    {
+        const QRectF box = e.rect;
+        const double over = box.right() - width_;
+        if (over <= 0.01)
+            return box;
+        const bool keepsWidth = e.kind == ReportElement::Image
+            || (e.kind == ReportElement::Text && (e.alignment & (Qt::AlignRight | Qt::AlignHCenter)));
+        if (keepsWidth && box.left() - over >= 0)
+            return box.translated(-over, 0);
+        QRectF cut = box;
+        cut.setLeft(qMin(box.left(), width_));
+        cut.setRight(width_);
+        return cut;
+    }
 
     // A growing text that needs more room than its box: the box's top and
     // bottom as laid out in the band, how far it grew, and how far below its
@@ -285,13 +308,14 @@ private:
     // breaks: its lines with keepWhole, else its words split after hyphens.
     double fittedPointSize(const ReportElement &e, const QString &text)
     {
+        const double boxWidth = boxOf(e).width();
         if (e.smallestPointSize <= 0 || e.smallestPointSize >= e.font.pointSize)
             return e.font.pointSize;
         const QStringList lines = QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
         QStringList pieces;
         for (const QString &line : lines)
             pieces << (e.keepWhole ? QStringList{line} : ReportTextMeasure::pieces(line));
-        const double fits = e.rect.width() + 0.01;
+        const double fits = boxWidth + 0.01;
         ReportFont font = e.font;
         for (double points = e.font.pointSize; points >= e.smallestPointSize - 0.001; points -= 0.5) {
             font.pointSize = points;
@@ -330,13 +354,14 @@ private:
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const ReportElement &e = *shown[i].first;
             const QString &text = shown[i].second;
+            const QRectF box = boxOf(e);
             ReportFont font = e.font;
             font.pointSize = e.sizeGroup > 0 ? qMin(points[i], groupPoints.value(e.sizeGroup, points[i])) : points[i];
             const ReportTextMeasure &m = measure(font);
             const double boxHeight = e.rect.height() > 0 ? e.rect.height() : m.lineHeight();
             QStringList lines;
             if (e.wordWrap) {
-                lines = m.wrap(text, e.rect.width());
+                lines = m.wrap(text, box.width());
                 if (e.grows) {
                     const double extra = lines.size() * m.lineHeight() - boxHeight;
                     if (extra > 0)
@@ -345,13 +370,13 @@ private:
                     const int room = qMax(1, int(qFloor(boxHeight / m.lineHeight() + 0.01)));
                     if (lines.size() > room) {
                         lines = lines.mid(0, room);
-                        lines.last() = m.endedWithEllipsis(lines.last(), e.rect.width());
+                        lines.last() = m.endedWithEllipsis(lines.last(), box.width());
                     }
                 }
             } else {
-                lines << (e.autoSize ? text : m.elided(text, e.rect.width()));
+                lines << (e.autoSize ? text : m.elided(text, box.width()));
             }
-            texts.push_back({&e, &m, lines});
+            texts.push_back({&e, box, &m, lines});
         }
         // In the order of their bottoms, each grown text first moves down
         // with those that end above it.
@@ -379,8 +404,9 @@ private:
                 item.kind = e.kind == ReportElement::Line ? PageItem::Line : PageItem::Rectangle;
                 // Each end moves with what stands above it: a rule under a
                 // wrapped text moves down, a box around it stretches.
-                const QPointF from = e.rect.topLeft();
-                const QPointF to = e.rect.bottomRight();
+                const QRectF box = boxOf(e);
+                const QPointF from = box.topLeft();
+                const QPointF to = box.bottomRight();
                 const double toShift = e.followsBandHeight ? qMax(growth, shift(to.y())) : shift(to.y());
                 item.rect = QRectF(QPointF(from.x(), from.y() + shift(from.y())), QPointF(to.x(), to.y() + toShift));
                 item.colour = e.penColour;
@@ -395,7 +421,7 @@ private:
                 PageItem item;
                 item.kind = PageItem::Image;
                 item.image = e.image;
-                const QRectF box = e.rect.translated(0, shift(e.rect.top()));
+                const QRectF box = boxOf(e).translated(0, shift(e.rect.top()));
                 if (e.fit == ReportElement::Stretch) {
                     item.rect = box;
                     item.source = QRectF(e.image.rect());
@@ -416,20 +442,21 @@ private:
     static void addTextItems(QList<PageItem> &items, const TextLines &t, double down)
     {
         const ReportElement &e = *t.element;
+        const QRectF &box = t.box;
         const double lineHeight = t.measure->lineHeight();
         const Qt::Alignment horizontal = e.alignment & Qt::AlignHorizontal_Mask;
         for (int i = 0; i < t.lines.size(); ++i) {
             const QString &line = t.lines[i];
             if (line.isEmpty())
                 continue;
-            double x = e.rect.left();
-            double width = e.rect.width();
+            double x = box.left();
+            double width = box.width();
             if (e.autoSize) {
                 width = t.measure->width(line);
                 if (horizontal & Qt::AlignRight)
-                    x = e.rect.right() - width;
+                    x = box.right() - width;
                 else if (horizontal & Qt::AlignHCenter)
-                    x = e.rect.center().x() - width / 2;
+                    x = box.center().x() - width / 2;
             }
             PageItem item;
             item.kind = PageItem::Text;
@@ -448,6 +475,7 @@ private:
     bool started_ = false;
     std::vector<std::pair<ReportFont, std::unique_ptr<ReportTextMeasure>>> measures_;
     double left_ = 0;
+    double width_ = 0;
     double top_ = 0;
     double bottom_ = 0;
     double footerTop_ = 0;

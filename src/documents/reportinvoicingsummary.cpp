@@ -1,6 +1,7 @@
 #include "documents/reportinvoicingsummary.h"
 
 #include "core/appglobals.h"
+#include "core/reportmargins.h"
 #include "core/translation.h"
 #include "documents/listingreportparts.h"
 #include "platform/clock.h"
@@ -94,7 +95,7 @@ void TfrmReportInvoicingSummary::qrptReportInvoicingSummaryBeforePrint()
     const TSettings &s = App().Settings;
     BandReport &r = qrptReportInvoicingSummary;
     r.paper = ReportFormsPaper();
-    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     r.reportTitle = qrlblReportTitle->text;
     for (ReportElement *separator : separators_)
         separator->show(s.DisplayBlueLineSeparator);

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/reportmargins.h"
 #include "core/translation.h"
 #include "documents/listingreportparts.h"
 #include "orders/orderloader.h"
@@ -265,7 +266,7 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
     const TSettings &s = App().Settings;
     BandReport &r = qrptReportPurchaseOrders;
     r.paper = ReportFormsPaper();
-    r.margins = QMarginsF(10, s.TopReportMargin, 10, s.BottomReportMargin);
+    r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     r.reportTitle = qrlblReportTitle->text;
     for (ReportElement *separator : separators_)
         separator->show(s.DisplayBlueLineSeparator);

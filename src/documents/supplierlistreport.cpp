@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/displayformat.h"
+#include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "platform/clock.h"
@@ -70,7 +71,8 @@ void TfrmCustomerReport::qrptCustomerReportBeforePrint()
 {
     const TSettings &settings = App().Settings;
     qrptCustomerReport.paper = ReportPaperForSetting(settings.Size);
-    qrptCustomerReport.margins = QMarginsF(10, settings.TopReportMargin, 10, settings.BottomReportMargin);
+    qrptCustomerReport.margins = QMarginsF(10, BoundedReportMargin(settings.TopReportMargin), 10,
+                                                BoundedReportMargin(settings.BottomReportMargin));
     for (ReportElement *separator : separators_)
         separator->show(settings.DisplayBlueLineSeparator);
     userName_->text = settings.Name;

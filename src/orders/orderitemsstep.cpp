@@ -237,7 +237,9 @@ bool TOrderItemsStep::AcceptCurrency(const QString &currency, bool firstLine)
 {
     if (modes_.QuoteMode)
         return true;
-    if (firstLine || (modes_.ConvertMode && order_.OrderCurrency.isEmpty())) {
+    // Converting, the first price chosen may set the currency, as long as
+    // no line has been priced in the quote request's.
+    if (firstLine || (modes_.ConvertMode && (order_.OrderCurrency.isEmpty() || !hasPricedLine()))) {
         // A delivery price chosen in the order's former currency would stay
         // in that currency's amount: it goes, so the order never mixes two.
         if (currency != DialogCurrency && order_.DeliveryCost != 0.0 && !DialogCurrency.isEmpty()) {

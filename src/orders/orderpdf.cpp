@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 
 namespace {
@@ -102,6 +103,16 @@ bool SaveOrderPdf(const TOrder &order, OrderPdfWriter &writer)
     }
     const int copy = NextOrderPdfCopy(PdfFileListing(archive, base).with(older), base);
     const QString target = folder + OrderPdfFileName(base, copy);
+    // A path the system cannot open is told as that, not as a folder that
+    // may be missing or unwritable.
+    if (QFile::encodeName(target).size() >= PathMaxBytes) {
+        ShowInfoMessage(savingErrorText(target)
+                        + TranslateText("The path of the folder and the name of the file together are longer than the "
+                                        "file system allows.")
+                        + QStringLiteral("\n\n")
+                        + TranslateText("Please choose a PDF Folder with a shorter path in Options in the Tools menu."));
+        return false;
+    }
 
     const QChar layoutCode = settings.OrderPrintoutTemplate != 0 ? QLatin1Char('F') : QLatin1Char('E');
     QString error;
@@ -162,7 +173,29 @@ OrderPdfNameParts OrderPdfNamePartsOf(const TOrder &order, OrderPdfKind kind)
 QString OrderPdfBaseName(const OrderPdfNameParts &parts, const QString &dateFormat)
 {
     const QString date = parts.date.isValid() ? FormatDateTime(dateFormat, parts.date, DisplayLocale::forFileNames()) : QString();
-    return SanitiseFileName(parts.number) + QLatin1Char('-') + date + QLatin1Char('-') + SanitiseFileName(parts.company);
+    const QString head = SanitiseFileName(parts.number) + QLatin1Char('-') + date + QLatin1Char('-');
+    // Only the company gives way: the number and the date say which order
+    // the file is.
+    const qsizetype room = OrderPdfBaseMaxBytes - head.toUtf8().size();
+    return head + LeadingTextWithin(SanitiseFileName(parts.company), room);
+}
+
+QString LeadingTextWithin(const QString &text, qsizetype maxUtf8Bytes)
+{
+    if (text.toUtf8().size() <= maxUtf8Bytes)
+        return text;
+    if (maxUtf8Bytes <= 0)
+        return {};
+    // Cut between characters as the reader sees them: never inside a
+    // surrogate pair nor between a letter and its accent.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    for (qsizetype at = boundaries.toNextBoundary(); at > 0; at = boundaries.toNextBoundary()) {
+        if (QStringView(text).left(at).toUtf8().size() > maxUtf8Bytes)
+            break;
+        fits = at;
+    }
+    return text.left(fits);
 }
 
 QString OrderPdfBaseName(const TOrder &order, OrderPdfKind kind, const QString &dateFormat)

@@ -50,9 +50,23 @@ struct OrderPdfNameParts {
 };
 OrderPdfNameParts OrderPdfNamePartsOf(const TOrder &order, OrderPdfKind kind);
 
-// The base name of the parts (missing parts leave their place empty).
+// The most bytes a file name may take (UTF-8, as Linux stores names).
+inline constexpr qsizetype FileNameMaxBytes = 255;
+// The most bytes of a whole path, its closing zero included.
+inline constexpr qsizetype PathMaxBytes = 4096;
+// The most bytes of a base name: the whole name keeps room for the longest
+// copy number ("-1000.pdf"), the temporary name the file is written under
+// (".XXXXXX") and the " (99)" a clash in the archive adds.
+inline constexpr qsizetype OrderPdfBaseMaxBytes = FileNameMaxBytes - 9 - 7 - 5;
+
+// The base name of the parts (missing parts leave their place empty). A
+// long company name is cut so that the base takes at most
+// OrderPdfBaseMaxBytes; the number and the date stay whole.
 QString OrderPdfBaseName(const OrderPdfNameParts &parts, const QString &dateFormat);
 QString OrderPdfBaseName(const TOrder &order, OrderPdfKind kind, const QString &dateFormat = OrderPdfDateFormat());
+// The longest beginning of text that takes at most maxUtf8Bytes in UTF-8,
+// cut between whole characters.
+QString LeadingTextWithin(const QString &text, qsizetype maxUtf8Bytes);
 // base + "-" + copy + ".pdf".
 QString OrderPdfFileName(const QString &base, int copy);
 

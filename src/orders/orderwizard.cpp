@@ -340,7 +340,12 @@ void TOrderWizard::PrepareItemsForConversion(const TSettings &settings)
         item->ItemCompoundTax = settings.CompoundTax;
         item->PriceConfirmed = false;
     }
-    o.OrderCurrency.clear();
+    // The order keeps the quote request's currency: a price confirmed as it
+    // stands ("Edit Selected Item Price") is in it. The first price or
+    // delivery charge chosen from another currency may still change it
+    // (TOrderItemsStep); a quote request without one takes the default.
+    if (o.OrderCurrency.isEmpty())
+        o.OrderCurrency = data_.defaultCurrencySymbol(true);
 }
 
 bool TOrderWizard::ChooseSupplier(int supplierID, bool reread)

@@ -220,10 +220,11 @@ public:
     // and with nothing received.
     void PrepareCopy(const QDateTime &now);
     // A conversion is created and ordered now, unauthorised, with nothing
-    // received, the default taxes on every line and no currency yet.
+    // received, the default taxes on every line and the quote's currency.
     void PrepareConversion(const QDateTime &now, const TSettings &settings);
     // Every line takes the default taxes and must have its price confirmed
-    // again; the currency is chosen anew.
+    // again; the order keeps the quote request's currency (the default one
+    // when it has none) until a price of another currency is chosen first.
     void PrepareItemsForConversion(const TSettings &settings);
 
     // The supplier chosen in step 1 (-1: none). The supplier's columns are

@@ -181,19 +181,26 @@ RowUse UsedByText(const QSqlDatabase &db, const QString &table, const QString &k
 bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, const QString &deleteStatement,
                     qint64 key, const QString &checkFailure, const QString &deleteFailure)
 {
+    return DeleteRowIfUnused(db, use, deleteStatement, key, checkFailure, deleteFailure) == RowDeletion::Deleted;
+}
+
+RowDeletion DeleteRowIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use,
+                              const QString &deleteStatement, qint64 key, const QString &checkFailure,
+                              const QString &deleteFailure)
+{
     TransactionScope tx(db);
     const RowUse used = tx.begun() ? use() : RowUse::Unknown;
     if (used == RowUse::Unknown) {
         if (!checkFailure.isEmpty())
             ShowAfterTransaction(db, TranslateText(checkFailure));
-        return false;
+        return RowDeletion::Failed;
     }
     if (used == RowUse::Used)
-        return false;
+        return RowDeletion::InUse;
     Query q(db, deleteStatement);
     q.bind(QStringLiteral(":key"), key);
     if (q.isPrepared() && q.exec() && tx.commit())
-        return true;
+        return RowDeletion::Deleted;
     ShowAfterTransaction(db, TranslateText(deleteFailure));
-    return false;
+    return RowDeletion::Failed;
 }

@@ -86,3 +86,8 @@ RowUse UsedByText(const QSqlDatabase &db, const QString &table, const QString &k
 // (when given); a failed delete shows deleteFailure. True when deleted.
 bool DeleteIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use, const QString &deleteStatement,
                     qint64 key, const QString &checkFailure, const QString &deleteFailure);
+// The same, saying why a row stays: in use, or an error (already told).
+enum class RowDeletion { Deleted, InUse, Failed };
+RowDeletion DeleteRowIfUnused(const QSqlDatabase &db, const std::function<RowUse()> &use,
+                              const QString &deleteStatement, qint64 key, const QString &checkFailure,
+                              const QString &deleteFailure);

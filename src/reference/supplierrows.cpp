@@ -138,6 +138,11 @@ double SupplierDiscount(int supplierID, const QSqlDatabase &db)
 
 bool DeleteSupplierIfUnused(int supplierID, const QSqlDatabase &db)
 {
+    return DeleteSupplierRowIfUnused(supplierID, db) == RowDeletion::Deleted;
+}
+
+RowDeletion DeleteSupplierRowIfUnused(int supplierID, const QSqlDatabase &db)
+{
     auto use = [&] {
         const RowUse inOrders = UsedBy(
             db, QStringLiteral("select OrderID from SupplierOrders where SupplierID = :key limit 1"), supplierID);
@@ -146,7 +151,7 @@ bool DeleteSupplierIfUnused(int supplierID, const QSqlDatabase &db)
         return UsedBy(db, QStringLiteral("select ProductID from Products where SupplierID = :key limit 1"),
                       supplierID);
     };
-    return DeleteIfUnused(db, use, QStringLiteral("delete from Customers where SupplierID = :key"), supplierID,
+    return DeleteRowIfUnused(db, use, QStringLiteral("delete from Customers where SupplierID = :key"), supplierID,
                           QStringLiteral("An error occurred while attempting to check if the Supplier was being used."),
                           QStringLiteral("An error occurred while deleting the Supplier."));
 }

@@ -57,6 +57,8 @@ double SupplierDiscount(int supplierID, const QSqlDatabase &db = TdmOrders::dbKa
 // it is in use, the check failed or the delete failed (the last two after
 // telling the user).
 bool DeleteSupplierIfUnused(int supplierID, const QSqlDatabase &db = TdmOrders::dbKavelund());
+// The same, saying why a supplier stays.
+RowDeletion DeleteSupplierRowIfUnused(int supplierID, const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // A new product. Prices are stored as given (double precision); price labels
 // hold at most PriceLabelWidth characters.

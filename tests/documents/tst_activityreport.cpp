@@ -7,6 +7,7 @@
 #include "documents/activityreport.h"
 #include "documents/reportexport.h"
 #include "platform/clock.h"
+#include "support/reportfit.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ private slots:
     void rowsAndCounts();
     void longListRepeatsTheHeader();
     void pdfAsAReaderSeesIt();
+    void fitsThePaper_data();
+    void fitsThePaper();
 
 private:
     TSettings saved_;
@@ -150,6 +153,40 @@ void TstActivityReport::pdfAsAReaderSeesIt()
     QVERIFY(text.contains(QRegularExpression("Completed Order Reminders:\\s+1")));
     QVERIFY(text.contains(QRegularExpression("Incomplete Order Reminders:\\s+0")));
     QVERIFY(text.contains(QRegularExpression("Overdue Order Reminders:\\s+1")));
+}
+
+void TstActivityReport::fitsThePaper_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addRow("A4") << int(QPageSize::A4);
+    QTest::addRow("Letter") << int(QPageSize::Letter);
+}
+
+void TstActivityReport::fitsThePaper()
+{
+    QFETCH(int, paper);
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    TActivityList list;
+    for (int i = 0; i < 40; ++i)
+        list << reminder("Ask for the signed delivery note of the second part of the steel order", i % 2, true, 5);
+    TfrmActivityReport report(list);
+    const ReportPages pages = report.qrptActivityReport.prepare();
+    QStringList words;
+    const QStringList wordsOut = ReportFit::wordsOutsideTheMargins(report.qrptActivityReport, &words);
+    SetReportFormsPaper(chosen);
+    QCOMPARE(pages.paper, QPageSize::PageSizeId(paper));
+    QCOMPARE(pages.orientation, QPageLayout::Landscape);
+    QVERIFY(pages.count() >= 2);
+    const QStringList out = ReportFit::itemsOutsideTheMargins(report.qrptActivityReport, pages);
+    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
+    QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join('\n')));
+    // Both blue lines are drawn, and the page number is read whole.
+    int lines = 0;
+    for (const PageItem &item : pages.page(0).items)
+        lines += item.kind == PageItem::Rectangle ? 1 : 0;
+    QCOMPARE(lines, 2);
+    QVERIFY2(words.contains("Page") && words.contains("2"), qPrintable(words.join(' ')));
 }
 
 QTEST_MAIN(TstActivityReport)

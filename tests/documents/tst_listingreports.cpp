@@ -10,6 +10,7 @@
 #include "documents/reportpurchaseorders.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"
+#include "support/reportfit.h"
 
 #include <QFile>
 #include <QImage>
@@ -140,6 +141,11 @@ private slots:
 
     void overviewGroups();
     void overviewBlocksPerCurrency();
+
+    void everyListingFitsThePaper_data();
+    void everyListingFitsThePaper();
+    void marginsAlwaysLeaveRoomForRows_data();
+    void marginsAlwaysLeaveRoomForRows();
 
 private:
     TSettings saved_;
@@ -546,6 +552,90 @@ void TstListingReports::overviewBlocksPerCurrency()
     c.QuoteRequests = true;
     TfrmReportInvoicingSummary quotes(orders, c);
     QCOMPARE(quotes.qrptReportInvoicingSummary.prepare().reportTitle, QStringLiteral("Quote Request Overview Report"));
+}
+
+void TstListingReports::everyListingFitsThePaper_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("paper");
+    for (const char *report : {"orders", "quote requests", "overview"}) {
+        QTest::addRow("%s on A4", report) << report << int(QPageSize::A4);
+        QTest::addRow("%s on Letter", report) << report << int(QPageSize::Letter);
+    }
+}
+
+void TstListingReports::everyListingFitsThePaper()
+{
+    QFETCH(QString, report);
+    QFETCH(int, paper);
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const bool quotes = report == "quote requests";
+    TOrderList orders;
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray number = (quotes ? "QR-" : "PO-") + QByteArray::number(1000000 + i);
+        orders.push_back(makeOrder({number.constData(), i % 3 ? "$" : "€", 123456.78, quotes ? "q" : "ci"}));
+        orders.back()->CompanyName = QStringLiteral("Birke Präzisionsbauteile und Maschinenbau GmbH & Co. KG");
+    }
+    TReportCriteria c = period();
+    c.QuoteRequests = quotes;
+    c.OverviewReport = report == "overview";
+    std::unique_ptr<TfrmReportPurchaseOrders> listing;
+    std::unique_ptr<TfrmReportInvoicingSummary> overview;
+    BandReport *r = nullptr;
+    if (c.OverviewReport) {
+        overview = std::make_unique<TfrmReportInvoicingSummary>(orders, c);
+        r = &overview->qrptReportInvoicingSummary;
+    } else {
+        listing = std::make_unique<TfrmReportPurchaseOrders>(orders, c);
+        r = &listing->qrptReportPurchaseOrders;
+    }
+    const ReportPages pages = r->prepare();
+    QStringList words;
+    const QStringList wordsOut = ReportFit::wordsOutsideTheMargins(*r, &words);
+    SetReportFormsPaper(chosen);
+    QCOMPARE(pages.paper, QPageSize::PageSizeId(paper));
+    const QStringList out = ReportFit::itemsOutsideTheMargins(*r, pages);
+    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
+    QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join('\n')));
+    QVERIFY2(words.contains("Page"), qPrintable(words.join(' ')));
+}
+
+void TstListingReports::marginsAlwaysLeaveRoomForRows_data()
+{
+    QTest::addColumn<double>("margin"); // top and bottom, as the settings hold them
+    QTest::addColumn<int>("paper");
+    QTest::addRow("10 mm on A4") << 10.0 << int(QPageSize::A4);
+    QTest::addRow("the largest on Letter") << 50.0 << int(QPageSize::Letter);
+    QTest::addRow("300 mm written by hand on A4") << 300.0 << int(QPageSize::A4);
+    QTest::addRow("300 mm written by hand on Letter") << 300.0 << int(QPageSize::Letter);
+}
+
+void TstListingReports::marginsAlwaysLeaveRoomForRows()
+{
+    QFETCH(double, margin);
+    QFETCH(int, paper);
+    App().Settings.TopReportMargin = margin;
+    App().Settings.BottomReportMargin = margin;
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    TfrmReportPurchaseOrders report(makeOrders({{"PO-1", "$", 10}, {"PO-2", "$", 20}, {"PO-3", "$", 30}}), period());
+    const ReportPages pages = report.qrptReportPurchaseOrders.prepare();
+    SetReportFormsPaper(chosen);
+    // Rows from the first page on, the totals on the last, at most a page
+    // or two: every page holds rows, every item lies inside its page.
+    QVERIFY2(pages.count() <= 2, qPrintable(QString::number(pages.count())));
+    QStringList texts;
+    for (int p = 0; p < pages.count(); ++p) {
+        QVERIFY2(pages.texts(p).contains(QStringLiteral("Page %1").arg(p + 1)), qPrintable(pages.texts(p).join('|')));
+        texts << pages.texts(p);
+        for (const PageItem &item : pages.page(p).items)
+            QVERIFY2(item.rect.top() >= 0 && item.rect.bottom() <= pages.pageSize.height(), qPrintable(item.text));
+    }
+    QVERIFY2(pages.texts(0).contains("PO-1"), qPrintable(pages.texts(0).join('|')));
+    QVERIFY2(pages.texts(pages.count() - 1).contains("Customer Order Totals:"), qPrintable(texts.join('|')));
+    for (const char *expected : {"Purchase Order No:", "PO-1", "PO-2", "PO-3"})
+        QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(TstListingReports)

@@ -15,6 +15,7 @@
 #include "orders/orderrecords.h"
 #include "support/dbrows.h"
 #include "support/orderdocumentpdf.h"
+#include "support/reportfit.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ private slots:
 
     void supplierReadsTheOrderWhole_data();
     void supplierReadsTheOrderWhole();
+    void documentFitsThePaper_data();
+    void documentFitsThePaper();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -205,6 +208,38 @@ void TstOrderDocumentLayout::supplierReadsTheOrderWhole()
         QVERIFY2(cell != everyPage.cend(), qPrintable(lineTotal));
         QCOMPARE(cell->font.pixelSize(), lineSize);
     }
+}
+
+void TstOrderDocumentLayout::documentFitsThePaper_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    for (const auto &[name, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}}) {
+        QTest::addRow("%s on A4", name) << layout << int(QPageSize::A4);
+        QTest::addRow("%s on Letter", name) << layout << int(QPageSize::Letter);
+    }
+}
+
+void TstOrderDocumentLayout::documentFitsThePaper()
+{
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    App().Settings.OrderPrintoutTemplate = layout;
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    TOrder o;
+    fillLongOrder(o);
+    std::unique_ptr<TOrderDocument> document = NewOrderDocument();
+    document->ReportOrder = &o;
+    document->PdfFileName = QStringLiteral("PO-1001-05-Mar-2024-Birke-1.pdf");
+    BandReport &r = document->report();
+    const ReportPages pages = r.prepare();
+    const QStringList wordsOut = ReportFit::wordsOutsideTheMargins(r);
+    SetReportFormsPaper(chosen);
+    QCOMPARE(pages.paper, QPageSize::PageSizeId(paper));
+    const QStringList out = ReportFit::itemsOutsideTheMargins(r, pages);
+    QVERIFY2(out.isEmpty(), qPrintable(out.join(QLatin1Char('\n'))));
+    QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstOrderDocumentLayout)

@@ -91,6 +91,7 @@ private slots:
     void wrapBreaksTheSameEveryTime();
     void repeatedTextsWrapPerFontAndWidth();
     void sizedToTextKeepsItsAlignedEdge();
+    void layoutWiderThanThePaperKeepsInside();
     void pagesBreakAboveTheFooter();
     void pageNumberOnEveryPage();
     void footerCanStayOffTheLastPage();
@@ -529,6 +530,30 @@ void TstReportEngine::sizedToTextKeepsItsAlignedEdge()
     QVERIFY2(texts[2].endsWith(QChar(0x2026)), qPrintable(texts[2]));
     QVERIFY(QString("A label too long for its box").startsWith(texts[2].chopped(1)));
     QVERIFY(texts[2].size() < 10);
+}
+
+void TstReportEngine::layoutWiderThanThePaperKeepsInside()
+{
+    // A landscape layout drawn for A4 (1047 units) printed on Letter (980).
+    BandReport report;
+    report.paper = QPageSize::Letter;
+    report.orientation = QPageLayout::Landscape;
+    const double width = report.bandWidth();
+    QVERIFY(width < 1000);
+    ReportBand &footer = report.use(report.pageFooterBand, 24);
+    footer.addRectangle(QRectF(16, 2, 1015, 4), 0, Qt::blue, Qt::blue);
+    footer.addLine(16, 20, 1031, 20);
+    footer.addPageNumber(858, 7, 173, QStringLiteral("Page "), ReportFont()).align(Qt::AlignRight);
+    report.use(report.titleBand, 40).addText(900, 8, 140, QStringLiteral("Completed Date:"), ReportFont());
+    const ReportPages pages = report.prepare();
+    for (const PageItem &item : pages.page(0).items) {
+        const QRectF box = item.rect.normalized();
+        QVERIFY2(box.left() >= Margin - 0.01 && box.right() <= Margin + width + 0.01,
+                 qPrintable(QStringLiteral("%1 from %2 to %3").arg(item.text).arg(box.left()).arg(box.right())));
+    }
+    // The page number keeps its right edge at the margin, whole.
+    const PageItem page = textItem(pages, 0, "Page 1");
+    QCOMPARE(page.rect.right(), Margin + width);
 }
 
 void TstReportEngine::pagesBreakAboveTheFooter()

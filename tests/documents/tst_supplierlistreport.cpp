@@ -6,6 +6,7 @@
 #include "core/appglobals.h"
 #include "documents/supplierlistreport.h"
 #include "platform/clock.h"
+#include "support/reportfit.h"
 
 #include <QTest>
 
@@ -48,6 +49,8 @@ private slots:
     void regionLine();
     void settingsShapeEachRun();
     void longListTakesPages();
+    void fitsThePaper_data();
+    void fitsThePaper();
 
 private:
     TSettings saved_;
@@ -173,6 +176,29 @@ void TstSupplierListReport::longListTakesPages()
     QCOMPARE(listed, 80);
     QVERIFY(pages.texts(0).contains("Supplier List"));
     QVERIFY(!pages.texts(1).contains("Supplier List"));
+}
+
+void TstSupplierListReport::fitsThePaper_data()
+{
+    QTest::addColumn<int>("size"); // the paper-size setting
+    QTest::addRow("A4") << 0;
+    QTest::addRow("Letter") << 1;
+}
+
+void TstSupplierListReport::fitsThePaper()
+{
+    QFETCH(int, size);
+    App().Settings.Size = size;
+    TSupplier s = supplier(QStringLiteral("Birke Präzisionsbauteile und Maschinenbau GmbH & Co. KG"));
+    s.Notes = QString(40, QLatin1Char('x')) + QStringLiteral(" Lieferung nur werktags an das Zentrallager Nord.");
+    s.EmailAddress = QStringLiteral("einkauf.zentrallager-nord@birke-praezisionsbauteile.example");
+    TfrmCustomerReport report({s, s, s});
+    const ReportPages pages = report.qrptCustomerReport.prepare();
+    QCOMPARE(pages.paper, size == 1 ? QPageSize::Letter : QPageSize::A4);
+    const QStringList out = ReportFit::itemsOutsideTheMargins(report.qrptCustomerReport, pages);
+    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
+    const QStringList wordsOut = ReportFit::wordsOutsideTheMargins(report.qrptCustomerReport);
+    QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join('\n')));
 }
 
 QTEST_MAIN(TstSupplierListReport)

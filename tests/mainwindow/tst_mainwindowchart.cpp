@@ -265,10 +265,10 @@ void TstMainWindowChart::cancelledAndOnHoldOrdersRefuseClicks_data()
     QTest::addColumn<QString>("message");
     QTest::addRow("cancelled") << true
                                << "You cannot edit orders that have been Cancelled.  Please restore this order first "
-                                  "by selecting 'Restore this Order...' from the Orders menu.";
+                                  "by selecting the \"Quotes/Orders > Restore...\" menu option.";
     QTest::addRow("on hold") << false
                              << "You cannot progress orders that are On-Hold.  Please remove the On-Hold status from "
-                                "this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.";
+                                "this order first by selecting the \"Quotes/Orders > Remove from On-Hold...\" menu option.";
 }
 
 void TstMainWindowChart::cancelledAndOnHoldOrdersRefuseClicks()

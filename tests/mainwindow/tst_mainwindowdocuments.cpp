@@ -10,9 +10,11 @@
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
 #include "core/settings.h"
+#include "core/users/usersession.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/forms/followupdialogs.h"
 #include "orders/forms/ordersummarypanel.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "orders/forms/ordertreeview.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -38,7 +41,27 @@ namespace {
 
 using DbRows::execOk;
 
-enum { Bolts = 1, CableQuote, Drills };
+enum { Bolts = 1, CableQuote, Drills, GreekTools, CyrillicTools };
+
+// A name as long as the supplier dialog takes (255 characters), in letters
+// of two bytes each: longer in bytes than a file name may be.
+QString longName(const QString &words)
+{
+    QString name;
+    while (name.size() < 255)
+        name += words;
+    return name.left(255);
+}
+
+QString greekName()
+{
+    return longName(QStringLiteral("Ελληνικά Εργαλεία και Ανταλλακτικά "));
+}
+
+QString cyrillicName()
+{
+    return longName(QStringLiteral("Московские Инструменты и Запчасти "));
+}
 
 const QString BoltsPdf = QStringLiteral("PO-1-05-Jan-2026-Alder Components-1.pdf");
 
@@ -57,6 +80,9 @@ private slots:
     void viewShowsTheSelectedOrdersDocument_data();
     void viewShowsTheSelectedOrdersDocument();
     void viewPdfMakesSavesAndNamesTheMissingPdf();
+    void longSupplierNameIsCutToFitTheFileName_data();
+    void longSupplierNameIsCutToFitTheFileName();
+    void tooLongPathIsToldAsSuch();
     void cancelledOrderIsNeitherViewedNorOpened();
     void archiveCommandKeepsTheNewestCopy();
     void startUpArchiveSpeaksOnlyWithPdfs_data();
@@ -87,6 +113,13 @@ void TstMainWindowDocuments::initTestCase()
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     QVERIFY(execOk("insert into Customers (SupplierID, CompanyName, Address1, City) values"
                  " (1, 'Alder Components', '1 Mill Lane', 'Leeds')"));
+    for (const auto &[id, name] : {std::pair{2, greekName()}, std::pair{3, cyrillicName()}}) {
+        Query supplier(TdmOrders::dbKavelund(), "insert into Customers (SupplierID, CompanyName) values (:id, :name)");
+        supplier.bind(":id", id).bind(":name", name);
+        QVERIFY2(supplier.exec(), qPrintable(supplier.errorText()));
+    }
+    QVERIFY(execOk("insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel, UserHidden)"
+                   " values ('Anna', '', 1, 3, 0, 0)"));
     QVERIFY(execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'box')"));
     QVERIFY(execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
                  " (1, 1, 'A-100', 'Hex bolts', 1), (2, 1, 'A-300', 'Steel cable', 1)"));
@@ -94,9 +127,11 @@ void TstMainWindowDocuments::initTestCase()
                  " OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency, MasterStatesID) values"
                  " (1, 1, 'PO-1', '', 'Bolts', 0, '2026-01-05 09:00:00', null, '2026-02-02 00:00:00', 0, '$', 0),"
                  " (2, 1, '', 'QR-1', 'Cable quote', 1, '2026-01-06 09:00:00', '2026-01-06 09:00:00', null, 0, '$', 0),"
-                 " (3, 1, 'PO-3', '', 'Drills', 0, '2026-01-07 09:00:00', null, null, 1, '$', 0)"));
+                 " (3, 1, 'PO-3', '', 'Drills', 0, '2026-01-07 09:00:00', null, null, 1, '$', 0),"
+                 " (4, 2, 'PO-4', '', 'Files', 0, '2026-01-08 09:00:00', null, null, 0, '$', 0),"
+                 " (5, 3, 'PO-5', '', 'Saws', 0, '2026-01-09 09:00:00', null, null, 0, '$', 0)"));
     QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
-                 " (1, 1, 2, 10), (1, 2, 1.5, 4), (2, 2, 0, 20), (3, 1, 2, 1)"));
+                 " (1, 1, 2, 10), (1, 2, 1.5, 4), (2, 2, 0, 20), (3, 1, 2, 1), (4, 1, 2, 3), (5, 1, 2, 5)"));
 }
 
 void TstMainWindowDocuments::cleanupTestCase()
@@ -248,6 +283,93 @@ void TstMainWindowDocuments::viewPdfMakesSavesAndNamesTheMissingPdf()
     QVERIFY(QFileInfo(pdfFolder() + quotePdf).size() >= 2048);
 }
 
+void TstMainWindowDocuments::longSupplierNameIsCutToFitTheFileName_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("supplier");
+    QTest::addRow("Greek") << int(GreekTools) << "PO-4-08-Jan-2026-" << greekName();
+    QTest::addRow("Cyrillic") << int(CyrillicTools) << "PO-5-09-Jan-2026-" << cyrillicName();
+}
+
+void TstMainWindowDocuments::longSupplierNameIsCutToFitTheFileName()
+{
+    QFETCH(int, order);
+    QFETCH(QString, head);
+    QFETCH(QString, supplier);
+    select(order);
+    QCOMPARE(panel_->lblOrderFilename->text(), QString("None Found"));
+
+    // "View PDF" makes the first copy.
+    messages_->answers = {mrYes};
+    QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
+    // The question alone, no error.
+    QCOMPARE(messages_->texts(), QStringList{"Purvexa was unable to locate a PDF for this Order.  \n\n"
+                                             "Would you like to create and view a new PDF for this Order?"});
+    QCOMPARE(opened_->files().size(), 1);
+    const QString first = QFileInfo(opened_->files().first()).fileName();
+    QVERIFY2(first.toUtf8().size() <= 255, qPrintable(first));
+    QVERIFY2(first.endsWith("-1.pdf"), qPrintable(first));
+    const QString base = first.chopped(int(qstrlen("-1.pdf")));
+    // The number and the date whole; of the supplier as much as fits, cut
+    // between letters (no broken character turns into a replacement mark).
+    QVERIFY2(base.startsWith(head), qPrintable(base));
+    const QString kept = base.mid(head.size());
+    QVERIFY2(kept.size() >= 100 && supplier.startsWith(kept), qPrintable(kept));
+    QVERIFY(!kept.contains(QChar::ReplacementCharacter));
+    QVERIFY(QFileInfo(pdfFolder() + first).size() >= 2048);
+    QCOMPARE(panel_->lblOrderFilename->text(), first);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdfFolder() + first, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Purchase Order No: " + head.section('-', 0, 1)));
+
+    // The notes save the next copy: the first is found under the same name
+    // and goes to the archive.
+    QVERIFY(w_->userSession().LoadUsers());
+    w_->userSession().LoggedInUserName = "Anna";
+    messages_->messages.clear();
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<TfrmOrdersNotes *>(d);
+        QVERIFY2(dialog, qPrintable(d->objectName() + messages_->texts().join("|")));
+        dialog->txtOrderNoteEntry->setText("Deliver to the side door");
+        dialog->btnFinish->click();
+    });
+    emit panel_->lblNotesNone->clicked();
+    QCOMPARE(messages_->texts(), QStringList{});
+    const QString second = base + "-2.pdf";
+    QCOMPARE(QDir(pdfFolder()).entryList(QDir::Files), QStringList{second});
+    QCOMPARE(QDir(pdfFolder() + "Archive").entryList(QDir::Files), QStringList{first});
+    QVERIFY(QFileInfo(pdfFolder() + second).size() >= 2048);
+    QCOMPARE(panel_->lblOrderFilename->text(), second);
+}
+
+void TstMainWindowDocuments::tooLongPathIsToldAsSuch()
+{
+    // A folder deep enough that its path and a file name pass the limit of
+    // a whole path, though each folder's name is short enough.
+    QString folder = App().DocumentsFolder;
+    while (folder.toUtf8().size() < 3950)
+        folder += QString(200, QLatin1Char('d')) + "/";
+    QVERIFY(QDir().mkpath(folder));
+    App().Settings.PurchaseOrderFileDirectory = folder;
+    select(GreekTools);
+    messages_->answers = {mrYes};
+    QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
+    const QStringList texts = messages_->texts();
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(texts.at(1).startsWith("An error occurred while saving an Acrobat PDF to:\n\n" + folder + "PO-4-"),
+             qPrintable(texts.at(1)));
+    QVERIFY2(texts.at(1).endsWith("The path of the folder and the name of the file together are longer than the file "
+                                  "system allows.\n\nPlease choose a PDF Folder with a shorter path in Options in the "
+                                  "Tools menu."),
+             qPrintable(texts.at(1)));
+    QCOMPARE(texts.at(2), QString("Purvexa was unable to create a PDF for this Order.  Please contact Support if this "
+                                  "problem reoccurs."));
+    QCOMPARE(opened_->files(), QStringList{});
+    QDir(App().DocumentsFolder + QString(200, QLatin1Char('d'))).removeRecursively();
+}
+
 void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
 {
     select(Drills);
@@ -257,12 +379,13 @@ void TstMainWindowDocuments::cancelledOrderIsNeitherViewedNorOpened()
     QCOMPARE(shown.names(), QStringList());
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore "
-                         "this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu."});
+                         "this Purchase Orders/Quote Requests first by selecting the \"Quotes/Orders > Restore...\" menu "
+                         "option."});
     messages_->messages.clear();
     QTest::mouseClick(panel_->btnShowPDF, Qt::LeftButton);
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore "
-                         "this order first by selecting 'Restore this Order...' from the Orders menu."});
+                         "this order first by selecting the \"Quotes/Orders > Restore...\" menu option."});
     QCOMPARE(opened_->files(), QStringList{});
     QVERIFY(!QDir(pdfFolder()).exists() || QDir(pdfFolder()).entryList(QDir::Files).isEmpty());
 }

@@ -37,6 +37,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +48,23 @@
 using namespace ChartFixture;
 
 namespace {
+
+// The cells of a view as a screen reader reads them; none reads as markup.
+QStringList cellsRead(QAbstractItemView *view)
+{
+    QStringList cells;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        if (!child || child->role() != QAccessible::Cell)
+            continue;
+        const QString text = child->text(QAccessible::Name);
+        if (text.contains(QLatin1String("<html")) || text.contains(QLatin1String("<font")))
+            return {QStringLiteral("markup read: ") + text};
+        cells << text;
+    }
+    return cells;
+}
 
 const QDateTime Monday(QDate(2024, 3, 11), QTime(9, 0));
 
@@ -209,6 +227,9 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(grid->item(0, 1)->text().contains(QStringLiteral("PO-7 - Order Placed")));
+    // A screen reader reads the cells' words, not their markup.
+    const QStringList readInTab = cellsRead(grid);
+    QVERIFY2(readInTab.join('|').contains("sales@alder.test|Purchase Order: PO-7 - Order Placed|"), qPrintable(readInTab.join('|')));
 
     // All Sent Emails lists it once its tab is shown; a click on the row
     // selects its order (the panels take clicks once the list is loaded).
@@ -219,6 +240,8 @@ void TstMainWindowMail::stageEmailIsSentAndListed()
     pager->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabAllSentEmails")));
     QCOMPARE(all->model()->rowCount(), 1);
     QCOMPARE(all->model()->index(0, 0).data().toString(), QStringLiteral("<html>PO-7"));
+    const QStringList readInAll = cellsRead(all);
+    QVERIFY2(readInAll.join('|').startsWith("PO-7|sales@alder.test|Purchase Order: PO-7 - Order Placed|"), qPrintable(readInAll.join('|')));
     QVERIFY(all->model()->index(0, 2).data().toString().contains(QStringLiteral("PO-7 - Order Placed")));
     auto *tree = window.findChild<QTreeView *>(QStringLiteral("treePurchaseOrders"));
     QVERIFY(tree);

@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -73,6 +74,8 @@ private slots:
     void cleanup();
     void addedSupplierAndProductAppearAndFollowTheOrders();
     void paneMenuItems();
+    void longNameKeepsThePanesShare_data();
+    void longNameKeepsThePanesShare();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -219,6 +222,74 @@ void TstMainWindowSuppliers::paneMenuItems()
     w.ArchiveMode = true;
     w.EnableCommands(true);
     QVERIFY(!w.command("tbiContactsEditSupplierDetails")->isEnabled());
+}
+
+void TstMainWindowSuppliers::longNameKeepsThePanesShare_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addRow("Greek") << QStringLiteral("Ελληνικά Εργαλεία και Ανταλλακτικά ");
+    QTest::addRow("Cyrillic") << QStringLiteral("Московские Инструменты и Запчасти ");
+    // One word the width of the window, which no line break can shorten.
+    QTest::addRow("no spaces") << QStringLiteral("Zweigniederlassung");
+}
+
+void TstMainWindowSuppliers::longNameKeepsThePanesShare()
+{
+    QFETCH(QString, words);
+    QString name;
+    while (name.size() < 255)
+        name += words;
+    name = name.left(255);
+    Query q(db(), "insert into Customers (SupplierID, CompanyName, SalesContact, EmailAddress, WebSite, WorkPhone) "
+                  "values (2, :name, :name, :mail, :site, :phone)");
+    q.bind(":name", name)
+        .bind(":mail", name.left(40).remove(' ') + "@" + QString(200, 'm') + ".example")
+        .bind(":site", "https://" + QString(240, 'w') + ".example")
+        .bind(":phone", QString(60, '9'));
+    QVERIFY2(q.exec(), qPrintable(q.errorText()));
+
+    TfrmMainKavelundPurvexa w;
+    App().Settings.ShowCompletedOrders = true;
+    App().Settings.ShowCancelledOrders = true;
+    App().Settings.SampleOrdersCheckbox = false;
+    App().Settings.DemoEntryAdded = false;
+    w.EnableCommands(true);
+    w.setGeometry(0, 0, 1342, 892);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.reloadOrders();
+    // Each level of the window asks for its layout once the level inside
+    // it has done its own: as many rounds as the window has levels.
+    const auto settle = [] {
+        for (int level = 0; level < 12; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    };
+    const auto layOutAgain = [&w, &settle] {
+        w.resize(1300, 880);
+        settle();
+        w.resize(1342, 892);
+        settle();
+    };
+    layOutAgain();
+    auto *split = w.findChild<QSplitter *>("splMain");
+    auto *pane = w.findChild<TSupplierPane *>();
+    QVERIFY(split && pane);
+    const QList<int> before = split->sizes();
+    QCOMPARE(pane->txtListCompany->text(), QStringLiteral("Alder Components"));
+
+    // The long-named supplier chosen in the list.
+    QTreeWidgetItem *item = pane->treeContactList->findItems(name, Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    pane->treeContactList->setCurrentItem(item);
+    QTRY_COMPARE(pane->txtListCompany->text(), name);
+    settle();
+    QCOMPARE(split->sizes(), before);
+    // And it stays so when the window is laid out again.
+    layOutAgain();
+    QCOMPARE(split->sizes(), before);
+    // The name is there to read whole.
+    QCOMPARE(pane->txtListCompany->toolTip(), name);
 }
 
 QTEST_MAIN(TstMainWindowSuppliers)

@@ -12,7 +12,11 @@
 #include "orders/charttemplates.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/charttemplateforms.h"
+#include "orders/forms/completeorder.h"
 #include "orders/forms/ordertreecontroller.h"
+#include "orders/forms/ordertreeview.h"
+#include "orders/forms/wizarditems.h"
+#include "orders/ordertreemodel.h"
 #include "orders/forms/wizardsteps.h"
 #include "platform/clock.h"
 #include "support/dbrows.h"
@@ -24,6 +28,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QInputDialog>
+#include <QProcess>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +58,7 @@ private slots:
     void newOrderOpensStep1AndCancelWritesNothing();
     void wizardWalksThroughToASummaryThatWritesNothing();
     void newOrderIsFoundByItsKey();
+    void convertedQuoteKeepsItsCurrency();
 
 private:
     QString beside(const QString &name) const { return QFileInfo(db_->path()).path() + QLatin1Char('/') + name; }
@@ -193,6 +200,85 @@ void TstOrderCreation::newOrderIsFoundByItsKey()
     QVERIFY(!tree.SelectOrderByID(3));
     QVERIFY(tree.selectedOrder());
     QVERIFY(!tree.selectedOrder()->Quote);
+}
+
+void TstOrderCreation::convertedQuoteKeepsItsCurrency()
+{
+    // A quote request in dollars, its line without a price, as quote
+    // requests are.
+    QVERIFY(TestSupport::insertWizardCatalogue());
+    QVERIFY(execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, "
+                   "OrderCreationDate, QuoteDate, OrderCancelled, OrderCurrency, CarrierID, PaymentMethodID, "
+                   "DeliveryCourier, PaymentMethod, ShippingAddressID, MasterStatesID) values (1, 2, '', 'QR-1', "
+                   "'Bolts', 1, '2025-06-03 09:00:00', '2025-06-03 09:00:00', 0, '$', 1, 1, 'Fast Freight', "
+                   "'Invoice', 1, 0)"));
+    QVERIFY(execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values (1, 1, 0, 2)"));
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PrintOrderPricesAndTotals = true;
+    App().Settings.PreviewOrderPrintout = false;
+    w_->LoadOrders();
+    w_->FillOrderTree();
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+
+    // The price confirmed with "Edit Selected Item Price" alone.
+    QString step2Price;
+    QString step2Total;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        QVERIFY(step1);
+        TestSupport::onNextModal([&](QDialog *d2) {
+            auto *items = qobject_cast<TfrmAddASubItem *>(d2);
+            QVERIFY(items);
+            TestSupport::onNextModal([&](QDialog *box) {
+                auto *input = qobject_cast<QInputDialog *>(box);
+                QVERIFY(input);
+                input->setTextValue("19.675");
+                input->accept();
+            });
+            items->btnEditSelectedItemPrice->click();
+            step2Price = items->gridRowOf(0)->text(TfrmAddASubItem::ColPrice);
+            step2Total = items->lblOrderTotal->text();
+            TestSupport::onNextModal([&](QDialog *d3) {
+                auto *select = qobject_cast<TfrmSelectOrderTemplate *>(d3);
+                QVERIFY(select);
+                TestSupport::onNextModal([&](QDialog *d4) {
+                    auto *summary = qobject_cast<TfrmCompleteOrder *>(d4);
+                    QVERIFY(summary);
+                    messages_->answers = {mrNo}; // not authorised now
+                    summary->btnFinish->click();
+                });
+                select->btnNext->click();
+            });
+            items->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    w_->command("tbiConvertQuoteToOrder")->trigger();
+
+    QCOMPARE(step2Price, QStringLiteral("$39.35"));
+    // With the 17.5 % tax of the settings.
+    QCOMPARE(step2Total, QStringLiteral("$46.24"));
+    QCOMPARE(messages_->texts(), QStringList{"Would you like to Authorise the order?"});
+    QCOMPARE(DbRows::texts("SupplierOrders", "OrderCurrency", "OrderID"), (QStringList{"$", "$"}));
+    TOrder *order = w_->selectedOrder();
+    QVERIFY(order);
+    QCOMPARE(order->PurchaseOrderNo, QStringLiteral("PO-00007"));
+    QCOMPARE(order->OrderCurrency, QStringLiteral("$"));
+    // The list shows the amount with its symbol.
+    const QModelIndex row = w_->findChild<TOrderTreeView *>("treePurchaseOrders")->orderModel()->indexOfOrder(*order);
+    QStringList listed;
+    for (int column = 0; column < row.model()->columnCount(row.parent()); ++column)
+        listed << row.siblingAtColumn(column).data().toString();
+    QVERIFY2(listed.join('|').contains(">$39.35<"), qPrintable(listed.join('|')));
+    // So does the PDF the finish saved.
+    const QString pdf = App().DocumentsFolder + "PurchaseOrders/PO-00007-10-Jun-2025-Alder Components-1.pdf";
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(QDir(App().DocumentsFolder + "PurchaseOrders").entryList().join('|')));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *amount : {"$39.35", "$46.24"})
+        QVERIFY2(printed.contains(amount), qPrintable(printed));
 }
 
 QTEST_MAIN(TstOrderCreation)

@@ -214,7 +214,7 @@ void TstOrderStatusFlow::editCancelAndRestoreAnOrderMadeByTheWizard()
     }
     QCOMPARE(messages_->texts(),
              QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                         "selecting 'Restore this Order...' from the Orders menu."});
+                         "selecting the \"Quotes/Orders > Restore...\" menu option."});
 
     // Restore... from the menu.
     messages_->messages.clear();

@@ -30,6 +30,7 @@
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/mainwindowfixture.h"
 #include "support/forms/modaldriver.h"
+#include "support/forms/shownwindows.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -295,6 +296,8 @@ private slots:
     void windowShowsNoEnglish();
     void messagesNameTheMenusAsShown_data();
     void messagesNameTheMenusAsShown();
+    void refusalsNameTheMenusAsShown_data();
+    void refusalsNameTheMenusAsShown();
     void supplierImportInTheLanguage_data();
     void supplierImportInTheLanguage();
     void qtDialogsSpeakTheLanguage();
@@ -687,6 +690,70 @@ void TstWindowLanguage::messagesNameTheMenusAsShown()
     QCOMPARE(loggedIn, command == QLatin1String("tbiDatabaseRestore"));
     QCOMPARE(messages.texts().size(), 1);
     QVERIFY2(messages.texts().first().contains(part), qPrintable(messages.texts().first()));
+}
+
+void TstWindowLanguage::refusalsNameTheMenusAsShown_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("status");  // of the selected order
+    QTest::addColumn<QString>("command"); // the command refused
+    QTest::addColumn<QString>("item");    // the menu item the refusal names
+    const std::pair<const char *, int> languages[] = {
+        {"English", LanguageEnglish}, {"German", German}, {"French", French}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s: view a cancelled order", name)
+            << language << "cancelled" << "tbiCustomerOrderReport" << "tbiRestoreOrder2";
+        QTest::addRow("%s: edit a cancelled order", name)
+            << language << "cancelled" << "tbiEditCustomerOrderBasics1" << "tbiRestoreOrder2";
+        QTest::addRow("%s: received items of a cancelled order", name)
+            << language << "cancelled" << "tbiEditReceivedOrderItems" << "tbiRestoreOrder2";
+        QTest::addRow("%s: received items of an order on hold", name)
+            << language << "on hold" << "tbiEditReceivedOrderItems" << "tbiMenuRemoveOrderOnHold";
+    }
+}
+
+void TstWindowLanguage::refusalsNameTheMenusAsShown()
+{
+    QFETCH(int, language);
+    QFETCH(QString, status);
+    QFETCH(QString, command);
+    QFETCH(QString, item);
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
+    QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName) values (1, 'Alder Components')"));
+    QVERIFY(DbRows::execOk(QStringLiteral("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, OrderName, "
+                                          "Quote, OrderCreationDate, OrderCancelled, OrderOnHold, MasterStatesID) "
+                                          "values (1, 1, 'PO-1', 'Bolts', 0, '2026-01-05 09:00:00', %1, %2, 0)")
+                               .arg(status == "cancelled" ? 1 : 0)
+                               .arg(status == "on hold" ? 1 : 0)));
+    user.w.LoadOrders();
+    user.w.FillOrderTree();
+    QVERIFY(user.w.orderTree().SelectOrderByID(1));
+
+    // The menu and the item as the menu bar shows them.
+    QAction *target = user.w.command(item);
+    QVERIFY(target);
+    QString menuTitle;
+    for (QAction *entry : user.w.menuBar()->actions())
+        if (entry->menu() && entry->menu()->actions().contains(target))
+            menuTitle = entry->text().remove('&');
+    QVERIFY(!menuTitle.isEmpty());
+    const QString path = menuTitle + " > " + target->text().remove('&');
+    // Translated: neither the menu nor the item reads as in English.
+    if (language != LanguageEnglish) {
+        QVERIFY2(menuTitle != "Quotes/Orders", qPrintable(menuTitle));
+        QVERIFY2(!path.endsWith(" > Restore...") && !path.endsWith(" > Remove from On-Hold..."), qPrintable(path));
+    }
+    const QString quoted = language == German ? "„" + path + "“"
+        : language == French                  ? "« " + path + " »"
+                                              : "\"" + path + "\"";
+
+    TestSupport::ShownWindows shown;
+    user.w.command(command)->trigger();
+    QCOMPARE(shown.names(), QStringList());
+    QCOMPARE(user.messages.texts().size(), 1);
+    QVERIFY2(user.messages.texts().first().contains(quoted),
+             qPrintable(user.messages.texts().first() + "\n" + quoted));
 }
 
 void TstWindowLanguage::supplierImportInTheLanguage_data()

@@ -52,6 +52,8 @@ private slots:
     void discountBetween0And100();
     void deliveryPriceNeedsALineAndTheOrderCurrency();
     void convertingTheDeliveryPriceFixesTheCurrencyOnlyBeforeAPricedLine();
+    void convertingKeepsTheQuotesCurrencyUntilAnotherIsChosenFirst_data();
+    void convertingKeepsTheQuotesCurrencyUntilAnotherIsChosenFirst();
     void changeLogCountsAdditionsAndRemovalsInAnyOrder();
     void advancePayment_data();
     void advancePayment();
@@ -280,6 +282,40 @@ void TstOrderItemsStep::convertingTheDeliveryPriceFixesTheCurrencyOnlyBeforeAPri
     QCOMPARE(order_.OrderCurrency, QStringLiteral("$"));
     QCOMPARE(step_->DialogCurrency, QStringLiteral("$"));
     QCOMPARE(order_.DeliveryCost, 12.0);
+}
+
+void TstOrderItemsStep::convertingKeepsTheQuotesCurrencyUntilAnotherIsChosenFirst_data()
+{
+    QTest::addColumn<QString>("firstPrice");  // the currency of the first line's chosen price; empty: confirmed as it stands
+    QTest::addColumn<QString>("currency");    // the order's afterwards
+    QTest::addColumn<bool>("euroAccepted");   // the second line priced in euros
+    QTest::addRow("price confirmed as it stands") << "" << "$" << false;
+    QTest::addRow("first price in dollars") << "$" << "$" << false;
+    QTest::addRow("first price in euros") << "€" << "€" << true;
+}
+
+void TstOrderItemsStep::convertingKeepsTheQuotesCurrencyUntilAnotherIsChosenFirst()
+{
+    QFETCH(QString, firstPrice);
+    QFETCH(QString, currency);
+    QFETCH(bool, euroAccepted);
+    WizardModes convert;
+    convert.ExistingOrder = convert.CopyMode = convert.ConvertMode = true;
+    order_.OrderCurrency = QStringLiteral("$");
+    for (const char *d : {"Washers", "Bolts"}) {
+        TOrderItem &line = order_.addItem();
+        line.Description = QLatin1String(d);
+        line.Quantity = 2;
+    }
+    makeStep(convert);
+    QCOMPARE(step_->DialogCurrency, QStringLiteral("$"));
+    if (firstPrice.isEmpty())
+        QVERIFY(step_->SetLinePrice(0, QStringLiteral("4.5")));
+    else
+        QVERIFY(step_->UpdateLine(0, chosen(2, 4.5, firstPrice), "2", "box"));
+    QCOMPARE(order_.OrderCurrency, currency);
+    QCOMPARE(step_->UpdateLine(1, chosen(3, 1, QStringLiteral("€")), "2", "box"), euroAccepted);
+    QCOMPARE(order_.OrderCurrency, currency);
 }
 
 void TstOrderItemsStep::changeLogCountsAdditionsAndRemovalsInAnyOrder()

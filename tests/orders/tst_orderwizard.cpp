@@ -343,7 +343,9 @@ void TstOrderWizard::conversionIsANewUnauthorisedPurchaseOrder()
     QCOMPARE(o.OrderCreationDate, Now);
     QCOMPARE(o.PurchaseOrderDate, Now);
     QVERIFY(!o.OrderAuthorised);
-    QCOMPARE(o.OrderCurrency, QString());
+    // The quote request's currency stays.
+    QCOMPARE(o.OrderCurrency, source.OrderCurrency);
+    QVERIFY(!o.OrderCurrency.isEmpty());
     QCOMPARE(o.Items.front()->Tax1Rate, 17.5);
     QVERIFY(o.Items.front()->Tax1Used);
     QVERIFY(!o.Items.front()->PriceConfirmed);

@@ -1,5 +1,7 @@
 #include "core/forms/htmldelegate.h"
 
+#include "core/celltext.h"
+
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -277,24 +279,19 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 
 QString HtmlItemDelegate::plainText(const QString &text)
 {
-    if (!isHtml(text))
-        return text;
-    QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
-    plain.remove(QChar::ObjectReplacementCharacter);
-    plain.replace(QChar::Nbsp, QLatin1Char(' '));
-    return plain.trimmed();
+    return CellText::plain(text);
 }
 
 void SetCellText(QTreeWidgetItem *item, int column, const QString &text)
 {
-    item->setText(column, text);
-    item->setData(column, Qt::AccessibleTextRole, HtmlItemDelegate::plainText(text));
+    item->setText(column, CellText::shown(text));
+    item->setData(column, Qt::AccessibleTextRole, CellText::plain(text));
 }
 
 void SetCellText(QTableWidgetItem *item, const QString &text)
 {
-    item->setText(text);
-    item->setData(Qt::AccessibleTextRole, HtmlItemDelegate::plainText(text));
+    item->setText(CellText::shown(text));
+    item->setData(Qt::AccessibleTextRole, CellText::plain(text));
 }
 
 namespace {

@@ -80,7 +80,8 @@ private:
     mutable QCache<QString, QTextDocument> laidOutCells_{400};
 };
 
-// Sets a cell's text; a screen reader reads its plain words, not its markup.
+// Sets a cell's text; a screen reader reads its plain words, not its markup
+// (CellText).
 void SetCellText(QTreeWidgetItem *item, int column, const QString &text);
 void SetCellText(QTableWidgetItem *item, const QString &text);
 

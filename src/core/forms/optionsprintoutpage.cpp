@@ -1,6 +1,7 @@
 #include "core/forms/optionsprintoutpage.h"
 
 #include "core/forms/optionsparts.h"
+#include "core/reportmargins.h"
 #include "core/settings.h"
 
 #include <QCheckBox>
@@ -18,9 +19,10 @@ OptionsPrintoutPage::OptionsPrintoutPage()
     auto *form = new QFormLayout;
     txtOrderPrintoutCompanyName = lineEdit("txtOrderPrintoutCompanyName", 50, this);
     addRow(form, "Printout Company Name:", txtOrderPrintoutCompanyName);
-    txtTopReportMargin = decimalEdit("txtTopReportMargin", 2, 999.99, this);
+    // Bounded: larger margins leave a page no room for a line.
+    txtTopReportMargin = decimalEdit("txtTopReportMargin", 2, MaxReportMarginMm, this);
     addRow(form, "Top Printout Margin:", txtTopReportMargin, new QLabel(QStringLiteral("mm")));
-    txtBottomReportMargin = decimalEdit("txtBottomReportMargin", 2, 999.99, this);
+    txtBottomReportMargin = decimalEdit("txtBottomReportMargin", 2, MaxReportMarginMm, this);
     addRow(form, "Bottom Printout Margin:", txtBottomReportMargin, new QLabel(QStringLiteral("mm")));
     cboPageSize = new QComboBox(this);
     cboPageSize->setObjectName(QStringLiteral("cboPageSize"));

@@ -526,10 +526,6 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Möchten Sie die %1 ausgewählten Lieferanten löschen?</translation>
     </message>
     <message>
-        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
-        <translation>Der Lieferant „%1“ wird in einer oder mehreren Bestellungen oder Produkten verwendet und kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
         <source>The new User %1 has been added.</source>
         <translation>Der neue Benutzer %1 wurde hinzugefügt.</translation>
     </message>
@@ -1938,8 +1934,8 @@ Mit der Option „Support-Informationen“ im Menü „Hilfe“ können Sie dem 
         <translation>E-Mail-Konto</translation>
     </message>
     <message>
-        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
-        <translation>Stornierte Bestellungen/Angebotsanfragen können nicht gedruckt werden.  Bitte stellen Sie diese Bestellung/Angebotsanfrage zuerst über „Wiederherstellen...“ im Menü wieder her.</translation>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Stornierte Bestellungen/Angebotsanfragen können nicht gedruckt werden.  Bitte stellen Sie diese Bestellung/Angebotsanfrage zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>Email Preview</source>
@@ -3334,8 +3330,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Bitte wählen Sie mindestens einen Lieferanten aus, für den eine Angebotsanfrage erstellt werden soll.</translation>
     </message>
     <message>
-        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Zurückgestellte Bestellungen können nicht fortgeführt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Zurückgestellte Bestellungen können nicht fortgeführt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über den Menüpunkt „%1“ auf.</translation>
     </message>
     <message>
         <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
@@ -3554,12 +3550,12 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Für ein Angebot können keine erhaltenen Positionen abgehakt werden.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Für zurückgestellte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über „Zurückstellung der Bestellung aufheben...“ im Menü „Bestellungen“ auf.</translation>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für zurückgestellte Bestellungen können keine erhaltenen Positionen abgehakt werden.  Bitte heben Sie die Zurückstellung dieser Bestellung zuerst über den Menüpunkt „%1“ auf.</translation>
     </message>
     <message>
         <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
@@ -3570,8 +3566,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Für eine abgeschlossene Bestellung können keine erhaltenen Positionen abgehakt werden.</translation>
     </message>
     <message>
-        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Stornierte Bestellungen können nicht bearbeitet werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Stornierte Bestellungen können nicht bearbeitet werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>New Memo</source>
@@ -3698,8 +3694,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>Die Summe dieser Bestellung wurde erhöht, daher muss sie erneut genehmigt werden.</translation>
     </message>
     <message>
-        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Bestellungen kann das Bestell-PDF nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Bestellungen kann das Bestell-PDF nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
@@ -3714,8 +3710,8 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
         <translation>PROGRAM_NAME konnte kein PDF für diese Bestellung erstellen.  Bitte wenden Sie sich an den Support, wenn das Problem erneut auftritt.</translation>
     </message>
     <message>
-        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Für stornierte Angebotsanfragen/Bestellungen kann das PDF der Angebotsanfrage nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über „Diese Bestellung wiederherstellen...“ im Menü „Bestellungen“ wieder her.</translation>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Für stornierte Angebotsanfragen/Bestellungen kann das PDF der Angebotsanfrage nicht angezeigt werden.  Bitte stellen Sie diese Bestellung zuerst über den Menüpunkt „%1“ wieder her.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>
@@ -4991,10 +4987,6 @@ Die INI-Datei von PROGRAM_NAME wurde nicht gefunden.  Sie werden jetzt gebeten, 
     </message>
     <message>
         <source>To delete this Supplier, please remove any Orders or Products to which the Supplier is allocated first.</source>
-        <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
         <translation>Um diesen Lieferanten zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen er zugeordnet ist.</translation>
     </message>
     <message>
@@ -9566,6 +9558,34 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
     <message>
         <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
         <translation>Zeile %1 dieser Datei ist länger als %2 MB, mehr als eine Zeile dieses Imports je enthält. Die Vorschau zeigt nur die Zeilen davor, und der Import lässt sie aus.</translation>
+    </message>
+    <message>
+        <source>The path of the folder and the name of the file together are longer than the file system allows.</source>
+        <translation>Der Pfad des Ordners und der Name der Datei sind zusammen länger, als das Dateisystem erlaubt.</translation>
+    </message>
+    <message>
+        <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
+        <translation>Bitte wählen Sie unter Optionen im Menü „Extras“ einen PDF-Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>None of the selected Suppliers has been deleted.</source>
+        <translation>Keiner der ausgewählten Lieferanten wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been deleted:</source>
+        <translation>Diese Lieferanten wurden gelöscht:</translation>
+    </message>
+    <message>
+        <source>These Suppliers are being used for one or more Order(s) or Product(s) and have been kept:</source>
+        <translation>Diese Lieferanten werden in einer oder mehreren Bestellungen oder einem oder mehreren Produkten verwendet und wurden beibehalten:</translation>
+    </message>
+    <message>
+        <source>To delete them, please remove any Orders or Products to which they are allocated first.</source>
+        <translation>Um sie zu löschen, entfernen Sie bitte zuerst alle Bestellungen oder Produkte, denen sie zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
+        <translation>Diese Lieferanten wurden beibehalten, da beim Löschen ein Fehler aufgetreten ist:</translation>
     </message>
 </context>
 </TS>

@@ -486,10 +486,6 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>Voulez-vous supprimer les %1 fournisseurs sélectionnés ?</translation>
     </message>
     <message>
-        <source>The Supplier &quot;%1&quot; is being used for one or more Order(s) or Product(s) and cannot be deleted.</source>
-        <translation>Le fournisseur « %1 » est utilisé par une ou plusieurs commandes ou produits et ne peut pas être supprimé.</translation>
-    </message>
-    <message>
         <source>The new User %1 has been added.</source>
         <translation>Le nouvel utilisateur %1 a été ajouté.</translation>
     </message>
@@ -1930,8 +1926,8 @@ Vous pouvez utiliser l'option Informations pour le support du menu Aide pour sig
         <translation>Compte de messagerie</translation>
     </message>
     <message>
-        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu.</source>
-        <translation>Vous ne pouvez pas imprimer des bons de commande/demandes de devis annulés.  Veuillez d'abord rétablir ce bon de commande/cette demande de devis en choisissant « Rétablir... » dans le menu.</translation>
+        <source>You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore this Purchase Orders/Quote Requests first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas imprimer des bons de commande/demandes de devis annulés.  Veuillez d'abord rétablir ce bon de commande/cette demande de devis en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>Email Preview</source>
@@ -3330,8 +3326,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Veuillez sélectionner au moins un fournisseur pour lequel établir une demande de devis.</translation>
     </message>
     <message>
-        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas faire avancer des commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+        <source>You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas faire avancer des commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>An error occurred while loading the Progress Chart Template from the Orders Database.</source>
@@ -3550,12 +3546,12 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Vous ne pouvez pas pointer les articles reçus d'un devis.</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas pointer les articles reçus de commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot Check-off Received Items for Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
-        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas pointer les articles reçus de commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant « Sortir la commande de l'attente... » dans le menu Commandes.</translation>
+        <source>You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the On-Hold status from this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas pointer les articles reçus de commandes en attente.  Veuillez d'abord sortir cette commande de l'attente en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>You cannot Check-off Received Items for Orders that have not been Authorised.  Please Authorise this order first by completing the 'Order Authorisation' stage.</source>
@@ -3566,8 +3562,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Vous ne pouvez pas pointer les articles reçus d'une commande terminée.</translation>
     </message>
     <message>
-        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas modifier des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot edit orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas modifier des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>New Memo</source>
@@ -3694,8 +3690,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>Le total de cette commande a augmenté : elle doit donc être autorisée à nouveau.</translation>
     </message>
     <message>
-        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas afficher le PDF du bon de commande pour des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas afficher le PDF du bon de commande pour des commandes annulées.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the appropriate Purchase Order to allow you to create a Purchase Order PDF.</source>
@@ -3710,8 +3706,8 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
         <translation>PROGRAM_NAME n'a pas pu créer de PDF pour cette commande.  Veuillez contacter le support si ce problème se reproduit.</translation>
     </message>
     <message>
-        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting 'Restore this Order...' from the Orders menu.</source>
-        <translation>Vous ne pouvez pas afficher le PDF de la demande de devis pour des demandes de devis/bons de commande annulés.  Veuillez d'abord rétablir cette commande en choisissant « Rétablir cette commande... » dans le menu Commandes.</translation>
+        <source>You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please restore this order first by selecting the &quot;%1&quot; menu option.</source>
+        <translation>Vous ne pouvez pas afficher le PDF de la demande de devis pour des demandes de devis/bons de commande annulés.  Veuillez d'abord rétablir cette commande en choisissant l'option de menu « %1 ».</translation>
     </message>
     <message>
         <source>PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the appropriate Quote Request to allow you to create a Quote Request PDF.</source>
@@ -4988,10 +4984,6 @@ Le fichier INI de PROGRAM_NAME est introuvable.  Vous allez maintenant être inv
     <message>
         <source>To delete this Supplier, please remove any Orders or Products to which the Supplier is allocated first.</source>
         <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou produits auxquels il est associé.</translation>
-    </message>
-    <message>
-        <source>To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.</source>
-        <translation>Pour supprimer ce fournisseur, supprimez d'abord les commandes ou le(s) produit(s) auxquels il est associé.</translation>
     </message>
     <message>
         <source>The selected Suppliers have been deleted.</source>
@@ -9562,6 +9554,34 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
     <message>
         <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
         <translation>La ligne %1 de ce fichier dépasse %2 Mo, plus que ne contient jamais une ligne de cette importation. L&apos;aperçu n&apos;affiche que les lignes qui la précèdent, et l&apos;importation l&apos;ignore.</translation>
+    </message>
+    <message>
+        <source>The path of the folder and the name of the file together are longer than the file system allows.</source>
+        <translation>Le chemin du dossier et le nom du fichier sont ensemble plus longs que ce que le système de fichiers autorise.</translation>
+    </message>
+    <message>
+        <source>Please choose a PDF Folder with a shorter path in Options in the Tools menu.</source>
+        <translation>Veuillez choisir un dossier PDF au chemin plus court dans les Options du menu Outils.</translation>
+    </message>
+    <message>
+        <source>None of the selected Suppliers has been deleted.</source>
+        <translation>Aucun des fournisseurs sélectionnés n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been deleted:</source>
+        <translation>Ces fournisseurs ont été supprimés :</translation>
+    </message>
+    <message>
+        <source>These Suppliers are being used for one or more Order(s) or Product(s) and have been kept:</source>
+        <translation>Ces fournisseurs sont utilisés par une ou plusieurs commandes ou un ou plusieurs produits et ont été conservés :</translation>
+    </message>
+    <message>
+        <source>To delete them, please remove any Orders or Products to which they are allocated first.</source>
+        <translation>Pour les supprimer, veuillez d'abord retirer les commandes ou produits auxquels ils sont attribués.</translation>
+    </message>
+    <message>
+        <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
+        <translation>Ces fournisseurs ont été conservés, car une erreur s'est produite lors de leur suppression :</translation>
     </message>
 </context>
 </TS>

@@ -245,7 +245,8 @@ void fillGrid(QTableWidget *g, const SentEmailLogRows &rows)
         const TSentEmailLogRow row = rows.at(r);
         const QStringList cells = OrderSentEmailCells(row, App().Settings);
         for (int c = 0; c < cells.size() && c < g->columnCount(); ++c) {
-            auto *item = new QTableWidgetItem(cells.at(c));
+            auto *item = new QTableWidgetItem;
+            SetCellText(item, cells.at(c));
             item->setData(Qt::UserRole, row.EMailID);
             item->setData(Qt::UserRole + 1, row.Number);
             g->setItem(r, c, item);

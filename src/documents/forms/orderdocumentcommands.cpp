@@ -16,12 +16,14 @@
 
 namespace {
 
-bool refuseCancelled(const TOrder &order)
+bool refuseCancelled(const OrderCommandHost &host, const TOrder &order)
 {
     if (!order.OrderCancelled)
         return false;
-    ShowInfoMessage(TranslateText("You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please restore "
-                       "this Purchase Orders/Quote Requests first by selecting 'Restore...' from the menu."));
+    ShowInfoMessage(TranslateText("You cannot Print Purchase Orders/Quote Requests that have been Cancelled.  Please "
+                                  "restore this Purchase Orders/Quote Requests first by selecting the \"%1\" menu "
+                                  "option.")
+                        .arg(RestoreOrderMenuPath(host)));
     return true;
 }
 
@@ -37,7 +39,7 @@ std::unique_ptr<TOrderDocument> documentOf(const TOrder &order)
 
 void preview(OrderCommandHost &host, const TOrder &order)
 {
-    if (refuseCancelled(order))
+    if (refuseCancelled(host, order))
         return;
     std::unique_ptr<TOrderDocument> document = documentOf(order);
     PreviewReport(document->report(), host.hostWindow());
@@ -79,7 +81,7 @@ void PrintOrder(OrderCommandHost &host)
     if (!cmd.begun())
         return;
     const TOrder *order = host.selectedOrder();
-    if (!order || refuseCancelled(*order))
+    if (!order || refuseCancelled(host, *order))
         return;
     const std::unique_ptr<QPrinter> printer = DocumentServices::NewReportPrinter();
     if (!DocumentServices::RunPrintSetup(host.hostWindow(), *printer))

@@ -1,5 +1,6 @@
 #include "sentmaillogmodel.h"
 
+#include "core/celltext.h"
 #include "core/itemroles.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -37,10 +38,14 @@ QVariant SentEmailLogModel::data(const QModelIndex &index, int role) const
         return {};
     // A line's texts are decoded only for the roles that show them.
     switch (role) {
-    case Qt::DisplayRole: {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: {
         const TSentEmailLogRow row = rows_.at(index.row());
-        return (kind_ == AllOrders ? AllSentEmailCells(row, *settings_) : OrderSentEmailCells(row, *settings_))
-            .value(index.column());
+        const QString cell =
+            (kind_ == AllOrders ? AllSentEmailCells(row, *settings_) : OrderSentEmailCells(row, *settings_))
+                .value(index.column());
+        // Drawn as HTML, read out as its words.
+        return role == Qt::DisplayRole ? CellText::shown(cell) : CellText::plain(cell);
     }
     case EmailIdRole:
         return rows_.emailId(index.row());

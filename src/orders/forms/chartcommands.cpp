@@ -18,15 +18,16 @@ void ProgressChartMouseDown(OrderCommandHost &host, TOrder *order, Qt::MouseButt
     if (!order)
         return;
     if (order->OrderCancelled) {
-        ShowInfoMessage(TranslateText(QStringLiteral(
-            "You cannot edit orders that have been Cancelled.  Please restore this order first by "
-            "selecting 'Restore this Order...' from the Orders menu.")));
+        ShowInfoMessage(TranslateText(QStringLiteral("You cannot edit orders that have been Cancelled.  Please restore "
+                                                     "this order first by selecting the \"%1\" menu option."))
+                            .arg(RestoreOrderMenuPath(host)));
         return;
     }
     if (order->OrderOnHold) {
-        ShowInfoMessage(TranslateText(QStringLiteral(
-            "You cannot progress orders that are On-Hold.  Please remove the On-Hold status from "
-            "this order first by selecting 'Remove Order from On-Hold...' from the Orders menu.")));
+        ShowInfoMessage(TranslateText(QStringLiteral("You cannot progress orders that are On-Hold.  Please remove the "
+                                                     "On-Hold status from this order first by selecting the \"%1\" "
+                                                     "menu option."))
+                            .arg(RemoveOnHoldMenuPath(host)));
         return;
     }
     if (button != Qt::LeftButton || !doubleClick)

@@ -52,17 +52,18 @@ bool authorised(const TOrder &o)
 
 // Why the received items of this order cannot be checked off; empty when
 // they can.
-QString receivedItemsRefusal(const TOrder &o)
+QString receivedItemsRefusal(const OrderCommandHost &host, const TOrder &o)
 {
     if (o.Quote)
         return TranslateText("You cannot Check-off Received Items for a Quote.");
     if (o.OrderCancelled)
         return TranslateText("You cannot Check-off Received Items for Orders that have been Cancelled.  Please "
-                             "restore this order first by selecting 'Restore this Order...' from the Orders menu.");
+                             "restore this order first by selecting the \"%1\" menu option.")
+            .arg(RestoreOrderMenuPath(host));
     if (o.OrderOnHold)
         return TranslateText("You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the "
-                             "On-Hold status from this order first by selecting 'Remove Order from On-Hold...' from "
-                             "the Orders menu.");
+                             "On-Hold status from this order first by selecting the \"%1\" menu option.")
+            .arg(RemoveOnHoldMenuPath(host));
     if (!authorised(o))
         return TranslateText("You cannot Check-off Received Items for Orders that have not been Authorised.  Please "
                              "Authorise this order first by completing the 'Order Authorisation' stage.");
@@ -79,7 +80,7 @@ void EditReceivedOrderItemsClick(OrderCommandHost &host)
     TOrder *order = host.selectedOrder();
     if (!order)
         return;
-    if (const QString refusal = receivedItemsRefusal(*order); !refusal.isEmpty()) {
+    if (const QString refusal = receivedItemsRefusal(host, *order); !refusal.isEmpty()) {
         ShowInfoMessage(refusal);
         return;
     }
@@ -104,7 +105,8 @@ void EditInvoicesClick(OrderCommandHost &host)
         return;
     if (order->OrderCancelled) {
         ShowInfoMessage(TranslateText("You cannot edit orders that have been Cancelled.  Please restore this order "
-                                      "first by selecting 'Restore this Order...' from the Orders menu."));
+                                      "first by selecting the \"%1\" menu option.")
+                            .arg(RestoreOrderMenuPath(host)));
         return;
     }
     bool invoiced = order->OrderInvoiced;

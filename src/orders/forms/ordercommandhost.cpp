@@ -1,6 +1,7 @@
 #include "orders/forms/ordercommandhost.h"
 
 #include "core/messages.h"
+#include "core/forms/formparts.h"
 #include "core/translation.h"
 
 TOrder *RequireSelectedOrder(OrderCommandHost &host)
@@ -9,4 +10,14 @@ TOrder *RequireSelectedOrder(OrderCommandHost &host)
     if (!order)
         ShowInfoMessage(TranslateText(QStringLiteral("Please select an Order first.")));
     return order;
+}
+
+QString RestoreOrderMenuPath(const OrderCommandHost &host)
+{
+    return FormParts::menuPath(host.command(QStringLiteral("tbiRestoreOrder2")));
+}
+
+QString RemoveOnHoldMenuPath(const OrderCommandHost &host)
+{
+    return FormParts::menuPath(host.command(QStringLiteral("tbiMenuRemoveOrderOnHold")));
 }

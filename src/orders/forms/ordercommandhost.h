@@ -53,3 +53,9 @@ public:
 // against null; a command that asks something else first (the right to add,
 // the printer) and the summary's links ask it themselves.
 TOrder *RequireSelectedOrder(OrderCommandHost &host);
+
+// The menu items that restore a cancelled order and take an order off hold,
+// named as the menus show them in the chosen language ("Quotes/Orders >
+// Restore..."), for the refusals that send the user there.
+QString RestoreOrderMenuPath(const OrderCommandHost &host);
+QString RemoveOnHoldMenuPath(const OrderCommandHost &host);

@@ -420,7 +420,8 @@ void EditOrderSupplierClick(OrderCommandHost &host)
         return;
     if (order->OrderCancelled) {
         ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                             "selecting 'Restore this Order...' from the Orders menu."));
+                             "selecting the \"%1\" menu option.")
+                            .arg(RestoreOrderMenuPath(host)));
         return;
     }
     const int orderID = order->OrderID;
@@ -454,7 +455,8 @@ void EditOrderProgressChartClick(OrderCommandHost &host)
         return;
     if (order->OrderCancelled) {
         ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                             "selecting 'Restore this Order...' from the Orders menu."));
+                             "selecting the \"%1\" menu option.")
+                            .arg(RestoreOrderMenuPath(host)));
         return;
     }
     if (!order->ChartLoaded) {
@@ -523,7 +525,8 @@ void editOrder(OrderCommandHost &host, EditPart part)
         return;
     if (order->OrderCancelled) {
         ShowInfoMessage(text("You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                             "selecting 'Restore this Order...' from the Orders menu."));
+                             "selecting the \"%1\" menu option.")
+                            .arg(RestoreOrderMenuPath(host)));
         return;
     }
     const int orderID = order->OrderID;

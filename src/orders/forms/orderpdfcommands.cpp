@@ -24,7 +24,7 @@ struct PdfTexts {
 
 const PdfTexts OrderTexts = {
     "You cannot view the Purchase Order PDF for orders that have been Cancelled.  Please restore this order first by "
-    "selecting 'Restore this Order...' from the Orders menu.",
+    "selecting the \"%1\" menu option.",
     "PROGRAM_NAME was unable to create a Purchase Order PDF, as you have a Quote Request selected.  Please select the "
     "appropriate Purchase Order to allow you to create a Purchase Order PDF.",
     "PROGRAM_NAME was unable to locate a PDF for this Order.  ",
@@ -33,7 +33,7 @@ const PdfTexts OrderTexts = {
 
 const PdfTexts QuoteTexts = {
     "You cannot view the Quote Request PDF for Quote Requests/Purchase Orders that have been Cancelled.  Please "
-    "restore this order first by selecting 'Restore this Order...' from the Orders menu.",
+    "restore this order first by selecting the \"%1\" menu option.",
     "PROGRAM_NAME was unable to create a Quote Request PDF, as you have a Purchase Order selected.  Please select the "
     "appropriate Quote Request to allow you to create a Quote Request PDF.",
     "PROGRAM_NAME was unable to locate a PDF for this Quote Request.  ",
@@ -55,7 +55,7 @@ void showOrderPdf(OrderCommandHost &host, OrderPdfKind kind, const std::function
     if (!order)
         return;
     if (order->OrderCancelled) {
-        ShowInfoMessage(TranslateText(texts.cancelled));
+        ShowInfoMessage(TranslateText(texts.cancelled).arg(RestoreOrderMenuPath(host)));
         return;
     }
     const QString none = QLatin1String(NoOrderPdfFound);

@@ -322,24 +322,51 @@ void TfrmManageCustomers::tbiDeleteCustomersClick()
                         IconQuestion, ButtonYes | ButtonNo)
         != mrYes)
         return;
+    // One account at the end: which went, which stayed and why.
+    QStringList deleted;
+    QStringList inUse;
+    QStringList failed;
+    const QString noName = text("(No Company Name Entered)");
     for (const TSupplier &s : selected) {
-        if (DeleteSupplierIfUnused(s.SupplierID)) {
+        const QString name = s.CompanyName.isEmpty() ? noName : s.CompanyName;
+        switch (DeleteSupplierRowIfUnused(s.SupplierID)) {
+        case RowDeletion::Deleted:
             changed_ = true;
             RemoveSupplierRecord(s.SupplierID, false);
-        } else {
-            ShowTaskMessage(paragraphs(text("The Supplier \"%1\" is being used for one or more Order(s) or Product(s) "
-                                            "and cannot be deleted.")
-                                           .arg(s.CompanyName),
-                                       text("To delete this Supplier, please remove any Orders or Product(s) to "
-                                            "which the Supplier is allocated first.")),
-                            IconWarning, ButtonOk);
+            deleted << name;
+            break;
+        case RowDeletion::InUse:
+            inUse << name;
+            break;
+        case RowDeletion::Failed:
+            failed << name;
+            break;
         }
     }
     {
         WaitCursor wait;
         FillSupplierGrid();
     }
-    ShowInfoMessage(text("The selected Suppliers have been deleted."));
+    if (inUse.isEmpty() && failed.isEmpty()) {
+        ShowInfoMessage(text("The selected Suppliers have been deleted."));
+        return;
+    }
+    const auto listed = [](const QString &sentence, const QStringList &names) {
+        return sentence + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    };
+    QStringList parts;
+    if (deleted.isEmpty())
+        parts << text("None of the selected Suppliers has been deleted.");
+    else
+        parts << listed(text("These Suppliers have been deleted:"), deleted);
+    if (!inUse.isEmpty())
+        parts << listed(text("These Suppliers are being used for one or more Order(s) or Product(s) and have been "
+                             "kept:"),
+                        inUse)
+              << text("To delete them, please remove any Orders or Products to which they are allocated first.");
+    if (!failed.isEmpty())
+        parts << listed(text("These Suppliers have been kept, as an error occurred while deleting them:"), failed);
+    ShowTaskMessage(parts.join(QStringLiteral("\n\n")), IconWarning, ButtonOk);
 }
 
 void TfrmManageCustomers::setServices(ReferenceFormServices &services)

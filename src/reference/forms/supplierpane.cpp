@@ -31,6 +31,9 @@ QLabel *detail(const char *name, QWidget *parent)
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long name must not widen the pane: the panes keep their share of
+    // the window, and what does not fit is cut off (the hint shows it whole).
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
 }
 
@@ -40,6 +43,7 @@ QPushButton *linkDetail(const char *name, const char *accessibleName, QWidget *p
     b->setObjectName(QLatin1String(name));
     // The caption is the address, which may be empty.
     b->setAccessibleName(text(accessibleName));
+    b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
     return b;
 }
 
@@ -48,6 +52,7 @@ void setLinkText(QPushButton *link, QString &shown, const QString &address)
 {
     shown = address;
     link->setText(QString(address).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    link->setToolTip(address);
 }
 
 } // namespace
@@ -65,6 +70,8 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     QFont bold = txtListCompany->font();
     bold.setBold(true);
     txtListCompany->setFont(bold);
+    // A long name reads in lines within the pane's width.
+    txtListCompany->setWordWrap(true);
     txtListSalesContact = detail("txtListSalesContact", panSupplierInfo);
     memListAddress = detail("memListAddress", panSupplierInfo);
     memListAddress->setWordWrap(true);
@@ -186,6 +193,7 @@ void TSupplierPane::ClearSupplierDetails()
                       txtWorkPhoneNumber, lblListFaxLabel, txtWorkFaxNumber})
         l->clear();
     memListAddress->setToolTip(QString());
+    txtListCompany->setToolTip(QString());
     setLinkText(txtListEmailAddress, emailAddress_, QString());
     setLinkText(txtListWebsite, webSite_, QString());
 }
@@ -200,6 +208,7 @@ bool TSupplierPane::showSupplierDetails(int supplierID)
         return false;
     }
     txtListCompany->setText(s.CompanyName);
+    txtListCompany->setToolTip(s.CompanyName);
     txtListSalesContact->setText(s.SalesContact);
     const QString address = SupplierAddress(s);
     memListAddress->setText(address);

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QProcess>
 #include <QSysInfo>
+#include <QDoubleSpinBox>
 #include <QTest>
 
 #include <unistd.h>
@@ -169,6 +170,8 @@ private slots:
     void progressChartsManager();
     void cancelStoresNothingButReleasesTheLock();
     void openingWhileAnotherHoldsTheLock();
+    void printoutMarginsLeaveRoomOnThePage_data();
+    void printoutMarginsLeaveRoomOnThePage();
 
 private:
     std::unique_ptr<TfrmNewOptions> openForm();
@@ -176,6 +179,40 @@ private:
     std::unique_ptr<Fixture> fixture_;
     QString docs_;
 };
+
+void TstNewOptions::printoutMarginsLeaveRoomOnThePage_data()
+{
+    QTest::addColumn<double>("stored");  // in the settings when the dialog opens
+    QTest::addColumn<QString>("typed");  // into the top margin, over what it shows
+    QTest::addColumn<double>("saved");   // the top margin stored on Save
+    QTest::addRow("a usual margin") << 10.0 << "25" << 25.0;
+    QTest::addRow("the largest") << 10.0 << "50" << 50.0;
+    QTest::addRow("more than a page can spare") << 10.0 << "300" << 30.0;
+    QTest::addRow("stored by hand, shown and kept bounded") << 300.0 << "" << 50.0;
+}
+
+void TstNewOptions::printoutMarginsLeaveRoomOnThePage()
+{
+    QFETCH(double, stored);
+    QFETCH(QString, typed);
+    QFETCH(double, saved);
+    TSettings &s = App().Settings;
+    s.TopReportMargin = stored;
+    s.BottomReportMargin = stored;
+    auto form = openForm();
+    QDoubleSpinBox *top = form->printoutPage->txtTopReportMargin;
+    QDoubleSpinBox *bottom = form->printoutPage->txtBottomReportMargin;
+    QCOMPARE(top->maximum(), 50.0);
+    QCOMPARE(bottom->maximum(), 50.0);
+    if (!typed.isEmpty()) {
+        top->selectAll();
+        QTest::keyClicks(top, typed);
+    }
+    form->btnClose->click();
+    QCOMPARE(form->result(), int(mrOk));
+    QCOMPARE(s.TopReportMargin, saved);
+    QVERIFY(s.BottomReportMargin <= 50.0);
+}
 
 void TstNewOptions::init()
 {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "support/testdb.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +40,8 @@ private slots:
     void cleanup();
     void orderLogWindow();
     void allMailsWindow();
+    void cellsReadAsTheirWords_data();
+    void cellsReadAsTheirWords();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -99,6 +102,52 @@ void TstSentEmailLogForms::allMailsWindow()
     QCOMPARE(numbers, QStringList({"QR-2001", "PO-1001", "PO-1001"}));
     QTest::mouseClick(window.btnClose, Qt::LeftButton);
     QCOMPARE(window.result(), 1);
+}
+
+void TstSentEmailLogForms::cellsReadAsTheirWords_data()
+{
+    QTest::addColumn<bool>("allMails");
+    QTest::addRow("Sent Email Log") << false;
+    QTest::addRow("All Sent Emails Log") << true;
+}
+
+void TstSentEmailLogForms::cellsReadAsTheirWords()
+{
+    QFETCH(bool, allMails);
+    // A mail without attachments: its cell shows nothing.
+    TSentEmailRow bare = mail(1, 1, "Delivery date?");
+    bare.FileAttachments.clear();
+    QVERIFY(InsertSentEmailRow(TdmOrders::dbKavelund(), bare));
+    TOrder order;
+    order.OrderID = 1;
+    order.SupplierID = 1;
+    order.PurchaseOrderNo = QStringLiteral("PO-1001");
+    std::unique_ptr<QDialog> window;
+    QTreeView *view = nullptr;
+    if (allMails) {
+        auto *all = new TfrmAllSentEmails(settings_, TdmOrders::dbKavelund());
+        view = all->tvSentEmails;
+        window.reset(all);
+    } else {
+        auto *one = new TfrmSentEmailLog(order, settings_, TdmOrders::dbKavelund());
+        view = one->tvSentEmails;
+        window.reset(one);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(list && list->tableInterface());
+    QStringList cells;
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface *child = list->child(i);
+            child && (child->role() == QAccessible::Cell || child->role() == QAccessible::TreeItem))
+            cells << child->text(QAccessible::Name);
+    for (const QString &cell : std::as_const(cells))
+        QVERIFY2(!cell.contains("<html") && !cell.contains("&lt;") && !cell.contains("<font"), qPrintable(cell));
+    for (const char *words : {"<sales@supplier.test>", "Order <placed>", "Delivery date?", "PO-1001-1.pdf"})
+        QVERIFY2(cells.contains(QString::fromUtf8(words)), qPrintable(cells.join(" | ")));
+    // The empty attachments cell reads as empty, as it shows.
+    QVERIFY2(cells.contains(QString()), qPrintable(cells.join(" | ")));
 }
 
 QTEST_MAIN(TstSentEmailLogForms)

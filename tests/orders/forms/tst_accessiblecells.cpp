@@ -17,7 +17,9 @@
 #include "orders/orderwizard.h"
 #include "reference/defaultrows.h"
 #include "reference/forms/managelookup.h"
+#include "reference/lookuptables.h"
 #include "reference/forms/managesuppliers.h"
+#include "support/dbrows.h"
 #include "support/forms/fakeorderdocuments.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -67,6 +69,12 @@ void TstAccessibleCells::init()
     QVERIFY2(db_->isReady(), qPrintable(db_->error()));
     QVERIFY(AddDefaultCarriersAndDeliveryPrices(TdmOrders::dbKavelund()));
     QVERIFY(AddDefaultChartTemplates(TdmOrders::dbKavelund(), QString()));
+    // A delivery method without account number or telephone, a currency and
+    // an order unit that are not the default: cells whose markup shows no
+    // words.
+    QVERIFY(DbRows::execOk("insert into Carriers (CompanyName, ContactName, CarrierDefault) values ('Parcel Post', '', 0)"));
+    QVERIFY(DbRows::execOk("insert into Currencies (CurrencySymbol, CurrencyDefault) values ('€', 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderUnits (OrderUnitsLabel, OrderUnitsDefault) values ('crate', 0)"));
     TOrderLoader loader(TdmOrders::dbKavelund());
     TOrderLoadOptions options;
     options.ShowCompletedOrders = true;
@@ -111,10 +119,14 @@ TstAccessibleCells::Shown TstAccessibleCells::open(const QString &name)
         auto *form = new TfrmManageCustomers(nullptr);
         s.window.reset(form);
         s.view = form->sgrdCustomers;
-    } else if (name == QLatin1String("delivery charges")) {
+    } else if (name == QLatin1String("delivery charges") || name == QLatin1String("delivery methods")
+               || name == QLatin1String("currencies") || name == QLatin1String("order units")) {
         auto *form = new TfrmManageLookup(nullptr);
         s.window.reset(form);
-        form->setTable(LookupTable::DeliveryCharges);
+        form->setTable(name == QLatin1String("delivery charges")   ? LookupTable::DeliveryCharges
+                       : name == QLatin1String("delivery methods") ? LookupTable::DeliveryMethods
+                       : name == QLatin1String("currencies")       ? LookupTable::Currencies
+                                                                   : LookupTable::OrderUnits);
         s.view = form->findChild<QTreeWidget *>();
     } else if (name == QLatin1String("chart templates")) {
         auto *form = new TfrmManageOrderTemplates(nullptr);
@@ -176,6 +188,10 @@ void TstAccessibleCells::viewsReadAsWords_data()
     QTest::addRow("product quantities") << "product quantities" << QStringList{"Hex bolts M6"};
     QTest::addRow("suppliers") << "suppliers" << QStringList{"Alder Components Ltd"};
     QTest::addRow("delivery charges") << "delivery charges" << QStringList{};
+    // Their details, the default marker and the cells that show nothing.
+    QTest::addRow("delivery methods") << "delivery methods" << QStringList{"Parcel Post", "Default"};
+    QTest::addRow("currencies") << "currencies" << QStringList{"$", "€", "Default"};
+    QTest::addRow("order units") << "order units" << QStringList{"unit(s)", "crate", "Default"};
     QTest::addRow("chart templates") << "chart templates" << QStringList{"Purchase Order Template"};
     QTest::addRow("check-off") << "check-off" << QStringList{"Hex bolts M6"};
     QTest::addRow("order wizard suppliers") << "order wizard suppliers" << QStringList{"Alder Components Ltd"};

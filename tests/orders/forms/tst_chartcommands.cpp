@@ -125,9 +125,9 @@ void TstChartCommands::refusesCancelledAndOnHold_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("message");
     const QString cancelled = "You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                              "selecting 'Restore this Order...' from the Orders menu.";
+                              "selecting the \"Restore...\" menu option.";
     const QString onHold = "You cannot progress orders that are On-Hold.  Please remove the On-Hold status from this "
-                           "order first by selecting 'Remove Order from On-Hold...' from the Orders menu.";
+                           "order first by selecting the \"Remove from On-Hold...\" menu option.";
     QTest::addRow("cancelled, left") << true << int(Qt::LeftButton) << cancelled;
     QTest::addRow("cancelled, right") << true << int(Qt::RightButton) << cancelled;
     QTest::addRow("on hold, left") << false << int(Qt::LeftButton) << onHold;

@@ -106,7 +106,7 @@ void TstEditOrderSupplier::cancelledOrderIsRefused()
     QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(),
              QStringList{"You cannot edit orders that have been Cancelled.  Please restore this order first by "
-                         "selecting 'Restore this Order...' from the Orders menu."});
+                         "selecting the \"Restore...\" menu option."});
     QVERIFY(f_->host.documents.saved.isEmpty());
     QCOMPARE(auditDetails(), QStringList{"Edit an Order - PO-1007"});
     // The lock is released, and nobody is told of a change.

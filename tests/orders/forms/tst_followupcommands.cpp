@@ -250,11 +250,11 @@ void TstFollowUpCommands::commandRefuses_data()
     QTest::addRow("quote") << "quote" << "You cannot Check-off Received Items for a Quote.";
     QTest::addRow("cancelled") << "cancelled"
                                << "You cannot Check-off Received Items for Orders that have been Cancelled.  Please "
-                                  "restore this order first by selecting 'Restore this Order...' from the Orders menu.";
+                                  "restore this order first by selecting the \"Restore...\" menu option.";
     QTest::addRow("on hold") << "onhold"
                              << "You cannot Check-off Received Items for Orders that are On-Hold.  Please remove the "
-                                "On-Hold status from this order first by selecting 'Remove Order from On-Hold...' "
-                                "from the Orders menu.";
+                                "On-Hold status from this order first by selecting "
+                                "the \"Remove from On-Hold...\" menu option.";
     QTest::addRow("not authorised") << "unauthorised"
                                     << "You cannot Check-off Received Items for Orders that have not been Authorised.  "
                                        "Please Authorise this order first by completing the 'Order Authorisation' stage.";
@@ -450,7 +450,7 @@ void TstFollowUpCommands::cancelledOrderKeepsItsFlags()
     QCOMPARE(shown.names(), QStringList());
     QCOMPARE(f_->messages.texts(),
              QStringList{QStringLiteral("You cannot edit orders that have been Cancelled.  Please restore this order "
-                                        "first by selecting 'Restore this Order...' from the Orders menu.")});
+                                        "first by selecting the \"Restore...\" menu option.")});
     // Refused under the lock: nothing for the others to reload.
     QVERIFY(!QFile::exists(f_->noticePath()));
 }

@@ -40,8 +40,7 @@ void run(OrderCommandHost &host, int command)
 }
 
 const QString CancelledRefusal = QStringLiteral(
-    "You cannot edit orders that have been Cancelled.  Please restore this order first by selecting 'Restore this "
-    "Order...' from the Orders menu.");
+    "You cannot edit orders that have been Cancelled.  Please restore this order first by selecting the \"Restore...\" menu option.");
 
 } // namespace
 

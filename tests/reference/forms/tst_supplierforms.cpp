@@ -80,6 +80,7 @@ private slots:
     void editRefreshesTheRow();
     void deleteOne_data();
     void deleteOne();
+    void deleteSeveral_data();
     void deleteSeveral();
     void answeringNoDeletesNothing();
     void partsStillToComeAreDisabled();
@@ -394,30 +395,55 @@ void TstSupplierForms::deleteOne()
     QCOMPARE(form.changedData(), rowsLeft == 2);
 }
 
+void TstSupplierForms::deleteSeveral_data()
+{
+    // Alder, Birch, Cedar, Dogwood, Elm and Fir; Birch has an order, Dogwood
+    // a product.
+    QTest::addColumn<int>("ordered"); // a supplier given an order besides (0: none)
+    QTest::addColumn<int>("first");   // the rows selected
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("left");
+    const QString kept = "These Suppliers are being used for one or more Order(s) or Product(s) and have been kept:\n";
+    const QString advice = "To delete them, please remove any Orders or Products to which they are allocated first.";
+    QTest::addRow("some in use") << 0 << 1 << 3
+                                 << "These Suppliers have been deleted:\nCedar\n\n" + kept + "Birch\nDogwood\n\n"
+                                        + advice
+                                 << QStringList{"Alder", "Birch", "Dogwood", "Elm", "Fir"};
+    QTest::addRow("all in use") << 3 << 1 << 3
+                                << "None of the selected Suppliers has been deleted.\n\n" + kept
+                                       + "Birch\nCedar\nDogwood\n\n" + advice
+                                << QStringList{"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir"};
+    QTest::addRow("none in use") << 0 << 4 << 5 << "The selected Suppliers have been deleted."
+                                 << QStringList{"Alder", "Birch", "Cedar", "Dogwood"};
+}
+
 void TstSupplierForms::deleteSeveral()
 {
+    QFETCH(int, ordered);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, told);
+    QFETCH(QStringList, left);
     exec("insert into Customers (SupplierID, CompanyName) values (1, 'Alder'), (2, 'Birch'), (3, 'Cedar'), "
-         "(4, 'Dogwood'), (5, 'Elm')");
+         "(4, 'Dogwood'), (5, 'Elm'), (6, 'Fir')");
     exec("insert into SupplierOrders (SupplierID, PurchaseOrderNo) values (2, 'PO-1')");
     exec("insert into Products (SupplierID, Description) values (4, 'Paper')");
+    if (ordered)
+        exec(QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo) values (%1, 'PO-2')").arg(ordered));
     TfrmManageCustomers form(nullptr);
     form.show();
-    // Birch to Dogwood: three rows, two of them in use.
-    selectRows(form, 1, 3);
+    selectRows(form, first, last);
     form.tbiDeleteCustomers->trigger();
-    auto inUse = [](const QString &name) {
-        return "The Supplier \"" + name
-            + "\" is being used for one or more Order(s) or Product(s) and cannot be deleted.\n\n"
-              "To delete this Supplier, please remove any Orders or Product(s) to which the Supplier is allocated first.";
-    };
-    QCOMPARE(messages_->texts(), (QStringList{"Do you wish to delete the 3 selected Suppliers?", inUse("Birch"),
-                                              inUse("Dogwood"), "The selected Suppliers have been deleted."}));
-    QCOMPARE(messages_->messages[1].icon, int(IconWarning));
-    QCOMPARE(messages_->messages[2].icon, int(IconWarning));
-    QCOMPARE(texts("Customers", "CompanyName", "SupplierID"), (QStringList{"Alder", "Birch", "Dogwood", "Elm"}));
-    QCOMPARE(form.sgrdCustomers->topLevelItemCount(), 4);
-    QCOMPARE(form.tblnkTotalCustomers->text(), QStringLiteral("4 Total Suppliers"));
-    QVERIFY(form.changedData());
+    // Asked once, told once: what went, what stayed and why.
+    QCOMPARE(messages_->texts(),
+             (QStringList{QStringLiteral("Do you wish to delete the %1 selected Suppliers?").arg(last - first + 1), told}));
+    if (left.size() > 4)
+        QCOMPARE(messages_->messages[1].icon, int(IconWarning));
+    QCOMPARE(texts("Customers", "CompanyName", "SupplierID"), left);
+    QCOMPARE(form.sgrdCustomers->topLevelItemCount(), left.size());
+    QCOMPARE(form.tblnkTotalCustomers->text(), QString::number(left.size()) + " Total Suppliers");
+    QCOMPARE(form.changedData(), left.size() < 6);
 }
 
 void TstSupplierForms::answeringNoDeletesNothing()

@@ -4,6 +4,7 @@
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/fakewindowhost.h"
 
+#include <QAction>
 #include <QList>
 #include <QtGlobal>
 
@@ -12,6 +13,13 @@
 class FakeOrderHost : public FakeWindowHostOf<OrderCommandHost>
 {
 public:
+    // The menu items the refusals send the user to, outside any menu bar:
+    // named by their captions alone.
+    FakeOrderHost()
+    {
+        commands.insert(QStringLiteral("tbiRestoreOrder2"), &restoreItem);
+        commands.insert(QStringLiteral("tbiMenuRemoveOrderOnHold"), &removeOnHoldItem);
+    }
     TOrder *selectedOrder() override { return selected; }
     TOrderTreeController &orderTree() override
     {
@@ -40,4 +48,6 @@ public:
     QList<int> refreshedOrders;
     int chartRepaints = 0;
     int summaryRefreshes = 0;
+    QAction restoreItem{QStringLiteral("Restore...")};
+    QAction removeOnHoldItem{QStringLiteral("Remove from On-Hold...")};
 };
