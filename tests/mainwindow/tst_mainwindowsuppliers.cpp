@@ -279,9 +279,11 @@ void TstMainWindowSuppliers::longNameKeepsThePanesShare()
     QCOMPARE(pane->txtListCompany->text(), QStringLiteral("Alder Components"));
 
     // The long-named supplier chosen in the list.
-    QTreeWidgetItem *item = pane->treeContactList->findItems(name, Qt::MatchExactly).value(0);
-    QVERIFY(item);
-    pane->treeContactList->setCurrentItem(item);
+    QAbstractItemModel *names = pane->treeContactList->model();
+    const QModelIndex item =
+        names->match(names->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+    QVERIFY(item.isValid());
+    pane->treeContactList->setCurrentIndex(item);
     QTRY_COMPARE(pane->txtListCompany->text(), name);
     settle();
     QCOMPARE(split->sizes(), before);
