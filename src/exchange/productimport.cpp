@@ -151,7 +151,9 @@ public:
         defaultUnits_ = DefaultOrderUnitsID(db_);
         // The suppliers the records name are sought among those read once
         // here and those the run adds, not by a scan of the table per record.
-        return run_.oneSupplierForAll || mapping_.supplierField < 0 || LoadSupplierCompanies(suppliers_, db_);
+        // The run renames none of them.
+        return run_.oneSupplierForAll || mapping_.supplierField < 0
+            || LoadSupplierCompanies(suppliers_, db_, TextKeyIndex::Renames::None);
     }
 
     // Takes the record up: its prices read and its supplier and unit named,

@@ -78,13 +78,17 @@ QString foldedKey(const QString &text)
 
 } // namespace
 
-bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column)
+bool TextKeyIndex::load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column,
+                        Renames renames)
 {
     last_.clear();
     others_.clear();
     textOf_.clear();
+    renames_ = renames;
+    size_ = 0;
     highestKey_ = std::numeric_limits<qint64>::min();
-    Query q(db, QStringLiteral("select %1, %2 from %3").arg(keyColumn, column, table));
+    // In key order: a row read is above all before it, with no text to seek.
+    Query q(db, QStringLiteral("select %1, %2 from %3 order by %1").arg(keyColumn, column, table));
     if (!q.isPrepared() || !q.exec())
         return false;
     while (q.next())
@@ -123,6 +127,16 @@ void TextKeyIndex::set(const QString &text, qint64 key)
     // row read) had no text yet: nothing to seek.
     const bool seen = key <= highestKey_;
     highestKey_ = std::max(highestKey_, key);
+    const TextHash hash = hashOf(text);
+    if (renames_ == Renames::None) {
+        // A row named again by the text it holds (a supplier found and set).
+        if (seen && last_.value(hash, -1) == key)
+            return;
+        if (!seen)
+            ++size_;
+        add(hash, key);
+        return;
+    }
     if (const auto old = seen ? textOf_.constFind(key) : textOf_.cend(); old != textOf_.cend()) {
         const TextHash was = *old;
         if (last_.value(was) != key) {
@@ -139,8 +153,13 @@ void TextKeyIndex::set(const QString &text, qint64 key)
             }
         }
     }
-    const TextHash hash = hashOf(text);
     textOf_.insert(key, hash);
+    size_ = textOf_.size();
+    add(hash, key);
+}
+
+void TextKeyIndex::add(const TextHash &hash, qint64 key)
+{
     const auto last = last_.find(hash);
     if (last == last_.end()) {
         last_.insert(hash, key);
@@ -155,7 +174,8 @@ void TextKeyIndex::set(const QString &text, qint64 key)
 void TextKeyIndex::reserve(qsizetype rows)
 {
     last_.reserve(rows);
-    textOf_.reserve(rows);
+    if (renames_ == Renames::Kept)
+        textOf_.reserve(rows);
 }
 
 RowUse UsedBy(const QSqlDatabase &db, const QString &select, qint64 key)

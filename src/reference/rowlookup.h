@@ -38,16 +38,23 @@ bool KeysWithTexts(const QSqlDatabase &db, const QString &table, const QString &
 class TextKeyIndex
 {
 public:
+    // Whether the run may give a row it has read another text. A run that
+    // only adds rows (and names existing ones by their texts) need not keep
+    // each row's text: half the index for a million rows.
+    enum class Renames { Kept, None };
+
     // Reads every row's key and text. False after a database error.
-    bool load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column);
+    bool load(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QString &column,
+              Renames renames = Renames::Kept);
     // The highest key whose text is the same as text (cut to 255 characters
     // first); -1 when there is none.
     qint64 lastKeyOf(const QString &text) const;
-    // The row of key holds text now (a row the run has written).
+    // The row of key holds text now (a row the run has written). Without
+    // renames kept, a row read or set before keeps the text it had.
     void set(const QString &text, qint64 key);
     // Room for that many rows in all, before a run adds them.
     void reserve(qsizetype rows);
-    qsizetype size() const { return textOf_.size(); }
+    qsizetype size() const { return size_; }
 
 private:
     // A text by two hashes of its folded form, with different seeds: a few
@@ -61,12 +68,17 @@ private:
         friend size_t qHash(const TextHash &h, size_t seed = 0) noexcept { return qHashMulti(seed, h.first, h.second); }
     };
     static TextHash hashOf(const QString &text);
+    // The key now holds the text of hash.
+    void add(const TextHash &hash, qint64 key);
 
     // The highest key of each text, and the other keys of texts that several
     // rows hold: most texts are one row's, which costs no list.
     QHash<TextHash, qint64> last_;
     QMultiHash<TextHash, qint64> others_;
+    // Each row's text, when renames are kept.
     QHash<qint64, TextHash> textOf_;
+    Renames renames_ = Renames::Kept;
+    qsizetype size_ = 0;
     qint64 highestKey_ = std::numeric_limits<qint64>::min();
 };
 

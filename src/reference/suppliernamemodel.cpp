@@ -14,6 +14,11 @@ SupplierNameModel::SupplierNameModel(QObject *parent)
 bool SupplierNameModel::load(const QSqlDatabase &db)
 {
     beginResetModel();
+    // The list read before goes first: a shop's hundreds of thousands of
+    // names are not held twice while they are read again.
+    text_ = QString();
+    ends_ = {};
+    ids_ = {};
     QString text;
     std::vector<qsizetype> ends;
     std::vector<int> ids;

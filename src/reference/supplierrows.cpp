@@ -106,9 +106,9 @@ int FindSupplierByCompanyName(const QString &companyName, QString &emailAddress,
     return id;
 }
 
-bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db)
+bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db, TextKeyIndex::Renames renames)
 {
-    if (index.load(db, QStringLiteral("Customers"), QStringLiteral("SupplierID"), QStringLiteral("CompanyName")))
+    if (index.load(db, QStringLiteral("Customers"), QStringLiteral("SupplierID"), QStringLiteral("CompanyName"), renames))
         return true;
     tell(db, CheckingSupplierFailed);
     return false;

@@ -42,7 +42,8 @@ int FindSupplierByCompanyName(const QString &companyName, QString &emailAddress,
 // Every supplier's key by company name, compared as FindSupplierByCompanyName
 // compares, for a run that finds many suppliers by name while it holds the
 // database. False after a database error (the user is told).
-bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db = TdmOrders::dbKavelund());
+bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db = TdmOrders::dbKavelund(),
+                           TextKeyIndex::Renames renames = TextKeyIndex::Renames::Kept);
 
 // The supplier's e-mail address and contact. False when they cannot be read
 // (the user is told); the out-arguments are then left as they were.

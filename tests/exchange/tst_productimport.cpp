@@ -109,6 +109,8 @@ private slots:
     void priceAsStored();
     void newSupplierAddedOnce_data();
     void newSupplierAddedOnce();
+    void suppliersFoundByTheirNames_data();
+    void suppliersFoundByTheirNames();
     void oneSupplierForAll();
     void orderUnits_data();
     void orderUnits();
@@ -513,6 +515,62 @@ void TstProductImport::newSupplierAddedOnce()
     stored.replace("\"", "''");
     QCOMPARE(supplierRow(id), QStringList({"Sales", stored, stored}).join('|'));
     QCOMPARE(importedProducts("SupplierID"), QStringList(21, QString::number(id)));
+    QVERIFY(messages_->messages.isEmpty());
+}
+
+void TstProductImport::suppliersFoundByTheirNames_data()
+{
+    // A supplier stored before the run (4 when given), the distributor of
+    // the rows that name none, what each row names, the SupplierID each
+    // product gets and how many suppliers the run adds.
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("distributor");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<int>("added");
+    QTest::addRow("other case") << "" << "" << QStringList{"ALDER COMPONENTS LTD", "alder components ltd"}
+                                << QStringList{"1", "1"} << 0;
+    QTest::addRow("a character more") << "" << "" << QStringList{"Alder Components Ltd.", "Alder Components Ltd"}
+                                      << QStringList{"4", "1"} << 1;
+    QTest::addRow("blanks around and inside")
+        << "" << "" << QStringList{" Cedar Tools", "Cedar Tools ", "Cedar  Tools", "Cedar Tools"}
+        << QStringList{"4", "5", "6", "3"} << 3;
+    QTest::addRow("two stored in other case, the later found")
+        << "BIRCH OFFICE SUPPLY" << "" << QStringList{"Birch Office Supply"} << QStringList{"4"} << 0;
+    QTest::addRow("letters beyond ASCII in other case")
+        << "Żuraw Sp. z o.o." << "" << QStringList{"ŻURAW SP. Z O.O.", "żuraw sp. z o.o.", "Zuraw Sp. z o.o."}
+        << QStringList{"4", "4", "5"} << 1;
+    QTest::addRow("stored distributor, named and not")
+        << "Farnell InOne" << "Farnell InOne" << QStringList{"", "FARNELL INONE", "Cedar Tools"}
+        << QStringList{"4", "4", "3"} << 0;
+    QTest::addRow("distributor added, then named")
+        << "" << "RS Components" << QStringList{"", "rs components", "RS Components Ltd"} << QStringList{"4", "4", "5"}
+        << 2;
+    QTest::addRow("added by the run, then in other case")
+        << "" << "" << QStringList{"Newco", "NEWCO", "Birch Office Supply", "newco"}
+        << QStringList{"4", "4", "2", "4"} << 1;
+}
+
+void TstProductImport::suppliersFoundByTheirNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, distributor);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, ids);
+    QFETCH(int, added);
+    int suppliers = TestDb::Sample::SupplierCount;
+    if (!stored.isEmpty()) {
+        exec(QStringLiteral("insert into Customers (CompanyName) values ('%1')").arg(stored));
+        ++suppliers;
+    }
+    TProductImportRun run = runOf({"OrderCode", "Description", "Supplier"});
+    run.distributorName = distributor;
+    QList<ImportRecord> records;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        records.append(QStringList{QStringLiteral("F-%1").arg(i), QStringLiteral("Item %1").arg(i), names.at(i)});
+    QCOMPARE(ImportProducts(records, run).written, int(names.size()));
+    QCOMPARE(importedProducts("SupplierID"), ids);
+    QCOMPARE(count("Customers"), suppliers + added);
     QVERIFY(messages_->messages.isEmpty());
 }
 

@@ -215,6 +215,9 @@ void TfrmProductsImport::importRecords(ImportRecordStream &records, int count)
     if (!run.oneSupplierForAll || (run.supplierID <= 0 && distributorChosen))
         run.distributorName = distributor;
     run.decimalSeparator = decimalMark();
+    // The wizard never goes back to the list after the import: its names go
+    // before the run reads every supplier again.
+    suppliers_->clear();
     run.progress = [this](int i, int count) { tellProgress("Record %1 of %2", i, count); };
     const TProductImportResult result = ImportProducts(records.source(), count, run);
     wroteAny_ = wroteAny_ || result.written > 0;
