@@ -38,6 +38,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <csignal>
 #include <memory>
@@ -532,6 +534,52 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     QCOMPARE(QFileInfo::exists(todaysLocal), laterStart);
 }
 
+namespace {
+
+// Makes SQLite's check of a whole file, on any connection this process
+// opens meanwhile, hold its read lock for a while before it reads on: as
+// long as a long history's file takes on a slow share.
+class SlowWholeFileChecks
+{
+public:
+    explicit SlowWholeFileChecks(int ms)
+    {
+        lingerMs = ms;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~SlowWholeFileChecks() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    SlowWholeFileChecks(const SlowWholeFileChecks &) = delete;
+    SlowWholeFileChecks &operator=(const SlowWholeFileChecks &) = delete;
+
+private:
+    static inline std::atomic<int> lingerMs = 0;
+    static inline std::atomic<sqlite3 *> checking = nullptr;
+
+    static int watch(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &started, nullptr);
+        sqlite3_progress_handler(db, 1000, &stepped, db);
+        return SQLITE_OK;
+    }
+    static int started(unsigned, void *, void *statement, void *)
+    {
+        auto *s = static_cast<sqlite3_stmt *>(statement);
+        if (qstrnicmp(sqlite3_sql(s), "pragma quick_check", 18) == 0)
+            checking = sqlite3_db_handle(s);
+        return 0;
+    }
+    // Called while the statement runs, its read lock taken.
+    static int stepped(void *db)
+    {
+        sqlite3 *expected = static_cast<sqlite3 *>(db);
+        if (checking.compare_exchange_strong(expected, nullptr))
+            QThread::msleep(lingerMs);
+        return 0;
+    }
+};
+
+} // namespace
+
 void TstStartupServices::aSaveMeanwhileIsNotFailedByTheStart()
 {
     QString error;
@@ -545,12 +593,7 @@ void TstStartupServices::aSaveMeanwhileIsNotFailedByTheStart()
     }
     // Reading this file whole takes longer than another computer waits for
     // a lock, as a long history's file on a slow share does.
-    std::atomic<bool> paced = false;
-    setFileCheckPaceForTesting([&paced] {
-        if (!paced.exchange(true))
-            QThread::msleep(DbBusyTimeoutMs + 1500);
-    });
-    const auto unpaced = qScopeGuard([] { setFileCheckPaceForTesting({}); });
+    const SlowWholeFileChecks slowChecks(DbBusyTimeoutMs + 1500);
     TestSupport::writeTestProfile(App().AppDataFolder);
     WindowWithOthersAtWork window;
     App().Settings.DatabaseLocation = path;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -283,46 +282,12 @@ bool databaseQuickCheck(QSqlDatabase &db, QString *findings)
     return false;
 }
 
-namespace {
-
-std::function<void()> &fileCheckPace()
-{
-    static std::function<void()> pace;
-    return pace;
-}
-
-int paceFileCheck(void *)
-{
-    fileCheckPace()();
-    return 0;
-}
-
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(h.constData());
-}
-
-} // namespace
-
-void setFileCheckPaceForTesting(std::function<void()> pace)
-{
-    fileCheckPace() = std::move(pace);
-}
-
 DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings)
 {
     QString why;
     std::optional<QStringList> rows;
     withDatabaseFile(path, &why, [&](QSqlDatabase &db) {
-        sqlite3 *handle = fileCheckPace() ? sqliteHandle(db) : nullptr;
-        if (handle)
-            sqlite3_progress_handler(handle, 1000, paceFileCheck, nullptr);
         rows = quickCheckRows(db, &why);
-        if (handle)
-            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
         return true;
     });
     if (rows && isOk(*rows))

@@ -93,11 +93,6 @@ enum class DatabaseFileCheck {
 // writing nothing. findings holds what was found or why it was not checked.
 DatabaseFileCheck checkDatabaseFile(const QString &path, QString *findings = nullptr);
 
-// Test seam: called now and then while checkDatabaseFile reads (on the
-// checking thread), so that a test can make the check last as long as a
-// large file's on a slow share. An empty function removes it.
-void setFileCheckPaceForTesting(std::function<void()> pace);
-
 // Test seam: a file this returns true for is opened read-only ("mode=ro"),
 // as SQLite opens a file the user may not write (tests run as root, who
 // writes every file). An empty function removes it.
