@@ -10,9 +10,12 @@
 // its start (VmHWM; each case is a fresh process) and what it holds at rest
 // after the import. The cases: the suppliers, the products, and both in one
 // run (suppliers first). Each runs on a virtual desktop with the
-// accessibility bridge off and on.
+// accessibility bridge off and on. Beside them, the program started anew on
+// the database as each case left it: the window Finish shows, from a start.
 //
 //   build/bench/bench_importfinish [suppliers] [products] [rounds] [cases...]
+//
+// A child started with the case "none" imports nothing: the start alone.
 //
 // BENCH_DATABASE=file starts on a copy of a shop's database kept before
 // (BENCH_KEEP_DATABASE=file keeps the one made) instead of making one.
@@ -29,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -163,11 +167,18 @@ int child(const QString &path, const QString &which, const QString &contacts, co
     BenchDesktop::printFigure(QStringLiteral("accessibility active"), BenchDesktop::accessibilityActive());
     BenchDesktop::printFigure(QStringLiteral("start to rest ms"), run.startToRest);
     BenchDesktop::printFigure(QStringLiteral("peak at rest MiB"), BenchDesktop::peakMemoryMiB());
-    if (which != QLatin1String("products") && !importAndFinish(run, QStringLiteral("suppliers"), contacts))
+    const bool suppliers = which == QLatin1String("suppliers") || which == QLatin1String("both");
+    const bool catalogue = which == QLatin1String("products") || which == QLatin1String("both");
+    if (suppliers && !importAndFinish(run, QStringLiteral("suppliers"), contacts))
         return 1;
-    if (which != QLatin1String("suppliers") && !importAndFinish(run, QStringLiteral("products"), products))
+    if (catalogue && !importAndFinish(run, QStringLiteral("products"), products))
         return 1;
     BenchDesktop::printFigure(QStringLiteral("peak MiB"), BenchDesktop::peakMemoryMiB());
+    // The database as the imports left it, for the start on it: once, the
+    // imports give the same rows every run.
+    const QString imported = qEnvironmentVariable("BENCH_IMPORTED_DATABASE");
+    if (!imported.isEmpty() && !QFileInfo::exists(imported))
+        QFile::copy(App().DocumentsFolder + QLatin1String(Product::DatabaseFileName), imported);
     std::fflush(stdout);
     // The figures are out; the teardown is not timed. The user's folders
     // hold a copy of the database: they go.
@@ -232,10 +243,25 @@ int main(int argc, char **argv)
         }
         names << QStringLiteral("peak MiB");
         out << "case: " << which << Qt::endl;
+        const QString imported = dir.filePath(QStringLiteral("imported.mdb"));
+        QFile::remove(imported);
+        qputenv("BENCH_IMPORTED_DATABASE", imported.toLocal8Bit());
         ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
                                                {QStringLiteral("--child"), path, which, contacts, catalogue}, names,
                                                rounds)
             && ran;
+        qunsetenv("BENCH_IMPORTED_DATABASE");
+        if (QFileInfo::exists(imported)) {
+            out << "the program started on the database as the case left it:" << Qt::endl;
+            ran = BenchMaintenance::printBothModes(out, QCoreApplication::applicationFilePath(),
+                                                   {QStringLiteral("--child"), imported, QStringLiteral("none"),
+                                                    contacts, catalogue},
+                                                   {QStringLiteral("start to rest ms"),
+                                                    QStringLiteral("peak at rest MiB")},
+                                                   rounds)
+                && ran;
+            QFile::remove(imported);
+        }
     }
     MessageService::install(nullptr);
     return ran ? 0 : 1;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class SharedDatabase;
 class UserList;
 class UserSession;
@@ -26,6 +28,18 @@ struct SharedDatabaseSettings {
 SharedDatabaseSettings SharedDatabaseSettingsFrom(const TSettings &settings, const QString &settingsFolder,
                                                   const QString &dataFolder);
 
+// What a command that only adds rows no loaded order names (suppliers or
+// products from a file) takes before it begins. Told once its writes are
+// done, the reload its end makes lists the loaded orders again without
+// reading them, when nothing else was written since they were read and no
+// order, line or product names a row it added; otherwise it reads them.
+class LoadedOrdersKeeper
+{
+public:
+    virtual ~LoadedOrdersKeeper() = default;
+    virtual void rowsOnlyAdded() = 0;
+};
+
 // What the guarded steps of every command need of the program around them:
 // the settings, the reload of the orders, the poll timer, the log-in label
 // and the three windows the steps may show. The main window implements this
@@ -48,6 +62,8 @@ public:
 
     // Reloads the orders and refills the order tree and financial summary.
     virtual void reloadOrders() = 0;
+    // See LoadedOrdersKeeper; null where no orders are loaded to keep.
+    virtual std::unique_ptr<LoadedOrdersKeeper> keepLoadedOrders() { return nullptr; }
     // Brings the two restore menu captions up to date after a poll.
     virtual void updateRestoreMenuCaptions() = 0;
     // The poll timer of the update notice.

@@ -306,9 +306,13 @@ void TfrmMainKavelundPurvexa::buildOrderTree()
         DocumentServices::FillOrderSentEmailGrid(this, order);
     };
     seams.clearOrderSummary = [this] { summaryPanel_->ClearOrderSummary(); };
-    // The log of all sent e-mails is read beside the orders: a long history
-    // logs a mail per order, read in about the time of the orders' own.
-    seams.loadBegun = [this] { DocumentServices::FillAllSentEmailGrid(this); };
+    // The log of all sent e-mails and the suppliers' names are read beside
+    // the orders: a long history logs a mail per order, and a contacts
+    // import brings hundreds of thousands of suppliers.
+    seams.loadBegun = [this] {
+        DocumentServices::FillAllSentEmailGrid(this);
+        supplierPane_->ReadSupplierListAhead();
+    };
     seams.ordersLoaded = [this] { shared_.MarkRefreshed(); };
     seams.fillBegun = [this] { financials_->PrepareBeside(OrderTreeTab(orderTree_->currentTab())); };
     seams.treeFilled = [this] {

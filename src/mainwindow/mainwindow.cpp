@@ -29,6 +29,7 @@
 #include "orders/forms/overduealerts.h"
 #include "orders/forms/sampleordercommands.h"
 #include "orders/orderpdf.h"
+#include "orders/orderrelist.h"
 #include "orders/ordertreerows.h"
 #include "orders/progresschart.h"
 #include "platform/apppaths.h"
@@ -414,6 +415,39 @@ void TfrmMainKavelundPurvexa::reloadOrders()
     reopenReplacedDatabaseFile(db);
     LoadOrders();
     FillOrderTree();
+}
+
+namespace {
+
+class KeepLoadedOrders : public LoadedOrdersKeeper
+{
+public:
+    explicit KeepLoadedOrders(TLoadedOrders &orders)
+        : orders_(orders)
+        , from_(OrderListStamp(TdmOrders::dbKavelund()))
+        , mark_(MarkAddedRows(TdmOrders::dbKavelund()))
+    {
+    }
+    void rowsOnlyAdded() override
+    {
+        const QSqlDatabase db = TdmOrders::dbKavelund();
+        if (!AddedRowsAreNamed(db, mark_))
+            orders_.keepThrough(from_, OrderListStamp(db));
+    }
+
+private:
+    TLoadedOrders &orders_;
+    const TOrderListStamp from_;
+    const TAddedRowsMark mark_;
+};
+
+} // namespace
+
+std::unique_ptr<LoadedOrdersKeeper> TfrmMainKavelundPurvexa::keepLoadedOrders()
+{
+    if (!orderTree_)
+        return nullptr;
+    return std::make_unique<KeepLoadedOrders>(orderTree_->LoadedOrders);
 }
 
 QStringList TfrmMainKavelundPurvexa::loadOrders(bool holdFailures)

@@ -112,6 +112,7 @@ public:
     void setArchiveMode(bool on) override;
     void restartStartupLoad() override;
     void reloadOrders() override;
+    std::unique_ptr<LoadedOrdersKeeper> keepLoadedOrders() override;
     void updateRestoreMenuCaptions() override;
     void startUpdatePoll(int intervalMs) override;
     void stopUpdatePoll() override;

@@ -33,6 +33,19 @@ void TLoadedOrders::clear()
     readBySearch_ = false;
 }
 
+bool TLoadedOrders::keepThrough(const TOrderListStamp &from, const TOrderListStamp &to)
+{
+    if (!from.valid || !to.valid || readStamp_ != from || readBySearch_)
+        return false;
+    // Another connection's commit moves the data version: what it wrote is
+    // not vouched for.
+    if (to.connection != from.connection || to.file != from.file || to.fileId != from.fileId
+        || to.dataVersion != from.dataVersion || to.missingSupplier != from.missingSupplier)
+        return false;
+    readStamp_ = to;
+    return true;
+}
+
 void TLoadedOrders::index()
 {
     byID_.clear();

@@ -21,6 +21,13 @@ public:
     // hide change puts them in their new order instead of reading them again.
     bool load(TOrderLoader &loader, const QSqlDatabase &db, const TOrderLoadOptions &options);
     void clear();
+    // The writes of db's connection between the stamps from and to changed
+    // nothing a record holds, the caller vouches (they only added rows no
+    // order or line names): records read under from, with no other
+    // connection writing since, count as read under to, and the next load
+    // lists them again without reading them. False, changing nothing,
+    // otherwise.
+    bool keepThrough(const TOrderListStamp &from, const TOrderListStamp &to);
     // Whether the last load read the orders, rather than putting the records
     // it held in a new order.
     bool lastLoadRead() const { return lastLoadRead_; }

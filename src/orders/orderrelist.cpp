@@ -40,6 +40,46 @@ TOrderListStamp OrderListStamp(const QSqlDatabase &db)
     return s;
 }
 
+TAddedRowsMark MarkAddedRows(const QSqlDatabase &db)
+{
+    TAddedRowsMark mark;
+    SqliteRows r(db, QStringLiteral("select (select coalesce(max(SupplierID), 0) from Customers),"
+                                    " (select coalesce(max(ProductID), 0) from Products),"
+                                    " (select coalesce(max(OrderUnitsID), 0) from OrderUnits)"));
+    if (!r.next())
+        return mark;
+    mark.supplier = r.value(0).toLongLong();
+    mark.product = r.value(1).toLongLong();
+    mark.units = r.value(2).toLongLong();
+    mark.valid = r.ok();
+    return mark;
+}
+
+bool AddedRowsAreNamed(const QSqlDatabase &db, const TAddedRowsMark &mark)
+{
+    if (!mark.valid)
+        return true;
+    // An order's supplier and a line's product, by their indexes.
+    SqliteRows r(db, QStringLiteral("select exists(select 1 from SupplierOrders where SupplierID > :p_Supplier)"
+                                    " or exists(select 1 from OrderItems where ProductID > :p_Product)"));
+    r.bind(QStringLiteral(":p_Supplier"), mark.supplier);
+    r.bind(QStringLiteral(":p_Product"), mark.product);
+    if (!r.next() || r.integer(0) != 0 || !r.ok())
+        return true;
+    // A product's order unit: the products are read through only when units
+    // were added, which only a file that names a new one does.
+    const TAddedRowsMark now = MarkAddedRows(db);
+    if (!now.valid)
+        return true;
+    if (now.units <= mark.units)
+        return false;
+    SqliteRows u(db, QStringLiteral("select exists(select 1 from Products where ProductID <= :p_Product"
+                                    " and OrderUnitsID > :p_Units)"));
+    u.bind(QStringLiteral(":p_Product"), mark.product);
+    u.bind(QStringLiteral(":p_Units"), mark.units);
+    return !u.next() || u.integer(0) != 0 || !u.ok();
+}
+
 bool RelistOrders(const QSqlDatabase &db, TOrderList &list, TOrderList &spare, const TOrderLoadOptions &options)
 {
     if (options.Search.Active)

@@ -27,6 +27,22 @@ struct TOrderListStamp {
 // The stamp of db now; not valid when it cannot be read.
 TOrderListStamp OrderListStamp(const QSqlDatabase &db);
 
+// The largest keys of the suppliers, products and order units: taken before
+// a command adds rows to them, so that the rows it added are known.
+struct TAddedRowsMark {
+    bool valid = false;
+    qint64 supplier = 0;
+    qint64 product = 0;
+    qint64 units = 0;
+};
+TAddedRowsMark MarkAddedRows(const QSqlDatabase &db);
+
+// Whether an order, a line or a product names a supplier, product or order
+// unit added since the mark (keys only grow): a record read before holds
+// nothing for such a key, a read now would. True when the mark is not valid
+// or a statement fails.
+bool AddedRowsAreNamed(const QSqlDatabase &db, const TAddedRowsMark &mark);
+
 // Lists again, for other options, records read by an earlier load: a sort,
 // tab or hide change over the same orders need not read ninety columns of
 // every order and all their lines again. The keys of the new list are read

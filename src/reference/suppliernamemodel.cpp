@@ -1,10 +1,56 @@
 #include "reference/suppliernamemodel.h"
 
-#include "core/database/query.h"
-
-#include <QSqlError>
+#include "core/database/sqliterows.h"
 
 #include <algorithm>
+
+namespace {
+
+// source: a Qt connection, or a reader of SqliteRows::openReader.
+template <class Source>
+SupplierNames readSupplierNames(Source source, bool *ok)
+{
+    SupplierNames names;
+    {
+        // Sized once: growing a text of some tens of megabytes copies it
+        // again and again.
+        SqliteRows size(source, QStringLiteral("select count(*), total(length(CompanyName)) from Customers"));
+        if (size.next()) {
+            names.ids.reserve(size_t(size.integer(0)));
+            names.ends.reserve(size_t(size.integer(0)));
+            names.text.reserve(qsizetype(size.real(1)));
+        }
+    }
+    SqliteRows q(source, QStringLiteral("select SupplierID, CompanyName from Customers order by CompanyName, SupplierID"));
+    const int id = q.column(QStringLiteral("SupplierID")), name = q.column(QStringLiteral("CompanyName"));
+    while (q.next()) {
+        names.ids.push_back(q.integer(id));
+        names.text += q.text(name);
+        names.ends.push_back(names.text.size());
+    }
+    if (!q.ok())
+        names = SupplierNames();
+    // SQLite counts characters, and one beyond the Basic Multilingual Plane
+    // takes two places in the text: the size was a guess.
+    names.text.squeeze();
+    names.ids.shrink_to_fit();
+    names.ends.shrink_to_fit();
+    if (ok)
+        *ok = q.ok();
+    return names;
+}
+
+} // namespace
+
+SupplierNames ReadSupplierNames(const QSqlDatabase &db, bool *ok)
+{
+    return readSupplierNames(db, ok);
+}
+
+SupplierNamesReadAhead::SupplierNamesReadAhead(const QSqlDatabase &db)
+    : ReadAhead(db, [](auto source, bool *ok) { return readSupplierNames(source, ok); })
+{
+}
 
 SupplierNameModel::SupplierNameModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -19,36 +65,26 @@ bool SupplierNameModel::load(const QSqlDatabase &db)
     text_ = QString();
     ends_ = {};
     ids_ = {};
-    QString text;
-    std::vector<qsizetype> ends;
-    std::vector<int> ids;
-    Query q(db, QStringLiteral("select SupplierID, CompanyName from Customers order by CompanyName, SupplierID"));
-    bool ok = q.isPrepared() && q.exec();
-    if (ok) {
-        while (q.next()) {
-            ids.push_back(int(q.integer(QStringLiteral("SupplierID"))));
-            text += q.text(QStringLiteral("CompanyName"));
-            ends.push_back(text.size());
-        }
-        ok = q.lastError().type() == QSqlError::NoError;
-    }
-    if (ok) {
-        text.squeeze();
-        ids.shrink_to_fit();
-        ends.shrink_to_fit();
-        text_ = std::move(text);
-        ends_ = std::move(ends);
-        ids_ = std::move(ids);
-    } else {
-        text_.clear();
-        ends_.clear();
-        ids_.clear();
-    }
-    shown_.clear();
-    shown_.shrink_to_fit();
-    filtered_ = false;
+    bool ok = false;
+    take(ReadSupplierNames(db, &ok));
     endResetModel();
     return ok;
+}
+
+void SupplierNameModel::load(SupplierNames names)
+{
+    beginResetModel();
+    take(std::move(names));
+    endResetModel();
+}
+
+void SupplierNameModel::take(SupplierNames names)
+{
+    text_ = std::move(names.text);
+    ends_ = std::move(names.ends);
+    ids_ = std::move(names.ids);
+    shown_ = {};
+    filtered_ = false;
 }
 
 void SupplierNameModel::clear()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/dmorders.h"
+#include "core/database/readahead.h"
 
 #include <QAbstractListModel>
 #include <QSqlDatabase>
@@ -8,6 +9,27 @@
 #include <QStringView>
 
 #include <vector>
+
+// Every supplier's company name and key, by company name as the database
+// sorts it (then by key): name i is text[ends[i - 1], ends[i]) (from 0 for
+// the first), its key ids[i].
+struct SupplierNames {
+    QString text;
+    std::vector<qsizetype> ends;
+    std::vector<int> ids;
+};
+
+// Reads them; ok false (the list empty) after a database error.
+SupplierNames ReadSupplierNames(const QSqlDatabase &db, bool *ok = nullptr);
+
+// The same read on a connection of its own on another thread from the moment
+// it is made: a contacts import brings hundreds of thousands of suppliers,
+// whose names are read beside the orders when the window reloads both.
+class SupplierNamesReadAhead : public ReadAhead<SupplierNames>
+{
+public:
+    explicit SupplierNamesReadAhead(const QSqlDatabase &db);
+};
 
 // Every supplier's company name as a list, by company name as the database
 // sorts it (then by key), for a list or a drop-down that offers them all.
@@ -33,6 +55,8 @@ public:
     // Reads every supplier anew (one reset) and drops the filter; false after
     // a database error, the list then empty.
     bool load(const QSqlDatabase &db = TdmOrders::dbKavelund());
+    // The same with names read before (see SupplierNamesReadAhead::take).
+    void load(SupplierNames names);
     // Empties the list (one reset).
     void clear();
     // Adds a supplier that is not stored yet (SupplierID 0) at its place by
@@ -64,7 +88,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    // Name i is text_[ends_[i - 1], ends_[i]) (from 0 for the first).
+    // Holds the names and drops the filter, inside a reset.
+    void take(SupplierNames names);
+
     QString text_;
     std::vector<qsizetype> ends_;
     std::vector<int> ids_;

@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -47,6 +49,20 @@
 namespace {
 
 const QDateTime Now(QDate(2026, 12, 13), QTime(9, 30));
+
+// Every text the order tree shows, row by row.
+QStringList treeTexts(const QAbstractItemModel *m, const QModelIndex &parent = {})
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(parent); ++r) {
+        QStringList row;
+        for (int c = 0; c < m->columnCount(parent); ++c)
+            row << m->index(r, c, parent).data().toString();
+        out << row.join(QLatin1Char('|'));
+        out << treeTexts(m, m->index(r, 0, parent));
+    }
+    return out;
+}
 
 QStringList listedSuppliers(const QAbstractItemView *list)
 {
@@ -68,6 +84,8 @@ private slots:
     void suppliersThenProducts();
     void contactManagerTable();
     void distributorCatalogueWithItsPathTyped();
+    void finishReadsTheOrdersWhenTheyChanged_data();
+    void finishReadsTheOrdersWhenTheyChanged();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -325,6 +343,111 @@ void TstImportFlow::distributorCatalogueWithItsPathTyped()
     QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!\r\n\r\n"
                                              "These lines of the file were not imported:\r\n"
                                              "Line 7: the number of fields (5) differs from the first record's (4)"});
+}
+
+void TstImportFlow::finishReadsTheOrdersWhenTheyChanged_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("ordersRead");
+    // A text the order list shows afterwards.
+    QTest::addColumn<QString>("shows");
+    const QString newSuppliers = QStringLiteral("\"Company\",\"Name\"\r\n\"Oak & Sons\",\"Olive Oak\"\r\n"
+                                                "\"Pine Traders\",\"Pia Pine\"\r\n");
+    QTest::addRow("suppliers added: the orders are listed as they were read")
+        << newSuppliers << QString() << false << QString();
+    QTest::addRow("a stored supplier replaced")
+        << QStringLiteral("\"Company\",\"Name\"\r\n\"BIRCH OFFICE SUPPLY\",\"Bo Birch\"\r\n"
+                          "\"Oak & Sons\",\"Olive Oak\"\r\n")
+        << QString() << true << QStringLiteral(">BIRCH OFFICE SUPPLY<");
+    // Its supplier row was gone; the supplier added takes its key.
+    QTest::addRow("an order names the key a supplier added takes")
+        << newSuppliers
+        << QStringLiteral("insert into SupplierOrders (SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote, "
+                          "OrderCreationDate, OrderCompleted, OrderCancelled, MasterStatesID) select seq + 1, "
+                          "'PO-77', '', 'Dangling', 0, '2026-12-01 09:00:00', 0, 0, 0 from sqlite_sequence "
+                          "where name = 'Customers'")
+        << true << QStringLiteral("Dangling<br><font color=\"#666666\">Oak &amp; Sons<");
+    QTest::addRow("another computer wrote meanwhile")
+        << newSuppliers << QStringLiteral("other: update SupplierOrders set OrderName = 'Renamed elsewhere'") << true
+        << QStringLiteral("Renamed elsewhere");
+    QTest::addRow("products added") << QStringLiteral("products") << QString() << false << QString();
+    // Its unit row was gone; the unit the file names first takes its key.
+    QTest::addRow("a line's product names the key a unit added takes")
+        << QStringLiteral("products")
+        << QStringLiteral("update Products set OrderUnitsID = (select seq + 1 from sqlite_sequence where name = "
+                          "'OrderUnits') where ProductID = (select ProductID from OrderItems order by OrderItemsID limit 1)")
+        << true << QStringLiteral("Crate");
+}
+
+// "Finish" ends with the window's orders as a read gives them, and the
+// suppliers' list with every supplier. An import that only added suppliers
+// or products no order or line names leaves the orders' records as they were
+// read, and the window lists them again without reading them.
+void TstImportFlow::finishReadsTheOrdersWhenTheyChanged()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, ordersRead);
+    QFETCH(QString, shows);
+    auto *tree = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    auto *suppliers = w_->findChild<QListView *>("treeContactList");
+    QVERIFY(tree && suppliers);
+    if (!meanwhile.isEmpty() && !meanwhile.startsWith(QLatin1String("other: "))) {
+        DbRows::exec(meanwhile);
+        w_->reloadOrders();
+    }
+    const bool products = file == QLatin1String("products");
+    const QString path = products
+        ? writeFile(QStringLiteral("products.csv"), "\"OrderCode\",\"Description\",\"Supplier\",\"OrderUnits\","
+                                                    "\"Price\"\r\n\"OAK-1\",\"Oak shelf\",\"Oak & Sons\",\"Crate\","
+                                                    "\"12.50\"\r\n")
+        : writeFile(QStringLiteral("contacts.csv"), file.toUtf8());
+    TestSupport::asAdministrator([&](QDialog *d) {
+        auto *wizard = qobject_cast<TImportWizard *>(d);
+        QVERIFY(wizard);
+        wizard->sourceOptions.at(products ? 0 : 5)->setChecked(true);
+        TestSupport::chooseInNextFileDialog(path);
+        wizard->btnChooseFile->click();
+        wizard->btnNext->click();
+        wizard->cbFirstRowTitles->setChecked(true);
+        wizard->btnNext->click();
+        if (!products) {
+            QTreeWidgetItem *root = wizard->tvFieldMappings->topLevelItem(0);
+            QVERIFY(wizard->chooseTarget(root->child(0), QStringLiteral("CompanyName")));
+            QVERIFY(wizard->chooseTarget(root->child(1), QStringLiteral("SalesContact")));
+        }
+        wizard->btnNext->click();
+        QCOMPARE(wizard->page(), TImportWizard::ImportFields);
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmDuplicateContactFound"), [](QDialog *found) {
+            found->findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
+        });
+        wizard->btnImport->click();
+        if (meanwhile.startsWith(QLatin1String("other: "))) {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                other.setDatabaseName(db_->path());
+                QVERIFY(other.open());
+                QSqlQuery q(other);
+                QVERIFY2(q.exec(meanwhile.mid(7)), qPrintable(q.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }
+        wizard->btnFinish->click();
+    });
+    w_->command(products ? "tbiImportProducts" : "tbiImport")->trigger();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    const bool read = w_->orderTree().LoadedOrders.lastLoadRead();
+    QVERIFY(listedSuppliers(suppliers).contains(QStringLiteral("Oak & Sons")));
+    const QStringList shown = treeTexts(tree->model());
+    // What a read of every order shows: a write the list's stamp sees makes
+    // the next reload read them.
+    DbRows::exec(QStringLiteral("update Version set BriefNotes = BriefNotes"));
+    w_->reloadOrders();
+    QVERIFY(w_->orderTree().LoadedOrders.lastLoadRead());
+    QCOMPARE(shown, treeTexts(tree->model()));
+    QVERIFY2(shows.isEmpty() || !shown.filter(shows).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+    QCOMPARE(read, ordersRead);
 }
 
 QTEST_MAIN(TstImportFlow)

@@ -150,6 +150,11 @@ void SqliteRows::closeReader(sqlite3 *reader)
     sqlite3_close_v2(reader);
 }
 
+void SqliteRows::interrupt(sqlite3 *reader)
+{
+    sqlite3_interrupt(reader);
+}
+
 SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
     : sql_(sql)
 {

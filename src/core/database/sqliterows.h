@@ -87,6 +87,8 @@ public:
     // db sees. Close it with closeReader once its rows are done with.
     static sqlite3 *openReader(const QSqlDatabase &db);
     static void closeReader(sqlite3 *reader);
+    // Stops the statement running on reader (from any thread) at its next row.
+    static void interrupt(sqlite3 *reader);
 
 private:
     bool executed() const;

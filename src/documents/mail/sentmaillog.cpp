@@ -143,42 +143,8 @@ SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok)
 }
 
 AllSentEmailsReadAhead::AllSentEmailsReadAhead(const QSqlDatabase &db)
-    : reader_(SqliteRows::openReader(db))
+    : ReadAhead(db, [](auto source, bool *ok) { return readAllSentEmails(source, ok); })
 {
-    if (!reader_)
-        return;
-    try {
-        thread_ = std::thread([this] { rows_ = readAllSentEmails(reader_, &ok_); });
-    } catch (const std::system_error &) {
-        // No thread to spare: take() reads them.
-        SqliteRows::closeReader(reader_);
-        reader_ = nullptr;
-    }
-}
-
-AllSentEmailsReadAhead::~AllSentEmailsReadAhead()
-{
-    if (thread_.joinable()) {
-        // Not wanted any more: the statement stops at its next row.
-        sqlite3_interrupt(reader_);
-        thread_.join();
-    }
-    if (reader_)
-        SqliteRows::closeReader(reader_);
-}
-
-SentEmailLogRows AllSentEmailsReadAhead::take(const QSqlDatabase &db, bool *ok)
-{
-    if (thread_.joinable())
-        thread_.join();
-    // Read on the list's connection where it could not be read beside it,
-    // so that a failure shows as it always does.
-    if (!ok_)
-        return readAllSentEmails(db, ok);
-    ok_ = false;
-    if (ok)
-        *ok = true;
-    return std::move(rows_);
 }
 
 QString SentEmailDateText(const QDateTime &sent, const TSettings &settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/readahead.h"
 #include "documents/mail/sentmaillogrows.h"
 
 #include <QDateTime>
@@ -8,9 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <thread>
-
-struct sqlite3;
 
 struct TSettings;
 
@@ -48,27 +46,11 @@ SentEmailLogRows LoadAllSentEmails(const QSqlDatabase &db, bool *ok = nullptr);
 
 // The same list read on a connection of its own on another thread from the
 // moment it is made, for a list shown later: a long history logs a hundred
-// thousand mails. It holds what the database held then, as a list filled
-// then would. Without a connection of its own (inside a transaction, in
-// memory) nothing runs and take() reads the list then.
-class AllSentEmailsReadAhead
+// thousand mails.
+class AllSentEmailsReadAhead : public ReadAhead<SentEmailLogRows>
 {
 public:
     explicit AllSentEmailsReadAhead(const QSqlDatabase &db);
-    // Stops a read still running.
-    ~AllSentEmailsReadAhead();
-    AllSentEmailsReadAhead(const AllSentEmailsReadAhead &) = delete;
-    AllSentEmailsReadAhead &operator=(const AllSentEmailsReadAhead &) = delete;
-
-    // The list, once read (waits for the read); a read that failed is made
-    // again on db, as LoadAllSentEmails makes it. Taken once.
-    SentEmailLogRows take(const QSqlDatabase &db, bool *ok = nullptr);
-
-private:
-    sqlite3 *reader_ = nullptr;
-    std::thread thread_;
-    SentEmailLogRows rows_;
-    bool ok_ = false;
 };
 
 // The "Sent" cell: the medium date format of the settings + " hh:nn".

@@ -11,14 +11,24 @@
 
 namespace {
 
-// The wizard runs under the lock; the others reload only when it wrote.
-void runGuarded(WindowCommandHost &host, const char *action, const std::function<bool(QWidget *)> &run)
+// The wizard runs under the lock; the others reload only when it wrote. A
+// run that only added rows (new suppliers, new products) leaves the loaded
+// orders as they are, and the reload lists them again without reading them.
+// The keeper is taken before the command begins: the command's own audit row
+// is among the writes it vouches for.
+void runGuarded(WindowCommandHost &host, const char *action,
+                const std::function<bool(QWidget *, bool &onlyAdded)> &run)
 {
+    const std::unique_ptr<LoadedOrdersKeeper> keeper = host.keepLoadedOrders();
     GuardedCommand cmd(host, Right::Administrator, QLatin1String(action));
     if (!cmd.begun())
         return;
-    if (run(host.hostWindow()))
+    bool onlyAdded = false;
+    if (run(host.hostWindow(), onlyAdded)) {
+        if (onlyAdded && keeper)
+            keeper->rowsOnlyAdded();
         cmd.changed();
+    }
 }
 
 } // namespace
@@ -26,13 +36,15 @@ void runGuarded(WindowCommandHost &host, const char *action, const std::function
 void ImportSuppliersClick(WindowCommandHost &host)
 {
     const QString actMenu = FormParts::menuPath(host.command(QStringLiteral("tbiImportSuppliersFromACT")));
-    runGuarded(host, Actions::ImportSuppliersCsv,
-               [&actMenu](QWidget *owner) { return RunSupplierImport(owner, actMenu); });
+    runGuarded(host, Actions::ImportSuppliersCsv, [&actMenu](QWidget *owner, bool &onlyAdded) {
+        return RunSupplierImport(owner, actMenu, &onlyAdded);
+    });
 }
 
 void ImportProductsClick(WindowCommandHost &host)
 {
-    runGuarded(host, Actions::ImportProducts, RunProductImport);
+    runGuarded(host, Actions::ImportProducts,
+               [](QWidget *owner, bool &onlyAdded) { return RunProductImport(owner, &onlyAdded); });
 }
 
 void ImportSuppliersFromActClick(WindowCommandHost &host, const ContactManagerFactory &contactManager)
@@ -41,7 +53,7 @@ void ImportSuppliersFromActClick(WindowCommandHost &host, const ContactManagerFa
     if (!manager)
         return;
     runGuarded(host, Actions::ImportSuppliersAct,
-               [&manager](QWidget *owner) { return RunActImport(owner, manager.get()); });
+               [&manager](QWidget *owner, bool &) { return RunActImport(owner, manager.get()); });
 }
 
 void InstallImportCommands(WindowCommandHost &host, ContactManagerFactory contactManager)

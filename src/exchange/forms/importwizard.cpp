@@ -6,6 +6,7 @@
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "core/translation.h"
+#include "platform/heapreturns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -855,10 +856,17 @@ void TImportWizard::importClick()
         reject();
         return;
     }
-    ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
-    // The records are read and split while the ones before them are written.
-    records.readAhead();
-    importRecords(records, count);
+    {
+        ImportRecordStream records(file.get(), chosenReaderOptions(), startRow_, titles_);
+        // The records are read and split while the ones before them are
+        // written.
+        records.readAhead();
+        importRecords(records, count);
+    }
+    // The run's buffers and what its threads read are freed: their pages go
+    // back to the system now, rather than with the window's next read of
+    // its orders, which "Finish" begins.
+    returnFreeHeapPages();
     btnCancel->setEnabled(true);
 }
 

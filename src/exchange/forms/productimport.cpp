@@ -228,10 +228,12 @@ void TfrmProductsImport::importRecords(ImportRecordStream &records, int count)
                                               records.leftOutCount() + result.leftOut.size(), records.cutCount()));
 }
 
-bool RunProductImport(QWidget *owner)
+bool RunProductImport(QWidget *owner, bool *onlyAdded)
 {
     TfrmProductsImport wizard(owner);
     ModalDialogScope modal;
     wizard.exec();
+    if (onlyAdded)
+        *onlyAdded = true;
     return wizard.wroteAny();
 }

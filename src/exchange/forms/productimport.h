@@ -48,5 +48,7 @@ private:
     bool wroteAny_ = false;
 };
 
-// Runs the wizard modally over owner; true when it stored anything.
-bool RunProductImport(QWidget *owner);
+// Runs the wizard modally over owner; true when it stored anything. An import
+// of products only adds rows (products, and the suppliers and order units
+// they name that were not stored): onlyAdded says so.
+bool RunProductImport(QWidget *owner, bool *onlyAdded = nullptr);

@@ -90,6 +90,7 @@ void TfrmCustomerImport::importRecords(ImportRecordStream &records, int count)
     options.decimalMark = decimalMark();
     const SupplierImportResult result = ImportSupplierRecords(records.source(), count, mapped, hooks, options);
     wroteAny_ = wroteAny_ || result.wroteAny();
+    updatedAny_ = updatedAny_ || result.updated > 0;
     const bool done = result.outcome == SupplierImportOutcome::Imported && readToTheEnd(records);
     importEnded(done);
     if (done)
@@ -97,10 +98,12 @@ void TfrmCustomerImport::importRecords(ImportRecordStream &records, int count)
                                               records.leftOutCount() + result.leftOut.size(), records.cutCount()));
 }
 
-bool RunSupplierImport(QWidget *owner, const QString &actMenu)
+bool RunSupplierImport(QWidget *owner, const QString &actMenu, bool *onlyAdded)
 {
     TfrmCustomerImport wizard(owner, actMenu);
     ModalDialogScope modal;
     wizard.exec();
+    if (onlyAdded)
+        *onlyAdded = wizard.onlyAdded();
     return wizard.wroteAny();
 }

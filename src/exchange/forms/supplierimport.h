@@ -20,8 +20,10 @@ public:
     // The source options, in the order shown.
     static QList<SupplierImportSource> Sources();
 
-    // Whether the run stored anything.
+    // Whether the run stored anything, and whether all it stored were
+    // suppliers added (none it was told to update).
     bool wroteAny() const { return wroteAny_; }
+    bool onlyAdded() const { return !updatedAny_; }
     // Read on each import; a test may set another locale.
     QLocale numberLocale;
 
@@ -35,8 +37,10 @@ protected:
 private:
     TfrmDuplicateContactFound *duplicate_ = nullptr;
     bool wroteAny_ = false;
+    bool updatedAny_ = false;
 };
 
-// Runs the wizard modally over owner; true when it stored anything.
-bool RunSupplierImport(QWidget *owner, const QString &actMenu = QString());
+// Runs the wizard modally over owner; true when it stored anything. onlyAdded
+// tells whether it only added suppliers.
+bool RunSupplierImport(QWidget *owner, const QString &actMenu = QString(), bool *onlyAdded = nullptr);
 

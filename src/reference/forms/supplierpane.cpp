@@ -155,6 +155,8 @@ TSupplierPane::TSupplierPane(CommandHost &host, QWidget *parent)
     });
 }
 
+TSupplierPane::~TSupplierPane() = default;
+
 void TSupplierPane::setContextMenu(QMenu *menu)
 {
     contextMenu_ = menu;
@@ -169,9 +171,14 @@ void TSupplierPane::FillSupplierList()
         const QSignalBlocker blockSearch(txtSupplierSearch);
         txtSupplierSearch->clear();
     }
-    // The rows read before are let go before the new ones are read.
-    list_->clear();
-    if (!list_->load()) {
+    bool ok = false;
+    if (const std::unique_ptr<SupplierNamesReadAhead> ahead = std::move(namesAhead_)) {
+        SupplierNames names = ahead->take(TdmOrders::dbKavelund(), &ok);
+        list_->load(std::move(names));
+    } else {
+        ok = list_->load();
+    }
+    if (!ok) {
         loading_ = false;
         setUpdatesEnabled(true);
         ShowInfoMessage(text("An Error occurred while loading the Suppliers List."));
@@ -185,6 +192,18 @@ void TSupplierPane::FillSupplierList()
     panSupplierInfo->show();
     panSupplierList->show();
     setUpdatesEnabled(true);
+}
+
+void TSupplierPane::ReadSupplierListAhead()
+{
+    namesAhead_.reset();
+    // The names shown go first: a shop's hundreds of thousands are not held
+    // twice. The window shows its orders loading meanwhile.
+    loading_ = true;
+    ClearSupplierDetails();
+    list_->clear();
+    loading_ = false;
+    namesAhead_ = std::make_unique<SupplierNamesReadAhead>(TdmOrders::dbKavelund());
 }
 
 void TSupplierPane::ClearSupplierDetails()

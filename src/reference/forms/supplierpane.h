@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CommandHost;
 class QGroupBox;
@@ -14,6 +15,7 @@ class QListView;
 class QMenu;
 class QPushButton;
 class SupplierNameModel;
+class SupplierNamesReadAhead;
 
 // The main window's Suppliers tab: the selected supplier's details
 // ("Selected Supplier") over the list of every supplier ("Suppliers List")
@@ -26,6 +28,7 @@ class TSupplierPane : public QWidget
     Q_OBJECT
 public:
     TSupplierPane(CommandHost &host, QWidget *parent);
+    ~TSupplierPane() override;
 
     QGroupBox *panSupplierInfo;
     QLabel *txtListCompany;
@@ -47,8 +50,13 @@ public:
     QPushButton *btnSupplierSearch;
 
     // Rebuilds the list from the database, empties the search and shows the
-    // details of the first supplier (without selecting it).
+    // details of the first supplier (without selecting it). The names come
+    // from the read begun by ReadSupplierListAhead, when one was.
     void FillSupplierList();
+    // Empties the list and begins reading the names on another thread, for
+    // the FillSupplierList that follows: the window reads them beside its
+    // orders.
+    void ReadSupplierListAhead();
     // Empties every detail field.
     void ClearSupplierDetails();
     // Brings the tab caption and the list's column up to date after a resize.
@@ -100,6 +108,7 @@ private:
 
     CommandHost &host_;
     SupplierNameModel *list_ = nullptr;
+    std::unique_ptr<SupplierNamesReadAhead> namesAhead_;
     QMenu *contextMenu_ = nullptr;
     bool loading_ = false;
     bool selectingQuietly_ = false;

@@ -57,6 +57,8 @@ private slots:
     void cleanup();
 
     void listsEverySupplierByCompany();
+    void namesReadBesideTheOrders_data();
+    void namesReadBesideTheOrders();
     void captionCountsTheSuppliers();
     void detailsFollowTheSelection();
     void orderSelectionSelectsItsSupplier();
@@ -125,6 +127,69 @@ void TstSupplierPane::listsEverySupplierByCompany()
     pane_->FillSupplierList();
     QCOMPARE(pane_->txtSupplierSearch->text(), QString());
     QCOMPARE(listed(*pane_).size(), 5);
+    QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstSupplierPane::namesReadBesideTheOrders_data()
+{
+    QTest::addColumn<int>("readsAhead");
+    QTest::addColumn<bool>("inTransaction");
+    QTest::addRow("read when filled") << 0 << false;
+    QTest::addRow("read beside") << 1 << false;
+    // The first read is dropped while it may still be reading.
+    QTest::addRow("begun twice") << 2 << false;
+    // A connection of its own would not see what the open transaction
+    // wrote: the names are read on the list's own when it is filled.
+    QTest::addRow("inside a transaction") << 1 << true;
+}
+
+// The window begins reading the names as it begins loading its orders, on a
+// connection of its own, and fills the list once the orders are in: the list
+// holds what a read on the window's connection gives, names that take two
+// places in a text (beyond the Basic Multilingual Plane), a name twice, no
+// name, and the rows an open transaction wrote.
+void TstSupplierPane::namesReadBesideTheOrders()
+{
+    QFETCH(int, readsAhead);
+    QFETCH(bool, inTransaction);
+    exec("insert into Customers (SupplierID, CompanyName, SalesContact) values "
+         "(5, '\U0001D504\U0001D51F Works \U0001F600', ''), (6, 'Cedar Tools', ''), (7, NULL, 'Nell'), "
+         "(8, 'Éclair Bakers', '')");
+    pane_->FillSupplierList();
+    pane_->txtSupplierSearch->setText("cedar");
+    pane_->treeContactList->setCurrentIndex(shownRow(*pane_, 1));
+    QTRY_COMPARE(pane_->txtListCompany->text(), QStringLiteral("Cedar Tools"));
+    if (inTransaction)
+        QVERIFY(db().transaction());
+    exec("insert into Customers (SupplierID, CompanyName) values (9, 'Alder Components')");
+    for (int i = 0; i < readsAhead; ++i)
+        pane_->ReadSupplierListAhead();
+    if (readsAhead > 0) {
+        // The names shown went, and the details with them.
+        QCOMPARE(listed(*pane_), QStringList());
+        QCOMPARE(pane_->txtListCompany->text(), QString());
+    }
+    pane_->FillSupplierList();
+    if (inTransaction)
+        QVERIFY(db().rollback());
+    const QString none = QStringLiteral("(No Company Name Entered)");
+    QStringList expected{none, none, "alder Components", "Alder Components", "Birch Office", "Cedar Tools",
+                         "Cedar Tools", "Éclair Bakers", "\U0001D504\U0001D51F Works \U0001F600"};
+    QCOMPARE(listed(*pane_), expected);
+    QList<int> ids;
+    for (int i = 0; i < expected.size(); ++i)
+        ids << shownRow(*pane_, i).data(SupplierNameModel::SupplierIDRole).toInt();
+    QCOMPARE(ids, (QList<int>{7, 3, 2, 9, 4, 1, 6, 8, 5}));
+    QCOMPARE(shownRow(*pane_, 8).data(SupplierNameModel::CompanyNameRole).toString(), expected.last());
+    QCOMPARE(pane_->tabCaption(), QStringLiteral("Suppliers (9)"));
+    QCOMPARE(pane_->txtSupplierSearch->text(), QString());
+    QCOMPARE(pane_->txtListSalesContact->text(), QStringLiteral("Nell"));
+    // The search and the jump work on the names read.
+    pane_->txtSupplierSearch->setText("works");
+    QCOMPARE(listed(*pane_), QStringList{expected.last()});
+    pane_->txtSupplierSearch->clear();
+    pane_->jumpToLetter(QChar(u'é'));
+    QCOMPARE(currentText(*pane_), QStringLiteral("Éclair Bakers"));
     QVERIFY(f_->messages.messages.isEmpty());
 }
 
