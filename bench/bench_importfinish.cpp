@@ -62,15 +62,7 @@ void driveWizard(BenchMaintenance::TimedMessages &messages, BenchDesktop::Stopwa
         TestSupport::chooseInNextFileDialog(path);
         w->btnChooseFile->click();
         w->btnNext->click();
-        if (w->page() == TImportWizard::ImportStart) {
-            w->cbFirstRowTitles->setChecked(true);
-            w->btnNext->click();
-        }
-        QTreeWidgetItem *root = w->tvFieldMappings->topLevelItem(0);
-        for (const auto &[column, target] : targets)
-            w->chooseTarget(root->child(column), target);
-        w->btnNext->click();
-        if (w->page() != TImportWizard::ImportFields)
+        if (!BenchImportFiles::linkFields(w, targets))
             return;
         BenchDesktop::PaintWatch done(w->lblImportComplete);
         w->btnImport->click();

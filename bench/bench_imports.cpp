@@ -127,15 +127,7 @@ void driveWizard(Run &run, int source, const QString &path, const QList<QPair<in
             w->btnNext->click();
             grid.waitPainted(10000);
             run.preview = messages.ms() - chosen;
-            if (w->page() == TImportWizard::ImportStart) {
-                w->cbFirstRowTitles->setChecked(true);
-                w->btnNext->click();
-            }
-            QTreeWidgetItem *root = w->tvFieldMappings->topLevelItem(0);
-            for (const auto &[column, target] : targets)
-                w->chooseTarget(root->child(column), target);
-            w->btnNext->click();
-            if (w->page() != TImportWizard::ImportFields)
+            if (!BenchImportFiles::linkFields(w, targets))
                 return;
             BenchDesktop::PaintWatch finished(w->lblImportComplete);
             w->btnImport->click();

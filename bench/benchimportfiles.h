@@ -5,10 +5,19 @@
 // products (about 100 bytes a row: order code, description, supplier, order
 // unit, price with decimals, price label) naming 200 suppliers and 5 order
 // units. Each is written a row at a time: a large one is never held whole.
+// And the wizard's pages between the preview and the import, as a user goes
+// through them.
+
+#include "exchange/forms/importwizard.h"
 
 #include <QByteArray>
+#include <QCheckBox>
 #include <QFile>
+#include <QList>
+#include <QPair>
+#include <QPushButton>
 #include <QString>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -57,6 +66,22 @@ inline bool writeProductsFile(const QString &path, int count)
                              .arg(i % 100, 2, 10, QLatin1Char('0'))
                              .toUtf8();
                      });
+}
+
+// From the preview on: the first row taken as titles (where the wizard asks),
+// the columns linked to the targets the titles do not name (column, target),
+// and on to the import page; false when the wizard did not get there.
+inline bool linkFields(TImportWizard *w, const QList<QPair<int, QString>> &targets)
+{
+    if (w->page() == TImportWizard::ImportStart) {
+        w->cbFirstRowTitles->setChecked(true);
+        w->btnNext->click();
+    }
+    QTreeWidgetItem *root = w->tvFieldMappings->topLevelItem(0);
+    for (const auto &[column, target] : targets)
+        w->chooseTarget(root->child(column), target);
+    w->btnNext->click();
+    return w->page() == TImportWizard::ImportFields;
 }
 
 } // namespace BenchImportFiles
