@@ -706,15 +706,43 @@ const QRegularExpression &commaDecimal()
     return comma;
 }
 
-// Whether most records hold a number with a decimal comma: parted by commas,
-// their numbers would fall apart.
+// A comma between two digits inside a text ("Rabatt 2,5 %"): as much a
+// decimal comma as a field of its own is.
+const QRegularExpression &commaBetweenDigits()
+{
+    static const QRegularExpression comma(QStringLiteral("[0-9],[0-9]"));
+    return comma;
+}
+
+// Whether most records hold a number with a decimal comma, alone in its
+// field or within a text: parted by commas, their numbers would fall apart.
 bool mostHoldCommaDecimals(const QList<ImportRecord> &records)
 {
     const qsizetype holding = std::count_if(records.cbegin(), records.cend(), [](const ImportRecord &record) {
-        return std::any_of(record.cbegin(), record.cend(),
-                           [](const QString &field) { return commaDecimal().match(field.trimmed()).hasMatch(); });
+        return std::any_of(record.cbegin(), record.cend(), [](const QString &field) {
+            return commaDecimal().match(field.trimmed()).hasMatch() || commaBetweenDigits().match(field).hasMatch();
+        });
     });
     return !records.isEmpty() && holding * 2 > records.size();
+}
+
+// Whether the first record is a titles line that this delimiter alone parts:
+// more than one field, each a name, while the others leave it whole; and
+// most records are as wide as it is.
+bool titledBy(const QList<ImportRecord> &records, const QList<ImportRecord> &others)
+{
+    if (records.isEmpty() || records.constFirst().size() < 2)
+        return false;
+    const ImportRecord &titles = records.constFirst();
+    const bool named = std::all_of(titles.cbegin(), titles.cend(), [](const QString &field) {
+        return std::any_of(field.cbegin(), field.cend(), [](QChar c) { return c.isLetter(); });
+    });
+    const bool whole = std::all_of(others.cbegin(), others.cend(), [](const ImportRecord &first) {
+        return first.size() == 1;
+    });
+    const qsizetype wide = std::count_if(records.cbegin(), records.cend(),
+                                         [&titles](const ImportRecord &r) { return r.size() == titles.size(); });
+    return named && whole && wide * 2 > records.size();
 }
 
 // The decimal mark the numbers of the fields show: "2,5" and "1.234,50" a
@@ -722,11 +750,13 @@ bool mostHoldCommaDecimals(const QList<ImportRecord> &records)
 QChar decimalMarkOf(const QList<ImportRecord> &records, QChar fallback)
 {
     static const QRegularExpression point(QStringLiteral("^[-+]?[0-9, ]*[0-9]\\.[0-9]{1,2}$|^[-+]?[0-9]+\\.[0-9]{4,}$|^[-+]?0\\.[0-9]+$"));
+    // A price may carry its currency: "EUR 1,25", "€ 0,012", "12.50 USD".
+    static const QRegularExpression currency(QStringLiteral("^(\\p{Sc}|[A-Z]{3}\\b)?\\s*|\\s*(\\p{Sc}|\\b[A-Z]{3})?$"));
     qsizetype commas = 0;
     qsizetype points = 0;
     for (const ImportRecord &record : records)
         for (const QString &field : record) {
-            const QString t = field.trimmed();
+            const QString t = QString(field).remove(currency);
             commas += commaDecimal().match(t).hasMatch() ? 1 : 0;
             points += point.match(t).hasMatch() ? 1 : 0;
         }
@@ -766,6 +796,20 @@ DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const Delimited
             chosen = i;
         }
     }
+    // A titles line that one delimiter alone parts into names tells how the
+    // file is written, even where the commas of its texts ("Rabatt 2,5 %",
+    // "frei Haus, netto") would part more lines; but never the commas that
+    // would cut the numbers.
+    for (std::size_t i = 0; i < std::size(tried); ++i) {
+        if (tried[i] == QLatin1Char(',') && commaSplitsNumbers)
+            continue;
+        QList<ImportRecord> firstOfOthers;
+        for (std::size_t j = 0; j < std::size(tried); ++j)
+            if (j != i && !records[j].isEmpty())
+                firstOfOthers << records[j].constFirst();
+        if (titledBy(records[i], firstOfOthers))
+            chosen = i;
+    }
     if (chosen == std::size(tried))
         return fallback;
     DelimitedTextFormat format;
@@ -779,4 +823,9 @@ DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const Delimited
                                                                 : fallback.decimalMark;
     format.decimalMark = decimalMarkOf(records[chosen], usual);
     return format;
+}
+
+QChar ProposedDecimalMark(const QStringList &lines, QChar delimiter, QChar fallback)
+{
+    return decimalMarkOf(recordsWith(lines, delimiter), fallback);
 }

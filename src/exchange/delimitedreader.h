@@ -54,8 +54,14 @@ inline const QList<QChar> ImportDelimiters = {QLatin1Char(','), QLatin1Char(';')
 // every price in two); and the decimal mark the numbers of the fields show
 // ("2,5" a comma, also quoted in a comma file), else the one a spreadsheet
 // writes with that delimiter (a comma with semicolons, a point with commas).
-// fallback when no delimiter parts the lines.
+// fallback when no delimiter parts the lines. A titles line that one
+// delimiter alone parts into names, most lines as wide as it, proposes that
+// delimiter; a comma between digits within a text ("Rabatt 2,5 %") counts as
+// a decimal comma that the commas would cut.
 DelimitedTextFormat ProposedTextFormat(const QStringList &lines, const DelimitedTextFormat &fallback);
+// The decimal mark the numbers of the lines show when they are parted by
+// that delimiter; fallback when they do not tell.
+QChar ProposedDecimalMark(const QStringList &lines, QChar delimiter, QChar fallback);
 
 // The programs a supplier file may come from, as the wizard offers them.
 enum class SupplierImportSource { Act, Maximizer, Goldmine, Outlook, OutlookExpress, ExcelOrCustom };

@@ -366,9 +366,11 @@ bool groupedCleanly(QStringView number, QChar mark)
 
 } // namespace
 
-bool ImportedNumber(const QString &text, double &price, QChar mark)
+bool ImportedNumber(const QString &text, double &price, QChar mark, bool *negative)
 {
     price = 0;
+    if (negative)
+        *negative = false;
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // Digits of another script ("١٢٫٥٠") would otherwise be dropped with the
     // letters, leaving a price of 0. A plain ASCII price has none.
@@ -392,7 +394,18 @@ bool ImportedNumber(const QString &text, double &price, QChar mark)
     // that open before the number and do not close after it, or two signs,
     // make no price.
     const QStringView before = QStringView(text).left(first);
-    const QStringView after = QStringView(text).mid(last + 1);
+    QStringView after = QStringView(text).mid(last + 1);
+    // Whole money written with a dash for the cents ("12,-", "12.–"): the
+    // dash is no minus. After the other mark it is no number of this file.
+    if (after.size() >= 2 && (after.front() == QLatin1Char('.') || after.front() == QLatin1Char(','))
+        && isMinusSign(after.at(1))) {
+        if (after.front() != mark)
+            return false;
+        qsizetype dashes = 1;
+        while (dashes + 1 < after.size() && isMinusSign(after.at(dashes + 1)))
+            ++dashes;
+        after = after.mid(1 + dashes);
+    }
     auto minuses = [](QStringView part) { return std::count_if(part.cbegin(), part.cend(), isMinusSign); };
     const qsizetype opened = before.count(QLatin1Char('(')) - before.count(QLatin1Char(')'));
     const qsizetype closed = after.count(QLatin1Char(')')) - after.count(QLatin1Char('('));
@@ -422,6 +435,8 @@ bool ImportedNumber(const QString &text, double &price, QChar mark)
     }
     if (signs == 1 && price != 0)
         price = -price;
+    if (negative)
+        *negative = signs == 1;
     return true;
 }
 

@@ -57,8 +57,12 @@ QString StoredImportText(const QString &fieldText, bool keepLineBreaks = false);
 // ("١٢٫٥٠"). A minus before or after the number, or accounting brackets
 // around it, make it negative ("-5.00", "7.25-" and "(12.50)"); so does any
 // dash or minus sign in place of the minus ("–5.00", "－5.00", "−5.00"); two
-// signs, or a bracket left open, make no number.
-bool ImportedNumber(const QString &text, double &value, QChar decimalMark);
+// signs, or a bracket left open, make no number. Dashes right after the
+// decimal mark stand for no cents ("12,-" is 12 with ","); after the other
+// mark they make no number.
+// negative, when given, tells whether a sign or brackets marked the number
+// negative, "-0" and "(0)" too.
+bool ImportedNumber(const QString &text, double &value, QChar decimalMark, bool *negative = nullptr);
 
 // The targets sorted without regard to case, NoImportTarget among them.
 QStringList SortedImportTargets(const QStringList &columns);

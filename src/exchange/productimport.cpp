@@ -542,11 +542,6 @@ int EnsureDistributorSupplier(const QString &name, const QSqlDatabase &db)
     return found >= 0 ? found : addSupplier(name, name, db);
 }
 
-QChar ProductImportDecimalMark(ProductImportSource source)
-{
-    return ProductImportReaderOptions(source).delimiter == QLatin1Char(';') ? QLatin1Char(',') : QLatin1Char('.');
-}
-
 bool ImportedPrice(const QString &text, double &price, QChar decimalMark)
 {
     return ImportedNumber(text, price, decimalMark.isNull() ? App().SystemDecimalSeparator : decimalMark);

@@ -50,10 +50,6 @@ int EnsureDistributorSupplier(ProductImportSource source, const QSqlDatabase &db
 // The same by the distributor's name.
 int EnsureDistributorSupplier(const QString &name, const QSqlDatabase &db = TdmOrders::dbKavelund());
 
-// The decimal mark of a source's prices: the comma in the semicolon-parted
-// RS export, the point in the comma-parted files.
-QChar ProductImportDecimalMark(ProductImportSource source);
-
 // A price field as the import stores it: ImportedNumber with the file's
 // decimal mark, no mark given meaning the program's decimal separator.
 bool ImportedPrice(const QString &text, double &price, QChar decimalMark = QChar());

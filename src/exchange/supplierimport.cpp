@@ -114,17 +114,25 @@ public:
 
     // Why the record is not written; empty when it can be. A discount that
     // does not read with the file's decimal mark would be stored as some
-    // other number, or as none.
+    // other number, or as none; one below 0 (a sign or accounting brackets)
+    // or above 100 would make every order of the supplier dearer, or free.
     QString refusal(const ImportRecord &record) const
     {
         const int field = mapped_.fieldOf(QStringLiteral("Discount"));
         if (field < 0 || field >= record.size())
             return {};
         double number = 0;
+        bool negative = false;
         const QString stored = StoredImportText(record.at(field));
-        if (ImportedNumber(stored, number, discountMark(locale_, decimalMark_)))
-            return {};
-        return TranslateText("the discount \"%1\" cannot be read").arg(record.at(field));
+        if (!ImportedNumber(stored, number, discountMark(locale_, decimalMark_), &negative))
+            return TranslateText("the discount \"%1\" cannot be read").arg(record.at(field));
+        if (negative)
+            return TranslateText("the discount \"%1\" is negative; a supplier's discount cannot be below 0")
+                .arg(record.at(field));
+        if (number > 100)
+            return TranslateText("the discount \"%1\" is more than 100; a supplier's discount cannot be above 100 %")
+                .arg(record.at(field));
+        return {};
     }
 
     // The new row's key; 0 when it could not be written. company receives the

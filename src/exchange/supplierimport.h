@@ -112,7 +112,8 @@ inline constexpr int LargeSupplierImport = 1000;
 
 // Writes the records: an insert each, or an update of the supplier of the same
 // company when the user says so; a record whose fields are all empty, or
-// whose discount does not read with the decimal mark, writes nothing and is
+// whose discount does not read with the decimal mark, is written negative
+// (a sign or accounting brackets) or is above 100, writes nothing and is
 // named. Asks first when there are more than
 // LargeSupplierImport records; tells the user when that is refused or a write
 // fails (with the record's number). The records written before a failure stay;

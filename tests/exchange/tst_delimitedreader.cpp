@@ -689,6 +689,40 @@ void TstDelimitedReader::proposedFormat_data()
         << QStringList{"\"Company\",\"Discount\"", "\"Oak Ltd\",\"1.5\"", "\"Elm Ltd\",\"2,5\"",
                        "\"Ash Ltd\",\"0.75\""}
         << semicolon << comma;
+    // Decimal commas within the texts, and a titles line parted by
+    // semicolons alone.
+    const QString titles = QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes");
+    QTest::addRow("notes with \"Rabatt 2,5 %\", two with \"; netto\"")
+        << QStringList{titles, "M\u00fcller GmbH;J\u00fcrgen;j@m.de;K\u00f6ln;Rabatt 2,5 %",
+                       "Weber KG;Anna;a@w.de;Bonn;Rabatt 2,5 %; netto", "Schulz AG;Paul;p@s.de;Essen;Rabatt 2,5 %",
+                       "Braun OHG;Eva;e@b.de;Ulm;Rabatt 2,5 %; netto", "Krause GmbH;Udo;u@k.de;Kiel;Rabatt 2,5 %"}
+        << comma << semicolon;
+    QTest::addRow("notes with \"Rabatt 2,5 %\", no titles")
+        << QStringList{"M\u00fcller GmbH;J\u00fcrgen;j@m.de;K\u00f6ln;Rabatt 2,5 %",
+                       "Weber KG;Anna;a@w.de;Bonn;Rabatt 2,5 %; netto", "Schulz AG;Paul;p@s.de;Essen;Rabatt 2,5 %",
+                       "Braun OHG;Eva;e@b.de;Ulm;Rabatt 2,5 %; netto", "Krause GmbH;Udo;u@k.de;Kiel;Rabatt 2,5 %"}
+        << comma << semicolon;
+    QTest::addRow("commas in every note, titles parted by semicolons")
+        << QStringList{titles, "M\u00fcller GmbH;J\u00fcrgen;j@m.de;K\u00f6ln;frei Haus, netto",
+                       "Weber KG;Anna;a@w.de;Bonn;Rabatt 2,5 %; netto", "Schulz AG;Paul;p@s.de;Essen;Abholung, bar",
+                       "Braun OHG;Eva;e@b.de;Ulm;Rabatt 2,5 %; netto", "Krause GmbH;Udo;u@k.de;Kiel;Lager, Tor 3"}
+        << comma << semicolon;
+    QTest::addRow("a comma file with quoted notes holding decimal commas")
+        << QStringList{"Company,Contact,Notes", "Oak Ltd,Olive,\"Rabatt 2,5 %\"", "Elm Ltd,Ed,\"Rabatt 3,5 %\"",
+                       "Ash Ltd,Al,\"Skonto 1,5 %; netto\""}
+        << semicolon << comma;
+    QTest::addRow("a comma file, titles parted by commas, prices with decimal points")
+        << QStringList{"Code,Description,Price", "K-1,Cable tie 100mm,2.35", "K-2,Cable tie 200mm,4.10"} << semicolon
+        << comma;
+    QTest::addRow("titles parted by commas above semicolons and decimal commas")
+        << QStringList{"Company,Discount", "Oak Ltd;2,5", "Elm Ltd;1,25", "Ash Ltd;0,75"} << comma << semicolon;
+    // A distributor's catalogue written where the point is the decimal mark.
+    QTest::addRow("semicolons and decimal points")
+        << QStringList{"123-456;Cable tie 100mm;Pack of 100;2.35", "234-567;Cable tie 200mm;Pack of 100;4.10"}
+        << comma << DelimitedTextFormat{QLatin1Char(';'), QLatin1Char('.')};
+    QTest::addRow("prices with their currency")
+        << QStringList{"\"123-456\";\"Fuse 2A\";\"10\";\"EUR 1.25\"", "\"654-321\";\"Fuse holder\";\"5\";\"4.10 EUR\""}
+        << comma << DelimitedTextFormat{QLatin1Char(';'), QLatin1Char('.')};
     QTest::addRow("one column: the source's format") << QStringList{"Oak Ltd", "Elm Ltd"} << semicolon << semicolon;
     QTest::addRow("no lines") << QStringList{} << comma << comma;
     QStringList binary;

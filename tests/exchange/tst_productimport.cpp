@@ -287,6 +287,13 @@ void TstProductImport::importedPrice_data()
     QTest::addRow("two signs") << "-(5.00)" << point << false << 0.0;
     QTest::addRow("bracket left open") << "(12.50" << point << false << 0.0;
     QTest::addRow("bracket never opened") << "12.50)" << point << false << 0.0;
+    // Whole money with a dash for the cents: never a credit.
+    QTest::addRow("twelve euros, dash for the cents") << "12,-" << comma << true << 12.0;
+    QTest::addRow("twelve euros, en dash and currency") << "1.234,\u2013 \u20AC" << comma << true << 1234.0;
+    QTest::addRow("twelve euros, two dashes") << "12,--" << comma << true << 12.0;
+    QTest::addRow("twelve francs, dash after the point") << "CHF 12.-" << point << true << 12.0;
+    QTest::addRow("dash for the cents, after the other mark") << "12,-" << point << false << 0.0;
+    QTest::addRow("dash for the cents of a credit") << "-12,-" << comma << true << -12.0;
     QTest::addRow("Arabic-Indic digits") << "\u0661\u0662\u066B\u0665\u0660" << point << false << 0.0;
     QTest::addRow("full-width digits") << "\uFF11\uFF12.50" << point << false << 0.0;
     QTest::addRow("digits alone") << "245" << point << true << 245.0;
@@ -799,8 +806,8 @@ void TstProductImport::rsFileThroughTheReader()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const ProductImportSource rs = ProductImportSource::RsComponents;
     ImportParseReport report;
-    const QList<ImportRecord> records = TDelimitedReader(ProductImportReaderOptions(rs))
-                                            .ParseImportFile(ImportTextLines(DecodeImportText(file.readAll())), &report);
+    const QStringList lines = ImportTextLines(DecodeImportText(file.readAll()));
+    const QList<ImportRecord> records = TDelimitedReader(ProductImportReaderOptions(rs)).ParseImportFile(lines, &report);
     QCOMPARE(records.size(), 4);
     QVERIFY(report.leftOut.isEmpty());
 
@@ -811,7 +818,9 @@ void TstProductImport::rsFileThroughTheReader()
     QCOMPARE(targetsOf(run.columns), QStringList({"OrderCode", "Description", "(None)", "Price", "(None)"}));
     run.oneSupplierForAll = true;
     run.supplierID = EnsureDistributorSupplier(rs);
-    run.decimalSeparator = ProductImportDecimalMark(rs);
+    // Its prices tell their decimal mark, whatever the system's is.
+    run.decimalSeparator = ProposedDecimalMark(lines, ProductImportReaderOptions(rs).delimiter, QLatin1Char('.'));
+    QCOMPARE(run.decimalSeparator, QLatin1Char(','));
     run.recordLines = report.recordLines;
     QCOMPARE(ValidateProductFieldMappings(run.columns, true, run.oneSupplierForAll), QString());
     const TProductImportResult result = ImportProducts(records, run);

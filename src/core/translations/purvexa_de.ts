@@ -8402,6 +8402,18 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>der Preis „%1“ ist negativ; ein Produktpreis kann nicht unter 0 liegen</translation>
     </message>
     <message>
+        <source>Most values of the column &quot;%1&quot; (%2) cannot be read as numbers with the decimal mark &quot;%3&quot;, for example &quot;%4&quot;. Nothing has been imported. Please go back to the first page and choose the decimal mark of this file.</source>
+        <translation>Die meisten Werte der Spalte „%1“ (%2) lassen sich mit dem Dezimalzeichen „%3“ nicht als Zahlen lesen, zum Beispiel „%4“. Es wurde nichts importiert. Bitte gehen Sie zur ersten Seite zurück und wählen Sie das Dezimalzeichen dieser Datei.</translation>
+    </message>
+    <message>
+        <source>the discount &quot;%1&quot; is negative; a supplier&apos;s discount cannot be below 0</source>
+        <translation>der Rabatt „%1“ ist negativ; ein Lieferantenrabatt kann nicht unter 0 liegen</translation>
+    </message>
+    <message>
+        <source>the discount &quot;%1&quot; is more than 100; a supplier&apos;s discount cannot be above 100 %</source>
+        <translation>der Rabatt „%1“ ist größer als 100; ein Lieferantenrabatt kann nicht über 100 % liegen</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>

@@ -8398,6 +8398,18 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>le prix « %1 » est négatif ; le prix d’un produit ne peut pas être inférieur à 0</translation>
     </message>
     <message>
+        <source>Most values of the column &quot;%1&quot; (%2) cannot be read as numbers with the decimal mark &quot;%3&quot;, for example &quot;%4&quot;. Nothing has been imported. Please go back to the first page and choose the decimal mark of this file.</source>
+        <translation>La plupart des valeurs de la colonne « %1 » (%2) ne peuvent pas être lues comme des nombres avec le séparateur décimal « %3 », par exemple « %4 ». Rien n&apos;a été importé. Veuillez revenir à la première page et choisir le séparateur décimal de ce fichier.</translation>
+    </message>
+    <message>
+        <source>the discount &quot;%1&quot; is negative; a supplier&apos;s discount cannot be below 0</source>
+        <translation>la remise « %1 » est négative ; la remise d’un fournisseur ne peut pas être inférieure à 0</translation>
+    </message>
+    <message>
+        <source>the discount &quot;%1&quot; is more than 100; a supplier&apos;s discount cannot be above 100 %</source>
+        <translation>la remise « %1 » dépasse 100 ; la remise d’un fournisseur ne peut pas être supérieure à 100 %</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 n'est pas un fichier ordinaire, mais un dossier, un tube ou un périphérique.</translation>
     </message>

@@ -426,16 +426,14 @@ int TImportWizard::source() const
 
 QChar TImportWizard::delimiter() const
 {
-    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source()))
-        return fixed->delimiter;
+    if (const std::optional<QChar> fixed = fixedDelimiter(source()))
+        return *fixed;
     const QString d = cboDelimiter->currentData().toString();
     return d.isEmpty() ? QLatin1Char(',') : d.at(0);
 }
 
 QChar TImportWizard::decimalMark() const
 {
-    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source()))
-        return fixed->decimalMark;
     const QString d = cboDecimalMark->currentData().toString();
     return d.isEmpty() ? QLatin1Char('.') : d.at(0);
 }
@@ -459,8 +457,12 @@ DelimitedReaderOptions TImportWizard::chosenReaderOptions() const
 
 void TImportWizard::proposeTextFormat()
 {
-    if (const std::optional<DelimitedTextFormat> fixed = fixedTextFormat(source())) {
-        setTextFormat(*fixed);
+    if (const std::optional<QChar> fixed = fixedDelimiter(source())) {
+        // A distributor's catalogue is exported with the decimal mark of the
+        // computer that wrote it: its numbers tell which, else the system's.
+        const QChar system = App().SystemDecimalSeparator;
+        const QChar proposed = fileLines_.isEmpty() ? system : ProposedDecimalMark(fileLines_, *fixed, system);
+        setTextFormat({*fixed, handDecimalMark_.value_or(proposed)});
         fillFilePreview();
         return;
     }
@@ -477,11 +479,10 @@ void TImportWizard::proposeTextFormat()
 
 void TImportWizard::sourceChosen()
 {
-    // A distributor's catalogue is always written one way: its boxes show
-    // that way and cannot be changed.
-    const bool fixed = fixedTextFormat(source()).has_value();
+    // A distributor's catalogue is always parted one way: its delimiter box
+    // shows that way and cannot be changed.
+    const bool fixed = fixedDelimiter(source()).has_value();
     cboDelimiter->setEnabled(!fixed);
-    cboDecimalMark->setEnabled(!fixed);
     if (fixed || !fileName_.isEmpty())
         proposeTextFormat();
 }
@@ -673,6 +674,12 @@ QString TImportWizard::unreadableNumbers() const
                     example = field;
             }
         }
+        if (unreadable * 2 > filled && fixedDelimiter(source()))
+            // The delimiter is the source's own: only the mark can be chosen.
+            return text("Most values of the column \"%1\" (%2) cannot be read as numbers with the decimal mark "
+                        "\"%3\", for example \"%4\". Nothing has been imported. Please go back to the first page "
+                        "and choose the decimal mark of this file.")
+                .arg(column.title, ImportTargetCaption(column.target), cboDecimalMark->currentText(), example);
         if (unreadable * 2 > filled)
             return text("Most values of the column \"%1\" (%2) cannot be read as numbers with the delimiter "
                         "\"%3\" and the decimal mark \"%4\", for example \"%5\". Nothing has been imported. "

@@ -83,7 +83,7 @@ public:
     // The checked source option; -1 when none.
     int source() const;
     // The delimiter and decimal mark chosen on the Introduction page, or the
-    // source's own when its files have one format.
+    // source's own delimiter when its files have one.
     QChar delimiter() const;
     QChar decimalMark() const;
     void setTextFormat(const DelimitedTextFormat &format);
@@ -129,9 +129,10 @@ protected:
 
     // The reader's settings for the source option.
     virtual DelimitedReaderOptions readerOptions(int source) const = 0;
-    // The delimiter and decimal mark of every file of the source option; none
-    // when its files are written in more than one way.
-    virtual std::optional<DelimitedTextFormat> fixedTextFormat(int source) const
+    // The delimiter of every file of the source option; none when its files
+    // are parted in more than one way. Their decimal mark is the one of the
+    // computer that wrote them, and is proposed and chosen as any file's.
+    virtual std::optional<QChar> fixedDelimiter(int source) const
     {
         Q_UNUSED(source);
         return std::nullopt;
@@ -183,10 +184,12 @@ protected:
 private:
     // The source's reader settings with the delimiter chosen.
     DelimitedReaderOptions chosenReaderOptions() const;
-    // The source's own format, or the one proposed from the file's first
-    // lines, but for a box the user has set by hand.
+    // The source's own delimiter, or the one proposed from the file's first
+    // lines, and the decimal mark proposed from them, but for a box the user
+    // has set by hand.
     void proposeTextFormat();
-    // The format boxes follow the source: fixed for a source of one format.
+    // The delimiter box follows the source: fixed for a source of one
+    // delimiter.
     void sourceChosen();
     // The message when most values of a number column do not read with the
     // chosen format; empty when they do.

@@ -119,13 +119,13 @@ DelimitedReaderOptions TfrmProductsImport::readerOptions(int source) const
     return ProductImportReaderOptions(Sources().value(source, ProductImportSource::ExcelOrOther));
 }
 
-std::optional<DelimitedTextFormat> TfrmProductsImport::fixedTextFormat(int source) const
+std::optional<QChar> TfrmProductsImport::fixedDelimiter(int source) const
 {
-    // The distributors' catalogues are exported one way only.
+    // The distributors' catalogues are parted one way only.
     const ProductImportSource chosen = Sources().value(source, ProductImportSource::ExcelOrOther);
     if (chosen == ProductImportSource::ExcelOrOther)
         return std::nullopt;
-    return DelimitedTextFormat{ProductImportReaderOptions(chosen).delimiter, ProductImportDecimalMark(chosen)};
+    return ProductImportReaderOptions(chosen).delimiter;
 }
 
 QStringList TfrmProductsImport::numberTargets() const

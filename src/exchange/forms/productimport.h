@@ -31,7 +31,7 @@ public:
 
 protected:
     DelimitedReaderOptions readerOptions(int source) const override;
-    std::optional<DelimitedTextFormat> fixedTextFormat(int source) const override;
+    std::optional<QChar> fixedDelimiter(int source) const override;
     QStringList numberTargets() const override;
     bool readTargets(QStringList &targets) override;
     bool validateMappings(bool requireMandatory) override;

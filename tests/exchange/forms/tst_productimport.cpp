@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -152,6 +153,12 @@ private slots:
     void distributorCatalogueKeepsItsFormat();
     void unreadablePricesToldBeforeStoring_data();
     void unreadablePricesToldBeforeStoring();
+    void distributorMarkProposedFromItsPrices_data();
+    void distributorMarkProposedFromItsPrices();
+    void distributorMarkChosenAgainAfterTheWarning_data();
+    void distributorMarkChosenAgainAfterTheWarning();
+    void wholeEurosWithADashForTheCents_data();
+    void wholeEurosWithADashForTheCents();
     void exportExplanations_data();
     void exportExplanations();
     void largeImportRefused();
@@ -169,6 +176,9 @@ private:
     // Chooses the source and the file and presses Next on the first page.
     void start(TfrmProductsImport &w, Source source, const QByteArray &content,
                const QString &name = QStringLiteral("products.csv"));
+    // The system's way of writing numbers: German (a decimal comma) or
+    // English, until the test ends.
+    void pinSystem(bool german);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -188,6 +198,16 @@ void TstProductImportForm::cleanup()
 {
     messages_.reset();
     db_.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    App().SystemDecimalSeparator = QLatin1Char('.');
+}
+
+void TstProductImportForm::pinSystem(bool german)
+{
+    const QLocale system = german ? QLocale(QLocale::German, QLocale::Germany)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(system);
+    App().SystemDecimalSeparator = system.decimalPoint().at(0);
 }
 
 QString TstProductImportForm::writeFile(const QByteArray &content, const QString &name)
@@ -588,9 +608,9 @@ void TstProductImportForm::distributorCatalogueKeepsItsFormat_data()
     QTest::addRow("an inch sign, file first, en") << LanguageEnglish << false << inch << inchStored << QList<int>{};
 }
 
-// The RS catalogue is read with its own semicolons and decimal commas,
-// whatever its lines look like; the same lines from a spreadsheet are
-// proposed so too.
+// The RS catalogue is read with its own semicolons and the decimal commas
+// its prices show, whatever its lines look like; the same lines from a
+// spreadsheet are proposed so too.
 void TstProductImportForm::distributorCatalogueKeepsItsFormat()
 {
     QFETCH(int, language);
@@ -619,7 +639,8 @@ void TstProductImportForm::distributorCatalogueKeepsItsFormat()
     QCOMPARE(w.cboDelimiter->currentData().toString(), QStringLiteral(";"));
     QCOMPARE(w.cboDecimalMark->currentData().toString(), QStringLiteral(","));
     QVERIFY(!w.cboDelimiter->isEnabled());
-    QVERIFY(!w.cboDecimalMark->isEnabled());
+    // The mark is the prices' own, proposed from them, and can be changed.
+    QVERIFY(w.cboDecimalMark->isEnabled());
     QCOMPARE(w.grdFilePreview->columnCount(), leftOut.isEmpty() ? 4 : 5);
     QCOMPARE(w.grdFilePreview->item(1, 0)->text(), QString::fromUtf8(file).section(QLatin1Char(';'), 0, 0) == "RS-001"
                                                        ? QStringLiteral("RS-002")
@@ -697,6 +718,183 @@ void TstProductImportForm::unreadablePricesToldBeforeStoring()
     QCOMPARE(w.page(), TImportWizard::FieldMappings);
     QCOMPARE(messages_->texts(), QStringList{told});
     QVERIFY(importedProducts().isEmpty());
+}
+
+// A catalogue written where the point is the decimal mark, one written where
+// the comma is, and one whose prices do not tell (the system's mark then).
+const char *const RsWithPoints = "123-456;Cable tie 100mm;Pack of 100;2.35\r\n"
+                                 "234-567;Cable tie 200mm;Pack of 100;4.10\r\n";
+const char *const RsWithCommas = "123-456;Cable tie 100mm;Pack of 100;2,35\r\n"
+                                 "234-567;Cable tie 200mm;Pack of 100;4,10\r\n";
+
+void TstProductImportForm::distributorMarkProposedFromItsPrices_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("germanSystem");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("products");
+    const QStringList cableTies{"123-456|Cable tie 100mm|2.35", "234-567|Cable tie 200mm|4.1"};
+    const QByteArray rsWhole = "123-456;Cable tie 100mm;Pack of 100;2\r\n"
+                               "234-567;Cable tie 200mm;Pack of 100;4\r\n";
+    const QStringList wholeStored{"123-456|Cable tie 100mm|2", "234-567|Cable tie 200mm|4"};
+    const QByteArray farnellCommas = "\"PartNo\",\"Description\",\"Qty\",\"Item Price\"\r\n"
+                                     "\"1234567\",\"Resistor 1k 0.25W\",\"100\",\"0,02\"\r\n"
+                                     "\"7654321\",\"Capacitor 10uF, low ESR\",\"50\",\"0,15\"\r\n";
+    const QStringList farnellStored{"1234567|Resistor 1k 0.25W|0.02", "7654321|Capacitor 10uF, low ESR|0.15"};
+    for (const bool german : {false, true}) {
+        const char *system = german ? "German system" : "English system";
+        QTest::addRow("RS with points, %s", system) << int(Rs) << german << QByteArray(RsWithPoints) << "."
+                                                    << cableTies;
+        QTest::addRow("RS with commas, %s", system) << int(Rs) << german << QByteArray(RsWithCommas) << ","
+                                                    << cableTies;
+        QTest::addRow("RS with whole prices, %s", system) << int(Rs) << german << rsWhole << (german ? "," : ".")
+                                                          << wholeStored;
+        QTest::addRow("Farnell with points, %s", system) << int(Farnell) << german << QByteArray(FarnellExport)
+                                                         << "." << farnellStored;
+        QTest::addRow("Farnell with quoted commas, %s", system) << int(Farnell) << german << farnellCommas << ","
+                                                                << farnellStored;
+    }
+}
+
+// A distributor's catalogue keeps its delimiter; its decimal mark is the one
+// its prices show, the system's where they do not tell, and it imports
+// without a hand on the format.
+void TstProductImportForm::distributorMarkProposedFromItsPrices()
+{
+    QFETCH(int, source);
+    QFETCH(bool, germanSystem);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, products);
+    pinSystem(germanSystem);
+    TfrmProductsImport w;
+    w.sourceOptions.at(source)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("Export1.txt")));
+    QCOMPARE(QString(w.delimiter()), source == Rs ? QStringLiteral(";") : QStringLiteral(","));
+    QVERIFY(!w.cboDelimiter->isEnabled());
+    QVERIFY(w.cboDecimalMark->isEnabled());
+    QCOMPARE(QString(w.decimalMark()), proposed);
+    QCOMPARE(w.grdFilePreview->columnCount(), 4);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), products);
+}
+
+void TstProductImportForm::distributorMarkChosenAgainAfterTheWarning_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("germanSystem");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("en, English system")
+        << LanguageEnglish << false
+        << "Most values of the column \"Field #3\" (Price) cannot be read as numbers with the decimal mark \"Comma "
+           "(,)\", for example \"2.35\". Nothing has been imported. Please go back to the first page and choose the "
+           "decimal mark of this file.";
+    QTest::addRow("de, German system")
+        << 8 << true
+        << QStringLiteral("Die meisten Werte der Spalte \u201eFeld Nr. 3\u201c (Preis) lassen sich mit dem Dezimalzeichen "
+                          "\u201eKomma (,)\u201c nicht als Zahlen lesen, zum Beispiel \u201e2.35\u201c. Es wurde "
+                          "nichts importiert. Bitte gehen Sie zur ersten Seite zur\u00fcck und w\u00e4hlen Sie das "
+                          "Dezimalzeichen dieser Datei.");
+    QTest::addRow("fr, English system")
+        << 7 << false
+        << QStringLiteral("La plupart des valeurs de la colonne \u00ab Champ n\u00b0 3 \u00bb (Prix) ne peuvent pas \u00eatre "
+                          "lues comme des nombres avec le s\u00e9parateur d\u00e9cimal \u00ab Virgule (,) \u00bb, par "
+                          "exemple \u00ab 2.35 \u00bb. Rien n'a \u00e9t\u00e9 import\u00e9. Veuillez revenir \u00e0 la "
+                          "premi\u00e8re page et choisir le s\u00e9parateur d\u00e9cimal de ce fichier.");
+}
+
+// A catalogue's decimal mark chosen wrong by hand is told before anything is
+// stored, sending the user to the box that can mend it; chosen again there,
+// the catalogue imports.
+void TstProductImportForm::distributorMarkChosenAgainAfterTheWarning()
+{
+    QFETCH(int, language);
+    QFETCH(bool, germanSystem);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    pinSystem(germanSystem);
+    TfrmProductsImport w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.sourceOptions.at(Rs)->setChecked(true);
+    w.chooseFile(writeFile(RsWithPoints, QStringLiteral("Export1.txt")));
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    w.cboDecimalMark->setFocus();
+    QTest::keyClick(w.cboDecimalMark, Qt::Key_Down);
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QVERIFY(importedProducts().isEmpty());
+    // The first page, where the mark can be chosen.
+    w.btnBack->click();
+    w.btnBack->click();
+    QCOMPARE(w.page(), TImportWizard::Introduction);
+    QVERIFY(w.cboDecimalMark->isEnabled());
+    w.cboDecimalMark->setFocus();
+    QTest::keyClick(w.cboDecimalMark, Qt::Key_Up);
+    QCOMPARE(w.decimalMark(), QLatin1Char('.'));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")),
+             (QStringList{"123-456|Cable tie 100mm|2.35", "234-567|Cable tie 200mm|4.1"}));
+    QCOMPARE(messages_->texts().size(), 2);
+}
+
+void TstProductImportForm::wholeEurosWithADashForTheCents_data()
+{
+    QTest::addColumn<bool>("germanSystem");
+    QTest::addRow("English system") << false;
+    QTest::addRow("German system") << true;
+}
+
+// "12,-" is twelve euros, "1.234,–" a thousand and more: stored so, never
+// named as negative; a credit note among them still is.
+void TstProductImportForm::wholeEurosWithADashForTheCents()
+{
+    QFETCH(bool, germanSystem);
+    pinSystem(germanSystem);
+    TfrmProductsImport w;
+    start(w, Spreadsheet,
+          "Bestellnummer;Beschreibung;Preis\r\n"
+          "A-100;Schraubendreher;12,-\r\n"
+          "A-200;D\xC3\xBC" "bel;0,50\r\n"
+          "A-300;Werkbank;1.234,\xE2\x80\x93 \xE2\x82\xAC\r\n"
+          "A-400;Gutschrift;-5,00\r\n",
+          QStringLiteral("Preise.csv"));
+    QCOMPARE(w.delimiter(), QLatin1Char(';'));
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    QCOMPARE(w.grdPreview->item(1, 2)->text(), QStringLiteral("12,-"));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QTreeWidgetItem *root = w.tvFieldMappings->topLevelItem(0);
+    QVERIFY(w.chooseTarget(root->child(0), QStringLiteral("OrderCode")));
+    QVERIFY(w.chooseTarget(root->child(1), QStringLiteral("Description")));
+    QVERIFY(w.chooseTarget(root->child(2), QStringLiteral("Price")));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(),
+             QStringList{"Your information has now been Imported!\r\n\r\n"
+                         "These lines of the file were not imported:\r\n"
+                         "Line 5: the price \"-5,00\" is negative; a product's price cannot be below 0"});
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")),
+             (QStringList{"A-100|12", "A-200|0.5", "A-300|1234"}));
 }
 
 void TstProductImportForm::exportExplanations_data()

@@ -123,6 +123,8 @@ private slots:
     void targetListReadAndSortedInTheLanguage();
     void discountsReadWithTheFilesMark_data();
     void discountsReadWithTheFilesMark();
+    void notesWithDecimalCommasKeepTheSemicolon_data();
+    void notesWithDecimalCommasKeepTheSemicolon();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
@@ -706,6 +708,41 @@ void TstSupplierImportForm::discountsReadWithTheFilesMark_data()
                                           "Schulz AG;Paul;1,5;14 Tage; netto\r\n"
                                           "Braun OHG;Eva;0,5;Skonto 2 %\r\n"
                                           "Krause GmbH;Udo;1,0;Abholung\r\n");
+    // Discounts no supplier can have: below 0, in accounting brackets, above
+    // 100. Each row is named, as an unreadable discount is, and none stored.
+    const QByteArray outOfRange = "\"Company\",\"Contact\",\"Discount\"\r\n"
+                                  "\"Oak Ltd\",\"Olive Oak\",\"2.5\"\r\n"
+                                  "\"Elm Ltd\",\"Ed Elm\",\"-10\"\r\n"
+                                  "\"Fir Ltd\",\"Flo\",\"\xE2\x80\x93" "10\"\r\n"
+                                  "\"Ash Ltd\",\"Al\",\"(5)\"\r\n"
+                                  "\"Yew Ltd\",\"Yvo\",\"150\"\r\n"
+                                  "\"Box Ltd\",\"Bo\",\"1,234.50\"\r\n"
+                                  "\"Pine Ltd\",\"Pia\",\"100\"\r\n"
+                                  "\"Bay Ltd\",\"Ben\",\"0\"\r\n"
+                                  "\"Lime Ltd\",\"Lu\",\"(0)\"\r\n";
+    const QStringList inRange = {"Oak Ltd|2.5", "Pine Ltd|100", "Bay Ltd|0"};
+    const QString negative = QStringLiteral("the discount \"%1\" is negative; a supplier's discount cannot be below 0");
+    const QString above = QStringLiteral("the discount \"%1\" is more than 100; a supplier's discount cannot be above "
+                                         "100 %");
+    const QString outOfRangeTold = done + "\r\n\r\nThese lines of the file were not imported:\r\n"
+        + "Line 3: " + negative.arg("-10") + "\r\nLine 4: " + negative.arg(QStringLiteral("\u201310"))
+        + "\r\nLine 5: " + negative.arg("(5)") + "\r\nLine 6: " + above.arg("150") + "\r\nLine 7: "
+        + above.arg("1,234.50") + "\r\nLine 10: " + negative.arg("(0)");
+    QTest::addRow("discounts out of range") << outOfRange << en << false << "," << "." << "" << inRange
+                                            << QStringList{outOfRangeTold};
+    QTest::addRow("discounts out of range, on a German system")
+        << outOfRange << en << true << "," << "." << "" << inRange << QStringList{outOfRangeTold};
+    const QString negativeDe = QStringLiteral("der Rabatt \u201e%1\u201c ist negativ; ein Lieferantenrabatt kann nicht "
+                                              "unter 0 liegen");
+    const QString aboveDe = QStringLiteral("der Rabatt \u201e%1\u201c ist gr\u00f6\u00dfer als 100; ein "
+                                           "Lieferantenrabatt kann nicht \u00fcber 100 % liegen");
+    QTest::addRow("discounts out of range, in German on a German system")
+        << outOfRange << 8 << true << "," << "." << "" << inRange
+        << QStringList{QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\nDiese Zeilen der Datei wurden nicht "
+                                      "importiert:\r\nZeile 3: ")
+                       + negativeDe.arg("-10") + "\r\nZeile 4: " + negativeDe.arg(QStringLiteral("\u201310"))
+                       + "\r\nZeile 5: " + negativeDe.arg("(5)") + "\r\nZeile 6: " + aboveDe.arg("150")
+                       + "\r\nZeile 7: " + aboveDe.arg("1,234.50") + "\r\nZeile 10: " + negativeDe.arg("(0)")};
     QTest::addRow("German list with \"; netto\" in a note")
         << german.toUtf8() << 8 << true << ";" << "," << ""
         << QStringList{QStringLiteral("M\u00fcller GmbH|2.5"), "Weber KG|3", "Schulz AG|1.5", "Braun OHG|0.5",
@@ -781,6 +818,100 @@ void TstSupplierImportForm::discountsReadWithTheFilesMark()
         mapAndGoOn();
         QCOMPARE(storedNow(), (QStringList{"Oak Ltd|2.5", "Elm Ltd|10", "Ash Ltd|0.75"}));
     }
+}
+
+void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("germanSystem");
+    QTest::addColumn<bool>("titles");
+    QTest::addColumn<QStringList>("stored");
+    // A German supplier list whose titles are the program's own names: the
+    // notes hold decimal commas within their text, two of them a "; netto"
+    // of their own after it.
+    const QString discounts =
+        QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes\r\n"
+                       "M\u00fcller GmbH;J\u00fcrgen M\u00fcller;jm@mueller.example;K\u00f6ln;Rabatt 2,5 %\r\n"
+                       "Weber KG;Anna Weber;aw@weber.example;Bonn;Rabatt 2,5 %; netto\r\n"
+                       "Schulz AG;Paul Schulz;ps@schulz.example;Essen;Rabatt 2,5 %\r\n"
+                       "Braun OHG;Eva Braun;eb@braun.example;Ulm;Rabatt 2,5 %; netto\r\n"
+                       "Krause GmbH;Udo Krause;uk@krause.example;Kiel;Rabatt 2,5 %\r\n");
+    const QStringList discountsStored = {
+        QStringLiteral("M\u00fcller GmbH|J\u00fcrgen M\u00fcller|jm@mueller.example|K\u00f6ln|Rabatt 2,5 %"),
+        "Weber KG|Anna Weber|aw@weber.example|Bonn|Rabatt 2,5 %",
+        "Schulz AG|Paul Schulz|ps@schulz.example|Essen|Rabatt 2,5 %",
+        "Braun OHG|Eva Braun|eb@braun.example|Ulm|Rabatt 2,5 %",
+        "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Rabatt 2,5 %"};
+    QTest::addRow("\"Rabatt 2,5 %\" in every note, English system")
+        << discounts.toUtf8() << false << true << discountsStored;
+    QTest::addRow("\"Rabatt 2,5 %\" in every note, German system")
+        << discounts.toUtf8() << true << true << discountsStored;
+    // Without the titles, the notes' decimal commas tell.
+    QTest::addRow("\"Rabatt 2,5 %\" in every note, no titles, German system")
+        << discounts.section(QStringLiteral("\r\n"), 1).toUtf8() << true << false << discountsStored;
+    // Commas in every note, few of them between digits: the titles tell.
+    const QString commas =
+        QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes\r\n"
+                       "M\u00fcller GmbH;J\u00fcrgen M\u00fcller;jm@mueller.example;K\u00f6ln;frei Haus, netto\r\n"
+                       "Weber KG;Anna Weber;aw@weber.example;Bonn;Rabatt 2,5 %; netto\r\n"
+                       "Schulz AG;Paul Schulz;ps@schulz.example;Essen;Abholung, bar\r\n"
+                       "Braun OHG;Eva Braun;eb@braun.example;Ulm;Rabatt 3,5 %; netto\r\n"
+                       "Krause GmbH;Udo Krause;uk@krause.example;Kiel;Lager, Tor 3\r\n");
+    QTest::addRow("commas in every note, German system")
+        << commas.toLatin1() << true << true
+        << QStringList{QStringLiteral("M\u00fcller GmbH|J\u00fcrgen M\u00fcller|jm@mueller.example|K\u00f6ln|frei Haus, "
+                                      "netto"),
+                       "Weber KG|Anna Weber|aw@weber.example|Bonn|Rabatt 2,5 %",
+                       "Schulz AG|Paul Schulz|ps@schulz.example|Essen|Abholung, bar",
+                       "Braun OHG|Eva Braun|eb@braun.example|Ulm|Rabatt 3,5 %",
+                       "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Lager, Tor 3"};
+}
+
+// A comma between digits in a note is a decimal comma, and titles parted by
+// semicolons alone tell the delimiter: the file is proposed, previewed,
+// mapped by its titles and stored with its semicolons, its notes whole.
+void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, germanSystem);
+    QFETCH(bool, titles);
+    QFETCH(QStringList, stored);
+    const QLocale system = germanSystem ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
+    const QLocale before;
+    QLocale::setDefault(system);
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    TfrmCustomerImport w;
+    w.numberLocale = system;
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("Lieferanten.csv")));
+    QCOMPARE(w.cboDelimiter->currentText(), QStringLiteral("Semicolon (;)"));
+    QCOMPARE(w.decimalMark(), QLatin1Char(','));
+    const int first = titles ? 1 : 0; // the first supplier's row
+    if (titles)
+        QCOMPARE(w.grdFilePreview->item(0, 4)->text(), QStringLiteral("Notes"));
+    QCOMPARE(w.grdFilePreview->item(first, 4)->text(), QString::fromUtf8(file).section(QStringLiteral("\r\n"), first, first)
+                                                           .section(QLatin1Char(';'), 4, 4));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), first + 5);
+    QCOMPARE(w.grdPreview->item(first + 1, 4)->text(), QStringLiteral("Rabatt 2,5 %"));
+    QCOMPARE(w.grdPreview->item(first + 1, 0)->text(), QStringLiteral("Weber KG"));
+    w.cbFirstRowTitles->setChecked(titles);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    const QStringList targets{"CompanyName", "SalesContact", "EmailAddress", "City", "Notes"};
+    for (int c = 0; c < 5; ++c) {
+        if (!titles)
+            QVERIFY(w.chooseTarget(w.tvFieldMappings->topLevelItem(0)->child(c), targets.at(c)));
+        QCOMPARE(w.columns().at(c).target, targets.at(c));
+    }
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
+                               QStringLiteral("CompanyName, SalesContact, EmailAddress, City, Notes")),
+             stored);
 }
 
 void TstSupplierImportForm::closingRefusedWhileTheFileIsRead_data()
