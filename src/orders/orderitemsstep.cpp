@@ -198,8 +198,16 @@ TOrderItemsStep::TOrderItemsStep(TOrder &order, const WizardModes &modes, const 
 void TOrderItemsStep::Prepare()
 {
     DialogCurrency = order_.OrderCurrency;
-    if (order_.OrderDiscount == -1)
+    if (order_.OrderDiscount == -1) {
         order_.OrderDiscount = 0;
+    } else if (!IsApplicableDiscount(order_.OrderDiscount)) {
+        // A discount stored by an older version or another program: the
+        // discount box would silently make it 0 % or 100 %.
+        ShowInfoMessage(TranslateText("This order's stored discount of %1 % is not between 0 and 100 and has not "
+                                      "been applied: the order has no discount until one is chosen.")
+                            .arg(FormatFloat(QStringLiteral("#,##0.##"), order_.OrderDiscount)));
+        order_.OrderDiscount = 0;
+    }
 }
 
 TOrderItem *TOrderItemsStep::line(int position)
@@ -436,7 +444,7 @@ QString TOrderItemsStep::DeliveryRatePrompt(int tax) const
 
 bool TOrderItemsStep::SetDiscount(double percent)
 {
-    if (!(percent >= 0 && percent <= 100)) {
+    if (!IsApplicableDiscount(percent)) {
         ShowInfoMessage(TranslateText("Please enter a Discount between 0 and 100."));
         return false;
     }

@@ -52,7 +52,7 @@ bool ReferenceOrderData::readSupplier(int supplierID, TOrderSupplier &supplier, 
     return true;
 }
 
-double ReferenceOrderData::supplierDiscount(int supplierID)
+std::optional<double> ReferenceOrderData::supplierDiscount(int supplierID)
 {
     return SupplierDiscount(supplierID, db());
 }

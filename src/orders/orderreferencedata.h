@@ -18,7 +18,7 @@ public:
 
     bool readSuppliers(QList<TOrderSupplier> &suppliers) override;
     bool readSupplier(int supplierID, TOrderSupplier &supplier, bool &found) override;
-    double supplierDiscount(int supplierID) override;
+    std::optional<double> supplierDiscount(int supplierID) override;
     bool readDeliveryAddresses(QList<TDeliveryChoice> &addresses) override;
     bool readDepartmentCodes(QList<TDepartmentCodeChoice> &codes) override;
     QString defaultCurrencySymbol(bool silent) override;

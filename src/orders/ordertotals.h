@@ -11,6 +11,12 @@ class TOrderItem;
 
 // One line with the order's discount percentage.
 void CalcItemTotals(TOrderItem &line, double discountPercent);
+// Whether an order may apply the discount percentage: 0 to 100. Below, each
+// line would cost more than its price; above, less than nothing.
+inline bool IsApplicableDiscount(double percent)
+{
+    return percent >= 0 && percent <= 100;
+}
 // The delivery charge with its own taxes; the order discount does not apply.
 void CalcDeliveryTotals(TOrder &order);
 // Every line, the delivery charge and the order's totals. The advance

@@ -2,10 +2,12 @@
 
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "core/translation.h"
+#include "orders/ordertotals.h"
 
 namespace {
 
@@ -414,7 +416,17 @@ void TOrderWizard::AcceptBasics()
     for (const auto &item : o.Items)
         item->SupplierID = o.SupplierID;
     if (o.SupplierID != -1 && o.SupplierID != discountSupplierID_) {
-        o.OrderDiscount = data_.supplierDiscount(o.SupplierID);
+        const std::optional<double> discount = data_.supplierDiscount(o.SupplierID);
+        o.OrderDiscount = discount.value_or(-1);
         discountSupplierID_ = o.SupplierID;
+        // Stored by an import or another program: the discount box would
+        // silently make it 0 % or 100 %, and every line dearer or free.
+        if (discount && !IsApplicableDiscount(*discount)) {
+            o.OrderDiscount = 0;
+            ShowInfoMessage(TranslateText("The discount stored for the supplier \"%1\" is %2 %, which is not "
+                                          "between 0 and 100. It has not been applied: this order has no discount. "
+                                          "Please correct the supplier's discount in its details.")
+                                .arg(o.CompanyName, FormatFloat(QStringLiteral("#,##0.##"), *discount)));
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 struct TSettings;
 
@@ -85,8 +86,9 @@ public:
     // The supplier of that key as stored now; found is false when there is
     // none. False after a database error.
     virtual bool readSupplier(int supplierID, TOrderSupplier &supplier, bool &found) = 0;
-    // The supplier's discount in percent; -1 when there is no such supplier.
-    virtual double supplierDiscount(int supplierID) = 0;
+    // The supplier's discount in percent as stored; none when there is no
+    // such supplier.
+    virtual std::optional<double> supplierDiscount(int supplierID) = 0;
     // Every delivery address by company name. False after a database error.
     virtual bool readDeliveryAddresses(QList<TDeliveryChoice> &addresses) = 0;
     // Every department code by code. False after a database error.
@@ -249,7 +251,8 @@ public:
     // the supplier's discount is applied when the supplier has none applied
     // yet (a new order, a copy or conversion, or another supplier than the
     // stored order's). An order keeps its discount otherwise: editing its
-    // basics never reprices it.
+    // basics never reprices it. A stored discount outside 0 to 100 is not
+    // applied: the user is told, and the order has none.
     void AcceptBasics();
 
 private:

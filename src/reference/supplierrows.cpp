@@ -127,12 +127,12 @@ bool ReadSupplierContact(int supplierID, QString &emailAddress, QString &salesCo
     return true;
 }
 
-double SupplierDiscount(int supplierID, const QSqlDatabase &db)
+std::optional<double> SupplierDiscount(int supplierID, const QSqlDatabase &db)
 {
     Query q(db, QStringLiteral("select Discount from Customers where SupplierID = :p_SupplierID"));
     q.bind(QStringLiteral(":p_SupplierID"), supplierID);
     if (!q.isPrepared() || !q.first())
-        return -1.0;
+        return std::nullopt;
     return q.number(QStringLiteral("Discount"));
 }
 

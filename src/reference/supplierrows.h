@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 // Suppliers (Customers rows) and products as the order wizard, the imports,
 // the new order from ACT!, the sample orders and the delete commands of the
 // supplier and product lists add, find and remove them. Each operation
@@ -50,9 +52,9 @@ bool LoadSupplierCompanies(TextKeyIndex &index, const QSqlDatabase &db = TdmOrde
 bool ReadSupplierContact(int supplierID, QString &emailAddress, QString &salesContact,
                          const QSqlDatabase &db = TdmOrders::dbKavelund());
 
-// The supplier's discount in percent (0 when none is stored); -1.0 when there
-// is no such supplier or it cannot be read. Tells the user nothing.
-double SupplierDiscount(int supplierID, const QSqlDatabase &db = TdmOrders::dbKavelund());
+// The supplier's discount in percent as stored (0 when none is); none when
+// there is no such supplier or it cannot be read. Tells the user nothing.
+std::optional<double> SupplierDiscount(int supplierID, const QSqlDatabase &db = TdmOrders::dbKavelund());
 
 // Deletes the supplier unless an order or a product refers to it. False when
 // it is in use, the check failed or the delete failed (the last two after

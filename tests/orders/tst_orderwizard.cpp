@@ -357,10 +357,16 @@ void TstOrderWizard::supplierDiscount_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<double>("discount");
-    QTest::addRow("new order takes the supplier's") << "new" << 3 << 12.0;
-    QTest::addRow("edit keeps its own") << "edit" << 3 << 5.0;
-    QTest::addRow("edit with another supplier takes that one's") << "edit" << 4 << 8.0;
-    QTest::addRow("copy takes the supplier's") << "copy" << 3 << 12.0;
+    // Told when the supplier's stored discount cannot be applied.
+    QTest::addColumn<bool>("told");
+    QTest::addRow("new order takes the supplier's") << "new" << 3 << 12.0 << false;
+    QTest::addRow("edit keeps its own") << "edit" << 3 << 5.0 << false;
+    QTest::addRow("edit with another supplier takes that one's") << "edit" << 4 << 8.0 << false;
+    QTest::addRow("copy takes the supplier's") << "copy" << 3 << 12.0 << false;
+    QTest::addRow("new order, the supplier's above 100: none") << "new" << 5 << 0.0 << true;
+    QTest::addRow("edit with a supplier below 0: none") << "edit" << 6 << 0.0 << true;
+    QTest::addRow("copy, the supplier's above 100: none") << "copy" << 5 << 0.0 << true;
+    QTest::addRow("new order, no discount stored") << "new" << 7 << -1.0 << false;
 }
 
 void TstOrderWizard::supplierDiscount()
@@ -368,9 +374,13 @@ void TstOrderWizard::supplierDiscount()
     QFETCH(QString, kind);
     QFETCH(int, chosen);
     QFETCH(double, discount);
+    QFETCH(bool, told);
     data_.addSupplier(3, "Cedar Tools");
     data_.addSupplier(4, "Dogwood");
-    data_.discounts = {{3, 12.0}, {4, 8.0}};
+    data_.addSupplier(5, "Elm");
+    data_.addSupplier(6, "Fir");
+    data_.addSupplier(7, "Gum");
+    data_.discounts = {{3, 12.0}, {4, 8.0}, {5, 150.0}, {6, -10.0}};
     TOrderWizard wizard(data_, db());
     if (kind == QLatin1String("new")) {
         wizard.PrepareNewOrder(App().Settings, Now);
@@ -384,9 +394,14 @@ void TstOrderWizard::supplierDiscount()
     QVERIFY(wizard.ChooseSupplier(chosen));
     wizard.AcceptBasics();
     QCOMPARE(wizard.order().OrderDiscount, discount);
+    QCOMPARE(messages_->messages.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY(messages_->texts().constFirst().startsWith(
+            QStringLiteral("The discount stored for the supplier \"%1\" is ").arg(wizard.order().CompanyName)));
     // Going through step 1 again changes nothing.
     wizard.AcceptBasics();
     QCOMPARE(wizard.order().OrderDiscount, discount);
+    QCOMPARE(messages_->messages.size(), told ? 1 : 0);
 }
 
 void TstOrderWizard::editedSupplierIsReadAgain()

@@ -259,22 +259,31 @@ void TstSupplierRows::supplierDiscount_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("found");
     QTest::addColumn<double>("discount");
     QTest::addRow("with decimals") << "insert into Customers (CompanyName, Discount) values ('Alder', 2.5)" << 1
-                                   << 2.5;
-    QTest::addRow("none stored") << "insert into Customers (CompanyName, Discount) values ('Alder', null)" << 1 << 0.0;
+                                   << true << 2.5;
+    QTest::addRow("none stored") << "insert into Customers (CompanyName, Discount) values ('Alder', null)" << 1
+                                 << true << 0.0;
+    // Told apart from a supplier that is not there.
+    QTest::addRow("stored as -1") << "insert into Customers (CompanyName, Discount) values ('Alder', -1)" << 1
+                                  << true << -1.0;
     QTest::addRow("no such supplier") << "insert into Customers (CompanyName, Discount) values ('Alder', 2.5)" << 7
-                                      << -1.0;
-    QTest::addRow("unreadable") << "drop table Customers" << 1 << -1.0;
+                                      << false << 0.0;
+    QTest::addRow("unreadable") << "drop table Customers" << 1 << false << 0.0;
 }
 
 void TstSupplierRows::supplierDiscount()
 {
     QFETCH(QString, setup);
     QFETCH(int, id);
+    QFETCH(bool, found);
     QFETCH(double, discount);
     exec(setup);
-    QCOMPARE(SupplierDiscount(id), discount);
+    const std::optional<double> read = SupplierDiscount(id);
+    QCOMPARE(read.has_value(), found);
+    if (found)
+        QCOMPARE(*read, discount);
     QVERIFY(messages_->messages.isEmpty());
 }
 

@@ -28,7 +28,12 @@ public:
             }
         return true;
     }
-    double supplierDiscount(int supplierID) override { return discounts.value(supplierID, -1.0); }
+    std::optional<double> supplierDiscount(int supplierID) override
+    {
+        if (!discounts.contains(supplierID))
+            return std::nullopt;
+        return discounts.value(supplierID);
+    }
     bool readDeliveryAddresses(QList<TDeliveryChoice> &out) override
     {
         out = addresses;

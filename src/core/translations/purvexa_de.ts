@@ -8414,6 +8414,14 @@ Möchten Sie stattdessen diese Datenbank mitbenutzen?  Wählen Sie „Nein“, u
         <translation>der Rabatt „%1“ ist größer als 100; ein Lieferantenrabatt kann nicht über 100 % liegen</translation>
     </message>
     <message>
+        <source>The discount stored for the supplier &quot;%1&quot; is %2 %, which is not between 0 and 100. It has not been applied: this order has no discount. Please correct the supplier&apos;s discount in its details.</source>
+        <translation>Der für den Lieferanten „%1“ gespeicherte Rabatt beträgt %2 % und liegt nicht zwischen 0 und 100. Er wurde nicht angewendet: Diese Bestellung hat keinen Rabatt. Bitte korrigieren Sie den Rabatt in den Angaben des Lieferanten.</translation>
+    </message>
+    <message>
+        <source>This order&apos;s stored discount of %1 % is not between 0 and 100 and has not been applied: the order has no discount until one is chosen.</source>
+        <translation>Der gespeicherte Rabatt dieser Bestellung von %1 % liegt nicht zwischen 0 und 100 und wurde nicht angewendet: Die Bestellung hat keinen Rabatt, bis einer gewählt wird.</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>

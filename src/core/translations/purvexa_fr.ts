@@ -8410,6 +8410,14 @@ Souhaitez-vous plutôt rejoindre cette base de données ?  Choisissez « Non » 
         <translation>la remise « %1 » dépasse 100 ; la remise d’un fournisseur ne peut pas être supérieure à 100 %</translation>
     </message>
     <message>
+        <source>The discount stored for the supplier &quot;%1&quot; is %2 %, which is not between 0 and 100. It has not been applied: this order has no discount. Please correct the supplier&apos;s discount in its details.</source>
+        <translation>La remise enregistrée pour le fournisseur « %1 » est de %2 %, ce qui n’est pas compris entre 0 et 100. Elle n’a pas été appliquée : cette commande n’a pas de remise. Veuillez corriger la remise dans les informations du fournisseur.</translation>
+    </message>
+    <message>
+        <source>This order&apos;s stored discount of %1 % is not between 0 and 100 and has not been applied: the order has no discount until one is chosen.</source>
+        <translation>La remise enregistrée de cette commande, %1 %, n’est pas comprise entre 0 et 100 et n’a pas été appliquée : la commande n’a pas de remise tant qu’aucune n’est choisie.</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, but a folder, a pipe or a device.</source>
         <translation>%1 n'est pas un fichier ordinaire, mais un dossier, un tube ou un périphérique.</translation>
     </message>

@@ -116,6 +116,8 @@ private slots:
     void lineTaxRate_data();
     void lineTaxRate();
     void discountRecalculatesAndKeepsTheSelection();
+    void storedOrderDiscountOutsideTheRange_data();
+    void storedOrderDiscountOutsideTheRange();
     void pendingChangesQuestion_data();
     void pendingChangesQuestion();
     void deliveryPriceRefusedBeforeAnyLine();
@@ -426,6 +428,36 @@ void TstWizardItems::discountRecalculatesAndKeepsTheSelection()
     // The box never holds more than 100.
     dialog->txtSupplierDiscount->setValue(150);
     QCOMPARE(wizard_->order().OrderDiscount, 100.0);
+}
+
+void TstWizardItems::storedOrderDiscountOutsideTheRange_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("applied");
+    QTest::addColumn<QString>("told");
+    const QString told = QStringLiteral("This order's stored discount of %1 % is not between 0 and 100 and has not been "
+                                        "applied: the order has no discount until one is chosen.");
+    QTest::addRow("150") << 150.0 << 0.0 << told.arg("150");
+    QTest::addRow("-5") << -5.0 << 0.0 << told.arg("-5");
+    QTest::addRow("100") << 100.0 << 100.0 << QString();
+    QTest::addRow("not chosen yet") << -1.0 << 0.0 << QString();
+}
+
+// An order stored with a discount no order can apply (by an older version, or
+// with its supplier's) opens its items without it, and says so, rather than
+// the box making it 0 % or 100 % in silence.
+void TstWizardItems::storedOrderDiscountOutsideTheRange()
+{
+    QFETCH(double, stored);
+    QFETCH(double, applied);
+    QFETCH(QString, told);
+    wizard_->order().OrderDiscount = stored;
+    auto dialog = open();
+    QCOMPARE(dialog->txtSupplierDiscount->value(), applied);
+    QCOMPARE(wizard_->order().OrderDiscount, applied);
+    addLine(*dialog, 2, 1, "3"); // 60
+    QCOMPARE(dialog->lblItemSubtotal->text(), QStringLiteral("\u00a3%1").arg(60 * (100 - applied) / 100, 0, 'f', 2));
+    QCOMPARE(messages_->texts(), told.isEmpty() ? QStringList() : QStringList{told});
 }
 
 void TstWizardItems::pendingChangesQuestion_data()

@@ -7,6 +7,8 @@
 #include "core/appglobals.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
+#include "core/database/query.h"
+#include "core/translation.h"
 #include "orders/forms/addanorder.h"
 #include "orders/forms/wizarddriver.h"
 #include "orders/forms/wizarditems.h"
@@ -22,9 +24,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -62,6 +66,8 @@ private slots:
 
     void fromStep1ToTheTotalsOfTwoProductsAndADelivery();
     void builtInDeliveryChargesFitAFirstOrder();
+    void supplierDiscountOutsideTheRangeIsNotApplied_data();
+    void supplierDiscountOutsideTheRangeIsNotApplied();
     void referenceWindowsOpenFromTheSteps_data();
     void referenceWindowsOpenFromTheSteps();
 
@@ -225,6 +231,81 @@ void TstWizardReference::builtInDeliveryChargesFitAFirstOrder()
     QCOMPARE(afterRefusal, takenEntry);
     QCOMPARE(deliveryShown, QStringLiteral("$10.00"));
     QCOMPARE(wizard.order().DeliveryCost, 10.0);
+}
+
+void TstWizardReference::supplierDiscountOutsideTheRangeIsNotApplied_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("applied");
+    QTest::addColumn<QString>("told");
+    const QString en = QStringLiteral("The discount stored for the supplier \"Alder Components Ltd\" is %1 %, which is "
+                                      "not between 0 and 100. It has not been applied: this order has no discount. "
+                                      "Please correct the supplier's discount in its details.");
+    // As an import or an older version stored them.
+    QTest::addRow("150") << LanguageEnglish << 150.0 << 0.0 << en.arg("150");
+    QTest::addRow("-10") << LanguageEnglish << -10.0 << 0.0 << en.arg("-10");
+    QTest::addRow("-1") << LanguageEnglish << -1.0 << 0.0 << en.arg("-1");
+    QTest::addRow("1234.5") << LanguageEnglish << 1234.5 << 0.0 << en.arg("1,234.5");
+    QTest::addRow("150, in German")
+        << 8 << 150.0 << 0.0
+        << QStringLiteral("Der f\u00fcr den Lieferanten \u201eAlder Components Ltd\u201c gespeicherte Rabatt betr\u00e4gt "
+                          "150 % und liegt nicht zwischen 0 und 100. Er wurde nicht angewendet: Diese Bestellung hat "
+                          "keinen Rabatt. Bitte korrigieren Sie den Rabatt in den Angaben des Lieferanten.");
+    // Those an order can apply, the bounds among them.
+    QTest::addRow("100") << LanguageEnglish << 100.0 << 100.0 << QString();
+    QTest::addRow("12.5") << LanguageEnglish << 12.5 << 12.5 << QString();
+    QTest::addRow("0") << LanguageEnglish << 0.0 << 0.0 << QString();
+}
+
+// A supplier whose stored discount no order can apply starts a new order
+// without it, and the user is told so on going on from step 1; step 2 then
+// shows no discount and the lines at their prices, never 100 % or 0 % in
+// silence.
+void TstWizardReference::supplierDiscountOutsideTheRangeIsNotApplied()
+{
+    QFETCH(int, language);
+    QFETCH(double, stored);
+    QFETCH(double, applied);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    Query update(DbRows::db(), QStringLiteral("update Customers set Discount = :d where CompanyName = :c"));
+    update.bind(QStringLiteral(":d"), stored).bind(QStringLiteral(":c"), QStringLiteral("Alder Components Ltd"));
+    QVERIFY(update.exec());
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    TOrderWizardDriver driver(nullptr, wizard);
+    setSteps(driver);
+
+    QStringList toldBeforeStep2;
+    double boxShows = -1;
+    QString subtotal;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        QVERIFY(step1);
+        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0)); // Alder
+        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
+        TestSupport::onNextModal([&](QDialog *d2) {
+            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
+            QVERIFY(step2);
+            toldBeforeStep2 = messages_->texts();
+            boxShows = step2->txtSupplierDiscount->value();
+            QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
+            alder->child(0)->setExpanded(true);
+            step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
+            step2->edProductQuantity->setText(QStringLiteral("100")); // Hex bolts M6 at 0.25: 25
+            step2->elbtnAddNewSubitem->click();
+            subtotal = step2->lblItemSubtotal->text();
+            step2->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
+    QVERIFY(driver.run());
+    QCOMPARE(boxShows, applied);
+    QCOMPARE(subtotal, QStringLiteral("$%1").arg(25.0 * (100 - applied) / 100, 0, 'f', 2));
+    QCOMPARE(wizard.order().OrderDiscount, applied);
+    QCOMPARE(toldBeforeStep2, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(messages_->texts(), toldBeforeStep2);
 }
 
 void TstWizardReference::referenceWindowsOpenFromTheSteps_data()
