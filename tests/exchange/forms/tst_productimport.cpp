@@ -22,6 +22,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/systemnumbers.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -176,9 +176,6 @@ private:
     // Chooses the source and the file and presses Next on the first page.
     void start(TfrmProductsImport &w, Source source, const QByteArray &content,
                const QString &name = QStringLiteral("products.csv"));
-    // The system's way of writing numbers: German (a decimal comma) or
-    // English, until the test ends.
-    void pinSystem(bool german);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -198,16 +195,6 @@ void TstProductImportForm::cleanup()
 {
     messages_.reset();
     db_.reset();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    App().SystemDecimalSeparator = QLatin1Char('.');
-}
-
-void TstProductImportForm::pinSystem(bool german)
-{
-    const QLocale system = german ? QLocale(QLocale::German, QLocale::Germany)
-                                  : QLocale(QLocale::English, QLocale::UnitedStates);
-    QLocale::setDefault(system);
-    App().SystemDecimalSeparator = system.decimalPoint().at(0);
 }
 
 QString TstProductImportForm::writeFile(const QByteArray &content, const QString &name)
@@ -767,7 +754,7 @@ void TstProductImportForm::distributorMarkProposedFromItsPrices()
     QFETCH(QByteArray, file);
     QFETCH(QString, proposed);
     QFETCH(QStringList, products);
-    pinSystem(germanSystem);
+    const PinnedSystemNumbers system(germanSystem);
     TfrmProductsImport w;
     w.sourceOptions.at(source)->setChecked(true);
     w.chooseFile(writeFile(file, QStringLiteral("Export1.txt")));
@@ -820,7 +807,7 @@ void TstProductImportForm::distributorMarkChosenAgainAfterTheWarning()
     QFETCH(QString, told);
     QVERIFY(SetDictionaryLanguage(language));
     const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
-    pinSystem(germanSystem);
+    const PinnedSystemNumbers system(germanSystem);
     TfrmProductsImport w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -867,7 +854,7 @@ void TstProductImportForm::wholeEurosWithADashForTheCents_data()
 void TstProductImportForm::wholeEurosWithADashForTheCents()
 {
     QFETCH(bool, germanSystem);
-    pinSystem(germanSystem);
+    const PinnedSystemNumbers system(germanSystem);
     TfrmProductsImport w;
     start(w, Spreadsheet,
           "Bestellnummer;Beschreibung;Preis\r\n"

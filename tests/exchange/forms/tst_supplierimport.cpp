@@ -25,6 +25,7 @@
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/systemnumbers.h"
 #include "support/testdb.h"
 
 #include <QAbstractItemView>
@@ -766,12 +767,9 @@ void TstSupplierImportForm::discountsReadWithTheFilesMark()
     QFETCH(QStringList, told);
     QVERIFY(SetDictionaryLanguage(language));
     const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
-    const QLocale system = germanSystem ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
-    const QLocale before;
-    QLocale::setDefault(system);
-    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const PinnedSystemNumbers system(germanSystem);
     TfrmCustomerImport w;
-    w.numberLocale = system;
+    w.numberLocale = system.locale;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.sourceOptions.at(5)->setChecked(true);
@@ -876,12 +874,9 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon()
     QFETCH(bool, germanSystem);
     QFETCH(bool, titles);
     QFETCH(QStringList, stored);
-    const QLocale system = germanSystem ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
-    const QLocale before;
-    QLocale::setDefault(system);
-    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    const PinnedSystemNumbers system(germanSystem);
     TfrmCustomerImport w;
-    w.numberLocale = system;
+    w.numberLocale = system.locale;
     w.sourceOptions.at(5)->setChecked(true);
     w.chooseFile(writeFile(file, QStringLiteral("Lieferanten.csv")));
     QCOMPARE(w.cboDelimiter->currentText(), QStringLiteral("Semicolon (;)"));

@@ -33,6 +33,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 // A later step that goes on at once, so that step 2's Next is open.
@@ -52,6 +54,26 @@ void setSteps(TOrderWizardDriver &driver)
     driver.setStep(3, [](QWidget *, TOrderWizard &, const WizardModes &) -> std::unique_ptr<WizardStep> {
         return std::make_unique<NextStep>();
     }, WizardModes());
+}
+
+// Step 1 as the user goes through it: the first supplier (Alder) and an
+// order's description, then Next; atStep2 acts on step 2, whose Next is
+// then pressed.
+void throughStep1(const std::function<void(TfrmAddASubItem *)> &atStep2)
+{
+    TestSupport::onNextModal([atStep2](QDialog *d) {
+        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
+        QVERIFY(step1);
+        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0)); // Alder
+        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
+        TestSupport::onNextModal([atStep2](QDialog *d2) {
+            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
+            QVERIFY(step2);
+            atStep2(step2);
+            step2->btnNext->click();
+        });
+        step1->btnNext->click();
+    });
 }
 
 } // namespace
@@ -121,35 +143,25 @@ void TstWizardReference::fromStep1ToTheTotalsOfTwoProductsAndADelivery()
 
     QStringList totals;
     QString caption;
-    TestSupport::onNextModal([&](QDialog *d) {
-        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
-        QVERIFY(step1);
-        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0)); // Alder
-        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
-        TestSupport::onNextModal([&](QDialog *d2) {
-            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
-            QVERIFY(step2);
-            caption = step2->windowTitle();
-            QTreeWidget *tree = step2->treeProductsList;
-            QCOMPARE(tree->topLevelItemCount(), 1);
-            QTreeWidgetItem *alder = tree->topLevelItem(0);
-            QCOMPARE(alder->childCount(), 3); // Hex bolts, Steel cable, Washers
-            auto add = [&](int product, const char *quantity) {
-                QTreeWidgetItem *row = alder->child(product);
-                row->setExpanded(true);
-                tree->setCurrentItem(row->child(0));
-                step2->edProductQuantity->setText(QLatin1String(quantity));
-                step2->elbtnAddNewSubitem->click();
-            };
-            add(0, "100"); // Hex bolts M6 at 0.25: 25
-            add(1, "10");  // Steel cable at 1.20: 12
-            step2->comboDeliveryChange(0);
-            totals << step2->lblItemSubtotal->text() << step2->lblDeliveryAmount->text()
-                   << step2->lblTax1Subtotal->text() << step2->lblOrderTotal->text()
-                   << step2->lblCarrierChosen->text() << step2->lblPaymentMethod->text();
-            step2->btnNext->click();
-        });
-        step1->btnNext->click();
+    throughStep1([&](TfrmAddASubItem *step2) {
+        caption = step2->windowTitle();
+        QTreeWidget *tree = step2->treeProductsList;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *alder = tree->topLevelItem(0);
+        QCOMPARE(alder->childCount(), 3); // Hex bolts, Steel cable, Washers
+        auto add = [&](int product, const char *quantity) {
+            QTreeWidgetItem *row = alder->child(product);
+            row->setExpanded(true);
+            tree->setCurrentItem(row->child(0));
+            step2->edProductQuantity->setText(QLatin1String(quantity));
+            step2->elbtnAddNewSubitem->click();
+        };
+        add(0, "100"); // Hex bolts M6 at 0.25: 25
+        add(1, "10");  // Steel cable at 1.20: 12
+        step2->comboDeliveryChange(0);
+        totals << step2->lblItemSubtotal->text() << step2->lblDeliveryAmount->text()
+               << step2->lblTax1Subtotal->text() << step2->lblOrderTotal->text()
+               << step2->lblCarrierChosen->text() << step2->lblPaymentMethod->text();
     });
     QVERIFY(driver.run());
     QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(" | ")));
@@ -189,39 +201,29 @@ void TstWizardReference::builtInDeliveryChargesFitAFirstOrder()
     setSteps(driver);
 
     QString takenEntry, afterRefusal, deliveryShown, refusal;
-    TestSupport::onNextModal([&](QDialog *d) {
-        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
-        QVERIFY(step1);
-        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0));
-        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
-        TestSupport::onNextModal([&](QDialog *d2) {
-            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
-            QVERIFY(step2);
-            QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
-            alder->child(0)->setExpanded(true);
-            step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
-            step2->edProductQuantity->setText(QStringLiteral("100"));
-            step2->elbtnAddNewSubitem->click();
-            // As the user picks an entry: the box shows it, then it is acted on.
-            QComboBox *box = step2->comboDelivery;
-            auto pick = [box](const QString &description) {
-                for (int i = 0; i < box->count(); ++i)
-                    if (box->itemText(i).endsWith(description)) {
-                        box->setCurrentIndex(i);
-                        emit box->activated(i);
-                        return;
-                    }
-                QFAIL(qPrintable(description));
-            };
-            pick(QStringLiteral("] Express Carriage"));
-            takenEntry = box->currentText();
-            pick(QStringLiteral("] Euro Courier"));
-            refusal = messages_->texts().value(0);
-            afterRefusal = box->currentText();
-            deliveryShown = step2->lblDeliveryAmount->text();
-            step2->btnNext->click();
-        });
-        step1->btnNext->click();
+    throughStep1([&](TfrmAddASubItem *step2) {
+        QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
+        alder->child(0)->setExpanded(true);
+        step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
+        step2->edProductQuantity->setText(QStringLiteral("100"));
+        step2->elbtnAddNewSubitem->click();
+        // As the user picks an entry: the box shows it, then it is acted on.
+        QComboBox *box = step2->comboDelivery;
+        auto pick = [box](const QString &description) {
+            for (int i = 0; i < box->count(); ++i)
+                if (box->itemText(i).endsWith(description)) {
+                    box->setCurrentIndex(i);
+                    emit box->activated(i);
+                    return;
+                }
+            QFAIL(qPrintable(description));
+        };
+        pick(QStringLiteral("] Express Carriage"));
+        takenEntry = box->currentText();
+        pick(QStringLiteral("] Euro Courier"));
+        refusal = messages_->texts().value(0);
+        afterRefusal = box->currentText();
+        deliveryShown = step2->lblDeliveryAmount->text();
     });
     QVERIFY(driver.run());
     QCOMPARE(takenEntry, QStringLiteral("[$10.00] Express Carriage"));
@@ -280,25 +282,15 @@ void TstWizardReference::supplierDiscountOutsideTheRangeIsNotApplied()
     QStringList toldBeforeStep2;
     double boxShows = -1;
     QString subtotal;
-    TestSupport::onNextModal([&](QDialog *d) {
-        auto *step1 = qobject_cast<TfrmMainAddAnOrder *>(d);
-        QVERIFY(step1);
-        step1->treeContactList->setCurrentItem(step1->treeContactList->topLevelItem(0)); // Alder
-        QTest::keyClicks(step1->edOrderName, QStringLiteral("Fixings"));
-        TestSupport::onNextModal([&](QDialog *d2) {
-            auto *step2 = qobject_cast<TfrmAddASubItem *>(d2);
-            QVERIFY(step2);
-            toldBeforeStep2 = messages_->texts();
-            boxShows = step2->txtSupplierDiscount->value();
-            QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
-            alder->child(0)->setExpanded(true);
-            step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
-            step2->edProductQuantity->setText(QStringLiteral("100")); // Hex bolts M6 at 0.25: 25
-            step2->elbtnAddNewSubitem->click();
-            subtotal = step2->lblItemSubtotal->text();
-            step2->btnNext->click();
-        });
-        step1->btnNext->click();
+    throughStep1([&](TfrmAddASubItem *step2) {
+        toldBeforeStep2 = messages_->texts();
+        boxShows = step2->txtSupplierDiscount->value();
+        QTreeWidgetItem *alder = step2->treeProductsList->topLevelItem(0);
+        alder->child(0)->setExpanded(true);
+        step2->treeProductsList->setCurrentItem(alder->child(0)->child(0));
+        step2->edProductQuantity->setText(QStringLiteral("100")); // Hex bolts M6 at 0.25: 25
+        step2->elbtnAddNewSubitem->click();
+        subtotal = step2->lblItemSubtotal->text();
     });
     QVERIFY(driver.run());
     QCOMPARE(boxShows, applied);
