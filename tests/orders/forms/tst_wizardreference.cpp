@@ -254,6 +254,12 @@ void TstWizardReference::supplierDiscountOutsideTheRangeIsNotApplied_data()
         << QStringLiteral("Der f\u00fcr den Lieferanten \u201eAlder Components Ltd\u201c gespeicherte Rabatt betr\u00e4gt "
                           "150 % und liegt nicht zwischen 0 und 100. Er wurde nicht angewendet: Diese Bestellung hat "
                           "keinen Rabatt. Bitte korrigieren Sie den Rabatt in den Angaben des Lieferanten.");
+    QTest::addRow("-10, in French")
+        << 7 << -10.0 << 0.0
+        << QStringLiteral("La remise enregistr\u00e9e pour le fournisseur \u00ab Alder Components Ltd \u00bb est de "
+                          "-10 %, ce qui n\u2019est pas compris entre 0 et 100. Elle n\u2019a pas \u00e9t\u00e9 "
+                          "appliqu\u00e9e : cette commande n\u2019a pas de remise. Veuillez corriger la remise dans "
+                          "les informations du fournisseur.");
     // Those an order can apply, the bounds among them.
     QTest::addRow("100") << LanguageEnglish << 100.0 << 100.0 << QString();
     QTest::addRow("12.5") << LanguageEnglish << 12.5 << 12.5 << QString();
