@@ -23,6 +23,17 @@ inline const QColor SeparatorColour(0x1f, 0x4e, 0xa8);
 // load leaves the report without a logo: the report still prints.
 void LoadCompanyLogo(ReportElement &logo, const TSettings &settings, const QPointF &topLeft);
 
+// What the logo, as LoadCompanyLogo placed it, takes of its band: the texts
+// beside it reach at most to right, a little before it (a logo wider than
+// the room right of its place is drawn further left, within the band's
+// width), and the separator under it, with the band's foot, moves down by
+// down where the logo reaches below separatorTop.
+struct LogoRoom {
+    double right;
+    double down;
+};
+LogoRoom RoomForLogo(const ReportElement &logo, double bandWidth, double separatorTop);
+
 // A day in the display date format; empty for no date.
 QString DisplayDate(const QDate &date, const TSettings &settings);
 QString DisplayDate(const QDateTime &date, const TSettings &settings);
