@@ -6,12 +6,15 @@
 #include "core/programimages.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
-#include "documents/orderdocument.h"
+#include "documents/listingreportparts.h"
 #include "platform/clock.h"
 
 #include <QFileInfo>
 
+#include <tuple>
+
 using namespace OrderDocumentText;
+using ListingReportParts::AddLabelledValue;
 
 namespace {
 
@@ -43,15 +46,11 @@ TfrmActivityReport::TfrmActivityReport(const TActivityList &activities)
         .addText(16, 8, 700, TranslateText("Order Reminders Report"), ReportFont::of(QStringLiteral("Arial Black"), 18))
         .fitWidth(14);
     QList<LabelledValue> facts;
-    auto fact = [&](double top, const char *label) {
-        ReportElement &l = header.addText(16, top, 115, TranslateText(label), bold);
-        ReportElement &value = header.addText(136, top, 580, {}, text);
-        facts << LabelledValue{&l, &value, value.rect};
-        return &value;
-    };
-    userName_ = fact(48, "Name:");
-    company_ = fact(72, "Company:");
-    created_ = fact(96, "Report Created:");
+    for (const auto &[top, label, value] : {std::tuple{48, "Name:", &userName_}, {72, "Company:", &company_},
+                                            {96, "Report Created:", &created_}}) {
+        facts << AddLabelledValue(header, top, 16, 136, 716, TranslateText(label), bold, text);
+        *value = facts.last().value;
+    }
     FitLabelColumn(facts);
     logo_ = &header.addImage(QRectF(728, 5, 200, 100), QImage());
     separators_ << &header.addRectangle(QRectF(16, 114, 1015, 4), 0, SeparatorColour, SeparatorColour);
@@ -84,9 +83,8 @@ TfrmActivityReport::TfrmActivityReport(const TActivityList &activities)
     ReportElement **countValues[] = {&totalCount_, &completedCount_, &incompleteCount_, &overdueCount_};
     QList<LabelledValue> counts;
     for (int i = 0; i < 4; ++i) {
-        ReportElement &label = summary.addText(16, 48 + 24 * i, 195, TranslateText(countLabels[i]), text);
-        *countValues[i] = &summary.addText(216, 48 + 24 * i, 200, {}, text);
-        counts << LabelledValue{&label, *countValues[i], (*countValues[i])->rect};
+        counts << AddLabelledValue(summary, 48 + 24 * i, 16, 216, 416, TranslateText(countLabels[i]), text, text);
+        *countValues[i] = counts.last().value;
     }
     FitLabelColumn(counts);
 

@@ -48,6 +48,15 @@ LogoRoom RoomForLogo(const ReportElement &logo, double bandWidth, double separat
     return {left - Gap, qMax(0.0, logo.rect.bottom() + Gap / 2 - separatorTop)};
 }
 
+OrderDocumentText::LabelledValue AddLabelledValue(ReportBand &band, double top, double labelLeft, double valueLeft,
+                                                  double valueRight, const QString &label, const ReportFont &labelFont,
+                                                  const ReportFont &valueFont)
+{
+    ReportElement &l = band.addText(labelLeft, top, valueLeft - labelLeft - 4, label, labelFont);
+    ReportElement &value = band.addText(valueLeft, top, valueRight - valueLeft, {}, valueFont);
+    return {&l, &value, value.rect};
+}
+
 QString DisplayDate(const QDate &date, const TSettings &settings)
 {
     return date.isValid() ? DisplayDate(QDateTime(date, QTime(0, 0)), settings) : QString();

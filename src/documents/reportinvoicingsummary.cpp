@@ -70,9 +70,8 @@ TfrmReportInvoicingSummary::TfrmReportInvoicingSummary(const TOrderList &orders,
     const char *labels[] = {"Name:", "Company:", "Report Created:", "Report Start Date:", "Report End Date:"};
     ReportElement **values[] = {&userName_, &company_, &created_, &startDate_, &endDate_};
     for (int i = 0; i < 5; ++i) {
-        ReportElement &label = title.addText(16, 48 + 24 * i, 140, TranslateText(labels[i]), bold);
-        *values[i] = &title.addText(160, 48 + 24 * i, ValuesEnd - 160, {}, text);
-        facts_ << LabelledValue{&label, *values[i], (*values[i])->rect};
+        facts_ << AddLabelledValue(title, 48 + 24 * i, 16, 160, ValuesEnd, TranslateText(labels[i]), bold, text);
+        *values[i] = facts_.last().value;
     }
     separators_ << &title.addRectangle(QRectF(16, TitleSeparatorTop, 686, 4), 0, SeparatorColour, SeparatorColour);
     titleSeparator_ = separators_.last();

@@ -210,10 +210,8 @@ TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(TListingOrders orders, const 
     // The values start after the widest label of their column (the choice
     // of a supplier or department report is known when the report runs).
     auto pair = [&](QList<LabelledValue> &facts, double left, double valueLeft, double top, const QString &label) {
-        ReportElement &l = header.addText(left, top, valueLeft - left - 4, label, bold);
-        ReportElement &value = header.addText(valueLeft, top, left == 16 ? 190 : RightValuesEnd - valueLeft, {}, text);
-        facts << LabelledValue{&l, &value, value.rect};
-        return &value;
+        facts << AddLabelledValue(header, top, left, valueLeft, left == 16 ? 326 : RightValuesEnd, label, bold, text);
+        return facts.last().value;
     };
     userName_ = pair(leftFacts_, 16, 136, 48, TranslateText("Name:"));
     company_ = pair(leftFacts_, 16, 136, 72, TranslateText("Company:"));

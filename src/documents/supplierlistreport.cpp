@@ -5,9 +5,12 @@
 #include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
-#include "documents/orderdocument.h"
+#include "documents/listingreportparts.h"
 #include "platform/clock.h"
 
+#include <tuple>
+
+using ListingReportParts::AddLabelledValue;
 using OrderDocumentText::FitLabelColumn;
 using OrderDocumentText::LabelledValue;
 
@@ -34,15 +37,11 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
     ReportBand &title = r.use(r.titleBand, 136);
     title.addText(24, 8, 500, TranslateText("Supplier List"), heading).fitWidth(14);
     QList<LabelledValue> facts;
-    auto fact = [&](double top, const char *text) {
-        ReportElement &l = title.addText(24, top, 110, TranslateText(text), label);
-        ReportElement &v = title.addText(140, top, 400, {}, value);
-        facts << LabelledValue{&l, &v, v.rect};
-        return &v;
-    };
-    userName_ = fact(56, "Name:");
-    company_ = fact(74, "Company:");
-    created_ = fact(92, "Report Created:");
+    for (const auto &[top, text, shown] : {std::tuple{56, "Name:", &userName_}, {74, "Company:", &company_},
+                                           {92, "Report Created:", &created_}}) {
+        facts << AddLabelledValue(title, top, 24, 140, 540, TranslateText(text), label, value);
+        *shown = facts.last().value;
+    }
     FitLabelColumn(facts);
     separators_ << &title.addRectangle(QRectF(24, 120, 689, 4), 0, SeparatorColour, SeparatorColour);
 
@@ -54,10 +53,8 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
     QList<LabelledValue> fields;
     double top = 28;
     for (const char *text : labels) {
-        ReportElement &l = detail.addText(24, top, 145, TranslateText(text), label);
-        ReportElement &v = detail.addText(175, top, 235, {}, value);
-        fields << LabelledValue{&l, &v, v.rect};
-        values_ << &v;
+        fields << AddLabelledValue(detail, top, 24, 175, 410, TranslateText(text), label, value);
+        values_ << fields.last().value;
         top += 16;
     }
     notes_ = values_.takeLast();

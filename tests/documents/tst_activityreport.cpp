@@ -246,23 +246,13 @@ void TstActivityReport::captionsStandWholeAndApart()
           "Reminder Date:", "Completed Date:", "Order Reminders Summary:", "Total Order Reminders:",
           "Completed Order Reminders:", "Incomplete Order Reminders:", "Overdue Order Reminders:"})
         captions << TranslateText(caption);
-    const QStringList notWhole = ReportFit::captionsNotWhole(pages, captions);
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join('\n')));
-    const QStringList crowded = ReportFit::textsCutOrCrowded(pages);
-    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join('\n')));
-    const QStringList out = ReportFit::itemsOutsideTheMargins(report.qrptActivityReport, pages);
-    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
-
-    // A reader of the PDF finds each caption whole, and the day apart from
-    // its caption.
-    const QString path = dir.filePath("reminders.pdf");
-    QString error;
-    QVERIFY2(ExportReportToPdf(path, report.qrptActivityReport, &error), qPrintable(error));
-    const QString raw = ReportFit::joinedLines(OrderDocumentPdf::pdfText(path, QStringLiteral("-raw")));
-    for (const QString &caption : std::as_const(captions))
-        QVERIFY2(raw.contains(caption.simplified()), qPrintable(caption + '\n' + raw));
+    // Read on the prepared pages and in the PDF, with the day apart from its
+    // caption.
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(report.qrptActivityReport, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     const QString created = FormatDateTime(MediumDateFormatFor(dateFormat), Clock::now());
-    QVERIFY2(raw.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(raw));
+    QVERIFY2(pdf.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(pdf));
 }
 
 QTEST_MAIN(TstActivityReport)

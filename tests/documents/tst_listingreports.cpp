@@ -777,27 +777,16 @@ void TstListingReports::captionsStandWholeAndApart()
     }
     const ReportPages pages = r->prepare();
     QCOMPARE(pages.paper, QPageSize::PageSizeId(paper));
-    const QStringList notWhole = ReportFit::captionsNotWhole(pages, captions);
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join('\n')));
-    const QStringList crowded = ReportFit::textsCutOrCrowded(pages);
-    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join('\n')));
-    const QStringList out = ReportFit::itemsOutsideTheMargins(*r, pages);
-    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
-
-    // A reader of the PDF finds each caption whole, and the days apart from
+    // Read on the prepared pages and in the PDF, with the days apart from
     // their captions.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("listing.pdf");
-    QString error;
-    QVERIFY2(ExportReportToPdf(path, pages, &error), qPrintable(error));
-    const QString raw = ReportFit::joinedLines(OrderDocumentPdf::pdfText(path, QStringLiteral("-raw")));
-    for (const QString &caption : std::as_const(captions))
-        QVERIFY2(raw.contains(caption.simplified()), qPrintable(caption + '\n' + raw));
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(*r, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     for (const auto &[caption, date] : {std::pair{"Report Created:", QDate(2026, 2, 10)},
                                         std::pair{"Report Start Date:", c.StartDate},
                                         std::pair{"Report End Date:", c.EndDate}})
-        QVERIFY2(raw.contains(TranslateText(caption) + ' ' + ListingReportParts::DisplayDate(date, App().Settings)),
-                 qPrintable(raw));
+        QVERIFY2(pdf.contains(TranslateText(caption) + ' ' + ListingReportParts::DisplayDate(date, App().Settings)),
+                 qPrintable(pdf));
 }
 
 QTEST_MAIN(TstListingReports)

@@ -258,24 +258,13 @@ void TstSupplierListReport::captionsStandWholeAndApart()
         captions << TranslateText(caption);
     for (const TSupplier &s : std::as_const(suppliers))
         captions << s.CompanyName << s.SalesContact << s.EmailAddress << s.WorkPhone << s.Address1;
-    const QStringList notWhole = ReportFit::captionsNotWhole(pages, captions);
-    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join('\n')));
-    const QStringList crowded = ReportFit::textsCutOrCrowded(pages);
-    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join('\n')));
-    const QStringList out = ReportFit::itemsOutsideTheMargins(report.qrptCustomerReport, pages);
-    QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
-
-    // A reader of the PDF finds each caption whole, and the time the list
-    // was made apart from its caption.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("suppliers.pdf");
-    QString error;
-    QVERIFY2(ExportReportToPdf(path, pages, &error), qPrintable(error));
-    const QString raw = ReportFit::joinedLines(OrderDocumentPdf::pdfText(path, QStringLiteral("-raw")));
-    for (const QString &caption : std::as_const(captions))
-        QVERIFY2(raw.contains(caption.simplified()), qPrintable(caption + '\n' + raw));
+    // Read on the prepared pages and in the PDF, with the time the list was
+    // made apart from its caption.
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(report.qrptCustomerReport, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     const QString created = FormatDateTime(MediumDateFormatFor(0) + QStringLiteral(" hh:nn"), Clock::now());
-    QVERIFY2(raw.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(raw));
+    QVERIFY2(pdf.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(pdf));
 }
 
 QTEST_MAIN(TstSupplierListReport)

@@ -128,4 +128,29 @@ inline QStringList captionsNotWhole(const ReportPages &pages, const QStringList 
     return missing;
 }
 
+// What keeps a reader from reading the report's captions whole, as "what:
+// text": a caption not shown whole on the prepared pages or not found in
+// the text pdftotext reads from its PDF, a text cut or crowding another, an
+// item outside the side margins. *pdf gets that text, its lines joined.
+inline QStringList captionFaults(const BandReport &report, const ReportPages &pages, const QStringList &captions,
+                                 QString *pdf = nullptr)
+{
+    QStringList faults;
+    for (const QString &caption : captionsNotWhole(pages, captions))
+        faults << QStringLiteral("not whole: ") + caption;
+    faults << textsCutOrCrowded(pages) << itemsOutsideTheMargins(report, pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QString error;
+    if (!ExportReportToPdf(path, pages, &error))
+        return faults << QStringLiteral("not written: ") + error;
+    const QString text = joinedLines(OrderDocumentPdf::pdfText(path, QStringLiteral("-raw")));
+    for (const QString &caption : captions)
+        if (!text.contains(caption.simplified()))
+            faults << QStringLiteral("not in the PDF: ") + caption;
+    if (pdf)
+        *pdf = text;
+    return faults;
+}
+
 } // namespace ReportFit
