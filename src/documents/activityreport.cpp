@@ -58,22 +58,23 @@ TfrmActivityReport::TfrmActivityReport(const TActivityList &activities)
     ReportBand &title = r.use(r.titleBand, 32);
     ReportBand &detail = r.use(r.detailBand, 16);
     const struct {
-        double left, width;
-        const char *heading;
+        double left;
+        const char *text;
+        double width;
         ReportElement **cell;
-    } columns[] = {{16, 73, "Completed:", &completed_},     {96, 57, "Priority:", &priority_},
-                   {160, 113, "Supplier:", &supplier_},     {280, 241, "Subject:", &subject_},
-                   {528, 137, "Due Date:", &dueDate_},      {672, 137, "Reminder Date:", &reminderDate_},
-                   {816, 137, "Completed Date:", &completedDate_}};
+    } headings[] = {{16, "Completed:", 73, &completed_},     {96, "Priority:", 57, &priority_},
+                    {160, "Supplier:", 113, &supplier_},     {280, "Subject:", 241, &subject_},
+                    {528, "Due Date:", 137, &dueDate_},      {672, "Reminder Date:", 137, &reminderDate_},
+                    {816, "Completed Date:", 137, &completedDate_}};
     QList<TableColumn> fitted;
-    for (const auto &c : columns)
-        fitted << TableColumn{c.left, c.width, WidestText({TranslateText(c.heading)}, bold, true), c.width};
+    for (const auto &h : headings)
+        fitted << TableColumn{h.left, h.width, WidestText({TranslateText(h.text)}, bold, true), h.width};
     constexpr int SubjectColumn = 3;
     fitted[SubjectColumn].least = 120;
     FitTableColumns(fitted, {SubjectColumn});
     for (qsizetype i = 0; i < fitted.size(); ++i) {
-        title.addText(fitted[i].left, 8, fitted[i].width, TranslateText(columns[i].heading), bold).wrap();
-        *columns[i].cell = &detail.addText(fitted[i].left, 0, fitted[i].width, {}, text).wrap();
+        title.addText(fitted[i].left, 8, fitted[i].width, TranslateText(headings[i].text), bold).wrap();
+        *headings[i].cell = &detail.addText(fitted[i].left, 0, fitted[i].width, {}, text).wrap();
     }
 
     ReportBand &summary = r.use(r.summaryBand, 144);
