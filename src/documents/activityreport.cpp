@@ -6,9 +6,15 @@
 #include "core/programimages.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
+#include "documents/listingreportparts.h"
 #include "platform/clock.h"
 
 #include <QFileInfo>
+
+#include <tuple>
+
+using namespace OrderDocumentText;
+using ListingReportParts::AddLabelledValue;
 
 namespace {
 
@@ -32,42 +38,56 @@ TfrmActivityReport::TfrmActivityReport(const TActivityList &activities)
     const ReportFont text = ReportFont::of(QStringLiteral("Tahoma"), 10);
     const ReportFont bold = text.withBold();
 
+    // The captions of every language stand whole: the values start after
+    // the widest label, the columns are as wide as their headings' words
+    // (the subject yields the room), and a heading wraps within its column.
     ReportBand &header = r.use(r.pageHeaderBand, 123);
-    header.addText(16, 8, 700, TranslateText("Order Reminders Report"), ReportFont::of(QStringLiteral("Arial Black"), 18));
-    header.addText(16, 48, 115, TranslateText("Name:"), bold).sizedToText();
-    userName_ = &header.addText(136, 48, 580, {}, text);
-    header.addText(16, 72, 115, TranslateText("Company:"), bold).sizedToText();
-    company_ = &header.addText(136, 72, 580, {}, text);
-    header.addText(16, 96, 115, TranslateText("Report Created:"), bold).sizedToText();
-    created_ = &header.addText(136, 96, 580, {}, text);
+    header
+        .addText(16, 8, 700, TranslateText("Order Reminders Report"), ReportFont::of(QStringLiteral("Arial Black"), 18))
+        .fitWidth(14);
+    QList<LabelledValue> facts;
+    for (const auto &[top, label, value] : {std::tuple{48, "Name:", &userName_}, {72, "Company:", &company_},
+                                            {96, "Report Created:", &created_}}) {
+        facts << AddLabelledValue(header, top, 16, 136, 716, TranslateText(label), bold, text);
+        *value = facts.last().value;
+    }
+    FitLabelColumn(facts);
     logo_ = &header.addImage(QRectF(728, 5, 200, 100), QImage());
     separators_ << &header.addRectangle(QRectF(16, 114, 1015, 4), 0, SeparatorColour, SeparatorColour);
 
     ReportBand &title = r.use(r.titleBand, 32);
-    const struct { double left; const char *text; } headings[] = {
-        {16, "Completed:"}, {96, "Priority:"}, {160, "Supplier:"}, {280, "Subject:"},
-        {528, "Due Date:"}, {672, "Reminder Date:"}, {816, "Completed Date:"}};
-    for (const auto &h : headings)
-        title.addText(h.left, 8, 140, TranslateText(h.text), bold);
-
     ReportBand &detail = r.use(r.detailBand, 16);
-    completed_ = &detail.addText(16, 0, 73, {}, text).wrap();
-    priority_ = &detail.addText(96, 0, 57, {}, text).wrap();
-    supplier_ = &detail.addText(160, 0, 113, {}, text).wrap();
-    subject_ = &detail.addText(280, 0, 241, {}, text).wrap();
-    dueDate_ = &detail.addText(528, 0, 137, {}, text).wrap();
-    reminderDate_ = &detail.addText(672, 0, 137, {}, text).wrap();
-    completedDate_ = &detail.addText(816, 0, 137, {}, text).wrap();
+    const struct {
+        double left;
+        const char *text;
+        double width;
+        ReportElement **cell;
+    } headings[] = {{16, "Completed:", 73, &completed_},     {96, "Priority:", 57, &priority_},
+                    {160, "Supplier:", 113, &supplier_},     {280, "Subject:", 241, &subject_},
+                    {528, "Due Date:", 137, &dueDate_},      {672, "Reminder Date:", 137, &reminderDate_},
+                    {816, "Completed Date:", 137, &completedDate_}};
+    QList<TableColumn> fitted;
+    for (const auto &h : headings)
+        fitted << TableColumn{h.left, h.width, WidestText({TranslateText(h.text)}, bold, true), h.width};
+    constexpr int SubjectColumn = 3;
+    fitted[SubjectColumn].least = 120;
+    FitTableColumns(fitted, {SubjectColumn});
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        title.addText(fitted[i].left, 8, fitted[i].width, TranslateText(headings[i].text), bold).wrap();
+        *headings[i].cell = &detail.addText(fitted[i].left, 0, fitted[i].width, {}, text).wrap();
+    }
 
     ReportBand &summary = r.use(r.summaryBand, 144);
-    summary.addText(16, 24, 400, TranslateText("Order Reminders Summary:"), bold);
+    summary.addText(16, 24, 400, TranslateText("Order Reminders Summary:"), bold).wrap();
     const char *countLabels[] = {"Total Order Reminders:", "Completed Order Reminders:",
                                  "Incomplete Order Reminders:", "Overdue Order Reminders:"};
     ReportElement **countValues[] = {&totalCount_, &completedCount_, &incompleteCount_, &overdueCount_};
+    QList<LabelledValue> counts;
     for (int i = 0; i < 4; ++i) {
-        summary.addText(16, 48 + 24 * i, 195, TranslateText(countLabels[i]), text);
-        *countValues[i] = &summary.addText(216, 48 + 24 * i, 200, {}, text);
+        counts << AddLabelledValue(summary, 48 + 24 * i, 16, 216, 416, TranslateText(countLabels[i]), text, text);
+        *countValues[i] = counts.last().value;
     }
+    FitLabelColumn(counts);
 
     ReportBand &footer = r.use(r.pageFooterBand, 24);
     separators_ << &footer.addRectangle(QRectF(16, 2, 1015, 4), 0, SeparatorColour, SeparatorColour);

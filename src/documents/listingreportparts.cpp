@@ -35,6 +35,28 @@ void LoadCompanyLogo(ReportElement &logo, const TSettings &s, const QPointF &top
     logo.rect = QRectF(topLeft, QSizeF(image.size()).scaled(QSizeF(200, 100), Qt::KeepAspectRatio));
 }
 
+LogoRoom RoomForLogo(const ReportElement &logo, double bandWidth, double separatorTop)
+{
+    // Room between the logo and the texts beside and under it.
+    constexpr double Gap = 8;
+    if (logo.image.isNull())
+        return {bandWidth, 0};
+    // As the engine keeps a picture within the band: moved left where it
+    // fits so, else cut at the edge.
+    const double over = logo.rect.right() - bandWidth;
+    const double left = over > 0 && logo.rect.left() - over >= 0 ? logo.rect.left() - over : logo.rect.left();
+    return {left - Gap, qMax(0.0, logo.rect.bottom() + Gap / 2 - separatorTop)};
+}
+
+OrderDocumentText::LabelledValue AddLabelledValue(ReportBand &band, double top, double labelLeft, double valueLeft,
+                                                  double valueRight, const QString &label, const ReportFont &labelFont,
+                                                  const ReportFont &valueFont)
+{
+    ReportElement &l = band.addText(labelLeft, top, valueLeft - labelLeft - 4, label, labelFont);
+    ReportElement &value = band.addText(valueLeft, top, valueRight - valueLeft, {}, valueFont);
+    return {&l, &value, value.rect};
+}
+
 QString DisplayDate(const QDate &date, const TSettings &settings)
 {
     return date.isValid() ? DisplayDate(QDateTime(date, QTime(0, 0)), settings) : QString();

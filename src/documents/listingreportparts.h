@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/orderdocument.h"
 #include "documents/reportengine.h"
 
 #include <QDate>
@@ -10,7 +11,8 @@ class TOrder;
 struct TSettings;
 
 // What the order listing and the order overview share: the logo in their
-// headers, the blue separators, and how they write dates and amounts.
+// headers, the blue separators, and how they write dates and amounts; and
+// what every report shares: its labels with their values.
 namespace ListingReportParts {
 
 // The thin blue separator of the headers and footers.
@@ -22,6 +24,24 @@ inline const QColor SeparatorColour(0x1f, 0x4e, 0xa8);
 // one is made smaller to fit the 200 x 100 box. A picture that does not
 // load leaves the report without a logo: the report still prints.
 void LoadCompanyLogo(ReportElement &logo, const TSettings &settings, const QPointF &topLeft);
+
+// What the logo, as LoadCompanyLogo placed it, takes of its band: the texts
+// beside it reach at most to right, a little before it (a logo wider than
+// the room right of its place is drawn further left, within the band's
+// width), and the separator under it, with the band's foot, moves down by
+// down where the logo reaches below separatorTop.
+struct LogoRoom {
+    double right;
+    double down;
+};
+LogoRoom RoomForLogo(const ReportElement &logo, double bandWidth, double separatorTop);
+
+// A label and its value on one line of a band, the value from valueLeft to
+// valueRight, for OrderDocumentText::FitLabelColumn to fit to the labels of
+// their column.
+OrderDocumentText::LabelledValue AddLabelledValue(ReportBand &band, double top, double labelLeft, double valueLeft,
+                                                  double valueRight, const QString &label, const ReportFont &labelFont,
+                                                  const ReportFont &valueFont);
 
 // A day in the display date format; empty for no date.
 QString DisplayDate(const QDate &date, const TSettings &settings);

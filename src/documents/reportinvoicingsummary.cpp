@@ -11,6 +11,17 @@
 namespace {
 
 using namespace ListingReportParts;
+using namespace OrderDocumentText;
+
+// The columns of a block, left to right: the row labels, the counts, the
+// net and the gross amounts (left and width).
+constexpr struct {
+    double left, width;
+} BlockColumns[] = {{16, 192}, {216, 80}, {304, 184}, {496, 206}};
+enum { LabelColumn, CountColumn, NetColumn, GrossColumn };
+// The title band: its height, where its separator is, where the title and
+// the values end as laid out.
+constexpr double TitleHeight = 187, TitleSeparatorTop = 178, TitleRight = 496, ValuesEnd = 500;
 
 } // namespace
 
@@ -51,33 +62,39 @@ TfrmReportInvoicingSummary::TfrmReportInvoicingSummary(const TOrderList &orders,
     const ReportFont text = ReportFont::of(QStringLiteral("Tahoma"), 10);
     const ReportFont bold = text.withBold();
 
-    ReportBand &title = r.use(r.titleBand, 187);
-    qrlblReportTitle = &title.addText(16, 8, 480, OverviewReportTitle(criteria_),
-                                      ReportFont::of(QStringLiteral("Arial Black"), 18));
+    ReportBand &title = r.use(r.titleBand, TitleHeight);
+    qrlblReportTitle = &title.addText(16, 8, TitleRight - 16, OverviewReportTitle(criteria_),
+                                      ReportFont::of(QStringLiteral("Arial Black"), 18))
+                            .fitWidth(14);
     logo_ = &title.addImage(QRectF(512, 8, 200, 100), QImage(), ReportElement::Unscaled);
     const char *labels[] = {"Name:", "Company:", "Report Created:", "Report Start Date:", "Report End Date:"};
     ReportElement **values[] = {&userName_, &company_, &created_, &startDate_, &endDate_};
     for (int i = 0; i < 5; ++i) {
-        title.addText(16, 48 + 24 * i, 140, TranslateText(labels[i]), bold);
-        *values[i] = &title.addText(160, 48 + 24 * i, 340, {}, text);
+        facts_ << AddLabelledValue(title, 48 + 24 * i, 16, 160, ValuesEnd, TranslateText(labels[i]), bold, text);
+        *values[i] = facts_.last().value;
     }
-    separators_ << &title.addRectangle(QRectF(16, 178, 686, 4), 0, SeparatorColour, SeparatorColour);
+    separators_ << &title.addRectangle(QRectF(16, TitleSeparatorTop, 686, 4), 0, SeparatorColour, SeparatorColour);
+    titleSeparator_ = separators_.last();
 
     ReportBand &detail = r.use(r.detailBand, 288);
-    detail.addText(16, 16, 196, TranslateText("Currency:"), bold);
+    auto add = [&detail, this](int column, double top, const QString &content, const ReportFont &font) {
+        ReportElement &e = detail.addText(BlockColumns[column].left, top, BlockColumns[column].width, content, font);
+        columns_[column] << &e;
+        return &e;
+    };
+    add(LabelColumn, 16, TranslateText("Currency:"), bold);
     currency_ = &detail.addText(216, 16, 280, {}, bold);
-    detail.addText(216, 72, 84, TranslateText("Orders:"), bold);
-    detail.addText(304, 72, 188, TranslateText("Net Costs:"), bold);
-    detail.addText(496, 72, 206, TranslateText("Gross Costs:"), bold);
+    add(CountColumn, 72, TranslateText("Orders:"), bold)->wrap();
+    add(NetColumn, 72, TranslateText("Net Costs:"), bold)->wrap();
+    add(GrossColumn, 72, TranslateText("Gross Costs:"), bold)->wrap();
     const char *rowLabels[] = {"Total Orders:", "Orders Completed (Received):", "Orders Completed (Invoiced):",
                                "Orders In Progress:", "Orders Overdue to Receive:"};
     const double tops[] = {104, 144, 176, 216, 256};
     for (int g = 0; g < TOverviewBlock::GroupCount; ++g) {
-        // Sized to its text: a label a little wider in the font that stands
-        // for Tahoma is shown whole rather than cut.
-        detail.addText(16, tops[g], 196, TranslateText(rowLabels[g]), text).sizedToText();
-        rows_[g] = {&detail.addText(216, tops[g], 84, {}, text), &detail.addText(304, tops[g], 188, {}, text),
-                    &detail.addText(496, tops[g], 206, {}, text)};
+        // Wraps only where even the room the amounts leave is too narrow.
+        add(LabelColumn, tops[g], TranslateText(rowLabels[g]), text)->wrap();
+        rows_[g] = {add(CountColumn, tops[g], {}, text), add(NetColumn, tops[g], {}, text),
+                    add(GrossColumn, tops[g], {}, text)};
     }
 
     ReportBand &footer = r.use(r.pageFooterBand, 26);
@@ -100,6 +117,15 @@ void TfrmReportInvoicingSummary::qrptReportInvoicingSummaryBeforePrint()
     for (ReportElement *separator : separators_)
         separator->show(s.DisplayBlueLineSeparator);
     LoadCompanyLogo(*logo_, s, QPointF(512, 8));
+    // The title and the values start after the widest label and end before
+    // the logo; a tall logo moves the separator and the blocks down.
+    const LogoRoom room = RoomForLogo(*logo_, r.bandWidth(), TitleSeparatorTop);
+    qrlblReportTitle->rect.setRight(qMin(TitleRight, room.right));
+    for (LabelledValue &fact : facts_)
+        fact.valueBox.setRight(qMin(ValuesEnd, room.right));
+    FitLabelColumn(facts_);
+    titleSeparator_->rect.moveTop(TitleSeparatorTop + room.down);
+    r.titleBand.height = TitleHeight + room.down;
     userName_->text = s.Name;
     company_->text = s.Company;
     const QDateTime now = Clock::now();
@@ -108,6 +134,39 @@ void TfrmReportInvoicingSummary::qrptReportInvoicingSummaryBeforePrint()
     endDate_->text = DisplayDate(criteria_.EndDate, s);
     blocks_ = OverviewCurrencyBlocks(orders_, now);
     next_ = 0;
+    fitBlockColumns();
+}
+
+void TfrmReportInvoicingSummary::fitBlockColumns()
+{
+    const TSettings &s = App().Settings;
+    std::array<QStringList, 4> amounts;
+    for (const TOverviewBlock &b : blocks_) {
+        for (int g = 0; g < TOverviewBlock::GroupCount; ++g) {
+            amounts[CountColumn] << QString::number(b.Count[g]);
+            amounts[NetColumn] << Amount(b.Currency, b.Net[g], s);
+            amounts[GrossColumn] << Amount(b.Currency, b.Gross[g], s);
+        }
+    }
+    QList<TableColumn> columns;
+    for (int c = LabelColumn; c <= GrossColumn; ++c) {
+        TableColumn column{BlockColumns[c].left, BlockColumns[c].width, 0, BlockColumns[c].width};
+        for (const ReportElement *e : columns_[c])
+            column.need = qMax(column.need, WidestText({e->text}, e->font));
+        column.need = qMax(column.need, WidestText(amounts[c], rows_[0][0]->font));
+        columns << column;
+    }
+    // The amounts stay whole; they give the room they do not need.
+    columns[NetColumn].least = columns[NetColumn].need;
+    columns[GrossColumn].least = columns[GrossColumn].need;
+    FitTableColumns(columns, {GrossColumn, NetColumn});
+    for (int c = LabelColumn; c <= GrossColumn; ++c) {
+        for (ReportElement *e : columns_[c]) {
+            e->rect.moveLeft(columns[c].left);
+            e->rect.setWidth(columns[c].width);
+        }
+    }
+    currency_->rect.moveLeft(columns[CountColumn].left);
 }
 
 bool TfrmReportInvoicingSummary::qrptReportInvoicingSummaryNeedData()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/orderdocument.h"
 #include "documents/reportcriteria.h"
 #include "documents/reportengine.h"
 #include "orders/orderrecords.h"
@@ -42,6 +43,9 @@ public:
 private:
     void qrptReportInvoicingSummaryBeforePrint();
     bool qrptReportInvoicingSummaryNeedData();
+    // The columns of the blocks as wide as their labels, headings and
+    // amounts need, the amounts yielding what they do not.
+    void fitBlockColumns();
 
     const TOrderList &orders_;
     TReportCriteria criteria_;
@@ -50,6 +54,7 @@ private:
 
     ReportElement *logo_ = nullptr;
     QList<ReportElement *> separators_;
+    ReportElement *titleSeparator_ = nullptr;
     ReportElement *userName_ = nullptr;
     ReportElement *company_ = nullptr;
     ReportElement *created_ = nullptr;
@@ -58,4 +63,8 @@ private:
     ReportElement *currency_ = nullptr;
     // Per group: count, net, gross.
     std::array<std::array<ReportElement *, 3>, TOverviewBlock::GroupCount> rows_{};
+    // The title's labelled values, and the texts of each column of a block:
+    // the row labels, the counts, the net and the gross amounts.
+    QList<OrderDocumentText::LabelledValue> facts_;
+    std::array<QList<ReportElement *>, 4> columns_;
 };

@@ -5,6 +5,7 @@
 #include "core/reportmargins.h"
 #include "core/translation.h"
 #include "documents/listingreportparts.h"
+#include "documents/orderdocument.h"
 #include "orders/orderloader.h"
 #include "platform/clock.h"
 
@@ -13,16 +14,30 @@
 namespace {
 
 using namespace ListingReportParts;
+using OrderDocumentText::FitLabelColumn;
+using OrderDocumentText::FitTableColumns;
+using OrderDocumentText::LabelledValue;
+using OrderDocumentText::TableColumn;
+using OrderDocumentText::WidestText;
 
-// Column boxes (left, width) of the order rows, shared by their headings.
+// Column boxes (left, width) of the order rows, shared by their headings;
+// each ends a little before the next begins, so that no two texts of a row
+// run together.
 struct Column {
     double left;
     double width;
 };
-constexpr Column Number{18, 135}, Date{154, 87}, Supplier{242, 175}, Description{418, 183}, Status{600, 89},
-    Net{690, 119}, Gross{810, 119};
-// The item lines.
-constexpr Column ItemCode{146, 183}, ItemDescription{330, 271}, ItemQuantity{600, 89};
+constexpr Column Number{18, 130}, Date{154, 82}, Supplier{242, 170}, Description{418, 176}, Status{600, 84},
+    Net{690, 114}, Gross{810, 119};
+// The item lines: the quantity under the status, the amounts under the
+// order's.
+constexpr Column ItemCode{146, 178}, ItemDescription{330, 264};
+// How narrow the supplier and the description may become for the room the
+// headings of another language need.
+constexpr double LeastTextWidth = 100;
+// The page header: its height, where its separator is, where the title and
+// the right column's values end as laid out.
+constexpr double HeaderHeight = 131, HeaderSeparatorTop = 124, TitleRight = 716, RightValuesEnd = 720;
 
 // The status column, in the order that decides.
 enum class RowStatus : std::uint8_t { Cancelled, Completed, Overdue, OnHold, Outstanding, Incomplete };
@@ -187,23 +202,30 @@ TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(TListingOrders orders, const 
     const ReportFont bold = text.withBold();
     const ReportFont italic = text.withItalic();
 
-    ReportBand &header = r.use(r.pageHeaderBand, 131);
+    ReportBand &header = r.use(r.pageHeaderBand, HeaderHeight);
     logo_ = &header.addImage(QRectF(728, 5, 200, 100), QImage(), ReportElement::Unscaled);
-    qrlblReportTitle = &header.addText(16, 8, 700, ListingReportTitle(criteria_),
-                                       ReportFont::of(QStringLiteral("Arial Black"), 18));
-    auto pair = [&](double left, double valueLeft, double top, const QString &label) {
-        header.addText(left, top, valueLeft - left - 4, label, bold);
-        return &header.addText(valueLeft, top, left == 16 ? 190 : 240, {}, text);
+    qrlblReportTitle = &header.addText(16, 8, TitleRight - 16, ListingReportTitle(criteria_),
+                                       ReportFont::of(QStringLiteral("Arial Black"), 18))
+                            .fitWidth(14);
+    // The values start after the widest label of their column (the choice
+    // of a supplier or department report is known when the report runs).
+    auto pair = [&](QList<LabelledValue> &facts, double left, double valueLeft, double top, const QString &label) {
+        facts << AddLabelledValue(header, top, left, valueLeft, left == 16 ? 326 : RightValuesEnd, label, bold, text);
+        return facts.last().value;
     };
-    userName_ = pair(16, 136, 48, TranslateText("Name:"));
-    company_ = pair(16, 136, 72, TranslateText("Company:"));
-    created_ = pair(16, 136, 96, TranslateText("Report Created:"));
-    startDate_ = pair(336, 480, 48, TranslateText("Report Start Date:"));
-    endDate_ = pair(336, 480, 72, TranslateText("Report End Date:"));
-    choiceLabel_ = &header.addText(336, 96, 140, {}, bold);
-    choice_ = &header.addText(480, 96, 240, {}, text);
-    separators_ << &header.addRectangle(QRectF(16, 124, 937, 4), 0, SeparatorColour, SeparatorColour);
+    userName_ = pair(leftFacts_, 16, 136, 48, TranslateText("Name:"));
+    company_ = pair(leftFacts_, 16, 136, 72, TranslateText("Company:"));
+    created_ = pair(leftFacts_, 16, 136, 96, TranslateText("Report Created:"));
+    startDate_ = pair(rightFacts_, 336, 480, 48, TranslateText("Report Start Date:"));
+    endDate_ = pair(rightFacts_, 336, 480, 72, TranslateText("Report End Date:"));
+    choice_ = pair(rightFacts_, 336, 480, 96, QString());
+    choiceLabel_ = rightFacts_.last().label;
+    separators_ << &header.addRectangle(QRectF(16, HeaderSeparatorTop, 937, 4), 0, SeparatorColour, SeparatorColour);
+    headerSeparator_ = separators_.last();
 
+    // A heading wraps at its words within its column; a column gets the
+    // room its headings' longest word needs (of the order and of its item
+    // lines below it) from the supplier and the description.
     ReportBand &title = r.use(r.titleBand, 32);
     const QString headingTexts[] = {
         quotes ? TranslateText("Quote Number:") : TranslateText("Purchase Order No:"),
@@ -214,12 +236,26 @@ TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(TListingOrders orders, const 
         quotes ? QString() : TranslateText("Net Cost:"),
         quotes ? QString() : TranslateText("Gross Cost:"),
     };
-    const Column columns[] = {Number, Date, Supplier, Description, Status, Net, Gross};
-    for (int i = 0; i < 7; ++i)
-        headings_ << &title.addText(columns[i].left, 9, columns[i].width, headingTexts[i], bold);
+    const QString itemHeadingTexts[] = {TranslateText("Item Order Code:"), TranslateText("Item Description:"),
+                                        TranslateText("Quantity:"),
+                                        quotes ? QString() : TranslateText("Net Item Cost:"),
+                                        quotes ? QString() : TranslateText("Gross Item Cost:")};
+    enum { NumberColumn, DateColumn, SupplierColumn, DescriptionColumn, StatusColumn, NetColumn, GrossColumn };
+    QList<TableColumn> columns;
+    for (const Column &c : {Number, Date, Supplier, Description, Status, Net, Gross})
+        columns << TableColumn{c.left, c.width, 0, c.width};
+    for (int i = NumberColumn; i <= GrossColumn; ++i)
+        columns[i].need = WidestText({headingTexts[i]}, bold, true);
+    for (const auto &[column, heading] : {std::pair{StatusColumn, 2}, {NetColumn, 3}, {GrossColumn, 4}})
+        columns[column].need = qMax(columns[column].need, WidestText({itemHeadingTexts[heading]}, italic, true));
+    columns[SupplierColumn].least = LeastTextWidth;
+    columns[DescriptionColumn].least = LeastTextWidth;
+    FitTableColumns(columns, {SupplierColumn, DescriptionColumn});
+    for (int i = NumberColumn; i <= GrossColumn; ++i)
+        headings_ << &title.addText(columns[i].left, 9, columns[i].width, headingTexts[i], bold).wrap();
 
     ReportBand &detail = r.use(r.detailBand, 26);
-    for (const Column &c : columns)
+    for (const TableColumn &c : columns)
         cells_ << &detail.addText(c.left, 4, c.width, {}, text).wrap();
 
     items_ = &r.addSubDetail();
@@ -227,13 +263,18 @@ TfrmReportPurchaseOrders::TfrmReportPurchaseOrders(TListingOrders orders, const 
     items_->headerBand.height = 18;
     items_->detailBand.enabled = criteria_.DisplayOrderItemInformation;
     items_->detailBand.height = 16;
-    const Column itemColumns[] = {ItemCode, ItemDescription, ItemQuantity, Net, Gross};
-    const QString itemHeadingTexts[] = {TranslateText("Item Order Code:"), TranslateText("Item Description:"), TranslateText("Quantity:"),
-                                        quotes ? QString() : TranslateText("Net Item Cost:"),
-                                        quotes ? QString() : TranslateText("Gross Item Cost:")};
+    // The item's description ends where the order's does.
+    const TableColumn &description = columns[DescriptionColumn];
+    const Column itemColumns[] = {
+        ItemCode,
+        {ItemDescription.left, description.left + description.width - ItemDescription.left},
+        {columns[StatusColumn].left, columns[StatusColumn].width},
+        {columns[NetColumn].left, columns[NetColumn].width},
+        {columns[GrossColumn].left, columns[GrossColumn].width}};
     for (int i = 0; i < 5; ++i) {
-        itemHeadings_ << &items_->headerBand.addText(itemColumns[i].left, 1, itemColumns[i].width,
-                                                     itemHeadingTexts[i], italic);
+        itemHeadings_ << &items_->headerBand
+                              .addText(itemColumns[i].left, 1, itemColumns[i].width, itemHeadingTexts[i], italic)
+                              .wrap();
         itemCells_ << &items_->detailBand.addText(itemColumns[i].left, 0, itemColumns[i].width, {}, text).wrap();
     }
     items_->beforeRows = [this] { nextItem_ = 0; };
@@ -271,6 +312,14 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
     for (ReportElement *separator : separators_)
         separator->show(s.DisplayBlueLineSeparator);
     LoadCompanyLogo(*logo_, s, QPointF(728, 5));
+    // The title and the values of the right column end before the logo; a
+    // tall logo moves the separator and the rows down.
+    const LogoRoom logo = RoomForLogo(*logo_, r.bandWidth(), HeaderSeparatorTop);
+    qrlblReportTitle->rect.setRight(qMin(TitleRight, logo.right));
+    for (LabelledValue &fact : rightFacts_)
+        fact.valueBox.setRight(qMin(RightValuesEnd, logo.right));
+    headerSeparator_->rect.moveTop(HeaderSeparatorTop + logo.down);
+    r.pageHeaderBand.height = HeaderHeight + logo.down;
 
     userName_->text = s.Name;
     company_->text = s.Company;
@@ -287,6 +336,8 @@ void TfrmReportPurchaseOrders::qrptReportPurchaseOrdersBeforePrint()
         choiceLabel_->text.clear();
         choice_->text.clear();
     }
+    FitLabelColumn(leftFacts_);
+    FitLabelColumn(rightFacts_);
     next_ = 0;
     current_ = nullptr;
     totals_ = ListingCurrencyTotals(orders_);

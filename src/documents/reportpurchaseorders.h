@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/orderdocument.h"
 #include "documents/reportcriteria.h"
 #include "documents/reportengine.h"
 #include "orders/orderrecords.h"
@@ -123,6 +124,7 @@ private:
 
     ReportElement *logo_ = nullptr;
     QList<ReportElement *> separators_;
+    ReportElement *headerSeparator_ = nullptr;
     ReportElement *userName_ = nullptr;
     ReportElement *company_ = nullptr;
     ReportElement *startDate_ = nullptr;
@@ -130,6 +132,8 @@ private:
     ReportElement *created_ = nullptr;
     ReportElement *choiceLabel_ = nullptr;
     ReportElement *choice_ = nullptr;
+    // The header's two columns of labelled values, each fitted to its labels.
+    QList<OrderDocumentText::LabelledValue> leftFacts_, rightFacts_;
     // Column headings of the orders and of their items.
     QList<ReportElement *> headings_;
     QList<ReportElement *> itemHeadings_;

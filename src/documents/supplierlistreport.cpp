@@ -5,7 +5,14 @@
 #include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
+#include "documents/listingreportparts.h"
 #include "platform/clock.h"
+
+#include <tuple>
+
+using ListingReportParts::AddLabelledValue;
+using OrderDocumentText::FitLabelColumn;
+using OrderDocumentText::LabelledValue;
 
 namespace {
 
@@ -25,32 +32,38 @@ TfrmCustomerReport::TfrmCustomerReport(const QList<TSupplier> &suppliers)
     const ReportFont label = ReportFont::of(QStringLiteral("Tahoma"), 8, true);
     const ReportFont value = ReportFont::of(QStringLiteral("Tahoma"), 8);
 
+    // In every language the values start after the widest label of their
+    // column and wrap rather than end cut.
     ReportBand &title = r.use(r.titleBand, 136);
-    title.addText(24, 8, 500, TranslateText("Supplier List"), heading);
-    title.addText(24, 56, 110, TranslateText("Name:"), label);
-    userName_ = &title.addText(140, 56, 400, {}, value);
-    title.addText(24, 74, 110, TranslateText("Company:"), label);
-    company_ = &title.addText(140, 74, 400, {}, value);
-    title.addText(24, 92, 110, TranslateText("Report Created:"), label);
-    created_ = &title.addText(140, 92, 400, {}, value);
+    title.addText(24, 8, 500, TranslateText("Supplier List"), heading).fitWidth(14);
+    QList<LabelledValue> facts;
+    for (const auto &[top, text, shown] : {std::tuple{56, "Name:", &userName_}, {74, "Company:", &company_},
+                                           {92, "Report Created:", &created_}}) {
+        facts << AddLabelledValue(title, top, 24, 140, 540, TranslateText(text), label, value);
+        *shown = facts.last().value;
+    }
+    FitLabelColumn(facts);
     separators_ << &title.addRectangle(QRectF(24, 120, 689, 4), 0, SeparatorColour, SeparatorColour);
 
     ReportBand &detail = r.use(r.detailBand, 250);
-    companyName_ = &detail.addText(24, 6, 689, {}, ReportFont::of(QStringLiteral("Tahoma"), 10, true));
+    companyName_ = &detail.addText(24, 6, 689, {}, ReportFont::of(QStringLiteral("Tahoma"), 10, true)).wrap();
     const char *labels[] = {"Sales Contact:", "Account Number:", "Email Address:", "Supplier Discount:",
                             "Work Phone Number:", "Work Fax Number:", "Mobile Fax Number:", "Home Phone Number:",
-                            "Work Extension:", "Web Site:", "VAT/Tax Number:"};
+                            "Work Extension:", "Web Site:", "VAT/Tax Number:", "Notes:"};
+    QList<LabelledValue> fields;
     double top = 28;
     for (const char *text : labels) {
-        detail.addText(24, top, 145, TranslateText(text), label);
-        values_ << &detail.addText(175, top, 235, {}, value);
+        fields << AddLabelledValue(detail, top, 24, 175, 410, TranslateText(text), label, value);
+        values_ << fields.last().value;
         top += 16;
     }
-    detail.addText(24, top, 145, TranslateText("Notes:"), label);
-    notes_ = &detail.addText(175, top, 235, {}, value).wrap();
-    detail.addText(430, 28, 70, TranslateText("Address:"), label);
-    for (int line = 0; line < 7; ++line)
-        addressLines_ << &detail.addText(505, 28 + line * 16, 208, {}, value);
+    notes_ = values_.takeLast();
+    FitLabelColumn(fields);
+    // The address lines one under the other in one text: a line that wraps
+    // moves the lines below it down, not the fields beside it.
+    ReportElement &addressLabel = detail.addText(430, 28, 70, TranslateText("Address:"), label);
+    address_ = &detail.addText(505, 28, 208, {}, value, 7 * 16);
+    FitLabelColumn({LabelledValue{&addressLabel, address_, address_->rect}});
 
     ReportBand &footer = r.use(r.pageFooterBand, 40);
     separators_ << &footer.addRectangle(QRectF(24, 6, 689, 4), 0, SeparatorColour, SeparatorColour);
@@ -99,7 +112,6 @@ bool TfrmCustomerReport::qrptCustomerReportNeedData()
     for (const QString &part : {s.CompanyName, s.Address1, s.Address2, s.Address3, s.City, RegionLine(s), s.Country})
         if (!part.isEmpty())
             address << part;
-    for (int i = 0; i < addressLines_.size(); ++i)
-        addressLines_[i]->text = address.value(i);
+    address_->text = address.join(QLatin1Char('\n'));
     return true;
 }

@@ -38,5 +38,5 @@ private:
     ReportElement *companyName_ = nullptr;
     QList<ReportElement *> values_;
     ReportElement *notes_ = nullptr;
-    QList<ReportElement *> addressLines_;
+    ReportElement *address_ = nullptr;
 };

@@ -1,15 +1,20 @@
 // The order reminders report: a row per reminder in list order with its
 // dates or "N/A", the counts of the summary (an alarm switched off is never
 // overdue, a completed reminder never incomplete), landscape pages with the
-// page header on each, and the PDF as a reader sees it.
+// page header on each, the PDF as a reader sees it, and every caption whole
+// and apart from its neighbours in English, German and French.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
 #include "documents/activityreport.h"
 #include "documents/reportexport.h"
 #include "platform/clock.h"
 #include "support/reportfit.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +56,8 @@ private slots:
     void pdfAsAReaderSeesIt();
     void fitsThePaper_data();
     void fitsThePaper();
+    void captionsStandWholeAndApart_data();
+    void captionsStandWholeAndApart();
 
 private:
     TSettings saved_;
@@ -69,6 +76,8 @@ void TstActivityReport::init()
 
 void TstActivityReport::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
+    SetReportFormsPaper(QPageSize::A4);
     Clock::setNow(QDateTime());
     App().Settings = saved_;
 }
@@ -187,6 +196,63 @@ void TstActivityReport::fitsThePaper()
         lines += item.kind == PageItem::Rectangle ? 1 : 0;
     QCOMPARE(lines, 2);
     QVERIFY2(words.contains("Page") && words.contains("2"), qPrintable(words.join(' ')));
+}
+
+void TstActivityReport::captionsStandWholeAndApart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("dateFormat"); // 0 "mmm dd yyyy", 1 "dd mmm yyyy"
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s, A4", name) << language << int(QPageSize::A4) << 0;
+        QTest::addRow("%s, Letter", name) << language << int(QPageSize::Letter) << 1;
+    }
+}
+
+void TstActivityReport::captionsStandWholeAndApart()
+{
+    QFETCH(int, language);
+    QFETCH(int, paper);
+    QFETCH(int, dateFormat);
+    QVERIFY(SetDictionaryLanguage(language));
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    App().Settings.MediumDateFormat = dateFormat;
+    Clock::setNow(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    // The reminders as the Manage Order Reminders window reads them from
+    // the user's file.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString::fromLatin1(ActivityTexts::FileName));
+    {
+        TOrderReminders written(file);
+        for (int i = 0; i < 3; ++i) {
+            TActivityPtr a = reminder("Ask for the signed delivery note", i == 1, true, 5);
+            a->Priority = TranslateText(ActivityTexts::Priorities[i]);
+            a->Supplier = QStringLiteral("Birke Pr\u00e4zisionsbauteile GmbH & Co. KG");
+            a->CompletedDate = a->Completed ? Clock::now() : QDateTime();
+            written.list << a;
+        }
+        QVERIFY(written.SaveActivities());
+    }
+    TOrderReminders read(file);
+    read.LoadActivities();
+    QCOMPARE(read.list.size(), 3);
+    TfrmActivityReport report(read.list);
+    const ReportPages pages = report.qrptActivityReport.prepare();
+
+    QStringList captions{TranslateText("Order Reminders Report"), App().Settings.Name, App().Settings.Company};
+    for (const char *caption :
+         {"Name:", "Company:", "Report Created:", "Completed:", "Priority:", "Supplier:", "Subject:", "Due Date:",
+          "Reminder Date:", "Completed Date:", "Order Reminders Summary:", "Total Order Reminders:",
+          "Completed Order Reminders:", "Incomplete Order Reminders:", "Overdue Order Reminders:"})
+        captions << TranslateText(caption);
+    // Read on the prepared pages and in the PDF, with the day apart from its
+    // caption.
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(report.qrptActivityReport, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    const QString created = FormatDateTime(MediumDateFormatFor(dateFormat), Clock::now());
+    QVERIFY2(pdf.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(pdf));
 }
 
 QTEST_MAIN(TstActivityReport)

@@ -1,16 +1,22 @@
 // The order listing and the order overview on their prepared pages: rows
 // and status texts, item lines, cancelled orders listed but left out of the
 // sums, one total line or block per currency in the order the currencies
-// first occur, quote requests without amounts, and the listing as a PDF
-// reader sees it.
+// first occur, quote requests without amounts, the listing as a PDF
+// reader sees it, and every caption whole and apart from its neighbours in
+// English, German and French.
 
 #include "core/appglobals.h"
+#include "core/translation.h"
+#include "documents/listingreportparts.h"
 #include "documents/reportexport.h"
 #include "documents/reportinvoicingsummary.h"
 #include "documents/reportpurchaseorders.h"
+#include "orders/orderloader.h"
 #include "orders/ordertotals.h"
 #include "platform/clock.h"
+#include "support/dbrows.h"
 #include "support/reportfit.h"
+#include "support/testdb.h"
 
 #include <QFile>
 #include <QImage>
@@ -146,6 +152,8 @@ private slots:
     void everyListingFitsThePaper();
     void marginsAlwaysLeaveRoomForRows_data();
     void marginsAlwaysLeaveRoomForRows();
+    void captionsStandWholeAndApart_data();
+    void captionsStandWholeAndApart();
 
 private:
     TSettings saved_;
@@ -168,6 +176,8 @@ void TstListingReports::init()
 
 void TstListingReports::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
+    SetReportFormsPaper(QPageSize::A4);
     Clock::setNow(QDateTime());
     App().Settings = saved_;
 }
@@ -636,6 +646,147 @@ void TstListingReports::marginsAlwaysLeaveRoomForRows()
     QVERIFY2(pages.texts(pages.count() - 1).contains("Customer Order Totals:"), qPrintable(texts.join('|')));
     for (const char *expected : {"Purchase Order No:", "PO-1", "PO-2", "PO-3"})
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), qPrintable(texts.join('|')));
+}
+
+void TstListingReports::captionsStandWholeAndApart_data()
+{
+    // Every entry of the Reports menu.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("paper");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const TReportCommand &command : ReportCommands())
+        for (const auto &[name, language] : languages) {
+            QTest::addRow("%s, %s, A4", command.command, name) << command.command << language << int(QPageSize::A4);
+            QTest::addRow("%s, %s, Letter", command.command, name)
+                << command.command << language << int(QPageSize::Letter);
+        }
+}
+
+void TstListingReports::captionsStandWholeAndApart()
+{
+    QFETCH(QString, command);
+    QFETCH(int, language);
+    QFETCH(int, paper);
+    QVERIFY(SetDictionaryLanguage(language));
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    App().Settings.MediumDateFormat = 0; // "mmm dd yyyy"
+    App().Settings.Company = QStringLiteral("Kavelund Feinmechanik und Werkzeugbau GmbH, Zweigniederlassung S\u00fcd");
+    // On Letter, the user's logo as large as it is shown unscaled.
+    QTemporaryDir logoDir;
+    if (paper == QPageSize::Letter) {
+        const QString logo = logoDir.filePath("logo.png");
+        QImage image(299, 150, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(logo));
+        App().Settings.UseCustomCompanyLogo = true;
+        App().Settings.CustomCompanyLogoPath = logo;
+        App().Settings.StretchCompanyLogo = false;
+    }
+    // A German supplier with long names; orders open, overdue, completed
+    // and cancelled, of six-digit amounts; quote requests of each kind.
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    QVERIFY(DbRows::execOk(
+        "insert into Customers (SupplierID, CompanyName, AccountNumber) values"
+        " (1, 'Birke Pr\u00e4zisionsbauteile und Maschinenbau GmbH & Co. KG', 'KTO-2026-0004711')"));
+    QVERIFY(DbRows::execOk("insert into OrderUnits (OrderUnitsID, OrderUnitsLabel) values (1, 'St\u00fcck')"));
+    QVERIFY(DbRows::execOk(
+        "insert into Products (ProductID, SupplierID, OrderCode, Description, OrderUnitsID) values"
+        " (1, 1, 'LIEF-000077-BAYERN', 'Lebenszyklus-Testbestellung Fr\u00e4steil Geh\u00e4use', 1)"));
+    QVERIFY(DbRows::execOk(
+        "insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName, Quote,"
+        " OrderCreationDate, QuoteDate, OrderDueDate, DepartmentCode, OrderCurrency, OrderCompleted, OrderCancelled)"
+        " values"
+        " (1, 1, 'PO-2026-000123', '', 'Fr\u00e4steile f\u00fcr die Fertigungslinie Nord', 0, '2026-01-05 09:00:00',"
+        " NULL, '2026-01-20 00:00:00', 'Werkstatt-Nord', '\u20ac', 0, 0),"
+        " (2, 1, 'PO-2026-000124', '', 'Rohmaterial', 0, '2026-01-06 09:00:00', NULL, NULL, 'Werkstatt-Nord',"
+        " '\u20ac', 1, 0),"
+        " (3, 1, 'PO-2026-000125', '', 'Pr\u00fcfprotokolle', 0, '2026-01-07 09:00:00', NULL, NULL,"
+        " 'Werkstatt-Nord', '$', 0, 1),"
+        " (4, 1, '', 'QR-2026-000045', 'Angebot Geh\u00e4use', 1, '2026-01-08 09:00:00', '2026-01-08 09:00:00',"
+        " '2026-01-25 00:00:00', 'Werkstatt-Nord', '\u20ac', 0, 0),"
+        " (5, 1, '', 'QR-2026-000046', 'Angebot Bleche', 1, '2026-01-09 09:00:00', '2026-01-09 09:00:00',"
+        " NULL, 'Werkstatt-Nord', '\u20ac', 0, 1)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used)"
+                           " values (1, 1, 1203.638, 95, 19, 1), (2, 1, 4321.125, 110, 19, 1),"
+                           " (3, 1, 950.5, 1, 19, 1), (4, 1, 0, 12, 0, 0), (5, 1, 0, 3, 0, 0)"));
+
+    // The criteria as the set-up wizard gives them: the entry's selectors,
+    // the period, and the supplier or department chosen from its lists.
+    const auto entry = std::find_if(ReportCommands().cbegin(), ReportCommands().cend(),
+                                    [&](const TReportCommand &c) { return command == QLatin1String(c.command); });
+    QVERIFY(entry != ReportCommands().cend());
+    TReportCriteria c = entry->selectors;
+    c.StartDate = period().StartDate;
+    c.EndDate = period().EndDate;
+    if (c.SupplierReport) {
+        QList<TReportSupplierChoice> suppliers;
+        QVERIFY(LoadReportSupplierChoices(TdmOrders::dbKavelund(), suppliers));
+        QCOMPARE(suppliers.size(), 1);
+        c.SupplierID = suppliers.first().SupplierID;
+        c.SupplierText = suppliers.first().ReportText;
+    } else if (c.DepartmentReport) {
+        QStringList codes;
+        QVERIFY(LoadReportDepartmentCodes(TdmOrders::dbKavelund(), codes));
+        QCOMPARE(codes.size(), 1);
+        c.DepartmentCode = codes.first();
+    }
+
+    TOrderList orders;
+    std::unique_ptr<TfrmReportPurchaseOrders> listing;
+    std::unique_ptr<TfrmReportInvoicingSummary> overview;
+    BandReport *r = nullptr;
+    QStringList captions{TranslateText("Name:"), TranslateText("Company:"), TranslateText("Report Created:"),
+                         TranslateText("Report Start Date:"), TranslateText("Report End Date:"),
+                         App().Settings.Company};
+    if (c.OverviewReport) {
+        QVERIFY(TOrderLoader(TdmOrders::dbKavelund())
+                    .LoadReportOrders(orders, c.supplierForLoad(), c.OpenOrdersOnly,
+                                      QDateTime(c.StartDate, QTime(0, 0)), QDateTime(c.EndDate, QTime(0, 0)),
+                                      c.OverdueOrdersOnly, c.DepartmentReport, c.DepartmentCode, c.QuoteRequests,
+                                      c.CancelledOrdersOnly));
+        QVERIFY(!orders.empty());
+        overview = std::make_unique<TfrmReportInvoicingSummary>(orders, c);
+        r = &overview->qrptReportInvoicingSummary;
+        captions << OverviewReportTitle(c);
+        for (const char *caption : {"Currency:", "Orders:", "Net Costs:", "Gross Costs:", "Total Orders:",
+                                    "Orders Completed (Received):", "Orders Completed (Invoiced):",
+                                    "Orders In Progress:", "Orders Overdue to Receive:"})
+            captions << TranslateText(caption);
+    } else {
+        TListingOrders listed;
+        QVERIFY(LoadListingOrders(c, listed));
+        QVERIFY(!listed.empty());
+        listing = std::make_unique<TfrmReportPurchaseOrders>(std::move(listed), c);
+        r = &listing->qrptReportPurchaseOrders;
+        captions << ListingReportTitle(c) << TranslateText("Supplier:") << TranslateText("Status:")
+                 << TranslateText("Item Order Code:") << TranslateText("Item Description:")
+                 << TranslateText("Quantity:");
+        if (c.QuoteRequests)
+            captions << TranslateText("Quote Number:") << TranslateText("Quote Date:") << TranslateText("Description:");
+        else
+            for (const char *caption : {"Purchase Order No:", "Order Date:", "Order Description", "Net Cost:",
+                                        "Gross Cost:", "Net Item Cost:", "Gross Item Cost:", "Customer Order Totals:",
+                                        "Currency:"})
+                captions << TranslateText(caption);
+        if (c.DepartmentReport)
+            captions << TranslateText("Department Code:") << c.DepartmentCode;
+        if (c.SupplierReport)
+            captions << c.SupplierText;
+    }
+    const ReportPages pages = r->prepare();
+    QCOMPARE(pages.paper, QPageSize::PageSizeId(paper));
+    // Read on the prepared pages and in the PDF, with the days apart from
+    // their captions.
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(*r, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    for (const auto &[caption, date] : {std::pair{"Report Created:", QDate(2026, 2, 10)},
+                                        std::pair{"Report Start Date:", c.StartDate},
+                                        std::pair{"Report End Date:", c.EndDate}})
+        QVERIFY2(pdf.contains(TranslateText(caption) + ' ' + ListingReportParts::DisplayDate(date, App().Settings)),
+                 qPrintable(pdf));
 }
 
 QTEST_MAIN(TstListingReports)

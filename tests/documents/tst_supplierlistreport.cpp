@@ -1,12 +1,19 @@
 // The supplier list report on its prepared pages: the title with the user
 // and the time it was made, every supplier in list order with its fields and
 // address, the region line, the separators and margins of the settings, and
-// the pages a long list takes.
+// the pages a long list takes, and every caption whole and apart from its
+// neighbours in English, German and French.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
+#include "core/startdefaults.h"
+#include "core/translation.h"
 #include "documents/supplierlistreport.h"
 #include "platform/clock.h"
+#include "reference/suppliers.h"
+#include "support/dbrows.h"
 #include "support/reportfit.h"
+#include "support/testdb.h"
 
 #include <QTest>
 
@@ -51,6 +58,8 @@ private slots:
     void longListTakesPages();
     void fitsThePaper_data();
     void fitsThePaper();
+    void captionsStandWholeAndApart_data();
+    void captionsStandWholeAndApart();
 
 private:
     TSettings saved_;
@@ -72,6 +81,7 @@ void TstSupplierListReport::init()
 
 void TstSupplierListReport::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
     Clock::setNow(QDateTime());
     App().Settings = saved_;
 }
@@ -199,6 +209,62 @@ void TstSupplierListReport::fitsThePaper()
     QVERIFY2(out.isEmpty(), qPrintable(out.join('\n')));
     const QStringList wordsOut = ReportFit::wordsOutsideTheMargins(report.qrptCustomerReport);
     QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join('\n')));
+}
+
+void TstSupplierListReport::captionsStandWholeAndApart_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("size"); // the paper-size setting
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages) {
+        QTest::addRow("%s, A4", name) << language << 0;
+        QTest::addRow("%s, Letter", name) << language << 1;
+    }
+}
+
+void TstSupplierListReport::captionsStandWholeAndApart()
+{
+    QFETCH(int, language);
+    QFETCH(int, size);
+    QVERIFY(SetDictionaryLanguage(language));
+    App().Settings.Size = size;
+    App().Settings.MediumDateFormat = 0; // "mmm dd yyyy"
+    // Suppliers as the Manage Suppliers window reads them.
+    TestDb::TempDatabase db(TestDb::TempDatabase::Empty);
+    QVERIFY2(db.isReady(), qPrintable(db.error()));
+    QVERIFY(DbRows::execOk(
+        "insert into Customers (CompanyName, SalesContact, AccountNumber, EmailAddress, Discount, WorkPhone,"
+        " FaxNumber, MobilePhone, HomePhone, WorkExtension, WebSite, VATNumber, Notes, Address1, City, PostalCode,"
+        " Country) values"
+        " ('Birke Pr\u00e4zisionsbauteile und Maschinenbau GmbH & Co. KG', 'Dr. Hans-J\u00fcrgen M\u00fcller',"
+        " 'KTO-2026-0004711', 'einkauf@birke.example', 12.5, '+49 711 5550101', '+49 711 5550102',"
+        " '+49 170 5550103', '+49 711 5550104', '4711', 'www.birke.example', 'DE 123 456 789',"
+        " 'Lieferung nur werktags an das Zentrallager Nord.', 'Industriestra\u00dfe 12', 'Stuttgart', '70565',"
+        " 'Deutschland'),"
+        " ('Alder Components', 'Ada Alder', 'ACC-1', 'ada@alder.example', 0, '0113 555 0101', '', '', '', '', '',"
+        " '', '', '1 Mill Lane', 'Leeds', 'LS1 4AB', 'United Kingdom')"));
+    QList<TSupplier> suppliers;
+    QVERIFY(ReadSupplierRecords(suppliers));
+    QCOMPARE(suppliers.size(), 2);
+    TfrmCustomerReport report(suppliers);
+    const ReportPages pages = report.qrptCustomerReport.prepare();
+    QCOMPARE(pages.paper, size == 1 ? QPageSize::Letter : QPageSize::A4);
+
+    QStringList captions{TranslateText("Supplier List")};
+    for (const char *caption : {"Name:", "Company:", "Report Created:", "Sales Contact:", "Account Number:",
+                                "Email Address:", "Supplier Discount:", "Work Phone Number:", "Work Fax Number:",
+                                "Mobile Fax Number:", "Home Phone Number:", "Work Extension:", "Web Site:",
+                                "VAT/Tax Number:", "Notes:", "Address:"})
+        captions << TranslateText(caption);
+    for (const TSupplier &s : std::as_const(suppliers))
+        captions << s.CompanyName << s.SalesContact << s.EmailAddress << s.WorkPhone << s.Address1;
+    // Read on the prepared pages and in the PDF, with the time the list was
+    // made apart from its caption.
+    QString pdf;
+    const QStringList faults = ReportFit::captionFaults(report.qrptCustomerReport, pages, captions, &pdf);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    const QString created = FormatDateTime(MediumDateFormatFor(0) + QStringLiteral(" hh:nn"), Clock::now());
+    QVERIFY2(pdf.contains(TranslateText("Report Created:") + ' ' + created), qPrintable(pdf));
 }
 
 QTEST_MAIN(TstSupplierListReport)

@@ -1,10 +1,14 @@
 // The Reports menu of the real main window on a real database file: each
 // listing and overview entry runs the "Setup Report" wizard under the
 // shared-database lock and previews the orders of the chosen period, and
-// leaves the notice for the other computers however the wizard ends.
+// leaves the notice for the other computers however the wizard ends; in the
+// language the user chose, on the paper of the options, every caption of the
+// preview reads whole and apart from its neighbours.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
+#include "core/forms/selectlanguage.h"
+#include "core/translation.h"
 #include "documents/forms/documentservices.h"
 #include "documents/forms/reportpreview.h"
 #include "documents/forms/setupreport.h"
@@ -15,6 +19,7 @@
 #include "support/dbrows.h"
 #include "support/forms/modaldriver.h"
 #include "support/recordingmessageservice.h"
+#include "support/reportfit.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
 
@@ -39,12 +44,15 @@ private slots:
     void listingPreviewsTheOrdersOfThePeriod_data();
     void listingPreviewsTheOrdersOfThePeriod();
     void cancelledWizardStillLeavesTheNotice();
+    void captionsReadWholeInTheLanguage_data();
+    void captionsReadWholeInTheLanguage();
 
 private:
     // Runs the entry; in its wizard, picks the period and the supplier or
-    // department text, then presses Next. Returns the preview's texts.
+    // department text, then presses Next. Returns the preview's texts, and
+    // its pages in *pages.
     QStringList run(const QString &command, int period, const QString &choice, QString *wizardCaption = nullptr,
-                    QString *previewCaption = nullptr);
+                    QString *previewCaption = nullptr, ReportPages *pages = nullptr);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -82,6 +90,9 @@ void TstReportsMenu::init()
 
 void TstReportsMenu::cleanup()
 {
+    SetDictionaryLanguage(LanguageEnglish);
+    App().Settings.Size = 0;
+    DocumentServices::ApplyReportPaperSize();
     w_.reset();
     messages_.reset();
     db_.reset();
@@ -91,7 +102,7 @@ void TstReportsMenu::cleanup()
 }
 
 QStringList TstReportsMenu::run(const QString &command, int period, const QString &choice, QString *wizardCaption,
-                                QString *previewCaption)
+                                QString *previewCaption, ReportPages *pages)
 {
     QStringList texts;
     TestSupport::onNextModal([&](QDialog *d) {
@@ -111,6 +122,8 @@ QStringList TstReportsMenu::run(const QString &command, int period, const QStrin
                     texts << preview->pages().texts(i);
                 if (previewCaption)
                     *previewCaption = preview->windowTitle();
+                if (pages)
+                    *pages = preview->pages();
             }
             p->close();
         });
@@ -215,6 +228,69 @@ void TstReportsMenu::cancelledWizardStillLeavesTheNotice()
     QVERIFY(!QFileInfo::exists(folder + "/KavelundPurvexa.lck"));
     QVERIFY(QFileInfo::exists(folder + "/KavelundPurvexa.dbu"));
     QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstReportsMenu::captionsReadWholeInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("size"); // the paper-size setting: 0 A4, 1 Letter
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList listing{"Report Start Date:", "Report End Date:", "Report Created:", "Order Date:",
+                              "Net Item Cost:", "Gross Item Cost:", "Item Order Code:", "Customer Order Totals:"};
+    const QStringList overview{"Report Start Date:", "Report End Date:", "Orders:", "Net Costs:", "Gross Costs:",
+                               "Orders Completed (Received):", "Orders Overdue to Receive:"};
+    for (const auto &[name, language] : {std::pair{"German", 8}, std::pair{"French", 7}}) {
+        QTest::addRow("%s listing on A4", name) << language << 0 << "tbiPurchaseOrderReport" << "" << listing;
+        QTest::addRow("%s listing on Letter", name) << language << 1 << "tbiPurchaseOrderReport" << "" << listing;
+        QTest::addRow("%s department report on Letter", name)
+            << language << 1 << "tbiDepartmentCodeReport" << "ab" << (QStringList(listing) << "Department Code:");
+        QTest::addRow("%s supplier quote requests on A4", name)
+            << language << 0 << "tbiQuoteRequestSupplierReport" << "Alder Components"
+            << QStringList{"Report Start Date:", "Report End Date:", "Quote Date:", "Quote Number:", "Supplier:"};
+        QTest::addRow("%s overview on Letter", name) << language << 1 << "tbiSalesReport" << "" << overview;
+    }
+}
+
+void TstReportsMenu::captionsReadWholeInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, size);
+    QFETCH(QString, command);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, captions);
+    // The language as the user chooses it in the running window, the paper
+    // as the options set it.
+    TestSupport::onNextModal([language](QDialog *d) {
+        if (auto *chooser = qobject_cast<TfrmSelectLanguage *>(d)) {
+            chooser->setSelectedLanguage(language);
+            chooser->btnOK->click();
+        }
+    });
+    w_->command("tbiSelectLanguage")->trigger();
+    QCOMPARE(CurrentDictionaryLanguage(), language);
+    messages_->messages.clear();
+    App().Settings.Size = size;
+    DocumentServices::ApplyReportPaperSize();
+    // Item lines under the orders of January, with their headings.
+    DbRows::exec("insert into Products (ProductID, SupplierID, OrderCode, Description) values"
+                 " (1, 1, 'A-100', 'Hex bolts'), (2, 2, 'B-10', 'Copier paper')");
+    DbRows::exec("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                 " (1, 1, 2.5, 10), (2, 2, 4, 5), (3, 2, 4, 1), (5, 1, 0, 3)");
+
+    ReportPages pages;
+    run(command, int(ReportPeriod::LastMonth), choice, nullptr, nullptr, &pages);
+    QVERIFY(pages.count() > 0);
+    QCOMPARE(pages.paper, size == 1 ? QPageSize::Letter : QPageSize::A4);
+    QStringList translated;
+    for (const QString &caption : std::as_const(captions))
+        translated << TranslateText(caption);
+    const QStringList notWhole = ReportFit::captionsNotWhole(pages, translated);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join('\n')));
+    const QStringList crowded = ReportFit::textsCutOrCrowded(pages);
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join('\n')));
+    QVERIFY2(messages_->texts().isEmpty(), qPrintable(messages_->texts().join('|')));
 }
 
 QTEST_MAIN(TstReportsMenu)
