@@ -692,12 +692,12 @@ void TstDelimitedReader::proposedFormat_data()
     // Decimal commas within the texts, and a titles line parted by
     // semicolons alone.
     const QString titles = QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes");
-    QTest::addRow("notes with \"Rabatt 2,5 %\", two with \"; netto\"")
+    QTest::addRow("notes with \"Rabatt 2,5 %%\", two with \"; netto\"")
         << QStringList{titles, "M\u00fcller GmbH;J\u00fcrgen;j@m.de;K\u00f6ln;Rabatt 2,5 %",
                        "Weber KG;Anna;a@w.de;Bonn;Rabatt 2,5 %; netto", "Schulz AG;Paul;p@s.de;Essen;Rabatt 2,5 %",
                        "Braun OHG;Eva;e@b.de;Ulm;Rabatt 2,5 %; netto", "Krause GmbH;Udo;u@k.de;Kiel;Rabatt 2,5 %"}
         << comma << semicolon;
-    QTest::addRow("notes with \"Rabatt 2,5 %\", no titles")
+    QTest::addRow("notes with \"Rabatt 2,5 %%\", no titles")
         << QStringList{"M\u00fcller GmbH;J\u00fcrgen;j@m.de;K\u00f6ln;Rabatt 2,5 %",
                        "Weber KG;Anna;a@w.de;Bonn;Rabatt 2,5 %; netto", "Schulz AG;Paul;p@s.de;Essen;Rabatt 2,5 %",
                        "Braun OHG;Eva;e@b.de;Ulm;Rabatt 2,5 %; netto", "Krause GmbH;Udo;u@k.de;Kiel;Rabatt 2,5 %"}

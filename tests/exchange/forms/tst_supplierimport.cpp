@@ -840,12 +840,12 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon_data()
         "Schulz AG|Paul Schulz|ps@schulz.example|Essen|Rabatt 2,5 %",
         "Braun OHG|Eva Braun|eb@braun.example|Ulm|Rabatt 2,5 %",
         "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Rabatt 2,5 %"};
-    QTest::addRow("\"Rabatt 2,5 %\" in every note, English system")
+    QTest::addRow("\"Rabatt 2,5 %%\" in every note, English system")
         << discounts.toUtf8() << false << true << discountsStored;
-    QTest::addRow("\"Rabatt 2,5 %\" in every note, German system")
+    QTest::addRow("\"Rabatt 2,5 %%\" in every note, German system")
         << discounts.toUtf8() << true << true << discountsStored;
     // Without the titles, the notes' decimal commas tell.
-    QTest::addRow("\"Rabatt 2,5 %\" in every note, no titles, German system")
+    QTest::addRow("\"Rabatt 2,5 %%\" in every note, no titles, German system")
         << discounts.section(QStringLiteral("\r\n"), 1).toUtf8() << true << false << discountsStored;
     // Commas in every note, few of them between digits: the titles tell.
     const QString commas =
