@@ -60,6 +60,10 @@ constexpr int HeadingRow = 1;
 constexpr double SmallestAmount = 6;
 // The room the extra lines take at the top of the footer.
 constexpr double ExtraLinesHeight = 66;
+// The totals band, and as much of it as the delivery's line takes when no
+// amount is printed.
+constexpr double SummaryHeight = 106;
+constexpr double DeliveryOnlyHeight = 48;
 
 // The program's own logo, drawn once.
 const QImage &builtInLogo()
@@ -189,7 +193,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     // The totals, then the payment line in a band of its own: the totals
     // stay under the lines whenever they fit on the page, and only the
     // payment line moves on when it alone does not.
-    ReportBand &summary = r.use(r.summaryBand, 106);
+    ReportBand &summary = r.use(r.summaryBand, SummaryHeight);
     separator(summary, 2);
     auto total = [&](double top, ReportElement *&label, ReportElement *&value) {
         label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight).wrap();
@@ -204,6 +208,9 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     separator(payment, 0);
     orderDetails_ = &payment.addText(32, 8, 673, {}, plain).wrap();
     separator(payment, 26);
+    // Without a payment line (a quote request, prices not printed) the band
+    // takes no room: two separators alone would start a page of their own.
+    payment.beforePrint = [this](bool &print) { print = !orderDetails_->text.isEmpty(); };
 
     ReportBand &footer = r.use(r.pageFooterBand, 160);
     extraDetails_ = &footer.addText(32, 0, 673, {}, small, 65).wrap(false).align(Qt::AlignHCenter);
@@ -356,6 +363,8 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     const QString tax1Name = s.TaxRate1Name.isEmpty() ? TranslateText("Tax 1") : s.TaxRate1Name;
     const QString tax2Name = s.TaxRate2Name.isEmpty() ? TranslateText("Tax 2") : s.TaxRate2Name;
     postageDescription_->text = DeliveryDescription(o);
+    // The empty rows of the amounts take no room on the page.
+    r.summaryBand.height = prices_ ? SummaryHeight : DeliveryOnlyHeight;
     if (prices_) {
         priceHeading_->text = s.ValueLabel;
         tax1Heading_->text = TaxHeading(tax1Name);

@@ -20,6 +20,7 @@
 #include "documents/orderdetailsreport.h"
 #include "documents/orderdocument.h"
 #include "documents/reportexport.h"
+#include "documents/reportfonts.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 #include "support/dbrows.h"
@@ -86,6 +87,8 @@ private slots:
     void datesInTheLanguage();
     void taxLabelsInTheLanguage_data();
     void taxLabelsInTheLanguage();
+    void noPageHoldsOnlyTheFooter_data();
+    void noPageHoldsOnlyTheFooter();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -762,6 +765,93 @@ void TstOrderDocument::taxLabelsInTheLanguage()
     // No caption glued from the English order of words.
     if (language == 7)
         QVERIFY2(!text.contains("TVA Total"), qPrintable(text));
+}
+
+void TstOrderDocument::noPageHoldsOnlyTheFooter_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages)
+        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
+            for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper);
+}
+
+void TstOrderDocument::noPageHoldsOnlyTheFooter()
+{
+    // A supplier whose name wraps over five to nine lines: the document
+    // takes the pages its lines and totals need, none holds only the footer
+    // and its page number, and a quote request, which prints no amounts,
+    // takes no more pages than a purchase order to the same supplier.
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    QVERIFY(SetDictionaryLanguage(language));
+    TSettings &s = App().Settings;
+    DefaultTextsToDictionary(s);
+    s.OrderPrintoutTemplate = layout;
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const QStringList words = QStringLiteral(
+        "Alder Components, Precision Engineering, Fasteners, Fixings, Hydraulic Fittings, Pneumatic Valves, Bearings, "
+        "Seals and Industrial Workshop Supplies for the Automotive, Aerospace and Marine Trades, Wholesale and Retail "
+        "Division North, Calibration Services, Tooling, Abrasives, Adhesives, Lubricants and Safety Equipment, "
+        "Fabrication, Welding and Laser Cutting Contractors, Packaging, Labelling and Warehouse Logistics for the "
+        "Northern Counties (sample)").split(QLatin1Char(' '));
+    const ReportTextMeasure supplierBlock(ReportFont::of(QStringLiteral("Tahoma"), 10));
+    const double blockWidth = layout == 0 ? 337 : 329;
+    int lines = 0;
+    for (qsizetype count = 12; count <= words.size() && lines < 9; ++count) {
+        TOrder o;
+        fillOrder(o);
+        o.CompanyName = words.mid(0, count).join(QLatin1Char(' '));
+        const int wrapped = int(supplierBlock.wrap(o.CompanyName, blockWidth).size());
+        if (wrapped == lines || wrapped < 5)
+            continue;
+        lines = wrapped;
+        int pageCount[2] = {0, 0};
+        for (bool quote : {false, true}) {
+            if (quote)
+                makeQuote(o);
+            const QString name = quote ? QStringLiteral("QR-2001-27-Feb-2024-Alder-1.pdf")
+                                       : QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf");
+            const QString path = dir_.filePath(name);
+            QString error;
+            QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
+            const QString text = pdfText(path);
+            QVERIFY2(pdfText(path, QStringLiteral("-raw")).simplified().contains(o.CompanyName), qPrintable(text));
+
+            // What the footer prints on every page.
+            QStringList footer = {name};
+            if (layout == 0) {
+                footer << (quote ? s.QRReportFooter : s.ReportFooter);
+                if (quote)
+                    footer << s.ExtraQuoteInfo[0];
+            }
+            const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                QString rest = pages[p].simplified();
+                for (const QString &line : std::as_const(footer))
+                    rest.remove(line.simplified());
+                rest.remove(TranslateText("Page") + QLatin1Char(' ') + QString::number(p + 1));
+                QVERIFY2(!rest.trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 lines, %2: page %3 of %4 holds only its footer:\n%5")
+                                        .arg(lines)
+                                        .arg(quote ? "quote request" : "purchase order")
+                                        .arg(p + 1)
+                                        .arg(pages.size())
+                                        .arg(pages[p].simplified())));
+            }
+            pageCount[quote] = int(pages.size());
+        }
+        QVERIFY2(pageCount[1] <= pageCount[0], qPrintable(QStringLiteral("%1 lines: the quote request takes %2 pages, "
+                                                                         "the purchase order %3")
+                                                              .arg(lines).arg(pageCount[1]).arg(pageCount[0])));
+    }
+    SetReportFormsPaper(chosen);
+    QVERIFY2(lines >= 9, qPrintable(QString::number(lines)));
 }
 
 QTEST_MAIN(TstOrderDocument)
