@@ -1,6 +1,7 @@
 #include "documents/classicorderreport.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
@@ -328,8 +329,10 @@ TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
         tax2 = item.Tax2Amount;
         total = item.LineTotal();
     } else {
-        // Every order ends with its delivery row, charged or not.
-        texts.quantity = QStringLiteral("1.0");
+        // Every order ends with its delivery row, charged or not; its one
+        // is written as the language writes numbers ("1,0"), as the lines'
+        // quantities and the amounts are.
+        texts.quantity = FormatFloat(QStringLiteral("0.0"), 1);
         texts.description = DeliveryDescription(o);
         priceMask = totalsMask;
         price = o.DeliveryCost;

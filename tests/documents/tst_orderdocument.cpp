@@ -13,6 +13,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/displayformat.h"
 #include "core/language.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
@@ -89,6 +90,8 @@ private slots:
     void taxLabelsInTheLanguage();
     void noPageHoldsOnlyTheFooter_data();
     void noPageHoldsOnlyTheFooter();
+    void quantitiesInTheLanguage_data();
+    void quantitiesInTheLanguage();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -117,6 +120,7 @@ void TstOrderDocument::init()
 void TstOrderDocument::cleanup()
 {
     SetDictionaryLanguage(LanguageEnglish);
+    ApplyLanguageNumbers();
     App().Settings = saved_;
 }
 
@@ -852,6 +856,66 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
     }
     SetReportFormsPaper(chosen);
     QVERIFY2(lines >= 9, qPrintable(QString::number(lines)));
+}
+
+void TstOrderDocument::quantitiesInTheLanguage_data()
+{
+    // The quantities of the lines, and the classic layout's delivery row,
+    // written as the language writes numbers, as the amounts beside them.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<QString>("price");
+    const struct {
+        const char *name;
+        int language;
+        const char *unit, *quantity, *delivery, *price;
+    } languages[] = {{"English", LanguageEnglish, "box", "1234.5 box", "1.0", "$2.50"},
+                     {"German", 8, "St\u00fcck", "1234,5 St\u00fcck", "1,0", "$2,50"},
+                     {"French", 7, "pi\u00e8ce", "1234,5 pi\u00e8ce", "1,0", "$2,50"}};
+    for (const auto &l : languages) {
+        QTest::addRow("%s, standard", l.name) << l.language << 0 << QString::fromUtf8(l.unit)
+                                              << QString::fromUtf8(l.quantity) << QString() << l.price;
+        QTest::addRow("%s, classic", l.name) << l.language << 1 << QString::fromUtf8(l.unit)
+                                             << QString::fromUtf8(l.quantity) << l.delivery << l.price;
+    }
+}
+
+void TstOrderDocument::quantitiesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(QString, unit);
+    QFETCH(QString, quantity);
+    QFETCH(QString, delivery);
+    QFETCH(QString, price);
+    // As the program starts in the language: its captions and its numbers.
+    ApplyLanguageChoice(language);
+    App().Settings.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.Items[0]->Quantity = 1234.5;
+    o.Items[0]->OrderUnitsLabel = unit;
+    CalcOrderTotals(o);
+    const QString text = written(o);
+    // The laid-out text's cells: runs of plain spaces stand between them.
+    static const QRegularExpression between(QStringLiteral("\n| {2,}"));
+    QStringList cells;
+    for (const QString &cell : text.split(between, Qt::SkipEmptyParts))
+        cells << cell.trimmed();
+    QVERIFY2(cells.contains(price), qPrintable(price + "\n" + text));
+    // Drawn in order, a quantity whose unit wraps under it reads as one.
+    const QString raw = pdfText(dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf")), QStringLiteral("-raw"));
+    for (const QString &expected : {quantity, QStringLiteral("2") + App().DecimalSeparator + QStringLiteral("5 kg")})
+        QVERIFY2(raw.simplified().contains(expected), qPrintable(expected + "\n" + text));
+    if (!delivery.isEmpty()) {
+        QVERIFY2(cells.count(delivery) == 1, qPrintable(delivery + "\n" + text));
+        // The other form nowhere.
+        const QString other = delivery == QLatin1String("1.0") ? QStringLiteral("1,0") : QStringLiteral("1.0");
+        QVERIFY2(!cells.contains(other), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TstOrderDocument)
