@@ -91,7 +91,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
 
     // Every text wraps within its place rather than being cut: what stands
     // below a wrapped text moves down with it.
-    ReportBand &title = r.use(r.titleBand, 563);
+    ReportBand &title = r.use(r.titleBand, 536);
     senderCompany_ = &title.addText(32, 40, 425, {}, bold).wrap();
     senderAddress_ = &title.addText(32, 64, 425, {}, plain).wrap();
     senderAddress2_ = &title.addText(32, 80, 425, {}, plain).wrap();
@@ -150,13 +150,15 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     separator(title, 498);
 
     detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12)).wrap();
-    // A heading wider than its column wraps at its words, set a little
+    // The headings of the lines, at the top of every page of lines. A
+    // heading wider than its column wraps at its words, set a little
     // smaller where a word alone is wider than the column even after the
     // columns were fitted; the headings of the row share that size.
+    ReportBand &headings = r.use(r.columnHeaderBand, 27);
     const ReportFont heading = tahoma(8, true);
     constexpr double SmallestHeading = 7;
     for (int c = ItemColumn; c <= TotalColumn; ++c) {
-        ReportElement &h = title.addText(LineColumns[c].left, 536, LineColumns[c].width, {}, heading)
+        ReportElement &h = headings.addText(LineColumns[c].left, 0, LineColumns[c].width, {}, heading)
                                .fitWidth(SmallestHeading)
                                .sharesSizeWith(HeadingRow);
         if (c >= QuantityColumn)
@@ -170,7 +172,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     tax1Heading_ = headings_[Tax1Column];
     tax2Heading_ = headings_[Tax2Column];
     totalHeading_ = headings_[TotalColumn];
-    separator(title, 554);
+    separator(headings, 18);
 
     ReportBand &detail = r.use(r.detailBand, 24);
     for (int c = ItemColumn; c <= TotalColumn; ++c) {

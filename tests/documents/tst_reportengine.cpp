@@ -93,6 +93,8 @@ private slots:
     void sizedToTextKeepsItsAlignedEdge();
     void layoutWiderThanThePaperKeepsInside();
     void pagesBreakAboveTheFooter();
+    void columnHeaderOnEveryPageOfRows_data();
+    void columnHeaderOnEveryPageOfRows();
     void pageNumberOnEveryPage();
     void footerCanStayOffTheLastPage();
     void hooksRunOncePerPreparation();
@@ -583,6 +585,82 @@ void TstReportEngine::pagesBreakAboveTheFooter()
     QCOMPARE(row, 101);
     // The summary follows the last row on the last page.
     QCOMPARE(textItem(pages, 2, "Summary").rect.top(), textItem(pages, 2, "Row 100").rect.top() - 4 + 24 + 8);
+}
+
+void TstReportEngine::columnHeaderOnEveryPageOfRows_data()
+{
+    // How many rows, and how much room the title leaves on the first page
+    // (0: the title's own 32).
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("roomUnderTitle");
+    QTest::addRow("three pages of rows") << 100 << 0.0;
+    // 38 rows and the summary fill the first page; the 39th and the summary
+    // go on.
+    QTest::addRow("the summary alone on the last page") << 37 << 0.0;
+    QTest::addRow("no rows") << 0 << 0.0;
+    // Room for the headings but not for a row under them: both go on.
+    QTest::addRow("no room for a row under the headings") << 5 << 30.0;
+    QTest::addRow("room for one row") << 5 << 44.0;
+}
+
+void TstReportEngine::columnHeaderOnEveryPageOfRows()
+{
+    QFETCH(int, rows);
+    QFETCH(double, roomUnderTitle);
+    Listing listing(rows);
+    BandReport &report = listing.report;
+    report.use(report.columnHeaderBand, 20).addText(32, 2, 200, QStringLiteral("Name"), ReportFont().withBold());
+    const double footerTop = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).height() * ReportUnitsPerMm
+        - Margin - 40;
+    if (roomUnderTitle > 0)
+        report.titleBand.height = footerTop - Margin - 40 - roomUnderTitle;
+    const ReportPages pages = report.prepare();
+    int row = 1;
+    for (int p = 0; p < pages.count(); ++p) {
+        const QList<PageItem> headings = textItems(pages.page(p), "Name");
+        const QList<PageItem> first = textItems(pages.page(p), QStringLiteral("Row %1").arg(row));
+        // The page's rows: the headings right above the first of them.
+        if (first.isEmpty()) {
+            // A page without rows has no headings, but for a report without
+            // any, where they stand under the title.
+            QCOMPARE(headings.size(), rows == 0 ? 1 : 0);
+            if (rows == 0)
+                QCOMPARE(headings[0].rect.top(), Margin + 40 + 32 + 2);
+            continue;
+        }
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(headings[0].rect.top() - 2 + 20, first[0].rect.top() - 4);
+        const double top = p == 0 ? Margin + 40 + report.titleBand.height : Margin + 40;
+        QCOMPARE(headings[0].rect.top(), top + 2);
+        while (row <= rows && !textItems(pages.page(p), QStringLiteral("Row %1").arg(row)).isEmpty())
+            ++row;
+    }
+    QCOMPARE(row, rows + 1);
+    if (rows == 100)
+        QCOMPARE(pages.count(), 3);
+    if (rows == 37) {
+        QCOMPARE(pages.count(), 2);
+        QCOMPARE(pages.texts(1), QStringList({"Header", "Summary", "Page 2"}));
+    }
+    if (roomUnderTitle == 30) {
+        QCOMPARE(pages.texts(0), QStringList({"Header", "Title", "Page 1"}));
+        QCOMPARE(pages.texts(1).mid(0, 3), QStringList({"Header", "Name", "Row 1"}));
+    }
+    if (roomUnderTitle == 44)
+        QCOMPARE(pages.texts(0), QStringList({"Header", "Title", "Name", "Row 1", "Page 1"}));
+
+    // Its hook may leave the headings out: the rows then start at the top.
+    int asked = 0;
+    report.columnHeaderBand.beforePrint = [&](bool &print) {
+        ++asked;
+        print = false;
+    };
+    const ReportPages without = report.prepare();
+    QVERIFY(asked > 0);
+    for (int p = 0; p < without.count(); ++p)
+        QVERIFY(textItems(without.page(p), "Name").isEmpty());
+    if (rows > 0 && roomUnderTitle == 0)
+        QCOMPARE(textItem(without, 0, "Row 1").rect.top(), Margin + 40 + 32 + 4);
 }
 
 void TstReportEngine::pageNumberOnEveryPage()
