@@ -93,6 +93,11 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     pair(8, 208, TranslateText("Dept./Proj. Code:"), departmentCode_, plain);
     info_ = &title.addText(368, 208, 345, {}, small, 33).wrap();
     pair(8, 232, TranslateText("Quote Request No:"), quoteRequestNo_, plain, &quoteRequestNoLabel_);
+    // Numbers, codes and the date are read whole: set smaller before they
+    // break.
+    for (ReportElement *number : {accountNumber_, purchaseOrderNo_, vendorNumber_, orderDate_, departmentCode_,
+                                  quoteRequestNo_})
+        number->whole(8);
 
     title.addText(8, 256, 345, TranslateText("Vendor:"), bold).wrap();
     title.addRectangle(QRectF(8, 280, 345, 145), Thick);
@@ -147,9 +152,12 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
         if (i == ReceivedColumn)
             continue; // filled in by hand
         ReportElement &cell = detail.addText(Columns[i].textLeft, 8, Columns[i].textWidth, {}, small).wrap();
-        // An amount is never broken.
+        // An amount is never broken; an order code, or a word, wider than
+        // the description is set smaller before it breaks.
         if (i >= PriceColumn)
             cell.align(Qt::AlignRight).whole(SmallestAmount);
+        else if (i == DescriptionColumn)
+            cell.fitWidth(SmallestAmount);
         cells_[i] = &cell;
     }
     quantity_ = cells_[OrderedColumn];

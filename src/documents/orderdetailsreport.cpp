@@ -145,7 +145,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     left(456, quoteNumberLabel_, quoteNumber_);
     right(456, departmentLabel_, department_);
     left(472, notesLabel_, notes_, 505);
-    for (ReportElement *number : {supplierNumber_, orderDate_, accountNumber_, requiredDate_, quoteNumber_})
+    for (ReportElement *number : {supplierNumber_, orderDate_, accountNumber_, requiredDate_, quoteNumber_, department_})
         number->whole(8);
     separator(title, 498);
 
@@ -179,9 +179,12 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
         ReportElement &cell = detail.addText(LineColumns[c].left, 4, LineColumns[c].width, {}, small).wrap();
         if (c >= QuantityColumn)
             cell.align(Qt::AlignRight);
-        // An amount is never broken.
+        // An amount is never broken; an order code, or a word, wider than
+        // the description is set smaller before it breaks.
         if (c >= PriceColumn)
             cell.whole(SmallestAmount);
+        else if (c == DescriptionColumn)
+            cell.fitWidth(SmallestAmount);
         cells_[c] = &cell;
     }
     itemNo_ = cells_[ItemColumn];

@@ -41,7 +41,8 @@
 // column header comes first on it.
 //
 // Every text is fitted to its box the same way: it wraps at spaces and after
-// hyphens inside words, a word wider than its box makes the font smaller
+// hyphens between the letters of words (never inside a code such as
+// "NF-203"), a word wider than its box makes the font smaller
 // where the element allows it, and only then breaks with a hyphen; a text
 // that does not wrap, or whose lines are more than its fixed box holds, ends
 // with an ellipsis where it is cut.

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace OrderDocumentPdf;
 using DbRows::execOk;
 
@@ -39,6 +41,8 @@ private slots:
     void documentFitsThePaper();
     void headingsOnEveryPageOfLines_data();
     void headingsOnEveryPageOfLines();
+    void codesStayWholeOnOneLine_data();
+    void codesStayWholeOnOneLine();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -330,6 +334,120 @@ void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
         }
     }
     QCOMPARE(lines, 40);
+}
+
+void TstOrderDocumentLayout::codesStayWholeOnOneLine_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages)
+        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
+            QTest::addRow("%s, %s", name, layoutName) << language << layout << int(QPageSize::A4);
+    QTest::addRow("English, standard, Letter") << int(LanguageEnglish) << 0 << int(QPageSize::Letter);
+    QTest::addRow("English, classic, Letter") << int(LanguageEnglish) << 1 << int(QPageSize::Letter);
+}
+
+void TstOrderDocumentLayout::codesStayWholeOnOneLine()
+{
+    // Order codes, part numbers and the order's numbers are read whole: a
+    // description wraps before its order code, never after a hyphen inside
+    // it, and a code wider than its column is set smaller. Words joined by a
+    // hyphen still wrap after it.
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    TSettings &s = App().Settings;
+    QVERIFY(SetDictionaryLanguage(language));
+    DefaultTextsToDictionary(s);
+    s.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.PurchaseOrderNo = QStringLiteral("PO-2026-000123");
+    o.QuoteNumber = QStringLiteral("QR-2026-000045");
+    o.AccountNumber = QStringLiteral("KTO-2026-0004711-SUED");
+    o.SupplierNumber = QStringLiteral("LIEF-000077-BAYERN");
+    o.DepartmentCode = QStringLiteral("KST-4711-WERK-NORD-3");
+    o.VATNumber = QStringLiteral("DE-123-456-789");
+    const QStringList codes = {QStringLiteral("NF-203"), QStringLiteral("A-100"), QStringLiteral("12-345-67"),
+                               QStringLiteral("DIN-ISO"), QStringLiteral("M8-40-A2"),
+                               QStringLiteral("KTO-2026-0004711-SUED-NORD-77")};
+    // Wider than the description at the lines' size.
+    const QString longCode = QStringLiteral("SUPERLONG-2026-0004711-SUED-NORD-7788");
+    // Descriptions of every length up to two lines, so that codes come to
+    // stand at the end of a line.
+    const QString words = QStringLiteral("Sechskantschrauben verzinkt Hans-J\u00fcrgen M\u00fcller-L\u00fcdenscheidt "
+                                         "stainless hex head bolts with washers and nuts for the assembly line");
+    o.Items.clear();
+    for (int length = 4; length <= words.size(); length += 2) {
+        TOrderItem &item = o.addItem();
+        item.Description = words.left(length).trimmed();
+        item.OrderCode = codes[(length / 2) % codes.size()];
+        item.Quantity = 1;
+        item.OrderUnitsLabel = QStringLiteral("Stk");
+        item.Price = 2.5;
+        item.Tax1Rate = 20;
+        item.Tax1Used = true;
+    }
+    o.Items.back()->OrderCode = longCode;
+    CalcOrderTotals(o);
+    const QString path = dir_.filePath(QStringLiteral("PO-2026-000123-05-Mar-2024-Birke-1.pdf"));
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    QString error;
+    const bool exported = ExportOrderDocumentToPdf(o, path, &error);
+    SetReportFormsPaper(chosen);
+    QVERIFY2(exported, qPrintable(error));
+
+    // Drawn in order, each line of the file is a line of the page.
+    const QString raw = pdfText(path, QStringLiteral("-raw"));
+    QMap<QString, int> whole;
+    for (const auto &item : o.Items)
+        ++whole[item->OrderCode];
+    for (const QString &number : {o.PurchaseOrderNo, o.AccountNumber, o.SupplierNumber, o.DepartmentCode,
+                                  o.QuoteNumber})
+        ++whole[number];
+    if (layout == 0)
+        ++whole[o.VATNumber];
+    QStringList broken;
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+        // The code as a word of its own on a line.
+        const QRegularExpression code(QStringLiteral("(^|[\\s,:])%1($|[\\s,])").arg(QRegularExpression::escape(it.key())),
+                                      QRegularExpression::MultilineOption);
+        int found = 0;
+        for (auto match = code.globalMatch(raw); match.hasNext(); match.next())
+            ++found;
+        if (found != it.value())
+            broken << QStringLiteral("%1: whole on %2 of its %3 lines").arg(it.key()).arg(found).arg(it.value());
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+    // Every line's description whole, where it wraps at its spaces or after
+    // the hyphens of its words.
+    QString joined = raw;
+    joined.replace(QLatin1String("-\n"), QLatin1String("-"));
+    joined = joined.simplified();
+    for (const auto &item : o.Items)
+        QVERIFY2(joined.contains(OrderDocumentText::ItemDescription(*item)),
+                 qPrintable(OrderDocumentText::ItemDescription(*item) + QLatin1Char('\n') + raw));
+    QVERIFY2(!raw.contains(QChar(0x2026)), qPrintable(raw));
+    const PdfWords pdf = pdfWords(path);
+    const QStringList misplaced = wordsOutOfPlace(pdf);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+
+    // The code too wide for the description is set smaller, whole.
+    std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+    doc->ReportOrder = &o;
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const ReportPages pages = doc->report().prepare();
+    SetReportFormsPaper(chosen);
+    std::optional<PageItem> shrunk;
+    for (int p = 0; p < pages.count(); ++p)
+        for (const PageItem &item : pages.page(p).items)
+            if (item.kind == PageItem::Text && item.text.contains(longCode))
+                shrunk = item;
+    QVERIFY2(shrunk, qPrintable(pages.texts(pages.count() - 1).join(QLatin1Char('|'))));
+    QVERIFY(shrunk->font.pixelSize() < ReportQFont(ReportFont::of(QStringLiteral("Tahoma"), 8)).pixelSize());
 }
 
 QTEST_MAIN(TstOrderDocumentLayout)

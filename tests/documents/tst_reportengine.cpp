@@ -306,6 +306,17 @@ void TstReportEngine::wrapBreaksTheSameEveryTime_data()
     QTest::addRow("long word broken with a hyphen") << "Zwischensumme" << "Zwischen-" << 0.0
                                                     << QStringList{"Zwischen-", "summe"};
     QTest::addRow("a leading minus is no break") << "-5 -6" << "-5" << 0.0 << QStringList{"-5", "-6"};
+    QTest::addRow("a name after its hyphen") << QString::fromUtf8("Herr M\u00fcller-L\u00fcdenscheidt")
+                                             << QString::fromUtf8("Herr M\u00fcller-L\u00fc") << 0.0
+                                             << QStringList{QString::fromUtf8("Herr M\u00fcller-"), QString::fromUtf8("L\u00fcdenscheidt")};
+    // A code is never broken at its hyphens: it moves to the next line whole;
+    // one wider than its box, as a last resort, breaks after a hyphen of its
+    // own, and reads as written.
+    QTest::addRow("an order code whole") << "Bolts NF-203," << "Bolts NF-" << 0.0 << QStringList{"Bolts", "NF-203,"};
+    QTest::addRow("a number of digits whole") << "Nr 12-345-67" << "Nr 12-345-" << 0.0 << QStringList{"Nr", "12-345-67"};
+    QTest::addRow("a code of capitals whole") << "Norm DIN-ISO" << "Norm DIN-" << 0.0 << QStringList{"Norm", "DIN-ISO"};
+    QTest::addRow("a code wider than its box") << "KTO-2026-0004711" << "KTO-2026-00" << 0.0
+                                               << QStringList{"KTO-2026-", "0004711"};
     QTest::addRow("colon kept with its word") << "Prix unitaire :" << "Prix unitaire" << 0.0
                                               << QStringList{"Prix", "unitaire :"};
 }
