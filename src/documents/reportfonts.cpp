@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 
 #include <algorithm>
@@ -19,6 +20,24 @@ const QPaintDevice *measuringDevice()
 {
     static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     return &device;
+}
+
+// Where each character of text ends, in UTF-16 units. A text is only ever
+// cut between them: a letter beyond the Basic Multilingual Plane (an emoji,
+// a rare CJK letter) takes two units and an accent may follow its letter,
+// and half of one prints as a replacement box.
+QList<qsizetype> characterEnds(const QString &text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() != -1)
+        ends << finder.position();
+    return ends;
+}
+
+bool oneCharacter(const QString &text)
+{
+    return characterEnds(text).size() <= 1;
 }
 
 } // namespace
@@ -83,18 +102,19 @@ QString ReportTextMeasure::cut(const QString &text, double width) const
 {
     if (this->width(text) <= width)
         return text;
-    // The longest start that fits: at least one character, so a line always
-    // moves on.
-    qsizetype low = 1;
-    qsizetype high = text.size();
+    // The longest start of whole characters that fits: at least one, so a
+    // line always moves on.
+    const QList<qsizetype> ends = characterEnds(text);
+    qsizetype low = 0;
+    qsizetype high = ends.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (measured(text.left(mid)) <= width)
+        if (measured(text.left(ends[mid])) <= width)
             low = mid;
         else
             high = mid - 1;
     }
-    return text.left(low);
+    return text.left(ends.value(low, text.size()));
 }
 
 QStringList ReportTextMeasure::words(const QString &line)
@@ -220,7 +240,7 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
                 // A part wider than the whole line, as a last resort, is broken
                 // after a hyphen of its own where one fits (a code then reads
                 // as written), else where it overflows, marked with a hyphen.
-                while (line.size() > 1 && measured(line) > fits) {
+                while (measured(line) > fits && !oneCharacter(line)) {
                     QString head = cut(line, width);
                     const qsizetype dash = head.size() < line.size() ? head.lastIndexOf(QLatin1Char('-')) : -1;
                     if (dash > 0) {
@@ -228,10 +248,10 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
                     } else {
                         head = cut(line, width - hyphen);
                         if (head.size() >= line.size())
-                            head.chop(1);
+                            head.truncate(characterEnds(line).first());
                     }
                     line = line.mid(head.size());
-                    if (!head.endsWith(QLatin1Char('-')) && head.size() > 1)
+                    if (!head.endsWith(QLatin1Char('-')) && !oneCharacter(head))
                         head += QLatin1Char('-');
                     lines << head;
                 }

@@ -92,6 +92,8 @@ private slots:
     void noPageHoldsOnlyTheFooter();
     void quantitiesInTheLanguage_data();
     void quantitiesInTheLanguage();
+    void lettersBeyondTheBasicPlaneStayWhole_data();
+    void lettersBeyondTheBasicPlaneStayWhole();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -916,6 +918,81 @@ void TstOrderDocument::quantitiesInTheLanguage()
         const QString other = delivery == QLatin1String("1.0") ? QStringLiteral("1,0") : QStringLiteral("1.0");
         QVERIFY2(!cells.contains(other), qPrintable(text));
     }
+}
+
+void TstOrderDocument::lettersBeyondTheBasicPlaneStayWhole_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("letter");
+    // An emoji and a letter of CJK Extension B: each two UTF-16 units.
+    for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}}) {
+        QTest::addRow("%s, emoji", layoutName) << layout << QStringLiteral("\U0001F600");
+        QTest::addRow("%s, CJK Extension B", layoutName) << layout << QStringLiteral("\U0002000B");
+    }
+}
+
+void TstOrderDocument::lettersBeyondTheBasicPlaneStayWhole()
+{
+    // Texts too long for their places, of letters beyond the Basic
+    // Multilingual Plane: a word broken over lines, a footer and headers cut
+    // with an ellipsis, a file name cut short. Every letter is laid out and
+    // printed whole, none split into halves that print as boxes or not at all.
+    QFETCH(int, layout);
+    QFETCH(QString, letter);
+    TSettings &s = App().Settings;
+    s.OrderPrintoutTemplate = layout;
+    s.ReportFooter = {letter.repeated(400)};
+    s.ClassicReportHeaderLeft = {letter.repeated(40), letter.repeated(40), letter.repeated(40), letter.repeated(40),
+                                 letter.repeated(40), letter.repeated(40), letter.repeated(40)};
+    TOrder o;
+    fillOrder(o);
+    o.Items[0]->Description = letter.repeated(61);
+    o.Items[0]->UserDescription = QStringLiteral("A") + letter.repeated(47);
+    o.CompanyName = letter.repeated(77);
+    const QString name = QStringLiteral("PO-1001-05-Mar-2024-") + letter.repeated(97) + QStringLiteral("-1.pdf");
+    std::unique_ptr<TOrderDocument> document = NewOrderDocument();
+    document->ReportOrder = &o;
+    document->PdfFileName = name;
+
+    // The texts laid out, and the letters of them, a half counted as one.
+    const ReportPages pages = document->report().prepare();
+    int codePoints = 0;
+    QString drawn;
+    QStringList halves;
+    for (int p = 0; p < pages.count(); ++p) {
+        for (const PageItem &item : pages.page(p).items) {
+            if (item.kind != PageItem::Text)
+                continue;
+            for (qsizetype i = 0; i < item.text.size(); ++i) {
+                const bool pair = item.text[i].isHighSurrogate() && i + 1 < item.text.size()
+                    && item.text[i + 1].isLowSurrogate();
+                if (!pair && item.text[i].isSurrogate())
+                    halves << item.text;
+                if (pair)
+                    ++i;
+            }
+            codePoints += int(item.text.toUcs4().size());
+            drawn += item.text;
+        }
+    }
+
+    // Printed, the PDF draws a glyph for every letter laid out.
+    const QString path = dir_.filePath(QStringLiteral("PO-1001-letters.pdf"));
+    QString error;
+    QVERIFY2(ExportReportToPdf(path, document->report(), &error), qPrintable(error));
+    QCOMPARE(pdfGlyphCount(path), codePoints);
+    const QString text = pdfText(path);
+    QVERIFY2(!text.contains(QChar(QChar::ReplacementCharacter)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("PO-1001-05-Mar-2024-")), qPrintable(text));
+
+    // No half letter anywhere, the wrapped texts whole.
+    QVERIFY2(halves.isEmpty(), qPrintable(QStringLiteral("half a letter in: ") + halves.join(QLatin1Char('\n'))));
+    QVERIFY2(drawn.contains(QChar(0x2026)), "nothing was cut");
+    // The lines of a wrapped text follow each other; they broke at spaces and
+    // added hyphens.
+    drawn.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    for (QString whole : {o.CompanyName, OrderDocumentText::ItemDescription(*o.Items[0])})
+        QVERIFY2(drawn.contains(whole.remove(QLatin1Char('-')).remove(QLatin1Char(' '))), qPrintable(whole));
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -89,6 +89,8 @@ private slots:
     void wholeTextShrinksBeforeItBreaks();
     void wrapBreaksTheSameEveryTime_data();
     void wrapBreaksTheSameEveryTime();
+    void cutsKeepWholeCharacters_data();
+    void cutsKeepWholeCharacters();
     void repeatedTextsWrapPerFontAndWidth();
     void sizedToTextKeepsItsAlignedEdge();
     void layoutWiderThanThePaperKeepsInside();
@@ -336,6 +338,89 @@ void TstReportEngine::wrapBreaksTheSameEveryTime()
     QCOMPARE(measure.wrap(text, width), lines);
     QVERIFY(!measure.wrap(text, 10000).isEmpty());
     QCOMPARE(measure.wrap(text, width), lines);
+}
+
+namespace {
+
+// Half of a letter beyond the Basic Multilingual Plane: a surrogate without
+// its partner, which prints as a replacement box.
+bool holdsHalfALetter(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate()) {
+            if (i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return true;
+            ++i;
+        } else if (text[i].isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TstReportEngine::cutsKeepWholeCharacters_data()
+{
+    // Texts that must be broken or cut, of letters that are two UTF-16 units
+    // each, alone and among others.
+    QTest::addColumn<QString>("text");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString cjk = QStringLiteral("\U0002000B");
+    QTest::addRow("emoji") << emoji.repeated(40);
+    QTest::addRow("CJK Extension B") << cjk.repeated(40);
+    QTest::addRow("among Latin letters") << QStringLiteral("A") + emoji.repeated(9) + QStringLiteral("bc") + cjk.repeated(9)
+            + QStringLiteral("d") + emoji + cjk + QStringLiteral("efg") + emoji.repeated(7);
+    QTest::addRow("words") << (emoji.repeated(5) + QLatin1Char(' ') + cjk.repeated(7) + QLatin1Char(' ')).repeated(4);
+    // An accent written after its letter stays with it.
+    QTest::addRow("combining accents") << QStringLiteral("Cafe\u0301 ").repeated(3) + QStringLiteral("e\u0301").repeated(20);
+}
+
+void TstReportEngine::cutsKeepWholeCharacters()
+{
+    QFETCH(QString, text);
+    const ReportFont font = ReportFont::of("Tahoma", 8);
+    const ReportTextMeasure measure(font);
+    const double whole = measure.width(text);
+    // Every width from a letter's to the whole text's.
+    for (double width = 4; width <= whole + 2; width += 1) {
+        const QString context = QStringLiteral(" at %1 of %2").arg(width).arg(whole);
+        const QString start = measure.cut(text, width);
+        QVERIFY2(!holdsHalfALetter(start), qPrintable(QStringLiteral("cut") + context));
+        QVERIFY2(text.startsWith(start) && !start.isEmpty(), qPrintable(QStringLiteral("cut") + context));
+        for (const QString &shown : {measure.elided(text, width), measure.endedWithEllipsis(text, width)})
+            QVERIFY2(!holdsHalfALetter(shown), qPrintable(QStringLiteral("ellipsis") + context));
+        const QStringList lines = measure.wrap(text, width);
+        QVERIFY2(!lines.isEmpty(), qPrintable(context));
+        QString joined;
+        for (const QString &line : lines) {
+            QVERIFY2(!holdsHalfALetter(line), qPrintable(QStringLiteral("wrap: ") + lines.join(QLatin1Char('|')) + context));
+            // No line starts with what belongs to the letter before.
+            QVERIFY2(!line.startsWith(QChar(0x0301)), qPrintable(lines.join(QLatin1Char('|')) + context));
+            joined += line;
+        }
+        // Nothing lost but the spaces it broke at, beside the hyphens it added.
+        QString letters = text;
+        letters.remove(QLatin1Char(' '));
+        joined.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        QVERIFY2(joined == letters, qPrintable(lines.join(QLatin1Char('|')) + context));
+    }
+
+    // And as a band lays out the text: wrapped in a growing cell, in a box of
+    // two lines that ends with an ellipsis, cut on one line.
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 200);
+    const double narrow = whole / 5 + 3;
+    title.addText(16, 0, narrow, text, font).wrap();
+    title.addText(16 + narrow + 10, 0, narrow, text, font, 26).wrap(false);
+    title.addText(16, 150, narrow, text, font);
+    const ReportPages pages = report.prepare();
+    int drawn = 0;
+    for (const PageItem &item : pages.page(0).items) {
+        QVERIFY2(!holdsHalfALetter(item.text), qPrintable(item.text));
+        ++drawn;
+    }
+    QVERIFY(drawn > 3);
 }
 
 void TstReportEngine::repeatedTextsWrapPerFontAndWidth()

@@ -9,8 +9,10 @@
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QtEndian>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -106,6 +108,42 @@ inline void fillOrder(TOrder &o)
     washers.Tax1Rate = 20;
     washers.Tax1Used = true;
     CalcOrderTotals(o);
+}
+
+// How many glyphs the pages of a PDF file draw, from its page contents: one
+// for each letter, space or mark of the texts, whatever glyph its font has
+// for it. pdftotext does not read every one back: the writer maps no letter
+// beyond the Basic Multilingual Plane (an emoji) to its text.
+inline int pdfGlyphCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    int glyphs = 0;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        // Page contents are compressed; pictures and the maps of fonts are not
+        // looked into.
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        const QByteArray dictionary = pdf.mid(object, at - object);
+        if (!dictionary.contains("/FlateDecode") || dictionary.contains("/Subtype"))
+            continue;
+        // qUncompress wants the length first; it grows a buffer too short.
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(quint32(qMax<qsizetype>(1024, (end - start) * 4)), packed.data());
+        packed += pdf.mid(start, end - start);
+        const QByteArray content = qUncompress(packed);
+        for (auto it = shown.globalMatch(QString::fromLatin1(content)); it.hasNext();)
+            glyphs += int(it.next().capturedLength(1) / 4);
+    }
+    return glyphs;
 }
 
 // Where a text line of a page is inked: its box narrowed to the text's width
