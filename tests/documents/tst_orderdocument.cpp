@@ -789,8 +789,9 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
 {
     // A supplier whose name wraps over five to nine lines: the document
     // takes the pages its lines and totals need, none holds only the footer
-    // and its page number, and a quote request, which prints no amounts,
-    // takes no more pages than a purchase order to the same supplier.
+    // and its page number, and a quote request or an order printed without
+    // prices, which show no amounts, take no more pages than a purchase
+    // order to the same supplier.
     QFETCH(int, language);
     QFETCH(int, layout);
     QFETCH(int, paper);
@@ -817,8 +818,11 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
         if (wrapped == lines || wrapped < 5)
             continue;
         lines = wrapped;
-        int pageCount[2] = {0, 0};
-        for (bool quote : {false, true}) {
+        // A purchase order, one printed without prices, a quote request.
+        int pageCount[3] = {0, 0, 0};
+        for (int kind : {0, 1, 2}) {
+            const bool quote = kind == 2;
+            s.PrintOrderPricesAndTotals = kind == 0;
             if (quote)
                 makeQuote(o);
             const QString name = quote ? QStringLiteral("QR-2001-27-Feb-2024-Alder-1.pdf")
@@ -827,7 +831,8 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
             QString error;
             QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
             const QString text = pdfText(path);
-            QVERIFY2(pdfText(path, QStringLiteral("-raw")).simplified().contains(o.CompanyName), qPrintable(text));
+            if (kind == 0)
+                QVERIFY2(pdfText(path, QStringLiteral("-raw")).simplified().contains(o.CompanyName), qPrintable(text));
 
             // What the footer prints on every page.
             QStringList footer = {name};
@@ -845,16 +850,17 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
                 QVERIFY2(!rest.trimmed().isEmpty(),
                          qPrintable(QStringLiteral("%1 lines, %2: page %3 of %4 holds only its footer:\n%5")
                                         .arg(lines)
-                                        .arg(quote ? "quote request" : "purchase order")
+                                        .arg(quote ? "quote request" : kind == 1 ? "order without prices" : "purchase order")
                                         .arg(p + 1)
                                         .arg(pages.size())
                                         .arg(pages[p].simplified())));
             }
-            pageCount[quote] = int(pages.size());
+            pageCount[kind] = int(pages.size());
         }
-        QVERIFY2(pageCount[1] <= pageCount[0], qPrintable(QStringLiteral("%1 lines: the quote request takes %2 pages, "
-                                                                         "the purchase order %3")
-                                                              .arg(lines).arg(pageCount[1]).arg(pageCount[0])));
+        QVERIFY2(pageCount[2] <= pageCount[0] && pageCount[1] <= pageCount[0],
+                 qPrintable(QStringLiteral("%1 lines: the quote request takes %2 pages, the order without prices %3, "
+                                           "the purchase order %4")
+                                .arg(lines).arg(pageCount[2]).arg(pageCount[1]).arg(pageCount[0])));
     }
     SetReportFormsPaper(chosen);
     QVERIFY2(lines >= 9, qPrintable(QString::number(lines)));

@@ -253,11 +253,14 @@ void TstOrderDocumentLayout::headingsOnEveryPageOfLines_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("quote");
     const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
     for (const auto &[name, language] : languages)
-        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
+        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}}) {
             for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
-                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper);
+                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper) << false;
+            QTest::addRow("%s, %s, quote request", name, layoutName) << language << layout << int(QPageSize::A4) << true;
+        }
 }
 
 void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
@@ -268,12 +271,17 @@ void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
     QFETCH(int, language);
     QFETCH(int, layout);
     QFETCH(int, paper);
+    QFETCH(bool, quote);
     TSettings &s = App().Settings;
     QVERIFY(SetDictionaryLanguage(language));
     DefaultTextsToDictionary(s);
     s.OrderPrintoutTemplate = layout;
     TOrder o;
     fillOrder(o);
+    if (quote) {
+        o.Quote = true;
+        o.PurchaseOrderNo.clear();
+    }
     for (int line = 3; line <= 40; ++line) {
         TOrderItem &item = o.addItem();
         item.Description = QStringLiteral("Hex bolts M%1").arg(line);
@@ -296,9 +304,12 @@ void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
 
     // The first word of the description's and of the line total's heading.
     const auto firstWord = [](const QString &heading) { return heading.simplified().section(QLatin1Char(' '), 0, 0); };
-    const QStringList headings = layout == 0
+    QStringList headings = layout == 0
         ? QStringList{firstWord(s.DescriptionLabel), firstWord(s.ItemTotalLabel)}
         : QStringList{firstWord(TranslateText("Description")), firstWord(TranslateText("Total Amount"))};
+    // A quote request has no amounts and no heading over them in the standard layout.
+    if (quote && layout == 0)
+        headings.removeLast();
     static const QRegularExpression code(QStringLiteral("^(A-[12]00|L-0\\d\\d),?$"));
     int pages = 0;
     int lines = 0;
