@@ -775,14 +775,7 @@ void TstOrderDocument::taxLabelsInTheLanguage()
 
 void TstOrderDocument::noPageHoldsOnlyTheFooter_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<int>("layout");
-    QTest::addColumn<int>("paper");
-    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
-    for (const auto &[name, language] : languages)
-        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
-            for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
-                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper);
+    addLanguageLayoutPaperRows();
 }
 
 void TstOrderDocument::noPageHoldsOnlyTheFooter()
@@ -795,12 +788,8 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
     QFETCH(int, language);
     QFETCH(int, layout);
     QFETCH(int, paper);
-    QVERIFY(SetDictionaryLanguage(language));
+    QVERIFY(useLanguageAndLayout(language, layout));
     TSettings &s = App().Settings;
-    DefaultTextsToDictionary(s);
-    s.OrderPrintoutTemplate = layout;
-    const QPageSize::PageSizeId chosen = ReportFormsPaper();
-    SetReportFormsPaper(QPageSize::PageSizeId(paper));
     const QStringList words = QStringLiteral(
         "Alder Components, Precision Engineering, Fasteners, Fixings, Hydraulic Fittings, Pneumatic Valves, Bearings, "
         "Seals and Industrial Workshop Supplies for the Automotive, Aerospace and Marine Trades, Wholesale and Retail "
@@ -829,7 +818,7 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
                                        : QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf");
             const QString path = dir_.filePath(name);
             QString error;
-            QVERIFY2(ExportOrderDocumentToPdf(o, path, &error), qPrintable(error));
+            QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
             const QString text = pdfText(path);
             if (kind == 0)
                 QVERIFY2(pdfText(path, QStringLiteral("-raw")).simplified().contains(o.CompanyName), qPrintable(text));
@@ -862,7 +851,6 @@ void TstOrderDocument::noPageHoldsOnlyTheFooter()
                                            "the purchase order %4")
                                 .arg(lines).arg(pageCount[2]).arg(pageCount[1]).arg(pageCount[0])));
     }
-    SetReportFormsPaper(chosen);
     QVERIFY2(lines >= 9, qPrintable(QString::number(lines)));
 }
 

@@ -250,114 +250,91 @@ void TstOrderDocumentLayout::documentFitsThePaper()
 
 void TstOrderDocumentLayout::headingsOnEveryPageOfLines_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<int>("layout");
-    QTest::addColumn<int>("paper");
-    QTest::addColumn<bool>("quote");
-    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
-    for (const auto &[name, language] : languages)
-        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}}) {
-            for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
-                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper) << false;
-            QTest::addRow("%s, %s, quote request", name, layoutName) << language << layout << int(QPageSize::A4) << true;
-        }
+    addLanguageLayoutPaperRows();
 }
 
 void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
 {
-    // An order of forty lines runs over several pages: each page of lines
-    // begins with the headings of the columns, above its first line, and a
-    // page that holds no line holds no headings.
+    // An order and a quote request of forty lines run over several pages:
+    // each page of lines begins with the headings of the columns, above its
+    // first line, and a page that holds no line holds no headings.
     QFETCH(int, language);
     QFETCH(int, layout);
     QFETCH(int, paper);
-    QFETCH(bool, quote);
-    TSettings &s = App().Settings;
-    QVERIFY(SetDictionaryLanguage(language));
-    DefaultTextsToDictionary(s);
-    s.OrderPrintoutTemplate = layout;
-    TOrder o;
-    fillOrder(o);
-    if (quote) {
-        o.Quote = true;
-        o.PurchaseOrderNo.clear();
-    }
-    for (int line = 3; line <= 40; ++line) {
-        TOrderItem &item = o.addItem();
-        item.Description = QStringLiteral("Hex bolts M%1").arg(line);
-        item.OrderCode = QStringLiteral("L-%1").arg(line, 3, 10, QLatin1Char('0'));
-        item.Quantity = line;
-        item.OrderUnitsLabel = QStringLiteral("box");
-        item.Price = 2.5;
-        item.Tax1Rate = 20;
-        item.Tax1Used = true;
-    }
-    CalcOrderTotals(o);
-    const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf"));
-    const QPageSize::PageSizeId chosen = ReportFormsPaper();
-    SetReportFormsPaper(QPageSize::PageSizeId(paper));
-    QString error;
-    const bool exported = ExportOrderDocumentToPdf(o, path, &error);
-    SetReportFormsPaper(chosen);
-    QVERIFY2(exported, qPrintable(error));
-    const PdfWords pdf = pdfWords(path);
+    QVERIFY(useLanguageAndLayout(language, layout));
+    const TSettings &s = App().Settings;
+    for (bool quote : {false, true}) {
+        TOrder o;
+        fillOrder(o);
+        if (quote) {
+            o.Quote = true;
+            o.PurchaseOrderNo.clear();
+        }
+        for (int line = 3; line <= 40; ++line) {
+            TOrderItem &item = o.addItem();
+            item.Description = QStringLiteral("Hex bolts M%1").arg(line);
+            item.OrderCode = QStringLiteral("L-%1").arg(line, 3, 10, QLatin1Char('0'));
+            item.Quantity = line;
+            item.OrderUnitsLabel = QStringLiteral("box");
+            item.Price = 2.5;
+            item.Tax1Rate = 20;
+            item.Tax1Used = true;
+        }
+        CalcOrderTotals(o);
+        const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf"));
+        QString error;
+        QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
+        const PdfWords pdf = pdfWords(path);
 
-    // The first word of the description's and of the line total's heading.
-    const auto firstWord = [](const QString &heading) { return heading.simplified().section(QLatin1Char(' '), 0, 0); };
-    QStringList headings = layout == 0
-        ? QStringList{firstWord(s.DescriptionLabel), firstWord(s.ItemTotalLabel)}
-        : QStringList{firstWord(TranslateText("Description")), firstWord(TranslateText("Total Amount"))};
-    // A quote request has no amounts and no heading over them in the standard layout.
-    if (quote && layout == 0)
-        headings.removeLast();
-    static const QRegularExpression code(QStringLiteral("^(A-[12]00|L-0\\d\\d),?$"));
-    int pages = 0;
-    int lines = 0;
-    for (const PdfWord &w : pdf.words)
-        pages = qMax(pages, w.page + 1);
-    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
-    for (int page = 0; page < pages; ++page) {
-        double firstLine = -1;
-        for (const PdfWord &w : pdf.words) {
-            if (w.page == page && code.match(w.text).hasMatch()) {
-                ++lines;
-                firstLine = firstLine < 0 ? w.box.top() : qMin(firstLine, w.box.top());
-            }
-        }
-        for (const QString &heading : headings) {
-            // The heading right above the page's first line (a caption of
-            // the title may begin with the same word).
-            int above = 0;
-            int anywhere = 0;
+        // The first word of the description's and of the line total's heading.
+        const auto firstWord = [](const QString &heading) { return heading.simplified().section(QLatin1Char(' '), 0, 0); };
+        QStringList headings = layout == 0
+            ? QStringList{firstWord(s.DescriptionLabel), firstWord(s.ItemTotalLabel)}
+            : QStringList{firstWord(TranslateText("Description")), firstWord(TranslateText("Total Amount"))};
+        // A quote request has no amounts and no heading over them in the standard layout.
+        if (quote && layout == 0)
+            headings.removeLast();
+        static const QRegularExpression code(QStringLiteral("^(A-[12]00|L-0\\d\\d),?$"));
+        int pages = 0;
+        int lines = 0;
+        for (const PdfWord &w : pdf.words)
+            pages = qMax(pages, w.page + 1);
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        for (int page = 0; page < pages; ++page) {
+            double firstLine = -1;
             for (const PdfWord &w : pdf.words) {
-                if (w.page != page || w.text != heading)
-                    continue;
-                ++anywhere;
-                if (firstLine >= 0 && w.box.bottom() <= firstLine && w.box.bottom() > firstLine - 40)
-                    ++above;
+                if (w.page == page && code.match(w.text).hasMatch()) {
+                    ++lines;
+                    firstLine = firstLine < 0 ? w.box.top() : qMin(firstLine, w.box.top());
+                }
             }
-            if (firstLine < 0)
-                QVERIFY2(anywhere == 0, qPrintable(QStringLiteral("page %1 of %2 holds no line but \"%3\"")
-                                                       .arg(page + 1).arg(pages).arg(heading)));
-            else
-                QVERIFY2(above == 1, qPrintable(QStringLiteral("page %1 of %2 begins its lines without \"%3\"")
-                                                    .arg(page + 1).arg(pages).arg(heading)));
+            for (const QString &heading : headings) {
+                // The heading right above the page's first line (a caption of
+                // the title may begin with the same word).
+                int above = 0;
+                int anywhere = 0;
+                for (const PdfWord &w : pdf.words) {
+                    if (w.page != page || w.text != heading)
+                        continue;
+                    ++anywhere;
+                    if (firstLine >= 0 && w.box.bottom() <= firstLine && w.box.bottom() > firstLine - 40)
+                        ++above;
+                }
+                const QString where = QStringLiteral("%1, page %2 of %3").arg(quote ? "quote request" : "purchase order")
+                                          .arg(page + 1).arg(pages);
+                if (firstLine < 0)
+                    QVERIFY2(anywhere == 0, qPrintable(where + QStringLiteral(" holds no line but \"%1\"").arg(heading)));
+                else
+                    QVERIFY2(above == 1, qPrintable(where + QStringLiteral(" begins its lines without \"%1\"").arg(heading)));
+            }
         }
+        QCOMPARE(lines, 40);
     }
-    QCOMPARE(lines, 40);
 }
 
 void TstOrderDocumentLayout::codesStayWholeOnOneLine_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::addColumn<int>("layout");
-    QTest::addColumn<int>("paper");
-    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
-    for (const auto &[name, language] : languages)
-        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
-            QTest::addRow("%s, %s", name, layoutName) << language << layout << int(QPageSize::A4);
-    QTest::addRow("English, standard, Letter") << int(LanguageEnglish) << 0 << int(QPageSize::Letter);
-    QTest::addRow("English, classic, Letter") << int(LanguageEnglish) << 1 << int(QPageSize::Letter);
+    addLanguageLayoutPaperRows();
 }
 
 void TstOrderDocumentLayout::codesStayWholeOnOneLine()
@@ -369,10 +346,7 @@ void TstOrderDocumentLayout::codesStayWholeOnOneLine()
     QFETCH(int, language);
     QFETCH(int, layout);
     QFETCH(int, paper);
-    TSettings &s = App().Settings;
-    QVERIFY(SetDictionaryLanguage(language));
-    DefaultTextsToDictionary(s);
-    s.OrderPrintoutTemplate = layout;
+    QVERIFY(useLanguageAndLayout(language, layout));
     TOrder o;
     fillOrder(o);
     o.PurchaseOrderNo = QStringLiteral("PO-2026-000123");
@@ -404,12 +378,8 @@ void TstOrderDocumentLayout::codesStayWholeOnOneLine()
     o.Items.back()->OrderCode = longCode;
     CalcOrderTotals(o);
     const QString path = dir_.filePath(QStringLiteral("PO-2026-000123-05-Mar-2024-Birke-1.pdf"));
-    const QPageSize::PageSizeId chosen = ReportFormsPaper();
-    SetReportFormsPaper(QPageSize::PageSizeId(paper));
     QString error;
-    const bool exported = ExportOrderDocumentToPdf(o, path, &error);
-    SetReportFormsPaper(chosen);
-    QVERIFY2(exported, qPrintable(error));
+    QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
 
     // Drawn in order, each line of the file is a line of the page.
     const QString raw = pdfText(path, QStringLiteral("-raw"));
@@ -449,6 +419,7 @@ void TstOrderDocumentLayout::codesStayWholeOnOneLine()
     // The code too wide for the description is set smaller, whole.
     std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
     doc->ReportOrder = &o;
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
     SetReportFormsPaper(QPageSize::PageSizeId(paper));
     const ReportPages pages = doc->report().prepare();
     SetReportFormsPaper(chosen);

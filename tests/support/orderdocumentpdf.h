@@ -5,6 +5,9 @@
 // back with pdftotext.
 
 #include "core/appglobals.h"
+#include "core/settings.h"
+#include "core/translation.h"
+#include "documents/orderdocument.h"
 #include "documents/reportpages.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
@@ -15,6 +18,7 @@
 #include <QtEndian>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 namespace OrderDocumentPdf {
 
@@ -42,6 +46,42 @@ inline void useDocumentTestSettings()
     s.ClassicReportHeaderLeft = {QStringLiteral("Left header line")};
     s.ClassicReportHeaderMiddle = {QStringLiteral("Kavelund Works")};
     App().DecimalSeparator = QLatin1Char('.');
+}
+
+// The rows of a test of the documents as a supplier reads them: English,
+// German and French, the standard and the classic layout, A4 and Letter.
+inline void addLanguageLayoutPaperRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages)
+        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
+            for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper);
+}
+
+// A row's language, with the captions never changed in it, and layout.
+inline bool useLanguageAndLayout(int language, int layout)
+{
+    TSettings &s = App().Settings;
+    if (!SetDictionaryLanguage(language))
+        return false;
+    DefaultTextsToDictionary(s);
+    s.OrderPrintoutTemplate = layout;
+    return true;
+}
+
+// Writes the order's document as a PDF on the paper given, as the paper
+// setting chooses it, and goes back to the paper chosen before.
+inline bool exportOrderOnPaper(const TOrder &order, const QString &path, int paper, QString *error)
+{
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const bool written = ExportOrderDocumentToPdf(order, path, error);
+    SetReportFormsPaper(chosen);
+    return written;
 }
 
 // The text of a PDF file, laid out roughly as printed, or with "-raw" in the
