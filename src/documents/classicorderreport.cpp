@@ -1,6 +1,7 @@
 #include "documents/classicorderreport.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/reportmargins.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
@@ -68,7 +69,7 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     const ReportFont bold = tahoma(10, true);
     const ReportFont small = tahoma(8);
 
-    ReportBand &title = r.use(r.titleBand, 534);
+    ReportBand &title = r.use(r.titleBand, 495);
     leftHeader_ = &title.addText(8, 8, 185, {}, small, 89).wrap(false);
     centreHeader_ = &title.addText(200, 8, 321, {}, tahoma(14, true), 89).wrap(false).align(Qt::AlignHCenter);
     rightHeader_ = &title.addText(528, 8, 185, {}, small, 89).wrap(false);
@@ -92,6 +93,11 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     pair(8, 208, TranslateText("Dept./Proj. Code:"), departmentCode_, plain);
     info_ = &title.addText(368, 208, 345, {}, small, 33).wrap();
     pair(8, 232, TranslateText("Quote Request No:"), quoteRequestNo_, plain, &quoteRequestNoLabel_);
+    // Numbers, codes and the date are read whole: set smaller before they
+    // break.
+    for (ReportElement *number : {accountNumber_, purchaseOrderNo_, vendorNumber_, orderDate_, departmentCode_,
+                                  quoteRequestNo_})
+        number->whole(8);
 
     title.addText(8, 256, 345, TranslateText("Vendor:"), bold).wrap();
     title.addRectangle(QRectF(8, 280, 345, 145), Thick);
@@ -108,18 +114,20 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
     title.addRectangle(QRectF(40, 456, 641, 25), Thick);
     notes_ = &title.addText(48, 460, 625, {}, plain).wrap();
 
-    // The column headings, each in its box.
-    title.addRectangle(QRectF(8, 495, TableRight - 8, 41), Thick);
+    // The column headings, each in its box, at the top of every page of
+    // rows.
+    ReportBand &headingBand = r.use(r.columnHeaderBand, 39);
+    headingBand.addRectangle(QRectF(8, 0, TableRight - 8, 41), Thick);
     const char *headings[] = {"Quantity Ordered", "Quantity Received", "Description", "Unit Price", nullptr, nullptr,
                               "Total Amount"};
     for (size_t i = 0; i < std::size(Columns); ++i) {
         if (i > 0)
-            titleRules_[i] = &title.addLine(Columns[i].boxLeft, 495, Columns[i].boxLeft, 536, Thick);
+            headingRules_[i] = &headingBand.addLine(Columns[i].boxLeft, 0, Columns[i].boxLeft, 41, Thick);
         // A heading takes its whole box between the rules: the cells' text
         // widths are too narrow for words such as "Received". It wraps at
         // its words, set a little smaller where a word alone is wider (the
         // row's headings alike), and the boxes grow with it.
-        headings_[i] = &title.addText(Columns[i].boxLeft + HeadingInset, 499,
+        headings_[i] = &headingBand.addText(Columns[i].boxLeft + HeadingInset, 4,
                                       boxRight(i) - Columns[i].boxLeft - 2 * HeadingInset,
                                       headings[i] ? TranslateText(headings[i]) : QString(), small, 33)
                             .fitWidth(7)
@@ -144,9 +152,12 @@ TfrmClassicOrderReport::TfrmClassicOrderReport(const QSqlDatabase &db)
         if (i == ReceivedColumn)
             continue; // filled in by hand
         ReportElement &cell = detail.addText(Columns[i].textLeft, 8, Columns[i].textWidth, {}, small).wrap();
-        // An amount is never broken.
+        // An amount is never broken; an order code, or a word, wider than
+        // the description is set smaller before it breaks.
         if (i >= PriceColumn)
             cell.align(Qt::AlignRight).whole(SmallestAmount);
+        else if (i == DescriptionColumn)
+            cell.fitWidth(SmallestAmount);
         cells_[i] = &cell;
     }
     quantity_ = cells_[OrderedColumn];
@@ -303,7 +314,7 @@ void TfrmClassicOrderReport::fitLineColumns()
             cells_[i]->rect.moveLeft(left + TextInset);
             cells_[i]->rect.setWidth(width - TextPadding);
         }
-        for (ReportElement *rule : {titleRules_[i], detailRules_[i]})
+        for (ReportElement *rule : {headingRules_[i], detailRules_[i]})
             if (rule)
                 rule->rect.moveLeft(left);
     }
@@ -328,8 +339,10 @@ TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
         tax2 = item.Tax2Amount;
         total = item.LineTotal();
     } else {
-        // Every order ends with its delivery row, charged or not.
-        texts.quantity = QStringLiteral("1.0");
+        // Every order ends with its delivery row, charged or not; its one
+        // is written as the language writes numbers ("1,0"), as the lines'
+        // quantities and the amounts are.
+        texts.quantity = FormatFloat(QStringLiteral("0.0"), 1);
         texts.description = DeliveryDescription(o);
         priceMask = totalsMask;
         price = o.DeliveryCost;

@@ -56,7 +56,7 @@ private:
         *orderedDate_, *authorisedBy_;
     // The columns' headings, cells (none for the quantity received) and the
     // rules at their left edges (none at the table's left).
-    std::array<ReportElement *, 7> headings_{}, cells_{}, titleRules_{}, detailRules_{};
+    std::array<ReportElement *, 7> headings_{}, cells_{}, headingRules_{}, detailRules_{};
     // Page footer.
     ReportElement *fileName_;
 };

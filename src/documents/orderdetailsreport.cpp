@@ -60,6 +60,10 @@ constexpr int HeadingRow = 1;
 constexpr double SmallestAmount = 6;
 // The room the extra lines take at the top of the footer.
 constexpr double ExtraLinesHeight = 66;
+// The totals band, and as much of it as the delivery's line takes when no
+// amount is printed.
+constexpr double SummaryHeight = 106;
+constexpr double DeliveryOnlyHeight = 48;
 
 // The program's own logo, drawn once.
 const QImage &builtInLogo()
@@ -87,7 +91,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
 
     // Every text wraps within its place rather than being cut: what stands
     // below a wrapped text moves down with it.
-    ReportBand &title = r.use(r.titleBand, 563);
+    ReportBand &title = r.use(r.titleBand, 536);
     senderCompany_ = &title.addText(32, 40, 425, {}, bold).wrap();
     senderAddress_ = &title.addText(32, 64, 425, {}, plain).wrap();
     senderAddress2_ = &title.addText(32, 80, 425, {}, plain).wrap();
@@ -141,18 +145,20 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     left(456, quoteNumberLabel_, quoteNumber_);
     right(456, departmentLabel_, department_);
     left(472, notesLabel_, notes_, 505);
-    for (ReportElement *number : {supplierNumber_, orderDate_, accountNumber_, requiredDate_, quoteNumber_})
+    for (ReportElement *number : {supplierNumber_, orderDate_, accountNumber_, requiredDate_, quoteNumber_, department_})
         number->whole(8);
     separator(title, 498);
 
     detailLabel_ = &title.addText(32, 510, 673, {}, ReportFont::of(QStringLiteral("Arial Black"), 12)).wrap();
-    // A heading wider than its column wraps at its words, set a little
+    // The headings of the lines, at the top of every page of lines. A
+    // heading wider than its column wraps at its words, set a little
     // smaller where a word alone is wider than the column even after the
     // columns were fitted; the headings of the row share that size.
+    ReportBand &headings = r.use(r.columnHeaderBand, 27);
     const ReportFont heading = tahoma(8, true);
     constexpr double SmallestHeading = 7;
     for (int c = ItemColumn; c <= TotalColumn; ++c) {
-        ReportElement &h = title.addText(LineColumns[c].left, 536, LineColumns[c].width, {}, heading)
+        ReportElement &h = headings.addText(LineColumns[c].left, 0, LineColumns[c].width, {}, heading)
                                .fitWidth(SmallestHeading)
                                .sharesSizeWith(HeadingRow);
         if (c >= QuantityColumn)
@@ -166,16 +172,19 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     tax1Heading_ = headings_[Tax1Column];
     tax2Heading_ = headings_[Tax2Column];
     totalHeading_ = headings_[TotalColumn];
-    separator(title, 554);
+    separator(headings, 18);
 
     ReportBand &detail = r.use(r.detailBand, 24);
     for (int c = ItemColumn; c <= TotalColumn; ++c) {
         ReportElement &cell = detail.addText(LineColumns[c].left, 4, LineColumns[c].width, {}, small).wrap();
         if (c >= QuantityColumn)
             cell.align(Qt::AlignRight);
-        // An amount is never broken.
+        // An amount is never broken; an order code, or a word, wider than
+        // the description is set smaller before it breaks.
         if (c >= PriceColumn)
             cell.whole(SmallestAmount);
+        else if (c == DescriptionColumn)
+            cell.fitWidth(SmallestAmount);
         cells_[c] = &cell;
     }
     itemNo_ = cells_[ItemColumn];
@@ -189,7 +198,7 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     // The totals, then the payment line in a band of its own: the totals
     // stay under the lines whenever they fit on the page, and only the
     // payment line moves on when it alone does not.
-    ReportBand &summary = r.use(r.summaryBand, 106);
+    ReportBand &summary = r.use(r.summaryBand, SummaryHeight);
     separator(summary, 2);
     auto total = [&](double top, ReportElement *&label, ReportElement *&value) {
         label = &summary.addText(32, top, 449, {}, bold).align(Qt::AlignRight).wrap();
@@ -204,6 +213,9 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     separator(payment, 0);
     orderDetails_ = &payment.addText(32, 8, 673, {}, plain).wrap();
     separator(payment, 26);
+    // Without a payment line (a quote request, prices not printed) the band
+    // takes no room: two separators alone would start a page of their own.
+    payment.beforePrint = [this](bool &print) { print = !orderDetails_->text.isEmpty(); };
 
     ReportBand &footer = r.use(r.pageFooterBand, 160);
     extraDetails_ = &footer.addText(32, 0, 673, {}, small, 65).wrap(false).align(Qt::AlignHCenter);
@@ -356,6 +368,8 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     const QString tax1Name = s.TaxRate1Name.isEmpty() ? TranslateText("Tax 1") : s.TaxRate1Name;
     const QString tax2Name = s.TaxRate2Name.isEmpty() ? TranslateText("Tax 2") : s.TaxRate2Name;
     postageDescription_->text = DeliveryDescription(o);
+    // The empty rows of the amounts take no room on the page.
+    r.summaryBand.height = prices_ ? SummaryHeight : DeliveryOnlyHeight;
     if (prices_) {
         priceHeading_->text = s.ValueLabel;
         tax1Heading_->text = TaxHeading(tax1Name);

@@ -107,13 +107,19 @@ public:
         takePageSetup();
         startPage();
         place(report_.titleBand);
+        headingDue_ = report_.columnHeaderBand.enabled;
         if (report_.onNeedData) {
+            inRows_ = true;
             while (report_.onNeedData()) {
                 place(report_.detailBand);
                 for (ReportSubDetail &sub : report_.subDetails)
                     placeSubDetail(sub);
             }
+            inRows_ = false;
         }
+        // Without rows the headings still stand under the title.
+        if (headingDue_)
+            place(report_.columnHeaderBand);
         place(report_.summaryBand);
         finishPage(true);
         pages_.append(page_);
@@ -228,18 +234,45 @@ private:
         if (!print)
             return;
         LaidBand laid = layout(band);
+        // A row goes with the column header it waits for: the headings never
+        // end a page.
+        ReportBand &header = report_.columnHeaderBand;
+        const bool headed = inRows_ && header.enabled;
+        bool headingDue = headed && headingDue_;
+        bool headingPrints = headingDue && printsNow(header);
+        LaidBand heading = headingPrints ? layout(header) : LaidBand{};
         // A band taller than a whole page goes on a page of its own and runs
         // over the footer rather than breaking pages for ever.
-        if (pageHasBands_ && y_ + laid.height > footerTop_ + 0.01) {
+        if (pageHasBands_ && y_ + heading.height + laid.height > footerTop_ + 0.01) {
             finishPage(false);
             startPage();
-            laid = layout(band); // the page number may have changed its texts
+            // Rows that go on over a new page come under their headings.
+            if (headed && !headingDue)
+                headingPrints = printsNow(header);
+            headingDue = headed;
+            // The page number may have changed their texts.
+            laid = layout(band);
+            heading = headingPrints ? layout(header) : LaidBand{};
+        }
+        if (headingDue) {
+            headingDue_ = false;
+            put(heading, y_);
+            y_ += heading.height;
         }
         put(laid, y_);
         y_ += laid.height;
         pageHasBands_ = true;
         for (ReportBand &child : band.children)
             place(child);
+    }
+
+    // Runs the band's hook: whether it prints this time.
+    static bool printsNow(ReportBand &band)
+    {
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        return print;
     }
 
     // Moves the band's items onto the page.
@@ -481,6 +514,10 @@ private:
     double footerTop_ = 0;
     double y_ = 0;
     bool pageHasBands_ = false;
+    // The rows are being placed, and the column header is still to come on
+    // this page before the next of them.
+    bool inRows_ = false;
+    bool headingDue_ = false;
 };
 
 } // namespace

@@ -33,13 +33,16 @@
 // before its band prints (onNeedData, a band's beforePrint).
 //
 // Each preparation starts with beforePrint, then prints: the page header on
-// every page, the title band on the first, one detail band per row that
-// onNeedData supplies (each followed by its child bands and its sub-details),
-// the summary band after the last row, and the page footer at the foot of
-// every page. A band that does not fit above the page footer starts a new page.
+// every page, the title band on the first, the column header under it, one
+// detail band per row that onNeedData supplies (each followed by its child
+// bands and its sub-details), the summary band after the last row, and the
+// page footer at the foot of every page. A band that does not fit above the
+// page footer starts a new page; where rows go on over a new page, the
+// column header comes first on it.
 //
 // Every text is fitted to its box the same way: it wraps at spaces and after
-// hyphens inside words, a word wider than its box makes the font smaller
+// hyphens between the letters of words (never inside a code such as
+// "NF-203"), a word wider than its box makes the font smaller
 // where the element allows it, and only then breaks with a hyphen; a text
 // that does not wrap, or whose lines are more than its fixed box holds, ends
 // with an ellipsis where it is cut.
@@ -220,6 +223,10 @@ public:
 
     ReportBand pageHeaderBand;
     ReportBand titleBand;
+    // The headings of the rows: under the title, and again at the top of
+    // every later page on which rows go on, so that no page of rows begins
+    // without them. It stays on the page of the row under it.
+    ReportBand columnHeaderBand;
     ReportBand detailBand;
     ReportBand summaryBand;
     ReportBand pageFooterBand;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 
 #include <algorithm>
@@ -19,6 +20,24 @@ const QPaintDevice *measuringDevice()
 {
     static const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
     return &device;
+}
+
+// Where each character of text ends, in UTF-16 units. A text is only ever
+// cut between them: a letter beyond the Basic Multilingual Plane (an emoji,
+// a rare CJK letter) takes two units and an accent may follow its letter,
+// and half of one prints as a replacement box.
+QList<qsizetype> characterEnds(const QString &text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() != -1)
+        ends << finder.position();
+    return ends;
+}
+
+bool oneCharacter(const QString &text)
+{
+    return characterEnds(text).size() <= 1;
 }
 
 } // namespace
@@ -83,18 +102,19 @@ QString ReportTextMeasure::cut(const QString &text, double width) const
 {
     if (this->width(text) <= width)
         return text;
-    // The longest start that fits: at least one character, so a line always
-    // moves on.
-    qsizetype low = 1;
-    qsizetype high = text.size();
+    // The longest start of whole characters that fits: at least one, so a
+    // line always moves on.
+    const QList<qsizetype> ends = characterEnds(text);
+    qsizetype low = 0;
+    qsizetype high = ends.size() - 1;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (measured(text.left(mid)) <= width)
+        if (measured(text.left(ends[mid])) <= width)
             low = mid;
         else
             high = mid - 1;
     }
-    return text.left(low);
+    return text.left(ends.value(low, text.size()));
 }
 
 QStringList ReportTextMeasure::words(const QString &line)
@@ -117,17 +137,35 @@ namespace {
 
 const QChar Ellipsis(0x2026);
 
-// Where a word may break after a hyphen: between letters or digits, so that
-// "-5" or a dash set off by spaces stays as it is.
+// A word with a digit, or with capitals and no small letter, is a code: an
+// order code, a part, account or order number ("NF-203", "12-345-67",
+// "KTO-2026-0004711-SUED", "DIN-ISO"). A reader copies it as printed, so it
+// is never broken at its hyphens.
+bool isCode(const QString &word)
+{
+    bool digits = false, capitals = false, small = false;
+    for (const QChar c : word) {
+        digits = digits || c.isDigit();
+        capitals = capitals || c.isUpper();
+        small = small || c.isLower();
+    }
+    return digits || (capitals && !small);
+}
+
+// Where a word of words joined by hyphens may break: after a hyphen between
+// letters ("M\u00fcller-" / "L\u00fcdenscheidt"), so that "-5", a dash set off by
+// spaces and a code stay as they are.
 bool breaksAfter(const QString &word, qsizetype i)
 {
-    return word[i] == QLatin1Char('-') && i > 0 && i + 1 < word.size() && word[i - 1].isLetterOrNumber()
-        && word[i + 1].isLetterOrNumber();
+    return word[i] == QLatin1Char('-') && i > 0 && i + 1 < word.size() && word[i - 1].isLetter()
+        && word[i + 1].isLetter();
 }
 
 // A word's parts, each ending at a hyphen it may break after.
 QStringList hyphenParts(const QString &word)
 {
+    if (isCode(word))
+        return {word};
     QStringList parts;
     qsizetype from = 0;
     for (qsizetype i = 0; i < word.size(); ++i) {
@@ -200,13 +238,20 @@ QStringList ReportTextMeasure::wrap(const QString &text, double width) const
                     lines << line;
                 line = parts[p];
                 // A part wider than the whole line, as a last resort, is broken
-                // where it overflows and marked with a hyphen.
-                while (line.size() > 1 && measured(line) > fits) {
-                    QString head = cut(line, width - hyphen);
-                    if (head.size() >= line.size())
-                        head.chop(1);
+                // after a hyphen of its own where one fits (a code then reads
+                // as written), else where it overflows, marked with a hyphen.
+                while (measured(line) > fits && !oneCharacter(line)) {
+                    QString head = cut(line, width);
+                    const qsizetype dash = head.size() < line.size() ? head.lastIndexOf(QLatin1Char('-')) : -1;
+                    if (dash > 0) {
+                        head.truncate(dash + 1);
+                    } else {
+                        head = cut(line, width - hyphen);
+                        if (head.size() >= line.size())
+                            head.truncate(characterEnds(line).first());
+                    }
                     line = line.mid(head.size());
-                    if (!head.endsWith(QLatin1Char('-')) && head.size() > 1)
+                    if (!head.endsWith(QLatin1Char('-')) && !oneCharacter(head))
                         head += QLatin1Char('-');
                     lines << head;
                 }

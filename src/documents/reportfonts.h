@@ -65,15 +65,18 @@ public:
     double lineHeight() const { return lineHeight_; }
     double width(const QString &text) const;
     // The lines of text broken within width at spaces and after the hyphens
-    // inside words ("M\u00fcller-" / "L\u00fcdenscheidt"); a word wider than the
-    // whole width, as a last resort, where it overflows, with a hyphen added.
-    // Line breaks in the text are kept.
+    // between the letters of words ("M\u00fcller-" / "L\u00fcdenscheidt"), never
+    // inside a code ("NF-203", "KTO-2026-0004711", "DIN-ISO": a word with a
+    // digit, or with capitals and no small letter); a word wider than the
+    // whole width, as a last resort, after a hyphen of its own that fits,
+    // else where it overflows, with a hyphen added. Line breaks in the text
+    // are kept.
     QStringList wrap(const QString &text, double width) const;
     // The words of a line, each with the punctuation that follows it after a
     // space (French "Article :").
     static QStringList words(const QString &line);
     // The pieces of a line that wrap never breaks but as a last resort: its
-    // words, split after the hyphens inside them.
+    // words, split after the hyphens where they may break.
     static QStringList pieces(const QString &line);
     // As much of text from its start as fits width.
     QString cut(const QString &text, double width) const;

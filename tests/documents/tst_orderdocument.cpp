@@ -13,6 +13,7 @@
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/displayformat.h"
 #include "core/language.h"
 #include "core/startdefaults.h"
 #include "core/translation.h"
@@ -20,6 +21,7 @@
 #include "documents/orderdetailsreport.h"
 #include "documents/orderdocument.h"
 #include "documents/reportexport.h"
+#include "documents/reportfonts.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 #include "support/dbrows.h"
@@ -86,6 +88,12 @@ private slots:
     void datesInTheLanguage();
     void taxLabelsInTheLanguage_data();
     void taxLabelsInTheLanguage();
+    void noPageHoldsOnlyTheFooter_data();
+    void noPageHoldsOnlyTheFooter();
+    void quantitiesInTheLanguage_data();
+    void quantitiesInTheLanguage();
+    void lettersBeyondTheBasicPlaneStayWhole_data();
+    void lettersBeyondTheBasicPlaneStayWhole();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -114,6 +122,7 @@ void TstOrderDocument::init()
 void TstOrderDocument::cleanup()
 {
     SetDictionaryLanguage(LanguageEnglish);
+    ApplyLanguageNumbers();
     App().Settings = saved_;
 }
 
@@ -762,6 +771,222 @@ void TstOrderDocument::taxLabelsInTheLanguage()
     // No caption glued from the English order of words.
     if (language == 7)
         QVERIFY2(!text.contains("TVA Total"), qPrintable(text));
+}
+
+void TstOrderDocument::noPageHoldsOnlyTheFooter_data()
+{
+    addLanguageLayoutPaperRows();
+}
+
+void TstOrderDocument::noPageHoldsOnlyTheFooter()
+{
+    // A supplier whose name wraps over five to nine lines: the document
+    // takes the pages its lines and totals need, none holds only the footer
+    // and its page number, and a quote request or an order printed without
+    // prices, which show no amounts, take no more pages than a purchase
+    // order to the same supplier.
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    QVERIFY(useLanguageAndLayout(language, layout));
+    TSettings &s = App().Settings;
+    const QStringList words = QStringLiteral(
+        "Alder Components, Precision Engineering, Fasteners, Fixings, Hydraulic Fittings, Pneumatic Valves, Bearings, "
+        "Seals and Industrial Workshop Supplies for the Automotive, Aerospace and Marine Trades, Wholesale and Retail "
+        "Division North, Calibration Services, Tooling, Abrasives, Adhesives, Lubricants and Safety Equipment, "
+        "Fabrication, Welding and Laser Cutting Contractors, Packaging, Labelling and Warehouse Logistics for the "
+        "Northern Counties (sample)").split(QLatin1Char(' '));
+    const ReportTextMeasure supplierBlock(ReportFont::of(QStringLiteral("Tahoma"), 10));
+    const double blockWidth = layout == 0 ? 337 : 329;
+    int lines = 0;
+    for (qsizetype count = 12; count <= words.size() && lines < 9; ++count) {
+        TOrder o;
+        fillOrder(o);
+        o.CompanyName = words.mid(0, count).join(QLatin1Char(' '));
+        const int wrapped = int(supplierBlock.wrap(o.CompanyName, blockWidth).size());
+        if (wrapped == lines || wrapped < 5)
+            continue;
+        lines = wrapped;
+        // A purchase order, one printed without prices, a quote request.
+        int pageCount[3] = {0, 0, 0};
+        for (int kind : {0, 1, 2}) {
+            const bool quote = kind == 2;
+            s.PrintOrderPricesAndTotals = kind == 0;
+            if (quote)
+                makeQuote(o);
+            const QString name = quote ? QStringLiteral("QR-2001-27-Feb-2024-Alder-1.pdf")
+                                       : QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf");
+            const QString path = dir_.filePath(name);
+            QString error;
+            QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
+            const QString text = pdfText(path);
+            if (kind == 0)
+                QVERIFY2(pdfText(path, QStringLiteral("-raw")).simplified().contains(o.CompanyName), qPrintable(text));
+
+            // What the footer prints on every page.
+            QStringList footer = {name};
+            if (layout == 0) {
+                footer << (quote ? s.QRReportFooter : s.ReportFooter);
+                if (quote)
+                    footer << s.ExtraQuoteInfo[0];
+            }
+            const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                QString rest = pages[p].simplified();
+                for (const QString &line : std::as_const(footer))
+                    rest.remove(line.simplified());
+                rest.remove(TranslateText("Page") + QLatin1Char(' ') + QString::number(p + 1));
+                QVERIFY2(!rest.trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1 lines, %2: page %3 of %4 holds only its footer:\n%5")
+                                        .arg(lines)
+                                        .arg(quote ? "quote request" : kind == 1 ? "order without prices" : "purchase order")
+                                        .arg(p + 1)
+                                        .arg(pages.size())
+                                        .arg(pages[p].simplified())));
+            }
+            pageCount[kind] = int(pages.size());
+        }
+        QVERIFY2(pageCount[2] <= pageCount[0] && pageCount[1] <= pageCount[0],
+                 qPrintable(QStringLiteral("%1 lines: the quote request takes %2 pages, the order without prices %3, "
+                                           "the purchase order %4")
+                                .arg(lines).arg(pageCount[2]).arg(pageCount[1]).arg(pageCount[0])));
+    }
+    QVERIFY2(lines >= 9, qPrintable(QString::number(lines)));
+}
+
+void TstOrderDocument::quantitiesInTheLanguage_data()
+{
+    // The quantities of the lines, and the classic layout's delivery row,
+    // written as the language writes numbers, as the amounts beside them.
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("delivery");
+    QTest::addColumn<QString>("price");
+    const struct {
+        const char *name;
+        int language;
+        const char *unit, *quantity, *delivery, *price;
+    } languages[] = {{"English", LanguageEnglish, "box", "1234.5 box", "1.0", "$2.50"},
+                     {"German", 8, "St\u00fcck", "1234,5 St\u00fcck", "1,0", "$2,50"},
+                     {"French", 7, "pi\u00e8ce", "1234,5 pi\u00e8ce", "1,0", "$2,50"}};
+    for (const auto &l : languages) {
+        QTest::addRow("%s, standard", l.name) << l.language << 0 << QString::fromUtf8(l.unit)
+                                              << QString::fromUtf8(l.quantity) << QString() << l.price;
+        QTest::addRow("%s, classic", l.name) << l.language << 1 << QString::fromUtf8(l.unit)
+                                             << QString::fromUtf8(l.quantity) << l.delivery << l.price;
+    }
+}
+
+void TstOrderDocument::quantitiesInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(QString, unit);
+    QFETCH(QString, quantity);
+    QFETCH(QString, delivery);
+    QFETCH(QString, price);
+    // As the program starts in the language: its captions and its numbers.
+    ApplyLanguageChoice(language);
+    App().Settings.OrderPrintoutTemplate = layout;
+    TOrder o;
+    fillOrder(o);
+    o.Items[0]->Quantity = 1234.5;
+    o.Items[0]->OrderUnitsLabel = unit;
+    CalcOrderTotals(o);
+    const QString text = written(o);
+    // The laid-out text's cells: runs of plain spaces stand between them.
+    static const QRegularExpression between(QStringLiteral("\n| {2,}"));
+    QStringList cells;
+    for (const QString &cell : text.split(between, Qt::SkipEmptyParts))
+        cells << cell.trimmed();
+    QVERIFY2(cells.contains(price), qPrintable(price + "\n" + text));
+    // Drawn in order, a quantity whose unit wraps under it reads as one.
+    const QString raw = pdfText(dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf")), QStringLiteral("-raw"));
+    for (const QString &expected : {quantity, QStringLiteral("2") + App().DecimalSeparator + QStringLiteral("5 kg")})
+        QVERIFY2(raw.simplified().contains(expected), qPrintable(expected + "\n" + text));
+    if (!delivery.isEmpty()) {
+        QVERIFY2(cells.count(delivery) == 1, qPrintable(delivery + "\n" + text));
+        // The other form nowhere.
+        const QString other = delivery == QLatin1String("1.0") ? QStringLiteral("1,0") : QStringLiteral("1.0");
+        QVERIFY2(!cells.contains(other), qPrintable(text));
+    }
+}
+
+void TstOrderDocument::lettersBeyondTheBasicPlaneStayWhole_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("letter");
+    // An emoji and a letter of CJK Extension B: each two UTF-16 units.
+    for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}}) {
+        QTest::addRow("%s, emoji", layoutName) << layout << QStringLiteral("\U0001F600");
+        QTest::addRow("%s, CJK Extension B", layoutName) << layout << QStringLiteral("\U0002000B");
+    }
+}
+
+void TstOrderDocument::lettersBeyondTheBasicPlaneStayWhole()
+{
+    // Texts too long for their places, of letters beyond the Basic
+    // Multilingual Plane: a word broken over lines, a footer and headers cut
+    // with an ellipsis, a file name cut short. Every letter is laid out and
+    // printed whole, none split into halves that print as boxes or not at all.
+    QFETCH(int, layout);
+    QFETCH(QString, letter);
+    TSettings &s = App().Settings;
+    s.OrderPrintoutTemplate = layout;
+    s.ReportFooter = {letter.repeated(400)};
+    s.ClassicReportHeaderLeft = {letter.repeated(40), letter.repeated(40), letter.repeated(40), letter.repeated(40),
+                                 letter.repeated(40), letter.repeated(40), letter.repeated(40)};
+    TOrder o;
+    fillOrder(o);
+    o.Items[0]->Description = letter.repeated(61);
+    o.Items[0]->UserDescription = QStringLiteral("A") + letter.repeated(47);
+    o.CompanyName = letter.repeated(77);
+    const QString name = QStringLiteral("PO-1001-05-Mar-2024-") + letter.repeated(97) + QStringLiteral("-1.pdf");
+    std::unique_ptr<TOrderDocument> document = NewOrderDocument();
+    document->ReportOrder = &o;
+    document->PdfFileName = name;
+
+    // The texts laid out, and the letters of them, a half counted as one.
+    const ReportPages pages = document->report().prepare();
+    int codePoints = 0;
+    QString drawn;
+    QStringList halves;
+    for (int p = 0; p < pages.count(); ++p) {
+        for (const PageItem &item : pages.page(p).items) {
+            if (item.kind != PageItem::Text)
+                continue;
+            for (qsizetype i = 0; i < item.text.size(); ++i) {
+                const bool pair = item.text[i].isHighSurrogate() && i + 1 < item.text.size()
+                    && item.text[i + 1].isLowSurrogate();
+                if (!pair && item.text[i].isSurrogate())
+                    halves << item.text;
+                if (pair)
+                    ++i;
+            }
+            codePoints += int(item.text.toUcs4().size());
+            drawn += item.text;
+        }
+    }
+
+    // Printed, the PDF draws a glyph for every letter laid out.
+    const QString path = dir_.filePath(QStringLiteral("PO-1001-letters.pdf"));
+    QString error;
+    QVERIFY2(ExportReportToPdf(path, document->report(), &error), qPrintable(error));
+    QCOMPARE(pdfGlyphCount(path), codePoints);
+    const QString text = pdfText(path);
+    QVERIFY2(!text.contains(QChar(QChar::ReplacementCharacter)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("PO-1001-05-Mar-2024-")), qPrintable(text));
+
+    // No half letter anywhere, the wrapped texts whole.
+    QVERIFY2(halves.isEmpty(), qPrintable(QStringLiteral("half a letter in: ") + halves.join(QLatin1Char('\n'))));
+    QVERIFY2(drawn.contains(QChar(0x2026)), "nothing was cut");
+    // The lines of a wrapped text follow each other; they broke at spaces and
+    // added hyphens.
+    drawn.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    for (QString whole : {o.CompanyName, OrderDocumentText::ItemDescription(*o.Items[0])})
+        QVERIFY2(drawn.contains(whole.remove(QLatin1Char('-')).remove(QLatin1Char(' '))), qPrintable(whole));
 }
 
 QTEST_MAIN(TstOrderDocument)

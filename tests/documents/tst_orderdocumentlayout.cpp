@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace OrderDocumentPdf;
 using DbRows::execOk;
 
@@ -37,6 +39,10 @@ private slots:
     void supplierReadsTheOrderWhole();
     void documentFitsThePaper_data();
     void documentFitsThePaper();
+    void headingsOnEveryPageOfLines_data();
+    void headingsOnEveryPageOfLines();
+    void codesStayWholeOnOneLine_data();
+    void codesStayWholeOnOneLine();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -240,6 +246,190 @@ void TstOrderDocumentLayout::documentFitsThePaper()
     const QStringList out = ReportFit::itemsOutsideTheMargins(r, pages);
     QVERIFY2(out.isEmpty(), qPrintable(out.join(QLatin1Char('\n'))));
     QVERIFY2(wordsOut.isEmpty(), qPrintable(wordsOut.join(QLatin1Char('\n'))));
+}
+
+void TstOrderDocumentLayout::headingsOnEveryPageOfLines_data()
+{
+    addLanguageLayoutPaperRows();
+}
+
+void TstOrderDocumentLayout::headingsOnEveryPageOfLines()
+{
+    // An order and a quote request of forty lines run over several pages:
+    // each page of lines begins with the headings of the columns, above its
+    // first line, and a page that holds no line holds no headings.
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    QVERIFY(useLanguageAndLayout(language, layout));
+    const TSettings &s = App().Settings;
+    for (bool quote : {false, true}) {
+        TOrder o;
+        fillOrder(o);
+        if (quote) {
+            o.Quote = true;
+            o.PurchaseOrderNo.clear();
+        }
+        for (int line = 3; line <= 40; ++line) {
+            TOrderItem &item = o.addItem();
+            item.Description = QStringLiteral("Hex bolts M%1").arg(line);
+            item.OrderCode = QStringLiteral("L-%1").arg(line, 3, 10, QLatin1Char('0'));
+            item.Quantity = line;
+            item.OrderUnitsLabel = QStringLiteral("box");
+            item.Price = 2.5;
+            item.Tax1Rate = 20;
+            item.Tax1Used = true;
+        }
+        CalcOrderTotals(o);
+        const QString path = dir_.filePath(QStringLiteral("PO-1001-05-Mar-2024-Alder-1.pdf"));
+        QString error;
+        QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
+        const PdfWords pdf = pdfWords(path);
+
+        // The first word of the description's and of the line total's heading.
+        const auto firstWord = [](const QString &heading) { return heading.simplified().section(QLatin1Char(' '), 0, 0); };
+        QStringList headings = layout == 0
+            ? QStringList{firstWord(s.DescriptionLabel), firstWord(s.ItemTotalLabel)}
+            : QStringList{firstWord(TranslateText("Description")), firstWord(TranslateText("Total Amount"))};
+        // A quote request has no amounts and no heading over them in the standard layout.
+        if (quote && layout == 0)
+            headings.removeLast();
+        static const QRegularExpression code(QStringLiteral("^(A-[12]00|L-0\\d\\d),?$"));
+        int pages = 0;
+        int lines = 0;
+        for (const PdfWord &w : pdf.words)
+            pages = qMax(pages, w.page + 1);
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        for (int page = 0; page < pages; ++page) {
+            double firstLine = -1;
+            for (const PdfWord &w : pdf.words) {
+                if (w.page == page && code.match(w.text).hasMatch()) {
+                    ++lines;
+                    firstLine = firstLine < 0 ? w.box.top() : qMin(firstLine, w.box.top());
+                }
+            }
+            for (const QString &heading : headings) {
+                // The heading right above the page's first line (a caption of
+                // the title may begin with the same word).
+                int above = 0;
+                int anywhere = 0;
+                for (const PdfWord &w : pdf.words) {
+                    if (w.page != page || w.text != heading)
+                        continue;
+                    ++anywhere;
+                    if (firstLine >= 0 && w.box.bottom() <= firstLine && w.box.bottom() > firstLine - 40)
+                        ++above;
+                }
+                const QString where = QStringLiteral("%1, page %2 of %3").arg(quote ? "quote request" : "purchase order")
+                                          .arg(page + 1).arg(pages);
+                if (firstLine < 0)
+                    QVERIFY2(anywhere == 0, qPrintable(where + QStringLiteral(" holds no line but \"%1\"").arg(heading)));
+                else
+                    QVERIFY2(above == 1, qPrintable(where + QStringLiteral(" begins its lines without \"%1\"").arg(heading)));
+            }
+        }
+        QCOMPARE(lines, 40);
+    }
+}
+
+void TstOrderDocumentLayout::codesStayWholeOnOneLine_data()
+{
+    addLanguageLayoutPaperRows();
+}
+
+void TstOrderDocumentLayout::codesStayWholeOnOneLine()
+{
+    // Order codes, part numbers and the order's numbers are read whole: a
+    // description wraps before its order code, never after a hyphen inside
+    // it, and a code wider than its column is set smaller. Words joined by a
+    // hyphen still wrap after it.
+    QFETCH(int, language);
+    QFETCH(int, layout);
+    QFETCH(int, paper);
+    QVERIFY(useLanguageAndLayout(language, layout));
+    TOrder o;
+    fillOrder(o);
+    o.PurchaseOrderNo = QStringLiteral("PO-2026-000123");
+    o.QuoteNumber = QStringLiteral("QR-2026-000045");
+    o.AccountNumber = QStringLiteral("KTO-2026-0004711-SUED");
+    o.SupplierNumber = QStringLiteral("LIEF-000077-BAYERN");
+    o.DepartmentCode = QStringLiteral("KST-4711-WERK-NORD-3");
+    o.VATNumber = QStringLiteral("DE-123-456-789");
+    const QStringList codes = {QStringLiteral("NF-203"), QStringLiteral("A-100"), QStringLiteral("12-345-67"),
+                               QStringLiteral("DIN-ISO"), QStringLiteral("M8-40-A2"),
+                               QStringLiteral("KTO-2026-0004711-SUED-NORD-77")};
+    // Wider than the description at the lines' size.
+    const QString longCode = QStringLiteral("SUPERLONG-2026-0004711-SUED-NORD-7788");
+    // Descriptions of every length up to two lines, so that codes come to
+    // stand at the end of a line.
+    const QString words = QStringLiteral("Sechskantschrauben verzinkt Hans-J\u00fcrgen M\u00fcller-L\u00fcdenscheidt "
+                                         "stainless hex head bolts with washers and nuts for the assembly line");
+    o.Items.clear();
+    for (int length = 4; length <= words.size(); length += 2) {
+        TOrderItem &item = o.addItem();
+        item.Description = words.left(length).trimmed();
+        item.OrderCode = codes[(length / 2) % codes.size()];
+        item.Quantity = 1;
+        item.OrderUnitsLabel = QStringLiteral("Stk");
+        item.Price = 2.5;
+        item.Tax1Rate = 20;
+        item.Tax1Used = true;
+    }
+    o.Items.back()->OrderCode = longCode;
+    CalcOrderTotals(o);
+    const QString path = dir_.filePath(QStringLiteral("PO-2026-000123-05-Mar-2024-Birke-1.pdf"));
+    QString error;
+    QVERIFY2(exportOrderOnPaper(o, path, paper, &error), qPrintable(error));
+
+    // Drawn in order, each line of the file is a line of the page.
+    const QString raw = pdfText(path, QStringLiteral("-raw"));
+    QMap<QString, int> whole;
+    for (const auto &item : o.Items)
+        ++whole[item->OrderCode];
+    for (const QString &number : {o.PurchaseOrderNo, o.AccountNumber, o.SupplierNumber, o.DepartmentCode,
+                                  o.QuoteNumber})
+        ++whole[number];
+    if (layout == 0)
+        ++whole[o.VATNumber];
+    QStringList broken;
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+        // The code as a word of its own on a line.
+        const QRegularExpression code(QStringLiteral("(^|[\\s,:])%1($|[\\s,])").arg(QRegularExpression::escape(it.key())),
+                                      QRegularExpression::MultilineOption);
+        int found = 0;
+        for (auto match = code.globalMatch(raw); match.hasNext(); match.next())
+            ++found;
+        if (found != it.value())
+            broken << QStringLiteral("%1: whole on %2 of its %3 lines").arg(it.key()).arg(found).arg(it.value());
+    }
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+    // Every line's description whole, where it wraps at its spaces or after
+    // the hyphens of its words.
+    QString joined = raw;
+    joined.replace(QLatin1String("-\n"), QLatin1String("-"));
+    joined = joined.simplified();
+    for (const auto &item : o.Items)
+        QVERIFY2(joined.contains(OrderDocumentText::ItemDescription(*item)),
+                 qPrintable(OrderDocumentText::ItemDescription(*item) + QLatin1Char('\n') + raw));
+    QVERIFY2(!raw.contains(QChar(0x2026)), qPrintable(raw));
+    const PdfWords pdf = pdfWords(path);
+    const QStringList misplaced = wordsOutOfPlace(pdf);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+
+    // The code too wide for the description is set smaller, whole.
+    std::unique_ptr<TOrderDocument> doc = NewOrderDocument(TdmOrders::dbKavelund());
+    doc->ReportOrder = &o;
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const ReportPages pages = doc->report().prepare();
+    SetReportFormsPaper(chosen);
+    std::optional<PageItem> shrunk;
+    for (int p = 0; p < pages.count(); ++p)
+        for (const PageItem &item : pages.page(p).items)
+            if (item.kind == PageItem::Text && item.text.contains(longCode))
+                shrunk = item;
+    QVERIFY2(shrunk, qPrintable(pages.texts(pages.count() - 1).join(QLatin1Char('|'))));
+    QVERIFY(shrunk->font.pixelSize() < ReportQFont(ReportFont::of(QStringLiteral("Tahoma"), 8)).pixelSize());
 }
 
 QTEST_MAIN(TstOrderDocumentLayout)

@@ -89,10 +89,14 @@ private slots:
     void wholeTextShrinksBeforeItBreaks();
     void wrapBreaksTheSameEveryTime_data();
     void wrapBreaksTheSameEveryTime();
+    void cutsKeepWholeCharacters_data();
+    void cutsKeepWholeCharacters();
     void repeatedTextsWrapPerFontAndWidth();
     void sizedToTextKeepsItsAlignedEdge();
     void layoutWiderThanThePaperKeepsInside();
     void pagesBreakAboveTheFooter();
+    void columnHeaderOnEveryPageOfRows_data();
+    void columnHeaderOnEveryPageOfRows();
     void pageNumberOnEveryPage();
     void footerCanStayOffTheLastPage();
     void hooksRunOncePerPreparation();
@@ -304,6 +308,17 @@ void TstReportEngine::wrapBreaksTheSameEveryTime_data()
     QTest::addRow("long word broken with a hyphen") << "Zwischensumme" << "Zwischen-" << 0.0
                                                     << QStringList{"Zwischen-", "summe"};
     QTest::addRow("a leading minus is no break") << "-5 -6" << "-5" << 0.0 << QStringList{"-5", "-6"};
+    QTest::addRow("a name after its hyphen") << QString::fromUtf8("Herr M\u00fcller-L\u00fcdenscheidt")
+                                             << QString::fromUtf8("Herr M\u00fcller-L\u00fc") << 0.0
+                                             << QStringList{QString::fromUtf8("Herr M\u00fcller-"), QString::fromUtf8("L\u00fcdenscheidt")};
+    // A code is never broken at its hyphens: it moves to the next line whole;
+    // one wider than its box, as a last resort, breaks after a hyphen of its
+    // own, and reads as written.
+    QTest::addRow("an order code whole") << "Bolts NF-203," << "Bolts NF-" << 0.0 << QStringList{"Bolts", "NF-203,"};
+    QTest::addRow("a number of digits whole") << "Nr 12-345-67" << "Nr 12-345-" << 0.0 << QStringList{"Nr", "12-345-67"};
+    QTest::addRow("a code of capitals whole") << "Norm DIN-ISO" << "Norm DIN-" << 0.0 << QStringList{"Norm", "DIN-ISO"};
+    QTest::addRow("a code wider than its box") << "KTO-2026-0004711" << "KTO-2026-00" << 0.0
+                                               << QStringList{"KTO-2026-", "0004711"};
     QTest::addRow("colon kept with its word") << "Prix unitaire :" << "Prix unitaire" << 0.0
                                               << QStringList{"Prix", "unitaire :"};
 }
@@ -323,6 +338,89 @@ void TstReportEngine::wrapBreaksTheSameEveryTime()
     QCOMPARE(measure.wrap(text, width), lines);
     QVERIFY(!measure.wrap(text, 10000).isEmpty());
     QCOMPARE(measure.wrap(text, width), lines);
+}
+
+namespace {
+
+// Half of a letter beyond the Basic Multilingual Plane: a surrogate without
+// its partner, which prints as a replacement box.
+bool holdsHalfALetter(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate()) {
+            if (i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+                return true;
+            ++i;
+        } else if (text[i].isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TstReportEngine::cutsKeepWholeCharacters_data()
+{
+    // Texts that must be broken or cut, of letters that are two UTF-16 units
+    // each, alone and among others.
+    QTest::addColumn<QString>("text");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString cjk = QStringLiteral("\U0002000B");
+    QTest::addRow("emoji") << emoji.repeated(40);
+    QTest::addRow("CJK Extension B") << cjk.repeated(40);
+    QTest::addRow("among Latin letters") << QStringLiteral("A") + emoji.repeated(9) + QStringLiteral("bc") + cjk.repeated(9)
+            + QStringLiteral("d") + emoji + cjk + QStringLiteral("efg") + emoji.repeated(7);
+    QTest::addRow("words") << (emoji.repeated(5) + QLatin1Char(' ') + cjk.repeated(7) + QLatin1Char(' ')).repeated(4);
+    // An accent written after its letter stays with it.
+    QTest::addRow("combining accents") << QStringLiteral("Cafe\u0301 ").repeated(3) + QStringLiteral("e\u0301").repeated(20);
+}
+
+void TstReportEngine::cutsKeepWholeCharacters()
+{
+    QFETCH(QString, text);
+    const ReportFont font = ReportFont::of("Tahoma", 8);
+    const ReportTextMeasure measure(font);
+    const double whole = measure.width(text);
+    // Every width from a letter's to the whole text's.
+    for (double width = 4; width <= whole + 2; width += 1) {
+        const QString context = QStringLiteral(" at %1 of %2").arg(width).arg(whole);
+        const QString start = measure.cut(text, width);
+        QVERIFY2(!holdsHalfALetter(start), qPrintable(QStringLiteral("cut") + context));
+        QVERIFY2(text.startsWith(start) && !start.isEmpty(), qPrintable(QStringLiteral("cut") + context));
+        for (const QString &shown : {measure.elided(text, width), measure.endedWithEllipsis(text, width)})
+            QVERIFY2(!holdsHalfALetter(shown), qPrintable(QStringLiteral("ellipsis") + context));
+        const QStringList lines = measure.wrap(text, width);
+        QVERIFY2(!lines.isEmpty(), qPrintable(context));
+        QString joined;
+        for (const QString &line : lines) {
+            QVERIFY2(!holdsHalfALetter(line), qPrintable(QStringLiteral("wrap: ") + lines.join(QLatin1Char('|')) + context));
+            // No line starts with what belongs to the letter before.
+            QVERIFY2(!line.startsWith(QChar(0x0301)), qPrintable(lines.join(QLatin1Char('|')) + context));
+            joined += line;
+        }
+        // Nothing lost but the spaces it broke at, beside the hyphens it added.
+        QString letters = text;
+        letters.remove(QLatin1Char(' '));
+        joined.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        QVERIFY2(joined == letters, qPrintable(lines.join(QLatin1Char('|')) + context));
+    }
+
+    // And as a band lays out the text: wrapped in a growing cell, in a box of
+    // two lines that ends with an ellipsis, cut on one line.
+    BandReport report;
+    ReportBand &title = report.use(report.titleBand, 200);
+    const double narrow = whole / 5 + 3;
+    title.addText(16, 0, narrow, text, font).wrap();
+    title.addText(16 + narrow + 10, 0, narrow, text, font, 26).wrap(false);
+    title.addText(16, 150, narrow, text, font);
+    const ReportPages pages = report.prepare();
+    int drawn = 0;
+    for (const PageItem &item : pages.page(0).items) {
+        QVERIFY2(!holdsHalfALetter(item.text), qPrintable(item.text));
+        ++drawn;
+    }
+    QVERIFY(drawn > 3);
 }
 
 void TstReportEngine::repeatedTextsWrapPerFontAndWidth()
@@ -583,6 +681,82 @@ void TstReportEngine::pagesBreakAboveTheFooter()
     QCOMPARE(row, 101);
     // The summary follows the last row on the last page.
     QCOMPARE(textItem(pages, 2, "Summary").rect.top(), textItem(pages, 2, "Row 100").rect.top() - 4 + 24 + 8);
+}
+
+void TstReportEngine::columnHeaderOnEveryPageOfRows_data()
+{
+    // How many rows, and how much room the title leaves on the first page
+    // (0: the title's own 32).
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("roomUnderTitle");
+    QTest::addRow("three pages of rows") << 100 << 0.0;
+    // 38 rows and the summary fill the first page; the 39th and the summary
+    // go on.
+    QTest::addRow("the summary alone on the last page") << 37 << 0.0;
+    QTest::addRow("no rows") << 0 << 0.0;
+    // Room for the headings but not for a row under them: both go on.
+    QTest::addRow("no room for a row under the headings") << 5 << 30.0;
+    QTest::addRow("room for one row") << 5 << 44.0;
+}
+
+void TstReportEngine::columnHeaderOnEveryPageOfRows()
+{
+    QFETCH(int, rows);
+    QFETCH(double, roomUnderTitle);
+    Listing listing(rows);
+    BandReport &report = listing.report;
+    report.use(report.columnHeaderBand, 20).addText(32, 2, 200, QStringLiteral("Name"), ReportFont().withBold());
+    const double footerTop = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).height() * ReportUnitsPerMm
+        - Margin - 40;
+    if (roomUnderTitle > 0)
+        report.titleBand.height = footerTop - Margin - 40 - roomUnderTitle;
+    const ReportPages pages = report.prepare();
+    int row = 1;
+    for (int p = 0; p < pages.count(); ++p) {
+        const QList<PageItem> headings = textItems(pages.page(p), "Name");
+        const QList<PageItem> first = textItems(pages.page(p), QStringLiteral("Row %1").arg(row));
+        // The page's rows: the headings right above the first of them.
+        if (first.isEmpty()) {
+            // A page without rows has no headings, but for a report without
+            // any, where they stand under the title.
+            QCOMPARE(headings.size(), rows == 0 ? 1 : 0);
+            if (rows == 0)
+                QCOMPARE(headings[0].rect.top(), Margin + 40 + 32 + 2);
+            continue;
+        }
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(headings[0].rect.top() - 2 + 20, first[0].rect.top() - 4);
+        const double top = p == 0 ? Margin + 40 + report.titleBand.height : Margin + 40;
+        QCOMPARE(headings[0].rect.top(), top + 2);
+        while (row <= rows && !textItems(pages.page(p), QStringLiteral("Row %1").arg(row)).isEmpty())
+            ++row;
+    }
+    QCOMPARE(row, rows + 1);
+    if (rows == 100)
+        QCOMPARE(pages.count(), 3);
+    if (rows == 37) {
+        QCOMPARE(pages.count(), 2);
+        QCOMPARE(pages.texts(1), QStringList({"Header", "Summary", "Page 2"}));
+    }
+    if (roomUnderTitle == 30) {
+        QCOMPARE(pages.texts(0), QStringList({"Header", "Title", "Page 1"}));
+        QCOMPARE(pages.texts(1).mid(0, 3), QStringList({"Header", "Name", "Row 1"}));
+    }
+    if (roomUnderTitle == 44)
+        QCOMPARE(pages.texts(0), QStringList({"Header", "Title", "Name", "Row 1", "Page 1"}));
+
+    // Its hook may leave the headings out: the rows then start at the top.
+    int asked = 0;
+    report.columnHeaderBand.beforePrint = [&](bool &print) {
+        ++asked;
+        print = false;
+    };
+    const ReportPages without = report.prepare();
+    QVERIFY(asked > 0);
+    for (int p = 0; p < without.count(); ++p)
+        QVERIFY(textItems(without.page(p), "Name").isEmpty());
+    if (rows > 0 && roomUnderTitle == 0)
+        QCOMPARE(textItem(without, 0, "Row 1").rect.top(), Margin + 40 + 32 + 4);
 }
 
 void TstReportEngine::pageNumberOnEveryPage()

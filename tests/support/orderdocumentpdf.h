@@ -5,14 +5,20 @@
 // back with pdftotext.
 
 #include "core/appglobals.h"
+#include "core/settings.h"
+#include "core/translation.h"
+#include "documents/orderdocument.h"
 #include "documents/reportpages.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QProcess>
+#include <QtEndian>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 namespace OrderDocumentPdf {
 
@@ -40,6 +46,42 @@ inline void useDocumentTestSettings()
     s.ClassicReportHeaderLeft = {QStringLiteral("Left header line")};
     s.ClassicReportHeaderMiddle = {QStringLiteral("Kavelund Works")};
     App().DecimalSeparator = QLatin1Char('.');
+}
+
+// The rows of a test of the documents as a supplier reads them: English,
+// German and French, the standard and the classic layout, A4 and Letter.
+inline void addLanguageLayoutPaperRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("paper");
+    const std::pair<const char *, int> languages[] = {{"English", LanguageEnglish}, {"German", 8}, {"French", 7}};
+    for (const auto &[name, language] : languages)
+        for (const auto &[layoutName, layout] : {std::pair{"standard", 0}, std::pair{"classic", 1}})
+            for (const auto &[paperName, paper] : {std::pair{"A4", QPageSize::A4}, std::pair{"Letter", QPageSize::Letter}})
+                QTest::addRow("%s, %s, %s", name, layoutName, paperName) << language << layout << int(paper);
+}
+
+// A row's language, with the captions never changed in it, and layout.
+inline bool useLanguageAndLayout(int language, int layout)
+{
+    TSettings &s = App().Settings;
+    if (!SetDictionaryLanguage(language))
+        return false;
+    DefaultTextsToDictionary(s);
+    s.OrderPrintoutTemplate = layout;
+    return true;
+}
+
+// Writes the order's document as a PDF on the paper given, as the paper
+// setting chooses it, and goes back to the paper chosen before.
+inline bool exportOrderOnPaper(const TOrder &order, const QString &path, int paper, QString *error)
+{
+    const QPageSize::PageSizeId chosen = ReportFormsPaper();
+    SetReportFormsPaper(QPageSize::PageSizeId(paper));
+    const bool written = ExportOrderDocumentToPdf(order, path, error);
+    SetReportFormsPaper(chosen);
+    return written;
 }
 
 // The text of a PDF file, laid out roughly as printed, or with "-raw" in the
@@ -106,6 +148,42 @@ inline void fillOrder(TOrder &o)
     washers.Tax1Rate = 20;
     washers.Tax1Used = true;
     CalcOrderTotals(o);
+}
+
+// How many glyphs the pages of a PDF file draw, from its page contents: one
+// for each letter, space or mark of the texts, whatever glyph its font has
+// for it. pdftotext does not read every one back: the writer maps no letter
+// beyond the Basic Multilingual Plane (an emoji) to its text.
+inline int pdfGlyphCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    int glyphs = 0;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        // Page contents are compressed; pictures and the maps of fonts are not
+        // looked into.
+        const qsizetype object = pdf.lastIndexOf(" obj", at);
+        const QByteArray dictionary = pdf.mid(object, at - object);
+        if (!dictionary.contains("/FlateDecode") || dictionary.contains("/Subtype"))
+            continue;
+        // qUncompress wants the length first; it grows a buffer too short.
+        QByteArray packed(4, '\0');
+        qToBigEndian<quint32>(quint32(qMax<qsizetype>(1024, (end - start) * 4)), packed.data());
+        packed += pdf.mid(start, end - start);
+        const QByteArray content = qUncompress(packed);
+        for (auto it = shown.globalMatch(QString::fromLatin1(content)); it.hasNext();)
+            glyphs += int(it.next().capturedLength(1) / 4);
+    }
+    return glyphs;
 }
 
 // Where a text line of a page is inked: its box narrowed to the text's width
