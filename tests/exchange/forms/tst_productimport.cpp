@@ -21,6 +21,7 @@
 #include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/importfiles.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
@@ -159,6 +160,8 @@ private slots:
     void pagesBeforeImportReadOnlyThePreview();
     void lineTooLongNamedAndPassedOver_data();
     void lineTooLongNamedAndPassedOver();
+    void longRecordNamedAndPassedOver_data();
+    void longRecordNamedAndPassedOver();
     void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
@@ -894,6 +897,85 @@ void TstProductImportForm::lineTooLongNamedAndPassedOver()
     QCOMPARE(messages_->texts(), QStringList{line == 0 ? done : done + "\r\n\r\nThese lines of the file were not "
                                                                        "imported:\r\nLine 3: the line is longer "
                                                                        "than 4 MB and was not read"});
+}
+
+void TstProductImportForm::longRecordNamedAndPassedOver_data()
+{
+    // A description in quotes over many lines is held up to the bound a line
+    // has: a longer record is named on the file page, left out of the
+    // preview and the import and named at its end; the products after it
+    // are stored. One just within is stored. A quote that never closes ends
+    // its field on its own line: the lines after it are products.
+    using ImportFiles::Encoding;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("filePage");
+    QTest::addColumn<int>("previewRows");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    const QString titles = QStringLiteral("OrderCode,Description,Price\r\nQ-1,Bolt,1.50\r\n");
+    const QString crlf = QStringLiteral("\r\n");
+    const QString price = QStringLiteral(",2.00");
+    const struct {
+        const char *name;
+        Encoding encoding;
+    } encodings[] = {{"UTF-8", Encoding::Utf8}, {"Windows-1252", Encoding::Windows1252}, {"UTF-16", Encoding::Utf16LE}};
+    for (const auto &e : encodings) {
+        const qsizetype lineLength = 512 * 1024 / (e.encoding == Encoding::Utf16LE ? 2 : 1);
+        ImportFiles::QuotedOverLines q2 =
+            ImportFiles::quotedOverLines(QStringLiteral("Q-2,"), 5 * 1024 * 1024, lineLength, e.encoding);
+        QTest::addRow("%s, a description over lines past 4 MB", e.name)
+            << ImportFiles::encoded(titles + q2.lines.join(crlf) + price + "\r\nQ-3,Nut,0.20\r\n", e.encoding)
+            << QStringLiteral("The record that begins on line 3 of this file is longer than 4 MB, more than any row "
+                              "of this import holds. The preview leaves it out, and so does the import.")
+            << 3 << QStringList{"Q-1|1.5", "Q-3|0.2"}
+            << done + "\r\n\r\nThese lines of the file were not imported:\r\nLine 3: the record that begins on this "
+                      "line is longer than 4 MB and was not read";
+    }
+    const ImportFiles::QuotedOverLines q2 = ImportFiles::quotedOverLines(
+        QStringLiteral("Q-2,"), MaxImportLineBytes - price.size(), 512 * 1024, Encoding::Utf8);
+    QTest::addRow("a description over lines of 4 MB in all")
+        << (titles + q2.lines.join(crlf) + price + "\r\nQ-3,Nut,0.20\r\n").toUtf8() << QString() << 4
+        << QStringList{"Q-1|1.5", "Q-2|2", "Q-3|0.2"} << done;
+    QString lines;
+    QStringList imported{"Q-1|1.5"};
+    for (int i = 2; i <= 4; ++i) {
+        lines += QStringLiteral("Q-%1,").arg(i) + QString(3900 * 1000 / 2, QLatin1Char('x')) + "," + QString::number(i)
+            + crlf;
+        imported << QStringLiteral("Q-%1|%1").arg(i);
+    }
+    QTest::addRow("UTF-16, a quote never closed, then lines of 3.9 MB")
+        << ImportFiles::encoded(
+               "OrderCode,Description,Price\r\nQ-1,\"Bolt never closed,1.50\r\n" + lines + "Q-9,Nut,0.20\r\n",
+               Encoding::Utf16LE)
+        << QString() << 6 << imported + QStringList{"Q-9|0.2"} << done;
+}
+
+void TstProductImportForm::longRecordNamedAndPassedOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, filePage);
+    QFETCH(int, previewRows);
+    QFETCH(QStringList, imported);
+    QFETCH(QString, told);
+    TfrmProductsImport w;
+    w.show();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), filePage);
+    QCOMPARE(w.grdFilePreview->rowCount(), previewRows);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), previewRows);
+    QCOMPARE(w.grdPreview->item(previewRows - 1, 0)->text(), imported.constLast().section(QLatin1Char('|'), 0, 0));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
+    QCOMPARE(messages_->texts(), QStringList{told});
 }
 
 void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()

@@ -24,6 +24,7 @@
 #include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/importfiles.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 
@@ -91,6 +92,24 @@ void chooseInPlace(TImportWizard &w, int column, const QString &target)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A grid's first column, row by row.
+QStringList firstColumn(const QTableWidget *grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+    return out;
+}
+
+// Texts shown by their starts and lengths, for a message.
+QString outline(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        out << (t.size() <= 16 ? t : t.left(16) + QStringLiteral("...(%1)").arg(t.size()));
+    return out.join(QLatin1Char('|'));
+}
+
 QString contactOf(const QString &company)
 {
     Query q(DbRows::db(), QStringLiteral("select SalesContact from Customers where CompanyName = :c"));
@@ -127,6 +146,8 @@ private slots:
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
     void wideRecordsBoundedAndNamed();
+    void longRecordNamedAndPassedOver_data();
+    void longRecordNamedAndPassedOver();
     void strayBytesStoredRight_data();
     void strayBytesStoredRight();
     void duplicateDialogAnswers_data();
@@ -872,6 +893,120 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed()
              (QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"}));
     QCOMPARE(contactOf("Elm Ltd"), QStringLiteral("Ed Elm"));
     QCOMPARE(messages_->texts(), QStringList{told});
+}
+
+void TstSupplierImportForm::longRecordNamedAndPassedOver_data()
+{
+    // Notes in quotes over many lines are held up to the bound a line has:
+    // a record longer is named on the file page, left out of the preview
+    // and the import, and named when the import ends; the records after it
+    // are stored. A quote that never closes ends its field on its own
+    // line, and the lines after it are stored as the suppliers they are.
+    using ImportFiles::Encoding;
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("filePage");
+    QTest::addColumn<QStringList>("preview"); // the preview's first column
+    QTest::addColumn<QStringList>("companies");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    auto named = [&done](int line) {
+        return done
+            + QStringLiteral("\r\n\r\nThese lines of the file were not imported:\r\nLine %1: the record that begins on "
+                             "this line is longer than 4 MB and was not read")
+                  .arg(line);
+    };
+    auto onFilePage = [](int line) {
+        return QStringLiteral("The record that begins on line %1 of this file is longer than 4 MB, more than any row "
+                              "of this import holds. The preview leaves it out, and so does the import.")
+            .arg(line);
+    };
+    const QString titles = QStringLiteral("CompanyName,SalesContact,Notes\r\n");
+    const QString oak = QStringLiteral("Oak Ltd,Olive Oak,short\r\n");
+    const QString ash = QStringLiteral("Ash Ltd,Al Ash,done\r\n");
+    const QString crlf = QStringLiteral("\r\n");
+    // Suppliers of notes long, each within the bound a line has.
+    auto firms = [](int count, qsizetype length, QStringList &companies, QStringList &notes) {
+        QString lines;
+        for (int i = 1; i <= count; ++i) {
+            const QString firm = QStringLiteral("Firm %1").arg(i);
+            const QString text(length, QLatin1Char('x'));
+            lines += firm + QStringLiteral(",Contact %1,").arg(i) + text + QStringLiteral("\r\n");
+            companies << firm;
+            notes << text;
+        }
+        return lines;
+    };
+    const struct {
+        const char *name;
+        Encoding encoding;
+    } encodings[] = {{"UTF-8", Encoding::Utf8}, {"Windows-1252", Encoding::Windows1252}, {"UTF-16", Encoding::Utf16LE}};
+    for (const auto &e : encodings) {
+        const int perCharacter = e.encoding == Encoding::Utf16LE ? 2 : 1;
+        // Lines of half a megabyte: the preview's first lines hold all of it.
+        const qsizetype lineLength = 512 * 1024 / perCharacter;
+        const ImportFiles::QuotedOverLines over =
+            ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), 5 * 1024 * 1024, lineLength, e.encoding);
+        QTest::addRow("%s, notes over lines past 4 MB", e.name)
+            << ImportFiles::encoded(titles + oak + over.lines.join(crlf) + crlf + ash, e.encoding) << onFilePage(3)
+            << QStringList{"CompanyName", "Oak Ltd", "Ash Ltd"} << QStringList{"Oak Ltd", "Ash Ltd"}
+            << QStringList{"short", "done"} << named(3);
+        const ImportFiles::QuotedOverLines within =
+            ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), MaxImportLineBytes, lineLength, e.encoding);
+        QTest::addRow("%s, notes over lines of 4 MB in all", e.name)
+            << ImportFiles::encoded(titles + oak + within.lines.join(crlf) + crlf + ash, e.encoding) << QString()
+            << QStringList{"CompanyName", "Oak Ltd", "Elm Ltd", "Ash Ltd"}
+            << QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"}
+            << QStringList{"short", QString(within.field).replace(ImportFieldLineBreak, QStringLiteral("\n")), "done"}
+            << done;
+        QStringList companies{"Oak Ltd"};
+        QStringList notes{"''never closed"};
+        const QString lines = firms(3, 3900 * 1000 / perCharacter, companies, notes);
+        QTest::addRow("%s, a quote never closed, then lines of 3.9 MB", e.name)
+            << ImportFiles::encoded(titles + "Oak Ltd,Olive Oak,\"never closed\r\n" + lines + ash, e.encoding)
+            << QString() << QStringList{"CompanyName", "Oak Ltd", "Firm 1", "Firm 2", "Firm 3", "Ash Ltd"}
+            << companies + QStringList{"Ash Ltd"} << notes + QStringList{"done"} << done;
+    }
+    // Past a record passed over, a quote open to the end of the file.
+    const ImportFiles::QuotedOverLines elm =
+        ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), 5 * 1024 * 1024, 512 * 1024, Encoding::Utf8);
+    QStringList companies{"Oak Ltd"};
+    QStringList notes{"''open"};
+    const QString lines = firms(2, 2500 * 1000, companies, notes);
+    QTest::addRow("a record passed over, then a quote open to the end")
+        << (titles + elm.lines.join(crlf) + "\r\nOak Ltd,Olive Oak,\"open\r\n" + lines).toUtf8() << onFilePage(2)
+        << QStringList{"CompanyName", "Oak Ltd", "Firm 1", "Firm 2"} << companies << notes << named(2);
+}
+
+void TstSupplierImportForm::longRecordNamedAndPassedOver()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, filePage);
+    QFETCH(QStringList, preview);
+    QFETCH(QStringList, companies);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, told);
+    TfrmCustomerImport w;
+    w.show();
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("notes.csv")));
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), filePage);
+    QCOMPARE(firstColumn(w.grdFilePreview), preview);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(firstColumn(w.grdPreview), preview);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetOf(w, 2), QStringLiteral("Notes"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount), companies);
+    const QStringList stored = DbRows::texts("Customers", "Notes", "SupplierID").mid(TestDb::Sample::SupplierCount);
+    QVERIFY2(stored == notes, qPrintable(outline(stored)));
+    QCOMPARE(messages_->texts(), QStringList{told});
+    // Counted before as the import then read them.
+    QCOMPARE(w.lblImportingRecordProgress->text(), QStringLiteral("Record %1 of %1").arg(companies.size()));
 }
 
 void TstSupplierImportForm::strayBytesStoredRight_data()
