@@ -500,26 +500,72 @@ const QChar DosEndOfFile(0x1A);
 constexpr qsizetype EncodingHead = 4096;
 
 // A UTF-16 file written without its byte-order mark, as some spreadsheets
-// and databases save "Unicode text": most characters of a text file are
-// Latin ones, so one byte of every two is zero, always the same one of the
-// pair. A stray NUL in a file of one byte a character, or the zeros of a
-// picture, fall on both.
+// and databases save "Unicode text", is told by its zero bytes: its line
+// ends and delimiters, of one byte in any script, have the other byte of
+// their pair zero, always the same one; in a Latin, Greek or Cyrillic file
+// most letters do too. A file of one byte a character may hold zeros as
+// well: padding, which comes in runs, or strays, which fall on either byte
+// of a pair and seldom beside a line end and a delimiter on every line.
 std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
 {
     const qsizetype pairs = std::min(head.size(), EncodingHead) / 2;
     if (pairs < 2)
         return std::nullopt;
-    qsizetype firstZeros = 0;
-    qsizetype secondZeros = 0;
+    // The head read as characters of two bytes in one order.
+    struct Reading {
+        qsizetype oneByte = 0; // characters of one byte, the other zero
+        qsizetype lowZero = 0; // characters whose low byte alone is zero (一, 开, Ā)
+        qsizetype zero = 0;    // zero characters
+        qsizetype lines = 0;   // the line ends, CR LF counted once
+        qsizetype delimited = 0; // the lines holding a delimiter
+        bool delimiter = false;  // the line read so far holds one
+        bool afterCr = false;
+        void add(char low, char high)
+        {
+            if (high != '\0' || low == '\0') {
+                if (low == '\0')
+                    ++(high == '\0' ? zero : lowZero);
+                afterCr = false;
+                return;
+            }
+            ++oneByte;
+            if (low == '\r' || low == '\n') {
+                if (low == '\r' || !afterCr) {
+                    ++lines;
+                    delimited += delimiter ? 1 : 0;
+                    delimiter = false;
+                }
+                afterCr = low == '\r';
+                return;
+            }
+            afterCr = false;
+            delimiter = delimiter || ImportDelimiters.contains(QLatin1Char(low));
+        }
+        // singleLineEnds: the CR LF of a file of one byte a character, read
+        // as one character (U+0A0D, which no script has, or U+0D0A).
+        bool isUtf16(qsizetype pairs, qsizetype singleLineEnds) const
+        {
+            // Most characters of one byte, hardly any zero on the other byte.
+            if (oneByte * 4 >= pairs && (lowZero + zero) * 16 <= oneByte)
+                return true;
+            // Another script: lines ended by characters of two bytes, most
+            // parted by a delimiter of two bytes, and no run of zeros.
+            return lines >= 2 && delimited * 3 >= lines * 2 && singleLineEnds <= lines && zero * 16 <= oneByte;
+        }
+    };
+    Reading little;
+    Reading big;
+    qsizetype singleLineEnds = 0;
     for (qsizetype i = 0; i < pairs; ++i) {
-        firstZeros += head.at(2 * i) == '\0' ? 1 : 0;
-        secondZeros += head.at(2 * i + 1) == '\0' ? 1 : 0;
+        const char first = head.at(2 * i);
+        const char second = head.at(2 * i + 1);
+        little.add(first, second);
+        big.add(second, first);
+        singleLineEnds += first == '\r' && second == '\n' ? 1 : 0;
     }
-    // A quarter at least: delimiters, digits and line ends are Latin in a
-    // Cyrillic or Greek file too.
-    if (secondZeros * 4 >= pairs && firstZeros * 16 <= secondZeros)
+    if (little.isUtf16(pairs, singleLineEnds))
         return QStringConverter::Utf16LE;
-    if (firstZeros * 4 >= pairs && secondZeros * 16 <= firstZeros)
+    if (big.isUtf16(pairs, singleLineEnds))
         return QStringConverter::Utf16BE;
     return std::nullopt;
 }
@@ -828,16 +874,23 @@ QStringList ImportTextLines(const QString &text)
 
 bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records)
 {
-    // A picture or a program holds control characters throughout, a tenth
-    // of its bytes or more; a text file at most a stray one here and there.
+    // A picture or a program holds control characters of every kind
+    // throughout (one byte in ten of random bytes); a text file at most a
+    // stray one here and there. Zero bytes tell neither: a program that
+    // writes fields of a fixed width may pad them with zeros, which the
+    // reader drops, as the preview shows.
     constexpr qsizetype FewControls = 8;
     qsizetype characters = 0;
     qsizetype controls = 0;
     for (const QString &line : lines) {
-        characters += line.size();
-        controls += std::count_if(line.cbegin(), line.cend(), isControl);
+        for (const QChar c : line) {
+            if (c.isNull())
+                continue;
+            ++characters;
+            controls += isControl(c) ? 1 : 0;
+        }
     }
-    if (controls >= FewControls && controls * 10 > characters)
+    if (controls >= FewControls && controls * 20 > characters)
         return false;
     return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
 }

@@ -508,6 +508,13 @@ void TstDelimitedReader::delimitedText_data()
                                              << true;
     QTest::addRow("a Ctrl-Z in the first lines")
         << excel << QByteArray("Company,Contact\r\nOak Ltd\x1A,Olive Oak\r\nElm Ltd,Ed Elm\r\n") << true;
+    // Fields of a fixed width padded with zero bytes: the preview shows them
+    // without the zeros, and so they are read.
+    QTest::addRow("fields padded with zero bytes") << excel << ImportFiles::zeroPaddedSuppliers() << true;
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 3) * 104729) % 251);
+    QTest::addRow("bytes of every kind") << excel << noise << false;
 }
 
 void TstDelimitedReader::delimitedText()
@@ -544,6 +551,30 @@ void TstDelimitedReader::decoding_data()
     for (const QChar c : cyrillic)
         cyrillicLe += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
     QTest::addRow("Cyrillic UTF-16 without a mark") << cyrillicLe << cyrillic;
+    // A script of few one-byte characters: the zero bytes of the line ends
+    // and delimiters tell UTF-16, little- or big-endian.
+    for (const auto &[name, text] : {std::pair{"Chinese", ImportFiles::chineseSuppliers()}, std::pair{"Japanese", ImportFiles::japaneseSuppliers()}}) {
+        QTest::addRow("%s UTF-16 little-endian without a mark", name)
+            << encoded(text, Encoding::Utf16LE, false) << text;
+        QTest::addRow("%s UTF-16 big-endian without a mark", name) << encoded(text, Encoding::Utf16BE, false) << text;
+    }
+    const QString tabs = ImportFiles::chineseSuppliers().replace(QLatin1Char(','), QLatin1Char('\t')).replace("\r\n", "\n");
+    QTest::addRow("Chinese UTF-16 without a mark, tabs and line feeds") << encoded(tabs, Encoding::Utf16LE, false) << tabs;
+    // Zero bytes in a file of one byte a character are no UTF-16: as padding,
+    // as strays, after each line end, or filling the file's end.
+    QTest::addRow("Windows-1252 padded with zero bytes")
+        << ImportFiles::zeroPaddedSuppliers() << DecodeCodePage(ImportFiles::zeroPaddedSuppliers(), CodePage::Windows1252);
+    const QString chinese = ImportFiles::chineseSuppliers();
+    // Stray zeros in the titles, each on the second byte of a pair.
+    QByteArray strays = chinese.toUtf8();
+    for (const qsizetype at : {3, 9, 15, 21})
+        strays.insert(at, '\0');
+    QTest::addRow("UTF-8 with a few zero bytes") << strays << QString::fromUtf8(strays);
+    const QByteArray afterLineEnds = chinese.toUtf8().replace("\r\n", QByteArray("\r\n\0", 3));
+    QTest::addRow("UTF-8 with a zero byte after each line end") << afterLineEnds << QString::fromUtf8(afterLineEnds);
+    const QByteArray filled = "a,b\r\nc,d\r\n" + QByteArray(600, '\0');
+    QTest::addRow("Windows-1252 filled with zero bytes to its end")
+        << filled << DecodeCodePage(filled, CodePage::Windows1252);
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
     QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
     // A UTF-8 file with one row a Windows program added: each line is read

@@ -162,6 +162,8 @@ private slots:
     void lineTooLongNamedAndPassedOver();
     void longRecordNamedAndPassedOver_data();
     void longRecordNamedAndPassedOver();
+    void cataloguesOfZeroBytesRead_data();
+    void cataloguesOfZeroBytesRead();
     void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
@@ -976,6 +978,59 @@ void TstProductImportForm::longRecordNamedAndPassedOver()
     w.btnImport->click();
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
     QCOMPARE(messages_->texts(), QStringList{told});
+}
+
+void TstProductImportForm::cataloguesOfZeroBytesRead_data()
+{
+    // The file page's verdict is that of the preview it shows: a catalogue
+    // of fields padded with zero bytes is read without them, and one saved
+    // as UTF-16 without a mark is told by the zeros of its line ends and
+    // delimiters, whatever its script.
+    using ImportFiles::Encoding;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("imported");
+    QByteArray padded;
+    for (const char *const row : {"OrderCode", "Description", "Price"})
+        padded += QByteArray(row) + QByteArray(16 - qstrlen(row), '\0') + (row[0] == 'P' ? "\r\n" : ",");
+    padded += QByteArray("Q-1") + QByteArray(13, '\0') + ",Schl\xFC" "ssel" + QByteArray(9, '\0') + ",1.50" + QByteArray(11, '\0')
+        + "\r\n" + "Q-2" + QByteArray(13, '\0') + ",Caf\xE9maschine" + QByteArray(4, '\0') + ",12.00" + QByteArray(10, '\0')
+        + "\r\n";
+    QTest::addRow("Windows-1252 padded with zero bytes")
+        << padded << QStringList{QStringLiteral("Q-1|Schl\u00fcssel|1.5"), QStringLiteral("Q-2|Caf\u00e9maschine|12")};
+    const QString chinese = QStringLiteral(u"OrderCode,Description,Price\r\n"
+                                           u"Q-1,不锈钢六角螺栓，长四十毫米，每盒一百个,1.50\r\n"
+                                           u"Q-2,上海产镀锌垫片，最小包装五百个,0.20\r\n"
+                                           u"Q-3,开口销与弹簧垫圈组合套装,3.75\r\n");
+    const QStringList chineseProducts{QStringLiteral(u"Q-1|不锈钢六角螺栓，长四十毫米，每盒一百个|1.5"),
+                                      QStringLiteral(u"Q-2|上海产镀锌垫片，最小包装五百个|0.2"),
+                                      QStringLiteral(u"Q-3|开口销与弹簧垫圈组合套装|3.75")};
+    QTest::addRow("Chinese UTF-16 little-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16LE, false) << chineseProducts;
+    QTest::addRow("Chinese UTF-16 big-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16BE, false) << chineseProducts;
+}
+
+void TstProductImportForm::cataloguesOfZeroBytesRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, imported);
+    TfrmProductsImport w;
+    w.show();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QCOMPARE(w.grdFilePreview->rowCount(), imported.size() + 1);
+    QCOMPARE(w.grdFilePreview->item(1, 1)->text(), imported.constFirst().section(QLatin1Char('|'), 1, 1));
+    w.btnNext->click();
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), QString());
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    w.btnImport->click();
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), imported);
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
 }
 
 void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()
