@@ -252,7 +252,8 @@ private:
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
 // without one, a file whose first few thousand bytes have a zero in the same
-// place of most pairs is UTF-16 (little- or big-endian as that place says);
+// place of most pairs, or of the pairs of their line ends and delimiters
+// (in any script), is UTF-16 (little- or big-endian as that place says);
 // else each line that is valid UTF-8 is read as such, any other line
 // as Windows-1252 (the "€" and curly quotes of a Windows export come
 // through), so that one line a Windows program added leaves the letters of

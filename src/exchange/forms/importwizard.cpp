@@ -581,8 +581,10 @@ void TImportWizard::chooseFile(const QString &path)
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
     constexpr int ProposalLines = 60;
-    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_, &fileLineBytes_))
+    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_, &fileLineBytes_)) {
         fileLines_.clear();
+        fileLineBytes_.clear();
+    }
     proposeTextFormat();
     updateNext();
 }

@@ -174,6 +174,9 @@ private:
     // Chooses the source and the file and presses Next on the first page.
     void start(TfrmProductsImport &w, Source source, const QByteArray &content,
                const QString &name = QStringLiteral("products.csv"));
+    // From the preview of a file titled OrderCode, Description and Price:
+    // the titles ticked, the links they make, one supplier for all, Import.
+    void importWithTitles(TfrmProductsImport &w);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -212,6 +215,18 @@ void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QBy
     w.chooseFile(writeFile(content, name));
     QVERIFY(w.btnNext->isEnabled());
     w.btnNext->click();
+}
+
+void TstProductImportForm::importWithTitles(TfrmProductsImport &w)
+{
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
 }
 
 void TstProductImportForm::farnellExportNeedsNoMapping()
@@ -888,12 +903,7 @@ void TstProductImportForm::lineTooLongNamedAndPassedOver()
     QCOMPARE(w.grdPreview->rowCount(), previewRows);
     QCOMPARE(w.grdPreview->item(1, 1)->text(), line == 0 ? QString(500, 'x') + QChar(0x2026) : QString("Bolt"));
     QVERIFY2(w.read <= 2 * (MaxImportLineBytes + 256 * 1024), qPrintable(QString::number(w.read)));
-    w.cbFirstRowTitles->setChecked(true);
-    w.btnNext->click();
-    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
-    w.cbAssociateSupplier->setChecked(true);
-    w.btnNext->click();
-    w.btnImport->click();
+    importWithTitles(w);
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
     const QString done = QStringLiteral("Your information has now been Imported!");
     QCOMPARE(messages_->texts(), QStringList{line == 0 ? done : done + "\r\n\r\nThese lines of the file were not "
@@ -970,12 +980,7 @@ void TstProductImportForm::longRecordNamedAndPassedOver()
     QCOMPARE(w.page(), TImportWizard::ImportStart);
     QCOMPARE(w.grdPreview->rowCount(), previewRows);
     QCOMPARE(w.grdPreview->item(previewRows - 1, 0)->text(), imported.constLast().section(QLatin1Char('|'), 0, 0));
-    w.cbFirstRowTitles->setChecked(true);
-    w.btnNext->click();
-    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
-    w.cbAssociateSupplier->setChecked(true);
-    w.btnNext->click();
-    w.btnImport->click();
+    importWithTitles(w);
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
     QCOMPARE(messages_->texts(), QStringList{told});
 }
@@ -1023,12 +1028,7 @@ void TstProductImportForm::cataloguesOfZeroBytesRead()
     w.btnNext->click();
     QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), QString());
     QCOMPARE(w.page(), TImportWizard::ImportStart);
-    w.cbFirstRowTitles->setChecked(true);
-    w.btnNext->click();
-    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
-    w.cbAssociateSupplier->setChecked(true);
-    w.btnNext->click();
-    w.btnImport->click();
+    importWithTitles(w);
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), imported);
     QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
 }
