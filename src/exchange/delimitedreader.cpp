@@ -38,6 +38,25 @@ QString withoutControls(const QString &line)
     return out;
 }
 
+// A stray control character goes; the line it stood on is read.
+void dropControls(QString &line)
+{
+    if (std::any_of(line.cbegin(), line.cend(), isControl))
+        line = withoutControls(line);
+}
+
+// The bytes a line takes written in UTF-8, for lines that come without the
+// count of their file.
+qint64 utf8Bytes(QStringView line)
+{
+    qint64 bytes = 0;
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
+    }
+    return bytes;
+}
+
 } // namespace
 
 struct TDelimitedReader::QuotedField {
@@ -61,6 +80,28 @@ struct TDelimitedReader::QuotedField {
     }
     int line = 0;       // the line its closing quote stands on
     qsizetype next = 0; // where the text after the closing quote and its blanks goes on
+    // Nothing more of it is kept: its record is too long to be read.
+    void drop()
+    {
+        text = QString();
+        keepText = false;
+        filled = true;
+    }
+};
+
+// The bytes of the lines of a record counted so far, from its first line
+// to the one a quoted field has run on to.
+struct TDelimitedReader::RecordBytes {
+    qint64 bytes = 0;
+    // Past MaxImportLineBytes the record is read to its end and left out.
+    bool tooLong = false;
+    // One line more; true when it takes the record past the bound.
+    bool add(qint64 line)
+    {
+        bytes += line;
+        tooLong = bytes > MaxImportLineBytes;
+        return tooLong;
+    }
 };
 
 DelimitedReaderOptions SupplierImportReaderOptions(SupplierImportSource source)
@@ -116,37 +157,44 @@ QList<ImportRecord> TDelimitedReader::ParseImportFile(const QStringList &lines, 
     return records;
 }
 
-QList<ImportRecord> TDelimitedReader::SplitImportRecords(const QStringList &lines, ImportParseReport *report) const
+QList<ImportRecord> TDelimitedReader::SplitImportRecords(const QStringList &lines, ImportParseReport *report,
+                                                         const QList<qint64> &lineBytes) const
 {
     QStringList shared = lines;
-    return split(shared, false, report);
+    return split(shared, lineBytes, false, report);
 }
 
-QList<ImportRecord> TDelimitedReader::SplitImportRecords(QStringList &&lines, ImportParseReport *report) const
+QList<ImportRecord> TDelimitedReader::SplitImportRecords(QStringList &&lines, ImportParseReport *report,
+                                                         const QList<qint64> &lineBytes) const
 {
     QStringList own = std::move(lines);
-    return split(own, true, report);
+    return split(own, lineBytes, true, report);
 }
 
-ImportLineWindow::ImportLineWindow(Source source) : source_(std::move(source))
+ImportLineWindow::ImportLineWindow(Source source, Rewind rewind)
+    : source_(std::move(source)), rewind_(std::move(rewind))
 {
 }
 
 const QString *ImportLineWindow::at(int i)
 {
     while (!ended_ && i - first_ >= int(lines_.size())) {
-        QString line;
-        if (!source_(line)) {
+        Line line;
+        if (!source_(line.text, line.bytes)) {
             ended_ = true;
             break;
         }
-        // A stray control character goes; the line it stood on is read.
-        if (std::any_of(line.cbegin(), line.cend(), isControl))
-            line = withoutControls(line);
+        dropControls(line.text);
         lines_.push_back(std::move(line));
     }
     const int k = i - first_;
-    return k >= 0 && k < int(lines_.size()) ? &lines_[std::size_t(k)] : nullptr;
+    return k >= 0 && k < int(lines_.size()) ? &lines_[std::size_t(k)].text : nullptr;
+}
+
+qint64 ImportLineWindow::bytes(int i) const
+{
+    const int k = i - first_;
+    return k >= 0 && k < int(lines_.size()) ? lines_[std::size_t(k)].bytes : 0;
 }
 
 void ImportLineWindow::releaseBefore(int i)
@@ -157,8 +205,49 @@ void ImportLineWindow::releaseBefore(int i)
     }
 }
 
-TImportRecordCursor::TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines)
-    : reader_(reader), window_(std::move(lines))
+const QString *ImportLineWindow::pass(int i)
+{
+    const int held = first_ + int(lines_.size());
+    if (!rewind_.seek || i < held)
+        return at(i);
+    if (!passing_) {
+        passing_ = true;
+        passedFrom_ = rewind_.position();
+        passed_ = held - 1;
+    }
+    while (passed_ < i) {
+        if (ended_ || !source_(passedLine_, passedBytes_)) {
+            ended_ = true;
+            return nullptr;
+        }
+        ++passed_;
+    }
+    dropControls(passedLine_);
+    return &passedLine_;
+}
+
+void ImportLineWindow::keepFrom(int i)
+{
+    if (!passing_ || i != passed_)
+        return;
+    passing_ = false;
+    lines_.clear();
+    lines_.push_back({std::exchange(passedLine_, QString()), passedBytes_});
+    first_ = i;
+}
+
+void ImportLineWindow::comeBack()
+{
+    if (!passing_)
+        return;
+    passing_ = false;
+    passedLine_ = QString();
+    ended_ = !rewind_.seek(passedFrom_, first_ + int(lines_.size()));
+}
+
+TImportRecordCursor::TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines,
+                                         ImportLineWindow::Rewind rewind)
+    : reader_(reader), window_(std::move(lines), std::move(rewind))
 {
 }
 
@@ -168,17 +257,24 @@ bool TImportRecordCursor::next(Read &read)
         const QString *s = window_.at(line_);
         if (!s)
             return false;
-        if (QStringView(*s).trimmed().isEmpty()) {
+        TDelimitedReader::RecordBytes size;
+        size.add(window_.bytes(line_));
+        // A line passed over as too long comes empty: it is named, not
+        // taken for a blank one.
+        if (QStringView(*s).trimmed().isEmpty() && !size.tooLong) {
             window_.releaseBefore(++line_);
             continue;
         }
         const int first = line_;
         bool quoted = false;
         bool filled = false;
-        read.record = reader_.readRecord(window_, line_, quoted, read.fields, texts_ ? nullptr : &filled);
+        read.record = reader_.readRecord(window_, line_, quoted, read.fields, size, texts_ ? nullptr : &filled);
         read.line = first + 1;
         window_.releaseBefore(line_);
-        if (reader_.options_.quotedFieldsOnly && !quoted)
+        if (size.tooLong) {
+            read.record.clear();
+            read.leftOut = line_ - first > 1 ? LongRecordReason() : LongLineReason();
+        } else if (reader_.options_.quotedFieldsOnly && !quoted)
             read.leftOut = NoQuotedFieldReason();
         else if (texts_ ? IsEmptyImportRecord(read.record) : !filled)
             read.leftOut = EmptyRecordReason();
@@ -188,17 +284,19 @@ bool TImportRecordCursor::next(Read &read)
     }
 }
 
-QList<ImportRecord> TDelimitedReader::split(QStringList &lines, bool release, ImportParseReport *report) const
+QList<ImportRecord> TDelimitedReader::split(QStringList &lines, const QList<qint64> &lineBytes, bool release,
+                                            ImportParseReport *report) const
 {
     ImportParseReport found;
     QList<ImportRecord> records;
     const int count = int(lines.size());
     int given = 0;
     // Each line is handed on once; a list of its own lets it go as well.
-    TImportRecordCursor cursor(*this, [&lines, &given, release, count](QString &line) {
+    TImportRecordCursor cursor(*this, [&lines, &lineBytes, &given, release, count](QString &line, qint64 &bytes) {
         if (given >= count)
             return false;
         line = release ? std::exchange(lines[given], QString()) : lines.at(given);
+        bytes = given < lineBytes.size() ? lineBytes.at(given) : utf8Bytes(line);
         ++given;
         return true;
     });
@@ -265,20 +363,21 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
 }
 
 ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
-                                          bool *filled) const
+                                          RecordBytes &size, bool *filled) const
 {
     const QChar d = options_.delimiter;
     ImportRecord record;
     quoted = false;
     fields = 0;
     qsizetype at = 0;
-    // The fields after the limit are read to find the record's end, not kept.
-    auto keep = [&record, &fields](QString &&text) {
-        if (++fields <= MaxImportFields)
+    // The fields after the limit are read to find the record's end, not
+    // kept; nor is any field of a record too long to be read.
+    auto keep = [&record, &fields, &size](QString &&text) {
+        if (++fields <= MaxImportFields && !size.tooLong)
             record << std::move(text);
     };
-    auto count = [&fields, filled](bool text) {
-        if (++fields <= MaxImportFields)
+    auto count = [&fields, &size, filled](bool text) {
+        if (++fields <= MaxImportFields && !size.tooLong)
             *filled = *filled || text;
     };
     for (;;) {
@@ -289,7 +388,10 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
             ++start;
         QuotedField field;
         field.keepText = !filled;
-        if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field)) {
+        if (size.tooLong)
+            field.drop();
+        // The line the field ends on may take the place of s.
+        if (start < s.size() && s.at(start) == Quote && readQuoted(lines, line, start, field, size)) {
             if (filled)
                 count(field.filled);
             else
@@ -317,49 +419,67 @@ ImportRecord TDelimitedReader::readRecord(ImportLineWindow &lines, int &line, bo
     }
 }
 
-bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const
+bool TDelimitedReader::readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field,
+                                  RecordBytes &size) const
 {
     const QChar d = options_.delimiter;
     bool strayQuote = false;
     int at = line;
     qsizetype i = open + 1;
+    // Should the field not close, its record goes on on its first line.
+    const RecordBytes opened = size;
+    auto notClosed = [&] {
+        lines.comeBack();
+        size = opened;
+        return false;
+    };
+    const QString *s = lines.at(line);
     for (;;) {
-        const QString &s = *lines.at(at);
-        const qsizetype n = s.size();
+        const qsizetype n = s->size();
         while (i < n) {
-            const qsizetype q = s.indexOf(Quote, i);
+            const qsizetype q = s->indexOf(Quote, i);
             if (q < 0) {
-                field.add(QStringView(s).mid(i));
+                field.add(QStringView(*s).mid(i));
                 break;
             }
-            field.add(QStringView(s).mid(i, q - i));
-            if (q + 1 < n && s.at(q + 1) == Quote) {
+            field.add(QStringView(*s).mid(i, q - i));
+            if (q + 1 < n && s->at(q + 1) == Quote) {
                 field.add(Quote);
                 i = q + 2;
                 continue;
             }
             qsizetype after = q + 1;
-            while (after < n && isBlank(s.at(after)))
+            while (after < n && isBlank(s->at(after)))
                 ++after;
-            if (after == n || s.at(after) == d) {
+            if (after == n || s->at(after) == d) {
                 field.line = at;
                 field.next = after;
+                if (size.tooLong)
+                    lines.keepFrom(at);
                 return true;
             }
             // A quote inside the text, as in 3.5" drive: a character of the
             // field, as long as the field stays on its first line.
             if (at != line)
-                return false;
+                return notClosed();
             strayQuote = true;
             field.add(Quote);
             i = q + 1;
         }
         // A field runs on into the next line only from a clean start: a stray
         // quote ends nowhere beyond its own line.
-        if (strayQuote || !lines.at(at + 1))
+        if (strayQuote)
             return false;
-        field.add(ImportFieldLineBreak);
+        // Past the bound the lines are only looked through for the field's
+        // end, and not held.
+        const QString *next = size.tooLong ? lines.pass(at + 1) : lines.at(at + 1);
+        if (!next)
+            return notClosed();
         ++at;
+        if (!size.tooLong && size.add(lines.bytes(at)))
+            field.drop();
+        field.add(ImportFieldLineBreak);
+        s = next;
         i = 0;
     }
 }
@@ -380,26 +500,72 @@ const QChar DosEndOfFile(0x1A);
 constexpr qsizetype EncodingHead = 4096;
 
 // A UTF-16 file written without its byte-order mark, as some spreadsheets
-// and databases save "Unicode text": most characters of a text file are
-// Latin ones, so one byte of every two is zero, always the same one of the
-// pair. A stray NUL in a file of one byte a character, or the zeros of a
-// picture, fall on both.
+// and databases save "Unicode text", is told by its zero bytes: its line
+// ends and delimiters, of one byte in any script, have the other byte of
+// their pair zero, always the same one; in a Latin, Greek or Cyrillic file
+// most letters do too. A file of one byte a character may hold zeros as
+// well: padding, which comes in runs, or strays, which fall on either byte
+// of a pair and seldom beside a line end and a delimiter on every line.
 std::optional<QStringConverter::Encoding> utf16WithoutMark(QByteArrayView head)
 {
     const qsizetype pairs = std::min(head.size(), EncodingHead) / 2;
     if (pairs < 2)
         return std::nullopt;
-    qsizetype firstZeros = 0;
-    qsizetype secondZeros = 0;
+    // The head read as characters of two bytes in one order.
+    struct Reading {
+        qsizetype oneByte = 0; // characters of one byte, the other zero
+        qsizetype lowZero = 0; // characters whose low byte alone is zero (一, 开, Ā)
+        qsizetype zero = 0;    // zero characters
+        qsizetype lines = 0;   // the line ends, CR LF counted once
+        qsizetype delimited = 0; // the lines holding a delimiter
+        bool delimiter = false;  // the line read so far holds one
+        bool afterCr = false;
+        void add(char low, char high)
+        {
+            if (high != '\0' || low == '\0') {
+                if (low == '\0')
+                    ++(high == '\0' ? zero : lowZero);
+                afterCr = false;
+                return;
+            }
+            ++oneByte;
+            if (low == '\r' || low == '\n') {
+                if (low == '\r' || !afterCr) {
+                    ++lines;
+                    delimited += delimiter ? 1 : 0;
+                    delimiter = false;
+                }
+                afterCr = low == '\r';
+                return;
+            }
+            afterCr = false;
+            delimiter = delimiter || ImportDelimiters.contains(QLatin1Char(low));
+        }
+        // singleLineEnds: the CR LF of a file of one byte a character, read
+        // as one character (U+0A0D, which no script has, or U+0D0A).
+        bool isUtf16(qsizetype pairs, qsizetype singleLineEnds) const
+        {
+            // Most characters of one byte, hardly any zero on the other byte.
+            if (oneByte * 4 >= pairs && (lowZero + zero) * 16 <= oneByte)
+                return true;
+            // Another script: lines ended by characters of two bytes, most
+            // parted by a delimiter of two bytes, and no run of zeros.
+            return lines >= 2 && delimited * 3 >= lines * 2 && singleLineEnds <= lines && zero * 16 <= oneByte;
+        }
+    };
+    Reading little;
+    Reading big;
+    qsizetype singleLineEnds = 0;
     for (qsizetype i = 0; i < pairs; ++i) {
-        firstZeros += head.at(2 * i) == '\0' ? 1 : 0;
-        secondZeros += head.at(2 * i + 1) == '\0' ? 1 : 0;
+        const char first = head.at(2 * i);
+        const char second = head.at(2 * i + 1);
+        little.add(first, second);
+        big.add(second, first);
+        singleLineEnds += first == '\r' && second == '\n' ? 1 : 0;
     }
-    // A quarter at least: delimiters, digits and line ends are Latin in a
-    // Cyrillic or Greek file too.
-    if (secondZeros * 4 >= pairs && firstZeros * 16 <= secondZeros)
+    if (little.isUtf16(pairs, singleLineEnds))
         return QStringConverter::Utf16LE;
-    if (firstZeros * 4 >= pairs && secondZeros * 16 <= firstZeros)
+    if (big.isUtf16(pairs, singleLineEnds))
         return QStringConverter::Utf16BE;
     return std::nullopt;
 }
@@ -451,12 +617,44 @@ bool ImportLineReader::next(QString &line)
         } else if (const auto encoding = utf16WithoutMark(bytes_)) {
             utf16_.emplace(*encoding);
         }
+        textOrigin_ = bytesRead_ - bytes_.size() + at_;
     }
     if (!(utf16_ ? nextTextLine(line) : nextBytesLine(line)))
         return false;
     ++lineCount_;
     if (passedOver_)
         longLine_ = lineCount_;
+    return true;
+}
+
+qint64 ImportLineReader::position() const
+{
+    if (utf16_)
+        return textOrigin_ + 2 * (textBase_ + textAt_);
+    return bytesRead_ - bytes_.size() + at_;
+}
+
+bool ImportLineReader::seek(qint64 position, int line)
+{
+    bytes_.clear();
+    at_ = 0;
+    text_.clear();
+    textAt_ = 0;
+    textBase_ = 0;
+    textOrigin_ = position;
+    if (utf16_)
+        utf16_->resetState();
+    passing_ = false;
+    passedOver_ = false;
+    lineCount_ = line;
+    if (!device_ || !device_->seek(position)) {
+        // What follows cannot be read.
+        failed_ = true;
+        stopped_ = true;
+        return false;
+    }
+    bytesRead_ = position;
+    ended_ = false;
     return true;
 }
 
@@ -487,6 +685,9 @@ QString ImportLineReader::lastLine(QString line) const
 bool ImportLineReader::nextBytesLine(QString &line)
 {
     auto decode = [this](QByteArrayView bytes) { return utf8_ ? QString::fromUtf8(bytes) : decodeLine(bytes); };
+    // Where the line begins and ends in the file.
+    auto offset = [this](qsizetype i) { return bytesRead_ - bytes_.size() + i; };
+    const qint64 start = offset(at_);
     qsizetype scanned = 0; // the bytes after at_ known to hold no line end
     for (;;) {
         const char *data = bytes_.constData();
@@ -500,6 +701,7 @@ bool ImportLineReader::nextBytesLine(QString &line)
             if (!passing_ && tooLong(end - at_) && !lineTooLong())
                 return false;
             line = passing_ ? QString() : decode(QByteArrayView(data + at_, end - at_));
+            lineBytes_ = offset(end) - start;
             at_ = end + 1;
             if (data[end] == '\r' && at_ < n && data[at_] == '\n')
                 ++at_;
@@ -523,6 +725,7 @@ bool ImportLineReader::nextBytesLine(QString &line)
         if (at_ >= bytes_.size()) {
             // A long last line without a terminator.
             passedOver_ = std::exchange(passing_, false);
+            lineBytes_ = offset(at_) - start;
             line.clear();
             return passedOver_;
         }
@@ -535,6 +738,7 @@ bool ImportLineReader::nextBytesLine(QString &line)
             continue;
         }
         line = lastLine(decode(QByteArrayView(bytes_).sliced(at_)));
+        lineBytes_ = offset(bytes_.size()) - start;
         at_ = bytes_.size();
         return !line.isEmpty();
     }
@@ -542,10 +746,14 @@ bool ImportLineReader::nextBytesLine(QString &line)
 
 bool ImportLineReader::nextTextLine(QString &line)
 {
+    // Where the line begins and ends, in characters of two bytes.
+    const qint64 start = textBase_ + textAt_;
+    auto bytesTo = [this, start](qsizetype end) { return 2 * (textBase_ + end - start); };
     qsizetype scanned = 0; // the characters after textAt_ known to hold no line end
     for (;;) {
         if (at_ < bytes_.size()) {
             text_.remove(0, textAt_);
+            textBase_ += textAt_;
             textAt_ = 0;
             text_ += utf16_->decode(QByteArrayView(bytes_).sliced(at_));
             at_ = bytes_.size();
@@ -558,6 +766,7 @@ bool ImportLineReader::nextTextLine(QString &line)
             if (!passing_ && tooLong(2 * (end - textAt_)) && !lineTooLong())
                 return false;
             line = passing_ ? QString() : text_.mid(textAt_, end - textAt_);
+            lineBytes_ = bytesTo(end);
             textAt_ = end + 1;
             if (text_.at(end) == QLatin1Char('\r') && textAt_ < n && text_.at(textAt_) == QLatin1Char('\n'))
                 ++textAt_;
@@ -580,6 +789,7 @@ bool ImportLineReader::nextTextLine(QString &line)
             continue; // the CR that ends the file
         if (textAt_ >= n) {
             passedOver_ = std::exchange(passing_, false);
+            lineBytes_ = bytesTo(textAt_);
             line.clear();
             return passedOver_;
         }
@@ -591,6 +801,7 @@ bool ImportLineReader::nextTextLine(QString &line)
             continue;
         }
         line = lastLine(text_.mid(textAt_));
+        lineBytes_ = bytesTo(n);
         textAt_ = n;
         return !line.isEmpty();
     }
@@ -599,6 +810,12 @@ bool ImportLineReader::nextTextLine(QString &line)
 QString LongLineReason()
 {
     return TranslateText(QStringLiteral("the line is longer than %1 MB and was not read"))
+        .arg(MaxImportLineBytes / (1024 * 1024));
+}
+
+QString LongRecordReason()
+{
+    return TranslateText(QStringLiteral("the record that begins on this line is longer than %1 MB and was not read"))
         .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
@@ -657,16 +874,23 @@ QStringList ImportTextLines(const QString &text)
 
 bool HoldsDelimitedFields(const QStringList &lines, const QList<ImportRecord> &records)
 {
-    // A picture or a program holds control characters throughout, a tenth
-    // of its bytes or more; a text file at most a stray one here and there.
+    // A picture or a program holds control characters of every kind
+    // throughout (one byte in ten of random bytes); a text file at most a
+    // stray one here and there. Zero bytes tell neither: a program that
+    // writes fields of a fixed width may pad them with zeros, which the
+    // reader drops, as the preview shows.
     constexpr qsizetype FewControls = 8;
     qsizetype characters = 0;
     qsizetype controls = 0;
     for (const QString &line : lines) {
-        characters += line.size();
-        controls += std::count_if(line.cbegin(), line.cend(), isControl);
+        for (const QChar c : line) {
+            if (c.isNull())
+                continue;
+            ++characters;
+            controls += isControl(c) ? 1 : 0;
+        }
     }
-    if (controls >= FewControls && controls * 10 > characters)
+    if (controls >= FewControls && controls * 20 > characters)
         return false;
     return std::any_of(records.cbegin(), records.cend(), [](const ImportRecord &r) { return r.size() > 1; });
 }

@@ -125,21 +125,54 @@ QString FieldCountReason(int fields, int width);
 class ImportLineWindow
 {
 public:
-    // Gives the next line of the source; false when there is none.
-    using Source = std::function<bool(QString &line)>;
-    explicit ImportLineWindow(Source source);
+    // Gives the next line of the source and the bytes it takes in the file
+    // (its end not counted); false when there is none. A line passed over
+    // as too long comes empty, with all its bytes.
+    using Source = std::function<bool(QString &line, qint64 &bytes)>;
+    // A source that can go back: where it stands (the place its next line
+    // begins), and back to such a place, the line there given by its number
+    // (from 0). A window without one holds every line it looks ahead to.
+    struct Rewind {
+        std::function<qint64()> position;
+        std::function<bool(qint64 position, int line)> seek;
+    };
+    explicit ImportLineWindow(Source source, Rewind rewind = {});
 
     // Line i (from 0); nullptr past the last one. Earlier references stay
     // valid while more lines come in.
     const QString *at(int i);
+    // The bytes line i takes in the file, as at() read it.
+    qint64 bytes(int i) const;
     // The lines before i are no longer needed.
     void releaseBefore(int i);
 
+    // Reading past a record too long to hold: line i, one after the other,
+    // the lines beyond those held given one at a time and let go as the
+    // next comes, when the source can go back; else as at(i).
+    const QString *pass(int i);
+    // The line passed last, line i, is held from here on, and no line
+    // before it is needed.
+    void keepFrom(int i);
+    // The lines passed are read again, from the one after those held.
+    void comeBack();
+
 private:
+    struct Line {
+        QString text;
+        qint64 bytes = 0;
+    };
     Source source_;
-    std::deque<QString> lines_;
+    Rewind rewind_;
+    std::deque<Line> lines_;
     int first_ = 0; // the number of the line at the front
     bool ended_ = false;
+    // Passing lines: the last one, its number, and where the source stood
+    // before the first.
+    bool passing_ = false;
+    QString passedLine_;
+    qint64 passedBytes_ = 0;
+    int passed_ = 0;
+    qint64 passedFrom_ = 0;
 };
 
 class TDelimitedReader;
@@ -150,14 +183,16 @@ class TDelimitedReader;
 class TImportRecordCursor
 {
 public:
-    TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines);
+    TImportRecordCursor(const TDelimitedReader &reader, ImportLineWindow::Source lines,
+                        ImportLineWindow::Rewind rewind = {});
 
     struct Read {
         ImportRecord record;
         int line = 0;   // the line it begins on (from 1)
         int fields = 0; // the fields the file gave it, those cut off too
-        // Why it is left out (no quoted field where one is asked for, or no
-        // text); empty when it is returned.
+        // Why it is left out (no quoted field where one is asked for, no
+        // text, or longer than MaxImportLineBytes); empty when it is
+        // returned.
         QString leftOut;
     };
     // The next non-blank record; false at the end of the lines.
@@ -189,12 +224,16 @@ public:
 
     // Every record of the lines as the file has them, its fields after the
     // first MaxImportFields left out. Control characters (but the tab) are
-    // dropped. Blank lines hold no record; records that hold no text, or no
-    // quote where quotedFieldsOnly asks for one, are left out.
-    QList<ImportRecord> SplitImportRecords(const QStringList &lines, ImportParseReport *report = nullptr) const;
+    // dropped. Blank lines hold no record; records that hold no text, no
+    // quote where quotedFieldsOnly asks for one, or more than
+    // MaxImportLineBytes, are left out. lineBytes are the bytes each line
+    // takes in its file; a line without one is counted as UTF-8.
+    QList<ImportRecord> SplitImportRecords(const QStringList &lines, ImportParseReport *report = nullptr,
+                                           const QList<qint64> &lineBytes = {}) const;
     // The same, letting each line go once its record is read, so that a large
     // file is not held twice, as lines and as records.
-    QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr) const;
+    QList<ImportRecord> SplitImportRecords(QStringList &&lines, ImportParseReport *report = nullptr,
+                                           const QList<qint64> &lineBytes = {}) const;
 
     // The width rule, the first record giving the width; a record cut at the
     // field limit counts the fields the file gave it. The report's record
@@ -204,19 +243,23 @@ public:
 private:
     friend class TImportRecordCursor;
     struct QuotedField;
-    QList<ImportRecord> split(QStringList &lines, bool release, ImportParseReport *report) const;
+    struct RecordBytes;
+    QList<ImportRecord> split(QStringList &lines, const QList<qint64> &lineBytes, bool release,
+                              ImportParseReport *report) const;
     // With filled given, no field is kept: it tells whether any of the first
-    // MaxImportFields held more than blanks.
-    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields,
+    // MaxImportFields held more than blanks. A record longer than
+    // MaxImportLineBytes is read to its end, none of it kept past the bound.
+    ImportRecord readRecord(ImportLineWindow &lines, int &line, bool &quoted, int &fields, RecordBytes &size,
                             bool *filled = nullptr) const;
-    bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field) const;
+    bool readQuoted(ImportLineWindow &lines, int line, qsizetype open, QuotedField &field, RecordBytes &size) const;
 
     DelimitedReaderOptions options_;
 };
 
 // The text of an import file: a UTF-8 or UTF-16 byte-order mark decides;
 // without one, a file whose first few thousand bytes have a zero in the same
-// place of most pairs is UTF-16 (little- or big-endian as that place says);
+// place of most pairs, or of the pairs of their line ends and delimiters
+// (in any script), is UTF-16 (little- or big-endian as that place says);
 // else each line that is valid UTF-8 is read as such, any other line
 // as Windows-1252 (the "€" and curly quotes of a Windows export come
 // through), so that one line a Windows program added leaves the letters of
@@ -230,6 +273,9 @@ inline constexpr qint64 MaxImportLineBytes = 4 * 1024 * 1024;
 
 // Why the import left out a line longer than MaxImportLineBytes.
 QString LongLineReason();
+// Why it left out a record of several lines that together are longer:
+// a quoted field that runs on over many lines is bounded as a line is.
+QString LongRecordReason();
 
 // The lines of an import file read from a device a piece at a time, each
 // decoded as DecodeImportText decodes a whole file and ended as
@@ -253,8 +299,17 @@ public:
     bool next(QString &line);
     // Whether the device reported an error before the end.
     bool failed() const { return failed_; }
-    // The bytes taken from the device so far.
+    // How far into the file the pieces read reach, in bytes: the bytes
+    // taken from the device so far, unless it went back (seek).
     qint64 bytesRead() const { return bytesRead_; }
+    // The bytes the line next() gave last takes in the file, its end not
+    // counted; all of them for a line passed over.
+    qint64 lineBytes() const { return lineBytes_; }
+    // Where the next line begins, in bytes from the start of the file.
+    qint64 position() const;
+    // Back (or on) to a place position() gave, the line there counted as
+    // the line-th (from 0); false when the device cannot go there.
+    bool seek(qint64 position, int line);
     // The number (from 1) of the last line found longer than
     // MaxImportLineBytes, passed over or stopped at; 0 when none was.
     int longLine() const { return longLine_; }
@@ -282,6 +337,10 @@ private:
     std::optional<QStringDecoder> utf16_;
     QString text_;
     qsizetype textAt_ = 0;
+    // Where text_ begins in the file: the characters decoded before it
+    // from the place decoding began.
+    qint64 textBase_ = 0;
+    qint64 textOrigin_ = 0;
     bool utf8_ = false; // a UTF-8 byte-order mark: every line is UTF-8
     bool started_ = false;
     bool ended_ = false;
@@ -293,6 +352,7 @@ private:
     bool stopped_ = false;
     int longLine_ = 0;
     int lineCount_ = 0;
+    qint64 lineBytes_ = 0;
 };
 
 // The text's lines without their terminators (CR LF, LF or CR), as a list

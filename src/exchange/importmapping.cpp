@@ -56,9 +56,11 @@ QStringList SortedImportTargets(const QStringList &columns)
     return targets;
 }
 
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines, int *longLine)
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines, int *longLine, QList<qint64> *lineBytes)
 {
     lines.clear();
+    if (lineBytes)
+        lineBytes->clear();
     // Small pieces: the preview of a large file reads little more than the
     // lines it shows.
     ImportLineReader reader(&device, 64 * 1024);
@@ -66,8 +68,11 @@ bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines, in
     if (bounded)
         reader.setLongLines(ImportLineReader::LongLines::Stop);
     QString line;
-    while ((!bounded || (lines.size() < maxLines && reader.bytesRead() < MaxPreviewBytes)) && reader.next(line))
+    while ((!bounded || (lines.size() < maxLines && reader.bytesRead() < MaxPreviewBytes)) && reader.next(line)) {
         lines << std::move(line);
+        if (lineBytes)
+            *lineBytes << reader.lineBytes();
+    }
     if (longLine)
         *longLine = reader.longLine();
     return !reader.failed();
@@ -82,20 +87,30 @@ QString LongImportLineMessage(int line)
         .arg(MaxImportLineBytes / (1024 * 1024));
 }
 
+QString LongImportRecordMessage(int line)
+{
+    return TranslateText(QStringLiteral("The record that begins on line %1 of this file is longer than %2 MB, more "
+                                        "than any row of this import holds. The preview leaves it out, and so does "
+                                        "the import."))
+        .arg(line)
+        .arg(MaxImportLineBytes / (1024 * 1024));
+}
+
 ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderOptions &options, int startRow,
                                        bool titles)
     : lines_(device)
     , reader_(options)
-    , cursor_(reader_,
-              [this](QString &line) {
-                  if (!lines_.next(line))
-                      return false;
-                  // Given as a blank line, so that the lines after it keep
-                  // their numbers.
-                  if (lines_.passedOver())
-                      leaveOut(lines_.longLine(), LongLineReason());
-                  return true;
-              })
+    , cursor_(
+          reader_,
+          [this](QString &line, qint64 &bytes) {
+              if (!lines_.next(line))
+                  return false;
+              bytes = lines_.lineBytes();
+              return true;
+          },
+          // A record too long to hold is looked through to its end; should
+          // it not end, the lines after its first are read again.
+          {[this] { return lines_.position(); }, [this](qint64 at, int line) { return lines_.seek(at, line); }})
     , rule_(options.widthRule)
     , above_(std::max(startRow - 1, 0))
     , titleRow_(titles ? 1 : 0)
@@ -106,7 +121,9 @@ ImportRecordStream::ImportRecordStream(QIODevice *device, const DelimitedReaderO
 
 // The records read ahead: parts of a few thousand handed over at a time, so
 // that the two threads meet once per part rather than once per record, and
-// at most a few parts waiting, so that a large file is never held.
+// at most a few parts waiting, so that a large file is never held. Records
+// may be megabytes each: a part ends sooner, and fewer wait, the more text
+// they hold.
 struct ImportRecordStream::ReadAhead {
     struct Item {
         ImportRecord record;
@@ -114,11 +131,16 @@ struct ImportRecordStream::ReadAhead {
     };
     using Part = std::vector<Item>;
     static constexpr std::size_t PartRecords = 2048;
+    static constexpr qsizetype PartCharacters = 1024 * 1024;
     static constexpr std::size_t WaitingParts = 8;
+    static constexpr qsizetype WaitingCharacters = 4 * PartCharacters;
 
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Part> parts;
+    // The characters of the parts waiting, each and in all.
+    std::deque<qsizetype> partCharacters;
+    qsizetype waitingCharacters = 0;
     // Parts next() has taken every record of, holding the records it let go:
     // freed on the thread that made them, which frees them fastest.
     std::vector<Part> spent;
@@ -136,16 +158,26 @@ struct ImportRecordStream::ReadAhead {
             Part part;
             part.reserve(PartRecords);
             Item item;
-            while (part.size() < PartRecords && (more = stream.readNext(item.record, item.line)))
+            qsizetype characters = 0;
+            while (part.size() < PartRecords && characters < PartCharacters
+                   && (more = stream.readNext(item.record, item.line))) {
+                for (const QString &field : std::as_const(item.record))
+                    characters += field.size();
                 part.push_back(std::move(item));
+            }
             std::vector<Part> freed;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [this] { return stop || parts.size() < WaitingParts; });
+                changed.wait(lock, [this] {
+                    return stop || (parts.size() < WaitingParts && waitingCharacters < WaitingCharacters);
+                });
                 if (stop)
                     break;
-                if (!part.empty())
+                if (!part.empty()) {
                     parts.push_back(std::move(part));
+                    partCharacters.push_back(characters);
+                    waitingCharacters += characters;
+                }
                 freed.swap(spent);
                 changed.notify_all();
             }
@@ -165,6 +197,8 @@ struct ImportRecordStream::ReadAhead {
             spent.push_back(std::move(taking));
             taking = std::move(parts.front());
             parts.pop_front();
+            waitingCharacters -= partCharacters.front();
+            partCharacters.pop_front();
             takenUpTo = 0;
             changed.notify_all();
         }

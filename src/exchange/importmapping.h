@@ -77,11 +77,15 @@ inline constexpr qint64 MaxPreviewBytes = 4 * MaxImportLineBytes;
 // With maxLines, reading also ends once MaxPreviewBytes have been read, and
 // stops before a line longer than MaxImportLineBytes, whose number (from 1)
 // longLine then receives (0 when there is none): a first line of a hundred
-// megabytes is not read whole to show a preview.
-bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0, int *longLine = nullptr);
+// megabytes is not read whole to show a preview. lineBytes, when given,
+// receives the bytes each line takes in the file, for the bound on a record.
+bool ReadImportFileLines(QIODevice &device, QStringList &lines, int maxLines = 0, int *longLine = nullptr,
+                         QList<qint64> *lineBytes = nullptr);
 
 // What the file page says of a line longer than MaxImportLineBytes.
 QString LongImportLineMessage(int line);
+// What it says of a record of several lines that together are longer.
+QString LongImportRecordMessage(int line);
 
 // Hands an import its records one at a time, with the file line each begins
 // on; false when there are no more.
@@ -93,7 +97,8 @@ ImportRecordSource ImportRecordsOf(const QList<ImportRecord> &records, const QLi
 
 // The records an import writes, read from the file one at a time, so that
 // no more of a file is held than the record being written and the lines of
-// a field still open: the records from the start row on (1 for the first
+// a field still open, at most MaxImportLineBytes of them (a longer record is
+// read through, not held, and named): the records from the start row on (1 for the first
 // record), without the title row when titles is set, the width rule applied
 // with the first of them giving the width. The same records, rows left out
 // and rows cut as TakeImportRows and ApplyWidthRule leave of the whole file.

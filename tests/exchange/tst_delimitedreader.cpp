@@ -7,6 +7,7 @@
 
 #include "exchange/delimitedreader.h"
 #include "exchange/importmapping.h"
+#include "support/importfiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -16,6 +17,8 @@
 namespace {
 
 using Records = QList<QStringList>;
+using ImportFiles::Encoding;
+using ImportFiles::encoded;
 
 const QString LB = ImportFieldLineBreak;
 
@@ -73,6 +76,19 @@ StreamRecords readToEnd(ImportRecordStream &stream)
     return read;
 }
 
+// Records shown by their fields' starts and lengths, for a message.
+QString outline(const QList<ImportRecord> &records)
+{
+    QStringList out;
+    for (const ImportRecord &record : records) {
+        QStringList fields;
+        for (const QString &field : record)
+            fields << (field.size() <= 16 ? field : field.left(16) + QStringLiteral("...(%1)").arg(field.size()));
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DelimitedReaderOptions)
@@ -105,6 +121,8 @@ private slots:
     void lineReader();
     void longLines_data();
     void longLines();
+    void longRecords_data();
+    void longRecords();
     void lines_data();
     void lines();
     void proposedFormat_data();
@@ -490,6 +508,13 @@ void TstDelimitedReader::delimitedText_data()
                                              << true;
     QTest::addRow("a Ctrl-Z in the first lines")
         << excel << QByteArray("Company,Contact\r\nOak Ltd\x1A,Olive Oak\r\nElm Ltd,Ed Elm\r\n") << true;
+    // Fields of a fixed width padded with zero bytes: the preview shows them
+    // without the zeros, and so they are read.
+    QTest::addRow("fields padded with zero bytes") << excel << ImportFiles::zeroPaddedSuppliers() << true;
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + (i >> 3) * 104729) % 251);
+    QTest::addRow("bytes of every kind") << excel << noise << false;
 }
 
 void TstDelimitedReader::delimitedText()
@@ -526,6 +551,30 @@ void TstDelimitedReader::decoding_data()
     for (const QChar c : cyrillic)
         cyrillicLe += QByteArray(1, char(c.unicode() & 0xFF)) + char(c.unicode() >> 8);
     QTest::addRow("Cyrillic UTF-16 without a mark") << cyrillicLe << cyrillic;
+    // A script of few one-byte characters: the zero bytes of the line ends
+    // and delimiters tell UTF-16, little- or big-endian.
+    for (const auto &[name, text] : {std::pair{"Chinese", ImportFiles::chineseSuppliers()}, std::pair{"Japanese", ImportFiles::japaneseSuppliers()}}) {
+        QTest::addRow("%s UTF-16 little-endian without a mark", name)
+            << encoded(text, Encoding::Utf16LE, false) << text;
+        QTest::addRow("%s UTF-16 big-endian without a mark", name) << encoded(text, Encoding::Utf16BE, false) << text;
+    }
+    const QString tabs = ImportFiles::chineseSuppliers().replace(QLatin1Char(','), QLatin1Char('\t')).replace("\r\n", "\n");
+    QTest::addRow("Chinese UTF-16 without a mark, tabs and line feeds") << encoded(tabs, Encoding::Utf16LE, false) << tabs;
+    // Zero bytes in a file of one byte a character are no UTF-16: as padding,
+    // as strays, after each line end, or filling the file's end.
+    QTest::addRow("Windows-1252 padded with zero bytes")
+        << ImportFiles::zeroPaddedSuppliers() << DecodeCodePage(ImportFiles::zeroPaddedSuppliers(), CodePage::Windows1252);
+    const QString chinese = ImportFiles::chineseSuppliers();
+    // Stray zeros in the titles, each on the second byte of a pair.
+    QByteArray strays = chinese.toUtf8();
+    for (const qsizetype at : {3, 9, 15, 21})
+        strays.insert(at, '\0');
+    QTest::addRow("UTF-8 with a few zero bytes") << strays << QString::fromUtf8(strays);
+    const QByteArray afterLineEnds = chinese.toUtf8().replace("\r\n", QByteArray("\r\n\0", 3));
+    QTest::addRow("UTF-8 with a zero byte after each line end") << afterLineEnds << QString::fromUtf8(afterLineEnds);
+    const QByteArray filled = "a,b\r\nc,d\r\n" + QByteArray(600, '\0');
+    QTest::addRow("Windows-1252 filled with zero bytes to its end")
+        << filled << DecodeCodePage(filled, CodePage::Windows1252);
     QTest::addRow("Windows-1252") << QByteArray("\"Caf\xE9\",\"\x80" "5\",\x93quoted\x94") << sample;
     QTest::addRow("a DOS end-of-file mark") << QByteArray("a,b\r\n\x1A") << QStringLiteral("a,b\r\n");
     // A UTF-8 file with one row a Windows program added: each line is read
@@ -622,6 +671,159 @@ void TstDelimitedReader::longLines()
         QCOMPARE(read, lines);
         QCOMPARE(reader.longLine(), within ? 0 : 2);
     }
+}
+
+void TstDelimitedReader::longRecords_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QList<int>>("recordLines");
+    QTest::addColumn<QList<ImportLeftOut>>("leftOut");
+    const QString longRecord = LongRecordReason();
+    const QString titles = QStringLiteral("Company,Notes\r\nOak Ltd,Olive\r\n");
+    const QString ash = QStringLiteral("Ash Ltd,Al\r\n");
+    // Lines of a firm each, long but within the bound a line has.
+    auto firms = [](int count, qsizetype length, Records *records) {
+        QString lines;
+        for (int i = 1; i <= count; ++i) {
+            const QString firm = QStringLiteral("Firm %1").arg(i);
+            const QString notes(length, QLatin1Char('x'));
+            lines += firm + QLatin1Char(',') + notes + QStringLiteral("\r\n");
+            *records << QStringList{firm, notes};
+        }
+        return lines;
+    };
+    const struct {
+        const char *name;
+        Encoding encoding;
+        qsizetype lineLength;
+    } encodings[] = {{"UTF-8", Encoding::Utf8, 4096},
+                     {"Windows-1252", Encoding::Windows1252, 65536},
+                     {"UTF-16", Encoding::Utf16LE, 100000}};
+    for (const auto &e : encodings) {
+        const int perCharacter = e.encoding == Encoding::Utf16LE ? 2 : 1;
+        // The lines of the record take the bound exactly, and one character
+        // more.
+        for (const bool over : {false, true}) {
+            const ImportFiles::QuotedOverLines elm = ImportFiles::quotedOverLines(
+                QStringLiteral("Elm Ltd,"), MaxImportLineBytes + (over ? perCharacter : 0), e.lineLength, e.encoding);
+            const int after = 3 + int(elm.lines.size());
+            Records records{{"Company", "Notes"}, {"Oak Ltd", "Olive"}};
+            if (!over)
+                records << QStringList{"Elm Ltd", elm.field};
+            records << QStringList{"Ash Ltd", "Al"};
+            QTest::addRow("%s, a quoted field over %d lines, %s", e.name, int(elm.lines.size()),
+                          over ? "a character past 4 MB" : "4 MB in all")
+                << encoded(titles + elm.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + ash, e.encoding)
+                << records << (over ? QList<int>{1, 2, after} : QList<int>{1, 2, 3, after})
+                << (over ? QList<ImportLeftOut>{{3, longRecord}} : QList<ImportLeftOut>{});
+        }
+        // A quote that never closes: its field ends with its own line, and
+        // the lines after it are records, however long they make it.
+        Records records{{"Company", "Notes"}, {"Oak Ltd", "\"never closed"}};
+        const QString lines = firms(4, 2 * 1024 * 1024 / perCharacter, &records);
+        records << QStringList{"Ash Ltd", "Al"};
+        QTest::addRow("%s, a quote that never closes, then long lines", e.name)
+            << encoded(QStringLiteral("Company,Notes\r\nOak Ltd,\"never closed\r\n") + lines + ash, e.encoding)
+            << records << QList<int>{1, 2, 3, 4, 5, 6, 7} << QList<ImportLeftOut>{};
+    }
+
+    // A stray quote on a line the field has run on to ends it as a quote that
+    // never closes does.
+    {
+        Records records{{"Company", "Notes"}, {"Oak Ltd", "\"open"}};
+        const QString lines = firms(3, 2 * 1024 * 1024, &records);
+        records << QStringList{"Birch \"B\" Ltd", "Bo"} << QStringList{"Ash Ltd", "Al"};
+        QTest::addRow("a stray quote past the bound")
+            << (QStringLiteral("Company,Notes\r\nOak Ltd,\"open\r\n") + lines + "Birch \"B\" Ltd,Bo\r\n" + ash).toUtf8()
+            << records << QList<int>{1, 2, 3, 4, 5, 6, 7} << QList<ImportLeftOut>{};
+    }
+    const ImportFiles::QuotedOverLines elm =
+        ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,"), 5 * 1024 * 1024, 1000, Encoding::Utf8);
+    const QString elmLines = elm.lines.join(QStringLiteral("\r\n"));
+    const int elmEnd = 2 + int(elm.lines.size()); // the line after Elm's record, below the titles
+    // Past a record too long, a quote opened and not closed to the end.
+    {
+        Records records{{"Company", "Notes"}, {"Oak Ltd", "Olive"}, {"Ash Ltd", "\"open"}};
+        const QString lines = firms(2, 3 * 1024 * 1024, &records);
+        QTest::addRow("a record too long, then a quote open to the end")
+            << (QStringLiteral("Company,Notes\r\n") + elmLines + "\r\nOak Ltd,Olive\r\nAsh Ltd,\"open\r\n" + lines)
+                   .toUtf8()
+            << records << QList<int>{1, elmEnd, elmEnd + 1, elmEnd + 2, elmEnd + 3}
+            << QList<ImportLeftOut>{{2, longRecord}};
+    }
+    QTest::addRow("two records too long in a row")
+        << (QStringLiteral("Company,Notes\r\n") + elmLines + "\r\n" + elmLines + "\r\n" + ash).toUtf8()
+        << Records{{"Company", "Notes"}, {"Ash Ltd", "Al"}} << QList<int>{1, 2 * elmEnd - 2}
+        << QList<ImportLeftOut>{{2, longRecord}, {elmEnd, longRecord}};
+    // A line too long within a quoted field makes its record too long: the
+    // record is named, once.
+    QTest::addRow("a line too long within a quoted field")
+        << (titles + "Elm Ltd,\"start\r\n" + QString(5 * 1024 * 1024, QLatin1Char('n')) + "\r\nend\"\r\n" + ash).toUtf8()
+        << Records{{"Company", "Notes"}, {"Oak Ltd", "Olive"}, {"Ash Ltd", "Al"}} << QList<int>{1, 2, 6}
+        << QList<ImportLeftOut>{{3, longRecord}};
+    // A record too long whose last line opens another field over lines.
+    QTest::addRow("a record too long, another field over lines on its last")
+        << (QStringLiteral("Company,Notes\r\n") + elmLines + ",\"second\r\nfield\"\r\n" + ash).toUtf8()
+        << Records{{"Company", "Notes"}, {"Ash Ltd", "Al"}} << QList<int>{1, elmEnd + 1}
+        << QList<ImportLeftOut>{{2, longRecord}};
+    // ... or a field that never closes: the lines after it are records.
+    QTest::addRow("a record too long, a quote on its last line never closed")
+        << (QStringLiteral("Company,Notes\r\n") + elmLines + ",\"open\r\nFirm 1,x\r\n" + ash).toUtf8()
+        << Records{{"Company", "Notes"}, {"Firm 1", "x"}, {"Ash Ltd", "Al"}} << QList<int>{1, elmEnd, elmEnd + 1}
+        << QList<ImportLeftOut>{{2, longRecord}};
+    // A record within the bound whose second field over lines would take
+    // it past: that field never closes, so the record ends on its line.
+    {
+        Records records{{"Company", "Notes"}, {"Elm Ltd", "a" + LB + "b", "\"open"}};
+        const QString lines = firms(2, 3 * 1024 * 1024, &records);
+        QTest::addRow("a field over lines, then one never closed")
+            << (QStringLiteral("Company,Notes\r\nElm Ltd,\"a\r\nb\",\"open\r\n") + lines).toUtf8() << records
+            << QList<int>{1, 2, 4, 5} << QList<ImportLeftOut>{};
+    }
+}
+
+void TstDelimitedReader::longRecords()
+{
+    // A quoted field may run on over many lines, yet a record is held only
+    // as far as a line may be: a longer one is read through to its end,
+    // not held, and named at its first line. The import reads so a record
+    // at a time, in step, on a thread and counting; the preview so from the
+    // lines it read, with the bytes each takes in the file.
+    QFETCH(QByteArray, file);
+    QFETCH(Records, records);
+    QFETCH(QList<int>, recordLines);
+    QFETCH(QList<ImportLeftOut>, leftOut);
+    const DelimitedReaderOptions options = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    enum Mode { InStep, Ahead, Counted };
+    for (const Mode mode : {InStep, Ahead, Counted}) {
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ImportRecordStream stream(&device, options, 1, false);
+        if (mode == Ahead)
+            stream.readAhead();
+        if (mode == Counted)
+            stream.countOnly();
+        const StreamRecords read = readToEnd(stream);
+        QVERIFY(!stream.failed());
+        QList<ImportRecord> expected = records;
+        if (mode == Counted)
+            for (ImportRecord &r : expected)
+                r.clear();
+        QVERIFY2(read.records == expected, qPrintable(outline(read.records)));
+        QCOMPARE(read.lines, recordLines);
+        QCOMPARE(stream.leftOut(), leftOut);
+    }
+    QBuffer device(&file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QStringList lines;
+    QList<qint64> lineBytes;
+    QVERIFY(ReadImportFileLines(device, lines, 0, nullptr, &lineBytes));
+    ImportParseReport report;
+    const QList<ImportRecord> split = TDelimitedReader(options).SplitImportRecords(lines, &report, lineBytes);
+    QVERIFY2(split == records, qPrintable(outline(split)));
+    QCOMPARE(report.recordLines, recordLines);
+    QCOMPARE(report.leftOut, leftOut);
 }
 
 void TstDelimitedReader::lines_data()

@@ -9576,6 +9576,14 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <translation>die Zeile ist länger als %1 MB und wurde nicht gelesen</translation>
     </message>
     <message>
+        <source>the record that begins on this line is longer than %1 MB and was not read</source>
+        <translation>der Datensatz, der in dieser Zeile beginnt, ist länger als %1 MB und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview leaves it out, and so does the import.</source>
+        <translation>Der Datensatz, der in Zeile %1 dieser Datei beginnt, ist länger als %2 MB, mehr als eine Zeile dieses Imports je enthält. Die Vorschau lässt ihn aus, und der Import ebenso.</translation>
+    </message>
+    <message>
         <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
         <translation>Zeile %1 dieser Datei ist länger als %2 MB, mehr als eine Zeile dieses Imports je enthält. Die Vorschau zeigt nur die Zeilen davor, und der Import lässt sie aus.</translation>
     </message>

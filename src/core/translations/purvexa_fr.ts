@@ -9572,6 +9572,14 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <translation>la ligne dépasse %1 Mo et n&apos;a pas été lue</translation>
     </message>
     <message>
+        <source>the record that begins on this line is longer than %1 MB and was not read</source>
+        <translation>l&apos;enregistrement qui commence à cette ligne dépasse %1 Mo et n&apos;a pas été lu</translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview leaves it out, and so does the import.</source>
+        <translation>L&apos;enregistrement qui commence à la ligne %1 de ce fichier dépasse %2 Mo, plus que ne contient jamais une ligne de cette importation. L&apos;aperçu l&apos;ignore, et l&apos;importation aussi.</translation>
+    </message>
+    <message>
         <source>Line %1 of this file is longer than %2 MB, more than any row of this import holds. The preview shows only the lines before it, and the import leaves it out.</source>
         <translation>La ligne %1 de ce fichier dépasse %2 Mo, plus que ne contient jamais une ligne de cette importation. L&apos;aperçu n&apos;affiche que les lignes qui la précèdent, et l&apos;importation l&apos;ignore.</translation>
     </message>

@@ -489,10 +489,20 @@ void TImportWizard::sourceChosen()
 
 void TImportWizard::fillFilePreview()
 {
-    FillImportGrid(grdFilePreview, TDelimitedReader(chosenReaderOptions()).SplitImportRecords(fileLines_));
-    // Said of the file, whatever delimiter it is read with.
-    if (longLine_ > 0) {
-        lblFileProblem->setText(LongImportLineMessage(longLine_));
+    ImportParseReport report;
+    FillImportGrid(grdFilePreview,
+                   TDelimitedReader(chosenReaderOptions()).SplitImportRecords(fileLines_, &report, fileLineBytes_));
+    // A record too long as the delimiter parts the lines, and a line too long
+    // whatever delimiter it is read with.
+    QStringList problems;
+    const auto longRecord = std::find_if(report.leftOut.cbegin(), report.leftOut.cend(),
+                                         [](const ImportLeftOut &row) { return row.reason == LongRecordReason(); });
+    if (longRecord != report.leftOut.cend())
+        problems << LongImportRecordMessage(longRecord->line);
+    if (longLine_ > 0)
+        problems << LongImportLineMessage(longLine_);
+    if (!problems.isEmpty()) {
+        lblFileProblem->setText(problems.join(QLatin1Char('\n')));
         lblFileProblem->show();
     }
 }
@@ -572,8 +582,10 @@ void TImportWizard::chooseFile(const QString &path)
     edtImportFile->setText(QDir::toNativeSeparators(path));
     lblFileProblem->hide();
     constexpr int ProposalLines = 60;
-    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_))
+    if (!readFirstLines(path, fileLines_, ProposalLines, &longLine_, &fileLineBytes_)) {
         fileLines_.clear();
+        fileLineBytes_.clear();
+    }
     proposeTextFormat();
     updateNext();
 }
@@ -700,13 +712,14 @@ bool TImportWizard::loadImportPreview()
 {
     constexpr int PreviewLines = 60;
     QStringList lines;
-    if (!readFirstLines(fileName_, lines, PreviewLines, &longLine_)) {
+    QList<qint64> lineBytes;
+    if (!readFirstLines(fileName_, lines, PreviewLines, &longLine_, &lineBytes)) {
         ShowInfoMessage(texts_.fileUnreadable);
         showPage(Introduction);
         return false;
     }
     ImportParseReport report;
-    QList<ImportRecord> records = splitLines(lines, &report);
+    QList<ImportRecord> records = splitLines(lines, lineBytes, &report);
     if (!HoldsDelimitedFields(lines, records)) {
         // A picture, or a file parted by another delimiter: said here, on the
         // page where the file and its delimiter are chosen.
@@ -909,12 +922,14 @@ std::unique_ptr<QIODevice> TImportWizard::openImportFile(const QString &path) co
     return file;
 }
 
-bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine) const
+bool TImportWizard::readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine,
+                                   QList<qint64> *lineBytes) const
 {
     lines.clear();
+    lineBytes->clear();
     *longLine = 0;
     const std::unique_ptr<QIODevice> file = openImportFile(path);
-    return file && ReadImportFileLines(*file, lines, maxLines, longLine);
+    return file && ReadImportFileLines(*file, lines, maxLines, longLine, lineBytes);
 }
 
 bool TImportWizard::readToTheEnd(const ImportRecordStream &records)
@@ -925,7 +940,8 @@ bool TImportWizard::readToTheEnd(const ImportRecordStream &records)
     return false;
 }
 
-QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseReport *report)
+QList<ImportRecord> TImportWizard::splitLines(QStringList lines, const QList<qint64> &lineBytes,
+                                              ImportParseReport *report)
 {
     TDelimitedReader reader(chosenReaderOptions());
     prgImport->setRange(0, std::max<int>(lines.size(), 1));
@@ -933,7 +949,7 @@ QList<ImportRecord> TImportWizard::splitLines(QStringList lines, ImportParseRepo
     progressPace_.reset();
     QApplication::processEvents();
     reader.progress = [this](int k, int lineCount) { tellProgress("Line %1 of %2", k, lineCount); };
-    return reader.SplitImportRecords(std::move(lines), report);
+    return reader.SplitImportRecords(std::move(lines), report, lineBytes);
 }
 
 bool TImportWizard::eventFilter(QObject *watched, QEvent *event)

@@ -165,8 +165,10 @@ protected:
     void addSourceButton(int source, QPushButton *button);
 
     // The reader's records of the lines, as the file has them (no width rule
-    // yet), "Line k of N" on the progress label.
-    QList<ImportRecord> splitLines(QStringList lines, ImportParseReport *report = nullptr);
+    // yet), "Line k of N" on the progress label; lineBytes as
+    // SplitImportRecords takes them.
+    QList<ImportRecord> splitLines(QStringList lines, const QList<qint64> &lineBytes,
+                                   ImportParseReport *report = nullptr);
     void setProgressText(const QString &text);
     // The bar at k of count and the label's text (one of "Line %1 of %2" and
     // "Record %1 of %2") with k and count, shown a few times a second rather
@@ -210,9 +212,10 @@ private:
     // being kept; false when the file cannot be read.
     bool countRecords(QIODevice &file, int &count);
     // The first lines of the file, at most maxLines, up to a line too long
-    // to read, whose number longLine receives (0 when none); false when it
-    // cannot be read.
-    bool readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine) const;
+    // to read, whose number longLine receives (0 when none), and the bytes
+    // each takes in the file; false when it cannot be read.
+    bool readFirstLines(const QString &path, QStringList &lines, int maxLines, int *longLine,
+                        QList<qint64> *lineBytes) const;
     // A path typed into the file field, taken (previewed and its format
     // proposed) when it names a file; false when it names none, the user told
     // so when tell is set.
@@ -230,8 +233,9 @@ private:
     QList<int> previewLines_;
     QList<ImportCutRecord> previewCut_;
     // The first lines of the chosen file, for the proposal and the file
-    // page's preview.
+    // page's preview, and the bytes each takes in the file.
     QStringList fileLines_;
+    QList<qint64> fileLineBytes_;
     // The line of the chosen file too long to read, at which its first lines
     // end; 0 when none.
     int longLine_ = 0;

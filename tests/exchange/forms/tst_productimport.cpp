@@ -21,6 +21,7 @@
 #include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/importfiles.h"
 #include "support/recordingmessageservice.h"
 #include "support/systemnumbers.h"
 #include "support/testdb.h"
@@ -166,6 +167,10 @@ private slots:
     void pagesBeforeImportReadOnlyThePreview();
     void lineTooLongNamedAndPassedOver_data();
     void lineTooLongNamedAndPassedOver();
+    void longRecordNamedAndPassedOver_data();
+    void longRecordNamedAndPassedOver();
+    void cataloguesOfZeroBytesRead_data();
+    void cataloguesOfZeroBytesRead();
     void fileBreakingOffAsItIsStoredIsReported();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
@@ -176,6 +181,9 @@ private:
     // Chooses the source and the file and presses Next on the first page.
     void start(TfrmProductsImport &w, Source source, const QByteArray &content,
                const QString &name = QStringLiteral("products.csv"));
+    // From the preview of a file titled OrderCode, Description and Price:
+    // the titles ticked, the links they make, one supplier for all, Import.
+    void importWithTitles(TfrmProductsImport &w);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -214,6 +222,18 @@ void TstProductImportForm::start(TfrmProductsImport &w, Source source, const QBy
     w.chooseFile(writeFile(content, name));
     QVERIFY(w.btnNext->isEnabled());
     w.btnNext->click();
+}
+
+void TstProductImportForm::importWithTitles(TfrmProductsImport &w)
+{
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
+    w.cbAssociateSupplier->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
 }
 
 void TstProductImportForm::farnellExportNeedsNoMapping()
@@ -1068,17 +1088,134 @@ void TstProductImportForm::lineTooLongNamedAndPassedOver()
     QCOMPARE(w.grdPreview->rowCount(), previewRows);
     QCOMPARE(w.grdPreview->item(1, 1)->text(), line == 0 ? QString(500, 'x') + QChar(0x2026) : QString("Bolt"));
     QVERIFY2(w.read <= 2 * (MaxImportLineBytes + 256 * 1024), qPrintable(QString::number(w.read)));
-    w.cbFirstRowTitles->setChecked(true);
-    w.btnNext->click();
-    QCOMPARE(targetsOf(w), (QStringList{"OrderCode", "Description", "Price"}));
-    w.cbAssociateSupplier->setChecked(true);
-    w.btnNext->click();
-    w.btnImport->click();
+    importWithTitles(w);
     QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
     const QString done = QStringLiteral("Your information has now been Imported!");
     QCOMPARE(messages_->texts(), QStringList{line == 0 ? done : done + "\r\n\r\nThese lines of the file were not "
                                                                        "imported:\r\nLine 3: the line is longer "
                                                                        "than 4 MB and was not read"});
+}
+
+void TstProductImportForm::longRecordNamedAndPassedOver_data()
+{
+    // A description in quotes over many lines is held up to the bound a line
+    // has: a longer record is named on the file page, left out of the
+    // preview and the import and named at its end; the products after it
+    // are stored. One just within is stored. A quote that never closes ends
+    // its field on its own line: the lines after it are products.
+    using ImportFiles::Encoding;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("filePage");
+    QTest::addColumn<int>("previewRows");
+    QTest::addColumn<QStringList>("imported");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    const QString titles = QStringLiteral("OrderCode,Description,Price\r\nQ-1,Bolt,1.50\r\n");
+    const QString crlf = QStringLiteral("\r\n");
+    const QString price = QStringLiteral(",2.00");
+    const struct {
+        const char *name;
+        Encoding encoding;
+    } encodings[] = {{"UTF-8", Encoding::Utf8}, {"Windows-1252", Encoding::Windows1252}, {"UTF-16", Encoding::Utf16LE}};
+    for (const auto &e : encodings) {
+        const qsizetype lineLength = 512 * 1024 / (e.encoding == Encoding::Utf16LE ? 2 : 1);
+        ImportFiles::QuotedOverLines q2 =
+            ImportFiles::quotedOverLines(QStringLiteral("Q-2,"), 5 * 1024 * 1024, lineLength, e.encoding);
+        QTest::addRow("%s, a description over lines past 4 MB", e.name)
+            << ImportFiles::encoded(titles + q2.lines.join(crlf) + price + "\r\nQ-3,Nut,0.20\r\n", e.encoding)
+            << QStringLiteral("The record that begins on line 3 of this file is longer than 4 MB, more than any row "
+                              "of this import holds. The preview leaves it out, and so does the import.")
+            << 3 << QStringList{"Q-1|1.5", "Q-3|0.2"}
+            << done + "\r\n\r\nThese lines of the file were not imported:\r\nLine 3: the record that begins on this "
+                      "line is longer than 4 MB and was not read";
+    }
+    const ImportFiles::QuotedOverLines q2 = ImportFiles::quotedOverLines(
+        QStringLiteral("Q-2,"), MaxImportLineBytes - price.size(), 512 * 1024, Encoding::Utf8);
+    QTest::addRow("a description over lines of 4 MB in all")
+        << (titles + q2.lines.join(crlf) + price + "\r\nQ-3,Nut,0.20\r\n").toUtf8() << QString() << 4
+        << QStringList{"Q-1|1.5", "Q-2|2", "Q-3|0.2"} << done;
+    QString lines;
+    QStringList imported{"Q-1|1.5"};
+    for (int i = 2; i <= 4; ++i) {
+        lines += QStringLiteral("Q-%1,").arg(i) + QString(3900 * 1000 / 2, QLatin1Char('x')) + "," + QString::number(i)
+            + crlf;
+        imported << QStringLiteral("Q-%1|%1").arg(i);
+    }
+    QTest::addRow("UTF-16, a quote never closed, then lines of 3.9 MB")
+        << ImportFiles::encoded(
+               "OrderCode,Description,Price\r\nQ-1,\"Bolt never closed,1.50\r\n" + lines + "Q-9,Nut,0.20\r\n",
+               Encoding::Utf16LE)
+        << QString() << 6 << imported + QStringList{"Q-9|0.2"} << done;
+}
+
+void TstProductImportForm::longRecordNamedAndPassedOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, filePage);
+    QFETCH(int, previewRows);
+    QFETCH(QStringList, imported);
+    QFETCH(QString, told);
+    TfrmProductsImport w;
+    w.show();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), filePage);
+    QCOMPARE(w.grdFilePreview->rowCount(), previewRows);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), previewRows);
+    QCOMPARE(w.grdPreview->item(previewRows - 1, 0)->text(), imported.constLast().section(QLatin1Char('|'), 0, 0));
+    importWithTitles(w);
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Price")), imported);
+    QCOMPARE(messages_->texts(), QStringList{told});
+}
+
+void TstProductImportForm::cataloguesOfZeroBytesRead_data()
+{
+    // The file page's verdict is that of the preview it shows: a catalogue
+    // of fields padded with zero bytes is read without them, and one saved
+    // as UTF-16 without a mark is told by the zeros of its line ends and
+    // delimiters, whatever its script.
+    using ImportFiles::Encoding;
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("imported");
+    QByteArray padded;
+    for (const char *const row : {"OrderCode", "Description", "Price"})
+        padded += QByteArray(row) + QByteArray(16 - qstrlen(row), '\0') + (row[0] == 'P' ? "\r\n" : ",");
+    padded += QByteArray("Q-1") + QByteArray(13, '\0') + ",Schl\xFC" "ssel" + QByteArray(9, '\0') + ",1.50" + QByteArray(11, '\0')
+        + "\r\n" + "Q-2" + QByteArray(13, '\0') + ",Caf\xE9maschine" + QByteArray(4, '\0') + ",12.00" + QByteArray(10, '\0')
+        + "\r\n";
+    QTest::addRow("Windows-1252 padded with zero bytes")
+        << padded << QStringList{QStringLiteral("Q-1|Schl\u00fcssel|1.5"), QStringLiteral("Q-2|Caf\u00e9maschine|12")};
+    const QString chinese = QStringLiteral(u"OrderCode,Description,Price\r\n"
+                                           u"Q-1,不锈钢六角螺栓，长四十毫米，每盒一百个,1.50\r\n"
+                                           u"Q-2,上海产镀锌垫片，最小包装五百个,0.20\r\n"
+                                           u"Q-3,开口销与弹簧垫圈组合套装,3.75\r\n");
+    const QStringList chineseProducts{QStringLiteral(u"Q-1|不锈钢六角螺栓，长四十毫米，每盒一百个|1.5"),
+                                      QStringLiteral(u"Q-2|上海产镀锌垫片，最小包装五百个|0.2"),
+                                      QStringLiteral(u"Q-3|开口销与弹簧垫圈组合套装|3.75")};
+    QTest::addRow("Chinese UTF-16 little-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16LE, false) << chineseProducts;
+    QTest::addRow("Chinese UTF-16 big-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16BE, false) << chineseProducts;
+}
+
+void TstProductImportForm::cataloguesOfZeroBytesRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, imported);
+    TfrmProductsImport w;
+    w.show();
+    w.sourceOptions.at(Spreadsheet)->setChecked(true);
+    w.chooseFile(writeFile(content));
+    QCOMPARE(w.grdFilePreview->rowCount(), imported.size() + 1);
+    QCOMPARE(w.grdFilePreview->item(1, 1)->text(), imported.constFirst().section(QLatin1Char('|'), 1, 1));
+    w.btnNext->click();
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), QString());
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    importWithTitles(w);
+    QCOMPARE(importedProducts(QStringLiteral("OrderCode, Description, Price")), imported);
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
 }
 
 void TstProductImportForm::fileBreakingOffAsItIsStoredIsReported()

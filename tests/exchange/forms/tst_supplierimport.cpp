@@ -24,6 +24,7 @@
 #include "support/forms/closerequests.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/importfiles.h"
 #include "support/recordingmessageservice.h"
 #include "support/systemnumbers.h"
 #include "support/testdb.h"
@@ -92,6 +93,24 @@ void chooseInPlace(TImportWizard &w, int column, const QString &target)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A grid's first column, row by row.
+QStringList firstColumn(const QTableWidget *grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+    return out;
+}
+
+// Texts shown by their starts and lengths, for a message.
+QString outline(const QStringList &texts)
+{
+    QStringList out;
+    for (const QString &t : texts)
+        out << (t.size() <= 16 ? t : t.left(16) + QStringLiteral("...(%1)").arg(t.size()));
+    return out.join(QLatin1Char('|'));
+}
+
 QString contactOf(const QString &company)
 {
     Query q(DbRows::db(), QStringLiteral("select SalesContact from Customers where CompanyName = :c"));
@@ -130,6 +149,8 @@ private slots:
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
     void wideRecordsBoundedAndNamed();
+    void longRecordNamedAndPassedOver_data();
+    void longRecordNamedAndPassedOver();
     void strayBytesStoredRight_data();
     void strayBytesStoredRight();
     void duplicateDialogAnswers_data();
@@ -1000,6 +1021,145 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed()
     QCOMPARE(messages_->texts(), QStringList{told});
 }
 
+void TstSupplierImportForm::longRecordNamedAndPassedOver_data()
+{
+    // Notes in quotes over many lines are held up to the bound a line has:
+    // a record longer is named on the file page, left out of the preview
+    // and the import, and named when the import ends; the records after it
+    // are stored. A quote that never closes ends its field on its own
+    // line, and the lines after it are stored as the suppliers they are.
+    using ImportFiles::Encoding;
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("filePage");
+    QTest::addColumn<QStringList>("preview"); // the preview's first column
+    QTest::addColumn<QStringList>("companies");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("told");
+    const QString done = QStringLiteral("Your information has now been Imported!");
+    auto named = [&done](int line) {
+        return done
+            + QStringLiteral("\r\n\r\nThese lines of the file were not imported:\r\nLine %1: the record that begins on "
+                             "this line is longer than 4 MB and was not read")
+                  .arg(line);
+    };
+    auto onFilePage = [](int line) {
+        return QStringLiteral("The record that begins on line %1 of this file is longer than 4 MB, more than any row "
+                              "of this import holds. The preview leaves it out, and so does the import.")
+            .arg(line);
+    };
+    const QString titles = QStringLiteral("CompanyName,SalesContact,Notes\r\n");
+    const QString oak = QStringLiteral("Oak Ltd,Olive Oak,short\r\n");
+    const QString ash = QStringLiteral("Ash Ltd,Al Ash,done\r\n");
+    const QString crlf = QStringLiteral("\r\n");
+    // Suppliers of notes long, each within the bound a line has.
+    auto firms = [](int count, qsizetype length, QStringList &companies, QStringList &notes) {
+        QString lines;
+        for (int i = 1; i <= count; ++i) {
+            const QString firm = QStringLiteral("Firm %1").arg(i);
+            const QString text(length, QLatin1Char('x'));
+            lines += firm + QStringLiteral(",Contact %1,").arg(i) + text + QStringLiteral("\r\n");
+            companies << firm;
+            notes << text;
+        }
+        return lines;
+    };
+    const struct {
+        const char *name;
+        Encoding encoding;
+    } encodings[] = {{"UTF-8", Encoding::Utf8}, {"Windows-1252", Encoding::Windows1252}, {"UTF-16", Encoding::Utf16LE}};
+    for (const auto &e : encodings) {
+        const int perCharacter = e.encoding == Encoding::Utf16LE ? 2 : 1;
+        // Lines of half a megabyte: the preview's first lines hold all of it.
+        const qsizetype lineLength = 512 * 1024 / perCharacter;
+        const ImportFiles::QuotedOverLines over =
+            ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), 5 * 1024 * 1024, lineLength, e.encoding);
+        QTest::addRow("%s, notes over lines past 4 MB", e.name)
+            << LanguageEnglish << ImportFiles::encoded(titles + oak + over.lines.join(crlf) + crlf + ash, e.encoding) << onFilePage(3)
+            << QStringList{"CompanyName", "Oak Ltd", "Ash Ltd"} << QStringList{"Oak Ltd", "Ash Ltd"}
+            << QStringList{"short", "done"} << named(3);
+        const ImportFiles::QuotedOverLines within =
+            ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), MaxImportLineBytes, lineLength, e.encoding);
+        QTest::addRow("%s, notes over lines of 4 MB in all", e.name)
+            << LanguageEnglish << ImportFiles::encoded(titles + oak + within.lines.join(crlf) + crlf + ash, e.encoding) << QString()
+            << QStringList{"CompanyName", "Oak Ltd", "Elm Ltd", "Ash Ltd"}
+            << QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"}
+            << QStringList{"short", QString(within.field).replace(ImportFieldLineBreak, QStringLiteral("\n")), "done"}
+            << done;
+        QStringList companies{"Oak Ltd"};
+        QStringList notes{"''never closed"};
+        const QString lines = firms(3, 3900 * 1000 / perCharacter, companies, notes);
+        QTest::addRow("%s, a quote never closed, then lines of 3.9 MB", e.name)
+            << LanguageEnglish << ImportFiles::encoded(titles + "Oak Ltd,Olive Oak,\"never closed\r\n" + lines + ash, e.encoding)
+            << QString() << QStringList{"CompanyName", "Oak Ltd", "Firm 1", "Firm 2", "Firm 3", "Ash Ltd"}
+            << companies + QStringList{"Ash Ltd"} << notes + QStringList{"done"} << done;
+    }
+    // Past a record passed over, a quote open to the end of the file.
+    const ImportFiles::QuotedOverLines elm =
+        ImportFiles::quotedOverLines(QStringLiteral("Elm Ltd,Ed Elm,"), 5 * 1024 * 1024, 512 * 1024, Encoding::Utf8);
+    QStringList companies{"Oak Ltd"};
+    QStringList notes{"''open"};
+    const QString lines = firms(2, 2500 * 1000, companies, notes);
+    QTest::addRow("a record passed over, then a quote open to the end")
+        << LanguageEnglish << (titles + elm.lines.join(crlf) + "\r\nOak Ltd,Olive Oak,\"open\r\n" + lines).toUtf8() << onFilePage(2)
+        << QStringList{"CompanyName", "Oak Ltd", "Firm 1", "Firm 2"} << companies << notes << named(2);
+    // Told in the program's language.
+    const QByteArray german = (titles + oak + elm.lines.join(crlf) + crlf + ash).toUtf8();
+    QTest::addRow("notes over lines past 4 MB, in German")
+        << 8 << german
+        << QStringLiteral("Der Datensatz, der in Zeile 3 dieser Datei beginnt, ist l\u00e4nger als 4 MB, mehr als eine "
+                          "Zeile dieses Imports je enth\u00e4lt. Die Vorschau l\u00e4sst ihn aus, und der Import ebenso.")
+        << QStringList{"CompanyName", "Oak Ltd", "Ash Ltd"} << QStringList{"Oak Ltd", "Ash Ltd"}
+        << QStringList{"short", "done"}
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\nDiese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 3: der Datensatz, der in dieser Zeile beginnt, ist l\u00e4nger als 4 MB und wurde nicht "
+                          "gelesen");
+    QTest::addRow("notes over lines past 4 MB, in French")
+        << 7 << german
+        << QStringLiteral("L'enregistrement qui commence \u00e0 la ligne 3 de ce fichier d\u00e9passe 4 Mo, plus que ne "
+                          "contient jamais une ligne de cette importation. L'aper\u00e7u l'ignore, et l'importation aussi.")
+        << QStringList{"CompanyName", "Oak Ltd", "Ash Ltd"} << QStringList{"Oak Ltd", "Ash Ltd"}
+        << QStringList{"short", "done"}
+        << QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\nCes lignes du fichier n'ont pas "
+                          "\u00e9t\u00e9 import\u00e9es :\r\nLigne 3 : l'enregistrement qui commence \u00e0 cette ligne "
+                          "d\u00e9passe 4 Mo et n'a pas \u00e9t\u00e9 lu");
+}
+
+void TstSupplierImportForm::longRecordNamedAndPassedOver()
+{
+    QFETCH(int, language);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, filePage);
+    QFETCH(QStringList, preview);
+    QFETCH(QStringList, companies);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TfrmCustomerImport w;
+    w.show();
+    w.sourceOptions.at(5)->setChecked(true);
+    w.chooseFile(writeFile(file, QStringLiteral("notes.csv")));
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), filePage);
+    QCOMPARE(firstColumn(w.grdFilePreview), preview);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(firstColumn(w.grdPreview), preview);
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.columns().at(2).target, QStringLiteral("Notes"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount), companies);
+    const QStringList stored = DbRows::texts("Customers", "Notes", "SupplierID").mid(TestDb::Sample::SupplierCount);
+    QVERIFY2(stored == notes, qPrintable(outline(stored)));
+    QCOMPARE(messages_->texts(), QStringList{told});
+    // Counted before as the import then read them.
+    QCOMPARE(w.lblImportingRecordProgress->text(),
+             TranslateText(QStringLiteral("Record %1 of %2")).arg(companies.size()).arg(companies.size()));
+}
+
 void TstSupplierImportForm::strayBytesStoredRight_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -1037,6 +1197,45 @@ void TstSupplierImportForm::strayBytesStoredRight_data()
         }
         QTest::addRow("UTF-16 %s without a mark", little ? "little-endian" : "big-endian") << bytes << unicodeFirms;
     }
+    // Fields of a fixed width padded with zero bytes: read as the preview
+    // shows them, the zeros dropped.
+    QTest::addRow("Windows-1252 padded with zero bytes")
+        << ImportFiles::zeroPaddedSuppliers()
+        << QStringList{QStringLiteral("M\u00fcller GmbH"), QStringLiteral("Caf\u00e9 Lumi\u00e8re"), "Oak Ltd",
+                       QStringLiteral("\u00c6gir \u00c5s AB")};
+    // Scripts of few characters of one byte: the zero bytes of the line ends
+    // and delimiters tell UTF-16 without a mark.
+    using ImportFiles::Encoding;
+    auto companiesOf = [](const QString &text) {
+        QStringList out;
+        for (const QString &line : ImportTextLines(text).mid(1))
+            out << line.section(QLatin1Char(','), 0, 0);
+        return out;
+    };
+    const QString chinese = ImportFiles::chineseSuppliers();
+    const QString japanese = ImportFiles::japaneseSuppliers();
+    QTest::addRow("Chinese UTF-16 little-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16LE, false) << companiesOf(chinese);
+    QTest::addRow("Chinese UTF-16 big-endian without a mark")
+        << ImportFiles::encoded(chinese, Encoding::Utf16BE, false) << companiesOf(chinese);
+    QTest::addRow("Japanese UTF-16 little-endian without a mark")
+        << ImportFiles::encoded(japanese, Encoding::Utf16LE, false) << companiesOf(japanese);
+    const QString european = QStringLiteral(u"CompanyName,SalesContact\r\n"
+                                            u"Zakłady Mięsne Łódź,Grażyna Żółtowska\r\n"
+                                            u"Ελληνικά Χαρτικά ΑΕ,Γιώργος Παπαδόπουλος\r\n"
+                                            u"Großhandel Müller & Söhne,Jürgen Weiß\r\n");
+    QTest::addRow("Polish, Greek and German UTF-16 big-endian without a mark")
+        << ImportFiles::encoded(european, Encoding::Utf16BE, false) << companiesOf(european);
+    // Zero bytes in a file of one byte a character are no UTF-16.
+    QByteArray strays = chinese.toUtf8();
+    for (const qsizetype at : {3, 9, 15, 21})
+        strays.insert(at, '\0');
+    QTest::addRow("UTF-8 with a few zero bytes") << strays << companiesOf(chinese);
+    QTest::addRow("Windows-1252 with a zero byte after each line end")
+        << ImportFiles::encoded(european.mid(0, 26) + "Caf\u00e9 M\u00fcller,Zo\u00eb\r\nOak Ltd,Olive\r\n",
+                                Encoding::Windows1252)
+               .replace("\r\n", QByteArray("\r\n\0", 3))
+        << QStringList{QStringLiteral("Caf\u00e9 M\u00fcller"), "Oak Ltd"};
 }
 
 void TstSupplierImportForm::strayBytesStoredRight()
@@ -1044,9 +1243,15 @@ void TstSupplierImportForm::strayBytesStoredRight()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, companies);
     TfrmCustomerImport w;
+    w.show();
     w.sourceOptions.at(5)->setChecked(true);
     w.chooseFile(writeFile(file));
+    // The file page's preview shows the suppliers, and its verdict agrees.
+    const QStringList previewed = firstColumn(w.grdFilePreview);
+    QCOMPARE(previewed, QStringList{"CompanyName"} + companies.mid(0, previewed.size() - 1));
+    QCOMPARE(w.cboDelimiter->currentData().toString(), QStringLiteral(","));
     w.btnNext->click();
+    QCOMPARE(w.lblFileProblem->isVisible() ? w.lblFileProblem->text() : QString(), QString());
     QCOMPARE(w.page(), TImportWizard::ImportStart);
     w.cbFirstRowTitles->setChecked(true);
     w.btnNext->click();
