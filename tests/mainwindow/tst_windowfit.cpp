@@ -170,6 +170,9 @@ private slots:
 private:
     // The main window, started in that language, Anna logged in.
     void openMainWindow(int language);
+    // Shows the main window as large as that screen leaves it (empty:
+    // maximised on the test's screen).
+    void showMainWindowOn(const QSize &screen);
     Measured open(const QString &which);
     // Opens the window as the program does and hands it over, shown.
     void inspect(const QString &which, const std::function<void(QWidget &)> &check);
@@ -216,6 +219,18 @@ void TstWindowFit::openMainWindow(int language)
     QCOMPARE(CurrentDictionaryLanguage(), language);
     QVERIFY(TestSupport::useWindowSettings(db_->path()));
     QVERIFY(TestSupport::logInAndLoad(*w_));
+}
+
+void TstWindowFit::showMainWindowOn(const QSize &screen)
+{
+    if (screen.isEmpty()) {
+        w_->setWindowState(Qt::WindowMaximized);
+    } else {
+        w_->setWindowState(Qt::WindowNoState);
+        w_->resize(screen);
+    }
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
 }
 
 Measured TstWindowFit::open(const QString &which)
@@ -822,14 +837,7 @@ void TstWindowFit::summaryShowsItsAmountsWhole()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    if (screen.isEmpty()) {
-        w_->setWindowState(Qt::WindowMaximized);
-    } else {
-        w_->setWindowState(Qt::WindowNoState);
-        w_->resize(screen);
-    }
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    showMainWindowOn(screen);
     QVERIFY(w_->orderTree().SelectOrderByID(2));
     QCoreApplication::processEvents();
     QVERIFY2(screen.isEmpty() || w_->width() <= screen.width(), qPrintable(QString::number(w_->width())));
@@ -943,16 +951,6 @@ void TstWindowFit::panesKeepTheirShareWhateverTheTexts()
     QFETCH(int, language);
     QFETCH(QSize, screen);
     QFETCH(int, order);
-    const auto show = [&] {
-        if (screen.isEmpty()) {
-            w_->setWindowState(Qt::WindowMaximized);
-        } else {
-            w_->setWindowState(Qt::WindowNoState);
-            w_->resize(screen);
-        }
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
-    };
     const auto widths = [&] {
         settle();
         return w_->findChild<QSplitter *>(QStringLiteral("splMain"))->sizes();
@@ -960,7 +958,7 @@ void TstWindowFit::panesKeepTheirShareWhateverTheTexts()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    show();
+    showMainWindowOn(screen);
     QVERIFY(w_->orderTree().SelectOrderByID(1));
     const QList<int> share = widths();
 
@@ -1031,7 +1029,7 @@ void TstWindowFit::panesKeepTheirShareWhateverTheTexts()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    show();
+    showMainWindowOn(screen);
     check(QStringLiteral("after a restart"));
 }
 
