@@ -138,14 +138,12 @@ void TfrmMainKavelundPurvexa::buildPanels()
     left->addWidget(tbSearchOrdersList);
     left->addWidget(treePurchaseOrders, 1);
     left->addWidget(panDatabaseLoading);
-    // A new list, or an order read again, may hold longer names and lines
-    // than before.
-    auto fitPanes = [this] {
+    // The summary measures its captions in the chosen language once it shows
+    // the orders, after the window was first laid out.
+    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::modelReset, this, [this] {
         if (panesFollowWindow_ && pgcInfo->isVisible())
             sizePanes();
-    };
-    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::modelReset, this, fitPanes);
-    connect(treePurchaseOrders->orderModel(), &QAbstractItemModel::dataChanged, this, fitPanes);
+    });
 
     // Middle: summary panels, the selected order's chart and its memos.
     auto *middle = named(new QWidget(split), QStringLiteral("panMiddle"));
@@ -171,7 +169,9 @@ void TfrmMainKavelundPurvexa::buildPanels()
     pgcOrderSummary->addTab(tabOrderEmails, QStringLiteral("Sent Emails"));
     mid->addWidget(pgcOrderSummary, 2);
     imgOrderProgress = named(new ChartView(middle), QStringLiteral("imgOrderProgress"));
-    imgOrderProgress->setMinimumHeight(120);
+    // Low enough to leave the summary its captions' lines in a window of
+    // 1280 x 720.
+    imgOrderProgress->setMinimumHeight(100);
     imgOrderProgress->setInset(4);
     imgOrderProgress->setAccessibleName(QStringLiteral("Progress Chart"));
     mid->addWidget(imgOrderProgress, 3);
@@ -248,8 +248,10 @@ void TfrmMainKavelundPurvexa::sizePanes()
     // The right pane as wide as its five tabs in the chosen language.
     const int frame = pgcInfo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     int right = pgcInfo->tabBar()->sizeHint().width() + 2 * frame;
-    // The order list as wide as its bars and tabs, and wide enough for the
-    // orders' names and their item lines beside their pictures.
+    // The order list as wide as its bars and tabs, and wide enough for a
+    // name or an item line of a usual length beside its picture. The panes'
+    // widths never follow the orders' texts, as the supplier pane's never
+    // follows a name: a longer name or line is cut or wraps within the list.
     int leftLeast = panPurchaseOrderTree->minimumSizeHint().width();
     for (const QToolBar *bar : {tbOrdersList, tbOrdersListSort, tbSearchOrdersList})
         leftLeast = qMax(leftLeast, bar->sizeHint().width());
@@ -257,17 +259,15 @@ void TfrmMainKavelundPurvexa::sizePanes()
     // narrow screen its captions break between words.
     const int middleLeast = split->widget(1)->minimumSizeHint().width();
     const int middleWanted = middleLeast + summaryPanel_->sizeHint().width() - summaryPanel_->minimumSizeHint().width();
-    const int nameWanted = qMax(160, treePurchaseOrders->nameColumnWidthWanted());
-    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(nameWanted));
-    // A name or an item line in two lines at most.
-    const int readable = qMax(leftLeast, treePurchaseOrders->widthForNameColumn(nameWanted * 3 / 5));
+    const int wanted = qMax(leftLeast, treePurchaseOrders->widthForLetters(32));
+    // An item line of that length in two lines.
+    const int readable = qMax(leftLeast, treePurchaseOrders->widthForLetters(16));
     // A narrow window takes from the list before the summary's captions;
     // a wide one gives the rest to the summary and its chart.
     int left = qMax(leftLeast, qMin(wanted, room - right - middleWanted));
-    // Where that would leave the list too narrow for its names and item
-    // lines to read in two lines (long item names, on a wide screen too),
-    // the right-hand panels (their tabs scroll), then the summary (its
-    // captions break) yield first.
+    // Where that would leave the list too narrow for such lines to read in
+    // two lines, the right-hand panels (their tabs scroll), then the summary
+    // (its captions break) yield first.
     if (room - right - middleWanted < readable) {
         const int rightLeast = split->widget(2)->minimumSizeHint().width();
         left = qMax(leftLeast, qMin(readable, room - rightLeast - middleLeast));

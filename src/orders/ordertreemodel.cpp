@@ -565,10 +565,14 @@ QVariant TOrderTreeModel::data(const QModelIndex &index, int role) const
         const ItemRow *shown = shownItem(row, index.row());
         return shown ? QVariant(shown->position) : QVariant();
     }
-    // Order rows keep their two lines; a line's description wraps. Amounts
-    // never break: their column is as wide as the widest.
+    // Order rows keep their two lines; a line's description wraps, into two
+    // lines at most: the list keeps its width whatever a line's length, and
+    // the tool tip holds the whole line. Amounts never break: their column
+    // is as wide as the widest.
     if (role == ItemRoles::Wrap)
         return isLine && index.column() == ColName;
+    if (role == ItemRoles::MaxLines)
+        return isLine && index.column() == ColName ? QVariant(2) : QVariant();
     if (!isLine) {
         switch (role) {
         case Qt::DisplayRole:

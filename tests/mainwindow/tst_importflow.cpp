@@ -17,6 +17,7 @@
 #include "reference/forms/managesuppliers.h"
 #include "reference/forms/supplierpane.h"
 #include "reference/producttreemodel.h"
+#include "reference/suppliernamemodel.h"
 #include "support/dbffixture.h"
 #include "support/dbrows.h"
 #include "support/forms/mainwindowfixture.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -86,6 +88,8 @@ private slots:
     void distributorCatalogueWithItsPathTyped();
     void finishReadsTheOrdersWhenTheyChanged_data();
     void finishReadsTheOrdersWhenTheyChanged();
+    void finishShowsTheSelectedOrdersSupplier_data();
+    void finishShowsTheSelectedOrdersSupplier();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -448,6 +452,116 @@ void TstImportFlow::finishReadsTheOrdersWhenTheyChanged()
     QCOMPARE(shown, treeTexts(tree->model()));
     QVERIFY2(shows.isEmpty() || !shown.filter(shows).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
     QCOMPARE(read, ordersRead);
+}
+
+void TstImportFlow::finishShowsTheSelectedOrdersSupplier_data()
+{
+    QTest::addColumn<QString>("replaced"); // a stored supplier the file names too, or none
+    QTest::addColumn<bool>("ordersRead");
+    QTest::addRow("suppliers added: the orders are kept") << QString() << false;
+    QTest::addRow("a stored supplier replaced: the orders are read") << QStringLiteral("CEDAR TOOLS") << true;
+}
+
+// A large contacts import whose suppliers sort before the selected order's:
+// after "Finish" the Suppliers list shows that supplier's row selected and
+// in sight, as a start does.
+void TstImportFlow::finishShowsTheSelectedOrdersSupplier()
+{
+    QFETCH(QString, replaced);
+    QFETCH(bool, ordersRead);
+    auto *suppliers = w_->findChild<QListView *>("treeContactList");
+    auto *pane = w_->findChild<TSupplierPane *>();
+    auto *tree = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    QVERIFY(suppliers && pane && tree);
+    // Shown as the start shows it, once it has read the orders.
+    const auto show = [&] {
+        w_->setWindowState(Qt::WindowNoState);
+        w_->resize(1016, 728);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        w_->EnableCommands(true);
+    };
+    show();
+    const auto inSight = [&](int supplierID) {
+        QCoreApplication::processEvents();
+        const QModelIndex current = suppliers->currentIndex();
+        const QRect row = suppliers->visualRect(current);
+        const QRect sight = suppliers->viewport()->rect();
+        return current.data(SupplierNameModel::SupplierIDRole).toInt() == supplierID && pane->selectedSupplierID() == supplierID
+            && row.top() >= sight.top() && row.bottom() <= sight.bottom()
+            ? QString()
+            : QStringLiteral("%1 (%2) at %3,%4 %5 x %6 in a list of %7 x %8")
+                  .arg(current.data().toString())
+                  .arg(pane->selectedSupplierID())
+                  .arg(row.x())
+                  .arg(row.y())
+                  .arg(row.width())
+                  .arg(row.height())
+                  .arg(suppliers->viewport()->width())
+                  .arg(suppliers->viewport()->height());
+    };
+    // The selected order's supplier has an address of several lines.
+    DbRows::exec(QStringLiteral("update Customers set Address1 = 'Unit 14, Riverside Industrial Estate', Address2 = "
+                                "'Mill Lane', Region = 'North Yorkshire', PostalCode = 'YO1 7HH', Country = "
+                                "'United Kingdom' where SupplierID = 2"));
+    w_->reloadOrders();
+    const QModelIndex order = tree->orderModel()->indexOfOrder(2);
+    QVERIFY(order.isValid());
+    tree->setCurrentIndex(order);
+    QCOMPARE(inSight(2), QString());
+    // Then the user looks at another supplier in the list, of a short address.
+    suppliers->setCurrentIndex(suppliers->model()->index(2, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(pane->txtListCompany->text(), QStringLiteral("Cedar Tools"));
+
+    // Hundreds of suppliers of a short address whose names sort before the
+    // selected order's supplier.
+    QByteArray file = "\"Company\",\"Name\",\"Address\",\"City\"\r\n";
+    for (int i = 1; i <= 400; ++i)
+        file += QStringLiteral("\"Apex Supply %1\",\"Ann Apex\",\"\",\"Leeds\"\r\n")
+                    .arg(i, 3, 10, QLatin1Char('0'))
+                    .toUtf8();
+    if (!replaced.isEmpty())
+        file += "\"" + replaced.toUtf8() + "\",\"Kim Cedar\",\"3 Forge Row\",\"Hull\"\r\n";
+    const QString path = writeFile(QStringLiteral("contacts.csv"), file);
+    TestSupport::asAdministrator([&](QDialog *d) {
+        auto *wizard = qobject_cast<TImportWizard *>(d);
+        QVERIFY(wizard);
+        wizard->sourceOptions.at(5)->setChecked(true);
+        TestSupport::chooseInNextFileDialog(path);
+        wizard->btnChooseFile->click();
+        wizard->btnNext->click();
+        wizard->cbFirstRowTitles->setChecked(true);
+        wizard->btnNext->click();
+        QTreeWidgetItem *root = wizard->tvFieldMappings->topLevelItem(0);
+        const char *targets[] = {"CompanyName", "SalesContact", "Address1", "City"};
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(wizard->chooseTarget(root->child(c), QLatin1String(targets[c])));
+        wizard->btnNext->click();
+        QCOMPARE(wizard->page(), TImportWizard::ImportFields);
+        TestSupport::onNextModalNamed(QStringLiteral("TfrmDuplicateContactFound"), [](QDialog *found) {
+            found->findChild<QPushButton *>(QStringLiteral("btnReplace"))->click();
+        });
+        wizard->btnImport->click();
+        wizard->btnFinish->click();
+    });
+    w_->command("tbiImport")->trigger();
+    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QCOMPARE(w_->orderTree().LoadedOrders.lastLoadRead(), ordersRead);
+    QCOMPARE(suppliers->model()->rowCount(), TestDb::Sample::SupplierCount + 400);
+    QCOMPARE(tree->currentIndex(), tree->orderModel()->indexOfOrder(2));
+    QCOMPARE(inSight(2), QString());
+
+    // A start shows it so as well.
+    w_.reset();
+    w_ = std::make_unique<TfrmMainKavelundPurvexa>();
+    QVERIFY(TestSupport::logInAndLoad(*w_));
+    suppliers = w_->findChild<QListView *>("treeContactList");
+    pane = w_->findChild<TSupplierPane *>();
+    tree = w_->findChild<TOrderTreeView *>("treePurchaseOrders");
+    show();
+    QVERIFY(w_->orderTree().SelectOrderByID(2));
+    QCOMPARE(inSight(2), QString());
 }
 
 QTEST_MAIN(TstImportFlow)

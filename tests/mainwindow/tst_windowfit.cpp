@@ -73,6 +73,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QLabel>
 #include <QMenu>
@@ -121,6 +122,15 @@ void addWindowRows(std::initializer_list<const char *> windows)
     });
 }
 
+// Pane widths as "a | b | c".
+QString describeWidths(const QList<int> &widths)
+{
+    QStringList parts;
+    for (int w : widths)
+        parts << QString::number(w);
+    return parts.join(QStringLiteral(" | "));
+}
+
 } // namespace
 
 class TstWindowFit : public QObject
@@ -152,10 +162,17 @@ private slots:
     void summaryShowsItsAmountsWhole_data();
     void summaryShowsItsAmountsWhole();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
+    void cutRestStandsApartFromTheAmount_data();
+    void cutRestStandsApartFromTheAmount();
+    void panesKeepTheirShareWhateverTheTexts_data();
+    void panesKeepTheirShareWhateverTheTexts();
 
 private:
     // The main window, started in that language, Anna logged in.
     void openMainWindow(int language);
+    // Shows the main window as large as that screen leaves it (empty:
+    // maximised on the test's screen).
+    void showMainWindowOn(const QSize &screen);
     Measured open(const QString &which);
     // Opens the window as the program does and hands it over, shown.
     void inspect(const QString &which, const std::function<void(QWidget &)> &check);
@@ -202,6 +219,18 @@ void TstWindowFit::openMainWindow(int language)
     QCOMPARE(CurrentDictionaryLanguage(), language);
     QVERIFY(TestSupport::useWindowSettings(db_->path()));
     QVERIFY(TestSupport::logInAndLoad(*w_));
+}
+
+void TstWindowFit::showMainWindowOn(const QSize &screen)
+{
+    if (screen.isEmpty()) {
+        w_->setWindowState(Qt::WindowMaximized);
+    } else {
+        w_->setWindowState(Qt::WindowNoState);
+        w_->resize(screen);
+    }
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
 }
 
 Measured TstWindowFit::open(const QString &which)
@@ -808,14 +837,7 @@ void TstWindowFit::summaryShowsItsAmountsWhole()
     openMainWindow(language);
     if (QTest::currentTestFailed())
         return;
-    if (screen.isEmpty()) {
-        w_->setWindowState(Qt::WindowMaximized);
-    } else {
-        w_->setWindowState(Qt::WindowNoState);
-        w_->resize(screen);
-    }
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    showMainWindowOn(screen);
     QVERIFY(w_->orderTree().SelectOrderByID(2));
     QCoreApplication::processEvents();
     QVERIFY2(screen.isEmpty() || w_->width() <= screen.width(), qPrintable(QString::number(w_->width())));
@@ -872,6 +894,143 @@ void TstWindowFit::longValueEndsInDotsWithTheWholeTextInItsHint()
     QVERIFY(!label.isElided());
     QCOMPARE(label.shownText(), whole);
     QCOMPARE(label.fullToolTip(), QStringLiteral("The newest copy"));
+}
+
+void TstWindowFit::cutRestStandsApartFromTheAmount_data()
+{
+    QTest::addColumn<QString>("room"); // the label's width: "least", "some" or "all"
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("no room for the rest") << "least" << QStringLiteral("\u20ac1.400,00 \u2026");
+    QTest::addRow("room for part of it") << "some" << QStringLiteral("\u20ac1.400,00 \u00dcberweisung p\u2026");
+    QTest::addRow("room for all") << "all" << QStringLiteral("\u20ac1.400,00 \u00dcberweisung per Sammelauftrag");
+}
+
+// An amount is never cut; the payment method after it ends in "..." apart
+// from it, never against its last digit.
+void TstWindowFit::cutRestStandsApartFromTheAmount()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, shown);
+    const QString amount = QStringLiteral("\u20ac1.400,00");
+    ElidedLabel label;
+    label.setText(amount + QStringLiteral(" \u00dcberweisung per Sammelauftrag"));
+    label.setWholeLength(int(amount.size()));
+    const QFontMetrics metrics = label.fontMetrics();
+    const int width = room == QLatin1String("least") ? label.minimumSizeHint().width()
+        : room == QLatin1String("some")              ? metrics.horizontalAdvance(shown) + 1
+                                                     : label.sizeHint().width();
+    label.resize(width, label.sizeHint().height());
+    QCOMPARE(label.shownText(), shown);
+    QVERIFY(metrics.horizontalAdvance(label.shownText()) <= label.contentsRect().width());
+}
+
+void TstWindowFit::panesKeepTheirShareWhateverTheTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("screen");
+    // The order selected: a supplier of a long name, or lines of long items
+    // and a long payment method.
+    QTest::addColumn<int>("order");
+    for (const auto &[name, code] : {std::pair{"English", int(LanguageEnglish)}, std::pair{"German", German},
+                                     std::pair{"French", French}}) {
+        for (const auto &[screenName, screen] : {std::pair{"1280 x 800, maximised", QSize()},
+                                                 std::pair{"1280 x 720", Room}, std::pair{"1024 x 768", SmallRoom}}) {
+            QTest::addRow("%s, %s, long supplier name", name, screenName) << code << screen << 3;
+            QTest::addRow("%s, %s, long item lines", name, screenName) << code << screen << 2;
+        }
+    }
+}
+
+// The panes of the main window keep the widths an order of short texts
+// gives them, whatever the selected order's supplier and item lines, and
+// after a restart too. The summary's captions get the height of the lines
+// they break into; a value cut ends in "..." apart from the amount before
+// it; an item line too long for two lines ends in "..." there.
+void TstWindowFit::panesKeepTheirShareWhateverTheTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, screen);
+    QFETCH(int, order);
+    const auto widths = [&] {
+        settle();
+        return w_->findChild<QSplitter *>(QStringLiteral("splMain"))->sizes();
+    };
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    showMainWindowOn(screen);
+    QVERIFY(w_->orderTree().SelectOrderByID(1));
+    const QList<int> share = widths();
+
+    QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values (3,"
+                           " 'Vereinigte B\u00fcrom\u00f6belwerke Ostwestfalen-Lippe Zweigniederlassung S\u00fcd"
+                           " GmbH & Co. KG', 'K-4711', 'Bielefeld')"));
+    QVERIFY(DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1)"
+                           " values (3, 1, 'B-300', 'Ergonomischer B\u00fcrodrehstuhl mit Armlehnen, Kopfst\u00fctze"
+                           " und verstellbarer Lordosenst\u00fctze', 2345.67, '\u20ac'), (4, 1, 'B-400',"
+                           " 'H\u00f6henverstellbarer Schreibtisch Eiche furniert 160 x 80 cm', 1234.5, '\u20ac')"));
+    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                           " PaymentMethod, AdvancePayment, MasterStatesID) values (2, 1, 'PO-00007', '',"
+                           " 'Einrichtung Buchhaltung', 0, '2025-06-02 09:00:00', null, '2025-06-30 00:00:00', 0,"
+                           " '\u20ac', '\u00dcberweisung per Sammelauftrag', 1000, 0),"
+                           " (3, 3, 'PO-00008', '', 'Aktenschr\u00e4nke', 0, '2025-06-03 09:00:00', null,"
+                           " '2025-07-30 00:00:00', 0, '\u20ac', '\u00dcberweisung per Sammelauftrag', 0, 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity) values"
+                           " (2, 3, 2345.67, 100), (2, 4, 1234.5, 72), (3, 1, 350, 4)"));
+
+    const auto check = [&](const QString &when) {
+        QVERIFY(w_->orderTree().SelectOrderByID(order));
+        const QList<int> shown = widths();
+        QStringList faults;
+        if (shown != share)
+            faults << QStringLiteral("the panes are %1 px wide, not %2").arg(describeWidths(shown), describeWidths(share));
+        const auto *panel = w_->findChild<TOrderSummaryPanel *>();
+        QVERIFY(panel);
+        // Every caption as high as its lines, the other texts whole.
+        for (const QString &cut : cutCaptions(panel))
+            faults << cut;
+        // The payment method cut apart from the amount before it.
+        const auto *gross = qobject_cast<const ElidedLabel *>(panel->lblGrossOrderValue);
+        const QString amount = gross->text().section(QLatin1Char(' '), 0, 0);
+        QVERIFY(amount.contains(QChar(0x20ac)));
+        if (!gross->isElided() || !gross->shownText().startsWith(amount + QLatin1Char(' '))
+            || !gross->shownText().endsWith(QChar(0x2026)))
+            faults << QStringLiteral("the gross value shows \"%1\"").arg(gross->shownText());
+        // An item line in two lines at most, the whole line in its tool tip.
+        auto *tree = w_->findChild<TOrderTreeView *>(QStringLiteral("treePurchaseOrders"));
+        const QModelIndex row = tree->orderModel()->indexOfOrder(order);
+        tree->expand(row);
+        QCoreApplication::processEvents();
+        for (int r = 0; r < tree->model()->rowCount(row); ++r) {
+            const QModelIndex line = tree->model()->index(r, 0, row);
+            const QStringList lines = cellLines(tree, line);
+            const QString whole = line.data(Qt::ToolTipRole).toString();
+            const QString shownLines = lines.join(QString()).remove(QLatin1Char('\n'));
+            const bool cut = shownLines.endsWith(QChar(0x2026));
+            if (lines.isEmpty() || lines.size() > 2 || (!cut && shownLines.simplified() != whole.simplified())
+                || (cut && !whole.simplified().startsWith(shownLines.chopped(1).simplified())))
+                faults << QStringLiteral("the line \"%1\" shows %2 in a column of %3 px")
+                              .arg(whole, lines.join(QStringLiteral(" / ")))
+                              .arg(tree->columnWidth(0));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(when + QStringLiteral(": ") + faults.join(QStringLiteral(", "))));
+    };
+    w_->reloadOrders();
+    check(QStringLiteral("after a reload"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // Closed and started again, as a new program that reads its language
+    // from the settings: the window comes back where it was.
+    w_->close();
+    w_.reset();
+    SetDictionaryLanguage(LanguageEnglish);
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    showMainWindowOn(screen);
+    check(QStringLiteral("after a restart"));
 }
 
 int main(int argc, char **argv)

@@ -11,6 +11,7 @@
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/newoptions.h"
+#include "core/forms/optionsdatabaselockpage.h"
 #include "core/forms/selectlanguage.h"
 #include "core/translation.h"
 #include "exchange/forms/importwizard.h"
@@ -300,6 +301,8 @@ private slots:
     void refusalsNameTheMenusAsShown();
     void supplierImportInTheLanguage_data();
     void supplierImportInTheLanguage();
+    void removeDatabaseLockAsksInTheLanguage_data();
+    void removeDatabaseLockAsksInTheLanguage();
     void qtDialogsSpeakTheLanguage();
     void fileDialogOpensInTheDataFolder();
 
@@ -827,6 +830,54 @@ void TstWindowLanguage::supplierImportInTheLanguage()
     QVERIFY2(instruction.contains(QStringLiteral("'%1'").arg(none)), qPrintable(instruction));
     QVERIFY2(instruction.contains(QLatin1String("Purvexa")), qPrintable(instruction));
     QVERIFY2(!instruction.contains(QLatin1String("Kavelund")), qPrintable(instruction));
+}
+
+void TstWindowLanguage::removeDatabaseLockAsksInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addRow("English") << int(LanguageEnglish)
+                             << "Do you wish to remove the Database Lock?\r\n\r\n"
+                                "The Database Lock is held by Anna for \"Options\".\r\n"
+                                "It was taken by this program itself.\r\n\r\n\r\n"
+                                "Please note that you may encounter errors if you remove the Database Lock while "
+                                "another user is using Purvexa.";
+    QTest::addRow("German") << German
+                            << "M\u00f6chten Sie die Datenbanksperre aufheben?\r\n\r\n"
+                               "Die Datenbanksperre wird von Anna f\u00fcr \u201eOptions\u201c gehalten.\r\n"
+                               "Sie wurde von diesem Programm selbst gesetzt.\r\n\r\n\r\n"
+                               "Bitte beachten Sie, dass Fehler auftreten k\u00f6nnen, wenn Sie die Datenbanksperre "
+                               "aufheben, w\u00e4hrend ein anderer Benutzer Purvexa verwendet.";
+    QTest::addRow("French") << French
+                            << "Voulez-vous lever le verrou de la base de donn\u00e9es ?\r\n\r\n"
+                               "Le verrou de la base de donn\u00e9es est d\u00e9tenu par Anna pour \u00ab Options \u00bb.\r\n"
+                               "Il a \u00e9t\u00e9 pos\u00e9 par ce programme lui-m\u00eame.\r\n\r\n\r\n"
+                               "Veuillez noter que des erreurs peuvent survenir si vous levez le verrou de la base de "
+                               "donn\u00e9es pendant qu'un autre utilisateur utilise Purvexa.";
+}
+
+// Tools > Options, Networking and Sharing, "Remove Database Lock": the
+// question reads in the language from its first word, answered No.
+void TstWindowLanguage::removeDatabaseLockAsksInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, question);
+    WindowInLanguage user(language);
+    QVERIFY(user.started());
+    QVERIFY(App().Settings.SharedDatabase);
+    bool opened = false;
+    TestSupport::onNextModal([&](QDialog *d) {
+        auto *options = qobject_cast<TfrmNewOptions *>(d);
+        if (!options)
+            return d->reject();
+        opened = true;
+        user.messages.answers << int(mrNo);
+        options->databaseLockPage->btnRemoveDatabaseLock->click();
+        options->btnCancel->click();
+    });
+    user.w.command(QStringLiteral("tbiOptions"))->trigger();
+    QVERIFY(opened);
+    QCOMPARE(user.messages.texts(), QStringList{question});
 }
 
 void TstWindowLanguage::qtDialogsSpeakTheLanguage()

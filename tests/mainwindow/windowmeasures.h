@@ -105,6 +105,14 @@ struct Measured {
     QStringList cutCaptions;
 };
 
+// Lets the layouts settle: a layout that changes asks its parent's again
+// in a later turn of the event loop.
+inline void settle()
+{
+    for (int turn = 0; turn < 8; ++turn)
+        QCoreApplication::processEvents();
+}
+
 // Entries of a window's command bar without a picture or a text, or a bar
 // that shows its entries' texts alone (pictures beside or above them serve).
 inline QStringList toolbarFaults(const QWidget *window)
@@ -151,6 +159,11 @@ inline QStringList cutCaptions(const QWidget *window)
         return w->hasHeightForWidth() ? w->height() < w->heightForWidth(w->width()) : w->width() < w->sizeHint().width();
     };
     const auto describeCut = [](const QWidget *w, const QString &text) {
+        if (w->hasHeightForWidth())
+            return QStringLiteral("%1 \"%2\" (%3 of %4 px high)")
+                .arg(w->objectName(), text)
+                .arg(w->height())
+                .arg(w->heightForWidth(w->width()));
         return QStringLiteral("%1 \"%2\" (%3 of %4 px)")
             .arg(w->objectName(), text)
             .arg(w->width())
@@ -162,7 +175,7 @@ inline QStringList cutCaptions(const QWidget *window)
     }
     for (const QLabel *l : window->findChildren<QLabel *>()) {
         const bool value = qobject_cast<const ElidedLabel *>(l);
-        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && !value && narrow(l))
+        if (l->isVisible() && !l->text().isEmpty() && !value && narrow(l))
             cut << describeCut(l, l->text());
     }
     for (const QTabBar *bar : window->findChildren<QTabBar *>()) {

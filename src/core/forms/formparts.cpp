@@ -83,10 +83,15 @@ QString ElidedLabel::shownText() const
     const QString whole = text().left(wholeLength_);
     if (whole.isEmpty() || fontMetrics().horizontalAdvance(text()) <= room)
         return fontMetrics().elidedText(text(), Qt::ElideRight, room);
-    const QString rest = text().mid(whole.size());
-    const QString tail = fontMetrics().elidedText(rest, Qt::ElideRight, room - fontMetrics().horizontalAdvance(whole));
+    // What follows is cut apart from the whole part: "€1,400.00 …", never
+    // "€1,400.00…", whose dots would read as part of the amount.
+    const QString rest = text().mid(whole.size()).trimmed();
+    if (rest.isEmpty())
+        return whole;
+    const QString gapped = whole + QLatin1Char(' ');
+    const QString tail = fontMetrics().elidedText(rest, Qt::ElideRight, room - fontMetrics().horizontalAdvance(gapped));
     // Too narrow even for the dots: they still tell that something follows.
-    return whole + (tail.isEmpty() && !rest.isEmpty() ? QString(QChar(0x2026)) : tail);
+    return gapped + (tail.isEmpty() ? QString(QChar(0x2026)) : tail);
 }
 
 QString ElidedLabel::fullToolTip() const
@@ -113,8 +118,9 @@ QSize ElidedLabel::minimumSizeHint() const
     const QSize whole = QLabel::minimumSizeHint();
     int least = fontMetrics().horizontalAdvance(QStringLiteral("M\u2026"));
     if (wholeLength_ > 0) {
-        // The part never cut, and the dots when something follows it.
-        const QString kept = text().left(wholeLength_) + (wholeLength_ < text().size() ? QStringLiteral("\u2026") : QString());
+        // The part never cut, and the dots apart from it when something
+        // follows it.
+        const QString kept = text().left(wholeLength_) + (wholeLength_ < text().size() ? QStringLiteral(" \u2026") : QString());
         const QMargins margins = contentsMargins();
         least = qMax(least, fontMetrics().horizontalAdvance(kept) + margins.left() + margins.right());
     }

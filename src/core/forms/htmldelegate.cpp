@@ -65,6 +65,48 @@ bool wraps(const QModelIndex &index)
     return !v.isValid() || v.toBool();
 }
 
+// The most lines a wrapped cell shows; 0 for no bound.
+int maxLines(const QModelIndex &index)
+{
+    return index.data(HtmlItemDelegate::MaxLinesRole).toInt();
+}
+
+// Keeps a wrapped document to that many lines: the last of them holds the
+// rest of the text, cut where it no longer fits and ended in an ellipsis
+// (as Qt cuts a plain cell's text), in the format the line begins with.
+void keepLines(QTextDocument &doc, int maxLines)
+{
+    if (maxLines <= 0)
+        return;
+    doc.size(); // lays the lines out
+    int shown = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const int count = layout ? layout->lineCount() : 0;
+        if (shown + count < maxLines) {
+            shown += count;
+            continue;
+        }
+        if (shown + count == maxLines && !block.next().isValid())
+            return; // the text ends on the last line
+        const QTextLine last = layout->lineAt(maxLines - shown - 1);
+        const int from = block.position() + last.textStart();
+        QTextCursor rest(&doc);
+        rest.setPosition(from + 1);
+        const QTextCharFormat format = rest.charFormat();
+        rest.setPosition(from);
+        rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        // The paragraphs after it run on in the one line.
+        QString text = rest.selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+        if (text.contains(QChar::ObjectReplacementCharacter))
+            return; // a picture: left to the clip
+        const QFont font = format.font().resolve(doc.defaultFont());
+        rest.insertText(QFontMetricsF(font).elidedText(text.simplified(), Qt::ElideRight, last.width()), format);
+        return;
+    }
+}
+
 // Ends every line wider than the width in an ellipsis, cut as Qt cuts a
 // plain cell's text, in the format of the line. Lines with a picture are
 // left to the clip.
@@ -112,7 +154,7 @@ void elideLines(QTextDocument &doc, qreal width)
 } // namespace
 
 void HtmlItemDelegate::layOutCell(QTextDocument &doc, const QString &html, const QStyleOptionViewItem &opt,
-                                  const QRect &textRect, bool wrap) const
+                                  const QRect &textRect, bool wrap, int maxLines) const
 {
     prepareCellDocument(doc, opt.font, wrap ? textRect.width() : -1);
     doc.setHtml(html);
@@ -128,6 +170,8 @@ void HtmlItemDelegate::layOutCell(QTextDocument &doc, const QString &html, const
         all.select(QTextCursor::Document);
         all.mergeCharFormat(colour);
     }
+    if (wrap)
+        keepLines(doc, maxLines);
     // Lines break between words alone: a word too long for the cell ends in
     // an ellipsis, as a line too wide does when it does not wrap.
     elideLines(doc, textRect.width() - 2 * doc.documentMargin());
@@ -141,7 +185,7 @@ std::unique_ptr<QTextDocument> HtmlItemDelegate::laidOutCell(const QStyleOptionV
     auto doc = std::make_unique<CellDocument>(images_);
     const QString html = opt.text;
     opt.text.clear();
-    layOutCell(*doc, html, opt, htmlTextRect(opt), wraps(index));
+    layOutCell(*doc, html, opt, htmlTextRect(opt), wraps(index), maxLines(index));
     return doc;
 }
 
@@ -178,12 +222,14 @@ void HtmlItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     const bool wrap = wraps(index);
+    const int lines = wrap ? maxLines(index) : 0;
     // A cell is laid out once for what it shows: a list repainted after a
     // key or a scroll draws mostly the cells it drew before.
     const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const int state = int(opt.state & (QStyle::State_Selected | QStyle::State_Enabled | QStyle::State_Active));
     const QString key = html + QLatin1Char('\x1f') + opt.font.key() + QLatin1Char('\x1f')
         + QString::number(textRect.width()) + QLatin1Char('\x1f') + QString::number(wrap ? 1 : 0) + QLatin1Char('\x1f')
+        + QString::number(lines) + QLatin1Char('\x1f')
         + QString::number(opt.palette.color(QPalette::Active, role).rgba()) + QLatin1Char('\x1f')
         + QString::number(opt.palette.color(role).rgba()) + QLatin1Char('\x1f') + QString::number(state);
     QTextDocument *laidOut = laidOutCells_.object(key);
@@ -267,6 +313,8 @@ QSize HtmlItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     CellDocument doc(images_);
     prepareCellDocument(doc, opt.font, width > 0 && wraps(index) ? width : -1);
     doc.setHtml(opt.text);
+    if (width > 0 && wraps(index))
+        keepLines(doc, maxLines(index));
     const int w = width > 0 ? width : int(doc.idealWidth());
     const int height = qMax(int(doc.size().height()) + 2, minimumHeight_);
     if (!key.isEmpty()) {

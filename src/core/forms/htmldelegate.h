@@ -26,7 +26,8 @@ class QTreeWidgetItem;
 // A selected cell draws all its text in the palette's highlighted-text
 // colour, whatever colours the markup names. Lines wrap between words only;
 // a line too wide (a cell that does not wrap, or a word longer than the
-// cell is wide) ends in an ellipsis.
+// cell is wide), and the last line a cell may show where its text goes on,
+// end in an ellipsis.
 class HtmlItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     // A model answers false here for cells whose lines must not wrap (they
     // are cut at the cell's edge instead).
     static constexpr int WrapRole = ItemRoles::Wrap;
+    // A model answers here how many lines a wrapped cell shows at most (the
+    // last ends in an ellipsis where the text goes on).
+    static constexpr int MaxLinesRole = ItemRoles::MaxLines;
     // The document's margin around a cell's text, in pixels.
     static constexpr int DocumentMargin = 2;
 
@@ -67,7 +71,7 @@ private:
     // The rectangle the text of an HTML cell is drawn in.
     QRect htmlTextRect(const QStyleOptionViewItem &option) const;
     void layOutCell(QTextDocument &doc, const QString &html, const QStyleOptionViewItem &opt, const QRect &textRect,
-                    bool wrap) const;
+                    bool wrap, int maxLines) const;
 
     ImageSource images_;
     int minimumHeight_ = 0;

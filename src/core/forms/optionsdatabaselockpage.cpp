@@ -68,7 +68,7 @@ void OptionsDatabaseLockPage::btnRemoveDatabaseLockClick()
 {
     if (!host_)
         return;
-    QString question = QStringLiteral("Do you wish to remove the Database Lock?\r\n\r\n");
+    QString question = TranslateText(QStringLiteral("Do you wish to remove the Database Lock?")) + QStringLiteral("\r\n\r\n");
     if (const QString facts = holderFacts(host_->sharedDatabase()); !facts.isEmpty())
         question += facts + QStringLiteral("\r\n\r\n");
     question += QStringLiteral("\r\n")

@@ -890,6 +890,10 @@ yet been applied.  Do you want to cancel the pending changes?</source>
         <translation>Datenbanksperre aufheben</translation>
     </message>
     <message>
+        <source>Do you wish to remove the Database Lock?</source>
+        <translation>Möchten Sie die Datenbanksperre aufheben?</translation>
+    </message>
+    <message>
         <source>Please note that you may encounter errors if you remove the Database Lock while another user is using PROGRAM_NAME.</source>
         <translation>Bitte beachten Sie, dass Fehler auftreten können, wenn Sie die Datenbanksperre aufheben, während ein anderer Benutzer PROGRAM_NAME verwendet.</translation>
     </message>

@@ -850,6 +850,10 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>Lever le verrou de la base de données</translation>
     </message>
     <message>
+        <source>Do you wish to remove the Database Lock?</source>
+        <translation>Voulez-vous lever le verrou de la base de données ?</translation>
+    </message>
+    <message>
         <source>Please note that you may encounter errors if you remove the Database Lock while another user is using PROGRAM_NAME.</source>
         <translation>Veuillez noter que des erreurs peuvent survenir si vous levez le verrou de la base de données pendant qu'un autre utilisateur utilise PROGRAM_NAME.</translation>
     </message>

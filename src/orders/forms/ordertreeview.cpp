@@ -33,7 +33,7 @@ TOrderTreeView::TOrderTreeView(QWidget *parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     setColumnWidth(ColName, 200);
-    setColumnWidth(ColOrder, 80 + SpacerWidth);
+    setColumnWidth(ColOrder, OrderColumnLeast + SpacerWidth);
     setColumnWidth(ColUnpaidImage, 18);
     setColumnWidth(ColMemoImage, 18);
     // Amounts change with a fill and with a refreshed order.
@@ -51,7 +51,7 @@ void TOrderTreeView::SizeOrderTreeColumns()
         widest = qMax(widest, metrics.horizontalAdvance(text));
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
         + 2 * HtmlItemDelegate::DocumentMargin + 2;
-    setColumnWidth(ColOrder, qMax(80, widest + margins) + SpacerWidth);
+    setColumnWidth(ColOrder, qMax(OrderColumnLeast, widest + margins) + SpacerWidth);
 
     int w = viewport()->width() - columnWidth(ColOrder) - columnWidth(ColUnpaidImage)
         - columnWidth(ColMemoImage) - 30;
@@ -64,9 +64,21 @@ void TOrderTreeView::SizeOrderTreeColumns()
     }
 }
 
-int TOrderTreeView::widthForNameColumn(int nameWidth) const
+int TOrderTreeView::nameCellMargins() const
 {
-    return nameWidth + columnWidth(ColOrder) + columnWidth(ColUnpaidImage) + columnWidth(ColMemoImage) + 30
+    return iconSize().width() + 6 + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
+        + 2 * HtmlItemDelegate::DocumentMargin + 2;
+}
+
+int TOrderTreeView::widthForLetters(int letters) const
+{
+    // An item line, a step further in than its order, in bold, the widest
+    // the markup draws a text.
+    QFont bold = font();
+    bold.setBold(true);
+    const int name = QFontMetrics(bold).averageCharWidth() * letters + nameCellMargins()
+        + indentation() * (1 + (rootIsDecorated() ? 1 : 0));
+    return name + OrderColumnLeast + SpacerWidth + columnWidth(ColUnpaidImage) + columnWidth(ColMemoImage) + 30
         + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
@@ -77,8 +89,7 @@ int TOrderTreeView::nameColumnWidthWanted() const
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    const int margins = iconSize().width() + 6 + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1)
-        + 2 * HtmlItemDelegate::DocumentMargin + 2;
+    const int margins = nameCellMargins();
     const int root = rootIsDecorated() ? 1 : 0;
     const TOrderTreeModel::NameColumnTexts texts = model_->nameColumnWidthTexts();
     int wanted = 0;

@@ -20,6 +20,8 @@ public:
     static constexpr int MinimumRowHeight = 30;
     // The gap between the amounts and the status pictures.
     static constexpr int SpacerWidth = 10;
+    // The "Order" column is never narrower than this, before its gap.
+    static constexpr int OrderColumnLeast = 80;
     // The most top-level rows the viewport can show at once.
     int rowsOnScreen() const;
 
@@ -29,13 +31,14 @@ public:
     // least), then gives the "Name" column the width the other visible
     // columns leave.
     void SizeOrderTreeColumns();
-    // The view's width at which SizeOrderTreeColumns gives "Name" that many
-    // pixels, with room for a scroll bar.
-    int widthForNameColumn(int nameWidth) const;
     // The "Name" column's width at which the orders' names and suppliers and
     // the item lines of the list each stand on one line beside their
     // pictures.
     int nameColumnWidthWanted() const;
+    // The view's width at which a name or an item line of that many average
+    // letters stands on one line beside its picture, with the "Order" column
+    // at its least: the same whatever the orders say.
+    int widthForLetters(int letters) const;
 
     // Selects the row and makes it current, on screen as scrollTo puts it.
     void selectRow(const QModelIndex &index);
@@ -57,6 +60,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The picture and the margins the delegate leaves around a cell's text.
+    int nameCellMargins() const;
+
     TOrderTreeModel *model_;
     HtmlItemDelegate *delegate_;
 };

@@ -275,6 +275,7 @@ void TSupplierPane::treeContactListSelectionChanged()
     // The check stopped the poll; no command runs to start it again.
     shared.RestartUpdatePoll();
     showSupplierDetails(id);
+    keepSelectedRowInSight();
 }
 
 void TSupplierPane::selectRowQuietly(int row)
@@ -293,6 +294,19 @@ void TSupplierPane::selectSupplier(int supplierID)
         return;
     selectRowQuietly(row);
     showSupplierDetails(supplierID);
+    keepSelectedRowInSight();
+}
+
+void TSupplierPane::keepSelectedRowInSight()
+{
+    // The details take their new lines' height from the list now, not in a
+    // later turn of the event loop: else a longer name or address than the
+    // one shown before pushes the row just brought into sight out of it.
+    if (QLayout *details = panSupplierInfo->layout())
+        details->activate();
+    layout()->activate();
+    if (const QModelIndex current = treeContactList->currentIndex(); current.isValid())
+        treeContactList->scrollTo(current);
 }
 
 int TSupplierPane::selectedSupplierID() const

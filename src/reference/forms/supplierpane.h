@@ -105,6 +105,9 @@ private:
     // Makes the row current and selected, and shows it, without the
     // selection's own handling.
     void selectRowQuietly(int row);
+    // Lays the pane out for the details shown and scrolls the selected row
+    // back into sight if they took its place.
+    void keepSelectedRowInSight();
 
     CommandHost &host_;
     SupplierNameModel *list_ = nullptr;

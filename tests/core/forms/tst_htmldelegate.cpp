@@ -6,8 +6,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QHeaderView>
 #include <QStyle>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeView>
 
 class TstHtmlDelegate : public QObject
@@ -21,6 +25,8 @@ private slots:
     void cutLinesEndInAnEllipsis();
     void linesAreDrawnWhateverTheSelectionLooksLike();
     void aCellDrawnAgainShowsWhatItHoldsNow();
+    void wrappedCellKeepsToItsMostLines_data();
+    void wrappedCellKeepsToItsMostLines();
 };
 
 namespace {
@@ -42,6 +48,23 @@ struct Fixture {
         opt.initFrom(&view);
         opt.widget = &view;
         return delegate->sizeHint(opt, model.index(row, 0));
+    }
+    // The lines of a cell's text as it is drawn in its row.
+    QStringList lines(int row)
+    {
+        QStyleOptionViewItem opt;
+        opt.initFrom(&view);
+        opt.widget = &view;
+        opt.rect = view.visualRect(model.index(row, 0));
+        const std::unique_ptr<QTextDocument> doc = delegate->laidOutCell(opt, model.index(row, 0));
+        doc->size();
+        QStringList out;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                out << block.text().mid(line.textStart(), line.textLength()).trimmed();
+            }
+        return out;
     }
     // Whole rows selected, as in the order tree, show the decoration as
     // selected too; a grid's single cells do not.
@@ -204,6 +227,52 @@ void TstHtmlDelegate::aCellDrawnAgainShowsWhatItHoldsNow()
     Fixture other;
     other.appendLine("<html>Bushings<br><font color=\"gray\">Alder Components Ltd</font>");
     QCOMPARE(changed, other.paint(0, cell));
+}
+
+void TstHtmlDelegate::wrappedCellKeepsToItsMostLines_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("words"); // as a screen reader reads them
+    QTest::addRow("one paragraph") << "<html>12 St\u00fcck x Ergonomischer B\u00fcrodrehstuhl mit Armlehnen, Kopfst\u00fctze "
+                                      "und verstellbarer Lordosenst\u00fctze"
+                                   << "12 St\u00fcck x Ergonomischer B\u00fcrodrehstuhl mit Armlehnen, Kopfst\u00fctze und "
+                                      "verstellbarer Lordosenst\u00fctze";
+    QTest::addRow("in parts of their own format")
+        << "<html><b>12 x</b> Hex bolts, galvanised, <font color=\"gray\">M10 x 40, fully threaded, in boxes of "
+           "one hundred</font>"
+        << "12 x Hex bolts, galvanised, M10 x 40, fully threaded, in boxes of one hundred";
+    QTest::addRow("over line breaks") << "<html>Hex bolts<br>galvanised<br>M10 x 40<br>fully threaded"
+                                      << "Hex bolts galvanised M10 x 40 fully threaded";
+}
+
+// A cell that may show two lines shows the rest of its text on the second,
+// ended in an ellipsis where it is cut; it is as high as two lines, and a
+// text that takes two lines or fewer shows as it is.
+void TstHtmlDelegate::wrappedCellKeepsToItsMostLines()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, words);
+    Fixture f;
+    f.view.header()->setStretchLastSection(false);
+    f.view.setColumnWidth(0, 160);
+    auto *cut = new QStandardItem(html);
+    cut->setData(2, ItemRoles::MaxLines);
+    f.model.appendRow(cut);
+    f.model.appendRow(new QStandardItem(html));
+    auto *two = new QStandardItem("<html>Hex bolts<br>M10");
+    two->setData(2, ItemRoles::MaxLines);
+    f.model.appendRow(two);
+    static_assert(HtmlItemDelegate::MaxLinesRole == ItemRoles::MaxLines);
+
+    QVERIFY2(f.lines(1).size() > 2, qPrintable(f.lines(1).join(" / ")));
+    const QStringList shown = f.lines(0);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.last().endsWith(QChar(0x2026)), qPrintable(shown.join(" / ")));
+    QVERIFY2(words.startsWith(shown.join(' ').chopped(1).trimmed()), qPrintable(shown.join(" / ")));
+    QCOMPARE(f.lines(2), QStringList({"Hex bolts", "M10"}));
+    // Its row is as high as its two lines, the whole text's row higher.
+    QCOMPARE(f.hint(0).height(), f.hint(2).height());
+    QVERIFY(f.hint(1).height() > f.hint(0).height());
 }
 
 QTEST_MAIN(TstHtmlDelegate)

@@ -62,6 +62,8 @@ private slots:
     void captionCountsTheSuppliers();
     void detailsFollowTheSelection();
     void orderSelectionSelectsItsSupplier();
+    void selectedRowStaysInSight_data();
+    void selectedRowStaysInSight();
     void supplierDeletedMeanwhileIsReported();
     void searchHidesOthers_data();
     void searchHidesOthers();
@@ -251,6 +253,53 @@ void TstSupplierPane::orderSelectionSelectsItsSupplier()
     // Nor does a selection change queued by either call.
     QCoreApplication::sendPostedEvents();
     QVERIFY(f_->messages.messages.isEmpty());
+}
+
+void TstSupplierPane::selectedRowStaysInSight_data()
+{
+    QTest::addColumn<bool>("byOrder"); // selected for the order, or by the user's click
+    QTest::addRow("the selected order's supplier") << true;
+    QTest::addRow("clicked by the user") << false;
+}
+
+// A supplier whose name and address take more lines than the details shown
+// before: its row stays in sight of the list they take their room from.
+void TstSupplierPane::selectedRowStaysInSight()
+{
+    QFETCH(bool, byOrder);
+    for (int i = 10; i < 70; ++i)
+        exec(QStringLiteral("insert into Customers (SupplierID, CompanyName, City) values (%1, 'Oak %1', 'York')").arg(i));
+    exec("insert into Customers (SupplierID, CompanyName, Address1, Address2, City, Region, PostalCode, Country) values "
+         "(99, 'Zenith Works and Vereinigte Werkzeugfabriken', 'Unit 14, Riverside Industrial Estate', 'Mill Lane', "
+         "'York', 'North Yorkshire', 'YO1 7HH', 'United Kingdom')");
+    pane_->FillSupplierList();
+    QListView *list = pane_->treeContactList;
+    const int last = list->model()->rowCount() - 1;
+    QCOMPARE(shownRow(*pane_, last).data().toString(), QStringLiteral("Zenith Works and Vereinigte Werkzeugfabriken"));
+    // Short details, the last row just in sight at the bottom.
+    pane_->selectSupplier(10);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(!list->viewport()->rect().contains(list->visualRect(shownRow(*pane_, 0))));
+    const int before = list->viewport()->height();
+    if (byOrder) {
+        pane_->selectSupplier(99);
+    } else {
+        list->setCurrentIndex(shownRow(*pane_, last));
+        QTRY_COMPARE(pane_->selectedSupplierID(), 99);
+        QTRY_COMPARE(pane_->txtListCompany->text(), QStringLiteral("Zenith Works and Vereinigte Werkzeugfabriken"));
+    }
+    // The layouts settle, a turn of the event loop each.
+    for (int turn = 0; turn < 8; ++turn)
+        QCoreApplication::processEvents();
+    QCOMPARE(pane_->selectedSupplierID(), 99);
+    QVERIFY2(list->viewport()->height() < before, "the details took no room from the list");
+    // From its top to its bottom (a long name runs on to the right).
+    const QRect row = list->visualRect(shownRow(*pane_, last));
+    const QRect sight = list->viewport()->rect();
+    QVERIFY2(row.top() >= sight.top() && row.bottom() <= sight.bottom(), qPrintable(QStringLiteral("the row at %1 in a list %2 px high")
+                                                                   .arg(row.y())
+                                                                   .arg(list->viewport()->height())));
 }
 
 void TstSupplierPane::supplierDeletedMeanwhileIsReported()
