@@ -282,7 +282,7 @@ void TfrmMainAddAnOrder::ShowLoadedOrder()
     const bool quote = wizard_.Modes.QuoteMode;
     const TSettings &s = App().Settings;
     lblOrderNumber->setText(quote ? text("Quote Request No") : text("Purchase Order No"));
-    lblOrderDescription->setText(quote ? s.QuoteDescriptionLabel : s.OrderDescriptionLabel);
+    lblOrderDescription->setText(FormParts::typedCaption(quote ? s.QuoteDescriptionLabel : s.OrderDescriptionLabel));
     showOrderValues();
     btnCancel->setText(text("Cancel"));
     if (quote)

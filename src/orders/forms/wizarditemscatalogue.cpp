@@ -120,7 +120,7 @@ void TItemsCataloguePanel::makePage(int which, const PageControls &c)
 
 void TItemsCataloguePanel::showPages()
 {
-    pgcProducts->setTabText(0, step_.order().CompanyName);
+    pgcProducts->setTabText(0, FormParts::typedCaption(step_.order().CompanyName));
     if (step_.modes().MultiQuoteMode) {
         pgcProducts->setTabVisible(0, false);
         pgcProducts->tabBar()->hide();

@@ -153,8 +153,9 @@ void TItemsChargesPanel::hidePrices()
 void TItemsChargesPanel::ShowDeliveryCharge()
 {
     const TOrder &o = step_.order();
-    lblDeliveryChargeLabel->setText(o.DeliveryPriceDescription.isEmpty() ? text("Delivery")
-                                                                           : o.DeliveryPriceDescription);
+    lblDeliveryChargeLabel->setText(o.DeliveryPriceDescription.isEmpty()
+                                        ? text("Delivery")
+                                        : FormParts::typedCaption(o.DeliveryPriceDescription));
     lblDeliveryChargeName->clear();
     edDeliveryCharge->setText(o.OrderCurrency + masks_.totals(o.DeliveryCost));
     {
@@ -164,8 +165,8 @@ void TItemsChargesPanel::ShowDeliveryCharge()
         chkDeliveryUseTax1->setChecked(o.DeliveryTax1Used);
         chkDeliveryUseTax2->setChecked(o.DeliveryTax2Used);
     }
-    chkDeliveryUseTax1->setText(TaxNameOrDefault(1));
-    chkDeliveryUseTax2->setText(TaxNameOrDefault(2));
+    chkDeliveryUseTax1->setText(FormParts::typedCaption(TaxNameOrDefault(1)));
+    chkDeliveryUseTax2->setText(FormParts::typedCaption(TaxNameOrDefault(2)));
     showDeliveryTaxRate(1);
     showDeliveryTaxRate(2);
     if (!step_.modes().QuoteMode) {

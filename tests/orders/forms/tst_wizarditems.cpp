@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,6 +129,8 @@ private slots:
     void deliveryTaxTicksActOnTheirState();
     void catalogueReadFailureIsReported();
     void everyInputIsLabelled();
+    void typedNamesShowAsTyped_data();
+    void typedNamesShowAsTyped();
     void captionsComeOutWholeInGerman();
     void wizardRunsTheStepAndBackKeepsIt();
 
@@ -677,6 +680,45 @@ void TstWizardItems::everyInputIsLabelled()
     auto dialog = open();
     addLine(*dialog, 2, 1, "1");
     TestSupport::verifyLabelled(dialog.get());
+}
+
+void TstWizardItems::typedNamesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("supplier's tab") << "pgcProducts" << "Kessler Haustechnik GmbH & Co. KG";
+    QTest::addRow("delivery charge's label") << "lblDeliveryChargeLabel" << "Fracht & Verpackung:";
+    QTest::addRow("first tax's box") << "chkDeliveryUseTax1" << "Tax & Duty";
+    QTest::addRow("second tax's box, two marks") << "chkDeliveryUseTax2" << "R&&D Levy";
+    QTest::addRow("a mark at the end") << "pgcProducts" << "Smith &";
+}
+
+// A name the user typed shows as typed where the step makes it a caption:
+// its "&" is no shortcut mark.
+void TstWizardItems::typedNamesShowAsTyped()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    TOrder &o = wizard_->order();
+    TSettings &s = App().Settings;
+    if (caption == QLatin1String("pgcProducts"))
+        o.CompanyName = typed;
+    else if (caption == QLatin1String("lblDeliveryChargeLabel"))
+        o.DeliveryPriceDescription = typed;
+    else if (caption == QLatin1String("chkDeliveryUseTax1"))
+        s.TaxRate1Name = typed;
+    else
+        s.TaxRate2Name = typed;
+    auto dialog = open();
+    QString shown;
+    if (caption == QLatin1String("pgcProducts"))
+        shown = dialog->pgcProducts->tabText(0);
+    else if (auto *label = dialog->findChild<QLabel *>(caption))
+        shown = label->text();
+    else if (auto *box = dialog->findChild<QCheckBox *>(caption))
+        shown = box->text();
+    QCOMPARE(TestSupport::shownCaption(shown), typed);
+    QVERIFY2(QKeySequence::mnemonic(shown).isEmpty(), qPrintable(shown));
 }
 
 void TstWizardItems::captionsComeOutWholeInGerman()
