@@ -128,7 +128,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     cboDepartmentCode->setMaxVisibleItems(6);
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
-    dtpEstimatedCompletionDate->setCalendarPopup(true);
+    calendarDateInput(dtpEstimatedCompletionDate);
     longDateInput(dtpEstimatedCompletionDate);
     auto *information = new QGridLayout(grpOrderInformation);
     information->addWidget(labelFor(text("Delivery Address"), cboShippingAddress, grpOrderInformation), 0, 0);
