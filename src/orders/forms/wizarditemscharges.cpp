@@ -1,7 +1,7 @@
 #include "orders/forms/wizarditemscharges.h"
 
-#include "core/displayformat.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 #include "core/messages.h"
 #include "orders/forms/wizardparts.h"
 #include "orders/ordertotals.h"
@@ -69,12 +69,10 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     // as "Advance Payment".
     lblCurrencySymbol2 = label("lblCurrencySymbol2", this);
     txtOrderNoteEntry = WizardParts::lineEdit("txtOrderNoteEntry", 255, this);
-    txtSupplierDiscount = new QDoubleSpinBox(this);
+    txtSupplierDiscount = new NumberSpinBox(this);
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));
     txtSupplierDiscount->setDecimals(2);
     txtSupplierDiscount->setRange(0, 100);
-    // Typed and shown as the program's language writes numbers.
-    txtSupplierDiscount->setLocale(DisplayLanguageLocale());
     txtSupplierDiscount->setKeyboardTracking(true);
     lblDiscount = labelFor(text("Discount"), txtSupplierDiscount, this);
     lblPercent = label("lblPercent", this, QStringLiteral("%"));
