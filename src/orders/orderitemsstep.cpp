@@ -224,7 +224,9 @@ bool TOrderItemsStep::ParseQuantity(const QString &text, double &quantity, QStri
     if (text.isEmpty())
         problems += TranslateText("Please enter the Product Quantity.") + crlf;
     double value = 0;
-    if (!StrictTextToFloat(text, App().DecimalSeparator, value))
+    // Read as every typed number is: "1.234,5" and "1,234.5" alike, and the
+    // form the step itself shows.
+    if (!ParseAmount(text, value, App().DecimalSeparator))
         problems += quantityNotANumber() + crlf;
     else if (!(value > 0))
         // A line of nothing (or of less than nothing) orders nothing.
@@ -390,7 +392,7 @@ void TOrderItemsStep::SetLineTaxUsed(int position, int tax, bool used)
 
 bool TOrderItemsStep::parseRate(const QString &answer, double &rate) const
 {
-    if (!StrictTextToFloat(answer, App().DecimalSeparator, rate)) {
+    if (!ParseAmount(answer, rate, App().DecimalSeparator)) {
         ShowInfoMessage(TranslateText("Please enter a valid Tax Rate, e.g. 17.5."));
         return false;
     }

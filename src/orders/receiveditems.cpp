@@ -2,6 +2,7 @@
 
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
+#include "core/numbertext.h"
 #include "core/translation.h"
 
 int ReceivedItemStatus(bool fullyReceived, double ordered, double received)
@@ -46,9 +47,10 @@ bool LoadReceivedItems(const QSqlDatabase &db, int orderID, std::vector<TReceive
 ReceivedEntry ValidateReceivedQuantity(const QString &text, double ordered, const QLocale &locale)
 {
     ReceivedEntry e;
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok) {
+    // Read as every typed number is, in the language's form or another.
+    const QChar decimal = locale.decimalPoint().isEmpty() ? QLatin1Char('.') : locale.decimalPoint().at(0);
+    double value = 0.0;
+    if (!ParseAmount(text, value, decimal)) {
         e.kind = ReceivedEntry::NotANumber;
         e.message = TranslateText("The Received Quantity must be a number (e.g. %1).")
                         .arg(QStringLiteral("9") + locale.decimalPoint() + QStringLiteral("5"));
@@ -96,7 +98,9 @@ QString QuantityText(double value, const QLocale &locale)
 {
     QLocale l = locale;
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(value, 'g', QLocale::FloatingPointShortest);
+    // Written out: a round quantity such as 100000 never shows as "1E+05",
+    // which no one types and no reader takes back.
+    return l.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
 bool SaveReceivedItems(const QSqlDatabase &db, const std::vector<TReceivedItemRow> &rows, QString *failedRow)

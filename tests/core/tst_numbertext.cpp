@@ -1,7 +1,9 @@
 // Text helpers for file names and typed numbers: what a file name cannot hold,
-// tolerant number parsing in both separator conventions, and the message for
-// a text that is no number.
+// tolerant number parsing in both separator conventions, the message for a
+// text that is no number, and every number the program shows read back as
+// the number it is.
 
+#include "core/displayformat.h"
 #include "core/numbertext.h"
 #include "support/recordingmessageservice.h"
 
@@ -19,6 +21,8 @@ private slots:
     void notANumberIsReported();
     void cleanNumberText_data();
     void cleanNumberText();
+    void shownNumberReadsBack_data();
+    void shownNumberReadsBack();
 };
 
 void TstNumberText::sanitiseFileName_data()
@@ -94,6 +98,43 @@ void TstNumberText::cleanNumberText()
     RecordingMessageService messages;
     QCOMPARE(CleanNumberText(text, QLatin1Char('.')), expected);
     QVERIFY(messages.messages.isEmpty());
+}
+
+void TstNumberText::shownNumberReadsBack_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("read");
+    // The masks of amounts, prices, percentages, rates and quantities.
+    const struct {
+        const char *mask;
+        double value;
+        double read;
+    } shown[] = {{"#,##0.00", 323575.22, 323575.22},       {"#,##0.000", 3520.641, 3520.641},
+                 {"#,##0.00", 1234567.891, 1234567.89},    {"#,##0.00", 0.5, 0.5},
+                 {"0.##", 12.5, 12.5},                     {"#0.0#", 19, 19},
+                 {"#,##0.##########", 1234.5, 1234.5},     {"#,##0.##########", 1234, 1234},
+                 {"#,##0.##########", 1.234, 1.234},       {"#,##0.##", 100000, 100000}};
+    for (const char *locale : {"en_GB", "en_US", "de_DE", "fr_FR", "de_CH"})
+        for (const auto &n : shown)
+            QTest::addRow("%s: %s of %s", locale, n.mask, qPrintable(QString::number(n.value, 'g', 12)))
+                << QString::fromLatin1(locale) << QString::fromLatin1(n.mask) << n.value << n.read;
+}
+
+// What the program shows is read back as the same number, in every
+// language's form: a value shown after it was typed can be typed again.
+void TstNumberText::shownNumberReadsBack()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, mask);
+    QFETCH(double, value);
+    QFETCH(double, read);
+    const DisplayLocale shownAs = DisplayLocale::of(QLocale(locale));
+    const QString text = FormatFloat(mask, value, shownAs);
+    double parsed = 0;
+    QVERIFY2(ParseAmount(text, parsed, shownAs.decimalSeparator), qPrintable(text));
+    QCOMPARE(parsed, read);
 }
 
 QTEST_GUILESS_MAIN(TstNumberText)

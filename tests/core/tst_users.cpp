@@ -440,6 +440,9 @@ void TstUsers::typedLimit_data()
     QTest::addColumn<QString>("shown");
     QTest::addRow("negative becomes positive") << "-250" << true << 250.0 << 2 << "250.00";
     QTest::addRow("thousands separator repaired") << "1,250.5" << true << 1250.5 << 2 << "1250.50";
+    // Read as every typed amount is: a separator never divides it by 1000.
+    QTest::addRow("thousands separator alone") << "1,250" << true << 1250.0 << 2 << "1250.00";
+    QTest::addRow("a German amount") << "1.250,50" << true << 1250.5 << 2 << "1250.50";
     QTest::addRow("zero keeps the level") << "0" << true << 0.0 << 0 << "0.00";
     QTest::addRow("single precision") << "123456.789" << true << double(123456.789f) << 2 << "123456.79";
     QTest::addRow("no number refused") << "lots" << false << 0.0 << 0 << "0.00";

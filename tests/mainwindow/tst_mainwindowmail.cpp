@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "support/dbrows.h"
 #include "support/forms/autoclosemessages.h"
+#include "support/forms/labelledinputs.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsmtpserver.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -383,6 +385,18 @@ void TstMainWindowMail::accountMenusFollowTheChoice()
     QCOMPARE(CurrentEmailAccounts().current(), 3);
     QCOMPARE(picture->accessibleName(), QStringLiteral("On the Road"));
     QVERIFY(items.at(2)->isChecked() && !items.at(0)->isChecked());
+
+    // An account's name shows in both menus as typed, its "&" no shortcut.
+    const QString typed = QStringLiteral("Sales & Purchasing");
+    s.EmailAccounts[2].AccountName = typed;
+    window_->refreshEmailAccountItems();
+    mail.accountBar->SyncEmailAccountMenus();
+    for (const QAction *item : {items.at(2), own.at(2)}) {
+        QCOMPARE(TestSupport::shownCaption(item->text()), typed);
+        QVERIFY2(QKeySequence::mnemonic(item->text()).isEmpty(), qPrintable(item->text()));
+    }
+    QCOMPARE(picture->accessibleName(), typed);
+    QCOMPARE(mail.lblAccountName->text(), typed);
 }
 
 void TstMainWindowMail::cancelSendsTheStatusMail()

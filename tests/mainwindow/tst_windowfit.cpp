@@ -13,7 +13,8 @@
 // 1024 x 768 screen, they name the button that holds the rest, each of
 // which has a key. The order list's lines wrap between words, never inside
 // one. The order summary shows its amounts whole on every one of these
-// screens, in German too, however long the order's item names.
+// screens, in German too, however long the order's item names, and so do the
+// order wizard's items and summary steps on 1280 x 800 and 1024 x 768.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -161,6 +162,8 @@ private slots:
     void orderListLinesBreakBetweenWords();
     void summaryShowsItsAmountsWhole_data();
     void summaryShowsItsAmountsWhole();
+    void wizardShowsItsAmountsWhole_data();
+    void wizardShowsItsAmountsWhole();
     void longValueEndsInDotsWithTheWholeTextInItsHint();
     void cutRestStandsApartFromTheAmount_data();
     void cutRestStandsApartFromTheAmount();
@@ -875,6 +878,147 @@ void TstWindowFit::summaryShowsItsAmountsWhole()
                                                                       .arg(lines.join(QStringLiteral(" / ")))
                                                                       .arg(tree->columnWidth(0))));
     }
+}
+
+void TstWindowFit::wizardShowsItsAmountsWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("screen");
+    addLanguageRows([](const char *language, int code) {
+        // The steps open at their own size on the larger screen.
+        QTest::addRow("%s, 1280 x 800", language) << code << QSize();
+        QTest::addRow("%s, 1024 x 768", language) << code << SmallRoom;
+    });
+}
+
+void TstWindowFit::wizardShowsItsAmountsWhole()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, screen);
+    // A large order in euros, with prices of three decimals, both taxes and
+    // a long item name.
+    QVERIFY(DbRows::execOk("insert into Customers (SupplierID, CompanyName, AccountNumber, City) values "
+                           "(3, 'Kessler Haustechnik GmbH & Co. KG', 'K-1', 'Stuttgart')"));
+    QVERIFY(DbRows::execOk("insert into Products (ProductID, SupplierID, OrderCode, Description, Price, PriceCurrency1)"
+                           " values (5, 3, 'WP-12', 'Hocheffiziente W\u00e4rmepumpe Luft/Wasser mit elektronischer"
+                           " Regelung und W\u00e4rmed\u00e4mmschale', 3520.641, '\u20ac'), (6, 3, 'UP-25',"
+                           " 'Umw\u00e4lzpumpe', 268.405, '\u20ac')"));
+    QVERIFY(DbRows::execOk("insert into SupplierOrders (OrderID, SupplierID, PurchaseOrderNo, QuoteNumber, OrderName,"
+                           " Quote, OrderCreationDate, QuoteDate, OrderDueDate, OrderCancelled, OrderCurrency,"
+                           " OrderDiscount, DeliveryCost, DeliveryPriceDescription, MasterStatesID) values (3, 3,"
+                           " 'PO-00008', '', 'Heizungsanlage Neubau', 0, '2025-06-02 09:00:00', null,"
+                           " '2025-06-30 00:00:00', 0, '\u20ac', 2.5, 1250, 'Spedition', 0)"));
+    QVERIFY(DbRows::execOk("insert into OrderItems (CustomerOrdersID, ProductID, Price, Quantity, Tax1Rate, Tax1Used,"
+                           " Tax2Rate, Tax2Used) values (3, 5, 3520.641, 75, 19, 1, 7, 1),"
+                           " (3, 6, 268.405, 1, 19, 1, 7, 1)"));
+    openMainWindow(language);
+    if (QTest::currentTestFailed())
+        return;
+    TSettings &s = App().Settings;
+    s.ProductPriceDP = 3;
+    s.TotalsDP = 2;
+    s.TaxDP = 2;
+    s.TaxRate1Name = language == German ? QStringLiteral("MwSt.") : QStringLiteral("VAT");
+    s.TaxRate2Name = language == German ? QStringLiteral("\u00d6kosteuer") : QStringLiteral("Levy");
+    s.TaxRate1 = 19;
+    s.TaxRate2 = 7;
+    s.UseTaxRate1 = true;
+    s.UseTaxRate2 = true;
+    w_->show();
+    QVERIFY(w_->orderTree().SelectOrderByID(3));
+    QCoreApplication::processEvents();
+    TOrder *order = w_->selectedOrder();
+    QVERIFY(order);
+    TOrderWizard wizard(ProgramReferenceData(), TdmOrders::dbKavelund());
+    wizard.LoadExistingOrder(*order, false, Now);
+
+    QStringList cut;
+    // A step as the screen shows it: at its own size, or as large as the
+    // smaller screen leaves it.
+    auto showOn = [&](QDialog &step) {
+        step.show();
+        if (!screen.isEmpty())
+            step.resize(step.size().boundedTo(screen));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (!screen.isEmpty() && (step.width() > screen.width() || step.height() > screen.height()))
+            cut << QStringLiteral("%1 keeps %2 x %3").arg(step.objectName()).arg(step.width()).arg(step.height());
+    };
+    // A label's amount whole, inside its window.
+    auto labelWhole = [&](const QLabel *label) {
+        const QRect inWindow(label->mapTo(label->window(), QPoint()), label->size());
+        if (!label->isVisible() || label->width() < label->fontMetrics().horizontalAdvance(label->text())
+            || !label->window()->rect().contains(inWindow))
+            cut << QStringLiteral("%1 \"%2\" in %3 px").arg(label->objectName(), label->text()).arg(label->width());
+    };
+
+    // Step 2: the lines' amounts, in their columns and in view, and the totals.
+    {
+        TfrmAddASubItem items(nullptr, wizard, WizardModes(), ProgramOrderItemsData());
+        showOn(items);
+        QTreeWidget *grid = items.treePurchaseOrders;
+        QCOMPARE(grid->topLevelItemCount(), 2);
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int r = 0; r < grid->topLevelItemCount(); ++r) {
+            for (int c : {int(TfrmAddASubItem::ColPrice), int(TfrmAddASubItem::ColTax1Amount),
+                          int(TfrmAddASubItem::ColTax2Amount)}) {
+                const QModelIndex index = grid->model()->index(r, c);
+                const QString amount = index.data().toString();
+                QVERIFY(amount.startsWith(QChar(0x20ac)));
+                QStyleOptionViewItem option;
+                option.initFrom(grid);
+                option.rect = grid->visualRect(index);
+                option.text = amount;
+                option.features = QStyleOptionViewItem::HasDisplay;
+                const QRect text = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+                // Whole in its column, and the column in view: a list scrolls
+                // down to its lines, never sideways to their amounts.
+                if (grid->fontMetrics().horizontalAdvance(amount) > text.width() - 2 * margin
+                    || option.rect.left() < 0 || option.rect.right() >= grid->viewport()->width())
+                    cut << QStringLiteral("step 2 \"%1\" in %2 px at %3 of %4 px")
+                               .arg(amount)
+                               .arg(text.width())
+                               .arg(option.rect.left())
+                               .arg(grid->viewport()->width());
+            }
+        }
+        for (const QLabel *label : {items.lblItemSubtotal, items.lblDeliveryAmount, items.lblTax1Subtotal,
+                                    items.lblTax2Subtotal, items.lblOrderTotal, items.edDeliveryCharge,
+                                    items.lblDeliveryChargeTax1Amount})
+            labelWhole(label);
+    }
+    // Step 4: the captions and amounts of its rows, every line shown whole
+    // (the item names may take two lines).
+    {
+        FakeOrderDocuments documents;
+        TfrmCompleteOrder summary(nullptr, wizard, WizardModes(), documents);
+        showOn(summary);
+        QTreeWidget *tree = summary.treePurchaseOrder;
+        QVERIFY(tree->topLevelItemCount() > 2);
+        for (int r = 0; r < tree->topLevelItemCount(); ++r)
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                const QModelIndex index = tree->model()->index(r, c);
+                const QRect cell = tree->visualRect(index);
+                const QStringList lines = cellLines(tree, index);
+                const QString shown = lines.join(QStringLiteral(" / "));
+                const auto *delegate = qobject_cast<const HtmlItemDelegate *>(tree->itemDelegate());
+                QStyleOptionViewItem option;
+                option.initFrom(tree);
+                option.widget = tree;
+                option.font = tree->font();
+                option.rect = cell;
+                const int height = int(delegate->laidOutCell(option, index)->size().height());
+                if (shown.contains(QChar(0x2026)) || height > cell.height() || cell.left() < 0
+                    || cell.right() >= tree->viewport()->width())
+                    cut << QStringLiteral("step 4 \"%1\" in %2 x %3 px at %4 of %5 px")
+                               .arg(shown)
+                               .arg(cell.width())
+                               .arg(cell.height())
+                               .arg(cell.left())
+                               .arg(tree->viewport()->width());
+            }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
 }
 
 void TstWindowFit::longValueEndsInDotsWithTheWholeTextInItsHint()

@@ -1,7 +1,8 @@
 // Windows worked from the keyboard alone: Tab and Shift+Tab leave a grid or
 // list for the window's other controls while the arrow keys move inside it,
-// and commands that are toolbar buttons have keys that work anywhere in
-// their window and are named in the buttons' tooltips.
+// commands that are toolbar buttons have keys that work anywhere in their
+// window and are named in the buttons' tooltips, and every date box drops its
+// calendar down by the keys of a drop-down.
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
@@ -9,14 +10,20 @@
 #include "core/forms/usermanager.h"
 #include "core/forms/usermanagerquickentry.h"
 #include "documents/forms/emaildatabase.h"
+#include "documents/forms/setupreport.h"
 #include "documents/forms/sendmail.h"
 #include "exchange/forms/featurerequest.h"
 #include "exchange/forms/problemreport.h"
 #include "core/translation.h"
 #include "core/users/userlist.h"
+#include "maintenance/forms/archivedatabase.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/chartfixture.h"
+#include "orders/forms/addanorder.h"
+#include "orders/forms/addmultirfq.h"
 #include "orders/forms/followupdialogs.h"
+#include "orders/orderreferencedata.h"
+#include "orders/orderwizard.h"
 #include "orders/orderrecords.h"
 #include "platform/clock.h"
 #include "reference/forms/activityreminders.h"
@@ -33,7 +40,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +111,8 @@ private slots:
     void returnInAnyFieldSavesTheReminder();
     void returnInTheManageWindowOpensOrPresses();
     void reminderHintsNameTheKeysInTheLanguage();
+    void dateBoxDropsItsCalendarDown_data();
+    void dateBoxDropsItsCalendarDown();
 
 private:
     QSqlDatabase db() const { return TdmOrders::dbKavelund(); }
@@ -609,6 +620,81 @@ void TstWindowKeys::reminderHintsNameTheKeysInTheLanguage()
     QCOMPARE(german, (QStringList{"Erinnerung hinzufügen (Strg+N)", "Erinnerung bearbeiten (F2)",
                                   "Erinnerung löschen (Entf)", "Beenden (Esc)", "Neue Erinnerung speichern (Strg+S)",
                                   "Änderungen an der Erinnerung speichern (Strg+S)", "Ohne Speichern beenden (Esc)"}));
+}
+
+void TstWindowKeys::dateBoxDropsItsCalendarDown_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QKeySequence>("key");
+    const struct {
+        const char *name;
+        QKeySequence key;
+    } keys[] = {{"Alt+Down", QKeySequence(Qt::ALT | Qt::Key_Down)},
+                {"F4", QKeySequence(Qt::Key_F4)},
+                {"Alt+Up", QKeySequence(Qt::ALT | Qt::Key_Up)}};
+    for (const char *window : {"order wizard", "multiple quote requests", "new reminder", "archive database",
+                               "report period"})
+        for (const auto &k : keys)
+            QTest::addRow("%s: %s", window, k.name) << QString::fromLatin1(window) << k.key;
+}
+
+void TstWindowKeys::dateBoxDropsItsCalendarDown()
+{
+    QFETCH(QString, window);
+    QFETCH(QKeySequence, key);
+    // The wizard's currency, delivery address and chart templates.
+    QVERIFY(TestSupport::insertWizardBasics());
+    TOrderWizard wizard(ProgramReferenceData(), db());
+    std::unique_ptr<QWidget> shown;
+    QDateTimeEdit *box = nullptr;
+    if (window == QLatin1String("order wizard")) {
+        auto *w = new TfrmMainAddAnOrder(nullptr, wizard);
+        shown.reset(w);
+        box = w->dtpEstimatedCompletionDate;
+    } else if (window == QLatin1String("multiple quote requests")) {
+        auto *w = new TfrmAddMultiRFQ(nullptr, wizard);
+        shown.reset(w);
+        box = w->dtpEstimatedCompletionDate;
+    } else if (window == QLatin1String("new reminder")) {
+        auto *w = new TfrmAddActivity(nullptr);
+        shown.reset(w);
+        box = w->dtpDueDate;
+    } else if (window == QLatin1String("archive database")) {
+        auto *w = new TfrmArchiveDatabase(nullptr);
+        shown.reset(w);
+        box = w->dtpArchiveDate;
+    } else {
+        auto *w = new TfrmSetupReport(nullptr);
+        shown.reset(w);
+        // Showing chooses last month; the dates are typed for "Custom".
+        w->show();
+        w->cboReportDateSelection->setCurrentIndex(w->cboReportDateSelection->count() - 1);
+        box = w->dtpStartDate;
+    }
+    QVERIFY(box);
+    QVERIFY(showAndFocus(shown.get(), box));
+    QVERIFY(box->isEnabled());
+    // The cursor in the year, where a step would have taken a year off.
+    box->setCurrentSection(QDateTimeEdit::YearSection);
+    const QDate before = box->date();
+    QTest::keySequence(box, key);
+    QCOMPARE(box->date(), before);
+    QWidget *calendar = QApplication::activePopupWidget();
+    QVERIFY2(calendar && calendar->isAncestorOf(box->calendarWidget()), "no calendar dropped down");
+    // The calendar takes the keys: a week on, and Return takes the day.
+    QWidget *keys = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Return);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(box->date(), before.addDays(7));
+    // Escape closes it again and keeps the date.
+    QTest::keySequence(box, key);
+    QCOMPARE(QApplication::activePopupWidget(), calendar);
+    keys = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+    QTest::keyClick(keys, Qt::Key_Escape);
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(box->date(), before.addDays(7));
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(TstWindowKeys)

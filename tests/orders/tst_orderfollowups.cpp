@@ -131,6 +131,15 @@ void TstOrderFollowUps::receivedEntry_data()
                                            << "The Received Quantity must be a number (e.g. 9,5).";
     QTest::addRow("part") << "en_GB" << "4" << int(ReceivedEntry::Accepted) << 4.0 << false << QString();
     QTest::addRow("part, comma locale") << "de_DE" << "4,5" << int(ReceivedEntry::Accepted) << 4.5 << false << QString();
+    // Typed as another language writes it, read as every typed number is.
+    QTest::addRow("part, a decimal comma") << "en_GB" << "4,5" << int(ReceivedEntry::Accepted) << 4.5 << false
+                                           << QString();
+    QTest::addRow("part, comma locale, a decimal point") << "de_DE" << "4.5" << int(ReceivedEntry::Accepted) << 4.5
+                                                         << false << QString();
+    QTest::addRow("grouped, comma locale") << "de_DE" << "1.234,5" << int(ReceivedEntry::GreaterThanOrdered) << 10.0
+                                           << true << greater;
+    QTest::addRow("grouped with a narrow space") << "fr_FR" << "1\u202F000" << int(ReceivedEntry::GreaterThanOrdered)
+                                                 << 10.0 << true << greater;
     QTest::addRow("all") << "en_GB" << "10" << int(ReceivedEntry::Accepted) << 10.0 << true << QString();
     QTest::addRow("none") << "en_GB" << "0" << int(ReceivedEntry::Accepted) << 0.0 << false << QString();
 }
@@ -199,6 +208,16 @@ void TstOrderFollowUps::loadShowsWhatIsStored()
     QCOMPARE(ReceivedItemStatus(rows[2]), 1);
     QCOMPARE(QuantityText(4.5, QLocale(QStringLiteral("de_DE"))), QStringLiteral("4,5"));
     QCOMPARE(QuantityText(10.0, QLocale(QStringLiteral("en_GB"))), QStringLiteral("10"));
+    // A round quantity is written out, and what is shown reads back.
+    for (const char *locale : {"en_GB", "de_DE", "fr_FR"}) {
+        const QLocale l{QString::fromLatin1(locale)};
+        QCOMPARE(QuantityText(100000.0, l), QStringLiteral("100000"));
+        for (double shown : {100000.0, 1234.5, 0.25}) {
+            const ReceivedEntry e = ValidateReceivedQuantity(QuantityText(shown, l), 1e6, l);
+            QCOMPARE(int(e.kind), int(ReceivedEntry::Accepted));
+            QCOMPARE(e.value, shown);
+        }
+    }
 }
 
 void TstOrderFollowUps::allArrivedWritesFlagAndQuantityTogether()

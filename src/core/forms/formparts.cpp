@@ -343,6 +343,11 @@ QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent)
     return label;
 }
 
+QString typedCaption(const QString &typed)
+{
+    return QString(typed).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QTimer *filterTimer(QWidget *owner, int delayMs)
 {
     auto *timer = new QTimer(owner);

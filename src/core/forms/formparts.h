@@ -118,6 +118,13 @@ QVBoxLayout *listWindowLayout(QWidget *window, QWidget *listGroup, QWidget *info
 // A label bound to its input.
 QLabel *labelFor(const QString &caption, QWidget *input, QWidget *parent);
 
+// A text the user typed (a supplier's name, a tax's, a delivery charge's, an
+// e-mail account's) made a caption (a tab, a button, a check box, a menu
+// entry, a label bound to an input): a caption takes "&" for the mark of its
+// shortcut key, so the text's own is doubled and shows as typed ("GmbH & Co.
+// KG", never "GmbH _Co. KG").
+QString typedCaption(const QString &typed);
+
 // A line edit of that object name taking at most maxLength characters (0:
 // Qt's own limit).
 QLineEdit *lineEdit(const char *name, int maxLength, QWidget *parent);

@@ -1,7 +1,7 @@
 #include "core/forms/optionsparts.h"
 
-#include "core/displayformat.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -31,12 +31,10 @@ QPushButton *pushButton(const char *name, const char *caption, QWidget *parent)
 
 QDoubleSpinBox *decimalEdit(const char *name, int decimals, double maximum, QWidget *parent)
 {
-    auto *spin = new QDoubleSpinBox(parent);
+    auto *spin = new NumberSpinBox(parent);
     spin->setObjectName(QLatin1String(name));
     spin->setDecimals(decimals);
     spin->setRange(0, maximum);
-    // Typed and shown as the program's language writes numbers.
-    spin->setLocale(DisplayLanguageLocale());
     return spin;
 }
 

@@ -90,7 +90,11 @@ QString FormatUserLimit(double limit)
 bool SetUserLimitFromText(UserList &list, TUser &user, const QString &text)
 {
     const bool convertible = text.trimmed().isEmpty() || hasDigit(text);
-    const double typed = ParseNumberTolerant(text.trimmed());
+    // Read as every typed amount is ("1,250.50" and "1.250,50" alike); only
+    // a text that reader refuses is repaired as the limit always was.
+    double typed = 0;
+    if (!text.trimmed().isEmpty() && !ParseAmount(text, typed))
+        typed = ParseNumberTolerant(text.trimmed());
     if (!convertible)
         return false;
     // Held in single precision, as the limit always was.

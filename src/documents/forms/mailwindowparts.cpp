@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "documents/mail/mailaccounts.h"
 #include "documents/mail/ordermail.h"
@@ -187,7 +188,7 @@ void EmailAccountMenu::sync()
     const int current = CurrentEmailAccounts().current();
     for (int n = 1; n <= 3; ++n) {
         QAction *item = items[size_t(n - 1)];
-        item->setText(EmailAccountCaption(App().Settings, n));
+        item->setText(FormParts::typedCaption(EmailAccountCaption(App().Settings, n)));
         // Showing the current account chooses nothing.
         const QSignalBlocker quiet(item);
         item->setChecked(n == current);

@@ -1,6 +1,7 @@
 #include "documents/forms/setupreport.h"
 
 #include "core/database/dmorders.h"
+#include "core/forms/dateinput.h"
 #include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/messages.h"
@@ -56,10 +57,10 @@ TfrmSetupReport::TfrmSetupReport(QWidget *owner)
     cboReportDateSelection->addItems(ReportPeriodNames());
     dtpStartDate = new QDateEdit(period);
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
-    dtpStartDate->setCalendarPopup(true);
+    calendarDateInput(dtpStartDate);
     dtpEndDate = new QDateEdit(period);
     dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
-    dtpEndDate->setCalendarPopup(true);
+    calendarDateInput(dtpEndDate);
     cboSuppliers = new QComboBox(period);
     cboSuppliers->setObjectName(QStringLiteral("cboSuppliers"));
     // Named while hidden too: a screen reader finds it in the window.

@@ -1,8 +1,8 @@
 #include "startupwizard.h"
 
 #include "core/appglobals.h"
-#include "core/displayformat.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/translation.h"
@@ -47,12 +47,10 @@ QLineEdit *edit(const char *name, int maxLength, QFormLayout *form, const QStrin
 
 QDoubleSpinBox *rateEdit(const char *name, QWidget *page)
 {
-    auto *spin = new QDoubleSpinBox(page);
+    auto *spin = new NumberSpinBox(page);
     spin->setObjectName(QLatin1String(name));
     spin->setDecimals(3);
     spin->setRange(0, 999.999);
-    // Typed and shown as the program's language writes numbers.
-    spin->setLocale(DisplayLanguageLocale());
     return spin;
 }
 

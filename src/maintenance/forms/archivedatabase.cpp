@@ -47,7 +47,7 @@ TfrmArchiveDatabase::TfrmArchiveDatabase(QWidget *owner)
 
     dtpArchiveDate = new QDateEdit(this);
     dtpArchiveDate->setObjectName(QStringLiteral("dtpArchiveDate"));
-    dtpArchiveDate->setCalendarPopup(true);
+    calendarDateInput(dtpArchiveDate);
     longDateInput(dtpArchiveDate);
     auto *dateLabel = new QLabel(
         TranslateText(QStringLiteral("Archive all completed/cancelled Purchase Orders and Quote Requests before:")), this);

@@ -128,7 +128,7 @@ TfrmMainAddAnOrder::TfrmMainAddAnOrder(QWidget *owner, TOrderWizard &wizard, Ref
     cboDepartmentCode->setMaxVisibleItems(6);
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
-    dtpEstimatedCompletionDate->setCalendarPopup(true);
+    calendarDateInput(dtpEstimatedCompletionDate);
     longDateInput(dtpEstimatedCompletionDate);
     auto *information = new QGridLayout(grpOrderInformation);
     information->addWidget(labelFor(text("Delivery Address"), cboShippingAddress, grpOrderInformation), 0, 0);
@@ -282,7 +282,7 @@ void TfrmMainAddAnOrder::ShowLoadedOrder()
     const bool quote = wizard_.Modes.QuoteMode;
     const TSettings &s = App().Settings;
     lblOrderNumber->setText(quote ? text("Quote Request No") : text("Purchase Order No"));
-    lblOrderDescription->setText(quote ? s.QuoteDescriptionLabel : s.OrderDescriptionLabel);
+    lblOrderDescription->setText(FormParts::typedCaption(quote ? s.QuoteDescriptionLabel : s.OrderDescriptionLabel));
     showOrderValues();
     btnCancel->setText(text("Cancel"));
     if (quote)

@@ -103,7 +103,7 @@ TfrmAddMultiRFQ::TfrmAddMultiRFQ(QWidget *owner, TOrderWizard &wizard)
     cboDepartmentCode->setAccessibleName(text("Department codes"));
     dtpEstimatedCompletionDate = new QDateTimeEdit(grpOrderInformation);
     dtpEstimatedCompletionDate->setObjectName(QStringLiteral("dtpEstimatedCompletionDate"));
-    dtpEstimatedCompletionDate->setCalendarPopup(true);
+    calendarDateInput(dtpEstimatedCompletionDate);
     longDateInput(dtpEstimatedCompletionDate);
     lblDueDays = new QLabel(grpOrderInformation);
     lblDueDays->setObjectName(QStringLiteral("lblDueDays"));

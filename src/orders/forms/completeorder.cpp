@@ -21,8 +21,11 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using FormParts::text;
 
@@ -42,6 +45,18 @@ QTreeWidget *htmlTree(const char *name, const QStringList &columns, QWidget *par
     tree->setRootIsDecorated(true);
     tree->setItemDelegate(new HtmlItemDelegate(tree));
     return tree;
+}
+
+// The width a cell's markup takes on one line in the tree's font, with the
+// room the delegate leaves around it.
+int oneLineWidth(const QTreeWidget *tree, const QString &html)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(HtmlItemDelegate::DocumentMargin);
+    doc.setDefaultFont(tree->font());
+    doc.setHtml(html);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    return int(std::ceil(doc.idealWidth())) + 2 * margin + 2;
 }
 
 // A row of HTML cells; a screen reader reads each cell's plain words.
@@ -85,6 +100,13 @@ TfrmCompleteOrder::TfrmCompleteOrder(QWidget *owner, TOrderWizard &wizard, const
     // What a row shows and its amount; a line's key rides in Qt::UserRole.
     treePurchaseOrder = htmlTree("treePurchaseOrder", {text("Details"), text("Total")}, grpDetails);
     treePurchaseOrder->setAccessibleName(text("Details"));
+    // The amounts take their width on one line (see FormShow); the captions
+    // and item names take the rest, in as many lines as they need, measured
+    // again whenever the width changes.
+    treePurchaseOrder->header()->setStretchLastSection(false);
+    treePurchaseOrder->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    connect(treePurchaseOrder->header(), &QHeaderView::sectionResized, treePurchaseOrder,
+            &QTreeWidget::doItemsLayout, Qt::QueuedConnection);
     (new QVBoxLayout(grpDetails))->addWidget(treePurchaseOrder);
 
     grpPreview = new QGroupBox(text("Preview"), this);
@@ -167,7 +189,10 @@ void TfrmCompleteOrder::FormShow()
     }
     for (const auto &row : summary_.TotalRows)
         htmlRow(new QTreeWidgetItem(treePurchaseOrder), {displayHtml(row.first), displayHtml(row.second)});
-    treePurchaseOrder->resizeColumnToContents(1);
+    int amounts = 0;
+    for (int r = 0; r < treePurchaseOrder->topLevelItemCount(); ++r)
+        amounts = qMax(amounts, oneLineWidth(treePurchaseOrder, treePurchaseOrder->topLevelItem(r)->text(1)));
+    treePurchaseOrder->setColumnWidth(1, amounts);
     fillTree(treeCustomer, summary_.SupplierRows);
     fillTree(treeProducts, summary_.ProductRows);
 

@@ -91,10 +91,15 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     txtOrderNoteEntry = grpCharges->txtOrderNoteEntry;
     txtSupplierDiscount = grpCharges->txtSupplierDiscount;
 
-    panOrderItems->putBesideGrid(grpOrderTotals);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(panProducts, 2);
-    middle->addWidget(panOrderItems, 3);
+    // The lines' columns of amounts and taxes need the larger share.
+    middle->addWidget(panProducts, 1);
+    middle->addWidget(panOrderItems, 2);
+    // The totals beside the charges that go into them: beside the lines they
+    // would leave the lines' amounts no room.
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(grpCharges, 1);
+    bottom->addWidget(grpOrderTotals);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnHelp);
     buttons->addStretch();
@@ -103,7 +108,7 @@ TfrmAddASubItem::TfrmAddASubItem(QWidget *owner, TOrderWizard &wizard, const Wiz
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addLayout(middle, 1);
-    layout->addWidget(grpCharges);
+    layout->addLayout(bottom);
     layout->addLayout(buttons);
 
     connect(panProducts, &TItemsCataloguePanel::chosenProductChanged, this, &TfrmAddASubItem::ShowOrderUnits);

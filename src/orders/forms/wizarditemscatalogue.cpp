@@ -88,10 +88,16 @@ void TItemsCataloguePanel::makePage(int which, const PageControls &c)
     QPushButton *add = button(c.add, text("Add Product"));
     QPushButton *edit = button(c.edit, text("Edit Product"));
     QPushButton *manage = button(c.manage, text("Manage Products"));
-    auto *tools = new QHBoxLayout;
-    for (QPushButton *b : {expand, collapse, add, edit, manage})
-        tools->addWidget(b);
-    tools->addStretch();
+    // Two rows: in one, the captions of some languages would widen the step
+    // beyond a small screen and leave the order's lines no room.
+    auto *tools = new QVBoxLayout;
+    for (const auto &row : {QList<QPushButton *>{expand, collapse, manage}, QList<QPushButton *>{add, edit}}) {
+        auto *line = new QHBoxLayout;
+        for (QPushButton *b : row)
+            line->addWidget(b);
+        line->addStretch();
+        tools->addLayout(line);
+    }
     auto *find = new QHBoxLayout;
     find->addWidget(labelFor(text("Find Product:"), search, page));
     find->addWidget(search, 1);
@@ -114,7 +120,7 @@ void TItemsCataloguePanel::makePage(int which, const PageControls &c)
 
 void TItemsCataloguePanel::showPages()
 {
-    pgcProducts->setTabText(0, step_.order().CompanyName);
+    pgcProducts->setTabText(0, FormParts::typedCaption(step_.order().CompanyName));
     if (step_.modes().MultiQuoteMode) {
         pgcProducts->setTabVisible(0, false);
         pgcProducts->tabBar()->hide();

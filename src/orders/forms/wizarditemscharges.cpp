@@ -1,7 +1,7 @@
 #include "orders/forms/wizarditemscharges.h"
 
-#include "core/displayformat.h"
 #include "core/forms/formparts.h"
+#include "core/forms/numberinput.h"
 #include "core/messages.h"
 #include "orders/forms/wizardparts.h"
 #include "orders/ordertotals.h"
@@ -69,12 +69,10 @@ TItemsChargesPanel::TItemsChargesPanel(TOrderItemsStep &step, OrderItemsReferenc
     // as "Advance Payment".
     lblCurrencySymbol2 = label("lblCurrencySymbol2", this);
     txtOrderNoteEntry = WizardParts::lineEdit("txtOrderNoteEntry", 255, this);
-    txtSupplierDiscount = new QDoubleSpinBox(this);
+    txtSupplierDiscount = new NumberSpinBox(this);
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));
     txtSupplierDiscount->setDecimals(2);
     txtSupplierDiscount->setRange(0, 100);
-    // Typed and shown as the program's language writes numbers.
-    txtSupplierDiscount->setLocale(DisplayLanguageLocale());
     txtSupplierDiscount->setKeyboardTracking(true);
     lblDiscount = labelFor(text("Discount"), txtSupplierDiscount, this);
     lblPercent = label("lblPercent", this, QStringLiteral("%"));
@@ -153,8 +151,9 @@ void TItemsChargesPanel::hidePrices()
 void TItemsChargesPanel::ShowDeliveryCharge()
 {
     const TOrder &o = step_.order();
-    lblDeliveryChargeLabel->setText(o.DeliveryPriceDescription.isEmpty() ? text("Delivery")
-                                                                           : o.DeliveryPriceDescription);
+    lblDeliveryChargeLabel->setText(o.DeliveryPriceDescription.isEmpty()
+                                        ? text("Delivery")
+                                        : FormParts::typedCaption(o.DeliveryPriceDescription));
     lblDeliveryChargeName->clear();
     edDeliveryCharge->setText(o.OrderCurrency + masks_.totals(o.DeliveryCost));
     {
@@ -164,8 +163,8 @@ void TItemsChargesPanel::ShowDeliveryCharge()
         chkDeliveryUseTax1->setChecked(o.DeliveryTax1Used);
         chkDeliveryUseTax2->setChecked(o.DeliveryTax2Used);
     }
-    chkDeliveryUseTax1->setText(TaxNameOrDefault(1));
-    chkDeliveryUseTax2->setText(TaxNameOrDefault(2));
+    chkDeliveryUseTax1->setText(FormParts::typedCaption(TaxNameOrDefault(1)));
+    chkDeliveryUseTax2->setText(FormParts::typedCaption(TaxNameOrDefault(2)));
     showDeliveryTaxRate(1);
     showDeliveryTaxRate(2);
     if (!step_.modes().QuoteMode) {

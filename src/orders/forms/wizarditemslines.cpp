@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,30 @@ namespace {
 
 const QColor HeadingColour(0x40, 0x40, 0x40);
 const QColor AmountColour(Qt::darkBlue);
+
+// Qt measures a row's height as if its cells had no width, so an item's text
+// would keep one line however narrow its column: it is measured at the
+// column's width, and its row takes the lines it wraps into.
+class WrappedItemDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappedItemDelegate(QTreeView *tree)
+        : QStyledItemDelegate(tree)
+        , tree_(tree)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem at(option);
+        // A rectangle without height counts as none.
+        at.rect.setSize(QSize(tree_->columnWidth(index.column()), qMax(option.rect.height(), 1)));
+        return QStyledItemDelegate::sizeHint(at, index);
+    }
+
+private:
+    QTreeView *tree_;
+};
 
 } // namespace
 
@@ -51,28 +76,33 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     treePurchaseOrders->setSelectionMode(QAbstractItemView::SingleSelection);
     treePurchaseOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treePurchaseOrders->setIconSize(QSize(24, 24));
-    treePurchaseOrders->setColumnWidth(ColItem, 250);
-    for (int c = ColPrice; c < GridColumns; ++c)
-        treePurchaseOrders->setColumnWidth(c, 80);
+    // The amounts and taxes take what they show (see fitColumns); the item
+    // takes the rest, its lines wrapping, so that no amount is cut or pushed
+    // out of view however large it is.
+    treePurchaseOrders->header()->setStretchLastSection(false);
+    treePurchaseOrders->header()->setSectionResizeMode(ColItem, QHeaderView::Stretch);
+    treePurchaseOrders->setItemDelegateForColumn(ColItem, new WrappedItemDelegate(treePurchaseOrders));
+    // Rows are as high as their wrapped items at the new widths.
+    connect(treePurchaseOrders->header(), &QHeaderView::sectionResized, treePurchaseOrders,
+            &QTreeWidget::doItemsLayout, Qt::QueuedConnection);
 
     auto *quantityRow = new QHBoxLayout;
     quantityRow->addWidget(labelFor(text("Quantity"), edProductQuantity, this));
     quantityRow->addWidget(edProductQuantity);
     quantityRow->addWidget(lblOrderUnits);
     quantityRow->addStretch();
+    quantityRow->addWidget(btnEditSelectedItemPrice);
     // The line buttons have a row of their own: their captions run long in
     // some languages, and beside the quantity they would widen the step.
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    for (QPushButton *b : {elbtnAddNewSubitem, elbtnUpdateSubitem, btnRemoveItem, btnEditSelectedItemPrice})
+    for (QPushButton *b : {elbtnAddNewSubitem, elbtnUpdateSubitem, btnRemoveItem})
         buttonRow->addWidget(b);
-    gridRow_ = new QHBoxLayout;
-    gridRow_->addWidget(treePurchaseOrders, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(quantityRow);
     layout->addLayout(buttonRow);
-    layout->addLayout(gridRow_, 1);
+    layout->addWidget(treePurchaseOrders, 1);
 
     connect(edProductQuantity, &QLineEdit::textEdited, this, &TItemsLinesPanel::quantityEdited);
     // Return here adds the line, never the step's Next as well.
@@ -95,11 +125,6 @@ TItemsLinesPanel::TItemsLinesPanel(TOrderItemsStep &step, const TItemsMasks &mas
     });
 }
 
-void TItemsLinesPanel::putBesideGrid(QWidget *panel)
-{
-    gridRow_->addWidget(panel);
-}
-
 void TItemsLinesPanel::FillItemGrid()
 {
     const QScopedValueRollback filling(FillingGrid, true);
@@ -114,6 +139,8 @@ void TItemsLinesPanel::FillItemGrid()
         heading->setText(ColItem, o.OrderName + QStringLiteral("\n") + text("Multiple Quote Requests"));
     else
         heading->setText(ColItem, o.SalesContact + QStringLiteral("\n") + o.CompanyName);
+    // The supplier's name may be longer than the column leaves it.
+    heading->setToolTip(ColItem, heading->text(ColItem));
     heading->setIcon(ColItem, QIcon(QPixmap::fromImage(OrderTreeRowPicture(o.Quote ? 13 : 6))));
     if (!quote) {
         const QString t1 = taxName(1);
@@ -162,6 +189,8 @@ void TItemsLinesPanel::FillItemGrid()
                 auto *button = new QPushButton(RateText(tax == 1 ? line.Tax1Rate : line.Tax2Rate));
                 button->setObjectName(tax == 1 ? QStringLiteral("btnTax1Rate") : QStringLiteral("btnTax2Rate"));
                 button->setAccessibleName(text("%1 Rate").arg(TaxNameOrDefault(tax)));
+                // A button's height in a row that an item's lines make taller.
+                button->setMaximumHeight(button->sizeHint().height());
                 const int position = int(i);
                 connect(button, &QPushButton::clicked, this,
                         [this, position, tax] { emit lineTaxRateClicked(position, tax); });
@@ -170,7 +199,31 @@ void TItemsLinesPanel::FillItemGrid()
         }
     }
     treePurchaseOrders->expandAll();
+    fitColumns();
     treePurchaseOrders->setUpdatesEnabled(true);
+}
+
+void TItemsLinesPanel::fitColumns()
+{
+    QTreeWidget *grid = treePurchaseOrders;
+    QHeaderView *header = grid->header();
+    for (int c = ColPrice; c < GridColumns; ++c) {
+        if (c != ColTax1Rate && c != ColTax2Rate) {
+            // The widest amount or tick with its heading.
+            grid->resizeColumnToContents(c);
+            continue;
+        }
+        // A rate's button asks for a button's least width; its caption is all
+        // it needs.
+        int width = header->sectionSizeHint(c);
+        for (int r = 0; r < grid->topLevelItemCount(); ++r)
+            if (const auto *b = qobject_cast<const QPushButton *>(grid->itemWidget(grid->topLevelItem(r), c))) {
+                const int frame = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+                    + b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+                width = qMax(width, b->fontMetrics().horizontalAdvance(b->text()) + 2 * frame);
+            }
+        header->resizeSection(c, width);
+    }
 }
 
 QTreeWidgetItem *TItemsLinesPanel::gridRowOf(int position) const

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,9 +33,6 @@ public:
     QPushButton *btnRemoveItem;
     QPushButton *btnEditSelectedItemPrice;
     QTreeWidget *treePurchaseOrders;
-
-    // The panel that stands beside the grid, under the quantity.
-    void putBesideGrid(QWidget *panel);
 
     // The heading (the grid's header) and the order's lines, each
     // recalculated with the order's discount.
@@ -70,9 +66,11 @@ signals:
     void lineTaxRateClicked(int position, int tax);
 
 private:
+    // The columns beside the item as wide as what they show.
+    void fitColumns();
+
     TOrderItemsStep &step_;
     const TItemsMasks &masks_;
-    QHBoxLayout *gridRow_;
     // The grid's changes while it is filled are not the user's.
     bool FillingGrid = false;
 };

@@ -1,6 +1,7 @@
 #include "reference/forms/addactivity.h"
 
 #include "core/appglobals.h"
+#include "core/forms/dateinput.h"
 #include "core/forms/formparts.h"
 #include "core/messages.h"
 #include "platform/clock.h"
@@ -31,7 +32,7 @@ QDateEdit *dateEdit(const char *name, QWidget *parent)
 {
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
-    edit->setCalendarPopup(true);
+    calendarDateInput(edit);
     return edit;
 }
 

@@ -1,8 +1,8 @@
 #include "reference/forms/supplierdialogs.h"
 
 #include "core/appglobals.h"
-#include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
+#include "core/forms/numberinput.h"
 #include "core/messages.h"
 #include "reference/forms/lookupformparts.h"
 
@@ -236,12 +236,10 @@ TSupplierDialog::TSupplierDialog(QWidget *owner, const QString &title, const QSt
     edAccountNumber = lineEdit("edAccountNumber", content);
     edSalesContact = lineEdit("edSalesContact", content);
     edEmailAddress = lineEdit("edEmailAddress", content);
-    txtSupplierDiscount = new QDoubleSpinBox(content);
+    txtSupplierDiscount = new NumberSpinBox(content);
     txtSupplierDiscount->setObjectName(QStringLiteral("txtSupplierDiscount"));
     txtSupplierDiscount->setDecimals(2);
     txtSupplierDiscount->setRange(0.0, 100.0);
-    // Typed and shown as the program's language writes numbers.
-    txtSupplierDiscount->setLocale(DisplayLanguageLocale());
     txtSupplierDiscount->setValue(0.0);
     txtSupplierDiscount->setButtonSymbols(QAbstractSpinBox::NoButtons);
     txtSupplierDiscount->setAccessibleName(text("Supplier Discount (%)"));

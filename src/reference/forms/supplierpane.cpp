@@ -51,7 +51,7 @@ QPushButton *linkDetail(const char *name, const char *accessibleName, QWidget *p
 void setLinkText(QPushButton *link, QString &shown, const QString &address)
 {
     shown = address;
-    link->setText(QString(address).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    link->setText(FormParts::typedCaption(address));
     link->setToolTip(address);
 }
 

@@ -1,8 +1,10 @@
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/forms/corecommands.h"
 #include "core/forms/newoptions.h"
 #include "core/lock/actiontexts.h"
 #include "core/ponumbers.h"
+#include "core/translation.h"
 #include "support/commandfixture.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/labelledinputs.h"
@@ -23,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QDoubleSpinBox>
 #include <QTest>
@@ -172,6 +175,8 @@ private slots:
     void openingWhileAnotherHoldsTheLock();
     void printoutMarginsLeaveRoomOnThePage_data();
     void printoutMarginsLeaveRoomOnThePage();
+    void typedRatesAndMarginsAreReadAsMeant_data();
+    void typedRatesAndMarginsAreReadAsMeant();
 
 private:
     std::unique_ptr<TfrmNewOptions> openForm();
@@ -212,6 +217,52 @@ void TstNewOptions::printoutMarginsLeaveRoomOnThePage()
     QCOMPARE(form->result(), int(mrOk));
     QCOMPARE(s.TopReportMargin, saved);
     QVERIFY(s.BottomReportMargin <= 50.0);
+}
+
+void TstNewOptions::typedRatesAndMarginsAreReadAsMeant_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("saved");
+    const int German = 8;
+    const int French = 7;
+    QTest::addRow("English, its own form") << int(LanguageEnglish) << "17.5" << 17.5;
+    QTest::addRow("English, a decimal comma") << int(LanguageEnglish) << "7,25" << 7.25;
+    QTest::addRow("German, its own form") << German << "7,25" << 7.25;
+    QTest::addRow("German, a decimal point") << German << "17.5" << 17.5;
+    QTest::addRow("French, its own form") << French << "5,5" << 5.5;
+    QTest::addRow("French, a decimal point") << French << "5.5" << 5.5;
+}
+
+// A tax rate and a margin are read as every typed number is, in the
+// program's language and in another's form; the form the box then shows
+// reads as the same number.
+void TstNewOptions::typedRatesAndMarginsAreReadAsMeant()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(double, saved);
+    QVERIFY(SetDictionaryLanguage(language));
+    ApplyLanguageNumbers();
+    auto english = qScopeGuard([] {
+        SetDictionaryLanguage(LanguageEnglish);
+        ApplyLanguageNumbers();
+    });
+    TSettings &s = App().Settings;
+    for (int round = 0; round < 2; ++round) {
+        auto form = openForm();
+        for (QDoubleSpinBox *box : {form->taxesPage->txtTaxRate1, form->printoutPage->txtTopReportMargin}) {
+            // First as typed, then as the box shows what was saved.
+            const QString text = round == 0 ? typed : box->text();
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        }
+        form->btnClose->click();
+        QCOMPARE(form->result(), int(mrOk));
+        QCOMPARE(s.TaxRate1, saved);
+        QCOMPARE(s.TopReportMargin, saved);
+    }
 }
 
 void TstNewOptions::init()

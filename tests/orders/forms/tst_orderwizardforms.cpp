@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -83,6 +84,8 @@ private slots:
     void step1OffersTheNextNumber();
     void step1DueDateInTheLanguage_data();
     void step1DueDateInTheLanguage();
+    void step1DescriptionCaptionAsTyped_data();
+    void step1DescriptionCaptionAsTyped();
     void step1ListsWhatIsMissingInOrder();
     void step1ChecksNumbersOfTheSameKind();
     void step1FastFindHidesAndUnselects();
@@ -262,6 +265,51 @@ void TstOrderWizardForms::step1DueDateInTheLanguage()
     form.exec();
     SetDictionaryLanguage(LanguageEnglish);
     QCOMPARE(due, shown);
+}
+
+void TstOrderWizardForms::step1DescriptionCaptionAsTyped_data()
+{
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("order") << false << "Projekt & Kostenstelle:";
+    QTest::addRow("quote request") << true << "R&D Anfrage:";
+}
+
+// The description's caption is the user's own text (Options, Text Labels):
+// bound to its box, it shows as typed, its "&" no shortcut mark.
+void TstOrderWizardForms::step1DescriptionCaptionAsTyped()
+{
+    QFETCH(bool, quote);
+    QFETCH(QString, typed);
+    writeNumbers(false, false, 7);
+    fillReference();
+    App().Settings.OrderDescriptionLabel = quote ? QStringLiteral("Description:") : typed;
+    App().Settings.QuoteDescriptionLabel = quote ? typed : QStringLiteral("Description:");
+    TOrder order;
+    order.OrderID = 5;
+    order.SupplierID = 1;
+    order.CompanyName = QStringLiteral("Alder Components");
+    order.Quote = quote;
+    order.PurchaseOrderNo = quote ? QString() : QStringLiteral("PO-00005");
+    order.QuoteNumber = quote ? QStringLiteral("QR-00005") : QString();
+    order.OrderName = QStringLiteral("Desks");
+    order.OrderDueDate = Now.addDays(14);
+    TOrderWizard wizard(data_, db());
+    wizard.Modes.QuoteMode = quote;
+    TfrmMainAddAnOrder form(nullptr, wizard);
+    // Editing an order's basics shows the caption the user gave.
+    form.PrepareEditBasics(order);
+    QString caption;
+    QWidget *buddy = nullptr;
+    TestSupport::onNextModal([&](QDialog *) {
+        caption = form.lblOrderDescription->text();
+        buddy = form.lblOrderDescription->buddy();
+        form.btnCancel->click();
+    });
+    form.exec();
+    QCOMPARE(buddy, form.edOrderName);
+    QCOMPARE(TestSupport::shownCaption(caption), typed);
+    QVERIFY2(QKeySequence::mnemonic(caption).isEmpty(), qPrintable(caption));
 }
 
 void TstOrderWizardForms::step1ListsWhatIsMissingInOrder()

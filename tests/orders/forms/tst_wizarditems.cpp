@@ -1,10 +1,12 @@
 // The order wizard's items step driven offscreen: the product trees with
 // their price rows and search, the one currency of the order, quantity and
-// tax-rate refusals, the discount, the delivery price, the defaults of the
-// delivery and payment methods, a conversion's unpriced lines, the totals
-// panel, a failed catalogue read, and the step as the wizard runs it.
+// tax-rate refusals, numbers typed in any language's form, the discount, the
+// delivery price, the defaults of the delivery and payment methods, a
+// conversion's unpriced lines, the totals panel, typed names in its captions,
+// a failed catalogue read, and the step as the wizard runs it.
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/settings.h"
 #include "core/translation.h"
 #include "orders/forms/wizarddriver.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,8 @@ private slots:
     void currencyMismatchIsLiftedOnceEveryLineIsRemoved();
     void quantityRefusals_data();
     void quantityRefusals();
+    void typedNumbersReadInEveryForm_data();
+    void typedNumbersReadInEveryForm();
     void lineTaxRate_data();
     void lineTaxRate();
     void discountRecalculatesAndKeepsTheSelection();
@@ -130,6 +135,8 @@ private slots:
     void deliveryTaxTicksActOnTheirState();
     void catalogueReadFailureIsReported();
     void everyInputIsLabelled();
+    void typedNamesShowAsTyped_data();
+    void typedNamesShowAsTyped();
     void captionsComeOutWholeInGerman();
     void wizardRunsTheStepAndBackKeepsIt();
 
@@ -346,7 +353,8 @@ void TstWizardItems::quantityRefusals_data()
     const QString head = QStringLiteral("Please check the following information before adding your Subitem:\r\n\r\n\r\n");
     QTest::addRow("empty") << "" << head + "Please enter the Product Quantity.\r\nThe Product Quantity must be a "
                                            "number (e.g. 9.5).\r\n";
-    QTest::addRow("comma") << "2,5" << head + "The Product Quantity must be a number (e.g. 9.5).\r\n";
+    QTest::addRow("words") << "two" << head + "The Product Quantity must be a number (e.g. 9.5).\r\n";
+    QTest::addRow("two decimal marks") << "2,5.5,1" << head + "The Product Quantity must be a number (e.g. 9.5).\r\n";
     QTest::addRow("zero") << "0" << head + "The Product Quantity must be greater than 0.\r\n";
     QTest::addRow("negative") << "-1" << head + "The Product Quantity must be greater than 0.\r\n";
 }
@@ -360,6 +368,104 @@ void TstWizardItems::quantityRefusals()
     QCOMPARE(messages_->texts(), QStringList{message});
     QCOMPARE(int(wizard_->order().Items.size()), 0);
     QVERIFY(!dialog->btnNext->isEnabled());
+}
+
+void TstWizardItems::typedNumbersReadInEveryForm_data()
+{
+    QTest::addColumn<int>("language");
+    // An amount as quantity, price and advance payment; a percentage as tax
+    // rate and discount.
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<double>("amountValue");
+    QTest::addColumn<double>("percentValue");
+    const int German = 8;
+    const int French = 7;
+    QTest::addRow("English, its own form") << int(LanguageEnglish) << "1,234.5" << "12.5" << 1234.5 << 12.5;
+    QTest::addRow("English, German form") << int(LanguageEnglish) << "1.234,5" << "12,5" << 1234.5 << 12.5;
+    QTest::addRow("English, ungrouped") << int(LanguageEnglish) << "1234.5" << "7" << 1234.5 << 7.0;
+    QTest::addRow("English, French form") << int(LanguageEnglish) << "1\u202F234,5" << "7,25" << 1234.5 << 7.25;
+    QTest::addRow("German, its own form") << German << "1.234,5" << "12,5" << 1234.5 << 12.5;
+    QTest::addRow("German, English form") << German << "1,234.5" << "12.5" << 1234.5 << 12.5;
+    QTest::addRow("German, ungrouped") << German << "1234,5" << "19" << 1234.5 << 19.0;
+    QTest::addRow("German, thousands only") << German << "1.234" << "7,25" << 1234.0 << 7.25;
+    QTest::addRow("French, its own form") << French << "1\u202F234,5" << "12,5" << 1234.5 << 12.5;
+    QTest::addRow("French, typed spaces") << French << "1 234,5" << "12.5" << 1234.5 << 12.5;
+    QTest::addRow("French, German form") << French << "1.234,5" << "7,25" << 1234.5 << 7.25;
+}
+
+// Every number the step reads is read one way, whatever form it was typed in,
+// and the form the step shows after a value was entered reads as that value.
+void TstWizardItems::typedNumbersReadInEveryForm()
+{
+    QFETCH(int, language);
+    QFETCH(QString, amount);
+    QFETCH(QString, percent);
+    QFETCH(double, amountValue);
+    QFETCH(double, percentValue);
+    QVERIFY(SetDictionaryLanguage(language));
+    ApplyLanguageNumbers();
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    auto dialog = open();
+    QStringList answers;
+    dialog->askText = [&](const QString &, const QString &, QString &value) {
+        value = answers.takeFirst();
+        return true;
+    };
+    const TOrder &o = wizard_->order();
+
+    addLine(*dialog, 2, 1, amount);
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|'))));
+    QCOMPARE(int(o.Items.size()), 1);
+    QCOMPARE(o.Items[0]->Quantity, amountValue);
+    // The line's quantity as the step shows it, taken again: nothing changes.
+    selectLine(*dialog, 0);
+    const QString shownQuantity = dialog->edProductQuantity->text();
+    dialog->elbtnUpdateSubitem->click();
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|')) + " " + shownQuantity));
+    QCOMPARE(o.Items[0]->Quantity, amountValue);
+
+    selectLine(*dialog, 0);
+    answers = {amount};
+    dialog->btnEditSelectedItemPrice->click();
+    QCOMPARE(o.Items[0]->Price, amountValue);
+    auto rateButton = [&] {
+        return qobject_cast<QPushButton *>(
+            dialog->treePurchaseOrders->itemWidget(dialog->gridRowOf(0), TfrmAddASubItem::ColTax1Rate));
+    };
+    answers = {percent};
+    rateButton()->click();
+    QCOMPARE(o.Items[0]->Tax1Rate, percentValue);
+    dialog->txtSupplierDiscount->setFocus();
+    dialog->txtSupplierDiscount->selectAll();
+    QTest::keyClicks(dialog->txtSupplierDiscount, percent);
+    QCOMPARE(o.OrderDiscount, percentValue);
+
+    // Each again as the step offers or shows it now: nothing changes.
+    QStringList offered;
+    dialog->askText = [&](const QString &, const QString &, QString &value) {
+        offered << value;
+        return true;
+    };
+    dialog->btnEditSelectedItemPrice->click();
+    rateButton()->click();
+    QCOMPARE(o.Items[0]->Price, amountValue);
+    QCOMPARE(o.Items[0]->Tax1Rate, percentValue);
+    const QString shownDiscount = dialog->txtSupplierDiscount->text();
+    dialog->txtSupplierDiscount->selectAll();
+    QTest::keyClicks(dialog->txtSupplierDiscount, shownDiscount);
+    QCOMPARE(o.OrderDiscount, percentValue);
+    QVERIFY2(messages_->messages.isEmpty(),
+             qPrintable(messages_->texts().join(QLatin1Char('|')) + " " + offered.join(' ') + " " + shownDiscount));
+
+    // The advance payment, as typed and as shown.
+    dialog->txtAdvancePayment->setText(amount);
+    dialog->btnNext->click();
+    QCOMPARE(o.AdvancePayment, amountValue);
+    dialog->txtAdvancePayment->setText(TItemsMasks::program().totals(o.AdvancePayment));
+    dialog->btnNext->click();
+    QCOMPARE(o.AdvancePayment, amountValue);
+    QVERIFY2(messages_->messages.isEmpty(), qPrintable(messages_->texts().join(QLatin1Char('|'))));
 }
 
 void TstWizardItems::lineTaxRate_data()
@@ -709,6 +815,45 @@ void TstWizardItems::everyInputIsLabelled()
     auto dialog = open();
     addLine(*dialog, 2, 1, "1");
     TestSupport::verifyLabelled(dialog.get());
+}
+
+void TstWizardItems::typedNamesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("supplier's tab") << "pgcProducts" << "Kessler Haustechnik GmbH & Co. KG";
+    QTest::addRow("delivery charge's label") << "lblDeliveryChargeLabel" << "Fracht & Verpackung:";
+    QTest::addRow("first tax's box") << "chkDeliveryUseTax1" << "Tax & Duty";
+    QTest::addRow("second tax's box, two marks") << "chkDeliveryUseTax2" << "R&&D Levy";
+    QTest::addRow("a mark at the end") << "pgcProducts" << "Smith &";
+}
+
+// A name the user typed shows as typed where the step makes it a caption:
+// its "&" is no shortcut mark.
+void TstWizardItems::typedNamesShowAsTyped()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    TOrder &o = wizard_->order();
+    TSettings &s = App().Settings;
+    if (caption == QLatin1String("pgcProducts"))
+        o.CompanyName = typed;
+    else if (caption == QLatin1String("lblDeliveryChargeLabel"))
+        o.DeliveryPriceDescription = typed;
+    else if (caption == QLatin1String("chkDeliveryUseTax1"))
+        s.TaxRate1Name = typed;
+    else
+        s.TaxRate2Name = typed;
+    auto dialog = open();
+    QString shown;
+    if (caption == QLatin1String("pgcProducts"))
+        shown = dialog->pgcProducts->tabText(0);
+    else if (auto *label = dialog->findChild<QLabel *>(caption))
+        shown = label->text();
+    else if (auto *box = dialog->findChild<QCheckBox *>(caption))
+        shown = box->text();
+    QCOMPARE(TestSupport::shownCaption(shown), typed);
+    QVERIFY2(QKeySequence::mnemonic(shown).isEmpty(), qPrintable(shown));
 }
 
 void TstWizardItems::captionsComeOutWholeInGerman()

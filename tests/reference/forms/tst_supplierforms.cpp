@@ -5,6 +5,8 @@
 
 #include "core/appglobals.h"
 #include "core/database/query.h"
+#include "core/displayformat.h"
+#include "core/translation.h"
 #include "reference/forms/managesuppliers.h"
 #include "reference/forms/supplierdialogs.h"
 #include "support/forms/fakereferencehost.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -75,6 +78,8 @@ private slots:
     void detailsPageStoresOnCloseAndEscOnly_data();
     void detailsPageStoresOnCloseAndEscOnly();
     void editDialogWritesItsOwnRow();
+    void typedDiscountIsStoredAsMeant_data();
+    void typedDiscountIsStoredAsMeant();
     void editDialogWithoutASupplierStoresNothing();
     void windowListsEverySupplierOnce();
     void editRefreshesTheRow();
@@ -282,6 +287,58 @@ void TstSupplierForms::editDialogWritesItsOwnRow()
     QCOMPARE(column(2, "EmailAddress"), QStringLiteral("sales@alder.example"));
     QCOMPARE(column(1, "Notes"), QStringLiteral("First twin"));
     QCOMPARE(column(1, "EmailAddress"), QString());
+}
+
+void TstSupplierForms::typedDiscountIsStoredAsMeant_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const int German = 8;
+    const int French = 7;
+    QTest::addRow("English, its own form") << int(LanguageEnglish) << "12.75" << "12.75";
+    QTest::addRow("English, a decimal comma") << int(LanguageEnglish) << "7,25" << "7.25";
+    QTest::addRow("German, its own form") << German << "7,25" << "7.25";
+    QTest::addRow("German, a decimal point") << German << "12.75" << "12.75";
+    QTest::addRow("French, its own form") << French << "2,5" << "2.5";
+    QTest::addRow("French, a decimal point") << French << "2.5" << "2.5";
+}
+
+// The discount box reads what is typed as every number of the program is
+// read, and the form it shows again as the same discount.
+void TstSupplierForms::typedDiscountIsStoredAsMeant()
+{
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(SetDictionaryLanguage(language));
+    ApplyLanguageNumbers();
+    auto english = qScopeGuard([] {
+        SetDictionaryLanguage(LanguageEnglish);
+        ApplyLanguageNumbers();
+    });
+    TfrmAddACustomer add(nullptr);
+    add.show();
+    add.edCompany->setText("Alder Components");
+    add.txtSupplierDiscount->setFocus();
+    add.txtSupplierDiscount->selectAll();
+    QTest::keyClicks(add.txtSupplierDiscount, typed);
+    messages_->answers << mrNo;
+    add.btnFinish->click();
+    QCOMPARE(add.result(), int(mrOk));
+    QCOMPARE(column(add.NewSupplierID, "Discount"), stored);
+
+    TfrmEditACustomer edit(nullptr);
+    edit.LoadSupplier(add.NewSupplierID);
+    edit.show();
+    const QString shown = edit.txtSupplierDiscount->text();
+    edit.txtSupplierDiscount->setFocus();
+    edit.txtSupplierDiscount->selectAll();
+    QTest::keyClicks(edit.txtSupplierDiscount, shown);
+    messages_->answers << mrNo;
+    edit.btnFinish->click();
+    QCOMPARE(edit.result(), int(mrOk));
+    QCOMPARE(column(add.NewSupplierID, "Discount"), stored);
 }
 
 void TstSupplierForms::editDialogWithoutASupplierStoresNothing()

@@ -11,6 +11,20 @@
 
 namespace TestSupport {
 
+// The words a caption shows (a tab, a button, a check box, a menu entry, a
+// label bound to an input): "&&" shows as "&", and a single "&" marks the
+// character after it as the shortcut key and is not shown.
+inline QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 // Every input of the window has a label bound to it, and every button and
 // check box a caption (or, for a button, an accessible name).
 inline void verifyLabelled(QWidget *window)
