@@ -8982,6 +8982,10 @@ Merci.</translation>
         <translation>Arrondi :</translation>
     </message>
     <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
         <source>Order Detail:</source>
         <translation>Détail de la commande :</translation>
     </message>
