@@ -164,6 +164,11 @@ QString formatSection(const QString &section, double magnitude, const DisplayLoc
 
 } // namespace
 
+QString CurrencyAmountText(const QString &currency, const QString &mask, double value, const DisplayLocale &locale)
+{
+    return (value < 0 ? QStringLiteral("-") : QString()) + currency + FormatFloat(mask, std::fabs(value), locale);
+}
+
 double RoundAsShown(double value, int decimals)
 {
     // Half away from zero, as the stored amounts were always shown.

@@ -57,6 +57,11 @@ QString LongDateText(const QDate &date);
 // sections "positive;negative;zero".
 QString FormatFloat(const QString &mask, double value, const DisplayLocale &locale = DisplayLocale::program());
 
+// An amount in the mask after its currency symbol, a negative one with its
+// minus sign before both ("-€0,01"), as a discount or a rounding row reads.
+QString CurrencyAmountText(const QString &currency, const QString &mask, double value,
+                           const DisplayLocale &locale = DisplayLocale::program());
+
 // The value rounded to that many decimals as FormatFloat shows it: half away
 // from zero, so a file written from an amount says what the window shows.
 double RoundAsShown(double value, int decimals);

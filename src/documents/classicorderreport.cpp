@@ -6,6 +6,7 @@
 #include "core/startdefaults.h"
 #include "core/translation.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertotals.h"
 
 using namespace OrderDocumentText;
 
@@ -218,6 +219,8 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     next_ = 0;
     deliveryRowDone_ = false;
+    rounding_ = 0;
+    roundingRowDone_ = false;
     if (!ReportOrder)
         return;
     const TOrder &o = *ReportOrder;
@@ -258,10 +261,14 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
 
     const QString totalsMask = NumberMaskFor(s.TotalsDP);
     if (prices_) {
+        // The figures the wizard and the order list show; the table's totals
+        // add up to the order total, a cent of rounding in a row of its own.
+        const TShownTotals shown = ShownOrderTotals(o, qMax(0, s.TotalsDP));
+        rounding_ = shown.LineTotalsRounding;
         netLabel_->text = TranslateText("Net Item(s) Subtotal:");
-        netTotal_->text = Amount(o, totalsMask, o.NetSubtotal + o.DeliveryCost);
+        netTotal_->text = Amount(o, totalsMask, shown.NetTotal);
         orderTotalLabel_->text = TranslateText("Order Total:");
-        orderTotal_->text = Amount(o, totalsMask, o.OrderTotal);
+        orderTotal_->text = Amount(o, totalsMask, shown.OrderTotal);
         orderDetails_->text = PaymentLine(o, s);
     } else {
         for (ReportElement *e : {netLabel_, netTotal_, orderTotalLabel_, orderTotal_, orderDetails_})
@@ -277,7 +284,7 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
 void TfrmClassicOrderReport::fitLineColumns()
 {
     QStringList amounts[std::size(Columns)];
-    const int rows = ReportOrder ? int(ReportOrder->Items.size()) + 1 : 0;
+    const int rows = ReportOrder ? int(ReportOrder->Items.size()) + (rounding_ != 0 ? 2 : 1) : 0;
     for (int row = 0; row < rows; ++row) {
         const RowTexts texts = rowTexts(row);
         amounts[PriceColumn] << texts.price;
@@ -329,6 +336,12 @@ TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
     double price = 0, tax1 = 0, tax2 = 0, total = 0;
     QString priceMask;
     RowTexts texts;
+    if (row > int(o.Items.size())) {
+        // The rounding row, after the delivery row: its total alone.
+        texts.description = TranslateText("Rounding");
+        texts.total = CurrencyAmountText(o.OrderCurrency, totalsMask, rounding_);
+        return texts;
+    }
     if (row < int(o.Items.size())) {
         const TOrderItem &item = *o.Items[size_t(row)];
         texts.quantity = ItemQuantity(item);
@@ -369,6 +382,9 @@ bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
     } else if (!deliveryRowDone_) {
         deliveryRowDone_ = true;
         texts = rowTexts(next_);
+    } else if (rounding_ != 0 && !roundingRowDone_) {
+        roundingRowDone_ = true;
+        texts = rowTexts(next_ + 1);
     } else {
         return false;
     }

@@ -8,8 +8,10 @@
 
 // The classic, boxed order document: three header texts of the user's, the
 // title, the order's numbers, vendor and delivery boxes, one boxed row per
-// line and a delivery row on every order, the two totals with the payment
-// line, and a form to fill in by hand (ordered, authorised and received by).
+// line and a delivery row on every order (and a rounding row where the rows'
+// totals, each rounded, leave a cent to the order total), the two totals with
+// the payment line, and a form to fill in by hand (ordered, authorised and
+// received by).
 // No logo and no separator lines. Drawn for A4 in report units.
 class TfrmClassicOrderReport : public TOrderDocument
 {
@@ -26,7 +28,7 @@ private:
     bool qrptClassicOrderReportNeedData();
 
     // The texts of a row: a line of the order, or after the last the
-    // delivery row; amounts empty where not printed.
+    // delivery row, then the rounding row; amounts empty where not printed.
     struct RowTexts {
         QString quantity, description, price, tax1, tax2, total;
     };
@@ -38,6 +40,10 @@ private:
     QSqlDatabase db_;
     int next_ = 0;
     bool deliveryRowDone_ = false;
+    // The cent the rows' rounded totals leave to the order total, printed as
+    // a row of its own after the delivery row; 0: none.
+    double rounding_ = 0;
+    bool roundingRowDone_ = false;
     bool prices_ = false;
     bool tax1Shown_ = false;
     bool tax2Shown_ = false;

@@ -1,11 +1,14 @@
 #include "documents/orderdetailsreport.h"
 
 #include "core/appglobals.h"
+#include "core/displayformat.h"
 #include "core/messages.h"
 #include "core/programimages.h"
 #include "core/reportmargins.h"
 #include "core/startdefaults.h"
+#include "core/translation.h"
 #include "orders/orderrecords.h"
+#include "orders/ordertotals.h"
 
 #include <QFileInfo>
 
@@ -58,11 +61,18 @@ constexpr double LeastUnusedTaxWidth = 8;
 constexpr int HeadingRow = 1;
 // How small an amount may be set before it would have to break.
 constexpr double SmallestAmount = 6;
+// The totals' band, where its second tax and its order total stand, and the
+// height of a row: a rounding row, when there is one, takes the second tax's
+// place when that is not printed, else it comes under it and moves the total
+// down.
+constexpr double SummaryHeight = 106;
+constexpr double Tax2Top = 64;
+constexpr double OverallTotalTop = 88;
+constexpr double TotalsRow = 16;
 // The room the extra lines take at the top of the footer.
 constexpr double ExtraLinesHeight = 66;
-// The totals band, and as much of it as the delivery's line takes when no
-// amount is printed.
-constexpr double SummaryHeight = 106;
+// As much of the totals band as the delivery's line takes when no amount is
+// printed.
 constexpr double DeliveryOnlyHeight = 48;
 
 // The program's own logo, drawn once.
@@ -207,8 +217,9 @@ TfrmReportOrderDetails::TfrmReportOrderDetails(const QSqlDatabase &db)
     total(8, totalValueLabel_, productTotal_);
     total(24, postageDescription_, postagePrice_);
     total(48, tax1SubtotalLabel_, tax1Subtotal_);
-    total(64, tax2SubtotalLabel_, tax2Subtotal_);
-    total(88, overallTotalLabel_, overallTotal_);
+    total(Tax2Top, tax2SubtotalLabel_, tax2Subtotal_);
+    total(Tax2Top, roundingLabel_, rounding_);
+    total(OverallTotalTop, overallTotalLabel_, overallTotal_);
     ReportBand &payment = summary.addChild(38);
     separator(payment, 0);
     orderDetails_ = &payment.addText(32, 8, 673, {}, plain).wrap();
@@ -368,27 +379,33 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     const QString tax1Name = s.TaxRate1Name.isEmpty() ? TranslateText("Tax 1") : s.TaxRate1Name;
     const QString tax2Name = s.TaxRate2Name.isEmpty() ? TranslateText("Tax 2") : s.TaxRate2Name;
     postageDescription_->text = DeliveryDescription(o);
-    // The empty rows of the amounts take no room on the page.
-    r.summaryBand.height = prices_ ? SummaryHeight : DeliveryOnlyHeight;
+    bool rounding = false;
     if (prices_) {
         priceHeading_->text = s.ValueLabel;
         tax1Heading_->text = TaxHeading(tax1Name);
         tax2Heading_->text = TaxHeading(tax2Name);
         totalHeading_->text = s.ItemTotalLabel;
         totalValueLabel_->text = s.TotalValueLabel;
-        productTotal_->text = Amount(o, totalsMask, o.NetSubtotal);
-        postagePrice_->text = Amount(o, totalsMask, o.DeliveryCost);
+        // The figures the wizard and the order list show; the cent their
+        // rounding leaves before the total is a row of its own.
+        const TShownTotals shown = ShownOrderTotals(o, qMax(0, s.TotalsDP));
+        productTotal_->text = Amount(o, totalsMask, shown.NetSubtotal);
+        postagePrice_->text = Amount(o, totalsMask, shown.Delivery);
         tax1SubtotalLabel_->text = TaxTotalLabel(tax1Name, s.TotalTaxLabel);
-        tax1Subtotal_->text = Amount(o, totalsMask, o.Tax1Total);
+        tax1Subtotal_->text = Amount(o, totalsMask, shown.Tax1);
         tax2SubtotalLabel_->text = TaxTotalLabel(tax2Name, s.TotalTaxLabel);
-        tax2Subtotal_->text = Amount(o, totalsMask, o.Tax2Total);
+        tax2Subtotal_->text = Amount(o, totalsMask, shown.Tax2);
+        rounding = shown.SubtotalsRounding != 0.0;
+        roundingLabel_->text = rounding ? TranslateText("Rounding:") : QString();
+        rounding_->text = rounding ? CurrencyAmountText(o.OrderCurrency, totalsMask, shown.SubtotalsRounding) : QString();
         overallTotalLabel_->text = s.OverallTotalLabel;
-        overallTotal_->text = Amount(o, totalsMask, o.OrderTotal);
+        overallTotal_->text = Amount(o, totalsMask, shown.OrderTotal);
         orderDetails_->text = PaymentLine(o, s);
     } else {
         for (ReportElement *e : {priceHeading_, tax1Heading_, tax2Heading_, totalHeading_, totalValueLabel_,
                                  productTotal_, postagePrice_, tax1SubtotalLabel_, tax1Subtotal_, tax2SubtotalLabel_,
-                                 tax2Subtotal_, overallTotalLabel_, overallTotal_, orderDetails_})
+                                 tax2Subtotal_, roundingLabel_, rounding_, overallTotalLabel_, overallTotal_,
+                                 orderDetails_})
             e->text.clear();
     }
     if (!tax1Shown_)
@@ -397,6 +414,13 @@ void TfrmReportOrderDetails::qrptOrderDetailsBeforePrint()
     if (!tax2Shown_)
         for (ReportElement *e : {tax2Heading_, tax2SubtotalLabel_, tax2Subtotal_})
             e->text.clear();
+    const double below = rounding && !tax2Subtotal_->text.isEmpty() ? TotalsRow : 0;
+    roundingLabel_->rect.moveTop(Tax2Top + below);
+    rounding_->rect.moveTop(Tax2Top + below);
+    overallTotalLabel_->rect.moveTop(OverallTotalTop + below);
+    overallTotal_->rect.moveTop(OverallTotalTop + below);
+    // The empty rows of the amounts take no room on the page.
+    r.summaryBand.height = prices_ ? SummaryHeight + below : DeliveryOnlyHeight;
 
     // The extra lines and the footer text. The placeholder of a footer never
     // entered is a note to the user, not to the supplier.

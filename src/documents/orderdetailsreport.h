@@ -62,7 +62,8 @@ private:
     ReportElement *itemNo_, *description_, *quantity_, *price_, *tax1Cost_, *tax2Cost_, *totalPrice_;
     // Summary band.
     ReportElement *totalValueLabel_, *productTotal_, *postageDescription_, *postagePrice_, *tax1SubtotalLabel_,
-        *tax1Subtotal_, *tax2SubtotalLabel_, *tax2Subtotal_, *overallTotalLabel_, *overallTotal_, *orderDetails_;
+        *tax1Subtotal_, *tax2SubtotalLabel_, *tax2Subtotal_, *roundingLabel_, *rounding_, *overallTotalLabel_,
+        *overallTotal_, *orderDetails_;
     // The columns' headings and cells, left to right.
     std::array<ReportElement *, 7> headings_{}, cells_{};
     // Page footer, and the layout's tops of its elements.

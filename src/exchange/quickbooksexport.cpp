@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -120,26 +119,15 @@ QByteArray IifOrderFile(const TOrder &order)
         splits.push_back({cents(order.DeliveryTotal), field(order.DeliveryPriceDescription), 1.0, QString()});
     }
     // The transaction is the order's gross as shown and printed. Each split
-    // is rounded by itself, so their sum may miss it by a cent or so: the
-    // largest split takes the difference and the transaction balances. A
-    // split of no quantity has no price to carry an amount, so it never takes
-    // it.
-    qint64 total = cents(order.OrderTotal);
-    if (splits.empty()) {
-        total = 0;
-    } else {
-        qint64 sum = 0;
-        auto largest = splits.end();
-        for (auto it = splits.begin(); it != splits.end(); ++it) {
-            sum += it->amount;
-            if (it->quantity != 0
-                && (largest == splits.end() || std::llabs(it->amount) > std::llabs(largest->amount)))
-                largest = it;
-        }
-        if (largest == splits.end())
-            largest = splits.begin();
-        largest->amount += total - sum;
-    }
+    // is its line's total as printed, rounded by itself, so their sum may
+    // miss the gross by a cent or so: that cent is a split of its own, as
+    // the classic document prints it as a row, and the transaction balances.
+    const qint64 total = splits.empty() ? 0 : cents(order.OrderTotal);
+    qint64 sum = 0;
+    for (const Split &s : splits)
+        sum += s.amount;
+    if (total != sum)
+        splits.push_back({total - sum, field(TranslateText("Rounding")), 1.0, QString()});
 
     QString out;
     addLine(out, {QStringLiteral("!TRNS"), QStringLiteral("TRNSID"), QStringLiteral("TRNSTYPE"), QStringLiteral("DATE"),

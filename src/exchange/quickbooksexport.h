@@ -17,8 +17,10 @@ class TOrder;
 // read (a character it lacks loses its accent, or becomes "?": the export
 // names such values first, IifReplacedValues). The
 // transaction's amount is the order's gross negated, to the cent as shown
-// and printed; each split is rounded to the cent and the largest one takes
-// the difference that rounding leaves, so the transaction always balances.
+// and printed; each split is its line's total rounded to the cent, and a
+// cent that rounding leaves between them and the gross is a "Rounding" split
+// of its own, as the classic document prints it, so the transaction always
+// balances.
 // A split's price is its amount over its quantity, with the decimals it takes
 // for quantity times price to be the amount to the cent: the line's discount
 // and taxes are in it, so QuickBooks neither works the line out anew nor

@@ -139,10 +139,12 @@ TItemsTotalsTexts ItemsTotalsTexts(TOrder &o, const TItemsMasks &masks)
     t.Discount = o.OrderDiscount != 0.0
         ? TranslateText("(Discount of %1)").arg(c + masks.totals(shown.Discount))
         : TranslateText("(No Discount)");
-    t.Delivery = c + masks.totals(o.DeliveryCost);
-    t.Tax1Subtotal = c + masks.totals(o.Tax1Total);
-    t.Tax2Subtotal = c + masks.totals(o.Tax2Total);
-    t.OrderTotal = c + masks.totals(o.OrderTotal);
+    t.Delivery = c + masks.totals(shown.Delivery);
+    t.Tax1Subtotal = c + masks.totals(shown.Tax1);
+    t.Tax2Subtotal = c + masks.totals(shown.Tax2);
+    if (shown.SubtotalsRounding != 0.0)
+        t.Rounding = CurrencyAmountText(c, masks.TotalsMask, shown.SubtotalsRounding, masks.Locale);
+    t.OrderTotal = c + masks.totals(shown.OrderTotal);
     return t;
 }
 

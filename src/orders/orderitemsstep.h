@@ -155,9 +155,13 @@ struct TItemsTotalsTexts {
     QString Delivery;
     QString Tax1Subtotal;
     QString Tax2Subtotal;
+    // The cent left between the rows above and the total ("-$0.01"); empty
+    // when they add up.
+    QString Rounding;
     QString OrderTotal;
 };
-// Runs CalcOrderTotals and formats the result with the order's currency.
+// Runs CalcOrderTotals and formats the result with the order's currency:
+// the figures the summary step shows (ShownOrderTotals).
 TItemsTotalsTexts ItemsTotalsTexts(TOrder &order, const TItemsMasks &masks);
 
 // -- the log of line changes -------------------------------------------------------

@@ -58,13 +58,27 @@ void CalcOrderTotals(TOrder &order)
 
 TShownTotals ShownOrderTotals(const TOrder &order, int decimals)
 {
+    // Sums and differences of rounded figures pick up binary noise: each is
+    // brought back to what is shown.
+    auto shown = [decimals](double value) { return RoundAsShown(value, decimals); };
     TShownTotals t;
-    for (const auto &line : order.Items)
-        t.ItemSubtotal += RoundAsShown(line->GrossAmount(), decimals);
-    // Summed figures pick up binary noise: bring them back to what is shown.
-    t.ItemSubtotal = RoundAsShown(t.ItemSubtotal, decimals);
-    t.Discount = RoundAsShown(t.ItemSubtotal / 100 * order.OrderDiscount, decimals);
-    t.NetSubtotal = RoundAsShown(order.NetSubtotal, decimals);
-    t.Rounding = RoundAsShown(t.NetSubtotal - (t.ItemSubtotal - t.Discount), decimals);
+    double lineTotals = 0.0;
+    for (const auto &line : order.Items) {
+        t.ItemSubtotal += shown(line->GrossAmount());
+        lineTotals += shown(line->LineTotal());
+    }
+    t.ItemSubtotal = shown(t.ItemSubtotal);
+    t.Discount = shown(t.ItemSubtotal / 100 * order.OrderDiscount);
+    t.NetSubtotal = shown(order.NetSubtotal);
+    t.Rounding = shown(t.NetSubtotal - (t.ItemSubtotal - t.Discount));
+    t.Delivery = shown(order.DeliveryCost);
+    t.NetTotal = shown(order.NetTotal);
+    t.NetTotalRounding = shown(t.NetTotal - (t.NetSubtotal + t.Delivery));
+    t.Tax1 = shown(order.Tax1Total);
+    t.Tax2 = shown(order.Tax2Total);
+    t.OrderTotal = shown(order.OrderTotal);
+    t.TotalRounding = shown(t.OrderTotal - (t.NetTotal + t.Tax1 + t.Tax2));
+    t.SubtotalsRounding = shown(t.OrderTotal - (t.NetSubtotal + t.Delivery + t.Tax1 + t.Tax2));
+    t.LineTotalsRounding = shown(t.OrderTotal - (lineTotals + shown(order.DeliveryTotal)));
     return t;
 }

@@ -10,8 +10,6 @@
 #include "orders/ordertotals.h"
 #include "orders/orderwizard.h"
 
-#include <cmath>
-
 QList<TSummaryLineRow> SummaryLineRows(const TOrder &order, const WizardModes &modes, const TItemsMasks &masks)
 {
     const QString currency = order.OrderCurrency.toHtmlEscaped();
@@ -40,20 +38,15 @@ QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const Wizar
         return {};
     const QString currency = order.OrderCurrency.toHtmlEscaped();
     auto amount = [&](double value) {
-        const QString sign = value < 0 ? QStringLiteral("-") : QString();
-        return QStringLiteral("<html><strong><font color=\"clNavy\">") + sign + currency
-            + masks.totals(std::abs(value)) + QStringLiteral("</font></strong>");
+        return QStringLiteral("<html><strong><font color=\"clNavy\">") + CurrencyAmountText(currency, masks.TotalsMask, value, masks.Locale)
+            + QStringLiteral("</font></strong>");
     };
     auto caption = [](const QString &text) { return QStringLiteral("<html>") + text.toHtmlEscaped(); };
 
     const int decimals = masks.totalsDecimals();
     const TShownTotals shown = ShownOrderTotals(order, decimals);
     const bool discounted = order.OrderDiscount != 0.0;
-    const double net = shown.NetSubtotal;
-    const double delivery = RoundAsShown(order.DeliveryCost, decimals);
-    const double netTotal = net + delivery;
-    const double tax1 = RoundAsShown(order.Tax1Total, decimals);
-    const double tax2 = RoundAsShown(order.Tax2Total, decimals);
+    const QString rounding = caption(TranslateText("Rounding:"));
 
     QList<QPair<QString, QString>> rows;
     if (discounted || shown.Rounding != 0.0)
@@ -63,15 +56,20 @@ QList<QPair<QString, QString>> SummaryTotalRows(const TOrder &order, const Wizar
                                       .arg(FormatFloat(QStringLiteral("0.##"), order.OrderDiscount, masks.Locale))),
                           amount(-shown.Discount));
     if (shown.Rounding != 0.0)
-        rows << qMakePair(caption(TranslateText("Rounding:")), amount(shown.Rounding));
-    rows << qMakePair(caption(TranslateText("Net Subtotal:")), amount(net))
-         << qMakePair(caption(order.DeliveryPriceDescription), amount(delivery))
-         << qMakePair(caption(TranslateText("Net Total:")), amount(netTotal));
+        rows << qMakePair(rounding, amount(shown.Rounding));
+    rows << qMakePair(caption(TranslateText("Net Subtotal:")), amount(shown.NetSubtotal))
+         << qMakePair(caption(order.DeliveryPriceDescription), amount(shown.Delivery));
+    if (shown.NetTotalRounding != 0.0)
+        rows << qMakePair(rounding, amount(shown.NetTotalRounding));
+    rows << qMakePair(caption(TranslateText("Net Total:")), amount(shown.NetTotal));
     const TSettings &s = App().Settings;
-    if (tax1 != 0.0 || s.UseTaxRate1)
-        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(1))), amount(tax1));
-    if (tax2 != 0.0 || s.UseTaxRate2)
-        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(2))), amount(tax2));
-    rows << qMakePair(caption(TranslateText("Order Total (including Tax):")), amount(netTotal + tax1 + tax2));
+    if (shown.Tax1 != 0.0 || s.UseTaxRate1)
+        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(1))), amount(shown.Tax1));
+    if (shown.Tax2 != 0.0 || s.UseTaxRate2)
+        rows << qMakePair(caption(TranslateText("%1 Subtotal").arg(TaxNameOrDefault(2))), amount(shown.Tax2));
+    // The total every other view shows; the cent its rounded rows leave is a row.
+    if (shown.TotalRounding != 0.0)
+        rows << qMakePair(rounding, amount(shown.TotalRounding));
+    rows << qMakePair(caption(TranslateText("Order Total (including Tax):")), amount(shown.OrderTotal));
     return rows;
 }

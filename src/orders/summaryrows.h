@@ -12,9 +12,10 @@ struct WizardModes;
 // reads quantity x price = amount, before discount and tax, so that the user
 // can check it; the rows beneath take the lines through the discount, the
 // delivery charge and the taxes to the order total including tax. Every
-// figure is shown rounded to the totals' decimals and the rows beneath are
-// worked out from the figures shown, so that what the user reads adds up;
-// a cent left by rounding the lines is a row of its own (ShownOrderTotals).
+// figure is shown rounded to the totals' decimals, each total is the one the
+// other views show, and a cent that rounding leaves between the rows and the
+// total beneath them is a row of its own (ShownOrderTotals), so that what the
+// user reads adds up.
 
 struct TSummaryLineRow {
     QString Name;     // description and order code (HTML)

@@ -25,6 +25,7 @@
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 #include "support/dbrows.h"
+#include "support/halfcentorder.h"
 #include "support/orderdocumentpdf.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
@@ -94,6 +95,8 @@ private slots:
     void quantitiesInTheLanguage();
     void lettersBeyondTheBasicPlaneStayWhole_data();
     void lettersBeyondTheBasicPlaneStayWhole();
+    void oneTotalWithItsRoundingRow_data();
+    void oneTotalWithItsRoundingRow();
 
 private:
     // Writes the order's document as a PDF the way the orders do and reads it back.
@@ -987,6 +990,148 @@ void TstOrderDocument::lettersBeyondTheBasicPlaneStayWhole()
     drawn.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     for (QString whole : {o.CompanyName, OrderDocumentText::ItemDescription(*o.Items[0])})
         QVERIFY2(drawn.contains(whole.remove(QLatin1Char('-')).remove(QLatin1Char(' '))), qPrintable(whole));
+}
+
+// Cells of a row as printed, one after the other: a label and its amount.
+using PrintedRows = QList<QPair<QString, QString>>;
+Q_DECLARE_METATYPE(PrintedRows)
+
+// A French order with 20 % tax, two and a half at 12.75 and three at 1234.50:
+// its net 3735.375 and tax 747.075 each round up, its total 4482.45 does
+// not. Both layouts print that total, and the rows above it add up to it:
+// the standard layout's subtotals with a rounding row where they miss it,
+// the classic layout's line totals likewise, in a row of the table.
+void TstOrderDocument::oneTotalWithItsRoundingRow_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<double>("tax2"); // compound when negative, 0 not used
+    QTest::addColumn<double>("delivery");
+    QTest::addColumn<bool>("french"); // the French lines, or the two lines of fillOrder
+    QTest::addColumn<PrintedRows>("rows");
+    QTest::addColumn<QStringList>("absent");
+    const int english = LanguageEnglish;
+    QTest::addRow("net and tax each end in half a cent, standard")
+        << 0 << english << 0.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"Net Item(s) Subtotal:", "$3,735.38"}, {"Delivery: (Swift Freight)", "$0.00"},
+                       {"Excise Total:", "$747.08"}, {"Rounding:", "-$0.01"}, {"Order Total:", "$4,482.45"}}
+        << QStringList{"$4,482.46"};
+    // The lines' totals add up: no rounding row.
+    QTest::addRow("net and tax each end in half a cent, classic")
+        << 1 << english << 0.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"$6.375", "$38.25"}, {"$740.700", "$4,444.20"}, {"Net Item(s) Subtotal:", "$3,735.38"},
+                       {"Order Total:", "$4,482.45"}}
+        << QStringList{"Rounding", "$4,482.46"};
+    QTest::addRow("discount, standard")
+        << 0 << english << 3.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"Net Item(s) Subtotal:", "$3,623.31"}, {"Excise Total:", "$724.66"}, {"Rounding:", "$0.01"},
+                       {"Order Total:", "$4,347.98"}}
+        << QStringList{"$4,347.97"};
+    QTest::addRow("discount, classic")
+        << 1 << english << 3.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"$6.184", "$37.10"}, {"$718.479", "$4,310.87"}, {"Rounding", "$0.01"},
+                       {"Net Item(s) Subtotal:", "$3,623.31"}, {"Order Total:", "$4,347.98"}}
+        << QStringList{"$4,347.97"};
+    QTest::addRow("compound second tax, standard")
+        << 0 << english << 0.0 << -5.0 << 0.0 << true
+        << PrintedRows{{"Excise Total:", "$747.08"}, {"GST Total:", "$224.12"}, {"Rounding:", "-$0.01"},
+                       {"Order Total:", "$4,706.57"}}
+        << QStringList{"$4,706.58"};
+    QTest::addRow("second tax not compound, standard")
+        << 0 << english << 0.0 << 5.0 << 0.0 << true
+        << PrintedRows{{"Excise Total:", "$747.08"}, {"GST Total:", "$186.77"}, {"Rounding:", "-$0.01"},
+                       {"Order Total:", "$4,669.22"}}
+        << QStringList{"$4,669.23"};
+    QTest::addRow("second tax not compound, classic")
+        << 1 << english << 0.0 << 5.0 << 0.0 << true
+        << PrintedRows{{"$1.594", "$39.84"}, {"$185.175", "$4,629.38"}, {"Order Total:", "$4,669.22"}}
+        << QStringList{"Rounding"};
+    QTest::addRow("taxed delivery charge, standard")
+        << 0 << english << 0.0 << 0.0 << 7.5 << true
+        << PrintedRows{{"Delivery: (Swift Freight)", "$7.50"}, {"Excise Total:", "$748.58"}, {"Rounding:", "-$0.01"},
+                       {"Order Total:", "$4,491.45"}}
+        << QStringList{"$4,491.46"};
+    QTest::addRow("taxed delivery charge, classic")
+        << 1 << english << 0.0 << 0.0 << 7.5 << true
+        << PrintedRows{{"$1.500", "$9.00"}, {"Net Item(s) Subtotal:", "$3,742.88"}, {"Order Total:", "$4,491.45"}}
+        << QStringList{"Rounding"};
+    for (int layout : {0, 1})
+        QTest::addRow("nothing rounds, %s", layout ? "classic" : "standard")
+            << layout << english << 0.0 << 0.0 << 12.0 << false
+            << PrintedRows{{"Order Total:", "$56.40"}} << QStringList{"Rounding"};
+    QTest::addRow("French, standard")
+        << 0 << 7 << 0.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"Sous-total net des articles :", "\u20ac3 735,38"}, {"Total Excise :", "\u20ac747,08"},
+                       {"Arrondi :", "-\u20ac0,01"}, {"Total de la commande :", "\u20ac4 482,45"}}
+        << QStringList{"4 482,46"};
+    QTest::addRow("French with a discount, classic")
+        << 1 << 7 << 3.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"\u20ac718,479", "\u20ac4 310,87"}, {"Arrondi", "\u20ac0,01"},
+                       {"Total de la commande :", "\u20ac4 347,98"}}
+        << QStringList{"4 347,97"};
+    QTest::addRow("German, standard")
+        << 0 << 8 << 0.0 << -5.0 << 0.0 << true
+        << PrintedRows{{"Netto-Zwischensumme der Positionen:", "\u20ac3.735,38"}, {"Excise Gesamt:", "\u20ac747,08"},
+                       {"GST Gesamt:", "\u20ac224,12"}, {"Rundung:", "-\u20ac0,01"},
+                       {"Bestellsumme:", "\u20ac4.706,57"}}
+        << QStringList{"4.706,58"};
+    QTest::addRow("German with a discount, classic")
+        << 1 << 8 << 3.0 << 0.0 << 0.0 << true
+        << PrintedRows{{"\u20ac6,184", "\u20ac37,10"}, {"Rundung", "\u20ac0,01"}, {"Bestellsumme:", "\u20ac4.347,98"}}
+        << QStringList{"4.347,97"};
+}
+
+void TstOrderDocument::oneTotalWithItsRoundingRow()
+{
+    QFETCH(int, layout);
+    QFETCH(int, language);
+    QFETCH(double, discount);
+    QFETCH(double, tax2);
+    QFETCH(double, delivery);
+    QFETCH(bool, french);
+    QFETCH(PrintedRows, rows);
+    QFETCH(QStringList, absent);
+    TSettings &s = App().Settings;
+    s.OrderPrintoutTemplate = layout;
+    s.TaxDP = 3;
+    s.TotalsDP = 2;
+    ApplyLanguageChoice(language);
+    TOrder o;
+    fillOrder(o);
+    if (language != LanguageEnglish)
+        o.OrderCurrency = QStringLiteral("\u20ac");
+    o.OrderDiscount = discount;
+    o.DeliveryCost = delivery;
+    if (french)
+        HalfCentOrder::useHalfCentLines(o);
+    HalfCentOrder::useLineTaxes(o, 20, tax2);
+    CalcOrderTotals(o);
+
+    // The preview's pages and the PDF alike.
+    std::unique_ptr<TOrderDocument> document = NewOrderDocument();
+    document->ReportOrder = &o;
+    const QString previewed = document->report().prepare().texts(0).join(QLatin1Char('\n'));
+    // The reader's text of the file has plain spaces where the amounts and
+    // labels keep theirs together.
+    auto plain = [](QString text) {
+        return text.replace(QChar(0xa0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+    };
+    const QString printed = plain(written(o));
+    QVERIFY2(plain(previewed).contains(plain(rows.last().second)), qPrintable(previewed));
+    // Each row's cells on one line, the rows in the order given.
+    qsizetype from = 0;
+    for (const auto &[label, amount] : rows) {
+        const QRegularExpression row(QRegularExpression::escape(plain(label)) + QStringLiteral(" +")
+                                     + QRegularExpression::escape(plain(amount)) + QStringLiteral("(?![\\d,.])"));
+        const QRegularExpressionMatch m = row.match(printed, from);
+        QVERIFY2(m.hasMatch(), qPrintable(label + QLatin1Char(' ') + amount + QLatin1Char('\n') + printed));
+        from = m.capturedEnd();
+    }
+    for (const QString &text : absent) {
+        QVERIFY2(!printed.contains(plain(text)), qPrintable(text + QLatin1Char('\n') + printed));
+        QVERIFY2(!plain(previewed).contains(plain(text)), qPrintable(text + QLatin1Char('\n') + previewed));
+    }
 }
 
 QTEST_MAIN(TstOrderDocument)

@@ -1,7 +1,8 @@
 // An order as a QuickBooks IIF file: the exact bytes for an order with two
 // lines and a delivery charge, the same in an English and a comma-decimal
 // locale; the transaction is the order's gross as printed (P-Sample01's
-// 45.06) and balances its splits; each split's quantity times its price is
+// 45.06) and balances its splits, each its line's total as printed and a cent
+// of rounding a split of its own; each split's quantity times its price is
 // its amount, whatever the quantities; the text in Windows-1252, and the
 // values it cannot hold named; values holding tabs, line breaks or double
 // quotes keep the columns; the proposed file name.
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +82,29 @@ std::unique_ptr<TOrder> samplePurchaseOrder(double discount)
     order->DeliveryPriceDescription = QStringLiteral("Carriage");
     order->DeliveryTax1 = 17.5;
     order->DeliveryTax1Used = true;
+    CalcOrderTotals(*order);
+    return order;
+}
+
+// A French order with 20 % TVA: two and a half at 12.75 and three at
+// 1234.50, net 3735.375 and tax 747.075, whose rows each round up while its
+// total, 4482.45, does not.
+std::unique_ptr<TOrder> frenchOrder(double discount)
+{
+    auto order = std::make_unique<TOrder>();
+    order->PurchaseOrderNo = QStringLiteral("BC-0042");
+    order->CompanyName = QStringLiteral("Fournitures Lefebvre");
+    order->OrderCreationDate = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+    order->OrderDiscount = discount;
+    for (const auto &[code, quantity, price] : {std::tuple{"F-12", 2.5, 12.75}, {"F-34", 3.0, 1234.50}}) {
+        TOrderItem &item = order->addItem();
+        item.OrderCode = QLatin1String(code);
+        item.Description = QStringLiteral("Pi\u00e8ce");
+        item.Quantity = quantity;
+        item.Price = price;
+        item.Tax1Rate = 20;
+        item.Tax1Used = true;
+    }
     CalcOrderTotals(*order);
     return order;
 }
@@ -184,28 +209,41 @@ void TstQuickBooksExport::orderFile()
 
 void TstQuickBooksExport::transactionIsThePrintedGross_data()
 {
+    QTest::addColumn<bool>("french");
     QTest::addColumn<double>("discount");
     QTest::addColumn<QByteArray>("transaction");
     QTest::addColumn<QList<QByteArray>>("splits");
-    // The lines rounded one by one come to 45.07 and 41.15: the largest
-    // line gives back the cent.
-    QTest::addRow("P-Sample01") << 0.0 << QByteArray("-45.06")
-                                << QList<QByteArray>{"23.96", "06.11", "09.11", "05.88"};
+    // The lines rounded one by one come to 45.07 and 41.15: each split is
+    // its line as printed, and the cent they leave is a split of its own.
+    QTest::addRow("P-Sample01") << false << 0.0 << QByteArray("-45.06")
+                                << QList<QByteArray>{"23.97", "06.11", "09.11", "05.88", "-00.01"};
     QTest::addRow("P-Sample01 with 10 percent discount")
-        << 10.0 << QByteArray("-41.14") << QList<QByteArray>{"21.56", "05.50", "08.20", "05.88"};
+        << false << 10.0 << QByteArray("-41.14") << QList<QByteArray>{"21.57", "05.50", "08.20", "05.88", "-00.01"};
+    // Net and tax each round up, the lines' totals do not: no rounding split.
+    QTest::addRow("French order") << true << 0.0 << QByteArray("-4482.45")
+                                  << QList<QByteArray>{"38.25", "4444.20"};
+    QTest::addRow("French order with 3 percent discount")
+        << true << 3.0 << QByteArray("-4347.98") << QList<QByteArray>{"37.10", "4310.87", "00.01"};
 }
 
 void TstQuickBooksExport::transactionIsThePrintedGross()
 {
+    QFETCH(bool, french);
     QFETCH(double, discount);
     QFETCH(QByteArray, transaction);
     QFETCH(QList<QByteArray>, splits);
-    const std::unique_ptr<TOrder> order = samplePurchaseOrder(discount);
+    const std::unique_ptr<TOrder> order = french ? frenchOrder(discount) : samplePurchaseOrder(discount);
     // What the window shows and the order document prints as the gross.
     QCOMPARE(QByteArray("-") + FormatFloat(QStringLiteral("0.00"), order->OrderTotal).toLatin1(), transaction);
+    QCOMPARE(QByteArray("-") + FormatFloat(QStringLiteral("0.00"), ShownOrderTotals(*order, 2).OrderTotal).toLatin1(),
+             transaction);
     const QByteArray file = IifOrderFile(*order);
     QCOMPARE(transactionAmount(file), transaction);
     QCOMPARE(splitAmounts(file), splits);
+    // A rounding split says so, with the quantity 1 and its amount as the price.
+    for (const QByteArray &line : file.split('\n'))
+        if (line.startsWith("SPL\t") && line.contains("\tRounding\t"))
+            QCOMPARE(line.split('\t').mid(11, 3), (QList<QByteArray>{"1", splits.last(), ""}));
 }
 
 void TstQuickBooksExport::transactionBalancesItsSplits()
@@ -263,6 +301,7 @@ void TstQuickBooksExport::quantityTimesPriceIsTheAmount()
     CalcOrderTotals(*order);
     qint64 balance = 0;
     int splits = 0;
+    int roundingSplits = 0;
     for (const QByteArray &line : IifOrderFile(*order).split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (line.startsWith("TRNS\t"))
@@ -270,6 +309,8 @@ void TstQuickBooksExport::quantityTimesPriceIsTheAmount()
         if (!line.startsWith("SPL\t"))
             continue;
         ++splits;
+        if (fields.value(9) == "Rounding")
+            ++roundingSplits;
         balance += amountIn(line);
         bool quantityRead = false;
         bool priceRead = false;
@@ -278,7 +319,9 @@ void TstQuickBooksExport::quantityTimesPriceIsTheAmount()
         QVERIFY2(quantityRead && priceRead, line.constData());
         QVERIFY2(qRound64(quantity * price * 100) == amountIn(line), line.constData());
     }
-    QCOMPARE(splits, lines.size() + 1);
+    // A split per line and the carriage's, and at most one for a cent of rounding.
+    QCOMPARE(splits - roundingSplits, lines.size() + 1);
+    QVERIFY(roundingSplits <= 1);
     QCOMPARE(balance, qint64(0));
 }
 

@@ -1,5 +1,6 @@
 // Order records and the order arithmetic.
 
+#include "core/displayformat.h"
 #include "orders/orderrecords.h"
 #include "orders/ordertotals.h"
 
@@ -7,6 +8,26 @@
 
 // Lines as quantity and price.
 using QuantitiesAndPrices = QList<QPair<double, double>>;
+
+namespace {
+
+// The lines added to the order, without taxes.
+void addLines(TOrder &order, const QuantitiesAndPrices &lines)
+{
+    for (const auto &[quantity, price] : lines) {
+        TOrderItem &line = order.addItem();
+        line.Quantity = quantity;
+        line.Price = price;
+    }
+}
+
+// An amount in cents, as it is shown.
+qint64 cents(double value)
+{
+    return qRound64(value * 100);
+}
+
+} // namespace
 
 class TstOrderTotals : public QObject
 {
@@ -27,6 +48,8 @@ private slots:
     void advancePaymentChangesNoTotal();
     void shownTotalsAddUp_data();
     void shownTotalsAddUp();
+    void oneShownTotalWithRoundingRows_data();
+    void oneShownTotalWithRoundingRows();
 };
 
 void TstOrderTotals::newRecords()
@@ -290,18 +313,99 @@ void TstOrderTotals::shownTotalsAddUp()
     QFETCH(QList<qint64>, expected);
     TOrder order;
     order.OrderDiscount = discount;
-    for (const auto &[quantity, price] : lines) {
-        TOrderItem &line = order.addItem();
-        line.Quantity = quantity;
-        line.Price = price;
-    }
+    addLines(order, lines);
     CalcOrderTotals(order);
     const TShownTotals shown = ShownOrderTotals(order, 2);
-    auto cents = [](double v) { return qRound64(v * 100); };
     QCOMPARE((QList<qint64>{cents(shown.ItemSubtotal), cents(shown.Discount), cents(shown.Rounding),
                             cents(shown.NetSubtotal)}),
              expected);
     QCOMPARE(cents(shown.ItemSubtotal) - cents(shown.Discount) + cents(shown.Rounding), cents(shown.NetSubtotal));
+}
+
+// The total every view shows is the order's total rounded, never the sum of
+// rounded rows; where the rows above a total, each rounded, miss it, the cent
+// is a rounding row of its own, and the rows then add up to the total.
+void TstOrderTotals::oneShownTotalWithRoundingRows_data()
+{
+    QTest::addColumn<QuantitiesAndPrices>("lines");
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<double>("tax1");
+    QTest::addColumn<double>("tax2"); // 0: not used
+    QTest::addColumn<bool>("compound");
+    QTest::addColumn<double>("delivery");
+    QTest::addColumn<double>("deliveryTax1"); // 0: not used
+    // In cents: net subtotal, delivery, net total, tax 1, tax 2, order total,
+    // then the rounding before the net subtotal, before the net total, before
+    // the total after the net total and the taxes, before the total after
+    // net subtotal, delivery and taxes, and after the lines' totals.
+    QTest::addColumn<QList<qint64>>("expected");
+    const QuantitiesAndPrices french{{2.5, 12.75}, {3, 1234.50}};
+    // Net 3735.375 and tax 747.075 each round up: the rows read 4482.46,
+    // the order's total is 4482.45.
+    QTest::addRow("net and tax each end in half a cent")
+        << french << 0.0 << 20.0 << 0.0 << false << 0.0 << 0.0
+        << QList<qint64>{373538, 0, 373538, 74708, 0, 448245, 0, 0, -1, -1, 0};
+    QTest::addRow("compound second tax") << french << 0.0 << 20.0 << 5.0 << true << 0.0 << 0.0
+                                         << QList<qint64>{373538, 0, 373538, 74708, 22412, 470657, 0, 0, -1, -1, 0};
+    QTest::addRow("second tax not compound") << french << 0.0 << 20.0 << 5.0 << false << 0.0 << 0.0
+                                             << QList<qint64>{373538, 0, 373538, 74708, 18677, 466922, 0, 0, -1, -1, 0};
+    QTest::addRow("taxed delivery charge") << french << 0.0 << 20.0 << 0.0 << false << 7.5 << 20.0
+                                           << QList<qint64>{373538, 750, 374288, 74858, 0, 449145, 0, 0, -1, -1, 0};
+    // The discount's own cent down, the total's up, and the lines' totals
+    // up: each is its own row.
+    QTest::addRow("discount") << french << 3.0 << 20.0 << 0.0 << false << 0.0 << 0.0
+                              << QList<qint64>{362331, 0, 362331, 72466, 0, 434798, -1, 0, 1, 1, 1};
+    QTest::addRow("delivery charge below the cent") << french << 0.0 << 20.0 << 0.0 << false << 7.505 << 0.0
+                                                    << QList<qint64>{373538, 751, 374288, 74708, 0, 448996, 0, -1, 0, -1, 0};
+    // P-Sample01: the subtotals add up, its lines' totals do not.
+    QTest::addRow("lines' totals each rounded up")
+        << QuantitiesAndPrices{{5, 4.08}, {1, 5.20}, {1, 7.75}} << 0.0 << 17.5 << 0.0 << false << 5.0 << 17.5
+        << QList<qint64>{3335, 500, 3835, 671, 0, 4506, 0, 0, 0, 0, -1};
+    QTest::addRow("nothing rounds") << QuantitiesAndPrices{{3, 20}, {2.5, 4}} << 0.0 << 20.0 << 0.0 << false << 12.0
+                                    << 20.0 << QList<qint64>{7000, 1200, 8200, 1640, 0, 9840, 0, 0, 0, 0, 0};
+}
+
+void TstOrderTotals::oneShownTotalWithRoundingRows()
+{
+    QFETCH(QuantitiesAndPrices, lines);
+    QFETCH(double, discount);
+    QFETCH(double, tax1);
+    QFETCH(double, tax2);
+    QFETCH(bool, compound);
+    QFETCH(double, delivery);
+    QFETCH(double, deliveryTax1);
+    QFETCH(QList<qint64>, expected);
+    TOrder order;
+    order.OrderDiscount = discount;
+    addLines(order, lines);
+    for (const auto &line : order.Items) {
+        line->Tax1Rate = tax1;
+        line->Tax1Used = true;
+        line->Tax2Rate = tax2;
+        line->Tax2Used = tax2 != 0;
+        line->ItemCompoundTax = compound;
+    }
+    order.DeliveryCost = delivery;
+    order.DeliveryTax1 = deliveryTax1;
+    order.DeliveryTax1Used = deliveryTax1 != 0;
+    CalcOrderTotals(order);
+    const TShownTotals t = ShownOrderTotals(order, 2);
+    QCOMPARE((QList<qint64>{cents(t.NetSubtotal), cents(t.Delivery), cents(t.NetTotal), cents(t.Tax1), cents(t.Tax2),
+                            cents(t.OrderTotal), cents(t.Rounding), cents(t.NetTotalRounding),
+                            cents(t.TotalRounding), cents(t.SubtotalsRounding), cents(t.LineTotalsRounding)}),
+             expected);
+    // The one total is the order's own, rounded.
+    QCOMPARE(cents(t.OrderTotal), qRound64(order.OrderTotal * 100));
+    // Each list of rows adds up to its total.
+    QCOMPARE(cents(t.ItemSubtotal) - cents(t.Discount) + cents(t.Rounding), cents(t.NetSubtotal));
+    QCOMPARE(cents(t.NetSubtotal) + cents(t.Delivery) + cents(t.NetTotalRounding), cents(t.NetTotal));
+    QCOMPARE(cents(t.NetTotal) + cents(t.Tax1) + cents(t.Tax2) + cents(t.TotalRounding), cents(t.OrderTotal));
+    QCOMPARE(cents(t.NetSubtotal) + cents(t.Delivery) + cents(t.Tax1) + cents(t.Tax2) + cents(t.SubtotalsRounding),
+             cents(t.OrderTotal));
+    qint64 lineTotals = cents(RoundAsShown(order.DeliveryTotal, 2)) + cents(t.LineTotalsRounding);
+    for (const auto &line : order.Items)
+        lineTotals += cents(RoundAsShown(line->LineTotal(), 2));
+    QCOMPARE(lineTotals, cents(t.OrderTotal));
 }
 
 void TstOrderTotals::advancePaymentChangesNoTotal()

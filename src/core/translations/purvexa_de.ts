@@ -9010,6 +9010,10 @@ Vielen Dank.</translation>
         <translation>Rundung:</translation>
     </message>
     <message>
+        <source>Rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
         <source>Order Detail:</source>
         <translation>Bestelldetails:</translation>
     </message>

@@ -9006,6 +9006,10 @@ Merci.</translation>
         <translation>Arrondi :</translation>
     </message>
     <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
         <source>Order Detail:</source>
         <translation>Détail de la commande :</translation>
     </message>

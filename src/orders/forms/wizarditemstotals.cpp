@@ -21,6 +21,11 @@ TItemsTotalsPanel::TItemsTotalsPanel(const TItemsMasks &masks, QWidget *parent)
     lblTax1Subtotal = label("lblTax1Subtotal", this);
     lblTax2SubtotalCaption = label("lblTax2SubtotalCaption", this);
     lblTax2Subtotal = label("lblTax2Subtotal", this);
+    lblRoundingCaption = new QLabel(text("Rounding"), this);
+    lblRounding = label("lblRounding", this);
+    // Shown only while rounding leaves a cent.
+    lblRoundingCaption->hide();
+    lblRounding->hide();
     lblOrderTotal = label("lblOrderTotal", this);
     auto *totals = new QGridLayout(this);
     // After the discount, as the lines above: the summary step's "Net Subtotal".
@@ -33,11 +38,13 @@ TItemsTotalsPanel::TItemsTotalsPanel(const TItemsMasks &masks, QWidget *parent)
     totals->addWidget(lblTax1Subtotal, 3, 1, Qt::AlignRight);
     totals->addWidget(lblTax2SubtotalCaption, 4, 0);
     totals->addWidget(lblTax2Subtotal, 4, 1, Qt::AlignRight);
+    totals->addWidget(lblRoundingCaption, 5, 0);
+    totals->addWidget(lblRounding, 5, 1, Qt::AlignRight);
     auto *totalCaption = new QLabel(text("Order Total"), this);
     totalCaption->setStyleSheet(QStringLiteral("font-weight: bold"));
     lblOrderTotal->setStyleSheet(QStringLiteral("font-weight: bold"));
-    totals->addWidget(totalCaption, 5, 0);
-    totals->addWidget(lblOrderTotal, 5, 1, Qt::AlignRight);
+    totals->addWidget(totalCaption, 6, 0);
+    totals->addWidget(lblOrderTotal, 6, 1, Qt::AlignRight);
 }
 
 void TItemsTotalsPanel::showTaxCaptions()
@@ -54,5 +61,8 @@ void TItemsTotalsPanel::ShowOrderTotals(TOrder &order)
     lblDeliveryAmount->setText(t.Delivery);
     lblTax1Subtotal->setText(t.Tax1Subtotal);
     lblTax2Subtotal->setText(t.Tax2Subtotal);
+    lblRounding->setText(t.Rounding);
+    lblRoundingCaption->setVisible(!t.Rounding.isEmpty());
+    lblRounding->setVisible(!t.Rounding.isEmpty());
     lblOrderTotal->setText(t.OrderTotal);
 }

@@ -7,8 +7,8 @@
 class QLabel;
 
 // The running totals of the order wizard's items step ("grpOrderTotals"):
-// the item subtotal, the discount, the delivery, the two tax subtotals and
-// the order total.
+// the item subtotal, the discount, the delivery, the two tax subtotals, the
+// cent that rounding them leaves (only when it does) and the order total.
 class TItemsTotalsPanel : public QGroupBox
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
     QLabel *lblTax1Subtotal;
     QLabel *lblTax2SubtotalCaption;
     QLabel *lblTax2Subtotal;
+    QLabel *lblRoundingCaption;
+    QLabel *lblRounding;
     QLabel *lblOrderTotal;
 
     // The tax subtotals named as the settings name the taxes.

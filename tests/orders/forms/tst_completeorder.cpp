@@ -20,6 +20,7 @@
 #include "orders/forms/wizarditems.h"
 #include "support/forms/fakeorderdocuments.h"
 #include "support/forms/modaldriver.h"
+#include "support/halfcentorder.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -109,10 +110,19 @@ private slots:
     void previewIsOfferedAfterFinish();
     void multipleQuoteFinishSavesAPdfPerRequest();
     void discountAndSubtotalsAgreeOnBothStepsAndThePdf();
+    void oneTotalOnBothStepsAndThePdf_data();
+    void oneTotalOnBothStepsAndThePdf();
 
 private:
     void fillOrder(const QString &number, bool quote = false);
     int run(TfrmCompleteOrder &form, const std::function<void(TfrmCompleteOrder &)> &act);
+    // Finish saves the order's PDF as the program does, and offers no preview.
+    void saveOrderPdfs();
+    // Step 4's rows from the given one on as "caption amount", read before
+    // Finish is pressed; the step's result.
+    int rowsThenFinish(qsizetype from, QStringList &rows);
+    // The text of the order's newest PDF, laid out.
+    QString latestPdfText();
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<RecordingMessageService> messages_;
@@ -166,6 +176,40 @@ int TstCompleteOrder::run(TfrmCompleteOrder &form, const std::function<void(Tfrm
 {
     TestSupport::onNextModal([&](QDialog *) { act(form); });
     return form.exec();
+}
+
+void TstCompleteOrder::saveOrderPdfs()
+{
+    App().Settings.AutoSaveOrderPDF = true;
+    App().Settings.PreviewOrderPrintout = false;
+    documents_->write = [](const TOrder &order, const QString &path, QString *error) {
+        return ExportOrderDocumentToPdf(order, path, error);
+    };
+}
+
+int TstCompleteOrder::rowsThenFinish(qsizetype from, QStringList &rows)
+{
+    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
+    QStringList details, amounts;
+    const int result = run(form, [&](TfrmCompleteOrder &f) {
+        details = texts(f.treePurchaseOrder);
+        amounts = texts(f.treePurchaseOrder, 1);
+        f.btnFinish->click();
+    });
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    rows.clear();
+    for (qsizetype i = from; i < details.size(); ++i)
+        rows << QString(details[i]).remove(tags) + QLatin1Char(' ') + QString(amounts[i]).remove(tags);
+    return result;
+}
+
+QString TstCompleteOrder::latestPdfText()
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), FindLatestOrderPdf(wizard_->order(), OrderPdfKind::PurchaseOrder),
+                QStringLiteral("-")});
+    return text.waitForFinished(20000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
 }
 
 void TstCompleteOrder::purchaseOrderSummaryAndFinish()
@@ -388,13 +432,9 @@ void TstCompleteOrder::multipleQuoteFinishSavesAPdfPerRequest()
 // so that the summary adds up to the net subtotal that step 2 and the PDF show.
 void TstCompleteOrder::discountAndSubtotalsAgreeOnBothStepsAndThePdf()
 {
-    App().Settings.AutoSaveOrderPDF = true;
-    App().Settings.PreviewOrderPrintout = false;
+    saveOrderPdfs();
     App().Settings.ProductPriceDP = 3;
     App().Settings.TotalsDP = 2;
-    documents_->write = [](const TOrder &order, const QString &path, QString *error) {
-        return ExportOrderDocumentToPdf(order, path, error);
-    };
     fillOrder(QStringLiteral("PO-5003"));
     TOrder &o = wizard_->order();
     o.Items.clear();
@@ -413,28 +453,115 @@ void TstCompleteOrder::discountAndSubtotalsAgreeOnBothStepsAndThePdf()
     QCOMPARE(stepTwoSubtotal, QStringLiteral("$68.16"));
     QCOMPARE(stepTwoDiscount, QStringLiteral("(Discount of $3.59)"));
 
-    TfrmCompleteOrder form(nullptr, *wizard_, WizardModes(), *documents_);
-    QStringList details, amounts;
-    QCOMPARE(run(form, [&](TfrmCompleteOrder &f) {
-        details = texts(f.treePurchaseOrder);
-        amounts = texts(f.treePurchaseOrder, 1);
-        f.btnFinish->click();
-    }), int(mrYes));
-    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     QStringList rows;
-    for (qsizetype i = 3; i < details.size(); ++i)
-        rows << QString(details[i]).remove(tags) + QLatin1Char(' ') + QString(amounts[i]).remove(tags);
+    QCOMPARE(rowsThenFinish(3, rows), int(mrYes));
     QCOMPARE(rows.mid(0, 6), (QStringList{"Item Subtotal: $71.76", "5% Discount -$3.59", "Rounding: -$0.01",
                                           "Net Subtotal: $68.16", "Courier $10.00", "Net Total: $78.16"}));
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), FindLatestOrderPdf(wizard_->order(), OrderPdfKind::PurchaseOrder),
-                QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(20000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = latestPdfText();
     QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("Net Item\\(s\\) Subtotal:\\s+\\$68\\.16"))),
              qPrintable(printed));
+}
+
+// A French order's lines, two and a half at 12.75 and three at 1234.50 with
+// 20 % tax: net 3735.375 and tax 747.075 each round up, the total 4482.45
+// does not. Both steps and the PDF show that total; the rows above it, each
+// as shown, add up to it with the cent they miss in a row of its own.
+void TstCompleteOrder::oneTotalOnBothStepsAndThePdf_data()
+{
+    QTest::addColumn<double>("discount");
+    QTest::addColumn<double>("tax2"); // compound when negative, 0 not used
+    QTest::addColumn<double>("delivery");
+    QTest::addColumn<bool>("deliveryTaxed");
+    QTest::addColumn<bool>("french"); // else the lines of fillOrder
+    // The summary's rows under the lines, caption and amount.
+    QTest::addColumn<QStringList>("rows");
+    // Step 2's rounding ("" for none) and total.
+    QTest::addColumn<QString>("stepTwoRounding");
+    QTest::addColumn<QString>("total");
+    QTest::addRow("net and tax each end in half a cent")
+        << 0.0 << 0.0 << 0.0 << false << true
+        << QStringList{"Net Subtotal: $3,735.38", "Courier $0.00", "Net Total: $3,735.38", "Tax 1 Subtotal $747.08",
+                       "Rounding: -$0.01", "Order Total (including Tax): $4,482.45"}
+        << "-$0.01" << "$4,482.45";
+    QTest::addRow("compound second tax")
+        << 0.0 << -5.0 << 0.0 << false << true
+        << QStringList{"Net Subtotal: $3,735.38", "Courier $0.00", "Net Total: $3,735.38", "Tax 1 Subtotal $747.08",
+                       "Tax 2 Subtotal $224.12", "Rounding: -$0.01", "Order Total (including Tax): $4,706.57"}
+        << "-$0.01" << "$4,706.57";
+    QTest::addRow("second tax not compound")
+        << 0.0 << 5.0 << 0.0 << false << true
+        << QStringList{"Net Subtotal: $3,735.38", "Courier $0.00", "Net Total: $3,735.38", "Tax 1 Subtotal $747.08",
+                       "Tax 2 Subtotal $186.77", "Rounding: -$0.01", "Order Total (including Tax): $4,669.22"}
+        << "-$0.01" << "$4,669.22";
+    // The discount's cent down, the total's up: each its own row.
+    QTest::addRow("discount")
+        << 3.0 << 0.0 << 0.0 << false << true
+        << QStringList{"Item Subtotal: $3,735.38", "3% Discount -$112.06", "Rounding: -$0.01",
+                       "Net Subtotal: $3,623.31", "Courier $0.00", "Net Total: $3,623.31", "Tax 1 Subtotal $724.66",
+                       "Rounding: $0.01", "Order Total (including Tax): $4,347.98"}
+        << "$0.01" << "$4,347.98";
+    QTest::addRow("taxed delivery charge")
+        << 0.0 << 0.0 << 7.5 << true << true
+        << QStringList{"Net Subtotal: $3,735.38", "Courier $7.50", "Net Total: $3,742.88", "Tax 1 Subtotal $748.58",
+                       "Rounding: -$0.01", "Order Total (including Tax): $4,491.45"}
+        << "-$0.01" << "$4,491.45";
+    QTest::addRow("nothing rounds")
+        << 0.0 << 0.0 << 10.0 << false << false
+        << QStringList{"Net Subtotal: $40.00", "Courier $10.00", "Net Total: $50.00", "Tax 1 Subtotal $8.00",
+                       "Order Total (including Tax): $58.00"}
+        << "" << "$58.00";
+}
+
+void TstCompleteOrder::oneTotalOnBothStepsAndThePdf()
+{
+    QFETCH(double, discount);
+    QFETCH(double, tax2);
+    QFETCH(double, delivery);
+    QFETCH(bool, deliveryTaxed);
+    QFETCH(bool, french);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, stepTwoRounding);
+    QFETCH(QString, total);
+    saveOrderPdfs();
+    TSettings &s = App().Settings;
+    s.TotalsDP = 2;
+    s.UseTaxRate1 = true;
+    s.UseTaxRate2 = false;
+    fillOrder(QStringLiteral("PO-5004"));
+    TOrder &o = wizard_->order();
+    o.OrderDiscount = discount;
+    o.DeliveryCost = delivery;
+    o.DeliveryTax1 = 20;
+    o.DeliveryTax1Used = deliveryTaxed;
+    if (french)
+        HalfCentOrder::useHalfCentLines(o);
+    HalfCentOrder::useLineTaxes(o, 20, tax2);
+
+    QString stepTwoTotal, stepTwoRoundingShown;
+    bool stepTwoRoundingVisible = false;
+    {
+        TfrmAddASubItem step2(nullptr, *wizard_, WizardModes(), ProgramOrderItemsData());
+        step2.show();
+        stepTwoTotal = step2.lblOrderTotal->text();
+        auto *rounding = step2.findChild<QLabel *>(QStringLiteral("lblRounding"));
+        QVERIFY(rounding);
+        stepTwoRoundingVisible = rounding->isVisibleTo(&step2);
+        stepTwoRoundingShown = rounding->text();
+    }
+    QCOMPARE(stepTwoTotal, total);
+    QCOMPARE(stepTwoRoundingVisible, !stepTwoRounding.isEmpty());
+    QCOMPARE(stepTwoRoundingShown, stepTwoRounding);
+
+    QStringList shown;
+    QCOMPARE(rowsThenFinish(2, shown), int(mrYes));
+    QCOMPARE(shown.join(QStringLiteral(" | ")), rows.join(QStringLiteral(" | ")));
+
+    const QString printed = latestPdfText();
+    QVERIFY2(printed.contains(QRegularExpression(QStringLiteral("Order Total: +")
+                                                 + QRegularExpression::escape(total) + QStringLiteral("\\n"))),
+             qPrintable(printed));
+    QCOMPARE(printed.contains(QStringLiteral("Rounding:")), !stepTwoRounding.isEmpty());
 }
 
 QTEST_MAIN(TstCompleteOrder)
