@@ -429,6 +429,12 @@ void TstInformationFlow::exportedSplitsAreQuantityTimesPrice()
         if (!line.startsWith("SPL\t"))
             continue;
         balance += amount;
+        // The cent that the lines' own rounding leaves to the gross is a
+        // split of its own.
+        if (fields.value(9) == "Rounding") {
+            QVERIFY2(qAbs(amount) <= 2, line.constData());
+            continue;
+        }
         quantities << fields.value(11);
         // What QuickBooks works out from the quantity and the price.
         QVERIFY2(qRound64(fields.value(11).toDouble() * fields.value(12).toDouble() * 100) == amount,

@@ -100,7 +100,9 @@ void TstOrderItemsStep::quantity_data()
     const QString notANumber = QStringLiteral("The Product Quantity must be a number (e.g. 9.5).\r\n");
     QTest::addRow("whole") << QChar('.') << "3" << true << "";
     QTest::addRow("decimal") << QChar('.') << "2.5" << true << "";
-    QTest::addRow("comma where the point is decimal") << QChar('.') << "2,5" << false << notANumber;
+    // Typed numbers are read one way everywhere: a comma before fewer than
+    // three digits can only be the decimal mark.
+    QTest::addRow("comma where the point is decimal") << QChar('.') << "2,5" << true << "";
     QTest::addRow("comma decimal") << QChar(',') << "2,5" << true << "";
     QTest::addRow("empty") << QChar('.') << ""
                            << false << QStringLiteral("Please enter the Product Quantity.\r\n") + notANumber;
