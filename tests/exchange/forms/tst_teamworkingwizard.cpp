@@ -782,6 +782,18 @@ void TstTeamWorkingWizard::unfinishedSetUpKeepsTheOriginal()
                      : leftOn == QLatin1String("pdf") ? QStringLiteral("Step 4 of 6")
                                                        : QStringLiteral("Step 5 of 6"));
 
+    // The program is on the database it started with: its settings, its
+    // connection, and the settings file the next start reads once the
+    // window's close has saved them.
+    const TSettings &s = App().Settings;
+    QCOMPARE(s.DatabaseLocation, db_->path());
+    QVERIFY(!s.SharedDatabase);
+    QVERIFY(!s.SharedDatabaseBackup);
+    QCOMPARE(s.DatabaseBackupLocation, TSettings().DatabaseBackupLocation);
+    QCOMPARE(s.PurchaseOrderFileDirectory, oldPdfs_);
+    QVERIFY(!s.UseSharedPONumbers);
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+
     // The user is told, last, which database the program goes on with.
     QStringList expected;
     if (leftOn == QLatin1String("folder"))
@@ -794,18 +806,6 @@ void TstTeamWorkingWizard::unfinishedSetUpKeepsTheOriginal()
         expected << PdfPassed;
     expected << CloseQuestion << unfinished(db_->path());
     QCOMPARE(messages_->texts(), expected);
-
-    // The program is on the database it started with: its settings, its
-    // connection, and the settings file the next start reads once the
-    // window's close has saved them.
-    const TSettings &s = App().Settings;
-    QCOMPARE(s.DatabaseLocation, db_->path());
-    QVERIFY(!s.SharedDatabase);
-    QVERIFY(!s.SharedDatabaseBackup);
-    QCOMPARE(s.DatabaseBackupLocation, TSettings().DatabaseBackupLocation);
-    QCOMPARE(s.PurchaseOrderFileDirectory, oldPdfs_);
-    QVERIFY(!s.UseSharedPONumbers);
-    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
     QCOMPARE(host_->loadRestarts, 0);
     const IniFile saved(App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini"));
     QCOMPARE(saved.readString(QStringLiteral("Database"), QStringLiteral("DatabaseLocation"), QString()), db_->path());
