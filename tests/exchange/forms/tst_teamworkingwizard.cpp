@@ -159,6 +159,7 @@ private slots:
     void unfinishedSetUpKeepsTheOriginal_data();
     void unfinishedSetUpKeepsTheOriginal();
     void unfinishedSetUpKeepsACopyInUse();
+    void unfinishedSecondRunKeepsTheFirstShare();
     void plainCancelChangesNothing_data();
     void plainCancelChangesNothing();
 
@@ -701,7 +702,8 @@ void TstTeamWorkingWizard::unfinishedSetUpKeepsTheOriginal_data()
     clientPassed[3] = QStringLiteral("N/A");
     const QString nt = QStringLiteral("Not Tested");
     QTest::addRow("server, BackupDatabases is a file")
-        << true << "backup name" << "folder" << QStringList{"Passed", "Passed", "Passed", "Passed", "Passed", "Failed", nt};
+        << true << "backup name" << "folder"
+        << QStringList{"Passed", "Passed", "Passed", "Passed", "Passed", "Failed", nt};
     QTest::addRow("client, BackupDatabases is a file")
         << false << "backup name" << "folder" << QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Failed", nt};
     QTest::addRow("server, copy fails")
@@ -893,6 +895,50 @@ void TstTeamWorkingWizard::unfinishedSetUpKeepsACopyInUse()
     LockHolder holder;
     QVERIFY(ReadLockHolder(lock, holder));
     QCOMPARE(holder.userName, QStringLiteral("Sam Birch"));
+}
+
+void TstTeamWorkingWizard::unfinishedSecondRunKeepsTheFirstShare()
+{
+    // Shared once into the first folder; then the user moves to another one
+    // whose backup folder's name is taken by a file, and cancels.
+    const QString first = share_->path() + QStringLiteral("/first/");
+    const QString second = share_->path() + QStringLiteral("/second/");
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(WriteWholeFile(second + QStringLiteral("BackupDatabases"), "the user's"));
+    const QString firstShared = first + QStringLiteral("KavelundPurvexa.mdb");
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(first);
+        w->btnNext->click();
+        w->optLocalPDF->setChecked(true);
+        w->btnNext->click();
+        w->optPOClient->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
+        w->btnFinish->click();
+    });
+    QCOMPARE(App().Settings.DatabaseLocation, firstShared);
+    QVERIFY(App().Settings.SharedDatabase);
+    const TSettings shared = App().Settings;
+    messages_->messages.clear();
+    messages_->answers = {mrYes};
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(second);
+        w->btnNext->click();
+        QCOMPARE(statuses(w->databaseTestStatus).value(TeamWorking::SharedBackupFolderTest), QStringLiteral("Failed"));
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(App().Settings.DatabaseLocation, firstShared);
+    QVERIFY(App().Settings.SharedDatabase);
+    QVERIFY(App().Settings.SharedDatabaseBackup);
+    QCOMPARE(App().Settings.DatabaseBackupLocation, first + QStringLiteral("BackupDatabases"));
+    QVERIFY(App().Settings == shared);
+    QCOMPARE(connectedFile(), QFileInfo(firstShared).canonicalFilePath());
+    QCOMPARE(messages_->texts(), (QStringList{AgainQuestion, AccessFailed, CloseQuestion, unfinished(firstShared)}));
+    QVERIFY(!QFileInfo::exists(second + QStringLiteral("KavelundPurvexa.mdb")));
 }
 
 void TstTeamWorkingWizard::plainCancelChangesNothing_data()
