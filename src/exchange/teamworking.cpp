@@ -149,8 +149,8 @@ const char *const DatabaseCaptions[] = {"File Creation Test",
                                         "File Read Test",
                                         "Copy PROGRAM_NAME Database",
                                         "Access PROGRAM_NAME Database",
-                                        "Update PROGRAM_NAME Database ADO Link",
-                                        "Created Shared Database Backup Folder"};
+                                        "Created Shared Database Backup Folder",
+                                        "Update PROGRAM_NAME Database ADO Link"};
 const char *const PdfCaptions[] = {"Create the Shared Purchase Order PDF Folder", "PDF Saving Test",
                                    "Transfer Order PDF's"};
 
@@ -307,14 +307,39 @@ bool TestDatabaseAccess(const QString &path)
     });
 }
 
-bool CreateSharedBackupFolder(TSettings &settings, const QString &folder)
+bool CreateSharedBackupFolder(const QString &folder)
 {
     const QString backups = folder + QLatin1String(BackupFolderName);
-    if (writeFails(backups) || !QDir().mkpath(backups))
-        return false;
-    settings.DatabaseBackupLocation = backups;
-    settings.SharedDatabaseBackup = true;
-    return true;
+    return !writeFails(backups) && QDir().mkpath(backups);
+}
+
+namespace {
+
+// Removes the server's copy that this run made, under the folder's lock: a
+// computer working on it keeps it. Empties run.copyMade when it is gone.
+void removeCopyMade(SharingRun &run)
+{
+    if (run.copyMade.isEmpty())
+        return;
+    FolderClaim claim(QFileInfo(run.copyMade).absolutePath() + QLatin1Char('/'));
+    if (!claim.held())
+        return;
+    removeDatabaseFile(run.copyMade);
+    if (!QFileInfo::exists(run.copyMade))
+        run.copyMade.clear();
+}
+
+} // namespace
+
+OriginalLink OriginalLinkOf(const TSettings &settings)
+{
+    OriginalLink link;
+    link.databaseLocation = settings.DatabaseLocation;
+    link.sharedDatabase = settings.SharedDatabase;
+    link.backupLocation = settings.DatabaseBackupLocation;
+    link.sharedBackup = settings.SharedDatabaseBackup;
+    link.pdfFolder = settings.PurchaseOrderFileDirectory;
+    return link;
 }
 
 bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusShown &shown)
@@ -332,21 +357,54 @@ bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusSh
             [&] { return TestFileCreate(folder); },
             [&] { return TestFileWrite(folder, run.writtenNumber); },
             [&] { return TestFileRead(folder, run.writtenNumber); },
-            [&] { return CopyDatabaseToSharedFolder(settings.DatabaseLocation, folder); },
+            [&] {
+                if (!CopyDatabaseToSharedFolder(settings.DatabaseLocation, folder))
+                    return false;
+                run.copyMade = shared;
+                return true;
+            },
             [&] { return TestDatabaseAccess(shared); },
+            [&] { return CreateSharedBackupFolder(folder); },
             [&] {
                 if (!SwitchDatabaseLink(settings, shared))
                     return false;
                 run.newDatabasePath = shared;
+                settings.DatabaseBackupLocation = folder + QLatin1String(BackupFolderName);
+                settings.SharedDatabaseBackup = true;
                 return true;
             },
-            [&] { return CreateSharedBackupFolder(settings, folder); },
         },
         applies, shown);
-    // A test that failed half-way leaves no probe behind.
-    if (!passed && QFileInfo::exists(testFile(folder)))
-        QFile::remove(testFile(folder));
+    if (!passed) {
+        // A test that failed half-way leaves no probe behind, and no copy
+        // that a colleague could take for the shared orders.
+        if (QFileInfo::exists(testFile(folder)))
+            QFile::remove(testFile(folder));
+        removeCopyMade(run);
+    }
     return passed;
+}
+
+bool RestoreOriginalLink(SharingRun &run, TSettings &settings)
+{
+    const OriginalLink &original = run.original;
+    bool reopened = true;
+    if (!run.newDatabasePath.isEmpty()) {
+        QSqlDatabase db = TdmOrders::dbKavelund();
+        db.close();
+        reopened = openDatabaseFile(db, original.databaseLocation);
+        run.newDatabasePath.clear();
+    }
+    settings.DatabaseLocation = original.databaseLocation;
+    settings.SharedDatabase = original.sharedDatabase;
+    settings.DatabaseBackupLocation = original.backupLocation;
+    settings.SharedDatabaseBackup = original.sharedBackup;
+    settings.PurchaseOrderFileDirectory = original.pdfFolder;
+    run.previousPdfFolder.clear();
+    run.newPdfFolder.clear();
+    // Off the copy now: nobody else has been told of it.
+    removeCopyMade(run);
+    return reopened;
 }
 
 bool CreateSharedPdfFolder(const SharingRun &run)

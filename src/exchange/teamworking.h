@@ -47,8 +47,10 @@ enum DatabaseTest {
     FileReadTest,
     CopyDatabaseTest,
     DatabaseAccessTest,
-    DatabaseLinkTest,
+    // The switch of the program's database comes last: a test that fails
+    // leaves the program on the database it started with.
     SharedBackupFolderTest,
+    DatabaseLinkTest,
     DatabaseTestCount
 };
 // The tests of the PDF folder page; the transfer runs only when asked for.
@@ -61,8 +63,21 @@ QStringList PdfTestCaptions();
 // Called as each label changes.
 using StatusShown = std::function<void(int test, TestStatus status)>;
 
+// What the wizard may change of the program's database link, as it was
+// before: a set-up left before its end puts it back.
+struct OriginalLink {
+    QString databaseLocation;
+    bool sharedDatabase = false;
+    QString backupLocation;
+    bool sharedBackup = false;
+    QString pdfFolder;
+};
+OriginalLink OriginalLinkOf(const TSettings &settings);
+
 // The state a run of the wizard keeps between its pages.
 struct SharingRun {
+    OriginalLink original;      // the link when the wizard was shown
+    QString copyMade;           // the server's copy this run made in the folder
     bool server = false;
     QString folder;             // the shared folder, with a final "/"
     int writtenNumber = -1;     // what the write test wrote
@@ -107,15 +122,24 @@ bool CopyDatabaseToSharedFolder(const QString &source, const QString &folder);
 QStringList RemoveAbandonedSharingCopy();
 // A connection of its own creates and drops TestTable in the database at path.
 bool TestDatabaseAccess(const QString &path);
-// BackupDatabases beside the shared database; the settings' shared backup
-// location and flag follow.
-bool CreateSharedBackupFolder(TSettings &settings, const QString &folder);
+// BackupDatabases in folder, made when missing (a file of that name fails).
+bool CreateSharedBackupFolder(const QString &folder);
 
 // The whole database page: each test in turn, each label shown through
 // shown; after a failure the rest are not tested (the client's copy stays
 // "N/A"). True when every test passed; the connection is then on the shared
-// database and settings.DatabaseLocation names it.
+// database, settings.DatabaseLocation names it and the shared backup
+// location and flag are set. On a failure the program's connection and
+// settings are as before, and the copy this run made is removed again.
 bool RunDatabaseAccessTests(SharingRun &run, TSettings &settings, const StatusShown &shown);
+
+// A set-up left before its end: the connection opens the original database
+// again and the settings the wizard changed (database location, shared mode,
+// backup location and flag, PDF folder) are put back. The server's
+// copy made by this run is removed, unless another computer holds the
+// folder's lock (then it stays, named in run.copyMade). Nothing else in the
+// folder is touched. False when the original database did not open again.
+bool RestoreOriginalLink(SharingRun &run, TSettings &settings);
 
 // PurchaseOrders/ beside the shared database, created when missing.
 bool CreateSharedPdfFolder(const SharingRun &run);

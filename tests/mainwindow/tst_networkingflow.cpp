@@ -4,18 +4,22 @@
 // (with its update notice) the second one's poll shows it. And a program
 // killed while its wizard copied the database into the folder: the next
 // start or the wizard's next opening removes the copy's work files, unless
-// another computer holds the folder's lock. A screen reader reads each of
-// the wizard's tests as its caption and its result, each once.
+// another computer holds the folder's lock. A sharing set-up that fails and
+// is cancelled leaves the window, and the next start, on the database the
+// program started with. A screen reader reads each of the wizard's tests as
+// its caption and its result, each once.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/settings.h"
+#include "core/database/query.h"
 #include "platform/clock.h"
 #include "core/lock/lockfiles.h"
 #include "exchange/forms/teamworkingwizard.h"
 #include "exchange/teamworking.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
+#include "core/startupload.h"
 #include "platform/wholefile.h"
 #include "orders/forms/ordertreecontroller.h"
 #include "support/forms/mainwindowfixture.h"
@@ -92,6 +96,7 @@ private slots:
     void twoProfilesShareOrders();
     void killedCopyLeavesNoWorkFiles_data();
     void killedCopyLeavesNoWorkFiles();
+    void failedSetUpKeepsTheOriginalDatabase();
 
 private:
     // A profile of its own under home: folders, settings, its own database
@@ -183,8 +188,8 @@ void TstNetworkingFlow::twoProfilesShareOrders()
     runWizard(*anna, true, shareFolder);
     QCOMPARE(spokenTests_, (QStringList{"File Creation Test: Passed", "File Write Test: Passed", "File Read Test: Passed",
                                         "Copy Purvexa Database: Passed", "Access Purvexa Database: Passed",
-                                        "Update Purvexa Database ADO Link: Passed",
-                                        "Created Shared Database Backup Folder: Passed"}));
+                                        "Created Shared Database Backup Folder: Passed",
+                                        "Update Purvexa Database ADO Link: Passed"}));
     QCOMPARE(App().Settings.DatabaseLocation, shared);
     QVERIFY(App().Settings.SharedDatabase);
     QCOMPARE(TestSupport::listedNumbers(*anna), sampleOrders);
@@ -333,6 +338,85 @@ void TstNetworkingFlow::killedCopyLeavesNoWorkFiles()
     }
     QVERIFY(messages.texts().filter(QStringLiteral("Lock")).isEmpty());
     anna.reset();
+    dm_.close();
+    Clock::setNow(QDateTime());
+}
+
+void TstNetworkingFlow::failedSetUpKeepsTheOriginalDatabase()
+{
+    QTemporaryDir profile;
+    QTemporaryDir network;
+    const QString shareFolder = network.path() + QLatin1Char('/');
+    const QString database = profile.filePath(QStringLiteral("own/KavelundPurvexa.mdb"));
+    QVERIFY(QDir().mkpath(profile.filePath(QStringLiteral("own"))));
+    QVERIFY(TestDb::createSample(database));
+    // The user keeps a file named like the backup folder in the shared folder.
+    QVERIFY(WriteWholeFile(shareFolder + QStringLiteral("BackupDatabases"), "the user's"));
+    RecordingMessageService messages;
+    auto anna = openProfile(profile.path(), database, QStringLiteral("Anna"));
+    QVERIFY(anna);
+    const QStringList sampleOrders = TestSupport::listedNumbers(*anna);
+    const int loadsBefore = loads_;
+
+    bool cancelled = false;
+    TestSupport::onNextModalNamed(QStringLiteral("TfrmTeamWorkingWizard"), [&](QDialog *dialog) {
+        auto *wizard = qobject_cast<TfrmTeamWorkingWizard *>(dialog);
+        wizard->btnNext->click();
+        wizard->optServer->setChecked(true);
+        wizard->btnNext->click();
+        wizard->chooseFolder(shareFolder);
+        wizard->btnNext->click();
+        spokenTests_ = spokenResults(wizard->databaseTestStatus);
+        QCOMPARE(wizard->pgcWizard->currentWidget(), wizard->tabDatabaseSelection);
+        messages.answers = {mrYes};
+        wizard->btnCancel->click();
+        cancelled = !wizard->isVisible();
+    });
+    anna->command(QStringLiteral("tbiTeamWorkingWizard"))->trigger();
+    QVERIFY(cancelled);
+    QCOMPARE(spokenTests_, (QStringList{"File Creation Test: Passed", "File Write Test: Passed", "File Read Test: Passed",
+                                        "Copy Purvexa Database: Passed", "Access Purvexa Database: Passed",
+                                        "Created Shared Database Backup Folder: Failed",
+                                        "Update Purvexa Database ADO Link: Not Tested"}));
+    QVERIFY(messages.texts().value(0).startsWith(
+        QStringLiteral("A problem occurred while attempting the Database Access Tests.")));
+    QCOMPARE(messages.texts().mid(1),
+             (QStringList{QStringLiteral("Are you sure you want to close the Networking and Sharing Wizard?"),
+                          QStringLiteral("The Networking and Sharing set-up did not complete.  Purvexa goes on "
+                                         "working with its original Database:\n\n")
+                              + database}));
+
+    // The window goes on with the original database, and so does the next
+    // start, from the settings the window's close saves.
+    QCOMPARE(App().Settings.DatabaseLocation, database);
+    QVERIFY(!App().Settings.SharedDatabase);
+    QCOMPARE(loads_, loadsBefore);
+    QCOMPARE(TestSupport::listedNumbers(*anna), sampleOrders);
+    const auto connectedFile = [] {
+        Query q(TdmOrders::dbKavelund(), QStringLiteral("pragma database_list"));
+        return q.first() ? QFileInfo(q.raw().value(2).toString()).canonicalFilePath() : QString();
+    };
+    QCOMPARE(connectedFile(), QFileInfo(database).canonicalFilePath());
+    anna->close();
+    anna.reset();
+    dm_.close();
+    App().Settings = TSettings();
+    LoadSettings();
+    QCOMPARE(App().Settings.DatabaseLocation, database);
+    QVERIFY(!App().Settings.SharedDatabase);
+    auto next = std::make_unique<TfrmMainKavelundPurvexa>();
+    SubsystemStartupServices services(*next);
+    QCOMPARE(StartupLoad(*next, services, dm_).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(connectedFile(), QFileInfo(database).canonicalFilePath());
+    QVERIFY(TestSupport::logInAndLoad(*next));
+    QCOMPARE(TestSupport::listedNumbers(*next), sampleOrders);
+
+    // Nothing the wizard did not make was touched, and its copy is gone.
+    QByteArray kept;
+    QVERIFY(ReadWholeFile(shareFolder + QStringLiteral("BackupDatabases"), kept));
+    QCOMPARE(kept, QByteArray("the user's"));
+    QVERIFY(!QFileInfo::exists(shareFolder + QStringLiteral("KavelundPurvexa.mdb")));
+    next.reset();
     dm_.close();
     Clock::setNow(QDateTime());
 }

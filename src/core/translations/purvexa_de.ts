@@ -8218,6 +8218,14 @@ Verwendet unter der SIL Open Font License, Version 1.1.</translation>
         <translation>Die Datenbank-Zugriffstests wurden erfolgreich abgeschlossen!</translation>
     </message>
     <message>
+        <source>The Networking and Sharing set-up did not complete.  PROGRAM_NAME goes on working with its original Database:</source>
+        <translation>Die Einrichtung von Netzwerk und Freigabe wurde nicht abgeschlossen.  PROGRAM_NAME arbeitet weiter mit seiner ursprünglichen Datenbank:</translation>
+    </message>
+    <message>
+        <source>The copy of your Database that the Wizard made in the Shared Folder is still there, because another computer is working in that Folder.  Please make sure that nobody joins it, and delete it once it is no longer in use:</source>
+        <translation>Die Kopie Ihrer Datenbank, die der Assistent im freigegebenen Ordner angelegt hat, ist noch vorhanden, weil ein anderer Computer in diesem Ordner arbeitet.  Bitte achten Sie darauf, dass niemand ihr beitritt, und löschen Sie sie, sobald sie nicht mehr verwendet wird:</translation>
+    </message>
+    <message>
         <source>Transferring Order PDF&apos;s - Please Wait...</source>
         <translation>Bestell-PDFs werden übertragen - Bitte warten...</translation>
     </message>

@@ -8214,6 +8214,14 @@ Utilisées sous la licence SIL Open Font License, version 1.1.</translation>
         <translation>Les tests d&apos;accès à la base de données se sont terminés avec succès !</translation>
     </message>
     <message>
+        <source>The Networking and Sharing set-up did not complete.  PROGRAM_NAME goes on working with its original Database:</source>
+        <translation>La configuration du réseau et du partage n&apos;a pas été terminée.  PROGRAM_NAME continue de travailler avec sa base de données d&apos;origine :</translation>
+    </message>
+    <message>
+        <source>The copy of your Database that the Wizard made in the Shared Folder is still there, because another computer is working in that Folder.  Please make sure that nobody joins it, and delete it once it is no longer in use:</source>
+        <translation>La copie de votre base de données que l&apos;assistant a créée dans le dossier partagé s&apos;y trouve encore, car un autre ordinateur travaille dans ce dossier.  Veillez à ce que personne ne la rejoigne, et supprimez-la dès qu&apos;elle n&apos;est plus utilisée :</translation>
+    </message>
+    <message>
         <source>Transferring Order PDF&apos;s - Please Wait...</source>
         <translation>Transfert des PDF des commandes - Veuillez patienter...</translation>
     </message>

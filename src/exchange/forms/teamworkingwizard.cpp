@@ -297,7 +297,9 @@ void TfrmTeamWorkingWizard::FormShow()
     TeamWorking::RemoveAbandonedSharingCopy();
     completed_ = false;
     busy_ = false;
+    testsRan_ = false;
     run_ = TeamWorking::SharingRun();
+    run_.original = TeamWorking::OriginalLinkOf(App().Settings);
     txtDatabaseFolderName->clear();
     // Radio buttons of one group cannot all be cleared while exclusive.
     for (QRadioButton *option : {optServer, optClient}) {
@@ -518,6 +520,7 @@ void TfrmTeamWorkingWizard::databaseSelectionNext()
     btnNext->setEnabled(false);
     btnBack->setEnabled(false);
     busy_ = true;
+    testsRan_ = true;
     panDatabaseTest->show();
     TSettings &settings = App().Settings;
     const bool passed = TeamWorking::RunDatabaseAccessTests(run_, settings, [this](int test, TestStatus status) {
@@ -636,8 +639,34 @@ void TfrmTeamWorkingWizard::reject()
         return;
     if (ShowTaskMessage(text("Are you sure you want to close the Networking and Sharing Wizard?"), IconQuestion,
                         ButtonYes | ButtonNo)
-        == mrYes)
-        QDialog::reject();
+        != mrYes)
+        return;
+    if (testsRan_)
+        leaveUnfinished();
+    QDialog::reject();
+}
+
+void TfrmTeamWorkingWizard::leaveUnfinished()
+{
+    TSettings &settings = App().Settings;
+    const bool reopened = TeamWorking::RestoreOriginalLink(run_, settings);
+    // The settings file may already name the shared database.
+    SaveSettings();
+    if (!reopened) {
+        ShowInfoMessage(text("An error occurred while updating the PROGRAM_NAME ADO Link that PROGRAM_NAME was unable "
+                             "to recover from.  Please restart PROGRAM_NAME and if problems occur contact Support."));
+        return;
+    }
+    QString message = text("The Networking and Sharing set-up did not complete.  PROGRAM_NAME goes on working with "
+                           "its original Database:")
+        + QStringLiteral("\n\n") + QDir::toNativeSeparators(settings.DatabaseLocation);
+    if (!run_.copyMade.isEmpty())
+        message += QStringLiteral("\n\n")
+            + text("The copy of your Database that the Wizard made in the Shared Folder is still there, because "
+                   "another computer is working in that Folder.  Please make sure that nobody joins it, and delete "
+                   "it once it is no longer in use:")
+            + QStringLiteral("\n\n") + QDir::toNativeSeparators(run_.copyMade);
+    ShowInfoMessage(message);
 }
 
 void TeamWorkingWizardClick(WindowCommandHost &host)

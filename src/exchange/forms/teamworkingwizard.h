@@ -103,11 +103,15 @@ private:
     // generated, else the last page.
     void goToNumberingOrEnd();
     void afterDatabaseTests();
+    // Closed before the last page once the database tests ran: the program
+    // goes on with the database it started with, and the user is told so.
+    void leaveUnfinished();
     bool transferPdfs(const QString &source, const QString &destination);
 
     TeamWorking::SharingRun run_;
     bool completed_ = false;
     bool busy_ = false;
+    bool testsRan_ = false;
 };
 
 // "Networking and Sharing Wizard...": stops the poll, asks first when sharing

@@ -7,12 +7,16 @@
 // when it arrives before Next), a folder gone before Next, a folder that
 // takes new files but no writing, a shared file that does not open as this
 // program's database, the refusals of the folder choice, the close question,
-// a second run while sharing is on, and the shared numbering of a joined
-// database that holds orders.
+// a second run while sharing is on, the shared numbering of a joined
+// database that holds orders, and a set-up left before its end (after a test
+// failed, a name taken by a file, or a plain Cancel on any page): the
+// program stays on the database it started with, also at its next start,
+// and says so.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
+#include "core/lock/lockfiles.h"
 #include "core/ponumbers.h"
 #include "core/settings.h"
 #include "exchange/forms/teamworkingwizard.h"
@@ -57,6 +61,18 @@ const QString FolderHoldsADatabase = QStringLiteral(
     "14:05).  Purvexa will not replace it.\n\nWould you like to join this Database instead?  Choose 'No' to select a "
     "different Folder.");
 const QString CloseQuestion = QStringLiteral("Are you sure you want to close the Networking and Sharing Wizard?");
+const QString PdfFailed = QStringLiteral(
+    "A problem occurred while attempting the Shared Purchase Order PDF Folder Tests.  Please check the Permissions on "
+    "your Shared Database Folder and ensure that it and all Subfolders can be accessed normally.  Press 'Next' again "
+    "to reattempt the tests.");
+
+// What the user reads when the set-up was left before its end.
+QString unfinished(const QString &database)
+{
+    return QStringLiteral("The Networking and Sharing set-up did not complete.  Purvexa goes on working with its "
+                          "original Database:\n\n")
+        + database;
+}
 const QString AgainQuestion = QStringLiteral(
     "You have already setup your Networking and Sharing settings for Purvexa.  Would you like to change your "
     "Networking and Sharing settings again?");
@@ -140,6 +156,12 @@ private slots:
     void secondRunWhileShared_data();
     void secondRunWhileShared();
     void joiningStartsTheSharedNumbersAfterTheOrders();
+    void unfinishedSetUpKeepsTheOriginal_data();
+    void unfinishedSetUpKeepsTheOriginal();
+    void unfinishedSetUpKeepsACopyInUse();
+    void unfinishedSecondRunKeepsTheFirstShare();
+    void plainCancelChangesNothing_data();
+    void plainCancelChangesNothing();
 
 private:
     // Runs the command; drive gets the wizard once it is shown.
@@ -502,7 +524,7 @@ void TstTeamWorkingWizard::writeFailureStopsTheTests()
     });
     QCOMPARE(shown, (QStringList{"Passed", "Failed", "Not Tested", copyStatus, "Not Tested", "Not Tested",
                                  "Not Tested"}));
-    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion}));
+    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion, unfinished(db_->path())}));
     // "Failed" is in view while the message says what to check.
     QCOMPARE(behindMessage, shown);
     QCOMPARE(App().Settings.DatabaseLocation, db_->path());
@@ -536,8 +558,8 @@ void TstTeamWorkingWizard::failingSwitchKeepsTheOldDatabase()
         messages_->answers = {mrYes};
         w->btnCancel->click();
     });
-    QCOMPARE(shown, (QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Failed", "Not Tested"}));
-    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion}));
+    QCOMPARE(shown, (QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Passed", "Failed"}));
+    QCOMPARE(messages_->texts(), (QStringList{AccessFailed, CloseQuestion, unfinished(db_->path())}));
     QCOMPARE(App().Settings.DatabaseLocation, db_->path());
     QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
     QVERIFY(!App().Settings.SharedDatabase);
@@ -667,6 +689,298 @@ void TstTeamWorkingWizard::joiningStartsTheSharedNumbersAfterTheOrders()
                                          "numbers' prefixes, so the shared numbering starts after them: the next "
                                          "Purchase Order Number is P-00041 and the next Quote Request Number is "
                                          "QR-00007.")}));
+}
+
+void TstTeamWorkingWizard::unfinishedSetUpKeepsTheOriginal_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::addColumn<QString>("fault");     // what goes wrong in the shared folder
+    QTest::addColumn<QString>("leftOn");    // the page the user cancels on
+    QTest::addColumn<QStringList>("shown"); // the database tests' results
+    const QStringList allPassed(7, QStringLiteral("Passed"));
+    QStringList clientPassed = allPassed;
+    clientPassed[3] = QStringLiteral("N/A");
+    const QString nt = QStringLiteral("Not Tested");
+    QTest::addRow("server, BackupDatabases is a file")
+        << true << "backup name" << "folder"
+        << QStringList{"Passed", "Passed", "Passed", "Passed", "Passed", "Failed", nt};
+    QTest::addRow("client, BackupDatabases is a file")
+        << false << "backup name" << "folder" << QStringList{"Passed", "Passed", "Passed", "N/A", "Passed", "Failed", nt};
+    QTest::addRow("server, copy fails")
+        << true << "copy" << "folder" << QStringList{"Passed", "Passed", "Passed", "Failed", nt, nt, nt};
+    QTest::addRow("server, the copy cannot be changed")
+        << true << "access" << "folder" << QStringList{"Passed", "Passed", "Passed", "Passed", "Failed", nt, nt};
+    QTest::addRow("server, cancel on the PDF page") << true << "" << "pdf" << allPassed;
+    QTest::addRow("client, cancel on the PDF page") << false << "" << "pdf" << clientPassed;
+    QTest::addRow("server, PDF test fails, cancel") << true << "pdf" << "pdf" << allPassed;
+    QTest::addRow("server, cancel on the numbering page") << true << "" << "numbering" << allPassed;
+    QTest::addRow("client, cancel on the numbering page") << false << "" << "numbering" << clientPassed;
+}
+
+void TstTeamWorkingWizard::unfinishedSetUpKeepsTheOriginal()
+{
+    QFETCH(bool, server);
+    QFETCH(QString, fault);
+    QFETCH(QString, leftOn);
+    QFETCH(QStringList, shown);
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    // A colleague's shared orders for a client to join.
+    if (!server) {
+        QVERIFY(TestDb::createSample(shared));
+        QVERIFY(execIn(shared, QStringLiteral("delete from SupplierOrders where OrderID = 3")));
+    }
+    // A file of the user's where the backups would go.
+    const QByteArray notes("the user's notes\r\n");
+    if (fault == QLatin1String("backup name"))
+        QVERIFY(WriteWholeFile(folder + QStringLiteral("BackupDatabases"), notes));
+    QByteArray originalBefore;
+    QVERIFY(ReadWholeFile(db_->path(), originalBefore));
+    SetWriteFaultForTesting([&](const QString &path) {
+        // The copy cannot be written at all, or is made but cannot be
+        // changed afterwards; the test PDF cannot be written.
+        if (fault == QLatin1String("copy") && path == shared)
+            return QStringLiteral("Permission denied");
+        if (fault == QLatin1String("access") && path == shared && QFileInfo::exists(shared))
+            return QStringLiteral("Permission denied");
+        if (fault == QLatin1String("pdf") && path.endsWith(QStringLiteral("/TestPDF.pdf")))
+            return QStringLiteral("Permission denied");
+        return QString();
+    });
+    QStringList results;
+    QString onPage;
+    QString connectedBeforeCancel;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, server);
+        w->chooseFolder(share_->path());
+        QVERIFY(w->btnNext->isEnabled());
+        w->btnNext->click();
+        results = statuses(w->databaseTestStatus);
+        if (leftOn != QLatin1String("folder")) {
+            QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+            // The tests switched the program over to the shared database.
+            QCOMPARE(App().Settings.DatabaseLocation, shared);
+            QVERIFY(App().Settings.SharedDatabase);
+            QCOMPARE(connectedFile(), QFileInfo(shared).canonicalFilePath());
+            // The PDF tests run (and fail, or pass and go on). The wizard
+            // keeps its options between runs.
+            w->optSharedPDF->setChecked(true);
+            if (leftOn == QLatin1String("numbering") || fault == QLatin1String("pdf"))
+                w->btnNext->click();
+        }
+        if (leftOn == QLatin1String("numbering")) {
+            QCOMPARE(w->pgcWizard->currentWidget(), w->tabAutonumber);
+            QCOMPARE(App().Settings.PurchaseOrderFileDirectory, folder + QStringLiteral("PurchaseOrders/"));
+        }
+        onPage = w->lblPageNo->text();
+        connectedBeforeCancel = connectedFile();
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+        QVERIFY(!w->isVisible());
+    });
+    SetWriteFaultForTesting({});
+    QCOMPARE(results, shown);
+    QCOMPARE(onPage, leftOn == QLatin1String("folder") ? QStringLiteral("Step 3 of 6")
+                     : leftOn == QLatin1String("pdf") ? QStringLiteral("Step 4 of 6")
+                                                       : QStringLiteral("Step 5 of 6"));
+
+    // The program is on the database it started with: its settings, its
+    // connection, and the settings file the next start reads once the
+    // window's close has saved them.
+    const TSettings &s = App().Settings;
+    QCOMPARE(s.DatabaseLocation, db_->path());
+    QVERIFY(!s.SharedDatabase);
+    QVERIFY(!s.SharedDatabaseBackup);
+    QCOMPARE(s.DatabaseBackupLocation, TSettings().DatabaseBackupLocation);
+    QCOMPARE(s.PurchaseOrderFileDirectory, oldPdfs_);
+    QVERIFY(!s.UseSharedPONumbers);
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+
+    // The user is told, last, which database the program goes on with.
+    QStringList expected;
+    if (leftOn == QLatin1String("folder"))
+        expected << AccessFailed;
+    else
+        expected << AccessPassed;
+    if (fault == QLatin1String("pdf"))
+        expected << PdfFailed;
+    if (leftOn == QLatin1String("numbering"))
+        expected << PdfPassed;
+    expected << CloseQuestion << unfinished(db_->path());
+    QCOMPARE(messages_->texts(), expected);
+    QCOMPARE(host_->loadRestarts, 0);
+    const IniFile saved(App().AppDataFolder + QStringLiteral("KavelundPurvexa.ini"));
+    QCOMPARE(saved.readString(QStringLiteral("Database"), QStringLiteral("DatabaseLocation"), QString()), db_->path());
+    QVERIFY(SaveSettings());
+    TSettings next;
+    LoadSettings(next, App().AppDataFolder, App().DocumentsFolder);
+    QCOMPARE(next.DatabaseLocation, db_->path());
+    QVERIFY(!next.SharedDatabase);
+    QVERIFY(!next.SharedDatabaseBackup);
+    QCOMPARE(next.PurchaseOrderFileDirectory, oldPdfs_);
+
+    // Nothing of the user's or a colleague's is touched; the server's copy,
+    // which nobody was told of, is gone again.
+    QByteArray originalAfter;
+    QVERIFY(ReadWholeFile(db_->path(), originalAfter));
+    QVERIFY(originalAfter == originalBefore);
+    if (fault == QLatin1String("backup name")) {
+        QByteArray kept;
+        QVERIFY(ReadWholeFile(folder + QStringLiteral("BackupDatabases"), kept));
+        QCOMPARE(kept, notes);
+    }
+    if (server) {
+        QVERIFY(!QFileInfo::exists(shared));
+    } else {
+        QCOMPARE(countRows(shared, QStringLiteral("select count(*) from SupplierOrders")), 2);
+    }
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("test.txt")));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("KavelundPurvexa.lck")));
+    QVERIFY(!QFileInfo::exists(App().AppDataFolder + QLatin1String(TeamWorking::CopyRecordFileName)));
+    QVERIFY(QFileInfo(oldPdfs_).isDir());
+
+    // Sharing again later starts afresh and switches over.
+    if (fault == QLatin1String("backup name"))
+        QVERIFY(QFile::remove(folder + QStringLiteral("BackupDatabases")));
+    messages_->messages.clear();
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, server);
+        w->chooseFolder(share_->path());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        w->optLocalPDF->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabAutonumber);
+        w->optPOClient->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
+        w->btnFinish->click();
+    });
+    QCOMPARE(messages_->texts(), QStringList{AccessPassed});
+    QCOMPARE(App().Settings.DatabaseLocation, shared);
+    QVERIFY(App().Settings.SharedDatabase);
+    QCOMPARE(connectedFile(), QFileInfo(shared).canonicalFilePath());
+}
+
+void TstTeamWorkingWizard::unfinishedSetUpKeepsACopyInUse()
+{
+    // The server's copy is made and the program switched to it; before the
+    // user cancels, another computer has begun working on it.
+    const QString folder = share_->path() + QLatin1Char('/');
+    const QString shared = folder + QStringLiteral("KavelundPurvexa.mdb");
+    const QString lock = folder + QStringLiteral("KavelundPurvexa.lck");
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(share_->path());
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabPDFFolder);
+        QCOMPARE(CreateLockFile(lock, "Sam Birch", 4242, "Add an Order", share_->filePath("other.ini")),
+                 int(LockCreated));
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(messages_->texts(),
+             (QStringList{AccessPassed, CloseQuestion,
+                          unfinished(db_->path())
+                              + QStringLiteral("\n\nThe copy of your Database that the Wizard made in the Shared Folder "
+                                               "is still there, because another computer is working in that Folder.  "
+                                               "Please make sure that nobody joins it, and delete it once it is no "
+                                               "longer in use:\n\n")
+                              + shared}));
+    QCOMPARE(App().Settings.DatabaseLocation, db_->path());
+    QVERIFY(!App().Settings.SharedDatabase);
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+    // The copy and the other computer's lock stay.
+    QCOMPARE(countRows(shared, QStringLiteral("select count(*) from SupplierOrders")), TestDb::Sample::OrderCount);
+    LockHolder holder;
+    QVERIFY(ReadLockHolder(lock, holder));
+    QCOMPARE(holder.userName, QStringLiteral("Sam Birch"));
+}
+
+void TstTeamWorkingWizard::unfinishedSecondRunKeepsTheFirstShare()
+{
+    // Shared once into the first folder; then the user moves to another one
+    // whose backup folder's name is taken by a file, and cancels.
+    const QString first = share_->path() + QStringLiteral("/first/");
+    const QString second = share_->path() + QStringLiteral("/second/");
+    QVERIFY(QDir().mkpath(first));
+    QVERIFY(QDir().mkpath(second));
+    QVERIFY(WriteWholeFile(second + QStringLiteral("BackupDatabases"), "the user's"));
+    const QString firstShared = first + QStringLiteral("KavelundPurvexa.mdb");
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(first);
+        w->btnNext->click();
+        w->optLocalPDF->setChecked(true);
+        w->btnNext->click();
+        w->optPOClient->setChecked(true);
+        w->btnNext->click();
+        QCOMPARE(w->pgcWizard->currentWidget(), w->tabComplete);
+        w->btnFinish->click();
+    });
+    QCOMPARE(App().Settings.DatabaseLocation, firstShared);
+    QVERIFY(App().Settings.SharedDatabase);
+    const TSettings shared = App().Settings;
+    messages_->messages.clear();
+    messages_->answers = {mrYes};
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        toFolderPage(w, true);
+        w->chooseFolder(second);
+        w->btnNext->click();
+        QCOMPARE(statuses(w->databaseTestStatus).value(TeamWorking::SharedBackupFolderTest), QStringLiteral("Failed"));
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+    });
+    QCOMPARE(App().Settings.DatabaseLocation, firstShared);
+    QVERIFY(App().Settings.SharedDatabase);
+    QVERIFY(App().Settings.SharedDatabaseBackup);
+    QCOMPARE(App().Settings.DatabaseBackupLocation, first + QStringLiteral("BackupDatabases"));
+    QVERIFY(App().Settings == shared);
+    QCOMPARE(connectedFile(), QFileInfo(firstShared).canonicalFilePath());
+    QCOMPARE(messages_->texts(), (QStringList{AgainQuestion, AccessFailed, CloseQuestion, unfinished(firstShared)}));
+    QVERIFY(!QFileInfo::exists(second + QStringLiteral("KavelundPurvexa.mdb")));
+}
+
+void TstTeamWorkingWizard::plainCancelChangesNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addRow("introduction") << "tabIntroduction";
+    QTest::addRow("server or client") << "tabServerClient";
+    QTest::addRow("server explanation") << "tabServerInfo";
+    QTest::addRow("client explanation") << "tabClientInfo";
+    QTest::addRow("folder chosen, not tested") << "tabDatabaseSelection";
+}
+
+void TstTeamWorkingWizard::plainCancelChangesNothing()
+{
+    QFETCH(QString, page);
+    const TSettings before = App().Settings;
+    QString cancelledOn;
+    runWizard([&](TfrmTeamWorkingWizard *w) {
+        if (page != QLatin1String("tabIntroduction"))
+            w->btnNext->click();
+        if (page == QLatin1String("tabServerInfo"))
+            w->lnkServerInfo->click();
+        if (page == QLatin1String("tabClientInfo"))
+            w->lnkClientInfo->click();
+        if (page == QLatin1String("tabDatabaseSelection")) {
+            w->optServer->setChecked(true);
+            w->btnNext->click();
+            w->chooseFolder(share_->path());
+            QVERIFY(w->btnNext->isEnabled());
+        }
+        cancelledOn = w->pgcWizard->currentWidget()->objectName();
+        messages_->answers = {mrYes};
+        w->btnCancel->click();
+        QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(cancelledOn, page);
+    // Nothing was tried, so there is nothing to tell beyond the question.
+    QCOMPARE(messages_->texts(), QStringList{CloseQuestion});
+    QVERIFY(App().Settings == before);
+    QCOMPARE(connectedFile(), QFileInfo(db_->path()).canonicalFilePath());
+    QVERIFY(QDir(share_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QCOMPARE(host_->loadRestarts, 0);
 }
 
 QTEST_MAIN(TstTeamWorkingWizard)
