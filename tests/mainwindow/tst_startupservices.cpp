@@ -493,10 +493,16 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
     const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
     if (laterStart) {
-        // Made by the day's first start, before the damage.
+        // Made by the day's first start, before the damage: the local one
+        // just after the automatic one, so it is the newest.
+        QDateTime written(today, QTime(8, 0));
         for (const QString &backup : {todaysAutomatic, todaysLocal}) {
             QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
             QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+            QFile file(backup);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+            written = written.addSecs(1);
         }
     }
     TestSupport::writeTestProfile(App().AppDataFolder);
@@ -522,7 +528,7 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts[0].startsWith(Damaged + QDir::toNativeSeparators(path) + "\n\n"), qPrintable(texts[0]));
     if (laterStart)
-        QVERIFY2(texts[0].contains("\n\n" + todaysAutomatic + "\n\n"), qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains("\n\n" + todaysLocal + "\n\n"), qPrintable(texts[0]));
     else
         QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
     QVERIFY(!treeShownAtTheMessage);

@@ -199,11 +199,23 @@ void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
     const QByteArray live = sha256(db_);
     QVERIFY(dm_->open(db_));
 
+    // The command names it before it asks anything; with no other backup
+    // there is nothing to offer.
     messages_->answers = {mrOk, mrYes};
     host_->handlers.value("tbiDatabaseRestore")();
-    QCOMPARE(messages_->texts().filter("was restoring the Manual Database Backup.").size(), 1);
-    QVERIFY(messages_->texts().filter("Restoral Completed.").isEmpty());
+    QCOMPARE(messages_->texts(),
+             QStringList{"The Manual Database Backup below is damaged, so Purvexa cannot restore it:\n\n"
+                         + ManualBackupPath()
+                         + "\n\nThere is no intact backup from which Purvexa could restore your Database, so "
+                           "nothing has been restored."});
     TdmOrders::dbKavelund().close();
+    QCOMPARE(sha256(db_), live);
+    QVERIFY(!QFile::exists(PreRestoralPath()));
+    // Given it all the same, the restore refuses it before the database is
+    // touched.
+    QString reason;
+    QVERIFY(!RestoreDatabaseBackup(ManualBackupPath(), db_, PreRestoralPath(), &reason));
+    QVERIFY2(reason.startsWith("Purvexa could not copy the backup " + ManualBackupPath()), qPrintable(reason));
     QCOMPARE(sha256(db_), live);
     QVERIFY(!QFile::exists(PreRestoralPath()));
 }
