@@ -9,6 +9,7 @@
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "maintenance/backuplocations.h"
 #include "maintenance/databaserestore.h"
 #include "maintenance/forms/backupcommands.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,8 @@ private slots:
     void otherComputerWorksOnTheRestoredFile();
     void unusableBackupOffersTheNewestIntactOne_data();
     void unusableBackupOffersTheNewestIntactOne();
+    void unusableBackupInTheChosenLanguage_data();
+    void unusableBackupInTheChosenLanguage();
 
 private:
     void addOrder(const QString &number);
@@ -592,6 +596,42 @@ void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
     // The database as it was is kept.
     QCOMPARE(orderCount(PreRestoralPath()), TestDb::Sample::OrderCount + 1);
     QVERIFY(QFile::exists(noticePath()));
+}
+
+void TstBackupCommands::unusableBackupInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("damaged"); // how the question begins
+    QTest::addColumn<QString>("offer");   // how the offer begins
+    QTest::addRow("German") << 8 << "Die automatische Datenbanksicherung unten ist beschädigt, daher kann Purvexa sie "
+                                    "nicht wiederherstellen:"
+                            << "Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am ";
+    QTest::addRow("French") << 7 << "La sauvegarde automatique de la base de données ci-dessous est endommagée ; "
+                                    "Purvexa ne peut donc pas la restaurer :"
+                            << "La sauvegarde intacte la plus récente de votre base de données date du ";
+}
+
+void TstBackupCommands::unusableBackupInTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, damaged);
+    QFETCH(QString, offer);
+    const QString folder = App().DocumentsFolder + "BackupDatabases/";
+    const QString newest = folder + "KavelundPurvexa-AutoBackup-2024-05-05.mdb";
+    const QString older = folder + "KavelundPurvexa-AutoBackup-2024-05-04.mdb";
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY2(TestDb::createSample(older, &error), qPrintable(error));
+    QVERIFY2(TestDb::createDamagedSample(newest, TestDb::Damage::OrderLinesInTheMiddle, &error), qPrintable(error));
+    App().Settings.LastAutoBackup = QFileInfo(newest).fileName();
+    QVERIFY(SetDictionaryLanguage(language));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+
+    messages_->answers = {mrOk, mrNo};
+    host_->handlers.value("tbiRestoreLastDatabaseBackup")();
+    const QString question = messages_->texts().value(1);
+    QVERIFY2(question.startsWith(damaged + "\n\n" + newest + "\n\n" + offer), qPrintable(question));
+    QVERIFY2(question.contains("\n\n" + older + "\n\n"), qPrintable(question));
 }
 
 QTEST_MAIN(TstBackupCommands)
