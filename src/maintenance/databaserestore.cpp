@@ -53,6 +53,13 @@ bool keepAsItIs(const QString &live, const QString &copy, QString *reason)
     return copyDamagedDatabaseFile(live, copy, reason);
 }
 
+bool sameBackup(const QFileInfo &a, const QFileInfo &b)
+{
+    if (a.isSymLink() || b.isSymLink())
+        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    return a.canonicalFilePath() == b.canonicalFilePath();
+}
+
 } // namespace
 
 bool MakeManualBackup(const QString &liveDatabase, QString *reason)
@@ -142,8 +149,10 @@ NewestBackup NewestDatabaseBackup()
         const QFileInfo file(path);
         if (path.isEmpty() || !(file.isFile() || file.isSymLink()))
             return;
+        // The same file reached by two names of its folder is checked once;
+        // a link is never taken for the file it points at.
         if (std::any_of(candidates.begin(), candidates.end(),
-                        [&](const Candidate &c) { return QFileInfo(c.path) == file; }))
+                        [&](const Candidate &c) { return sameBackup(QFileInfo(c.path), file); }))
             return;
         candidates.push_back({path, file.lastModified(), automatic});
     };

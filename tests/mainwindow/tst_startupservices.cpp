@@ -790,7 +790,8 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
     // Each backup: its place in the data folder ("shared:" for the office
     // folder that holds the shared backup location "BackupDatabases"), when
     // it was written, and what it is: "intact", "damaged", "link" (to an
-    // intact database elsewhere, of that date), "folder" or "fifo" (both
+    // intact database elsewhere, of that date, or to the backup named after
+    // it, whose date it shows), "folder" or "fifo" (both
     // left with the real time as their date, so the newest of all).
     QTest::addColumn<bool>("sharedBackups");
     QTest::addColumn<QStringList>("backups");
@@ -845,6 +846,11 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
         << QStringList{manual + "|2024-05-05 20:00|damaged", previousManual + "|2024-05-04 20:00|intact",
                        oldest + "|2024-05-03 18:00|intact"}
         << previousManual << QStringList{manual} << QStringList{};
+    // A link shows its target's date; the target itself is still offered.
+    QTest::addRow("a link to the manual backup among the automatic ones")
+        << false
+        << QStringList{manual + "|2024-05-03 12:00|intact", newest + "|2024-05-03 12:00|link|" + manual}
+        << manual << QStringList{} << QStringList{newest};
     // Never opened (a FIFO would hold the start for ever) and not named.
     QTest::addRow("a folder and a FIFO at the names of the newest local backups")
         << false
@@ -883,6 +889,10 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
         }
         if (parts[2] == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            continue;
+        }
+        if (parts[2] == "link" && parts.size() > 3) {
+            QVERIFY(QFile::link(where(parts[3]), file));
             continue;
         }
         // Each intact database tells which it is by a memo of its own.

@@ -151,7 +151,10 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
             newest = NewestDatabaseBackup();
         }
         // The backup asked for is named once, first.
-        const auto isSource = [&source](const QString &path) { return QFileInfo(path) == QFileInfo(source); };
+        const auto isSource = [&source](const QString &path) {
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+        };
         newest.damaged.removeIf(isSource);
         newest.notRegular.removeIf(isSource);
         QStringList lines{UnusableBackupText(automatic, state, source)};
