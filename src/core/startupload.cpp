@@ -279,16 +279,7 @@ bool StartupLoad::restoreDamagedDatabase(const QString &path)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     const DatabaseBackupOffer backup = services_.newestDatabaseBackup();
-    // The newer backups that cannot take the file's place, each named with
-    // why, so that nobody restores one of them by hand.
-    QStringList passedOver;
-    for (const QString &damaged : backup.damaged)
-        passedOver << TranslateText(QStringLiteral("The backup %1 is damaged as well."))
-                          .arg(QDir::toNativeSeparators(damaged));
-    for (const QString &link : backup.notRegular)
-        passedOver << TranslateText(QStringLiteral("The backup %1 is no regular file (it may be a link to another "
-                                                   "file), so it is not restored."))
-                          .arg(QDir::toNativeSeparators(link));
+    const QStringList passedOver = BackupsPassedOver(backup.damaged, backup.notRegular);
     const QString passedOverList = passedOver.join(QLatin1Char('\n'));
     if (backup.path.isEmpty()) {
         showDatabaseErrorMessage(
@@ -328,6 +319,18 @@ bool StartupLoad::restoreDamagedDatabase(const QString &path)
         return false;
     // The restore checked its copy before it took the database's place.
     return services_.restoreDatabaseBackup(backup, path);
+}
+
+QStringList BackupsPassedOver(const QStringList &damaged, const QStringList &notRegular)
+{
+    QStringList lines;
+    for (const QString &path : damaged)
+        lines << TranslateText(QStringLiteral("The backup %1 is damaged as well.")).arg(QDir::toNativeSeparators(path));
+    for (const QString &path : notRegular)
+        lines << TranslateText(QStringLiteral("The backup %1 is no regular file (it may be a link to another "
+                                              "file), so it is not restored."))
+                     .arg(QDir::toNativeSeparators(path));
+    return lines;
 }
 
 StartupLoad::Outcome StartupLoad::damagedFile(const QString &path)

@@ -80,6 +80,10 @@ struct DatabaseBackupOffer {
     QStringList notRegular;
 };
 
+// The backups passed over in the search for an intact one, a line each
+// saying why, so that nobody restores one of them by hand.
+QStringList BackupsPassedOver(const QStringList &damaged, const QStringList &notRegular);
+
 // What the day's backups found of the database file.
 enum class DailyBackupResult {
     NotDue,      // the day's backups were there already: the file was not read
@@ -113,9 +117,10 @@ public:
     // refused they are made at a later start.
     virtual void addMissingLayoutIndexes() = 0;
     // The backup that a restore of a damaged database takes: the newest (by
-    // its last change) automatic or manual backup that is a regular file and
-    // passes SQLite's check; an empty path when there is none. The newer
-    // ones passed over are named.
+    // its last change) of every backup made of it (automatic, local, manual,
+    // in the shared backup location or the data folder) that is a regular
+    // file and passes SQLite's check; an empty path when there is none. The
+    // newer ones passed over are named.
     virtual DatabaseBackupOffer newestDatabaseBackup() = 0;
     // Puts the backup in the place of the damaged database at databasePath,
     // as the restore commands do (the damaged file kept, as it is, at

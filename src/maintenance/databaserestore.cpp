@@ -53,6 +53,13 @@ bool keepAsItIs(const QString &live, const QString &copy, QString *reason)
     return copyDamagedDatabaseFile(live, copy, reason);
 }
 
+bool sameBackup(const QFileInfo &a, const QFileInfo &b)
+{
+    if (a.isSymLink() || b.isSymLink())
+        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    return a.canonicalFilePath() == b.canonicalFilePath();
+}
+
 } // namespace
 
 bool MakeManualBackup(const QString &liveDatabase, QString *reason)
@@ -114,6 +121,20 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
     return true;
 }
 
+BackupFileState CheckBackupFile(const QString &path)
+{
+    const QFileInfo file(path);
+    // A link's own date would be its target's, and its target may be any
+    // file: it is never opened.
+    if (file.isSymLink())
+        return BackupFileState::NotRegular;
+    if (path.isEmpty() || !file.isFile())
+        return BackupFileState::Missing;
+    if (checkDatabaseFile(path) != DatabaseFileCheck::Intact || IsForeignDatabaseFile(path))
+        return BackupFileState::Damaged;
+    return BackupFileState::Usable;
+}
+
 NewestBackup NewestDatabaseBackup()
 {
     FindNewestAutoBackup();
@@ -124,44 +145,52 @@ NewestBackup NewestDatabaseBackup()
     };
     std::vector<Candidate> candidates;
     const auto consider = [&candidates](const QString &path, bool automatic) {
-        // A link's own date would be its target's: it is listed by that, and
-        // passed over.
+        // Links are listed by the date they show, and passed over.
         const QFileInfo file(path);
-        if (!path.isEmpty() && (file.isFile() || file.isSymLink()))
-            candidates.push_back({path, file.lastModified(), automatic});
+        if (path.isEmpty() || !(file.isFile() || file.isSymLink()))
+            return;
+        // The same file reached by two names of its folder is checked once;
+        // a link is never taken for the file it points at.
+        if (std::any_of(candidates.begin(), candidates.end(),
+                        [&](const Candidate &c) { return sameBackup(QFileInfo(c.path), file); }))
+            return;
+        candidates.push_back({path, file.lastModified(), automatic});
     };
-    const QString autoFolder = AutoBackupFolder();
-    for (const QString &name :
-         QDir(autoFolder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (BackupNameDate(name, Backups::AutoBackupPrefix).isValid())
-            consider(autoFolder + name, true);
+    const auto considerDated = [&consider](const QString &folder, const char *prefix) {
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mdb")},
+                                                          QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+            if (BackupNameDate(name, prefix).isValid())
+                consider(folder + name, true);
+    };
+    considerDated(AutoBackupFolder(), Backups::AutoBackupPrefix);
     // The automatic restore's own file, where it lies elsewhere (the shared
     // backup location itself).
-    const QString autoRestore = AutoRestoreSourcePath();
-    if (!autoRestore.isEmpty()
-        && std::none_of(candidates.begin(), candidates.end(), [&](const Candidate &c) {
-               return QFileInfo(c.path) == QFileInfo(autoRestore);
-           }))
-        consider(autoRestore, true);
+    consider(AutoRestoreSourcePath(), true);
+    // This computer's own copies: with shared backups they may be all that
+    // is left intact.
+    considerDated(LocalBackupFolder(), Backups::LocalBackupPrefix);
     consider(ManualBackupPath(), false);
-    // Newest first; among equal times the automatic before the manual, as
-    // before.
+    consider(PreviousManualBackupPath(), false);
+    // Newest first; among equal times in the order above.
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate &a, const Candidate &b) { return a.written > b.written; });
     NewestBackup newest;
     for (const Candidate &c : candidates) {
-        if (QFileInfo(c.path).isSymLink()) {
+        switch (CheckBackupFile(c.path)) {
+        case BackupFileState::Usable:
+            newest.path = c.path;
+            newest.written = c.written;
+            newest.automatic = c.automatic;
+            return newest;
+        case BackupFileState::NotRegular:
             newest.notRegular << c.path;
-            continue;
-        }
-        if (checkDatabaseFile(c.path) != DatabaseFileCheck::Intact || IsForeignDatabaseFile(c.path)) {
+            break;
+        case BackupFileState::Damaged:
             newest.damaged << c.path;
-            continue;
+            break;
+        case BackupFileState::Missing: // gone meanwhile
+            break;
         }
-        newest.path = c.path;
-        newest.written = c.written;
-        newest.automatic = c.automatic;
-        break;
     }
     return newest;
 }

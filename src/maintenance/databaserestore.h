@@ -24,16 +24,26 @@ bool MakeManualBackup(const QString &liveDatabase, QString *reason = nullptr);
 bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, const QString &preRestoral,
                            QString *reason = nullptr);
 
-// The backup that a restore of a damaged database takes: the newest, by its
-// last change, of the dated automatic backups and the manual backup that is
-// a regular file and passes SQLite's check of the whole file. An empty path
-// when there is none. The newer ones passed over are named: damaged (the
-// check found damage, or the file is no database) or no regular file (a
-// link may point at any file, of any date).
+// Whether a backup can take the live database's place.
+enum class BackupFileState {
+    Usable,     // a regular file, a database of this program that passes SQLite's check of the whole file
+    Damaged,    // the check found damage, or the file is no database of this program
+    NotRegular, // a link: it may point at any file, of any date
+    Missing,    // nothing there, or no file (a folder, a FIFO): never opened
+};
+BackupFileState CheckBackupFile(const QString &path);
+
+// The backup that a restore of a damaged database, or of a backup found
+// damaged, takes: the newest, by its last change, of every backup the
+// program makes of this database (the dated automatic backups, the local
+// ones of this computer, the manual backup and the previous one) that is
+// Usable above. An empty path when there is none. The newer ones passed
+// over are named: damaged, or no regular file. Folders and FIFOs at a
+// backup's name are passed over in silence.
 struct NewestBackup {
     QString path;
     QDateTime written;
-    bool automatic = false;
+    bool automatic = false; // an automatic or local backup, else a manual one
     QStringList damaged;
     QStringList notRegular;
 };

@@ -35,10 +35,12 @@
 #include <QPushButton>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QScopeGuard>
 #include <QTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <csignal>
@@ -491,10 +493,16 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
     const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
     if (laterStart) {
-        // Made by the day's first start, before the damage.
+        // Made by the day's first start, before the damage: the local one
+        // just after the automatic one, so it is the newest.
+        QDateTime written(today, QTime(8, 0));
         for (const QString &backup : {todaysAutomatic, todaysLocal}) {
             QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
             QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+            QFile file(backup);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+            written = written.addSecs(1);
         }
     }
     TestSupport::writeTestProfile(App().AppDataFolder);
@@ -520,7 +528,7 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts[0].startsWith(Damaged + QDir::toNativeSeparators(path) + "\n\n"), qPrintable(texts[0]));
     if (laterStart)
-        QVERIFY2(texts[0].contains("\n\n" + todaysAutomatic + "\n\n"), qPrintable(texts[0]));
+        QVERIFY2(texts[0].contains("\n\n" + todaysLocal + "\n\n"), qPrintable(texts[0]));
     else
         QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
     QVERIFY(!treeShownAtTheMessage);
@@ -779,48 +787,114 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
 
 void TstStartupServices::onlyAnIntactRegularBackupIsOffered_data()
 {
-    // Each backup: its place in the data folder, when it was written, and
-    // what it is: "intact", "damaged", or "link" (to an intact database
-    // elsewhere, of that date).
+    // Each backup: its place in the data folder ("shared:" for the office
+    // folder that holds the shared backup location "BackupDatabases"), when
+    // it was written, and what it is: "intact", "damaged", "link" (to an
+    // intact database elsewhere, of that date, or to the backup named after
+    // it, whose date it shows), "folder" or "fifo" (both
+    // left with the real time as their date, so the newest of all).
+    QTest::addColumn<bool>("sharedBackups");
     QTest::addColumn<QStringList>("backups");
     QTest::addColumn<QString>("offered"); // "" for none
     QTest::addColumn<QStringList>("damaged");
     QTest::addColumn<QStringList>("links");
     const QString newest = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-05.mdb";
     const QString older = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-04.mdb";
+    const QString oldest = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-03.mdb";
     const QString manual = "KavelundPurvexa-Backup.mdb";
+    const QString previousManual = "deleted.mdb";
+    const QString local = "LocalBackupDatabases/KavelundPurvexa-LocalAutoBackup-2024-05-05.mdb";
+    const QString olderLocal = "LocalBackupDatabases/KavelundPurvexa-LocalAutoBackup-2024-05-04.mdb";
+    const QString sharedNewest = "shared:" + newest;
+    const QString sharedOlder = "shared:" + older;
+    const QString sharedManual = "shared:BackupDatabases/" + manual;
     QTest::addRow("the newest automatic damaged, an older one intact")
-        << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|intact"} << older
+        << false << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|intact"} << older
         << QStringList{newest} << QStringList{};
     QTest::addRow("the newest automatic damaged, an older manual intact")
-        << QStringList{newest + "|2024-05-05 18:00|damaged", manual + "|2024-05-03 12:00|intact"} << manual
+        << false << QStringList{newest + "|2024-05-05 18:00|damaged", manual + "|2024-05-03 12:00|intact"} << manual
         << QStringList{newest} << QStringList{};
     QTest::addRow("the manual damaged, an older automatic intact")
-        << QStringList{manual + "|2024-05-05 20:00|damaged", older + "|2024-05-04 18:00|intact"} << older
+        << false << QStringList{manual + "|2024-05-05 20:00|damaged", older + "|2024-05-04 18:00|intact"} << older
         << QStringList{manual} << QStringList{};
     QTest::addRow("the newest a link to a database elsewhere")
-        << QStringList{newest + "|2024-05-05 18:00|link", older + "|2024-05-04 18:00|intact"} << older
+        << false << QStringList{newest + "|2024-05-05 18:00|link", older + "|2024-05-04 18:00|intact"} << older
         << QStringList{} << QStringList{newest};
     QTest::addRow("every backup damaged or a link")
-        << QStringList{newest + "|2024-05-05 18:00|link", manual + "|2024-05-04 12:00|damaged"} << ""
+        << false << QStringList{newest + "|2024-05-05 18:00|link", manual + "|2024-05-04 12:00|damaged"} << ""
         << QStringList{manual} << QStringList{newest};
+    // This computer's own copies, made just after the automatic ones (so
+    // the damaged older one is not named).
+    QTest::addRow("the automatic damaged, the local backup intact")
+        << false << QStringList{newest + "|2024-05-05 18:00|damaged", local + "|2024-05-05 18:01|intact"} << local
+        << QStringList{} << QStringList{};
+    QTest::addRow("shared backups: the automatic damaged, the local backup intact")
+        << true << QStringList{sharedNewest + "|2024-05-05 18:00|damaged", local + "|2024-05-05 18:01|intact"}
+        << local << QStringList{} << QStringList{};
+    QTest::addRow("shared backups: the local damaged, the shared manual intact")
+        << true
+        << QStringList{local + "|2024-05-05 18:01|damaged", sharedManual + "|2024-05-05 12:00|intact",
+                       sharedOlder + "|2024-05-04 18:00|intact"}
+        << sharedManual << QStringList{local} << QStringList{};
+    QTest::addRow("shared backups: every one damaged, the local ones too")
+        << true
+        << QStringList{sharedNewest + "|2024-05-05 18:00|damaged", local + "|2024-05-05 18:01|damaged",
+                       sharedManual + "|2024-05-04 12:00|damaged", olderLocal + "|2024-05-04 18:01|link"}
+        << "" << QStringList{local, sharedNewest, sharedManual} << QStringList{olderLocal};
+    QTest::addRow("the manual damaged, the previous manual backup intact")
+        << false
+        << QStringList{manual + "|2024-05-05 20:00|damaged", previousManual + "|2024-05-04 20:00|intact",
+                       oldest + "|2024-05-03 18:00|intact"}
+        << previousManual << QStringList{manual} << QStringList{};
+    // A link shows its target's date; the target itself is still offered.
+    QTest::addRow("a link to the manual backup among the automatic ones")
+        << false
+        << QStringList{manual + "|2024-05-03 12:00|intact", newest + "|2024-05-03 12:00|link|" + manual}
+        << manual << QStringList{} << QStringList{newest};
+    // Never opened (a FIFO would hold the start for ever) and not named.
+    QTest::addRow("a folder and a FIFO at the names of the newest local backups")
+        << false
+        << QStringList{local + "|2024-05-05 18:01|folder", olderLocal + "|2024-05-04 18:01|fifo",
+                       oldest + "|2024-05-03 18:00|intact"}
+        << oldest << QStringList{} << QStringList{};
 }
 
 void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
 {
+    QFETCH(bool, sharedBackups);
     QFETCH(QStringList, backups);
     QFETCH(QString, offered);
     QFETCH(QStringList, damaged);
     QFETCH(QStringList, links);
     const QString data = App().DocumentsFolder;
+    const QString office = f_->file("office") + "/";
+    const auto where = [&](const QString &name) {
+        return name.startsWith("shared:") ? office + name.mid(7) : data + name;
+    };
     const QString path = f_->dataPath();
     App().Settings.DatabaseLocation = path;
+    if (sharedBackups) {
+        App().Settings.SharedDatabaseBackup = true;
+        App().Settings.DatabaseBackupLocation = office + "BackupDatabases";
+    }
     QString error;
     for (const QString &backup : backups) {
         const QStringList parts = backup.split('|');
-        const QString file = data + parts[0];
+        const QString file = where(parts[0]);
         const QDateTime written = QDateTime::fromString(parts[1], "yyyy-MM-dd HH:mm");
         QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        if (parts[2] == "folder") {
+            QVERIFY(QDir().mkpath(file + "/inside"));
+            continue;
+        }
+        if (parts[2] == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            continue;
+        }
+        if (parts[2] == "link" && parts.size() > 3) {
+            QVERIFY(QFile::link(where(parts[3]), file));
+            continue;
+        }
         // Each intact database tells which it is by a memo of its own.
         const QString target = parts[2] == "link" ? f_->file("elsewhere.mdb") : file;
         if (parts[2] == "damaged") {
@@ -840,6 +914,9 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
     }
     QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::OrderTablesBelowRoot, &error), qPrintable(error));
     const QByteArray elsewhere = QFileInfo::exists(f_->file("elsewhere.mdb")) ? TestSupport::readFile(f_->file("elsewhere.mdb")) : QByteArray();
+    QMap<QString, QByteArray> damagedBefore;
+    for (const QString &name : damaged)
+        damagedBefore.insert(name, TestSupport::readFile(where(name)));
     f_->messages.answers = {int(mrYes)};
     FakeWindowHost commandHost;
     takeSettings(commandHost);
@@ -849,21 +926,29 @@ void TstStartupServices::onlyAnIntactRegularBackupIsOffered()
     const QStringList texts = f_->messages.texts();
     QVERIFY(!texts.isEmpty());
     QVERIFY2(texts[0].startsWith(Damaged + path + "\n\n"), qPrintable(texts[0]));
-    // Each backup passed over is named with why.
+    // Each backup passed over is named with why, and nothing else is.
+    QStringList named;
     for (const QString &name : damaged)
-        QVERIFY2(texts[0].contains("The backup " + data + name + " is damaged as well."), qPrintable(texts[0]));
+        named << "The backup " + where(name) + " is damaged as well.";
     for (const QString &name : links)
-        QVERIFY2(texts[0].contains("The backup " + data + name + " is no regular file (it may be a link to another "
-                                   "file), so it is not restored."),
-                 qPrintable(texts[0]));
+        named << "The backup " + where(name) + " is no regular file (it may be a link to another file), so it is "
+                                                "not restored.";
+    QCOMPARE(texts[0].count("The backup "), named.size());
+    for (const QString &line : named)
+        QVERIFY2(texts[0].contains(line), qPrintable(texts[0]));
+    // Whatever else was passed over, the damaged backups are as they were.
+    for (auto it = damagedBefore.cbegin(); it != damagedBefore.cend(); ++it)
+        QCOMPARE(TestSupport::readFile(where(it.key())), it.value());
     if (offered.isEmpty()) {
         QCOMPARE(outcome, StartupLoad::DamagedFile);
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].contains("None of its backups can take its place:"), qPrintable(texts[0]));
         return;
     }
-    QVERIFY2(texts[0].contains("The newest intact backup of your Database was made on "), qPrintable(texts[0]));
-    QVERIFY2(texts[0].contains(":\n\n" + data + offered + "\n\n"), qPrintable(texts[0]));
+    QVERIFY2(texts[0].contains(named.isEmpty() ? "The newest backup of your Database was made on "
+                                               : "The newest intact backup of your Database was made on "),
+             qPrintable(texts[0]));
+    QVERIFY2(texts[0].contains(":\n\n" + where(offered) + "\n\n"), qPrintable(texts[0]));
     QCOMPARE(outcome, StartupLoad::Loaded);
     f_->dm.close();
     QCOMPARE(f_->count(path, "select count(*) as n from Tasks where TaskShort = 'from " + offered + "'"), 1);

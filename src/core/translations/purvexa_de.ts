@@ -9631,5 +9631,37 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
         <translation>Diese Lieferanten wurden beibehalten, da beim Löschen ein Fehler aufgetreten ist:</translation>
     </message>
+    <message>
+        <source>The Automatic Database Backup below is no regular file (it may be a link to another file), so PROGRAM_NAME does not restore it:</source>
+        <translation>Die automatische Datenbanksicherung unten ist keine gewöhnliche Datei (sie kann ein Verweis auf eine andere Datei sein), daher stellt PROGRAM_NAME sie nicht wieder her:</translation>
+    </message>
+    <message>
+        <source>The Manual Database Backup below is no regular file (it may be a link to another file), so PROGRAM_NAME does not restore it:</source>
+        <translation>Die manuelle Datenbanksicherung unten ist keine gewöhnliche Datei (sie kann ein Verweis auf eine andere Datei sein), daher stellt PROGRAM_NAME sie nicht wieder her:</translation>
+    </message>
+    <message>
+        <source>The Automatic Database Backup below is damaged, so PROGRAM_NAME cannot restore it:</source>
+        <translation>Die automatische Datenbanksicherung unten ist beschädigt, daher kann PROGRAM_NAME sie nicht wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>The Manual Database Backup below is damaged, so PROGRAM_NAME cannot restore it:</source>
+        <translation>Die manuelle Datenbanksicherung unten ist beschädigt, daher kann PROGRAM_NAME sie nicht wiederherstellen:</translation>
+    </message>
+    <message>
+        <source>There is no intact backup from which PROGRAM_NAME could restore your Database, so nothing has been restored.</source>
+        <translation>Es gibt keine unbeschädigte Sicherung, aus der PROGRAM_NAME Ihre Datenbank wiederherstellen könnte, daher wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The newest intact backup of your Database was made on %1:
+
+%2
+
+Are you sure that you want to completely replace the current database with this backup instead?</source>
+        <translation>Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am %1 erstellt:
+
+%2
+
+Möchten Sie die aktuelle Datenbank wirklich stattdessen vollständig durch diese Sicherung ersetzen?</translation>
+    </message>
 </context>
 </TS>

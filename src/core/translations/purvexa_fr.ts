@@ -9627,5 +9627,37 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <source>These Suppliers have been kept, as an error occurred while deleting them:</source>
         <translation>Ces fournisseurs ont été conservés, car une erreur s'est produite lors de leur suppression :</translation>
     </message>
+    <message>
+        <source>The Automatic Database Backup below is no regular file (it may be a link to another file), so PROGRAM_NAME does not restore it:</source>
+        <translation>La sauvegarde automatique de la base de données ci-dessous n'est pas un fichier ordinaire (il peut s'agir d'un lien vers un autre fichier) ; PROGRAM_NAME ne la restaure donc pas :</translation>
+    </message>
+    <message>
+        <source>The Manual Database Backup below is no regular file (it may be a link to another file), so PROGRAM_NAME does not restore it:</source>
+        <translation>La sauvegarde manuelle de la base de données ci-dessous n'est pas un fichier ordinaire (il peut s'agir d'un lien vers un autre fichier) ; PROGRAM_NAME ne la restaure donc pas :</translation>
+    </message>
+    <message>
+        <source>The Automatic Database Backup below is damaged, so PROGRAM_NAME cannot restore it:</source>
+        <translation>La sauvegarde automatique de la base de données ci-dessous est endommagée ; PROGRAM_NAME ne peut donc pas la restaurer :</translation>
+    </message>
+    <message>
+        <source>The Manual Database Backup below is damaged, so PROGRAM_NAME cannot restore it:</source>
+        <translation>La sauvegarde manuelle de la base de données ci-dessous est endommagée ; PROGRAM_NAME ne peut donc pas la restaurer :</translation>
+    </message>
+    <message>
+        <source>There is no intact backup from which PROGRAM_NAME could restore your Database, so nothing has been restored.</source>
+        <translation>Il n'existe aucune sauvegarde intacte à partir de laquelle PROGRAM_NAME pourrait restaurer votre base de données ; rien n'a donc été restauré.</translation>
+    </message>
+    <message>
+        <source>The newest intact backup of your Database was made on %1:
+
+%2
+
+Are you sure that you want to completely replace the current database with this backup instead?</source>
+        <translation>La sauvegarde intacte la plus récente de votre base de données date du %1 :
+
+%2
+
+Voulez-vous vraiment remplacer entièrement la base de données actuelle par cette sauvegarde à la place ?</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "core/database/dmorders.h"
 #include "core/database/transactionscope.h"
 #include "core/databaseconnection.h"
+#include "core/displayformat.h"
 #include "core/forms/formparts.h"
 #include "core/forms/waitcursor.h"
 #include "core/forms/windowcommandhost.h"
@@ -12,6 +13,8 @@
 #include "core/lock/guardedcommand.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/startdefaults.h"
+#include "core/startupload.h"
 #include "core/translation.h"
 #include "maintenance/backuplocations.h"
 #include "maintenance/databaserestore.h"
@@ -55,6 +58,25 @@ QString manualBackupAdvice(const QString &reason)
                                         "copy of the Database, then back it up again."));
 }
 
+// Why the backup a restore was asked for cannot take the database's place.
+QString UnusableBackupText(bool automatic, BackupFileState state, const QString &path)
+{
+    QString text;
+    if (state == BackupFileState::NotRegular)
+        text = automatic ? TranslateText(QStringLiteral("The Automatic Database Backup below is no regular file (it "
+                                                        "may be a link to another file), so PROGRAM_NAME does not "
+                                                        "restore it:"))
+                         : TranslateText(QStringLiteral("The Manual Database Backup below is no regular file (it may "
+                                                        "be a link to another file), so PROGRAM_NAME does not restore "
+                                                        "it:"));
+    else
+        text = automatic ? TranslateText(QStringLiteral("The Automatic Database Backup below is damaged, so "
+                                                        "PROGRAM_NAME cannot restore it:"))
+                         : TranslateText(QStringLiteral("The Manual Database Backup below is damaged, so PROGRAM_NAME "
+                                                        "cannot restore it:"));
+    return text + QStringLiteral("\n\n") + QDir::toNativeSeparators(path);
+}
+
 } // namespace
 
 void DatabaseBackupClick(WindowCommandHost &host)
@@ -94,8 +116,13 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                        QLatin1String(automatic ? Actions::RestoreAutomaticBackup : Actions::RestoreManualBackup));
     if (!cmd.begun())
         return;
-    const QString source = automatic ? AutoRestoreSourcePath() : ManualBackupPath();
-    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+    QString source = automatic ? AutoRestoreSourcePath() : ManualBackupPath();
+    BackupFileState state = BackupFileState::Missing;
+    if (!source.isEmpty()) {
+        WaitCursor busy;
+        state = CheckBackupFile(source);
+    }
+    if (state == BackupFileState::Missing) {
         ShowInfoMessage(automatic
                             ? TranslateText(QStringLiteral("There is no Automatic Database Backup file from which to "
                                                            "restore."))
@@ -106,6 +133,48 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                                   .arg(FormParts::menuPath(host.command(QStringLiteral("tbiDatabaseBackup")))));
         return;
     }
+    QString question =
+        automatic ? TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
+                                                 "database with the most recent Automatic Database Backup copy?"))
+                  : TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
+                                                 "database with the most recent Manual Database Backup copy?"));
+    // The backup restored: the one asked for, or the newest intact one
+    // offered in place of it.
+    bool restoresAutomatic = automatic;
+    if (state != BackupFileState::Usable) {
+        // It would fail the copy half-way, or is not what it seems: the
+        // backup that a damaged database is offered at start is offered
+        // instead.
+        NewestBackup newest;
+        {
+            WaitCursor busy;
+            newest = NewestDatabaseBackup();
+        }
+        // The backup asked for is named once, first.
+        const auto isSource = [&source](const QString &path) {
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+        };
+        newest.damaged.removeIf(isSource);
+        newest.notRegular.removeIf(isSource);
+        QStringList lines{UnusableBackupText(automatic, state, source)};
+        lines << BackupsPassedOver(newest.damaged, newest.notRegular).join(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        if (newest.path.isEmpty()) {
+            lines << TranslateText(QStringLiteral("There is no intact backup from which PROGRAM_NAME could restore "
+                                                  "your Database, so nothing has been restored."));
+            ShowTaskMessage(lines.join(QStringLiteral("\n\n")), IconError, ButtonOk);
+            return;
+        }
+        lines << TranslateText(QStringLiteral("The newest intact backup of your Database was made on %1:\n\n%2\n\nAre "
+                                              "you sure that you want to completely replace the current database "
+                                              "with this backup instead?"))
+                     .arg(FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat), newest.written),
+                          QDir::toNativeSeparators(newest.path));
+        question = lines.join(QStringLiteral("\n\n"));
+        source = newest.path;
+        restoresAutomatic = newest.automatic;
+    }
     // Copies left open do not make the restore fail: each changes over to
     // the restored file, and a change begun on the old one is refused.
     ShowInfoMessage(TranslateText(QStringLiteral(
@@ -114,11 +183,6 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
                         "command.  A change that one of them is storing at that moment is not stored, and its user "
                         "reads:\n\n%1"))
                         .arg(refusalText(Refusal::DatabaseReplaced)));
-    const QString question =
-        automatic ? TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
-                                                 "database with the most recent Automatic Database Backup copy?"))
-                  : TranslateText(QStringLiteral("Are you sure that you want to completely replace the current "
-                                                 "database with the most recent Manual Database Backup copy?"));
     // Yes or No, the others reload.
     cmd.changed();
     // Return keeps the database: replacing it must be chosen.
@@ -134,7 +198,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
         restored = RestoreDatabaseBackup(source, LiveDatabasePath(), PreRestoralPath(), &reason);
     }
     if (!restored)
-        ShowTaskMessage(RestoreFailedText(automatic, reason), IconError, ButtonOk);
+        ShowTaskMessage(RestoreFailedText(restoresAutomatic, reason), IconError, ButtonOk);
     const QString path = App().Settings.DatabaseLocation;
     if (!reopenDatabase()) {
         ShowTaskMessage(linkErrorText(), IconError, ButtonOk);
@@ -156,7 +220,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
         ShowTaskMessage(IncompatibleVersionMessage(version, expected), IconError, ButtonOk);
         return;
     }
-    ShowInfoMessage(RestoreCompletedText(automatic));
+    ShowInfoMessage(RestoreCompletedText(restoresAutomatic));
 }
 
 void DatabaseExportClick(WindowCommandHost &host)

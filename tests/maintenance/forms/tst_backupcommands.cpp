@@ -9,6 +9,7 @@
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "maintenance/backuplocations.h"
 #include "maintenance/databaserestore.h"
 #include "maintenance/forms/backupcommands.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,19 @@ int ordersSeenBy(const QSqlDatabase &db)
     return q.exec(QStringLiteral("select count(*) from SupplierOrders")) && q.next() ? q.value(0).toInt() : -1;
 }
 
+// How many memos of the database file read text.
+int memoCount(const QString &path, const QString &text)
+{
+    int n = -1;
+    withDatabaseFile(path, nullptr, [&](QSqlDatabase &file) {
+        Query q(file, QStringLiteral("select count(*) as n from Tasks where TaskShort = :text"));
+        if (q.bind(QStringLiteral(":text"), text).first())
+            n = int(q.integer(QStringLiteral("n")));
+        return true;
+    });
+    return n;
+}
+
 } // namespace
 
 class TstBackupCommands : public QObject
@@ -77,6 +92,10 @@ private slots:
     void restoreOfAnOlderVersionIsUpgraded();
     void otherComputerWorksOnTheRestoredFile_data();
     void otherComputerWorksOnTheRestoredFile();
+    void unusableBackupOffersTheNewestIntactOne_data();
+    void unusableBackupOffersTheNewestIntactOne();
+    void unusableBackupInTheChosenLanguage_data();
+    void unusableBackupInTheChosenLanguage();
 
 private:
     void addOrder(const QString &number);
@@ -184,11 +203,23 @@ void TstBackupCommands::restoreOfABrokenBackupLeavesTheDatabase()
     const QByteArray live = sha256(db_);
     QVERIFY(dm_->open(db_));
 
+    // The command names it before it asks anything; with no other backup
+    // there is nothing to offer.
     messages_->answers = {mrOk, mrYes};
     host_->handlers.value("tbiDatabaseRestore")();
-    QCOMPARE(messages_->texts().filter("was restoring the Manual Database Backup.").size(), 1);
-    QVERIFY(messages_->texts().filter("Restoral Completed.").isEmpty());
+    QCOMPARE(messages_->texts(),
+             QStringList{"The Manual Database Backup below is damaged, so Purvexa cannot restore it:\n\n"
+                         + ManualBackupPath()
+                         + "\n\nThere is no intact backup from which Purvexa could restore your Database, so "
+                           "nothing has been restored."});
     TdmOrders::dbKavelund().close();
+    QCOMPARE(sha256(db_), live);
+    QVERIFY(!QFile::exists(PreRestoralPath()));
+    // Given it all the same, the restore refuses it before the database is
+    // touched.
+    QString reason;
+    QVERIFY(!RestoreDatabaseBackup(ManualBackupPath(), db_, PreRestoralPath(), &reason));
+    QVERIFY2(reason.startsWith("Purvexa could not copy the backup " + ManualBackupPath()), qPrintable(reason));
     QCOMPARE(sha256(db_), live);
     QVERIFY(!QFile::exists(PreRestoralPath()));
 }
@@ -414,6 +445,193 @@ void TstBackupCommands::otherComputerWorksOnTheRestoredFile()
     TdmOrders::dbKavelund().close();
     QCOMPARE(orderCount(db_), TestDb::Sample::OrderCount + 1);
     QCOMPARE(DbRows::countIn(db_, QStringLiteral("Audit")), 1);
+}
+
+void TstBackupCommands::unusableBackupOffersTheNewestIntactOne_data()
+{
+    // Each backup: its place in the data folder, when it was written, and
+    // what it is: "intact" (with a memo naming it), "damaged", or "link" (to
+    // an intact database elsewhere). The automatic restore takes the first
+    // automatic backup of the list (the newest, as the menu names it).
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<QString>("why");      // what is wrong with the backup asked for, "" nothing
+    QTest::addColumn<int>("answer");       // to the question whether to restore
+    QTest::addColumn<QString>("restored"); // "" for none
+    QTest::addColumn<QStringList>("passedOver"); // the other backups named as damaged
+    const QString newest = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-05.mdb";
+    const QString older = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-04.mdb";
+    const QString oldest = "BackupDatabases/KavelundPurvexa-AutoBackup-2024-05-03.mdb";
+    const QString local = "LocalBackupDatabases/KavelundPurvexa-LocalAutoBackup-2024-05-05.mdb";
+    const QString manual = "KavelundPurvexa-Backup.mdb";
+    QTest::addRow("the newest automatic intact")
+        << true << QStringList{newest + "|2024-05-05 18:00|intact", older + "|2024-05-04 18:00|intact"} << ""
+        << int(mrYes) << newest << QStringList{};
+    QTest::addRow("the newest automatic damaged, an older one intact")
+        << true << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|intact"}
+        << "damaged" << int(mrYes) << older << QStringList{};
+    QTest::addRow("the newest automatic damaged, answered No")
+        << true << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|intact"}
+        << "damaged" << int(mrNo) << "" << QStringList{};
+    QTest::addRow("the newest automatic damaged, the local backup intact")
+        << true
+        << QStringList{newest + "|2024-05-05 18:00|damaged", local + "|2024-05-05 18:01|intact",
+                       older + "|2024-05-04 18:00|intact"}
+        << "damaged" << int(mrYes) << local << QStringList{};
+    QTest::addRow("the two newest automatic damaged")
+        << true
+        << QStringList{newest + "|2024-05-05 18:00|damaged", older + "|2024-05-04 18:00|damaged",
+                       oldest + "|2024-05-03 18:00|intact"}
+        << "damaged" << int(mrYes) << oldest << QStringList{older};
+    QTest::addRow("the newest automatic a link")
+        << true << QStringList{newest + "|2024-05-05 18:00|link", older + "|2024-05-04 18:00|intact"} << "link"
+        << int(mrYes) << older << QStringList{};
+    QTest::addRow("every backup damaged")
+        << true << QStringList{newest + "|2024-05-05 18:00|damaged", manual + "|2024-05-04 12:00|damaged"}
+        << "damaged" << 0 << "" << QStringList{manual};
+    QTest::addRow("the manual damaged, an automatic intact")
+        << false << QStringList{manual + "|2024-05-05 20:00|damaged", newest + "|2024-05-05 18:00|intact"}
+        << "damaged" << int(mrYes) << newest << QStringList{};
+}
+
+void TstBackupCommands::unusableBackupOffersTheNewestIntactOne()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QStringList, backups);
+    QFETCH(QString, why);
+    QFETCH(int, answer);
+    QFETCH(QString, restored);
+    QFETCH(QStringList, passedOver);
+    const QString docs = App().DocumentsFolder;
+    QString error;
+    QString asked = automatic ? QString() : QStringLiteral("KavelundPurvexa-Backup.mdb");
+    for (const QString &backup : backups) {
+        const QStringList parts = backup.split('|');
+        const QString file = docs + parts[0];
+        if (asked.isEmpty() && parts[0].startsWith("BackupDatabases/"))
+            asked = parts[0];
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        const QString target = parts[2] == "link" ? dir_->filePath("elsewhere.mdb") : file;
+        if (parts[2] == "damaged") {
+            QVERIFY2(TestDb::createDamagedSample(target, TestDb::Damage::OrderLinesInTheMiddle, &error),
+                     qPrintable(error));
+        } else {
+            QVERIFY2(TestDb::createSample(target, &error), qPrintable(error));
+            QVERIFY(TestDb::writeFromAnotherConnection(
+                target, "insert into Tasks (OrderID, TaskShort, Completed) values (1, 'from " + parts[0] + "', 0)"));
+        }
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime::fromString(parts[1], "yyyy-MM-dd HH:mm"),
+                                    QFileDevice::FileModificationTime));
+        written.close();
+        if (parts[2] == "link")
+            QVERIFY(QFile::link(target, file));
+    }
+    // As the menu's caption left it: the newest automatic backup.
+    App().Settings.LastAutoBackup = QFileInfo(asked).fileName();
+    const QString askedPath = docs + asked;
+    const QByteArray askedBefore = TestSupport::readFile(askedPath);
+    addOrder("P-LIVE");
+    TdmOrders::dbKavelund().close();
+    const QByteArray live = TestSupport::readFile(db_);
+    QVERIFY(dm_->open(db_));
+
+    messages_->answers = {mrOk, answer};
+    host_->handlers.value(automatic ? "tbiRestoreLastDatabaseBackup" : "tbiDatabaseRestore")();
+    const QStringList texts = messages_->texts();
+    QVERIFY(!texts.isEmpty());
+    const QString kind = automatic ? "Automatic" : "Manual";
+    // The backup asked for is named first, with what is wrong with it; the
+    // others passed over follow, each with why.
+    // With nothing to offer there is only the one message; else the notice
+    // about the other computers comes first.
+    const QString question = texts.value(answer ? 1 : 0);
+    if (why.isEmpty()) {
+        QCOMPARE(question, "Are you sure that you want to completely replace the current database with the most "
+                           "recent " + kind + " Database Backup copy?");
+    } else {
+        const QString wrong = why == "damaged"
+            ? "The " + kind + " Database Backup below is damaged, so Purvexa cannot restore it:"
+            : "The " + kind + " Database Backup below is no regular file (it may be a link to another file), so "
+              "Purvexa does not restore it:";
+        QVERIFY2(question.startsWith(wrong + "\n\n" + askedPath + "\n\n"), qPrintable(question));
+        QCOMPARE(question.count("The backup "), passedOver.size());
+        for (const QString &name : passedOver)
+            QVERIFY2(question.contains("The backup " + docs + name + " is damaged as well."), qPrintable(question));
+        if (answer) {
+            // Declined, it is the one that would have been restored.
+            const QString offered = restored.isEmpty() ? backups.at(1).split('|').at(0) : restored;
+            QVERIFY2(question.contains("The newest intact backup of your Database was made on "), qPrintable(question));
+            QVERIFY2(question.endsWith(":\n\n" + docs + offered + "\n\nAre you sure that you want to completely "
+                                       "replace the current database with this backup instead?"),
+                     qPrintable(question));
+        }
+    }
+    // The backup asked for is kept as it was.
+    QCOMPARE(TestSupport::readFile(askedPath), askedBefore);
+    if (!answer) {
+        // Nothing intact to offer: one message, and nothing else happens.
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(messages_->messages.at(0).icon, int(IconError));
+        QVERIFY2(question.endsWith("\n\nThere is no intact backup from which Purvexa could restore your Database, "
+                                   "so nothing has been restored."),
+                 qPrintable(question));
+        QVERIFY(!QFile::exists(noticePath()));
+    } else {
+        QCOMPARE(messages_->messages.at(1).defaultButton, int(ButtonNo));
+    }
+    QVERIFY(TdmOrders::dbKavelund().isOpen());
+    TdmOrders::dbKavelund().close();
+    if (restored.isEmpty()) {
+        QCOMPARE(TestSupport::readFile(db_), live);
+        QVERIFY(!QFile::exists(PreRestoralPath()));
+        return;
+    }
+    const QString completed = restored.startsWith("BackupDatabases/") || restored.startsWith("LocalBackupDatabases/")
+        ? "Automatic Database Backup Restoral Completed."
+        : "Manual Database Backup Restoral Completed.";
+    QCOMPARE(texts.mid(2), QStringList{completed});
+    QCOMPARE(memoCount(db_, "from " + restored), 1);
+    // The database as it was is kept.
+    QCOMPARE(orderCount(PreRestoralPath()), TestDb::Sample::OrderCount + 1);
+    QVERIFY(QFile::exists(noticePath()));
+}
+
+void TstBackupCommands::unusableBackupInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("damaged"); // how the question begins
+    QTest::addColumn<QString>("offer");   // how the offer begins
+    QTest::addRow("German") << 8 << "Die automatische Datenbanksicherung unten ist beschädigt, daher kann Purvexa sie "
+                                    "nicht wiederherstellen:"
+                            << "Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am ";
+    QTest::addRow("French") << 7 << "La sauvegarde automatique de la base de données ci-dessous est endommagée ; "
+                                    "Purvexa ne peut donc pas la restaurer :"
+                            << "La sauvegarde intacte la plus récente de votre base de données date du ";
+}
+
+void TstBackupCommands::unusableBackupInTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, damaged);
+    QFETCH(QString, offer);
+    const QString folder = App().DocumentsFolder + "BackupDatabases/";
+    const QString newest = folder + "KavelundPurvexa-AutoBackup-2024-05-05.mdb";
+    const QString older = folder + "KavelundPurvexa-AutoBackup-2024-05-04.mdb";
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY2(TestDb::createSample(older, &error), qPrintable(error));
+    QVERIFY2(TestDb::createDamagedSample(newest, TestDb::Damage::OrderLinesInTheMiddle, &error), qPrintable(error));
+    App().Settings.LastAutoBackup = QFileInfo(newest).fileName();
+    QVERIFY(SetDictionaryLanguage(language));
+    auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+
+    messages_->answers = {mrOk, mrNo};
+    host_->handlers.value("tbiRestoreLastDatabaseBackup")();
+    const QString question = messages_->texts().value(1);
+    QVERIFY2(question.startsWith(damaged + "\n\n" + newest + "\n\n" + offer), qPrintable(question));
+    QVERIFY2(question.contains("\n\n" + older + "\n\n"), qPrintable(question));
 }
 
 QTEST_MAIN(TstBackupCommands)
