@@ -355,9 +355,12 @@ void TstStartupServices::somethingElseAtTodaysBackupName()
 
 void TstStartupServices::noFreeNameForTodaysBackup_data()
 {
-    QTest::addColumn<bool>("local"); // the names of the local backup are taken
-    QTest::addRow("automatic backup") << false;
-    QTest::addRow("local backup") << true;
+    QTest::addColumn<bool>("local");    // the names of the local backup are taken
+    QTest::addColumn<int>("language"); // the dictionary's
+    QTest::addRow("automatic backup") << false << LanguageEnglish;
+    QTest::addRow("local backup") << true << LanguageEnglish;
+    QTest::addRow("automatic backup, in German") << false << 8;
+    QTest::addRow("local backup, in French") << true << 7;
 }
 
 // With every name the day's backup may take held by something that is no
@@ -365,6 +368,9 @@ void TstStartupServices::noFreeNameForTodaysBackup_data()
 void TstStartupServices::noFreeNameForTodaysBackup()
 {
     QFETCH(bool, local);
+    QFETCH(int, language);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
     f_->makeDatabase(f_->dataPath());
     App().Settings.DatabaseLocation = f_->dataPath();
     const QDate today = Clock::today();
@@ -389,16 +395,32 @@ void TstStartupServices::noFreeNameForTodaysBackup()
     QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
 
     const QString shownFolder = QDir::toNativeSeparators(folder.chopped(1));
-    const QString names = DatedBackupName(prefix, today) + " to " + DatedBackupName(prefix, today, 10);
-    const QString why = "Each name that today's backup may take, from " + names + ", is taken in the folder below "
-        "by a folder, a link or another entry that is no backup file, and Purvexa does not write over such an "
-        "entry:\n\n" + shownFolder + "\n\n";
-    const QString text = local
-        ? "Purvexa was unable to automatically locally back up the Database.\n\n" + why
-            + "Please move or rename them, then restart Purvexa to create a successful Backup."
-        : "Purvexa was unable to automatically back up the Database.\n\n" + why
-            + "Please move or rename them, then either restart Purvexa or use the File->Database->Backup your "
-              "Database option to create a successful Backup.";
+    const QString first = DatedBackupName(prefix, today);
+    const QString last = DatedBackupName(prefix, today, 10);
+    QString text;
+    if (language == 8) {
+        text = "Purvexa konnte die Datenbank nicht automatisch sichern.\n\nJeder Name, den die heutige Sicherung "
+               "tragen kann, von " + first + " bis " + last + ", ist im folgenden Ordner durch einen Ordner, eine "
+               "Verknüpfung oder einen anderen Eintrag belegt, der keine Sicherungsdatei ist, und Purvexa "
+               "überschreibt einen solchen Eintrag nicht:\n\n" + shownFolder + "\n\nBitte verschieben Sie diese "
+               "Einträge oder benennen Sie sie um, und starten Sie dann Purvexa neu oder verwenden Sie "
+               "Datei->Datenbank->Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.";
+    } else if (language == 7) {
+        text = "Purvexa n'a pas pu sauvegarder automatiquement la base de données en local.\n\nChaque nom que peut "
+               "prendre la sauvegarde d'aujourd'hui, de " + first + " à " + last + ", est occupé dans le dossier "
+               "ci-dessous par un dossier, un lien ou une autre entrée qui n'est pas un fichier de sauvegarde, et "
+               "Purvexa n'écrase pas une telle entrée :\n\n" + shownFolder + "\n\nVeuillez les déplacer ou les "
+               "renommer, puis redémarrez Purvexa pour créer une sauvegarde réussie.";
+    } else {
+        const QString why = "Each name that today's backup may take, from " + first + " to " + last + ", is taken "
+            "in the folder below by a folder, a link or another entry that is no backup file, and Purvexa does not "
+            "write over such an entry:\n\n" + shownFolder + "\n\n";
+        text = local ? "Purvexa was unable to automatically locally back up the Database.\n\n" + why
+                + "Please move or rename them, then restart Purvexa to create a successful Backup."
+                     : "Purvexa was unable to automatically back up the Database.\n\n" + why
+                + "Please move or rename them, then either restart Purvexa or use the File->Database->Backup your "
+                  "Database option to create a successful Backup.";
+    }
     QCOMPARE(f_->messages.texts(), QStringList{text});
     QCOMPARE(f_->messages.messages.first().icon, int(IconError));
     for (auto it = lying.cbegin(); it != lying.cend(); ++it)
