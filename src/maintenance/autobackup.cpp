@@ -29,7 +29,9 @@ BackupCopier &copier()
 
 bool copyBackup(const QString &source, const QString &target, QString *error)
 {
-    return copier() ? copier()(source, target, error) : copyDatabaseFile(source, target, error);
+    // A name found free may be taken before the copy is done: by then it is
+    // neither written through nor replaced.
+    return copier() ? copier()(source, target, error) : copyDatabaseFileToFreeName(source, target, error);
 }
 
 // The texts and places of one of the two backups.
@@ -188,26 +190,40 @@ void createBackup(const BackupKind &kind, const BackupStatus &status, const QDat
         return;
     }
     const QDate backupDay = day.isValid() ? day : Clock::today();
-    const DayBackup today = dayBackup(kind.folder, kind.prefix, backupDay);
-    if (today.made.isEmpty() && today.free.isEmpty()) {
-        ShowTaskMessage(noFreeNameText(kind, backupDay), IconError, ButtonOk);
-    } else if (today.made.isEmpty()) {
-        const QString target = kind.folder + today.free;
+    DayBackup today = dayBackup(kind.folder, kind.prefix, backupDay);
+    if (today.made.isEmpty() && !today.free.isEmpty()) {
         const QString old = pruningCandidate(kind.folder, backupNames(kind.folder), kind.prefix);
         if (!old.isEmpty())
             QFile::remove(kind.folder + old); // one that will not go stays until a later day
+    }
+    // A name found free may be taken by something else while the copy is
+    // made: the copy then goes to the next free name. Settled: the day's
+    // backup is there, or the user has been told why not.
+    bool settled = !today.made.isEmpty();
+    for (int tries = 0; !settled && !today.free.isEmpty() && tries < DatedBackupNames; ++tries) {
+        const QString target = kind.folder + today.free;
         // Named before the copy: a failed copy still points the restore at
         // today, until FindNewestAutoBackup finds an older one.
         App().Settings.LastAutoBackup = today.free;
         QString error;
-        if (!copyBackup(LiveDatabasePath(), target, &error)) {
-            // Nothing of today may stay, or the next start would not try
-            // again; what is no backup file is not ours to remove.
-            if (IsBackupFile(target))
-                QFile::remove(target);
-            ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
+        if (copyBackup(LiveDatabasePath(), target, &error)) {
+            settled = true;
+            break;
         }
+        const QFileInfo lying(target);
+        if ((lying.exists() || lying.isSymLink()) && !IsBackupFile(target)) {
+            today = dayBackup(kind.folder, kind.prefix, backupDay);
+            settled = !today.made.isEmpty();
+            continue;
+        }
+        // Nothing of today may stay, or the next start would not try again.
+        if (IsBackupFile(target))
+            QFile::remove(target);
+        ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
+        settled = true;
     }
+    if (!settled)
+        ShowTaskMessage(noFreeNameText(kind, backupDay), IconError, ButtonOk);
     FindNewestAutoBackup();
 }
 

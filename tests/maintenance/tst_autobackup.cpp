@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -90,6 +93,44 @@ bool isDatabaseCopy(const QString &path)
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// Lays an entry that is no backup file at a path the moment SQLite starts
+// writing a copy of a database: what another program may put at a name
+// found free while the copy is made.
+class EntryDuringTheCopy
+{
+public:
+    EntryDuringTheCopy(const QString &kind, const QString &path)
+    {
+        kind_ = kind;
+        path_ = path;
+        made_ = false;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~EntryDuringTheCopy() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    EntryDuringTheCopy(const EntryDuringTheCopy &) = delete;
+    EntryDuringTheCopy &operator=(const EntryDuringTheCopy &) = delete;
+
+    bool made() const { return made_; }
+
+private:
+    static inline QString kind_;
+    static inline QString path_;
+    static inline std::atomic<bool> made_ = false;
+
+    static int watch(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &started, nullptr);
+        return SQLITE_OK;
+    }
+    static int started(unsigned, void *, void *statement, void *)
+    {
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        if (sql && qstrnicmp(sql, "vacuum into", 11) == 0 && !made_.exchange(true))
+            OtherEntries::make(kind_, path_);
+        return 0;
+    }
+};
+
 } // namespace
 
 class TstAutoBackup : public QObject
@@ -104,6 +145,8 @@ private slots:
     void secondRunSameDayCopiesNothing();
     void entriesThatAreNoBackups_data();
     void entriesThatAreNoBackups();
+    void entryAppearingDuringTheCopy_data();
+    void entryAppearingDuringTheCopy();
     void failedCopyLeavesNothingOfToday_data();
     void failedCopyLeavesNothingOfToday();
     void realCauseGetsItsAdvice_data();
@@ -350,6 +393,41 @@ void TstAutoBackup::entriesThatAreNoBackups()
     QCOMPARE(messages_->texts(), QStringList{});
     if (!local)
         QCOMPARE(App().Settings.LastAutoBackup, made);
+}
+
+void TstAutoBackup::entryAppearingDuringTheCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file"})
+        QTest::addRow("%s", kind) << QString(kind);
+}
+
+// The name found free is taken while the copy is made: the copy neither
+// replaces nor writes through what now lies there, and takes the next free
+// name instead.
+void TstAutoBackup::entryAppearingDuringTheCopy()
+{
+    QFETCH(QString, kind);
+    const QString taken = autoFolder() + autoName(Today);
+    {
+        const EntryDuringTheCopy meanwhile(kind, taken);
+        runBackup(false);
+        QVERIFY(meanwhile.made());
+    }
+    const QString lying = OtherEntries::signature(taken);
+    QVERIFY2(!lying.startsWith("file") && lying != "nothing", qPrintable(lying));
+    const QString next = DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
+    const QStringList expected{next, autoName(Today)};
+    QCOMPARE(entriesIn(autoFolder()), expected);
+    QVERIFY(isDatabaseCopy(autoFolder() + next));
+    QCOMPARE(messages_->texts(), QStringList{});
+    QCOMPARE(App().Settings.LastAutoBackup, next);
+
+    // The day's backup is made: a later run makes no other.
+    runBackup(false);
+    QCOMPARE(entriesIn(autoFolder()), expected);
+    QCOMPARE(OtherEntries::signature(taken), lying);
+    QCOMPARE(messages_->texts(), QStringList{});
 }
 
 void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
