@@ -29,7 +29,9 @@ BackupCopier &copier()
 
 bool copyBackup(const QString &source, const QString &target, QString *error)
 {
-    return copier() ? copier()(source, target, error) : copyDatabaseFile(source, target, error);
+    // A name found free may be taken before the copy is done: by then it is
+    // neither written through nor replaced.
+    return copier() ? copier()(source, target, error) : copyDatabaseFileToFreeName(source, target, error);
 }
 
 // The texts and places of one of the two backups.
@@ -42,7 +44,41 @@ struct BackupKind {
     QString copyFailedFirst; // then the reason, then the advice for its cause
     QString copyFailedBusy;  // another user holds the database
     QString copyFailedOther; // a full disk, a folder that may not be written, ...
+    QString noFreeNameAdvice; // every name of the day taken by something that is no backup
 };
+
+// A folder as the user reads it: native separators, no final one.
+QString shownFolder(const QString &folder)
+{
+    QString shown = QDir::toNativeSeparators(folder);
+    if (shown.size() > 1 && shown.endsWith(QDir::separator()))
+        shown.chop(1);
+    return shown;
+}
+
+// Where a day's backup stands in its folder: the name of the backup file it
+// was made under (the first of the day's names that is one), or else the
+// first of those names at which nothing lies at all; both empty when every
+// name is taken by something that is no backup.
+struct DayBackup {
+    QString made;
+    QString free;
+};
+
+DayBackup dayBackup(const QString &folder, const char *prefix, const QDate &day)
+{
+    DayBackup found;
+    for (int number = 1; number <= DatedBackupNames; ++number) {
+        const QString name = DatedBackupName(prefix, day, number);
+        const QFileInfo entry(folder + name);
+        if (IsBackupFile(entry.filePath()))
+            return {name, QString()};
+        // A link that leads nowhere is still there.
+        if (found.free.isEmpty() && !entry.exists() && !entry.isSymLink())
+            found.free = name;
+    }
+    return found;
+}
 
 BackupKind automaticKind()
 {
@@ -56,7 +92,9 @@ BackupKind automaticKind()
                           "to create a successful Backup."),
             TranslateText("Please make sure that the backup folder may be written and has room for a copy of the "
                           "Database, then either restart PROGRAM_NAME or use the File->Database->Backup your "
-                          "Database option to create a successful Backup.")};
+                          "Database option to create a successful Backup."),
+            TranslateText("Please move or rename them, then either restart PROGRAM_NAME or use the "
+                          "File->Database->Backup your Database option to create a successful Backup.")};
 }
 
 BackupKind localKind()
@@ -69,7 +107,8 @@ BackupKind localKind()
             TranslateText("Please close all other copies of PROGRAM_NAME that are using the Database and then "
                           "restart PROGRAM_NAME to create a successful Backup."),
             TranslateText("Please make sure that the local backup folder may be written and has room for a copy "
-                          "of the Database, then restart PROGRAM_NAME to create a successful Backup.")};
+                          "of the Database, then restart PROGRAM_NAME to create a successful Backup."),
+            TranslateText("Please move or rename them, then restart PROGRAM_NAME to create a successful Backup.")};
 }
 
 // Why the copy failed, as the system said it, and what to do about it.
@@ -97,22 +136,40 @@ QString copyFailedText(const BackupKind &kind, const QString &reason)
     return text + gap + kind.copyFailedOther;
 }
 
-// The ".mdb" files of a folder, hidden ones included, by name so that "the
-// first among equal dates" is the same on every run.
+// Why no backup was made when every name the day's backup may take is held
+// by something that is no backup: nothing is written through or over it.
+QString noFreeNameText(const BackupKind &kind, const QDate &day)
+{
+    const QString gap = QStringLiteral("\n\n");
+    return kind.copyFailedFirst + gap
+        + TranslateText("Each name that today's backup may take, from %1 to %2, is taken in the folder below by a "
+                        "folder, a link or another entry that is no backup file, and PROGRAM_NAME does not write "
+                        "over such an entry:")
+              .arg(DatedBackupName(kind.prefix, day), DatedBackupName(kind.prefix, day, DatedBackupNames))
+        + gap + shownFolder(kind.folder) + gap + kind.noFreeNameAdvice;
+}
+
+// The ".mdb" entries of a folder (files, links and other entries that are
+// no folder), hidden ones included, by name so that "the first among equal
+// dates" is the same on every run.
 QStringList backupNames(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The single oldest backup dated before now, when the folder is over its
-// limit; empty when none may go.
-QString pruningCandidate(const QStringList &names, const char *prefix)
+// limit; empty when none may go. Every entry listed counts, but only a
+// backup file ever goes: a link or a pipe under a backup's name is no
+// backup of ours.
+QString pruningCandidate(const QString &folder, const QStringList &names, const char *prefix)
 {
     if (names.size() <= KeptBackups)
         return QString();
     QDateTime oldest = Clock::now();
     QString candidate;
     for (const QString &name : names) {
+        if (!IsBackupFile(folder + name))
+            continue;
         const QDate date = BackupNameDate(name, prefix);
         if (date.isValid() && date.startOfDay() < oldest) {
             oldest = date.startOfDay();
@@ -127,29 +184,46 @@ void createBackup(const BackupKind &kind, const BackupStatus &status, const QDat
     if (status)
         status(kind.statusText);
     if (!QFileInfo(kind.folder).isDir() && !AppPaths::makeFolder(kind.folder)) {
-        QString shown = QDir::toNativeSeparators(kind.folder);
-        if (shown.size() > 1 && shown.endsWith(QDir::separator()))
-            shown.chop(1);
-        ShowTaskMessage(kind.folderNotMadeFirst + QStringLiteral("\n\n") + shown + QStringLiteral("\n\n") + kind.folderNotMadeLast,
+        ShowTaskMessage(kind.folderNotMadeFirst + QStringLiteral("\n\n") + shownFolder(kind.folder) + QStringLiteral("\n\n")
+                            + kind.folderNotMadeLast,
                         IconError, ButtonOk);
         return;
     }
-    const QString today = DatedBackupName(kind.prefix, day.isValid() ? day : Clock::today());
-    const QString target = kind.folder + today;
-    if (!QFileInfo::exists(target)) {
-        const QString old = pruningCandidate(backupNames(kind.folder), kind.prefix);
+    const QDate backupDay = day.isValid() ? day : Clock::today();
+    DayBackup today = dayBackup(kind.folder, kind.prefix, backupDay);
+    if (today.made.isEmpty() && !today.free.isEmpty()) {
+        const QString old = pruningCandidate(kind.folder, backupNames(kind.folder), kind.prefix);
         if (!old.isEmpty())
             QFile::remove(kind.folder + old); // one that will not go stays until a later day
+    }
+    // A name found free may be taken by something else while the copy is
+    // made: the copy then goes to the next free name. Settled: the day's
+    // backup is there, or the user has been told why not.
+    bool settled = !today.made.isEmpty();
+    for (int tries = 0; !settled && !today.free.isEmpty() && tries < DatedBackupNames; ++tries) {
+        const QString target = kind.folder + today.free;
         // Named before the copy: a failed copy still points the restore at
         // today, until FindNewestAutoBackup finds an older one.
-        App().Settings.LastAutoBackup = today;
+        App().Settings.LastAutoBackup = today.free;
         QString error;
-        if (!copyBackup(LiveDatabasePath(), target, &error)) {
-            // Nothing of today may stay, or the next start would not try again.
-            QFile::remove(target);
-            ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
+        if (copyBackup(LiveDatabasePath(), target, &error)) {
+            settled = true;
+            break;
         }
+        const QFileInfo lying(target);
+        if ((lying.exists() || lying.isSymLink()) && !IsBackupFile(target)) {
+            today = dayBackup(kind.folder, kind.prefix, backupDay);
+            settled = !today.made.isEmpty();
+            continue;
+        }
+        // Nothing of today may stay, or the next start would not try again.
+        if (IsBackupFile(target))
+            QFile::remove(target);
+        ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
+        settled = true;
     }
+    if (!settled)
+        ShowTaskMessage(noFreeNameText(kind, backupDay), IconError, ButtonOk);
     FindNewestAutoBackup();
 }
 
@@ -181,21 +255,23 @@ void CreateLocalAutoBackup(const BackupStatus &status, const QDate &day)
 
 bool DailyBackupsDue(const QDate &day)
 {
-    return !QFileInfo::exists(AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, day))
-        || !QFileInfo::exists(LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, day));
+    return dayBackup(AutoBackupFolder(), Backups::AutoBackupPrefix, day).made.isEmpty()
+        || dayBackup(LocalBackupFolder(), Backups::LocalBackupPrefix, day).made.isEmpty();
 }
 
 void FindNewestAutoBackup()
 {
     const QString folder = AutoBackupFolder();
-    const QString today = DatedBackupName(Backups::AutoBackupPrefix, Clock::today());
-    if (QFileInfo::exists(folder + today)) {
+    const QString today = dayBackup(folder, Backups::AutoBackupPrefix, Clock::today()).made;
+    if (!today.isEmpty()) {
         App().Settings.LastAutoBackup = today;
         return;
     }
     QDate newest;
     QString found;
     for (const QString &name : backupNames(folder)) {
+        if (!IsBackupFile(folder + name))
+            continue;
         const QDate date = BackupNameDate(name, Backups::AutoBackupPrefix);
         if (date.isValid() && (!newest.isValid() || date > newest)) {
             newest = date;

@@ -13,10 +13,16 @@
 // dated name (see maintenance/backuplocations.h). Before the copy, a folder
 // holding more than 10 ".mdb" files loses its single oldest dated backup
 // (dated before now; among equal dates the first by name); files without a
-// date in their name count but are never deleted. A day's copy that failed
-// leaves no file of that day, so the next start tries again. Failures are
-// told through the message service, with the system's reason, and never stop
-// the caller.
+// date in their name count but are never deleted, nor is anything that is no
+// backup file (IsBackupFile). A day's copy that failed leaves no file of that
+// day, so the next start tries again. Failures are told through the message
+// service, with the system's reason, and never stop the caller.
+//
+// Only a backup file under one of the day's names (DatedBackupName, numbers 1
+// to DatedBackupNames) is the day's backup. Where a folder, a named pipe, a
+// link or the like lies at the day's name, the copy takes the first of the
+// numbered names at which nothing lies; when there is none, no copy is made
+// and the user is told why.
 
 // Shows what is being done, e.g. in the main window's loading panel.
 using BackupStatus = std::function<void(const QString &text)>;
@@ -32,12 +38,13 @@ void CreateAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
 // FindNewestAutoBackup that follows puts an automatic backup back there
 // whenever one exists.
 void CreateLocalAutoBackup(const BackupStatus &status = {}, const QDate &day = {});
-// True when one of the two copies above is still to be made for day.
+// True when one of the two copies above is still to be made for day: no
+// backup file lies under any of that day's names.
 bool DailyBackupsDue(const QDate &day);
 
 // Sets LastAutoBackup to today's automatic backup when it exists, else to the
 // newest dated one in AutoBackupFolder() (the first by name among equal
-// dates); with none it leaves the setting as it is.
+// dates); with none it leaves the setting as it is. Only backup files count.
 void FindNewestAutoBackup();
 
 // The captions of the two restore commands, with the last-write date of the

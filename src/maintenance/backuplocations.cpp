@@ -97,9 +97,16 @@ QString CheckedCopyPath(const QString &target)
     return info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".new"));
 }
 
-QString DatedBackupName(const char *prefix, const QDate &day)
+QString DatedBackupName(const char *prefix, const QDate &day, int number)
 {
-    return QLatin1String(prefix) + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".mdb");
+    const QString numbered = number > 1 ? QStringLiteral(" (%1)").arg(number) : QString();
+    return QLatin1String(prefix) + day.toString(QStringLiteral("yyyy-MM-dd")) + numbered + QStringLiteral(".mdb");
+}
+
+bool IsBackupFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && !file.isSymLink();
 }
 
 QDate BackupNameDate(const QString &fileName, const char *prefix)

@@ -53,8 +53,16 @@ QString ArchiveSafetyCopyPath();
 // file it is to replace: "." + the file's name + ".new" in the same folder.
 QString CheckedCopyPath(const QString &target);
 
-// prefix + "yyyy-MM-dd" + ".mdb".
-QString DatedBackupName(const char *prefix, const QDate &day);
+// prefix + "yyyy-MM-dd" + ".mdb"; from number 2 on, " (number)" before the
+// ".mdb": the names a day's backup takes when something that is no backup
+// lies at its first name. The date is read from all of them alike.
+QString DatedBackupName(const char *prefix, const QDate &day, int number = 1);
+// The number of names a day's backup may take.
+inline constexpr int DatedBackupNames = 10;
+// True for a regular file, not a link: only such a file is a backup. A
+// folder, a named pipe, a socket or a link (to a backup or to nothing) that
+// lies under a backup's name is none, and is never written through or over.
+bool IsBackupFile(const QString &path);
 // The date written after prefix in a backup's name (year, month and day
 // each after one separator); invalid for a name that has none.
 QDate BackupNameDate(const QString &fileName, const char *prefix);

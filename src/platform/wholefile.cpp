@@ -6,7 +6,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +145,34 @@ bool ReplacePlainFileInOneStep(const QString &source, const QString &target, QSt
     std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(target).toStdString(), ec);
     if (ec)
         return failWith(error, QString::fromStdString(ec.message()));
+    return true;
+}
+
+bool PlacePlainFileUnderFreeName(const QString &source, const QString &target, QString *error)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    const auto failed = [error](int code) { return failWith(error, QString::fromLocal8Bit(std::strerror(code))); };
+    // Some file systems (network shares among them) know neither way: they
+    // say so, and nothing has changed.
+    const auto unsupported = [](int code) {
+        return code == EINVAL || code == ENOSYS || code == ENOTSUP || code == EOPNOTSUPP || code == EPERM;
+    };
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (!unsupported(errno))
+        return failed(errno);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (!unsupported(errno))
+        return failed(errno);
+    struct stat st;
+    if (::lstat(to.constData(), &st) == 0)
+        return failed(EEXIST);
+    if (::rename(from.constData(), to.constData()) != 0)
+        return failed(errno);
     return true;
 }
 

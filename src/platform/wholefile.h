@@ -57,6 +57,14 @@ private:
 // beside it). False, with the reason, on failure.
 bool ReplacePlainFileInOneStep(const QString &source, const QString &target, QString *error = nullptr);
 
+// Gives the file at source the name target only while nothing at all lies
+// at target (no file, folder, pipe, nor a link, even one to nothing): what
+// lies there is neither replaced nor written through. In one step where the
+// file system can (a rename that replaces nothing, else a second name made
+// and the first removed), else by looking first and then renaming. False,
+// with the reason, on failure; source then keeps its name.
+bool PlacePlainFileUnderFreeName(const QString &source, const QString &target, QString *error = nullptr);
+
 // Reads the whole of an existing file. False, with the reason in error, when
 // it could not be opened or read to its end.
 bool ReadWholeFile(const QString &path, QByteArray &data, QString *error = nullptr);

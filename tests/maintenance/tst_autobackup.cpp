@@ -5,6 +5,7 @@
 #include "maintenance/backuplocations.h"
 #include "platform/clock.h"
 #include "support/copyfailurecause.h"
+#include "support/otherentries.h"
 #include "support/recordingmessageservice.h"
 #include "support/testdb.h"
 #include "support/testsupport.h"
@@ -12,9 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -36,6 +41,30 @@ QStringList filesIn(const QString &folder)
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     names.sort();
     return names;
+}
+
+// Every entry of a folder, whatever it is.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Lays an entry of a table row into folder: "kind:name" for an entry that is
+// no backup file (support/otherentries.h), else a file of that name.
+void place(const QString &folder, const QString &entry)
+{
+    const qsizetype colon = entry.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        TestSupport::writeFile(folder + entry, "old");
+        return;
+    }
+    QVERIFY2(OtherEntries::make(entry.left(colon), folder + entry.mid(colon + 1)), qPrintable(entry));
+}
+
+// The name an entry of a table row lies under.
+QString nameOf(const QString &entry)
+{
+    return entry.mid(entry.indexOf(QLatin1Char(':')) + 1);
 }
 
 // A copy that writes the first half of source at target, then fails for
@@ -64,6 +93,44 @@ bool isDatabaseCopy(const QString &path)
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// Lays an entry that is no backup file at a path the moment SQLite starts
+// writing a copy of a database: what another program may put at a name
+// found free while the copy is made.
+class EntryDuringTheCopy
+{
+public:
+    EntryDuringTheCopy(const QString &kind, const QString &path)
+    {
+        kind_ = kind;
+        path_ = path;
+        made_ = false;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
+    }
+    ~EntryDuringTheCopy() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    EntryDuringTheCopy(const EntryDuringTheCopy &) = delete;
+    EntryDuringTheCopy &operator=(const EntryDuringTheCopy &) = delete;
+
+    bool made() const { return made_; }
+
+private:
+    static inline QString kind_;
+    static inline QString path_;
+    static inline std::atomic<bool> made_ = false;
+
+    static int watch(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &started, nullptr);
+        return SQLITE_OK;
+    }
+    static int started(unsigned, void *, void *statement, void *)
+    {
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        if (sql && qstrnicmp(sql, "vacuum into", 11) == 0 && !made_.exchange(true))
+            OtherEntries::make(kind_, path_);
+        return 0;
+    }
+};
+
 } // namespace
 
 class TstAutoBackup : public QObject
@@ -76,6 +143,10 @@ private slots:
     void pruning_data();
     void pruning();
     void secondRunSameDayCopiesNothing();
+    void entriesThatAreNoBackups_data();
+    void entriesThatAreNoBackups();
+    void entryAppearingDuringTheCopy_data();
+    void entryAppearingDuringTheCopy();
     void failedCopyLeavesNothingOfToday_data();
     void failedCopyLeavesNothingOfToday();
     void realCauseGetsItsAdvice_data();
@@ -171,6 +242,14 @@ void TstAutoBackup::pruning_data()
     sameDate << QStringLiteral("KavelundPurvexa-AutoBackup-2026_02_01.mdb") << first;
     QTest::addRow("two of one date: the first by name goes") << false << sameDate << first;
 
+    // What is no backup file may count, but never goes, however old.
+    QTest::addRow("a pipe, links and a folder of the oldest dates stay")
+        << false
+        << ten + QStringList{"pipe:" + autoName(QDate(2025, 1, 1)), "link to a file:" + autoName(QDate(2025, 1, 2)),
+                             "link to nothing:" + autoName(QDate(2025, 1, 3)), "folder:" + autoName(QDate(2025, 1, 4)),
+                             "socket:" + autoName(QDate(2025, 1, 5))}
+        << autoName(QDate(2026, 3, 1));
+
     QStringList locals;
     for (int day = 1; day <= 11; ++day)
         locals << localName(QDate(2026, 3, day));
@@ -184,17 +263,19 @@ void TstAutoBackup::pruning()
     QFETCH(QStringList, present);
     QFETCH(QString, deleted);
     const QString folder = local ? localFolder() : autoFolder();
-    for (const QString &name : present)
-        TestSupport::writeFile(folder + name, "old");
+    for (const QString &entry : present)
+        place(folder, entry);
 
     runBackup(local);
 
     const QString today = local ? localName(Today) : autoName(Today);
-    QStringList expected = present;
+    QStringList expected;
+    for (const QString &entry : present)
+        expected << nameOf(entry);
     expected.removeOne(deleted);
     expected << today;
     expected.sort();
-    QCOMPARE(filesIn(folder), expected);
+    QCOMPARE(entriesIn(folder), expected);
     QVERIFY(isDatabaseCopy(folder + today));
     QVERIFY(messages_->texts().isEmpty());
     QCOMPARE(statuses_, QStringList{local ? TranslateText("Automatically backing up your PROGRAM_NAME Database Locally...")
@@ -220,6 +301,133 @@ void TstAutoBackup::secondRunSameDayCopiesNothing()
     QCOMPARE(TestSupport::readFile(localFolder() + localName(Today)), QByteArray("made earlier today"));
     QCOMPARE(App().Settings.LastAutoBackup, autoName(Today));
     QVERIFY(messages_->texts().isEmpty());
+}
+
+void TstAutoBackup::entriesThatAreNoBackups_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<int>("madeAs"); // the number of the day's name the backup takes; 0: none is made
+
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "socket"})
+        QTest::addRow("%s at today's name", kind) << false << QStringList{QLatin1String(kind) + ":" + autoName(Today)}
+                                                   << 2;
+    QTest::addRow("two names taken, earlier backups present")
+        << false
+        << QStringList{autoName(QDate(2026, 4, 6)), autoName(QDate(2026, 4, 7)), "pipe:" + autoName(Today),
+                       "folder:" + DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
+        << 3;
+    QTest::addRow("a later name taken, an earlier one free")
+        << false
+        << QStringList{"link to nothing:" + autoName(Today), "pipe:" + DatedBackupName(Backups::AutoBackupPrefix, Today, 3)}
+        << 2;
+    QStringList allTaken{autoName(QDate(2026, 4, 7))};
+    const char *kinds[] = {"pipe", "folder", "link to nothing", "link to a file", "socket"};
+    for (int number = 1; number <= 10; ++number)
+        allTaken << QLatin1String(kinds[number % 5]) + ":" + DatedBackupName(Backups::AutoBackupPrefix, Today, number);
+    QTest::addRow("all ten names taken") << false << allTaken << 0;
+    QTest::addRow("local: a pipe at today's name") << true << QStringList{"pipe:" + localName(Today)} << 2;
+    QStringList allLocalTaken;
+    for (int number = 1; number <= 10; ++number)
+        allLocalTaken << QLatin1String(kinds[number % 5]) + ":"
+                + DatedBackupName(Backups::LocalBackupPrefix, Today, number);
+    QTest::addRow("local: all ten names taken") << true << allLocalTaken << 0;
+}
+
+void TstAutoBackup::entriesThatAreNoBackups()
+{
+    QFETCH(bool, local);
+    QFETCH(QStringList, present);
+    QFETCH(int, madeAs);
+    const QString folder = local ? localFolder() : autoFolder();
+    const char *prefix = local ? Backups::LocalBackupPrefix : Backups::AutoBackupPrefix;
+    QMap<QString, QString> before;
+    for (const QString &entry : present) {
+        place(folder, entry);
+        before[nameOf(entry)] = OtherEntries::signature(folder + nameOf(entry));
+    }
+    App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
+
+    runBackup(local);
+
+    // Nothing that lay there was written through, over or into.
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(OtherEntries::signature(folder + it.key()), it.value());
+    const QStringList after = entriesIn(folder);
+    if (madeAs == 0) {
+        QCOMPARE(after, QStringList(before.keys()));
+        const QString native = QDir::toNativeSeparators(folder.chopped(1));
+        const QString text = local
+            ? "Purvexa was unable to automatically locally back up the Database.\n\n"
+              "Each name that today's backup may take, from " + localName(Today) + " to "
+                + DatedBackupName(prefix, Today, 10) + ", is taken in the folder below by a folder, a link or another "
+                "entry that is no backup file, and Purvexa does not write over such an entry:\n\n" + native + "\n\n"
+                "Please move or rename them, then restart Purvexa to create a successful Backup."
+            : "Purvexa was unable to automatically back up the Database.\n\n"
+              "Each name that today's backup may take, from " + autoName(Today) + " to "
+                + DatedBackupName(prefix, Today, 10) + ", is taken in the folder below by a folder, a link or another "
+                "entry that is no backup file, and Purvexa does not write over such an entry:\n\n" + native + "\n\n"
+                "Please move or rename them, then either restart Purvexa or use the File->Database->Backup your "
+                "Database option to create a successful Backup.";
+        QCOMPARE(messages_->texts(), QStringList{text});
+        QCOMPARE(messages_->messages.first().icon, int(IconError));
+        // The newest backup file there is, or the setting as it was.
+        QCOMPARE(App().Settings.LastAutoBackup,
+                 present.contains(autoName(QDate(2026, 4, 7))) ? autoName(QDate(2026, 4, 7)) : QStringLiteral("before.mdb"));
+        return;
+    }
+    const QString made = DatedBackupName(prefix, Today, madeAs);
+    QStringList expected = before.keys();
+    expected << made;
+    expected.sort();
+    QCOMPARE(after, expected);
+    QVERIFY(isDatabaseCopy(folder + made));
+    QVERIFY(IsBackupFile(folder + made));
+    QCOMPARE(messages_->texts(), QStringList{});
+    if (!local)
+        QCOMPARE(App().Settings.LastAutoBackup, made);
+
+    // The day's backup is made: a later run makes no second one.
+    runBackup(local);
+    QCOMPARE(entriesIn(folder), expected);
+    QCOMPARE(messages_->texts(), QStringList{});
+    if (!local)
+        QCOMPARE(App().Settings.LastAutoBackup, made);
+}
+
+void TstAutoBackup::entryAppearingDuringTheCopy_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file"})
+        QTest::addRow("%s", kind) << QString(kind);
+}
+
+// The name found free is taken while the copy is made: the copy neither
+// replaces nor writes through what now lies there, and takes the next free
+// name instead.
+void TstAutoBackup::entryAppearingDuringTheCopy()
+{
+    QFETCH(QString, kind);
+    const QString taken = autoFolder() + autoName(Today);
+    {
+        const EntryDuringTheCopy meanwhile(kind, taken);
+        runBackup(false);
+        QVERIFY(meanwhile.made());
+    }
+    const QString lying = OtherEntries::signature(taken);
+    QVERIFY2(!lying.startsWith("file") && lying != "nothing", qPrintable(lying));
+    const QString next = DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
+    const QStringList expected{next, autoName(Today)};
+    QCOMPARE(entriesIn(autoFolder()), expected);
+    QVERIFY(isDatabaseCopy(autoFolder() + next));
+    QCOMPARE(messages_->texts(), QStringList{});
+    QCOMPARE(App().Settings.LastAutoBackup, next);
+
+    // The day's backup is made: a later run makes no other.
+    runBackup(false);
+    QCOMPARE(entriesIn(autoFolder()), expected);
+    QCOMPARE(OtherEntries::signature(taken), lying);
+    QCOMPARE(messages_->texts(), QStringList{});
 }
 
 void TstAutoBackup::failedCopyLeavesNothingOfToday_data()
@@ -429,6 +637,18 @@ void TstAutoBackup::findNewestAutoBackup_data()
         << QStringList{QStringLiteral("KavelundPurvexa-AutoBackup-2026_04_07.mdb"), autoName(QDate(2026, 4, 7))}
         << autoName(QDate(2026, 4, 7));
     QTest::addRow("local backups do not count") << QStringList{localName(QDate(2026, 4, 7))} << QString();
+    // Only a backup file is a backup: a link's date is its target's, and a
+    // pipe or a folder holds no database at all.
+    QTest::addRow("later entries that are no backup files are passed over")
+        << QStringList{autoName(QDate(2026, 4, 1)), "link to a file:" + autoName(QDate(2026, 4, 7)),
+                       "pipe:" + autoName(QDate(2027, 1, 1)), "link to nothing:" + autoName(QDate(2027, 1, 2)),
+                       "socket:" + autoName(QDate(2027, 1, 3))}
+        << autoName(QDate(2026, 4, 1));
+    QTest::addRow("a pipe at today's name: today's backup under its next name")
+        << QStringList{autoName(QDate(2026, 4, 7)), "pipe:" + autoName(Today),
+                       DatedBackupName(Backups::AutoBackupPrefix, Today, 2)}
+        << DatedBackupName(Backups::AutoBackupPrefix, Today, 2);
+    QTest::addRow("a link at today's name, none other") << QStringList{"link to a file:" + autoName(Today)} << QString();
     QTest::addRow("none") << QStringList{} << QString();
 }
 
@@ -436,8 +656,8 @@ void TstAutoBackup::findNewestAutoBackup()
 {
     QFETCH(QStringList, present);
     QFETCH(QString, newest);
-    for (const QString &name : present)
-        TestSupport::writeFile(autoFolder() + name, "old");
+    for (const QString &entry : present)
+        place(autoFolder(), entry);
     App().Settings.LastAutoBackup = QStringLiteral("before.mdb");
 
     FindNewestAutoBackup();

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
+#include "support/otherentries.h"
 #include "support/startupfixture.h"
 #include "support/testsupport.h"
 
@@ -153,6 +154,10 @@ private slots:
 
     void backupsUnderTheSharedLock_data();
     void backupsUnderTheSharedLock();
+    void somethingElseAtTodaysBackupName_data();
+    void somethingElseAtTodaysBackupName();
+    void noFreeNameForTodaysBackup_data();
+    void noFreeNameForTodaysBackup();
     void updatePoll_data();
     void updatePoll();
     void realDefaultRowsWrittenOnce();
@@ -238,6 +243,196 @@ void TstStartupServices::backupsUnderTheSharedLock()
         QCOMPARE(TestSupport::readFile(lockPath), lockBefore);
     // No update notice: the others need not reload for a backup.
     QVERIFY(!QFileInfo::exists(GetUpdateFileName(lockPath)));
+}
+
+namespace {
+
+// Every entry of a folder, whatever it is.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A day's backup file as the day's first start made it: a checked copy of a
+// database.
+bool makeBackupFile(const QString &path)
+{
+    QString error;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (TestDb::createSample(path, &error))
+        return true;
+    qWarning("%s", qPrintable(error));
+    return false;
+}
+
+} // namespace
+
+void TstStartupServices::somethingElseAtTodaysBackupName_data()
+{
+    QTest::addColumn<bool>("local");       // the entry lies in the local backup folder
+    QTest::addColumn<QString>("kind");     // what lies at today's name ("backup file": a backup made earlier)
+    QTest::addColumn<bool>("earlier");     // backups of earlier days are there
+    QTest::addColumn<int>("madeAs");       // the number of the day's name the backup takes; 0: none is made
+
+    for (const char *kind : {"pipe", "folder", "link to nothing", "link to a file", "socket"})
+        QTest::addRow("%s at the automatic backup's name", kind) << false << QString(kind) << false << 2;
+    QTest::addRow("folder at the automatic backup's name, earlier backups") << false << "folder" << true << 2;
+    QTest::addRow("pipe at the local backup's name") << true << "pipe" << false << 2;
+    QTest::addRow("link to nothing at the local backup's name, earlier backups")
+        << true << "link to nothing" << true << 2;
+    // An ordinary later start of the day: the backup made then stays the day's.
+    QTest::addRow("the day's automatic backup made earlier") << false << "backup file" << true << 0;
+    QTest::addRow("the day's local backup made earlier") << true << "backup file" << false << 0;
+}
+
+// Whatever lies at the name of today's backup, the day's first start makes
+// that backup, and never through or over what lies there; later starts of
+// the day make no other.
+void TstStartupServices::somethingElseAtTodaysBackupName()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, kind);
+    QFETCH(bool, earlier);
+    QFETCH(int, madeAs);
+    f_->makeDatabase(f_->dataPath());
+    App().Settings.SharedDatabase = true;
+    App().Settings.DatabaseLocation = f_->dataPath();
+    App().Settings.Name = "Robin Quill";
+    const QDate today = Clock::today();
+    const QString autoFolder = AutoBackupFolder();
+    const QString localFolder = LocalBackupFolder();
+    const QString folder = local ? localFolder : autoFolder;
+    const char *prefix = local ? Backups::LocalBackupPrefix : Backups::AutoBackupPrefix;
+    const QString taken = folder + DatedBackupName(prefix, today);
+    if (kind == "backup file")
+        QVERIFY(makeBackupFile(taken));
+    else
+        QVERIFY2(OtherEntries::make(kind, taken), qPrintable(kind));
+    const QString lying = OtherEntries::signature(taken);
+    const QString earlierAutomatic = DatedBackupName(Backups::AutoBackupPrefix, today.addDays(-1));
+    const QString earlierLocal = DatedBackupName(Backups::LocalBackupPrefix, today.addDays(-1));
+    if (earlier) {
+        QVERIFY(makeBackupFile(autoFolder + earlierAutomatic));
+        QVERIFY(makeBackupFile(localFolder + earlierLocal));
+    }
+    QStringList autoBefore = entriesIn(autoFolder);
+    QStringList localBefore = entriesIn(localFolder);
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    QCOMPARE(OtherEntries::signature(taken), lying);
+    // The day's backups: under the next free name where something else lay,
+    // under the day's name elsewhere, not again where one was made earlier.
+    const QString automatic = DatedBackupName(Backups::AutoBackupPrefix, today, local ? 1 : madeAs);
+    const QString localMade = DatedBackupName(Backups::LocalBackupPrefix, today, local ? madeAs : 1);
+    QStringList autoAfter = autoBefore;
+    if (local || madeAs > 0)
+        autoAfter << automatic;
+    QStringList localAfter = localBefore;
+    if (!local || madeAs > 0)
+        localAfter << localMade;
+    autoAfter.sort();
+    localAfter.sort();
+    QCOMPARE(entriesIn(autoFolder), autoAfter);
+    QCOMPARE(entriesIn(localFolder), localAfter);
+    for (const QString &made : {autoFolder + automatic, localFolder + localMade})
+        QCOMPARE(checkDatabaseFile(made), DatabaseFileCheck::Intact);
+    QCOMPARE(App().Settings.LastAutoBackup, automatic);
+    QVERIFY(!DailyBackupsDue(today));
+
+    // A later start of the day finds the day's backups made.
+    f_->dm.close();
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    QCOMPARE(entriesIn(autoFolder), autoAfter);
+    QCOMPARE(entriesIn(localFolder), localAfter);
+    QCOMPARE(OtherEntries::signature(taken), lying);
+    QCOMPARE(App().Settings.LastAutoBackup, automatic);
+}
+
+void TstStartupServices::noFreeNameForTodaysBackup_data()
+{
+    QTest::addColumn<bool>("local");    // the names of the local backup are taken
+    QTest::addColumn<int>("language"); // the dictionary's
+    QTest::addRow("automatic backup") << false << LanguageEnglish;
+    QTest::addRow("local backup") << true << LanguageEnglish;
+    QTest::addRow("automatic backup, in German") << false << 8;
+    QTest::addRow("local backup, in French") << true << 7;
+}
+
+// With every name the day's backup may take held by something that is no
+// backup, the start makes none, says so and why, and goes on.
+void TstStartupServices::noFreeNameForTodaysBackup()
+{
+    QFETCH(bool, local);
+    QFETCH(int, language);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    f_->makeDatabase(f_->dataPath());
+    App().Settings.DatabaseLocation = f_->dataPath();
+    const QDate today = Clock::today();
+    const QString autoFolder = AutoBackupFolder();
+    const QString localFolder = LocalBackupFolder();
+    const QString folder = local ? localFolder : autoFolder;
+    const char *prefix = local ? Backups::LocalBackupPrefix : Backups::AutoBackupPrefix;
+    const char *kinds[] = {"pipe", "folder", "link to nothing", "link to a file", "socket"};
+    QMap<QString, QString> lying;
+    for (int number = 1; number <= 10; ++number) {
+        const QString path = folder + DatedBackupName(prefix, today, number);
+        QVERIFY(OtherEntries::make(kinds[number % 5], path));
+        lying[path] = OtherEntries::signature(path);
+    }
+    const QString earlierAutomatic = DatedBackupName(Backups::AutoBackupPrefix, today.addDays(-1));
+    QVERIFY(makeBackupFile(autoFolder + earlierAutomatic));
+    const QStringList before = entriesIn(folder);
+    FakeWindowHost commandHost;
+    takeSettings(commandHost);
+    SubsystemStartupServices services(commandHost);
+
+    QCOMPARE(StartupLoad(f_->host, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
+
+    const QString shownFolder = QDir::toNativeSeparators(folder.chopped(1));
+    const QString first = DatedBackupName(prefix, today);
+    const QString last = DatedBackupName(prefix, today, 10);
+    QString text;
+    if (language == 8) {
+        text = "Purvexa konnte die Datenbank nicht automatisch sichern.\n\nJeder Name, den die heutige Sicherung "
+               "tragen kann, von " + first + " bis " + last + ", ist im folgenden Ordner durch einen Ordner, eine "
+               "Verknüpfung oder einen anderen Eintrag belegt, der keine Sicherungsdatei ist, und Purvexa "
+               "überschreibt einen solchen Eintrag nicht:\n\n" + shownFolder + "\n\nBitte verschieben Sie diese "
+               "Einträge oder benennen Sie sie um, und starten Sie dann Purvexa neu oder verwenden Sie "
+               "Datei->Datenbank->Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.";
+    } else if (language == 7) {
+        text = "Purvexa n'a pas pu sauvegarder automatiquement la base de données en local.\n\nChaque nom que peut "
+               "prendre la sauvegarde d'aujourd'hui, de " + first + " à " + last + ", est occupé dans le dossier "
+               "ci-dessous par un dossier, un lien ou une autre entrée qui n'est pas un fichier de sauvegarde, et "
+               "Purvexa n'écrase pas une telle entrée :\n\n" + shownFolder + "\n\nVeuillez les déplacer ou les "
+               "renommer, puis redémarrez Purvexa pour créer une sauvegarde réussie.";
+    } else {
+        const QString why = "Each name that today's backup may take, from " + first + " to " + last + ", is taken "
+            "in the folder below by a folder, a link or another entry that is no backup file, and Purvexa does not "
+            "write over such an entry:\n\n" + shownFolder + "\n\n";
+        text = local ? "Purvexa was unable to automatically locally back up the Database.\n\n" + why
+                + "Please move or rename them, then restart Purvexa to create a successful Backup."
+                     : "Purvexa was unable to automatically back up the Database.\n\n" + why
+                + "Please move or rename them, then either restart Purvexa or use the File->Database->Backup your "
+                  "Database option to create a successful Backup.";
+    }
+    QCOMPARE(f_->messages.texts(), QStringList{text});
+    QCOMPARE(f_->messages.messages.first().icon, int(IconError));
+    for (auto it = lying.cbegin(); it != lying.cend(); ++it)
+        QCOMPARE(OtherEntries::signature(it.key()), it.value());
+    QCOMPARE(entriesIn(folder), before);
+    // The other backup of the day is made as always.
+    const QString other = local ? autoFolder + DatedBackupName(Backups::AutoBackupPrefix, today)
+                                : localFolder + DatedBackupName(Backups::LocalBackupPrefix, today);
+    QCOMPARE(checkDatabaseFile(other), DatabaseFileCheck::Intact);
+    QCOMPARE(App().Settings.LastAutoBackup,
+             local ? DatedBackupName(Backups::AutoBackupPrefix, today) : earlierAutomatic);
 }
 
 void TstStartupServices::updatePoll_data()

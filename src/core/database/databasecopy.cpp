@@ -296,6 +296,28 @@ bool copyDatabaseFile(const QString &source, const QString &target, QString *err
     return placeCopy(part, target, error);
 }
 
+bool copyDatabaseFileToFreeName(const QString &source, const QString &target, QString *error)
+{
+    const QString part = databaseCopyWorkPath(target);
+    if (!makeCheckedDatabaseCopy(source, part, error))
+        return false;
+    // Nothing is replaced: the copy gets the mode of a new file there.
+    if (const QFileDevice::Permissions mode = AppPaths::newFileMode(target))
+        QFile::setPermissions(part, mode);
+    // A journal beside the new name would be rolled into the copy, and no
+    // database of that name is there to settle it against.
+    QString why;
+    if (QFileInfo::exists(journalOf(target)) || QFileInfo(journalOf(target)).isSymLink())
+        why = QStringLiteral("The journal of an unfinished change lies beside %1").arg(target);
+    if (!why.isEmpty() || !settleDatabaseJournal(part, &why) || !PlacePlainFileUnderFreeName(part, target, &why)) {
+        removeDatabaseFile(part);
+        return failWith(error, why);
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
 bool copyDatabasePages(const QString &source, const QString &target, QString *error)
 {
     const QString part = databaseCopyWorkPath(target);

@@ -20,6 +20,12 @@
 // target is then as it was and no temporary file is left.
 bool copyDatabaseFile(const QString &source, const QString &target, QString *error = nullptr);
 
+// As copyDatabaseFile, but into a name at which nothing lies: the copy takes
+// target only while nothing is there (PlacePlainFileUnderFreeName), so that
+// whatever appeared there meanwhile, a folder, a named pipe or a link, is
+// neither written through nor replaced, and the copy fails instead.
+bool copyDatabaseFileToFreeName(const QString &source, const QString &target, QString *error = nullptr);
+
 // As copyDatabaseFile, but page for page through SQLite's online backup: the
 // file as it stands (free pages too), in about the time of reading and
 // writing it once. SQLite reports any page it could not read or write, so

@@ -9170,6 +9170,18 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
         <translation>Bitte stellen Sie sicher, dass in den lokalen Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und starten Sie PROGRAM_NAME dann neu, um eine erfolgreiche Sicherung zu erstellen.</translation>
     </message>
     <message>
+        <source>Each name that today's backup may take, from %1 to %2, is taken in the folder below by a folder, a link or another entry that is no backup file, and PROGRAM_NAME does not write over such an entry:</source>
+        <translation>Jeder Name, den die heutige Sicherung tragen kann, von %1 bis %2, ist im folgenden Ordner durch einen Ordner, eine Verknüpfung oder einen anderen Eintrag belegt, der keine Sicherungsdatei ist, und PROGRAM_NAME überschreibt einen solchen Eintrag nicht:</translation>
+    </message>
+    <message>
+        <source>Please move or rename them, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Bitte verschieben Sie diese Einträge oder benennen Sie sie um, und starten Sie dann PROGRAM_NAME neu oder verwenden Sie Datei-&gt;Datenbank-&gt;Datenbank sichern, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Please move or rename them, then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Bitte verschieben Sie diese Einträge oder benennen Sie sie um, und starten Sie PROGRAM_NAME dann neu, um eine erfolgreiche Sicherung zu erstellen.</translation>
+    </message>
+    <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Bitte stellen Sie sicher, dass in den Sicherungsordner geschrieben werden darf und dort Platz für eine Kopie der Datenbank ist, und sichern Sie die Datenbank dann erneut.</translation>
     </message>

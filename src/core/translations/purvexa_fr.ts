@@ -9166,6 +9166,18 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
         <translation>Veuillez vérifier que le dossier de sauvegarde local est accessible en écriture et dispose de la place pour une copie de la base de données, puis redémarrez PROGRAM_NAME pour créer une sauvegarde réussie.</translation>
     </message>
     <message>
+        <source>Each name that today's backup may take, from %1 to %2, is taken in the folder below by a folder, a link or another entry that is no backup file, and PROGRAM_NAME does not write over such an entry:</source>
+        <translation>Chaque nom que peut prendre la sauvegarde d'aujourd'hui, de %1 à %2, est occupé dans le dossier ci-dessous par un dossier, un lien ou une autre entrée qui n'est pas un fichier de sauvegarde, et PROGRAM_NAME n'écrase pas une telle entrée :</translation>
+    </message>
+    <message>
+        <source>Please move or rename them, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
+        <translation>Veuillez les déplacer ou les renommer, puis redémarrez PROGRAM_NAME ou utilisez l'option Fichier-&gt;Base de données-&gt;Sauvegarder votre base de données pour créer une sauvegarde réussie.</translation>
+    </message>
+    <message>
+        <source>Please move or rename them, then restart PROGRAM_NAME to create a successful Backup.</source>
+        <translation>Veuillez les déplacer ou les renommer, puis redémarrez PROGRAM_NAME pour créer une sauvegarde réussie.</translation>
+    </message>
+    <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then back it up again.</source>
         <translation>Veuillez vérifier que le dossier de sauvegarde est accessible en écriture et dispose de la place pour une copie de la base de données, puis sauvegardez-la à nouveau.</translation>
     </message>
