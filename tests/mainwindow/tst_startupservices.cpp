@@ -503,6 +503,7 @@ void TstStartupServices::damageFoundWhereverTheStartReads_data()
 {
     QTest::addColumn<int>("damage");     // TestDb::Damage
     QTest::addColumn<bool>("laterStart"); // the day's backups are made: the file is not read whole
+    QTest::addColumn<bool>("memosRepaired"); // false: the one-time repair reads the file whole first
     QTest::addColumn<int>("outcome");
     const int damaged = int(StartupLoad::DamagedFile);
     const struct {
@@ -515,20 +516,26 @@ void TstStartupServices::damageFoundWhereverTheStartReads_data()
         {"the version table", TestDb::Damage::VersionTable},
     };
     for (const auto &place : places) {
-        QTest::addRow("%s, the day's first start", place.name) << int(place.damage) << false << damaged;
-        QTest::addRow("%s, a later start", place.name) << int(place.damage) << true << damaged;
+        QTest::addRow("%s, the day's first start", place.name) << int(place.damage) << false << true << damaged;
+        QTest::addRow("%s, a later start", place.name) << int(place.damage) << true << true << damaged;
     }
     // What no start reads is found where the day's backups read the whole
     // file; a later start of that day does not read it.
-    QTest::addRow("the audit trail, the day's first start") << int(TestDb::Damage::AuditTable) << false << damaged;
+    QTest::addRow("the audit trail, the day's first start")
+        << int(TestDb::Damage::AuditTable) << false << true << damaged;
     QTest::addRow("the audit trail, a later start")
-        << int(TestDb::Damage::AuditTable) << true << int(StartupLoad::Loaded);
+        << int(TestDb::Damage::AuditTable) << true << true << int(StartupLoad::Loaded);
+    // Updated during the day: the repair's check, under the shared lock,
+    // finds it before anything is written.
+    QTest::addRow("the audit trail, a later start before the memo repair")
+        << int(TestDb::Damage::AuditTable) << true << false << damaged;
 }
 
 void TstStartupServices::damageFoundWhereverTheStartReads()
 {
     QFETCH(int, damage);
     QFETCH(bool, laterStart);
+    QFETCH(bool, memosRepaired);
     QFETCH(int, outcome);
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     QString error;
@@ -548,12 +555,19 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     TfrmMainKavelundPurvexa window;
     App().Settings.DatabaseLocation = path;
     // A user who started before: no one-time repair reads the file first.
-    App().Settings.SetAttachmentMemosToComplete = true;
+    App().Settings.SetAttachmentMemosToComplete = memosRepaired;
+    // On a shared file, as in an office: the lock is taken around the reads.
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = QStringLiteral("Robin Quill");
     SubsystemStartupServices services(window);
     auto *tree = window.findChild<QWidget *>(QStringLiteral("treePurchaseOrders"));
     QVERIFY(tree);
     bool treeShownAtTheMessage = false;
-    f_->messages.onShow = [&](const TaskMessage &) { treeShownAtTheMessage = treeShownAtTheMessage || tree->isVisibleTo(&window); };
+    bool lockedAtTheMessage = false;
+    f_->messages.onShow = [&](const TaskMessage &) {
+        treeShownAtTheMessage = treeShownAtTheMessage || tree->isVisibleTo(&window);
+        lockedAtTheMessage = lockedAtTheMessage || QFileInfo::exists(GetLockFileName(path));
+    };
     f_->messages.answers = {int(mrNo)};
 
     QCOMPARE(int(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer()), outcome);
@@ -571,6 +585,9 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     else
         QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
     QVERIFY(!treeShownAtTheMessage);
+    // The others are not kept out while the user reads it.
+    QVERIFY(!lockedAtTheMessage);
+    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
     QVERIFY(!tree->isVisibleTo(&window));
     QVERIFY(!window.command("tbiAddOrder")->isEnabled());
     QVERIFY(!f_->dm.isOpen());
