@@ -23,8 +23,8 @@ class TdmOrders;
 // alerts. Wherever SQLite finds the file damaged on the way (opening it,
 // reading its version, the check before an upgrade or the day's backups,
 // reading the orders), the load stops with one message saying so, writes
-// nothing, and offers the newest intact backup in its place. The file is
-// read whole only under the shared-database lock.
+// nothing, and offers the newest intact backup in its place. SQLite's check
+// of the whole file runs only under the shared-database lock.
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)
