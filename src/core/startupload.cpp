@@ -77,8 +77,11 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // a read lock over the file for as long as it reads, and another
     // computer's save waits behind it until its busy time-out fails it. The
     // whole file is read where it is read anyway (the day's backups, an
-    // upgrade's copy); elsewhere damage is found where the start reads, and
-    // whatever SQLite calls damaged there gets the same one message.
+    // upgrade's copy) and where a fault needs telling apart from damage,
+    // always under the shared lock, so that the others are told the
+    // database is in use instead; elsewhere damage is found where the start
+    // reads, and whatever SQLite calls damaged there gets the same one
+    // message.
     const QString linkError = TranslateText(QStringLiteral(
         "An Error occurred while PROGRAM_NAME was initialising the Database Link.  This may have occurred due to a "
         "problem with the Installation, an Upgrade or with your computer."));
@@ -100,10 +103,12 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     }
 
     // An upgrade copies and writes the whole file: it is read whole first.
+    // When another computer holds the lock, the upgrade's own copy is
+    // checked before anything is converted.
     bool upgradeRefused = false;
     const bool chained = RunUpgradeChain(TdmOrders::dbKavelund(), s.DatabaseLocation, [&](DatabaseUpgrade upgrade) {
         if (!upgradeRefused)
-            upgradeRefused = checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged;
+            upgradeRefused = wholeFileDamaged(s.DatabaseLocation);
         if (!upgradeRefused)
             services_.runUpgradeWizard(upgrade, s.DatabaseLocation);
     });
@@ -126,7 +131,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // It is named once, before anything reads or writes it.
     const QStringList layoutFaults = CheckDatabaseLayout(TdmOrders::dbKavelund());
     if (!layoutFaults.isEmpty()) {
-        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+        if (wholeFileDamaged(s.DatabaseLocation))
             return damagedFile(s.DatabaseLocation);
         showDamagedLayout(layoutFaults);
         return stop(DamagedLayout);
@@ -158,16 +163,22 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // A failed repair is tried again at the next start. It writes before the
     // list has read the file: once in a settings file's life, so the file
     // is read whole first when the backups did not (a new user's first
-    // start makes its own local backups, and has).
+    // start makes its own local backups, and has). While another computer
+    // holds the lock the file is not read, and the repair waits for a later
+    // start.
     if (!readOnly && !s.SetAttachmentMemosToComplete) {
-        if (backups != DailyBackupResult::Made
-            && checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+        const std::optional<DatabaseFileCheck> checked = backups == DailyBackupResult::Made
+            ? std::optional(DatabaseFileCheck::Intact)
+            : services_.checkWholeDatabaseFile(s.DatabaseLocation);
+        if (checked == DatabaseFileCheck::Damaged)
             return damagedFile(s.DatabaseLocation);
-        if (CompleteAttachmentMemos(TdmOrders::dbKavelund(), &why)) {
-            s.SetAttachmentMemosToComplete = true;
-            SaveSettings();
-        } else if (databaseFailureOf(why) == DatabaseFailure::Damaged) {
-            return damagedFile(s.DatabaseLocation);
+        if (checked) {
+            if (CompleteAttachmentMemos(TdmOrders::dbKavelund(), &why)) {
+                s.SetAttachmentMemosToComplete = true;
+                SaveSettings();
+            } else if (databaseFailureOf(why) == DatabaseFailure::Damaged) {
+                return damagedFile(s.DatabaseLocation);
+            }
         }
     }
 
@@ -176,7 +187,7 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     // computer writing a long change, say) the list is read once more and
     // tells what fails as it always does.
     if (!host_.loadOrders(true).isEmpty()) {
-        if (checkDatabaseFile(s.DatabaseLocation) == DatabaseFileCheck::Damaged)
+        if (wholeFileDamaged(s.DatabaseLocation))
             return damagedFile(s.DatabaseLocation);
         host_.loadOrders(false);
     }
@@ -331,6 +342,13 @@ QStringList BackupsPassedOver(const QStringList &damaged, const QStringList &not
                                               "file), so it is not restored."))
                      .arg(QDir::toNativeSeparators(path));
     return lines;
+}
+
+bool StartupLoad::wholeFileDamaged(const QString &path)
+{
+    // A check refused by another computer's lock, or one that could not
+    // read the file, finds nothing: the start goes on as it would without.
+    return services_.checkWholeDatabaseFile(path) == DatabaseFileCheck::Damaged;
 }
 
 StartupLoad::Outcome StartupLoad::damagedFile(const QString &path)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TdmOrders;
 
 // The start-up load: what runs once, shortly after the main window was first
@@ -21,7 +23,8 @@ class TdmOrders;
 // alerts. Wherever SQLite finds the file damaged on the way (opening it,
 // reading its version, the check before an upgrade or the day's backups,
 // reading the orders), the load stops with one message saying so, writes
-// nothing, and offers the newest intact backup in its place.
+// nothing, and offers the newest intact backup in its place. SQLite's check
+// of the whole file runs only under the shared-database lock.
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)
@@ -112,6 +115,12 @@ public:
     // one. The day is read once, so a start that passes midnight copies
     // only what it checked. When the lock is refused nothing is read.
     virtual DailyBackupResult createDailyBackups(const QString &databasePath) = 0;
+    // SQLite's check of the whole database file (checkDatabaseFile), under
+    // the shared-database lock taken as for the backups and released before
+    // it returns: another computer's change is refused with the in-use
+    // notice meanwhile instead of failing behind the read. Nothing when the
+    // lock was refused: the file was not read.
+    virtual std::optional<DatabaseFileCheck> checkWholeDatabaseFile(const QString &databasePath) = 0;
     // Makes the layout's indexes the open database lacks, under the shared
     // lock so that no other computer's change waits on it; when the lock is
     // refused they are made at a later start.
@@ -185,6 +194,8 @@ private:
     void showReadOnlyDatabase(const QString &path);
     void showDamagedLayout(const QStringList &faults);
     bool restoreDamagedDatabase(const QString &path);
+    // SQLite's check of the whole file, under the shared lock, found it damaged.
+    bool wholeFileDamaged(const QString &path);
     Outcome damagedFile(const QString &path);
     Outcome stop(Outcome outcome);
     void addOneTimeDefaults();

@@ -64,6 +64,17 @@ DailyBackupResult SubsystemStartupServices::createDailyBackups(const QString &da
     return DailyBackupResult::Made;
 }
 
+std::optional<DatabaseFileCheck> SubsystemStartupServices::checkWholeDatabaseFile(const QString &databasePath)
+{
+    // As for the backups: under the lock the others' changes are refused
+    // with a word instead of failing behind the read.
+    DatabaseLockScope lock(host_.sharedDatabase(), QLatin1String(Actions::AutomatedDatabaseBackup));
+    if (!lock.locked())
+        return std::nullopt;
+    WaitCursor wait;
+    return checkDatabaseFile(databasePath);
+}
+
 void SubsystemStartupServices::addMissingLayoutIndexes()
 {
     QSqlDatabase db = TdmOrders::dbKavelund();

@@ -19,6 +19,7 @@ public:
 
     void removeAbandonedWorkFiles() override;
     DailyBackupResult createDailyBackups(const QString &databasePath) override;
+    std::optional<DatabaseFileCheck> checkWholeDatabaseFile(const QString &databasePath) override;
     void addMissingLayoutIndexes() override;
     DatabaseBackupOffer newestDatabaseBackup() override;
     bool restoreDatabaseBackup(const DatabaseBackupOffer &backup, const QString &databasePath) override;

@@ -46,6 +46,7 @@
 #include <atomic>
 #include <csignal>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -80,30 +81,70 @@ int backupKilledHalfWay(const QString &settingsFolder, const QString &dataFolder
     return 101;
 }
 
-// The window, with work of another computer done while it reads the list.
+// The window, with work of another computer begun as it reads the list. A
+// first read that fails stands in for one that met another computer's long
+// change: what it could not read is held back as the loader holds it.
 class WindowWithOthersAtWork : public TfrmMainKavelundPurvexa
 {
 public:
     std::function<void()> meanwhile;
+    QStringList firstReadFails;
     QStringList loadOrders(bool holdFailures) override
     {
+        if (holdFailures && !firstReadFails.isEmpty())
+            return std::exchange(firstReadFails, {});
         if (meanwhile)
-            std::exchange(meanwhile, {})();
+            meanwhile();
         return TfrmMainKavelundPurvexa::loadOrders(holdFailures);
     }
 };
 
-// A save as another computer makes it: on a connection of its own, with the
-// program's busy time-out. Empty when it was stored, else SQLite's reason.
-QString saveFromAnotherComputer(const QString &path)
+// A save as another computer makes it, on a thread of its own so that the
+// start goes on meanwhile: it takes the shared lock first, as every command
+// does, then writes on a connection of its own with the program's busy
+// time-out. Begun once, at the first begin().
+class AnotherComputersSave
 {
-    QString failure;
-    // A thread of its own: the start goes on meanwhile, as on another computer.
-    std::thread other([&] {
+public:
+    static inline const QString Stored = QStringLiteral("stored");
+    static inline const QString ToldInUse = QStringLiteral("told that the database is in use");
+    static inline const QString NotBegun = QStringLiteral("not begun");
+
+    AnotherComputersSave(QString path, QString settingsFile)
+        : path_(std::move(path))
+        , settingsFile_(std::move(settingsFile))
+    {
+    }
+    ~AnotherComputersSave() { result(); }
+    AnotherComputersSave(const AnotherComputersSave &) = delete;
+    AnotherComputersSave &operator=(const AnotherComputersSave &) = delete;
+
+    void begin()
+    {
+        std::call_once(begun_, [this] { thread_ = std::thread([this] { result_ = save(); }); });
+    }
+    // Stored, ToldInUse, NotBegun, or SQLite's reason the save failed.
+    QString result()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        return result_;
+    }
+
+private:
+    QString save()
+    {
+        const QString lockPath = GetLockFileName(path_);
+        if (CreateLockFile(lockPath, QStringLiteral("Sam Birch"), 4242, QLatin1String(Actions::EditOrder),
+                           settingsFile_)
+            != LockCreated)
+            return ToldInUse;
+        const auto unlock = qScopeGuard([&] { QFile::remove(lockPath); });
+        QString failure;
         const QString name = QStringLiteral("anotherComputer");
         {
             QSqlDatabase db = addSqliteConnection(name);
-            if (openDatabaseFile(db, path, &failure)) {
+            if (openDatabaseFile(db, path_, &failure)) {
                 QSqlQuery q(db);
                 if (!q.exec(QStringLiteral("insert into Audit (AuditDate, Name, Detail) values "
                                            "('2024-05-06 09:31:00', 'Sam Birch', 'Saved an order')")))
@@ -112,10 +153,15 @@ QString saveFromAnotherComputer(const QString &path)
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-    });
-    other.join();
-    return failure;
-}
+        return failure.isEmpty() ? Stored : failure;
+    }
+
+    const QString path_;
+    const QString settingsFile_;
+    std::once_flag begun_;
+    std::thread thread_;
+    QString result_ = NotBegun;
+};
 
 // The backups of a start begun before midnight, run just after it.
 class BackupsAfterMidnight : public SubsystemStartupServices
@@ -168,6 +214,7 @@ private slots:
     void truncatedDatabaseIsNotBackedUp();
     void damageFoundWhereverTheStartReads_data();
     void damageFoundWhereverTheStartReads();
+    void aSaveMeanwhileIsNotFailedByTheStart_data();
     void aSaveMeanwhileIsNotFailedByTheStart();
     void startPassingMidnightCopiesOnlyACheckedFile_data();
     void startPassingMidnightCopiesOnlyACheckedFile();
@@ -653,6 +700,7 @@ void TstStartupServices::damageFoundWhereverTheStartReads_data()
 {
     QTest::addColumn<int>("damage");     // TestDb::Damage
     QTest::addColumn<bool>("laterStart"); // the day's backups are made: the file is not read whole
+    QTest::addColumn<bool>("memosRepaired"); // false: the one-time repair reads the file whole first
     QTest::addColumn<int>("outcome");
     const int damaged = int(StartupLoad::DamagedFile);
     const struct {
@@ -665,20 +713,26 @@ void TstStartupServices::damageFoundWhereverTheStartReads_data()
         {"the version table", TestDb::Damage::VersionTable},
     };
     for (const auto &place : places) {
-        QTest::addRow("%s, the day's first start", place.name) << int(place.damage) << false << damaged;
-        QTest::addRow("%s, a later start", place.name) << int(place.damage) << true << damaged;
+        QTest::addRow("%s, the day's first start", place.name) << int(place.damage) << false << true << damaged;
+        QTest::addRow("%s, a later start", place.name) << int(place.damage) << true << true << damaged;
     }
     // What no start reads is found where the day's backups read the whole
     // file; a later start of that day does not read it.
-    QTest::addRow("the audit trail, the day's first start") << int(TestDb::Damage::AuditTable) << false << damaged;
+    QTest::addRow("the audit trail, the day's first start")
+        << int(TestDb::Damage::AuditTable) << false << true << damaged;
     QTest::addRow("the audit trail, a later start")
-        << int(TestDb::Damage::AuditTable) << true << int(StartupLoad::Loaded);
+        << int(TestDb::Damage::AuditTable) << true << true << int(StartupLoad::Loaded);
+    // Updated during the day: the repair's check, under the shared lock,
+    // finds it before anything is written.
+    QTest::addRow("the audit trail, a later start before the memo repair")
+        << int(TestDb::Damage::AuditTable) << true << false << damaged;
 }
 
 void TstStartupServices::damageFoundWhereverTheStartReads()
 {
     QFETCH(int, damage);
     QFETCH(bool, laterStart);
+    QFETCH(bool, memosRepaired);
     QFETCH(int, outcome);
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     QString error;
@@ -704,12 +758,19 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     TfrmMainKavelundPurvexa window;
     App().Settings.DatabaseLocation = path;
     // A user who started before: no one-time repair reads the file first.
-    App().Settings.SetAttachmentMemosToComplete = true;
+    App().Settings.SetAttachmentMemosToComplete = memosRepaired;
+    // On a shared file, as in an office: the lock is taken around the reads.
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = QStringLiteral("Robin Quill");
     SubsystemStartupServices services(window);
     auto *tree = window.findChild<QWidget *>(QStringLiteral("treePurchaseOrders"));
     QVERIFY(tree);
     bool treeShownAtTheMessage = false;
-    f_->messages.onShow = [&](const TaskMessage &) { treeShownAtTheMessage = treeShownAtTheMessage || tree->isVisibleTo(&window); };
+    bool lockedAtTheMessage = false;
+    f_->messages.onShow = [&](const TaskMessage &) {
+        treeShownAtTheMessage = treeShownAtTheMessage || tree->isVisibleTo(&window);
+        lockedAtTheMessage = lockedAtTheMessage || QFileInfo::exists(GetLockFileName(path));
+    };
     f_->messages.answers = {int(mrNo)};
 
     QCOMPARE(int(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer()), outcome);
@@ -727,6 +788,9 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     else
         QVERIFY2(texts[0].contains("There is no backup"), qPrintable(texts[0]));
     QVERIFY(!treeShownAtTheMessage);
+    // The others are not kept out while the user reads it.
+    QVERIFY(!lockedAtTheMessage);
+    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
     QVERIFY(!tree->isVisibleTo(&window));
     QVERIFY(!window.command("tbiAddOrder")->isEnabled());
     QVERIFY(!f_->dm.isOpen());
@@ -741,21 +805,28 @@ namespace {
 
 // Makes SQLite's check of a whole file, on any connection this process
 // opens meanwhile, hold its read lock for a while before it reads on: as
-// long as a long history's file takes on a slow share.
+// long as a long history's file takes on a slow share. Whatever is given as
+// whileChecking runs as each check holds its read lock, before the wait.
 class SlowWholeFileChecks
 {
 public:
-    explicit SlowWholeFileChecks(int ms)
+    explicit SlowWholeFileChecks(int ms, std::function<void()> whileChecking = {})
     {
         lingerMs = ms;
+        meanwhile = std::move(whileChecking);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&watch));
     }
-    ~SlowWholeFileChecks() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch)); }
+    ~SlowWholeFileChecks()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&watch));
+        meanwhile = {};
+    }
     SlowWholeFileChecks(const SlowWholeFileChecks &) = delete;
     SlowWholeFileChecks &operator=(const SlowWholeFileChecks &) = delete;
 
 private:
     static inline std::atomic<int> lingerMs = 0;
+    static inline std::function<void()> meanwhile;
     static inline std::atomic<sqlite3 *> checking = nullptr;
 
     static int watch(sqlite3 *db, const char **, const sqlite3_api_routines *)
@@ -775,47 +846,109 @@ private:
     static int stepped(void *db)
     {
         sqlite3 *expected = static_cast<sqlite3 *>(db);
-        if (checking.compare_exchange_strong(expected, nullptr))
+        if (checking.compare_exchange_strong(expected, nullptr)) {
+            if (meanwhile)
+                meanwhile();
             QThread::msleep(lingerMs);
+        }
         return 0;
     }
 };
 
 } // namespace
 
+void TstStartupServices::aSaveMeanwhileIsNotFailedByTheStart_data()
+{
+    // Each start on a shared file; the other computer begins its save as soon
+    // as the start reads the whole file (wherever it does, before the list or
+    // beside it), else as the start reads the list.
+    QTest::addColumn<bool>("firstStart");        // the day's backups are still to be made
+    QTest::addColumn<bool>("memosRepaired");      // the one-time repair of memos has run
+    QTest::addColumn<QString>("version");         // "" for the current one
+    QTest::addColumn<QStringList>("layoutDamage"); // statements that leave a layout fault
+    QTest::addColumn<bool>("firstReadFails");     // the list's first read fails, the file intact
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("save"); // what the other computer's save comes to
+    const int loaded = int(StartupLoad::Loaded);
+    const QString stored = AnotherComputersSave::Stored;
+    const QString inUse = AnotherComputersSave::ToldInUse;
+    // The start's own reads are short: the save made meanwhile is stored.
+    QTest::addRow("a later start") << false << true << "" << QStringList{} << false << loaded << stored;
+    // The file is read whole under the shared lock: the other computer is
+    // told, and does not wait behind the read until its save fails.
+    QTest::addRow("the day's first start") << true << true << "" << QStringList{} << false << loaded << inUse;
+    QTest::addRow("the memo repair still to run")
+        << false << false << "" << QStringList{} << false << loaded << inUse;
+    QTest::addRow("before an upgrade") << false << true << "3.1.0" << QStringList{} << false
+                                       << int(StartupLoad::IncompatibleVersion) << inUse;
+    QTest::addRow("after a layout fault")
+        << false << true << "" << QStringList{"alter table Customers drop column Discount"} << false
+        << int(StartupLoad::DamagedLayout) << inUse;
+    QTest::addRow("after a failed read of the list")
+        << false << true << "" << QStringList{} << true << loaded << inUse;
+}
+
 void TstStartupServices::aSaveMeanwhileIsNotFailedByTheStart()
 {
+    QFETCH(bool, firstStart);
+    QFETCH(bool, memosRepaired);
+    QFETCH(QString, version);
+    QFETCH(QStringList, layoutDamage);
+    QFETCH(bool, firstReadFails);
+    QFETCH(int, outcome);
+    QFETCH(QString, save);
     QString error;
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
+    if (!layoutDamage.isEmpty())
+        f_->execOn(path, layoutDamage);
+    if (!version.isEmpty())
+        QVERIFY(FakeStartupServices::writeVersion(path, version));
     const QDate today = Clock::today();
-    for (const QString &backup : {AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today),
-                                  LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today)}) {
-        QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
-        QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+    if (!firstStart) {
+        for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+            QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+            QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+        }
     }
+    AnotherComputersSave other(path, f_->file("other.ini"));
     // Reading this file whole takes longer than another computer waits for
     // a lock, as a long history's file on a slow share does.
-    const SlowWholeFileChecks slowChecks(DbBusyTimeoutMs + 1500);
+    const SlowWholeFileChecks slowChecks(DbBusyTimeoutMs + 1500, [&] { other.begin(); });
     TestSupport::writeTestProfile(App().AppDataFolder);
     WindowWithOthersAtWork window;
     App().Settings.DatabaseLocation = path;
-    App().Settings.SetAttachmentMemosToComplete = true;
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = QStringLiteral("Robin Quill");
+    App().Settings.SetAttachmentMemosToComplete = memosRepaired;
     SubsystemStartupServices services(window);
-    QString saveFailure = QStringLiteral("not tried");
-    window.meanwhile = [&] { saveFailure = saveFromAnotherComputer(path); };
+    window.meanwhile = [&] { other.begin(); };
+    if (firstReadFails)
+        window.firstReadFails = {"An Error occurred while Purvexa was loading the Order Item Information."};
+    // The upgrade is put off: its wizard is closed as it shows.
+    if (!version.isEmpty())
+        TestSupport::onNextModal([](QDialog *wizard) { wizard->reject(); });
 
-    // A later start of the day: its own reads are short, and the other
-    // computer's save made while it reads the list is stored.
-    QCOMPARE(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(), StartupLoad::Loaded);
-    QCOMPARE(saveFailure, QString());
-    QCOMPARE(f_->messages.texts(), QStringList{});
+    QCOMPARE(int(StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer()), outcome);
+    // Stored, or refused by the lock with the in-use notice: never failed
+    // by SQLite behind the start's read.
+    QCOMPARE(other.result(), save);
+    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
+    if (outcome == StartupLoad::Loaded)
+        QCOMPARE(f_->messages.texts(), QStringList{});
+    QCOMPARE(App().Settings.SetAttachmentMemosToComplete, memosRepaired || outcome == StartupLoad::Loaded);
     f_->dm.close();
-    QCOMPARE(f_->count(path, "select count(*) as n from Audit where Name = 'Sam Birch'"), 1);
+    QCOMPARE(f_->count(path, "select count(*) as n from Audit where Name = 'Sam Birch'"),
+             save == AnotherComputersSave::Stored ? 1 : 0);
+    // The day's first start made its backups under the same lock.
+    QVERIFY(QFileInfo::exists(todaysAutomatic));
+    QVERIFY(QFileInfo::exists(todaysLocal));
     // The file's whole check does take that long.
     QElapsedTimer checking;
     checking.start();
-    QCOMPARE(checkDatabaseFile(path), DatabaseFileCheck::Intact);
+    QVERIFY(checkDatabaseFile(path) != DatabaseFileCheck::Damaged);
     QVERIFY(checking.elapsed() > DbBusyTimeoutMs);
 }
 
@@ -917,7 +1050,12 @@ void TstStartupServices::damagedDatabaseOffersTheNewestBackup()
     if (!manualWritten.isEmpty())
         makeBackup(ManualBackupPath(), "manual", QDateTime::fromString(manualWritten, "yyyy-MM-dd HH:mm"));
     QString error;
-    QVERIFY2(TestDb::createDamagedInTheMiddle(path, "OrderItems", &error), qPrintable(error));
+    // While another computer holds the lock the start does not read the
+    // whole file: the damage is where every start reads.
+    if (heldByOther)
+        QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::VersionTable, &error), qPrintable(error));
+    else
+        QVERIFY2(TestDb::createDamagedInTheMiddle(path, "OrderItems", &error), qPrintable(error));
     const QByteArray damaged = TestSupport::readFile(path);
     const QString backupsBefore = QStringList(QDir(AutoBackupFolder()).entryList(QDir::Files)).join('|');
     if (answer)
@@ -1219,6 +1357,9 @@ void TstStartupServices::missingIndexesWaitForTheSharedLock()
     QCOMPARE(commandHost.inUseShown, QStringList{});
     QCOMPARE(f_->count(f_->dataPath(), "select count(*) as n from sqlite_master where name = 'IX_EmailStore_DateSent'"),
              heldByOther ? 0 : 1);
+    // So does the one-time repair of memos: the file it writes is not read
+    // whole behind the other computer's back.
+    QCOMPARE(App().Settings.SetAttachmentMemosToComplete, !heldByOther);
     QCOMPARE(QFileInfo::exists(lockPath), heldByOther);
 }
 

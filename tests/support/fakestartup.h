@@ -106,6 +106,11 @@ public:
         log_ << QStringLiteral("backups %1").arg(connectionState());
         return DailyBackupResult::Made;
     }
+    // The lock is the real services' concern; here the check is all.
+    std::optional<DatabaseFileCheck> checkWholeDatabaseFile(const QString &databasePath) override
+    {
+        return checkDatabaseFile(databasePath);
+    }
     void addMissingLayoutIndexes() override
     {
         QSqlDatabase db = TdmOrders::dbKavelund();
