@@ -432,7 +432,9 @@ void MailSendJob::run()
     const SmtpProgress report = [this, &lastReported](qint64 sent, qint64 total) {
         // Dot-stuffing may add a few bytes on the wire; the bar ends at the size.
         sent = std::min(sent, total);
-        if (sent - lastReported > step_) {
+        // The whole mail handed over is shown at once, however small: the
+        // wait for the server's answer follows.
+        if (sent - lastReported > step_ || (sent == total && lastReported < total)) {
             lastReported = sent;
             QMetaObject::invokeMethod(
                 this,
