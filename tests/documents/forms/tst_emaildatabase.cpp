@@ -35,7 +35,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -60,6 +62,28 @@ bool emptyFolder(const QString &path)
 {
     return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+// Runs an action once, the moment the watched widget is shown.
+class WhenShown : public QObject
+{
+public:
+    WhenShown(QWidget *watched, std::function<void()> action)
+        : action_(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && action_)
+            std::exchange(action_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 } // namespace
 
@@ -311,6 +335,8 @@ void TstEmailDatabase::sendCanBeCancelled_data()
     const QString mayHaveGone = "Sending was cancelled after the whole email had been handed to the SMTP Server, "
                                 "before the server confirmed it.  The email may or may not have been delivered: "
                                 "please check with the recipient before you send it again.";
+    // The server would take the mail at once: the user cancels as the zip meter shows.
+    QTest::addRow("Cancel while the database is zipped") << "plain" << false << notSent;
     QTest::addRow("Cancel while DATA is not answered") << "stall-before-data" << false << notSent;
     QTest::addRow("Cancel at 100% with no answer") << "stall-after-data" << false << mayHaveGone;
     QTest::addRow("Escape at 100% with no answer") << "stall-after-data" << true << mayHaveGone;
@@ -325,35 +351,48 @@ void TstEmailDatabase::sendCanBeCancelled()
     useServer(mode);
     // Longer than the test needs: the user cancels well before.
     App().Settings.SMTPAnswerTimeout = 60;
-    const bool wholeMailSent = mode != QLatin1String("stall-before-data");
+    const bool whileZipping = mode == QLatin1String("plain");
+    const bool wholeMailSent = !whileZipping && mode != QLatin1String("stall-before-data");
     RecordingMessageService messages;
     TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
-    // Once the server stops answering (with the whole mail shown as sent
-    // where it has it), the user cancels; what the window shows is noted then.
-    bool pressed = false, cancelEnabled = false, emailingShown = false;
+    // What the window shows when the user cancels is noted then.
+    bool pressed = false, cancelEnabled = false, busyShown = false;
     int shownPercent = -1;
+    auto press = [&] {
+        pressed = true;
+        cancelEnabled = window.btnCancel->isEnabled();
+        busyShown = whileZipping ? window.prgZipping->isVisible()
+                                 : window.lblEmailing->isVisible() && window.prgEmailing->isVisible();
+        shownPercent = window.prgEmailing->value();
+        if (escape)
+            QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    };
+    WhenShown zipping(window.prgZipping, [&] {
+        if (whileZipping)
+            press();
+    });
+    // Otherwise once the server stops answering (with the whole mail shown
+    // as sent where it has it).
     QTimer user;
     connect(&user, &QTimer::timeout, &window, [&] {
         const bool slowAnswerBegun = mode == QLatin1String("slow-answer") && !smtp_->mail(1).isEmpty();
         if (!(smtp_->stalled() || slowAnswerBegun) || (wholeMailSent && window.prgEmailing->value() < 100))
             return;
         user.stop();
-        pressed = true;
-        cancelEnabled = window.btnCancel->isEnabled();
-        emailingShown = window.lblEmailing->isVisible() && window.prgEmailing->isVisible();
-        shownPercent = window.prgEmailing->value();
-        if (escape)
-            QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
-        else
-            QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+        press();
     });
-    user.start(20);
+    if (!whileZipping)
+        user.start(20);
     prepareAndSend(window, true);
     user.stop();
     QVERIFY(pressed);
     QVERIFY(cancelEnabled);
-    QVERIFY(emailingShown);
+    QVERIFY(busyShown);
     QCOMPARE(shownPercent == 100, wholeMailSent);
+    if (whileZipping)
+        QVERIFY(smtp_->commands().isEmpty());   // the server was never asked
     QCOMPARE(messages.texts(), QStringList{message});
     // Not sent as far as anyone knows: not logged, the window stays open for
     // another try, and Cancel now closes it.
