@@ -45,7 +45,9 @@ struct Transfer {
             lastSign = now;
         }
         // All of it on the wire: from here on the server may have the mail.
-        if (uploaded >= message->size())
+        // (The count includes the dots the data's escaping adds, so this may
+        // come a few bytes early: the user is then told it may have gone.)
+        if (message->size() > 0 && uploaded >= message->size())
             dataSent = true;
         if (progress && *progress && !(*progress)(uploaded, message->size())) {
             cancelled = true;
@@ -219,7 +221,12 @@ void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &r
     const QByteArray code3 = QByteArray::number(responseCode);
     for (qsizetype i = t.replies.size() - 1; i >= 0 && responseCode > 0; --i)
         if (t.replies.at(i).startsWith(code3)) {
-            result.serverReply = QString::fromUtf8(t.replies.at(i));
+            // Shown to the user as one line of reasonable length.
+            QString reply = QString::fromUtf8(t.replies.at(i)).left(300);
+            for (QChar &c : reply)
+                if (!c.isPrint())
+                    c = u' ';
+            result.serverReply = reply;
             break;
         }
     if (t.loginMissing) {
@@ -380,7 +387,8 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     t.lastSign = SteadyClock::now();
     const CURLcode code = perform(h, t);
     curl_off_t uploaded = 0;
-    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded >= message.size())
+    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && message.size() > 0
+        && uploaded >= message.size())
         t.dataSent = true;
     if (code == CURLE_OK)
         return result;
