@@ -91,6 +91,7 @@ std::vector<Entry> build()
         t.back().fallbackKey = numbered("SMTPAuthenticatePassword", i + 1);
     }
     add(Email, QStringLiteral("UserCC"), FIELD(UserCC), empty);
+    add(Email, QStringLiteral("SMTPAnswerTimeout"), FIELD(SMTPAnswerTimeout), 60, Kind::ReadOnly);
 
     add(Regional, QStringLiteral("CurrencySymbol"), FIELD(CurrencySymbol), str("$"));
     add(Paper, QStringLiteral("Size"), FIELD(Size), 1);

@@ -64,6 +64,9 @@ struct TSettings {
     // [E-mail]
     std::array<TEmailAccountSettings, 3> EmailAccounts;
     QString UserCC;
+    // Seconds a mail server may stay silent during a send, also while its
+    // answer to a sent mail is awaited (read, never written).
+    int SMTPAnswerTimeout = 0;
 
     // [Regional Settings]
     QString CurrencySymbol;

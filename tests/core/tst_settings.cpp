@@ -191,6 +191,7 @@ void TstSettings::newFileHoldsEverySectionAndKey()
     QCOMPARE(ini.sections(), sections);
     // Read but never written.
     QVERIFY(!ini.valueExists("Preferences", "UnitsLabel"));
+    QVERIFY(!ini.valueExists("E-mail", "SMTPAnswerTimeout"));
     for (const char *legacy : {"GeneratePurchaseOrderNo", "NextPurchaseOrderNo", "PurchaseOrderPrefix", "GenerateQuoteNo",
                                "NextQuoteNo", "QuotePrefix"})
         QVERIFY(!ini.valueExists("Order Settings", legacy));

@@ -14,6 +14,12 @@ Modes:
   cleartext-auth   no TLS at all, AUTH offered in the clear
   refuse-starttls  STARTTLS offered but refused; AUTH offered in the clear
   tls-no-auth      STARTTLS required; no AUTH offered even then
+  stall-before-data  no answer to DATA: the mail's text is never asked for
+  stall-after-data   takes the whole mail, then never answers
+  slow-answer      takes and stores the mail, then answers one byte every 0.5 s
+  refuse-mail      takes the whole mail, then refuses it with 554
+
+The stalling modes create the file "stalled" in the folder once they stall.
 """
 import argparse
 import asyncio
@@ -79,6 +85,10 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        if args.mode == "stall-after-data":
+            await stall()
+        if args.mode == "refuse-mail":
+            return "554 5.7.1 Message rejected as spam"
         self.count += 1
         base = os.path.join(args.folder, "mail%d" % self.count)
         raw = envelope.original_content or envelope.content
@@ -87,7 +97,14 @@ class Handler:
         with open(base + ".tmp", "w") as f:
             json.dump(describe(raw, envelope), f)
         os.rename(base + ".tmp", base + ".json")
+        server.slow_answer = args.mode == "slow-answer"
         return "250 OK stored"
+
+
+async def stall():
+    with open(os.path.join(args.folder, "stalled"), "w"):
+        pass
+    await asyncio.sleep(3600)
 
 
 def authenticator(server, session, envelope, mechanism, auth_data):
@@ -105,7 +122,20 @@ class Server(SMTP):
     async def push(self, status):
         if args.mode == "tls-no-auth" and status.startswith("250-AUTH"):
             return
+        if getattr(self, "slow_answer", False):
+            # The answer to the mail, a byte at a time.
+            self.slow_answer = False
+            for byte in (status + "\r\n").encode():
+                self._writer.write(bytes([byte]))
+                await self._writer.drain()
+                await asyncio.sleep(0.5)
+            return
         await super().push(status)
+
+    async def smtp_DATA(self, arg):
+        if args.mode == "stall-before-data":
+            await stall()
+        await super().smtp_DATA(arg)
 
     async def smtp_STARTTLS(self, arg):
         log("STARTTLS")

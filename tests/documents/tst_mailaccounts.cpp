@@ -50,6 +50,8 @@ private slots:
     void senderBlock();
     void senderBlockInTheLanguage_data();
     void senderBlockInTheLanguage();
+    void unsentMailInTheLanguage_data();
+    void unsentMailInTheLanguage();
     void sequenceTexts();
     void accountsOfOtherMailPrograms();
 };
@@ -254,6 +256,13 @@ void TstMailAccounts::accountCopy()
     QVERIFY(SmtpServerFor(TakeEmailAccountCopy(s, 3)).implicitTls);
     a.SMTPPort = 0;
     QCOMPARE(SmtpServerFor(TakeEmailAccountCopy(s, 3)).port, 25);
+    // How long a silent server is waited for: the setting, or the default
+    // where it is no bound at all.
+    QCOMPARE(server.answerTimeoutSeconds, 60);
+    s.SMTPAnswerTimeout = 5;
+    QCOMPARE(SmtpServerFor(TakeEmailAccountCopy(s, 3)).answerTimeoutSeconds, 5);
+    s.SMTPAnswerTimeout = 0;
+    QCOMPARE(SmtpServerFor(TakeEmailAccountCopy(s, 3)).answerTimeoutSeconds, 60);
 }
 
 void TstMailAccounts::senderBlock()
@@ -307,6 +316,41 @@ void TstMailAccounts::senderBlockInTheLanguage()
     const QString shown = SenderBlock(s);
     SetDictionaryLanguage(LanguageEnglish);
     QCOMPARE(shown, block);
+}
+
+void TstMailAccounts::unsentMailInTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("ending");   // how the message ends
+    QTest::addRow("German, cancelled after the whole mail")
+        << 8 << true
+        << "Bitte fragen Sie beim Empf\u00e4nger nach, bevor Sie sie erneut senden.";
+    QTest::addRow("German, refused with the server's reason")
+        << 8 << false << "Die Antwort des Servers war: 554 5.7.1 Rejected";
+    QTest::addRow("French, cancelled after the whole mail")
+        << 7 << true << "veuillez v\u00e9rifier aupr\u00e8s du destinataire avant de l'envoyer \u00e0 nouveau.";
+    QTest::addRow("French, refused with the server's reason")
+        << 7 << false << "La r\u00e9ponse du serveur \u00e9tait : 554 5.7.1 Rejected";
+}
+
+void TstMailAccounts::unsentMailInTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, ending);
+    SmtpResult r;
+    r.failedStep = SmtpStep::Send;
+    r.dataSent = true;
+    r.cancelled = cancelled;
+    r.responseCode = 554;
+    r.serverReply = QStringLiteral("554 5.7.1 Rejected");
+    if (!cancelled)
+        r.reason = SmtpReason::MailRefused;
+    QVERIFY(SetDictionaryLanguage(language));
+    const QString shown = SmtpFailureMessage(Mailer::PlainEmail, r);
+    SetDictionaryLanguage(LanguageEnglish);
+    QVERIFY2(shown.endsWith(ending), qPrintable(shown));
 }
 
 void TstMailAccounts::sequenceTexts()

@@ -324,8 +324,23 @@ void TstSmtpSending::failuresAreToldApart_data()
                                         << int(SmtpStep::Connect) << 0 << connect;
     QTest::addRow("wrong password (535)") << "starttls" << false << true << "wrong" << "ours" << to
                                           << int(SmtpStep::Authenticate) << 535 << authenticate;
+    const QString refused = "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: ";
+    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
+                                "it took it.  The email may or may not have been delivered: please check with the "
+                                "recipient before you send it again.";
     QTest::addRow("recipient refused (550)") << "starttls" << false << true << Password << "ours"
-                                             << "refused@supplier.test" << int(SmtpStep::Send) << 550 << send;
+                                             << "refused@supplier.test" << int(SmtpStep::Send) << 550
+                                             << send + refused + "550 5.1.1 Mailbox unavailable";
+    QTest::addRow("mail refused at its end (554)") << "refuse-mail" << false << false << Password << "ours" << to
+                                                   << int(SmtpStep::Send) << 554
+                                                   << send + refused + "554 5.7.1 Message rejected as spam";
+    QTest::addRow("no answer to DATA") << "stall-before-data" << false << false << Password << "ours" << to
+                                       << int(SmtpStep::Send) << 250
+                                       << send + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
+    QTest::addRow("no answer after the whole mail") << "stall-after-data" << false << false << Password << "ours" << to
+                                                    << int(SmtpStep::Send) << 354 << unconfirmed;
+    QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << false << false << Password << "ours" << to
+                                               << int(SmtpStep::Send) << 0 << unconfirmed;
     QTest::addRow("certificate of an authority not trusted")
         << "starttls" << false << true << Password << "other authority" << to << int(SmtpStep::Connect) << 220
         << connect + "\r\rThe server's certificate is not trusted.";
@@ -370,6 +385,9 @@ void TstSmtpSending::failuresAreToldApart()
         QVERIFY(smtp->port() > 0);
         server = serverFor(*smtp, authenticate, password);
     }
+    // Silent servers are given up on after this (the answer a byte at a
+    // time takes longer: 15 bytes).
+    server.answerTimeoutSeconds = 3;
     server.implicitTls = implicitTls;
     if (trust == QLatin1String("other authority"))
         server.caFile = otherCerts_.filePath("cert.pem");   // a certificate, but not the server's
@@ -384,8 +402,10 @@ void TstSmtpSending::failuresAreToldApart()
     QCOMPARE(r.responseCode, responseCode);
     QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r), message);
     QVERIFY(!r.detail.contains(Password));
+    // Only a server that had the whole mail may have kept it.
+    QCOMPARE(r.dataSent, QStringList({"refuse-mail", "stall-after-data", "slow-answer"}).contains(mode));
     if (smtp)
-        QVERIFY(smtp->mail(1).isEmpty());
+        QCOMPARE(!smtp->mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
 }
 
 void TstSmtpSending::refusedOptionIsReported()

@@ -42,6 +42,8 @@ public:
 
     int port() const { return port_; }
     QString folder() const { return dir_.path(); }
+    // A stalling mode has reached the point where it stops answering.
+    bool stalled() const { return QFile::exists(dir_.filePath("stalled")); }
 
     // The n-th mail as it arrived, and the commands the server was sent.
     QByteArray rawMail(int n) const

@@ -570,6 +570,26 @@ encore été appliquées.  Voulez-vous annuler les modifications en attente ?</t
         <translation>La bibliothèque de messagerie a refusé un paramètre de ce compte, rien n'a donc été envoyé.</translation>
     </message>
     <message>
+        <source>Sending was cancelled after the whole email had been handed to the SMTP Server, before the server confirmed it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>L'envoi a été annulé après la remise de l'e-mail complet au serveur SMTP, avant que le serveur ne l'ait confirmé.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.</source>
+        <translation>L'envoi a été annulé avant la remise de l'e-mail au serveur SMTP, l'e-mail n'a donc pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  The email may or may not have been delivered: please check with the recipient before you send it again.</source>
+        <translation>L'e-mail complet a été remis au serveur SMTP, mais le serveur n'a pas confirmé l'avoir accepté.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant de l'envoyer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The SMTP Server refused the email, so it was not sent.  The server's answer was: %1</source>
+        <translation>Le serveur SMTP a refusé l'e-mail, il n'a donc pas été envoyé.  La réponse du serveur était : %1</translation>
+    </message>
+    <message>
+        <source>The SMTP Server did not answer in time, so the email was not sent.</source>
+        <translation>Le serveur SMTP n'a pas répondu à temps, l'e-mail n'a donc pas été envoyé.</translation>
+    </message>
+    <message>
         <source>PROGRAM_NAME has found that tables or columns of its Database are missing or of the wrong type:</source>
         <translation>PROGRAM_NAME a constaté que des tables ou des colonnes de sa base de données manquent ou sont d'un type incorrect :</translation>
     </message>

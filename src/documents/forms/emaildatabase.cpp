@@ -116,7 +116,7 @@ void TfrmEmailDatabase::FormShow()
 
 void TfrmEmailDatabase::btnSendClick()
 {
-    sendAndClose(btnCancel, [this] { return SendDatabaseToSupport() == 6; });
+    sendAndClose([this] { return SendDatabaseToSupport() == 6; });
 }
 
 bool TfrmEmailDatabase::makeAttachment(MailPart &part)
@@ -128,7 +128,8 @@ bool TfrmEmailDatabase::makeAttachment(MailPart &part)
     prgZipping->show();
     {
         // The copy and the zip of a large database take a while; the window
-        // keeps painting meanwhile and cannot be closed (sending_ is set).
+        // keeps painting meanwhile; a cancel (sending_ is set) is taken once
+        // the zip is made, before the server is asked.
         QEventLoop loop;
         std::unique_ptr<QThread> worker(QThread::create([&] { made = MakeDatabaseAttachment(path, part); }));
         connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -167,7 +168,7 @@ int TfrmEmailDatabase::SendDatabaseToSupport()
     const TPreparedMail mail = PrepareMail(current, fields, Mailer::Database, MailCaFile());
     zip = MailPart();
     fields.Attachments.clear();   // the composed message holds the bytes now
-    const SmtpResult result = SendMailShowingProgress(mail, Mailer::Database, lblEmailing, prgEmailing);
+    const SmtpResult result = sendShowingProgress(mail, Mailer::Database, lblEmailing, prgEmailing);
     sending_ = false;
     btnSend->setEnabled(true);
     if (!result.ok()) {

@@ -17,8 +17,9 @@ struct TSettings;
 // "Send Database to Support": mails the database, zipped and with the users'
 // password hashes blanked, to the support address together with the user's
 // text and the support report, through the current account. Closes with 6
-// when sent and 2 on Cancel; a failed attempt leaves it open, and it cannot
-// be closed while the database is zipped or sent.
+// when sent and 2 on Cancel; a failed attempt leaves it open. Cancel (or
+// Escape) while the database is zipped or sent cancels the send instead, and
+// the window stays open.
 class TfrmEmailDatabase : public MailSendingDialog
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,18 +61,21 @@ void MailSendingDialog::addSendButtons(QBoxLayout *row, QPushButton *&send, QPus
 
 void MailSendingDialog::cancel()
 {
-    if (!sending_)
+    if (!sending_) {
         done(cancelResult_);
+        return;
+    }
+    cancelAsked_ = true;
+    if (job_)
+        job_->cancel();
 }
 
-void MailSendingDialog::sendAndClose(QPushButton *cancelButton, const std::function<bool()> &send)
+void MailSendingDialog::sendAndClose(const std::function<bool()> &send)
 {
     if (sending_)
         return;
-    cancelButton->setEnabled(false);
-    const bool sent = send();
-    cancelButton->setEnabled(true);
-    if (sent)
+    cancelAsked_ = false;
+    if (send())
         done(6);
 }
 
@@ -79,6 +83,7 @@ void MailSendingDialog::closeEvent(QCloseEvent *event)
 {
     if (sending_) {
         event->ignore();
+        cancel();
         return;
     }
     QDialog::closeEvent(event);
@@ -253,9 +258,21 @@ QString &MailCaFile()
     return file;
 }
 
-SmtpResult SendMailShowingProgress(const TPreparedMail &mail, Mailer mailer, QLabel *label, QProgressBar *bar)
+SmtpResult MailSendingDialog::sendShowingProgress(const TPreparedMail &mail, Mailer mailer, QLabel *label,
+                                                  QProgressBar *bar)
 {
+    // A cancel counts for this send only.
+    const auto once = qScopeGuard([this] { cancelAsked_ = false; });
+    if (cancelAsked_) {
+        // Cancelled while the mail was being made: the server was not asked.
+        SmtpResult cancelled;
+        cancelled.failedStep = SmtpStep::Connect;
+        cancelled.cancelled = true;
+        return cancelled;
+    }
     MailSendJob job(mail.Server, mail.EnvelopeFrom, mail.Recipients, mail.Message, MailProgressStep(mailer));
+    job_ = &job;
+    const auto forget = qScopeGuard([this] { job_ = nullptr; });
     if (label)
         label->show();
     if (bar) {

@@ -22,9 +22,10 @@ class QToolButton;
 // What the mail windows share: the list of up to three attached files with
 // its two buttons, and a send that runs off the window's thread.
 
-// A mail window that cannot be closed while its mail is on the way: closing,
-// Escape and its Cancel button (cancel()) end it with cancelResult only when
-// no send runs.
+// A mail window that stays open while its mail is on the way: closing,
+// Escape and its Cancel button (cancel()) end it with cancelResult when no
+// send runs, and cancel the send while one runs (the window then stays open
+// and says whether the mail may have gone).
 class MailSendingDialog : public QDialog
 {
     Q_OBJECT
@@ -33,15 +34,21 @@ public:
 
     bool sending() const { return sending_; }
     void cancel();
-    // The Send button's action: Cancel is off while send runs, and the
-    // window closes with 6 when send says the mail went.
-    void sendAndClose(QPushButton *cancelButton, const std::function<bool()> &send);
+    // The Send button's action: the window closes with 6 when send says the
+    // mail went. Cancel stays usable while send runs.
+    void sendAndClose(const std::function<bool()> &send);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
-    // The hidden "Emailing..." label and bar that SendMailShowingProgress
+    // Sends a prepared mail on a worker thread while the window keeps
+    // painting; label and bar (either may be null) show the progress. A
+    // cancel asked for before (while the window made the mail) or during the
+    // send ends it; the result says so.
+    SmtpResult sendShowingProgress(const TPreparedMail &mail, Mailer mailer, QLabel *label, QProgressBar *bar);
+
+    // The hidden "Emailing..." label and bar that sendShowingProgress
     // fills, made as children of parent.
     void makeEmailingProgress(QWidget *parent, QLabel *&label, QProgressBar *&bar);
     // Send (the default button), Cancel (ends through cancel()) and Help
@@ -52,6 +59,8 @@ protected:
 
 private:
     int cancelResult_;
+    bool cancelAsked_ = false;
+    MailSendJob *job_ = nullptr;   // the send under way
 };
 
 class MailAttachmentList : public QWidget
@@ -129,10 +138,6 @@ public:
 // window's mail commands open the options when it asks for them.
 class EmailAccountSelection;
 EmailAccountSelection &CurrentEmailAccounts();
-
-// Sends a prepared mail on a worker thread while the window keeps painting;
-// the label and bar show the progress. Returns the result.
-SmtpResult SendMailShowingProgress(const TPreparedMail &mail, Mailer mailer, QLabel *label, QProgressBar *bar);
 
 // Certificates a test trusts for its local server; empty: the system's.
 QString &MailCaFile();

@@ -230,7 +230,7 @@ void TfrmEmailDisplay::ShowHtmlPreview(const QString &html)
 
 void TfrmEmailDisplay::elbtnSendEmailClick()
 {
-    sendAndClose(elbtnCancelEmail, [this] { return SendOrderEmail() == 6; });
+    sendAndClose([this] { return SendOrderEmail() == 6; });
 }
 
 int TfrmEmailDisplay::SendOrderEmail()
@@ -284,7 +284,7 @@ int TfrmEmailDisplay::SendOrderEmail()
     const TPreparedMail mail = PrepareMail(current, fields, Mailer::OrderEmail, MailCaFile());
     sending_ = true;
     elbtnSendEmail->setEnabled(false);
-    const SmtpResult result = SendMailShowingProgress(mail, Mailer::OrderEmail, lblEmailing, prgEmailing);
+    const SmtpResult result = sendShowingProgress(mail, Mailer::OrderEmail, lblEmailing, prgEmailing);
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {

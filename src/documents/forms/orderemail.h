@@ -27,8 +27,8 @@ struct TSettings;
 // "Email Preview": the order's HTML mail with the chart picture, the order
 // document as a PDF (or zipped) and up to three files, sent through the
 // current account. Closes with 6 when sent, 7 when not; a failed attempt
-// leaves it open. While a mail is on its way the window keeps painting but
-// cannot be closed.
+// leaves it open. While a mail is on its way the window keeps painting, and
+// "Don't Send Email" or Escape cancels the send (the window stays open).
 class TfrmEmailDisplay : public MailSendingDialog
 {
     Q_OBJECT

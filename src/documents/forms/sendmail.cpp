@@ -77,7 +77,7 @@ TfrmSendMail::TfrmSendMail(const TSettings &settings, const QSqlDatabase &db, QW
     bottom->addWidget(elbtnCancelEmail);
     layout->addLayout(bottom);
     connect(elbtnSendEmail, &QPushButton::clicked, this,
-            [this] { sendAndClose(elbtnCancelEmail, [this] { return SendPlainEmail() == 1; }); });
+            [this] { sendAndClose([this] { return SendPlainEmail() == 1; }); });
     connect(elbtnCancelEmail, &QPushButton::clicked, this, &MailSendingDialog::cancel);
 }
 
@@ -107,7 +107,7 @@ int TfrmSendMail::SendPlainEmail()
     const TPreparedMail mail = PrepareMail(current, fields, Mailer::PlainEmail, MailCaFile());
     sending_ = true;
     elbtnSendEmail->setEnabled(false);
-    const SmtpResult result = SendMailShowingProgress(mail, Mailer::PlainEmail, lblEmailing, prgEmailing);
+    const SmtpResult result = sendShowingProgress(mail, Mailer::PlainEmail, lblEmailing, prgEmailing);
     sending_ = false;
     elbtnSendEmail->setEnabled(true);
     if (!result.ok()) {

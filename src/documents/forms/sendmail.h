@@ -19,7 +19,8 @@ struct TSettings;
 
 // "Send Email": a short plain-text mail to a supplier with up to three files,
 // sent through the current account. Closes with 6 when sent, 7 when not; a
-// failed attempt leaves it open, and it cannot be closed while sending.
+// failed or cancelled attempt leaves it open ("Don't Send Email" or Escape
+// cancels a send under way).
 class TfrmSendMail : public MailSendingDialog
 {
     Q_OBJECT

@@ -49,6 +49,7 @@ TEmailAccountCopy TakeEmailAccountCopy(const TSettings &settings, int account)
     TEmailAccountCopy copy;
     copy.Account = account;
     copy.UserCC = settings.UserCC;
+    copy.AnswerTimeoutSeconds = settings.SMTPAnswerTimeout;
     if (const TEmailAccountSettings *a = accountOf(settings, account)) {
         copy.AccountName = a->AccountName;
         copy.FromName = a->UserName;
@@ -81,6 +82,9 @@ SmtpServer SmtpServerFor(const TEmailAccountCopy &copy, const QString &caFile)
     s.userName = copy.UserName;
     s.password = copy.Password;
     s.caFile = caFile;
+    // A value of 0 or less in the file is no bound at all: the default holds.
+    if (copy.AnswerTimeoutSeconds > 0)
+        s.answerTimeoutSeconds = copy.AnswerTimeoutSeconds;
     return s;
 }
 
@@ -253,6 +257,20 @@ QString SmtpFailureMessage(Mailer mailer, SmtpStep step)
 
 QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
 {
+    // Once the whole mail was handed over, nobody knows whether the server
+    // took it: the user is told so, not that sending failed, so that a
+    // delivered mail is not simply sent again.
+    if (result.cancelled && result.dataSent)
+        return TranslateText("Sending was cancelled after the whole email had been handed to the SMTP Server, before "
+                             "the server confirmed it.  The email may or may not have been delivered: please check "
+                             "with the recipient before you send it again.");
+    if (result.cancelled)
+        return TranslateText("Sending was cancelled before the email was handed to the SMTP Server, so it was not "
+                             "sent.");
+    if (result.reason == SmtpReason::NoConfirmation)
+        return TranslateText("The whole email was handed to the SMTP Server, but the server did not confirm that it "
+                             "took it.  The email may or may not have been delivered: please check with the "
+                             "recipient before you send it again.");
     QString reason;
     switch (result.reason) {
     case SmtpReason::None:
@@ -268,6 +286,15 @@ QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result)
         break;
     case SmtpReason::LibrarySetup:
         reason = TranslateText("The mail library refused a setting of this account, so nothing was sent.");
+        break;
+    case SmtpReason::MailRefused:
+        reason = TranslateText("The SMTP Server refused the email, so it was not sent.  The server's answer was: %1")
+                     .arg(result.serverReply.isEmpty() ? QString::number(result.responseCode) : result.serverReply);
+        break;
+    case SmtpReason::NoAnswer:
+        reason = TranslateText("The SMTP Server did not answer in time, so the email was not sent.");
+        break;
+    case SmtpReason::NoConfirmation:
         break;
     }
     const QString message = SmtpFailureMessage(mailer, result.failedStep);

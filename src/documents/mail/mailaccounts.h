@@ -36,6 +36,7 @@ struct TEmailAccountCopy {
     QString UserName;
     QString Password;     // never logged or shown
     QString UserCC;
+    int AnswerTimeoutSeconds = 60;
 };
 TEmailAccountCopy TakeEmailAccountCopy(const TSettings &settings, int account);
 // Server, port, sender name and address are filled in (port 0 or more).
@@ -111,7 +112,9 @@ QString MailAgentText(Mailer mailer);
 qint64 MailProgressStep(Mailer mailer);
 // The message for a failed step of the sequence (translated).
 QString SmtpFailureMessage(Mailer mailer, SmtpStep step);
-// The same for a failed send, followed by its reason where one is known.
+// The same for a failed send, followed by its reason where one is known; a
+// cancelled send, and a mail whose answer never came, get a message of their
+// own that says whether the mail may have gone.
 QString SmtpFailureMessage(Mailer mailer, const SmtpResult &result);
 
 // An account left by another mail program, offered by the start-up wizard.

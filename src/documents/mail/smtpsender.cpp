@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace {
@@ -17,6 +18,8 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
 struct Transfer {
     CURL *handle = nullptr;
     const QByteArray *message = nullptr;
@@ -25,6 +28,37 @@ struct Transfer {
     bool mustAuthenticate = false;
     bool loginMissing = false;    // stopped before MAIL FROM: no log-in took place
     bool cancelled = false;
+    bool dataSent = false;        // the whole mail was handed over
+    bool timedOut = false;        // the server stayed silent too long
+    QByteArrayList replies;       // the server's last reply lines
+    std::chrono::milliseconds silenceLimit{60000};
+    SteadyClock::time_point lastSign = SteadyClock::now();   // the last reply or byte taken
+    qint64 lastUploaded = 0;
+
+    // Asked while the attempt runs, also while libcurl waits for the answer
+    // to the whole mail: false stops it (cancelled, or silent too long).
+    bool goOn(qint64 uploaded)
+    {
+        const SteadyClock::time_point now = SteadyClock::now();
+        if (uploaded != lastUploaded) {
+            lastUploaded = uploaded;
+            lastSign = now;
+        }
+        // All of it on the wire: from here on the server may have the mail.
+        // (The count includes the dots the data's escaping adds, so this may
+        // come a few bytes early: the user is then told it may have gone.)
+        if (message->size() > 0 && uploaded >= message->size())
+            dataSent = true;
+        if (progress && *progress && !(*progress)(uploaded, message->size())) {
+            cancelled = true;
+            return false;
+        }
+        if (now - lastSign > silenceLimit) {
+            timedOut = true;
+            return false;
+        }
+        return true;
+    }
 };
 
 // Runs once the connection stands: greeting, EHLO, STARTTLS and the log-in
@@ -55,14 +89,64 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *user)
     return size_t(n);
 }
 
+// Every reply line of the server (libcurl hands them over as headers).
+size_t replyCallback(char *buffer, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const QByteArray line = QByteArray(buffer, qsizetype(size * count)).trimmed();
+    if (!line.isEmpty())
+        t->replies << line;
+    if (t->replies.size() > 16)
+        t->replies.removeFirst();
+    t->lastSign = SteadyClock::now();
+    return size * count;
+}
+
+// libcurl waits for the answer to the whole mail inside one call; only this
+// callback reaches it there.
 int progressCallback(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *t = static_cast<Transfer *>(user);
-    if (t->progress && *t->progress && !(*t->progress)(qint64(uploaded), t->message->size())) {
-        t->cancelled = true;
-        return 1;
+    return t->goOn(qint64(uploaded)) ? 0 : 1;
+}
+
+// Runs the attempt step by step, so that a cancel or a silent server ends it
+// in any phase (connecting, the conversation, the data, the answer).
+CURLcode perform(CURL *h, Transfer &t)
+{
+    CURLM *multi = curl_multi_init();
+    if (!multi)
+        return CURLE_OUT_OF_MEMORY;
+    if (curl_multi_add_handle(multi, h) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_OUT_OF_MEMORY;
     }
-    return 0;
+    CURLcode code = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_SEND_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg *m = curl_multi_info_read(multi, &left))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == h)
+                    code = m->data.result;
+            break;
+        }
+        curl_off_t uploaded = 0;
+        curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+        if (!t.goOn(qint64(uploaded))) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        // Short enough that a cancel is taken at once.
+        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    }
+    curl_multi_remove_handle(multi, h);
+    curl_multi_cleanup(multi);
+    return code;
 }
 
 bool isPlainHost(const QString &host)
@@ -133,6 +217,18 @@ private:
 void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &result)
 {
     result.responseCode = int(responseCode);
+    // The reply that carried the code (the goodbye to QUIT may follow it).
+    const QByteArray code3 = QByteArray::number(responseCode);
+    for (qsizetype i = t.replies.size() - 1; i >= 0 && responseCode > 0; --i)
+        if (t.replies.at(i).startsWith(code3)) {
+            // Shown to the user as one line of reasonable length.
+            QString reply = QString::fromUtf8(t.replies.at(i)).left(300);
+            for (QChar &c : reply)
+                if (!c.isPrint())
+                    c = u' ';
+            result.serverReply = reply;
+            break;
+        }
     if (t.loginMissing) {
         result.failedStep = SmtpStep::Authenticate;
         result.reason = SmtpReason::NoLogin;
@@ -141,6 +237,17 @@ void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &r
     // A cancelled transfer ends as aborted by its callback: it failed where
     // it stood, like any other break.
     result.cancelled = t.cancelled;
+    result.dataSent = t.dataSent;
+    const bool timedOut = t.timedOut || code == CURLE_OPERATION_TIMEDOUT;
+    if (t.dataSent) {
+        // The whole mail is with the server: only its answer (the last reply
+        // code: 354 until it comes, 0 while only part of it came) tells
+        // whether it took the mail.
+        result.failedStep = SmtpStep::Send;
+        if (!t.cancelled)
+            result.reason = responseCode >= 400 ? SmtpReason::MailRefused : SmtpReason::NoConfirmation;
+        return;
+    }
     switch (code) {
     case CURLE_LOGIN_DENIED:   // the server refused the log-in (535)
     case CURLE_AUTH_ERROR:
@@ -171,6 +278,12 @@ void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &r
         // refused the sender, a recipient (550) or the mail, or broke off.
         // (Timeouts and cancels land here too.)
         result.failedStep = responseCode == 0 ? SmtpStep::Connect : SmtpStep::Send;
+        if (t.cancelled)
+            return;
+        if (timedOut)
+            result.reason = SmtpReason::NoAnswer;
+        else if (responseCode >= 400)
+            result.reason = SmtpReason::MailRefused;
         return;
     }
 }
@@ -200,6 +313,7 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     t.message = &message;
     t.progress = &progress;
     t.mustAuthenticate = server.authenticate;
+    t.silenceLimit = std::chrono::seconds(std::max(1, server.answerTimeoutSeconds));
 
     const QString hostPart = host.contains(u':') ? u'[' + host + u']' : host;
     const QByteArray url = (server.implicitTls ? QByteArray("smtps://") : QByteArray("smtp://"))
@@ -235,9 +349,10 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     o.set(CURLOPT_NOSIGNAL, 1L);
     o.set(CURLOPT_ERRORBUFFER, errorBuffer);
     o.set(CURLOPT_CONNECTTIMEOUT, long(std::max(1, server.connectTimeoutSeconds)));
-    // A server that stops answering ends the attempt instead of hanging it.
-    o.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    o.set(CURLOPT_LOW_SPEED_TIME, 60L);
+    // The connection ends with this attempt, while its callbacks still apply:
+    // a kept connection would later be closed without them, and its QUIT to
+    // a silent server would wait minutes for an answer.
+    o.set(CURLOPT_FORBID_REUSE, 1L);
     // STARTTLS when offered; with a log-in to send, TLS or nothing. (Trying
     // alone would log in unencrypted after a refused STARTTLS.)
     o.set(CURLOPT_USE_SSL, long(server.authenticate ? CURLUSESSL_ALL : CURLUSESSL_TRY));
@@ -258,6 +373,8 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     o.set(CURLOPT_NOPROGRESS, 0L);
     o.set(CURLOPT_XFERINFOFUNCTION, progressCallback);
     o.set(CURLOPT_XFERINFODATA, &t);
+    o.set(CURLOPT_HEADERFUNCTION, replyCallback);
+    o.set(CURLOPT_HEADERDATA, &t);
     o.set(CURLOPT_PREREQFUNCTION, prereqCallback);
     o.set(CURLOPT_PREREQDATA, &t);
     if (!o.ok()) {
@@ -267,7 +384,12 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
         return result;
     }
 
-    const CURLcode code = curl_easy_perform(h);
+    t.lastSign = SteadyClock::now();
+    const CURLcode code = perform(h, t);
+    curl_off_t uploaded = 0;
+    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && message.size() > 0
+        && uploaded >= message.size())
+        t.dataSent = true;
     if (code == CURLE_OK)
         return result;
     long responseCode = 0;
@@ -275,6 +397,10 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
     classify(code, responseCode, t, result);
     if (t.loginMissing)
         result.detail = QStringLiteral("The server offers no log-in.");
+    else if (t.cancelled)
+        result.detail = QStringLiteral("Cancelled.");
+    else if (t.timedOut)
+        result.detail = QStringLiteral("The server was silent for %1 s.").arg(t.silenceLimit.count() / 1000);
     else
         result.detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
     return result;
@@ -314,7 +440,9 @@ void MailSendJob::run()
     const SmtpProgress report = [this, &lastReported](qint64 sent, qint64 total) {
         // Dot-stuffing may add a few bytes on the wire; the bar ends at the size.
         sent = std::min(sent, total);
-        if (sent - lastReported > step_) {
+        // The whole mail handed over is shown at once, however small: the
+        // wait for the server's answer follows.
+        if (sent - lastReported > step_ || (sent == total && lastReported < total)) {
             lastReported = sent;
             QMetaObject::invokeMethod(
                 this,

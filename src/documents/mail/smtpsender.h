@@ -22,6 +22,10 @@ struct SmtpServer {
     // Certificates to trust instead of the system's (a test's own authority).
     QString caFile;
     int connectTimeoutSeconds = 30;
+    // How long the server may stay silent (no answer, no byte of the mail
+    // taken) before the attempt ends, also while its answer to the whole mail
+    // is awaited.
+    int answerTimeoutSeconds = 60;
 };
 
 // The step of the sending sequence that failed; None when the mail went out.
@@ -35,6 +39,9 @@ enum class SmtpReason {
     NoEncryption,            // a log-in was due, but the server gave no TLS
     NoLogin,                 // a log-in was due, but the server offers none
     LibrarySetup,            // the mail library refused one of its settings
+    MailRefused,             // the server refused the mail; serverReply says why
+    NoAnswer,                // the server fell silent before the mail was handed over
+    NoConfirmation,          // the whole mail was handed over, its answer never came
 };
 
 struct SmtpResult {
@@ -42,14 +49,20 @@ struct SmtpResult {
     SmtpReason reason = SmtpReason::None;
     // The server's last reply code (e.g. 535, 550); 0 when it never answered.
     int responseCode = 0;
+    // The server's last reply line (e.g. "554 5.7.1 Rejected"); empty when none.
+    QString serverReply;
     bool cancelled = false;
+    // The whole mail had been handed to the server when the attempt ended:
+    // without its answer, nobody knows whether it took the mail.
+    bool dataSent = false;
     // What went wrong, for a log or a test; holds no credential.
     QString detail;
     bool ok() const { return failedStep == SmtpStep::None; }
 };
 
-// Called while the message is written: bytes sent so far and the whole size.
-// Returning false cancels the transfer.
+// Called while the attempt runs (also while the server's answers are awaited,
+// at least once a second): bytes sent so far and the whole size. Returning
+// false cancels the attempt.
 using SmtpProgress = std::function<bool(qint64 sent, qint64 total)>;
 
 // Hands a composed message (ComposeMail) to the server: connect, STARTTLS
@@ -58,7 +71,8 @@ using SmtpProgress = std::function<bool(qint64 sent, qint64 total)>;
 // a server that offers no TLS, or offers it and then fails to give it, gets
 // no log-in and the attempt ends at the authentication step. An account that
 // asks for a log-in at a server that offers none ends there too, before
-// anything is sent. Blocks until done; any thread.
+// anything is sent. A server silent for longer than answerTimeoutSeconds
+// ends the attempt. Blocks until done; any thread.
 SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, const QStringList &recipients,
                         const QByteArray &message, const SmtpProgress &progress = {});
 
@@ -66,7 +80,9 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
 // keeps painting. Signals arrive on the thread that owns the job: started
 // once, progress whenever the count has grown by more than progressStep since
 // the last report, then finished (after a last progress at the full size on
-// success). Destroying a running job cancels it and waits for the worker.
+// success). cancel() may be called at any time, also after the whole mail was
+// handed over and its answer is awaited. Destroying a running job cancels it
+// and waits for the worker.
 class MailSendJob : public QObject
 {
     Q_OBJECT

@@ -125,7 +125,7 @@ void TfrmFeatureRequest::elsbAttachmentClick()
 
 void TfrmFeatureRequest::btnSendClick()
 {
-    sendAndClose(btnCancel, [this] {
+    sendAndClose([this] {
         if (!attachment_.isEmpty()) {
             const IdeaAttachmentCheck check = CheckIdeaAttachment(attachment_);
             if (check != IdeaAttachmentCheck::Ready) {
@@ -168,7 +168,7 @@ int TfrmFeatureRequest::SendIdea()
     fields.Attachments.clear();   // the composed message holds the bytes now
     sending_ = true;
     btnSend->setEnabled(false);
-    const SmtpResult result = SendMailShowingProgress(mail, Mailer::Ideas, lblEmailing, prgEmailing);
+    const SmtpResult result = sendShowingProgress(mail, Mailer::Ideas, lblEmailing, prgEmailing);
     sending_ = false;
     btnSend->setEnabled(true);
     if (!result.ok()) {

@@ -207,7 +207,7 @@ void TfrmExceptionHandler::btnEmailReportClick()
     ElGraphicButton2->setEnabled(false);
     btnExit->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const SmtpResult result = SendMailShowingProgress(mail, Mailer::ProblemReport, nullptr, nullptr);
+    const SmtpResult result = sendShowingProgress(mail, Mailer::ProblemReport, nullptr, nullptr);
     QApplication::restoreOverrideCursor();
     sending_ = false;
     btnEmailReport->setEnabled(true);

@@ -1,7 +1,9 @@
 // "Send Database to Support" against a local SMTP server: the mail carries
 // the user's text with the support report and the zipped database without
 // password hashes, is logged with the default CC, and leaves no zip behind
-// whether it was sent or not.
+// whether it was sent or not. A send can be cancelled at any moment, the
+// wait for a silent server is bounded, and the message tells a refused
+// connection, a refused mail and a mail whose answer never came apart.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -26,11 +28,16 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -56,6 +63,28 @@ bool emptyFolder(const QString &path)
     return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+// Runs an action once, the moment the watched widget is shown.
+class WhenShown : public QObject
+{
+public:
+    WhenShown(QWidget *watched, std::function<void()> action)
+        : action_(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && action_)
+            std::exchange(action_, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 class TstEmailDatabase : public QObject
@@ -68,13 +97,19 @@ private slots:
     void windowAsPrepared();
     void sendsZippedDatabase_data();
     void sendsZippedDatabase();
+    void failedSendStaysOpen_data();
     void failedSendStaysOpen();
+    void sendCanBeCancelled_data();
+    void sendCanBeCancelled();
     void missingDatabase();
     void commandAsksForAnAccountFirst();
 
 private:
     // The window as the command opens it, shown; Send pressed.
     void prepareAndSend(TfrmEmailDatabase &window, bool ccMyself);
+    // The account sends to a server of this mode from now on; an empty mode:
+    // to a port where nobody listens.
+    void useServer(const QString &mode);
 
     std::unique_ptr<TestDb::TempDatabase> db_;
     std::unique_ptr<TestSmtpServer> smtp_;
@@ -220,21 +255,153 @@ void TstEmailDatabase::sendsZippedDatabase()
     QVERIFY(!QFileInfo::exists(App().DocumentsFolder + "PurvexaDatabase.zip"));
 }
 
+void TstEmailDatabase::useServer(const QString &mode)
+{
+    smtp_.reset();
+    int port = 0;
+    if (mode.isEmpty()) {
+        QTcpServer probe;   // a port that was free a moment ago and has nobody listening now
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    } else {
+        // The server keeps its files outside the folder the window's are checked in.
+        const QByteArray windowTmp = qgetenv("TMPDIR");
+        if (oldTmp_.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp_);
+        smtp_ = std::make_unique<TestSmtpServer>(mode);
+        qputenv("TMPDIR", windowTmp);
+        QVERIFY(smtp_->port() > 0);
+        port = smtp_->port();
+    }
+    App().Settings.EmailAccounts[0].SMTPPort = port;
+}
+
+void TstEmailDatabase::failedSendStaysOpen_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    const QString hint = "\r\rPlease also ensure that you do not have any Firewall software (e.g. Windows Firewall, "
+                         "Zone Alarm) that is blocking the sending of email.";
+    const QString check = "  Please check your Email options and ensure that your Server details are still correct.";
+    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
+                                "it took it.  The email may or may not have been delivered: please check with the "
+                                "recipient before you send it again.";
+    QTest::addRow("connection refused") << QString() << "Error connecting to SMTP Server." + check + hint;
+    QTest::addRow("mail refused (554)")
+        << "refuse-mail"
+        << "Error occurred while Emailing." + check + hint
+               + "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: "
+                 "554 5.7.1 Message rejected as spam";
+    QTest::addRow("no answer to DATA")
+        << "stall-before-data"
+        << "Error occurred while Emailing." + check + hint
+               + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
+    // The server has the mail in both: sending it again may deliver it twice.
+    QTest::addRow("no answer after the whole mail") << "stall-after-data" << unconfirmed;
+    QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << unconfirmed;
+}
+
 void TstEmailDatabase::failedSendStaysOpen()
 {
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    useServer(mode);
+    // A silent server is given up on after this (the slow answer needs 8 s).
+    App().Settings.SMTPAnswerTimeout = 3;
     RecordingMessageService messages;
-    smtp_.reset();   // nobody listens on the port any more
     TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
     prepareAndSend(window, true);
     QCOMPARE(window.result(), 0);
     QVERIFY(window.isVisible());
-    QCOMPARE(messages.texts(), QStringList{SmtpFailureMessage(Mailer::Database, SmtpStep::Connect)});
+    QCOMPARE(messages.texts(), QStringList{message});
     QVERIFY(window.btnSend->isEnabled());
     QVERIFY(window.btnCancel->isEnabled());
     QVERIFY(window.lblEmailing->isHidden());
     QVERIFY(loggedRows().isEmpty());
     QVERIFY(emptyFolder(tmp_->path()));
     QVERIFY(!QFileInfo::exists(App().DocumentsFolder + "PurvexaDatabase.zip"));
+    QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    QCOMPARE(window.result(), 2);
+}
+
+void TstEmailDatabase::sendCanBeCancelled_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("escape");   // Escape instead of the Cancel button
+    QTest::addColumn<QString>("message");
+    const QString notSent = "Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.";
+    const QString mayHaveGone = "Sending was cancelled after the whole email had been handed to the SMTP Server, "
+                                "before the server confirmed it.  The email may or may not have been delivered: "
+                                "please check with the recipient before you send it again.";
+    // The server would take the mail at once: the user cancels as the zip meter shows.
+    QTest::addRow("Cancel while the database is zipped") << "plain" << false << notSent;
+    QTest::addRow("Cancel while DATA is not answered") << "stall-before-data" << false << notSent;
+    QTest::addRow("Cancel at 100% with no answer") << "stall-after-data" << false << mayHaveGone;
+    QTest::addRow("Escape at 100% with no answer") << "stall-after-data" << true << mayHaveGone;
+    QTest::addRow("Escape while the answer comes slowly") << "slow-answer" << true << mayHaveGone;
+}
+
+void TstEmailDatabase::sendCanBeCancelled()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, escape);
+    QFETCH(QString, message);
+    useServer(mode);
+    // Longer than the test needs: the user cancels well before.
+    App().Settings.SMTPAnswerTimeout = 60;
+    const bool whileZipping = mode == QLatin1String("plain");
+    const bool wholeMailSent = !whileZipping && mode != QLatin1String("stall-before-data");
+    RecordingMessageService messages;
+    TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
+    // What the window shows when the user cancels is noted then.
+    bool pressed = false, cancelEnabled = false, busyShown = false;
+    int shownPercent = -1;
+    auto press = [&] {
+        pressed = true;
+        cancelEnabled = window.btnCancel->isEnabled();
+        busyShown = whileZipping ? window.prgZipping->isVisible()
+                                 : window.lblEmailing->isVisible() && window.prgEmailing->isVisible();
+        shownPercent = window.prgEmailing->value();
+        if (escape)
+            QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window.btnCancel, Qt::LeftButton);
+    };
+    WhenShown zipping(window.prgZipping, [&] {
+        if (whileZipping)
+            press();
+    });
+    // Otherwise once the server stops answering (with the whole mail shown
+    // as sent where it has it).
+    QTimer user;
+    connect(&user, &QTimer::timeout, &window, [&] {
+        const bool slowAnswerBegun = mode == QLatin1String("slow-answer") && !smtp_->mail(1).isEmpty();
+        if (!(smtp_->stalled() || slowAnswerBegun) || (wholeMailSent && window.prgEmailing->value() < 100))
+            return;
+        user.stop();
+        press();
+    });
+    if (!whileZipping)
+        user.start(20);
+    prepareAndSend(window, true);
+    user.stop();
+    QVERIFY(pressed);
+    QVERIFY(cancelEnabled);
+    QVERIFY(busyShown);
+    QCOMPARE(shownPercent == 100, wholeMailSent);
+    if (whileZipping)
+        QVERIFY(smtp_->commands().isEmpty());   // the server was never asked
+    QCOMPARE(messages.texts(), QStringList{message});
+    // Not sent as far as anyone knows: not logged, the window stays open for
+    // another try, and Cancel now closes it.
+    QCOMPARE(window.result(), 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.lblEmailing->isHidden());
+    QVERIFY(window.btnSend->isEnabled());
+    QVERIFY(loggedRows().isEmpty());
+    QVERIFY(emptyFolder(tmp_->path()));
     QTest::mouseClick(window.btnCancel, Qt::LeftButton);
     QCOMPARE(window.result(), 2);
 }

@@ -63,7 +63,8 @@ private slots:
     void cleanup();
     void sendsPartsInOrderAndLogs();
     void attachedFileLimits();
-    void refusedLoginKeepsWindowOpen();
+    void unsentMailKeepsWindowOpen_data();
+    void unsentMailKeepsWindowOpen();
     void addressWithLineBreakIsRefused();
     void stageMailInTheChosenLanguage();
     void chartPicturesArePrivateAndRemoved();
@@ -231,21 +232,40 @@ void TstOrderEmail::attachedFileLimits()
     QCOMPARE(list.lstAttachedFiles->count(), 2);
 }
 
-void TstOrderEmail::refusedLoginKeepsWindowOpen()
+void TstOrderEmail::unsentMailKeepsWindowOpen_data()
 {
-    TestSmtpServer smtp(QStringLiteral("starttls"), certs_.path(), User, Password);
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("refused log-in") << "starttls" << SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Authenticate);
+    // The server has the order, but never said so: it is not logged as sent.
+    QTest::addRow("answer a byte every 0.5 s")
+        << "slow-answer"
+        << "The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  The email "
+           "may or may not have been delivered: please check with the recipient before you send it again.";
+}
+
+void TstOrderEmail::unsentMailKeepsWindowOpen()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, message);
+    const bool tls = mode == QLatin1String("starttls");
+    TestSmtpServer smtp(mode, tls ? certs_.path() : QString(), User, Password);
     QVERIFY(smtp.port() > 0);
-    pointAccountAt(smtp.port(), true, QStringLiteral("wrong-password"));
+    pointAccountAt(smtp.port(), tls, QStringLiteral("wrong-password"));
+    App().Settings.SMTPAnswerTimeout = 3;
+    const auto restore = qScopeGuard([] { App().Settings.SMTPAnswerTimeout = TSettings().SMTPAnswerTimeout; });
     RecordingMessageService messages;
     const int before = column("select count(*) from EmailStore").value(0).toInt();
+    const QStringList memos = column("select count(*) from Tasks");
 
     auto window = openWindow();
     QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
     QVERIFY(window->isVisible());
     QVERIFY(window->elbtnCancelEmail->isEnabled());
-    QVERIFY(messages.texts().contains(SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Authenticate)));
-    QVERIFY(smtp.mail(1).isEmpty());
+    QVERIFY(messages.texts().contains(message));
+    QCOMPARE(smtp.mail(1).isEmpty(), tls);
     QCOMPARE(column("select count(*) from EmailStore").value(0).toInt(), before);
+    QCOMPARE(column("select count(*) from Tasks"), memos);
     // The PDF made for the failed attempt is gone as well.
     QCOMPARE(pdfs_.paths.size(), 1);
     QVERIFY(!QFileInfo::exists(pdfs_.paths.first()));

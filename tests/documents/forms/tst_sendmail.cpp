@@ -1,7 +1,9 @@
 // The plain "Send Email" window against a local SMTP server: a supplier mail
 // logged without an order and without memos, a status mail whose two files
 // are logged and noted on the order, the sender block as the supplier reads
-// it, and addresses that would smuggle in another recipient.
+// it, and addresses that would smuggle in another recipient. A supplier mail
+// that the server refused, that was cancelled or whose answer never came is
+// not logged as sent, and the message says whether it may have gone.
 
 #include "core/appglobals.h"
 #include "core/database/dmorders.h"
@@ -20,10 +22,13 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +57,8 @@ private slots:
     void bodyEndsWithSenderBlock();
     void addressWithLineBreakIsRefused_data();
     void addressWithLineBreakIsRefused();
+    void unsentMailIsNotLogged_data();
+    void unsentMailIsNotLogged();
 
 private:
     std::unique_ptr<TestDb::TempDatabase> db_;
@@ -220,6 +227,79 @@ void TstSendMail::addressWithLineBreakIsRefused()
     QVERIFY(smtp_->mail(1).isEmpty());
     QVERIFY(window.isVisible());
     QCOMPARE(column("select count(*) from EmailStore"), QStringList{"0"});
+}
+
+void TstSendMail::unsentMailIsNotLogged_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("press");   // what the user presses once the server is silent: "", "button", "Escape"
+    QTest::addColumn<QString>("message");
+    const QString mayHaveGone = "The email may or may not have been delivered: please check with the recipient "
+                                "before you send it again.";
+    QTest::addRow("mail refused (554)")
+        << "refuse-mail" << ""
+        << SmtpFailureMessage(Mailer::PlainEmail, SmtpStep::Send)
+               + "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: "
+                 "554 5.7.1 Message rejected as spam";
+    QTest::addRow("answer a byte every 0.5 s")
+        << "slow-answer" << ""
+        << "The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  "
+               + mayHaveGone;
+    QTest::addRow("Don't Send Email while DATA is not answered")
+        << "stall-before-data" << "button"
+        << "Sending was cancelled before the email was handed to the SMTP Server, so it was not sent.";
+    QTest::addRow("Escape at 100% with no answer")
+        << "stall-after-data" << "Escape"
+        << "Sending was cancelled after the whole email had been handed to the SMTP Server, before the server "
+           "confirmed it.  "
+               + mayHaveGone;
+}
+
+void TstSendMail::unsentMailIsNotLogged()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, press);
+    QFETCH(QString, message);
+    smtp_ = std::make_unique<TestSmtpServer>(mode);
+    QVERIFY(smtp_->port() > 0);
+    App().Settings.EmailAccounts[0].SMTPPort = smtp_->port();
+    // A silent server is given up on after this; a user who cancels does so long before.
+    App().Settings.SMTPAnswerTimeout = press.isEmpty() ? 3 : 60;
+    const auto restore = qScopeGuard([] { App().Settings.SMTPAnswerTimeout = TSettings().SMTPAnswerTimeout; });
+    RecordingMessageService messages;
+    TfrmSendMail window(App().Settings, TdmOrders::dbKavelund());
+    PrepareSupplierEmail(window, TdmOrders::dbKavelund(), QStringLiteral("Please confirm order AC-9."), 4);
+    window.show();
+    bool pressed = false, cancelEnabled = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, &window, [&] {
+        const bool wholeMailSent = mode != QLatin1String("stall-before-data");
+        if (!smtp_->stalled() || (wholeMailSent && window.prgEmailing->value() < 100))
+            return;
+        user.stop();
+        pressed = true;
+        cancelEnabled = window.elbtnCancelEmail->isEnabled() && window.lblEmailing->isVisible();
+        if (press == QLatin1String("Escape"))
+            QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window.elbtnCancelEmail, Qt::LeftButton);
+    });
+    if (!press.isEmpty())
+        user.start(20);
+    QTest::mouseClick(window.elbtnSendEmail, Qt::LeftButton);
+    user.stop();
+    QCOMPARE(pressed, !press.isEmpty());
+    QCOMPARE(cancelEnabled, !press.isEmpty());
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(window.result(), 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(window.elbtnSendEmail->isEnabled());
+    QCOMPARE(column("select count(*) from EmailStore"), QStringList{"0"});
+    // Whether the server kept it is its own business: it had the whole mail
+    // only where it answered slowly.
+    QCOMPARE(!smtp_->mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
+    QTest::mouseClick(window.elbtnCancelEmail, Qt::LeftButton);
+    QCOMPARE(window.result(), 7);
 }
 
 QTEST_MAIN(TstSendMail)
