@@ -21,7 +21,10 @@ class TdmOrders;
 // alerts. Wherever SQLite finds the file damaged on the way (opening it,
 // reading its version, the check before an upgrade or the day's backups,
 // reading the orders), the load stops with one message saying so, writes
-// nothing, and offers the newest intact backup in its place.
+// nothing, and offers the newest intact backup in its place. Damage that
+// SQLite reported to a command since the file was opened (see
+// databaseDamageMet) is named the same way, before anything else, when the
+// load runs again (the window runs it at once for such a command).
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)
