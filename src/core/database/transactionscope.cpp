@@ -102,9 +102,11 @@ void NoteStatementFailure(const QSqlDatabase &db, const QSqlError &error)
     if (!isDamageError(error))
         return;
     noteDatabaseDamage(db);
-    ConnectionState &s = state(db.connectionName());
-    if (s.depth > 0 && !s.refusal)
-        s.refusal = Refusal::DatabaseDamaged;
+    // Looked up, not made: the work connections of copies and checks come
+    // and go by the hundred.
+    const auto s = states().find(db.connectionName());
+    if (s != states().end() && s->depth > 0 && !s->refusal)
+        s->refusal = Refusal::DatabaseDamaged;
 }
 
 void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check)
