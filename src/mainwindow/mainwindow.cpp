@@ -425,7 +425,17 @@ void TfrmMainKavelundPurvexa::reloadOrders()
     // to the one message that names the damage.
     if (databaseDamageMet(db))
         return;
-    LoadOrders();
+    QStringList failures;
+    orderTree_->LoadOrders([&failures](const QString &text) { failures << text; });
+    if (databaseDamageMet(db)) {
+        // Found by this read: named now, unless a command is running, whose
+        // guard names it once it has let go of the lock.
+        if (!shared_.commandRunning())
+            databaseDamaged();
+        return;
+    }
+    for (const QString &text : failures)
+        ShowInfoMessage(text);
     FillOrderTree();
 }
 

@@ -542,12 +542,15 @@ void TstStartupServices::damageMetByACommandIsNamedOnce_data()
     QTest::addColumn<QString>("damaged"); // the table whose pages SQLite finds damaged
     QTest::addColumn<bool>("shared");
     QTest::addColumn<int>("answer");      // to the offer of the backup
+    QTest::addColumn<QString>("command");
+    const QString onHold = "tbiOrderOnHold";
     // The audit trail is damaged before a later start of the day, which
     // does not read it; an order table while the window has it loaded.
-    QTest::addRow("the audit trail, a shared file") << "Audit" << true << int(mrNo);
-    QTest::addRow("the orders' table, a shared file") << "SupplierOrders" << true << int(mrNo);
-    QTest::addRow("the orders' table, an unshared file") << "SupplierOrders" << false << int(mrNo);
-    QTest::addRow("the audit trail, the backup restored") << "Audit" << true << int(mrYes);
+    QTest::addRow("the audit trail, a shared file") << "Audit" << true << int(mrNo) << onHold;
+    QTest::addRow("the orders' table, a shared file") << "SupplierOrders" << true << int(mrNo) << onHold;
+    QTest::addRow("the orders' table, an unshared file") << "SupplierOrders" << false << int(mrNo) << onHold;
+    QTest::addRow("the audit trail, the backup restored") << "Audit" << true << int(mrYes) << onHold;
+    QTest::addRow("the orders' table, read again") << "SupplierOrders" << true << int(mrNo) << "tbiRefreshDatabase";
 }
 
 void TstStartupServices::damageMetByACommandIsNamedOnce()
@@ -555,7 +558,10 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     QFETCH(QString, damaged);
     QFETCH(bool, shared);
     QFETCH(int, answer);
+    QFETCH(QString, command);
     const bool audit = damaged == "Audit";
+    // Place On-Hold asks first, once it has begun (after its audit row).
+    const bool asks = command == "tbiOrderOnHold" && !audit;
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     QString error;
     if (audit)
@@ -597,16 +603,15 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
         QVERIFY2(TestDb::damageTableRoot(path, damaged, &page, &original, &error), qPrintable(error));
     const QByteArray before = TestSupport::readFile(path);
     const QString lockPath = GetLockFileName(path);
-    // "Are you sure" comes only once the command has begun, after its audit row.
-    f_->messages.answers = audit ? QList<int>{answer} : QList<int>{int(mrYes), answer};
+    f_->messages.answers = asks ? QList<int>{int(mrYes), answer} : QList<int>{answer};
 
-    window.command("tbiOrderOnHold")->trigger();
+    window.command(command)->trigger();
 
     QStringList texts = f_->messages.texts();
     if (answer == mrYes)
         QCOMPARE(texts.takeLast(), QString("Automatic Database Backup Restoral Completed."));
-    QCOMPARE(texts.size(), audit ? 1 : 2);
-    if (!audit)
+    QCOMPARE(texts.size(), asks ? 2 : 1);
+    if (asks)
         QVERIFY2(texts[0].startsWith("Are you sure you want to place the Order with"), qPrintable(texts[0]));
     // One message: the damage, the file, and the start's offer of the newest
     // intact backup; nothing of the audit log or of an order not updated.
@@ -632,7 +637,7 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     // (on a shared file the command's audit row, written before its order
     // met the damage, is all that changed), and nothing is open on it.
     const QByteArray after = TestSupport::readFile(path);
-    if (audit || !shared)
+    if (!asks || !shared)
         QCOMPARE(after, before);
     else
         QCOMPARE(after.mid(page * original.size() - original.size(), original.size()),
@@ -657,7 +662,7 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
         QCOMPARE(f_->count(path, "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold = 0"),
                  1);
         QCOMPARE(f_->count(path, "select count(*) as n from Audit where Detail like 'Place Order On-Hold%'"),
-                 shared ? 1 : 0);
+                 shared && asks ? 1 : 0);
     }
 }
 
