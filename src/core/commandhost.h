@@ -87,4 +87,10 @@ public:
     virtual bool showAdministratorLogIn(UserList &users) = 0;
     // Tells the user that another computer holds the lock, and who.
     virtual void showDatabaseInUse(const QString &userName, const QString &action) = 0;
+    // SQLite found the database file damaged while a command worked (see
+    // databaseDamageMet): the user is told once, naming the file, with the
+    // start's offer of the newest intact backup in its place; until that is
+    // taken, no command writes. Called by the guard once no command holds
+    // the lock any more.
+    virtual void databaseDamaged() = 0;
 };

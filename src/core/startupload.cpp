@@ -47,6 +47,15 @@ StartupLoad::Outcome StartupLoad::tmrLoadOrdersTimer()
     TSettings &s = App().Settings;
     host_.setOrderSearchEnabled(false);
 
+    // No start reads every page, so damage a command met during the day is
+    // told here by the connection: nothing more reads or writes the file
+    // before the user has chosen.
+    const QString damaged = damagedDatabaseFile(TdmOrders::dbKavelund());
+    if (!damaged.isEmpty() && QFileInfo(damaged) == QFileInfo(s.DatabaseLocation)) {
+        host_.enableCommands(false);
+        return damagedFile(s.DatabaseLocation);
+    }
+
     if (!resolveDatabaseFile()) {
         host_.setOrderTreeVisible(false);
         host_.setLoadingPanelVisible(false);

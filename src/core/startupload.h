@@ -24,7 +24,10 @@ class TdmOrders;
 // reading its version, the check before an upgrade or the day's backups,
 // reading the orders), the load stops with one message saying so, writes
 // nothing, and offers the newest intact backup in its place. SQLite's check
-// of the whole file runs only under the shared-database lock.
+// of the whole file runs only under the shared-database lock. Damage that
+// SQLite reported to a command since the file was opened (see
+// databaseDamageMet) is named the same way, before anything else, when the
+// load runs again (the window runs it at once for such a command).
 //
 // The load talks to the window through StartupLoadHost and reaches the work
 // of the other subsystems (lock, backups, upgrades, default rows, users)

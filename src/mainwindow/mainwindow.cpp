@@ -385,6 +385,14 @@ void TfrmMainKavelundPurvexa::restartStartupLoad()
     tmrLoadOrders->start();
 }
 
+void TfrmMainKavelundPurvexa::databaseDamaged()
+{
+    // Not on the timer: no other command may begin on the file before the
+    // user has chosen.
+    tmrLoadOrders->stop();
+    Q_EMIT startupLoadDue();
+}
+
 void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 {
     // The wizard never opens over a command's dialog: the request is tried
@@ -413,7 +421,21 @@ void TfrmMainKavelundPurvexa::reloadOrders()
     // A file restored in the database's place is read, not the one it replaced.
     QSqlDatabase db = TdmOrders::dbKavelund();
     reopenReplacedDatabaseFile(db);
-    LoadOrders();
+    // A list read from a file found damaged would only add its own failures
+    // to the one message that names the damage.
+    if (databaseDamageMet(db))
+        return;
+    QStringList failures;
+    orderTree_->LoadOrders([&failures](const QString &text) { failures << text; });
+    if (databaseDamageMet(db)) {
+        // Found by this read: named now, unless a command is running, whose
+        // guard names it once it has let go of the lock.
+        if (!shared_.commandRunning())
+            databaseDamaged();
+        return;
+    }
+    for (const QString &text : failures)
+        ShowInfoMessage(text);
     FillOrderTree();
 }
 
@@ -814,6 +836,11 @@ void TfrmMainKavelundPurvexa::runCommand(const QString &name)
     // A command's own check marks (the one sort item ticked) are no clicks.
     const QScopedValueRollback quiet(programChecks_, programChecks_ + 1);
     RunCommand(it->handler);
+    // A command that only read (a report, a list) met damage outside any
+    // guard: named as a guarded command's would be. A file whose damage was
+    // named already is closed until the user has chosen.
+    if (TdmOrders::dbKavelund().isOpen() && databaseDamageMet(TdmOrders::dbKavelund()) && !ModalDialogOpen())
+        databaseDamaged();
 }
 
 void TfrmMainKavelundPurvexa::refreshCommandStates()

@@ -111,6 +111,8 @@ public:
     bool archiveMode() const override { return ArchiveMode; }
     void setArchiveMode(bool on) override;
     void restartStartupLoad() override;
+    // Runs the start-up load at once: it names the damage first.
+    void databaseDamaged() override;
     void reloadOrders() override;
     std::unique_ptr<LoadedOrdersKeeper> keepLoadedOrders() override;
     void updateRestoreMenuCaptions() override;

@@ -1,5 +1,6 @@
 // Storing and reading values, the statement helper and transactions.
 
+#include "core/database/connection.h"
 #include "core/database/databasecopy.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
@@ -100,6 +101,8 @@ private slots:
     void nestedScopeUndoesOnlyItsOwnWrites();
     void nestedScopeWritesGoWithOuterRollback();
     void scopeOnClosedConnectionDoesNotBegin();
+    void damageRefusesTheTransactionAndEveryLaterOne_data();
+    void damageRefusesTheTransactionAndEveryLaterOne();
     void messagesWaitUntilTheTransactionHasEnded_data();
     void messagesWaitUntilTheTransactionHasEnded();
     void boxesInsideATransactionAreHeld_data();
@@ -752,3 +755,58 @@ void TstDbQuery::writeAfterTheFileWasReplaced()
 
 QTEST_GUILESS_MAIN(TstDbQuery)
 #include "tst_dbquery.moc"
+
+void TstDbQuery::damageRefusesTheTransactionAndEveryLaterOne_data()
+{
+    QTest::addColumn<QString>("statement"); // meets the damaged table
+    QTest::addColumn<bool>("inside");       // in a transaction that wrote before, else before any
+    QTest::addRow("a read in a transaction") << "select OrderName from SupplierOrders" << true;
+    QTest::addRow("a write in a transaction") << "update SupplierOrders set OrderName = 'x'" << true;
+    QTest::addRow("a read before the transaction") << "select OrderName from SupplierOrders" << false;
+}
+
+void TstDbQuery::damageRefusesTheTransactionAndEveryLaterOne()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, inside);
+    RecordingMessageService messages;
+    const QSqlDatabase db = TdmOrders::dbKavelund();
+    QString error;
+    QVERIFY2(TestDb::damageTableRoot(db_->path(), QStringLiteral("SupplierOrders"), nullptr, nullptr, &error),
+             qPrintable(error));
+    QVERIFY(!databaseDamageMet(db));
+    // A read fails on its first row: on running or on stepping to it.
+    auto fails = [&] {
+        Query q(db, statement);
+        return !q.exec() || !q.next();
+    };
+    if (!inside)
+        QVERIFY(fails());
+    {
+        TransactionScope tx(db);
+        QCOMPARE(tx.begun(), inside);
+        if (inside) {
+            QVERIFY(insertTask(QStringLiteral("before the damage")) > 0);
+            QVERIFY(fails());
+            ShowAfterTransaction(db, QStringLiteral("Error updating Order Information"));
+            // What the command goes on to do is not stored either.
+            insertTask(QStringLiteral("after the damage"));
+            QVERIFY(!tx.commit());
+        }
+    }
+    QCOMPARE(databaseDamageMet(db), true);
+    QCOMPARE(damagedDatabaseFile(db), db_->path());
+    // Named once, by the command's guard: nothing here.
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(taskCount(), qint64(0));
+    {
+        TransactionScope later(db);
+        QVERIFY(!later.begun());
+    }
+    QCOMPARE(taskCount(), qint64(0));
+    // Another file in its place is not the damaged one.
+    QVERIFY2(TestDb::createSample(db_->path() + QStringLiteral(".new"), &error), qPrintable(error));
+    QVERIFY(QFile::remove(db_->path()));
+    QVERIFY(QFile::rename(db_->path() + QStringLiteral(".new"), db_->path()));
+    QVERIFY(!databaseDamageMet(db));
+}

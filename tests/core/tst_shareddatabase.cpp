@@ -1,4 +1,7 @@
 #include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/transactionscope.h"
+#include "core/lock/audittrail.h"
 #include "core/database/dmorders.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
@@ -7,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/inifile.h"
 #include "support/commandfixture.h"
+#include "support/testdb.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -85,6 +89,8 @@ private slots:
     void lockLetGoBeforeItsHolderIsReadIsTaken_data();
     void lockLetGoBeforeItsHolderIsReadIsTaken();
     void settingsReachTheLockAndKeepItsIdentity();
+    void auditRowThatFailsStopsTheCommandOnlyOnDamage_data();
+    void auditRowThatFailsStopsTheCommandOnlyOnDamage();
 
 private:
     QString lockPath() const { return f_->lockPath(); }
@@ -613,3 +619,61 @@ void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
 
 QTEST_GUILESS_MAIN(TstSharedDatabase)
 #include "tst_shareddatabase.moc"
+
+void TstSharedDatabase::auditRowThatFailsStopsTheCommandOnlyOnDamage_data()
+{
+    QTest::addColumn<bool>("damaged"); // else another computer keeps the file busy
+    QTest::addRow("busy file") << false;
+    QTest::addRow("damaged audit trail") << true;
+}
+
+void TstSharedDatabase::auditRowThatFailsStopsTheCommandOnlyOnDamage()
+{
+    QFETCH(bool, damaged);
+    const QString action = ActionText(Actions::PlaceOrderOnHold, QStringLiteral("PO-1001"));
+    const QString other = QStringLiteral("anotherComputer");
+    auto closeOther = qScopeGuard([&] {
+        QSqlDatabase::database(other, false).close();
+        QSqlDatabase::removeDatabase(other);
+    });
+    if (damaged) {
+        QString error;
+        QVERIFY2(TestDb::damageTableRoot(f_->db.path(), QStringLiteral("Audit"), nullptr, nullptr, &error),
+                 qPrintable(error));
+    } else {
+        // Another computer in the middle of a long write, and a short wait.
+        QSqlDatabase db = addSqliteConnection(other);
+        QVERIFY(openDatabaseFile(db, f_->db.path()));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+    }
+    {
+        GuardedCommand cmd(*host_, Right::Edit, action);
+        // A busy file is told as it always was, and the command goes on; a
+        // damaged one stops it, told once by the host when it has ended.
+        QCOMPARE(cmd.begun(), !damaged);
+        QCOMPARE(messages_->texts(), damaged ? QStringList() : QStringList{QLatin1String(AuditTrail::InsertErrorText)});
+        QCOMPARE(databaseDamageMet(TdmOrders::dbKavelund()), damaged);
+        if (!damaged) {
+            QSqlDatabase::database(other, false).close();
+            TransactionScope tx(TdmOrders::dbKavelund());
+            QVERIFY(tx.begun());
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(host_->damageTold, 0);
+    }
+    QCOMPARE(host_->damageTold, damaged ? 1 : 0);
+    QVERIFY(!QFile::exists(lockPath()));
+    if (!damaged)
+        return;
+    // Nothing more begins on the file: no command, no transaction.
+    {
+        GuardedCommand again(*host_, Right::Edit, action);
+        QVERIFY(!again.begun());
+        QVERIFY(!QFile::exists(lockPath()));
+        TransactionScope tx(TdmOrders::dbKavelund());
+        QVERIFY(!tx.begun());
+    }
+    QCOMPARE(host_->damageTold, 2);
+    QCOMPARE(messages_->texts(), QStringList());
+}

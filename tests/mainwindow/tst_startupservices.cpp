@@ -15,6 +15,7 @@
 #include "maintenance/backuplocations.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startupservices.h"
+#include "orders/forms/ordertreecontroller.h"
 #include "platform/clock.h"
 #include "support/forms/fakewindowhost.h"
 #include "support/forms/modaldriver.h"
@@ -214,6 +215,8 @@ private slots:
     void truncatedDatabaseIsNotBackedUp();
     void damageFoundWhereverTheStartReads_data();
     void damageFoundWhereverTheStartReads();
+    void damageMetByACommandIsNamedOnce_data();
+    void damageMetByACommandIsNamedOnce();
     void aSaveMeanwhileIsNotFailedByTheStart_data();
     void aSaveMeanwhileIsNotFailedByTheStart();
     void startPassingMidnightCopiesOnlyACheckedFile_data();
@@ -799,6 +802,144 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     QVERIFY(!QFileInfo::exists(path + "-journal"));
     QCOMPARE(QFileInfo::exists(todaysAutomatic), laterStart);
     QCOMPARE(QFileInfo::exists(todaysLocal), laterStart);
+}
+
+void TstStartupServices::damageMetByACommandIsNamedOnce_data()
+{
+    QTest::addColumn<QString>("damaged"); // the table whose pages SQLite finds damaged
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<int>("answer");      // to the offer of the backup
+    QTest::addColumn<QString>("command");
+    const QString onHold = "tbiOrderOnHold";
+    // The audit trail is damaged before a later start of the day, which
+    // does not read it; an order table while the window has it loaded.
+    QTest::addRow("the audit trail, a shared file") << "Audit" << true << int(mrNo) << onHold;
+    QTest::addRow("the orders' table, a shared file") << "SupplierOrders" << true << int(mrNo) << onHold;
+    QTest::addRow("the orders' table, an unshared file") << "SupplierOrders" << false << int(mrNo) << onHold;
+    QTest::addRow("the audit trail, the backup restored") << "Audit" << true << int(mrYes) << onHold;
+    QTest::addRow("the orders' table, read again") << "SupplierOrders" << true << int(mrNo) << "tbiRefreshDatabase";
+}
+
+void TstStartupServices::damageMetByACommandIsNamedOnce()
+{
+    QFETCH(QString, damaged);
+    QFETCH(bool, shared);
+    QFETCH(int, answer);
+    QFETCH(QString, command);
+    const bool audit = damaged == "Audit";
+    // Place On-Hold asks first, once it has begun (after its audit row).
+    const bool asks = command == "tbiOrderOnHold" && !audit;
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    QString error;
+    if (audit)
+        QVERIFY2(TestDb::createDamagedSample(path, TestDb::Damage::AuditTable, &error), qPrintable(error));
+    else
+        QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
+    // The day's backups were made by its first start, before the damage.
+    const QDate today = Clock::today();
+    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+    for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+        QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+        QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
+    }
+    // The user who works, in the file and in its backups.
+    for (const QString &file : {path, todaysAutomatic, todaysLocal})
+        f_->execOn(file, {"insert into Users (UserName, Administrator, UserLevel) values ('Robin Quill', 1, 0)"});
+    // The local backup is made just after the automatic one, so it is the
+    // newest intact backup the offer names.
+    QDateTime written(today, QTime(8, 0));
+    for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        written = written.addSecs(1);
+    }
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    TfrmMainKavelundPurvexa window;
+    App().Settings.DatabaseLocation = path;
+    App().Settings.SetAttachmentMemosToComplete = true;
+    App().Settings.SharedDatabase = shared;
+    App().Settings.Name = "Robin Quill";
+    SubsystemStartupServices services(window);
+    // The start-up load as the program wires it to the window.
+    QList<StartupLoad::Outcome> loads;
+    connect(&window, &TfrmMainKavelundPurvexa::startupLoadDue, &window,
+            [&] { loads << StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(); });
+    window.restartStartupLoad();
+    QTRY_COMPARE(loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    window.userSession().LoggedInUserName = "Robin Quill";
+    QVERIFY(window.orderTree().SelectOrderByID(1));
+    QVERIFY(window.command("tbiOrderOnHold")->isEnabled());
+
+    qint64 page = 0;
+    QByteArray original;
+    if (!audit)
+        QVERIFY2(TestDb::damageTableRoot(path, damaged, &page, &original, &error), qPrintable(error));
+    const QByteArray before = TestSupport::readFile(path);
+    const QString lockPath = GetLockFileName(path);
+    f_->messages.answers = asks ? QList<int>{int(mrYes), answer} : QList<int>{answer};
+
+    window.command(command)->trigger();
+
+    QStringList texts = f_->messages.texts();
+    if (answer == mrYes)
+        QCOMPARE(texts.takeLast(), QString("Automatic Database Backup Restoral Completed."));
+    QCOMPARE(texts.size(), asks ? 2 : 1);
+    if (asks)
+        QVERIFY2(texts[0].startsWith("Are you sure you want to place the Order with"), qPrintable(texts[0]));
+    // One message: the damage, the file, and the start's offer of the newest
+    // intact backup; nothing of the audit log or of an order not updated.
+    const QString told = texts.last();
+    QVERIFY2(told.startsWith(Damaged + QDir::toNativeSeparators(path) + "\n\n"), qPrintable(told));
+    QVERIFY2(told.contains("\n\n" + QDir::toNativeSeparators(todaysLocal) + "\n\n"), qPrintable(told));
+    QVERIFY(!QFileInfo::exists(lockPath));
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
+
+    if (answer == mrYes) {
+        QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::Loaded}));
+        QCOMPARE(TestSupport::readFile(PreRestoralPath()), before);
+        QVERIFY(window.command("tbiOrderOnHold")->isEnabled());
+        f_->messages.answers = {int(mrYes)};
+        QVERIFY(window.orderTree().SelectOrderByID(1));
+        window.command("tbiOrderOnHold")->trigger();
+        QCOMPARE(f_->count(path, "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0"),
+                 1);
+        return;
+    }
+    QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    // Nothing was written once the damage was met: the file is as it was
+    // (on a shared file the command's audit row, written before its order
+    // met the damage, is all that changed), and nothing is open on it.
+    const QByteArray after = TestSupport::readFile(path);
+    if (!asks || !shared)
+        QCOMPARE(after, before);
+    else
+        QCOMPARE(after.mid(page * original.size() - original.size(), original.size()),
+                 QByteArray(original.size(), '\x5a'));
+    QVERIFY(!f_->dm.isOpen());
+    QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
+
+    // A second command is refused as well, and told the same.
+    {
+        GuardedCommand again(window, Right::Edit, ActionText(Actions::PlaceOrderOnHold, "PO-1001"));
+        QVERIFY(!again.begun());
+    }
+    QCOMPARE(f_->messages.texts().size(), texts.size() + 1);
+    QCOMPARE(f_->messages.texts().last(), told);
+    QCOMPARE(TestSupport::readFile(path), after);
+    QVERIFY(!QFileInfo::exists(lockPath));
+
+    if (!audit) {
+        // Read as it was, the order was never put on hold; the audit row
+        // says who tried.
+        QVERIFY(TestDb::putPageBack(path, page, original));
+        QCOMPARE(f_->count(path, "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold = 0"),
+                 1);
+        QCOMPARE(f_->count(path, "select count(*) as n from Audit where Detail like 'Place Order On-Hold%'"),
+                 shared && asks ? 1 : 0);
+    }
 }
 
 namespace {

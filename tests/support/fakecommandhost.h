@@ -77,10 +77,12 @@ public:
     {
         inUseShown << userName + QStringLiteral(": ") + action;
     }
+    void databaseDamaged() override { ++damageTold; }
 
     SharedDatabaseSettings settings;
     bool archive = false;
     int reloads = 0;
+    int damageTold = 0; // databaseDamaged() calls
     std::function<void()> onReload;
     int captionUpdates = 0;
     int settingsSaves = 0;

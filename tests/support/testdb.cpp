@@ -340,6 +340,61 @@ bool createDamagedSample(const QString &path, Damage damage, QString *error)
     return true;
 }
 
+bool damageTableRoot(const QString &path, const QString &table, qint64 *page, QByteArray *original, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    const bool read = withDatabaseFile(path, error, [&](QSqlDatabase &db) {
+        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type = 'table' and name = :name"));
+        rootPage.bind(QStringLiteral(":name"), table);
+        Query size(db, QStringLiteral("pragma page_size"));
+        if (!rootPage.first() || !size.first())
+            return false;
+        root = rootPage.raw().value(0).toLongLong();
+        pageSize = size.raw().value(0).toLongLong();
+        return true;
+    });
+    if (!read || root <= 1 || pageSize <= 0)
+        return fail(QStringLiteral("No root page of %1 was found.").arg(table));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(file.errorString());
+    file.seek((root - 1) * pageSize);
+    const QByteArray before = file.read(pageSize);
+    file.seek((root - 1) * pageSize);
+    if (before.size() != pageSize || file.write(QByteArray(pageSize, '\x5a')) != pageSize)
+        return fail(file.errorString());
+    // The change counter: a big-endian number at offset 24 of the header.
+    file.seek(24);
+    const QByteArray counter = file.read(4);
+    quint32 n = 0;
+    for (const char c : counter)
+        n = (n << 8) | quint8(c);
+    ++n;
+    const char bytes[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    const QByteArray next(bytes, 4);
+    file.seek(24);
+    if (file.write(next) != 4)
+        return fail(file.errorString());
+    if (page)
+        *page = root;
+    if (original)
+        *original = before;
+    return true;
+}
+
+bool putPageBack(const QString &path, qint64 page, const QByteArray &original)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek((page - 1) * original.size())
+        && file.write(original) == original.size();
+}
+
 bool writeFromAnotherConnection(const QString &path, const QString &statement)
 {
     static int serial = 0;

@@ -39,6 +39,16 @@ enum class Damage {
 };
 bool createDamagedSample(const QString &path, Damage damage, QString *error = nullptr);
 
+// Overwrites the root page of a table (its page by sqlite_master.rootpage)
+// in the file at path, as a failing disk or another computer's broken write
+// leaves it while the program has the file open: the file's change counter
+// moves on too, so that a connection holding the page in its cache reads it
+// again. page and original, when given, receive the page's number and its
+// bytes as they were (putPageBack writes them again).
+bool damageTableRoot(const QString &path, const QString &table, qint64 *page = nullptr,
+                     QByteArray *original = nullptr, QString *error = nullptr);
+bool putPageBack(const QString &path, qint64 page, const QByteArray &original);
+
 // Writes a row as another computer sharing the file would: through a
 // connection of its own that does not wait for a lock. False while the
 // program's connection keeps others from writing (an open transaction).

@@ -91,6 +91,7 @@ namespace {
 struct OpenedFile {
     QString path;
     FileIdentity identity;
+    bool damaged = false; // SQLite reported damage in it
 };
 
 class OpenedFiles
@@ -100,6 +101,13 @@ public:
     {
         const std::lock_guard lock(mutex_);
         files_.insert(connection, file);
+    }
+    void markDamaged(const QString &connection)
+    {
+        const std::lock_guard lock(mutex_);
+        const auto found = files_.find(connection);
+        if (found != files_.end())
+            found->damaged = true;
     }
     void forget(const QString &connection)
     {
@@ -202,6 +210,37 @@ bool databaseFileReplaced(const QSqlDatabase &db)
         return false;
     const FileIdentity now = identityOf(found->path);
     return now.known && !(now == found->identity);
+}
+
+bool isDamageError(const QSqlError &error)
+{
+    if (!error.isValid())
+        return false;
+    // The driver gives SQLite's (possibly extended) result code.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (numeric && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB))
+        return true;
+    const QString text = error.text();
+    return databaseFailureOf(text) == DatabaseFailure::Damaged
+        || text.contains(QLatin1String(sqlite3_errstr(SQLITE_NOTADB)), Qt::CaseInsensitive);
+}
+
+void noteDatabaseDamage(const QSqlDatabase &db)
+{
+    openedFiles().markDamaged(db.connectionName());
+}
+
+QString damagedDatabaseFile(const QSqlDatabase &db)
+{
+    const std::optional<OpenedFile> found = openedFiles().find(db.connectionName());
+    if (!found || !found->damaged)
+        return QString();
+    // Another file in its place (a restore) is not the one found damaged.
+    const FileIdentity now = identityOf(found->path);
+    if (found->identity.known && now.known && !(now == found->identity))
+        return QString();
+    return found->path;
 }
 
 bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error)

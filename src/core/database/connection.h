@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -76,6 +77,24 @@ enum class DatabaseFailure {
     Damaged, // the file is damaged ("database disk image is malformed")
 };
 DatabaseFailure databaseFailureOf(const QString &reason);
+
+// Whether SQLite reported a statement's failure as damage of the file: a page
+// that does not read as SQLite wrote it (SQLITE_CORRUPT), or a header that no
+// longer reads as a database (SQLITE_NOTADB). A busy or locked file, a full
+// disk or a refused write are no damage.
+bool isDamageError(const QSqlError &error);
+
+// Damage SQLite reported on an open connection while the program worked with
+// the file (see TransactionScope, which notes it for every statement run
+// through Query or a scope). The note lasts while the file the connection was
+// opened on still carries its name, open or closed since: opening the
+// connection again forgets it, and so does another file put in its place (a
+// restore). No start reads every page, so this is how the start learns of
+// damage a command met.
+void noteDatabaseDamage(const QSqlDatabase &db);
+// The database file the connection met damage in; empty when it met none.
+QString damagedDatabaseFile(const QSqlDatabase &db);
+inline bool databaseDamageMet(const QSqlDatabase &db) { return !damagedDatabaseFile(db).isEmpty(); }
 
 // SQLite's quick check of the open database ("pragma quick_check"): every
 // page of every table and index is read and its b-tree structure checked

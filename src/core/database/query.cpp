@@ -54,9 +54,21 @@ bool Query::exec()
     if (!prepared_)
         return false;
     const bool ok = query_.exec();
-    if (!ok)
+    if (!ok) {
         qCWarning(lcQuery) << "failed" << sql_ << ":" << query_.lastError().text();
+        NoteStatementFailure(QSqlDatabase::database(connection_, false), query_.lastError());
+    }
     return ok;
+}
+
+bool Query::next()
+{
+    if (query_.next())
+        return true;
+    // Damage under a page the rows run into shows only while stepping.
+    if (query_.lastError().isValid())
+        NoteStatementFailure(QSqlDatabase::database(connection_, false), query_.lastError());
+    return false;
 }
 
 bool Query::execOne()

@@ -61,7 +61,7 @@ public:
     // False as well when the statement failed, which refuses nothing.
     bool execOne();
     // Steps through the rows of a select.
-    bool next() { return query_.next(); }
+    bool next();
     // Runs a select and moves to its first row: true when there is one.
     bool first() { return exec() && next(); }
 

@@ -3,6 +3,7 @@
 #include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/query.h"
+#include "core/database/transactionscope.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -169,6 +170,7 @@ SqliteRows::SqliteRows(const QSqlDatabase &db, const QString &sql)
             error_ = query_->errorText();
         return;
     }
+    connection_ = db.connectionName();
     prepare(handle);
 }
 
@@ -270,6 +272,10 @@ bool SqliteRows::next()
         error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
         if (error_.isEmpty())
             error_ = QStringLiteral("Reading the rows failed.");
+        // Noted on the connection as a failure through Query would be.
+        if (!connection_.isEmpty())
+            NoteStatementFailure(QSqlDatabase::database(connection_, false),
+                                 QSqlError(QString(), error_, QSqlError::StatementError, QString::number(rc)));
     }
     return false;
 }

@@ -100,6 +100,9 @@ private:
     std::unique_ptr<Query> query_;
     mutable bool executed_ = false;
     QString sql_;
+    // The program's connection the rows are read on; empty for a reader of
+    // its own.
+    QString connection_;
     mutable QString error_;
     // The texts utf8 gave on the way through Qt's driver, by column.
     mutable QList<QByteArray> utf8_;

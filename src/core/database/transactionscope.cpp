@@ -66,6 +66,8 @@ QString refusalText(Refusal why)
     case Refusal::DatabaseReplaced:
         return TranslateText("The Database was replaced by another user while you were working. Nothing was "
                              "stored.");
+    case Refusal::DatabaseDamaged:
+        return TranslateText("The Database file is damaged. Nothing was stored.");
     case Refusal::RowChanged:
         break;
     }
@@ -74,6 +76,8 @@ QString refusalText(Refusal why)
 
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind)
 {
+    if (databaseDamageMet(db))
+        return;
     ConnectionState &s = state(db.connectionName());
     if (s.depth > 0)
         s.deferred.append({message, iconKind});
@@ -91,6 +95,18 @@ void RefuseTransaction(const QSqlDatabase &db, Refusal why)
     }
     ++s.refusals;
     ShowTaskMessage(refusalText(why), IconWarning, ButtonOk);
+}
+
+void NoteStatementFailure(const QSqlDatabase &db, const QSqlError &error)
+{
+    if (!isDamageError(error))
+        return;
+    noteDatabaseDamage(db);
+    // Looked up, not made: the work connections of copies and checks come
+    // and go by the hundred.
+    const auto s = states().find(db.connectionName());
+    if (s != states().end() && s->depth > 0 && !s->refusal)
+        s->refusal = Refusal::DatabaseDamaged;
 }
 
 void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check)
@@ -133,6 +149,12 @@ TransactionScope::TransactionScope(const QSqlDatabase &db, WriteLock writeLock, 
     int &depth = s.depth;
     bool replaced = false;
     if (depth == 0) {
+        // Nothing more goes into a file SQLite called damaged, whatever
+        // command asks.
+        if (databaseDamageMet(db_)) {
+            error_ = refusalText(Refusal::DatabaseDamaged);
+            return;
+        }
         s.begunAt = begunAt;
         // Never written through a handle on a file that is no longer the
         // database: the new one is opened, and this transaction, begun on
@@ -170,6 +192,7 @@ bool TransactionScope::run(const QString &statement)
         return true;
     error_ = q.lastError().text();
     qCWarning(lcQuery) << statement << "failed:" << error_;
+    NoteStatementFailure(db_, q.lastError());
     return false;
 }
 
@@ -218,7 +241,10 @@ void TransactionScope::end()
     if (const std::optional<Refusal> why = std::exchange(s.refusal, std::nullopt)) {
         ++s.refusals;
         // What the transaction's reports speak of was not stored either.
-        s.deferred = {{refusalText(*why), IconWarning}};
+        // Damage is named once, by the command's guard.
+        s.deferred.clear();
+        if (*why != Refusal::DatabaseDamaged)
+            s.deferred = {{refusalText(*why), IconWarning}};
     }
     showDeferred(connection);
 }

@@ -84,7 +84,9 @@ private:
 // as long as it stays open. Shown at once when no scope is open on the
 // connection, otherwise right after the outermost scope has committed or
 // rolled back, in the order told. OK is its only button: a question needs its
-// answer before the transaction begins.
+// answer before the transaction begins. On a connection that met damage in
+// its file the report is dropped: the one message about the damage takes its
+// place.
 void ShowAfterTransaction(const QSqlDatabase &db, const QString &message, int iconKind = IconNone);
 
 // Where the outermost transaction open on the named connection was begun;
@@ -101,6 +103,10 @@ enum class Refusal {
     // connection opened it: the connection is opened on the new file, and
     // what the command read came from the old one.
     DatabaseReplaced,
+    // SQLite reported the database file damaged (isDamageError). Nothing is
+    // said when the transaction ends: the command's guard names the damage
+    // once, with the way to a backup (see GuardedCommand).
+    DatabaseDamaged,
 };
 
 // What the user reads when a transaction was refused for that reason.
@@ -112,6 +118,14 @@ QString refusalText(Refusal why);
 // transaction are dropped, as nothing they speak of was stored). Outside a
 // transaction the user is told at once.
 void RefuseTransaction(const QSqlDatabase &db, Refusal why);
+
+// Every failed statement on a connection passes through here (Query and the
+// scopes call it). A failure SQLite reports as damage is noted on the
+// connection (noteDatabaseDamage) and refuses the open transaction
+// (Refusal::DatabaseDamaged), so that a command that goes on after it
+// stores nothing more; from then on no transaction begins on the connection
+// until it is opened again on an intact file.
+void NoteStatementFailure(const QSqlDatabase &db, const QSqlError &error);
 
 // Whether this computer may still commit on a connection. The shared-database
 // lock sets one while a command holds it; the outermost commit asks it and

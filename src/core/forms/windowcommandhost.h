@@ -82,6 +82,8 @@ public:
     bool showLogIn(UserSession &session) override;
     bool showAdministratorLogIn(UserList &users) override;
     void showDatabaseInUse(const QString &userName, const QString &action) override;
+    // The start-up load names the damage first thing (see StartupLoad).
+    void databaseDamaged() override { restartStartupLoad(); }
 
 private:
     OptionsServices noOptions_;

@@ -2,6 +2,7 @@
 
 #include "core/appglobals.h"
 #include "core/commandhost.h"
+#include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/query.h"
 #include "core/database/transactionscope.h"
@@ -59,7 +60,9 @@ bool InsertAuditRow(const QSqlDatabase &db, const QDateTime &at, const QString &
     q.bindLong(QStringLiteral(":p_Detail"), detail);
     if (q.exec())
         return true;
-    ShowInfoMessage(TranslateText(QLatin1String(AuditTrail::InsertErrorText)));
+    // A damaged file is named once, by the command's guard, which then stops.
+    if (!databaseDamageMet(db))
+        ShowInfoMessage(TranslateText(QLatin1String(AuditTrail::InsertErrorText)));
     return false;
 }
 

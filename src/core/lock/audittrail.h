@@ -17,7 +17,8 @@ inline constexpr int ArchiveAbove = 1100;
 inline constexpr const char *InsertErrorText = "An error occurred while adding an entry to the Audit Log.";
 }
 
-// Writes one row; false, after telling the user, when that failed.
+// Writes one row; false, after telling the user, when that failed (not told
+// when SQLite found the file damaged: see databaseDamageMet).
 bool InsertAuditRow(const QSqlDatabase &db, const QDateTime &at, const QString &userName, const QString &detail);
 
 // The number of rows in the Audit table; -1 when it cannot be counted.

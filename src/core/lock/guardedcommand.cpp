@@ -1,11 +1,13 @@
 #include "guardedcommand.h"
 
 #include "core/commandhost.h"
+#include "core/database/connection.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/shareddatabase.h"
 #include "core/users/usersession.h"
 
 #include <exception>
+#include <utility>
 
 GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &action)
     : host_(host)
@@ -14,6 +16,10 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
 {
     UserSession &users = host.userSession();
     SharedDatabase &shared = host.sharedDatabase();
+    // Nothing more goes into a file found damaged: no log-in, no lock; the
+    // end names the damage again.
+    if (databaseDamageMet(shared.database()))
+        return;
     const int reloads = shared.reloadCount();
     switch (right) {
     case Right::Add:
@@ -41,6 +47,12 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
         return;
     if (!shared.LockDatabase(true, action, ActionIsAudited(action), ActionIsSilent(action)))
         return;
+    // The audit row found the file damaged: the command stops before it
+    // writes anything of its own.
+    if (databaseDamageMet(shared.database())) {
+        shared.UnlockDatabase(false);
+        return;
+    }
     begun_ = true;
 }
 
@@ -59,6 +71,7 @@ void GuardedCommand::end()
 {
     SharedDatabase &shared = host_.sharedDatabase();
     std::exception_ptr reloadFailure;
+    const bool damaged = databaseDamageMet(shared.database());
     if (begun_) {
         begun_ = false;
         const bool failed = std::uncaught_exceptions() > uncaught_;
@@ -66,7 +79,8 @@ void GuardedCommand::end()
         // rolled back, and a refused write met data that another computer
         // changed: the screen must show what is stored. The outermost command
         // reloads once for all.
-        if ((changed_ && reload_) || ((failed || refused_.any()) && outermost_)) {
+        // A damaged file's list is not read: the host's offer replaces it.
+        if (!damaged && ((changed_ && reload_) || ((failed || refused_.any()) && outermost_))) {
             try {
                 host_.reloadOrders();
                 shared.MarkRefreshed();
@@ -84,6 +98,11 @@ void GuardedCommand::end()
         outermost_ = false;
         shared.RestartUpdatePoll();
     }
+    // Told once the lock is let go (the offer may restore a backup), and by
+    // the outermost command only; not while an exception unwinds.
+    if (!std::exchange(ended_, true) && !shared.commandRunning() && databaseDamageMet(shared.database())
+        && std::uncaught_exceptions() <= uncaught_)
+        host_.databaseDamaged();
     if (reloadFailure)
         std::rethrow_exception(reloadFailure);
 }

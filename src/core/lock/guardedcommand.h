@@ -37,6 +37,13 @@ enum class Right {
 // exception goes on to the command's caller (RunCommand), which reports it.
 // So does a command one of whose transactions was refused because another
 // computer changed the data or took the lock (see RefuseTransaction).
+//
+// Damage SQLite reports to any statement on the connection (the audit row,
+// a write, a read) refuses the open transaction; a command that met it (in
+// its audit row, say) does not begin, nor does any command after it while
+// the file is known damaged. The orders are not read again from such a file:
+// once no command holds the lock the host names the damage
+// (CommandHost::databaseDamaged), once per command.
 class GuardedCommand
 {
 public:
@@ -67,6 +74,8 @@ private:
     bool outermost_ = false;
     bool changed_ = false;
     bool reload_ = true;
+    // end() has run: the damage is named once per command.
+    bool ended_ = false;
 };
 
 // Holds the shared-database lock for work that no user started (the backup

@@ -8366,6 +8366,10 @@ Möchten Sie fortfahren?</translation>
         <translation>Die Datenbank wurde von einem anderen Benutzer ersetzt, während Sie gearbeitet haben. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
+        <source>The Database file is damaged. Nothing was stored.</source>
+        <translation>Die Datenbankdatei ist beschädigt. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
         <source>The Folder you have selected already holds a file named &quot;KavelundPurvexa.mdb&quot; that PROGRAM_NAME cannot read as an Orders Database.  PROGRAM_NAME will not replace it.  Please choose a different Folder for the Shared Folder.</source>
         <translation>Der ausgewählte Ordner enthält bereits eine Datei namens „KavelundPurvexa.mdb“, die PROGRAM_NAME nicht als Bestelldatenbank lesen kann.  PROGRAM_NAME wird sie nicht ersetzen.  Bitte wählen Sie einen anderen Ordner als freigegebenen Ordner.</translation>
     </message>

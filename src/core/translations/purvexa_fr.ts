@@ -8362,6 +8362,10 @@ Voulez-vous continuer ?</translation>
         <translation>La base de données a été remplacée par un autre utilisateur pendant que vous travailliez. Rien n'a été enregistré.</translation>
     </message>
     <message>
+        <source>The Database file is damaged. Nothing was stored.</source>
+        <translation>Le fichier de la base de données est endommagé. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
         <source>The Folder you have selected already holds a file named &quot;KavelundPurvexa.mdb&quot; that PROGRAM_NAME cannot read as an Orders Database.  PROGRAM_NAME will not replace it.  Please choose a different Folder for the Shared Folder.</source>
         <translation>Le dossier sélectionné contient déjà un fichier nommé « KavelundPurvexa.mdb » que PROGRAM_NAME ne peut pas lire comme base de données de commandes.  PROGRAM_NAME ne le remplacera pas.  Veuillez choisir un autre dossier comme dossier partagé.</translation>
     </message>
