@@ -315,6 +315,19 @@ bool makeBackupFile(const QString &path)
     return false;
 }
 
+// The day's backups as its first start leaves them: each file written a
+// second after the one before, so the last is the newest.
+bool writtenInTurn(const QStringList &files, QDateTime written)
+{
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written, QFileDevice::FileModificationTime))
+            return false;
+        written = written.addSecs(1);
+    }
+    return true;
+}
+
 } // namespace
 
 void TstStartupServices::somethingElseAtTodaysBackupName_data()
@@ -747,15 +760,8 @@ void TstStartupServices::damageFoundWhereverTheStartReads()
     if (laterStart) {
         // Made by the day's first start, before the damage: the local one
         // just after the automatic one, so it is the newest.
-        QDateTime written(today, QTime(8, 0));
-        for (const QString &backup : {todaysAutomatic, todaysLocal}) {
-            QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
-            QVERIFY2(TestDb::createSample(backup, &error), qPrintable(error));
-            QFile file(backup);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
-            written = written.addSecs(1);
-        }
+        QVERIFY(makeBackupFile(todaysAutomatic) && makeBackupFile(todaysLocal));
+        QVERIFY(writtenInTurn({todaysAutomatic, todaysLocal}, QDateTime(today, QTime(8, 0))));
     }
     TestSupport::writeTestProfile(App().AppDataFolder);
     TfrmMainKavelundPurvexa window;
@@ -848,13 +854,7 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
         f_->execOn(file, {"insert into Users (UserName, Administrator, UserLevel) values ('Robin Quill', 1, 0)"});
     // The local backup is made just after the automatic one, so it is the
     // newest intact backup the offer names.
-    QDateTime written(today, QTime(8, 0));
-    for (const QString &backup : {todaysAutomatic, todaysLocal}) {
-        QFile file(backup);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
-        written = written.addSecs(1);
-    }
+    QVERIFY(writtenInTurn({todaysAutomatic, todaysLocal}, QDateTime(today, QTime(8, 0))));
     TestSupport::writeTestProfile(App().AppDataFolder);
     TfrmMainKavelundPurvexa window;
     App().Settings.DatabaseLocation = path;
