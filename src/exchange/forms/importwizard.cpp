@@ -1,5 +1,7 @@
 #include "importwizard.h"
 
+#include "importmappingdelegate.h"
+
 #include "core/appglobals.h"
 #include "core/displayformat.h"
 #include "core/forms/dialoghelpers.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -23,16 +24,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -44,11 +42,7 @@ QString text(const char *source)
     return TranslateText(QString::fromUtf8(source));
 }
 
-enum Column { TitleColumn, TargetColumn, FieldColumn };
-
-// A target is shown by its name in the user's language; the mapping keeps
-// the column's own name beside it, which is what is stored and compared.
-constexpr int TargetRole = Qt::UserRole;
+using namespace ImportMappingTree;
 
 QString targetOf(const QTreeWidgetItem *item)
 {
@@ -75,118 +69,6 @@ QLabel *caption(const QString &text, QWidget *parent)
     label->setWordWrap(true);
     return label;
 }
-
-// The mapping tree's editors: the titles as text, the targets as a drop-down
-// list; the root item and the field numbers are not edited.
-class MappingDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-
-public:
-    explicit MappingDelegate(TImportWizard *wizard)
-        : QStyledItemDelegate(wizard), wizard_(wizard)
-    {
-    }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        if (!index.parent().isValid() || index.column() == FieldColumn)
-            return nullptr;
-        if (index.column() == TitleColumn)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto *box = new QComboBox(parent);
-        box->setObjectName(QStringLiteral("cbTargetField"));
-        // Named as the column it edits, as a sighted user reads its header.
-        const QString name = wizard_->tvFieldMappings->headerItem()->text(TargetColumn);
-        box->setAccessibleName(name);
-        // A list of items of their own, each named by its text, so that a
-        // screen reader reads the entries of the open list.
-        auto *view = new QListView(box);
-        view->setAccessibleName(name);
-        box->setView(view);
-        auto *model = new QStandardItemModel(box);
-        for (const TargetItem &t : sortedTargets()) {
-            auto *item = new QStandardItem(t.caption);
-            item->setData(t.target, Qt::UserRole);
-            item->setData(t.caption, Qt::AccessibleTextRole);
-            item->setEditable(false);
-            model->appendRow(item);
-        }
-        box->setModel(model);
-        return box;
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        if (auto *box = qobject_cast<QComboBox *>(editor))
-            box->setCurrentIndex(std::max(0, box->findData(index.data(TargetRole))));
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        auto *box = qobject_cast<QComboBox *>(editor);
-        if (!box) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        QTreeWidgetItem *root = wizard_->tvFieldMappings->topLevelItem(0);
-        if (root && index.row() < root->childCount())
-            wizard_->chooseTarget(root->child(index.row()), box->currentData().toString());
-    }
-
-protected:
-    // Return takes the target chosen in the list, rather than pressing the
-    // wizard's "Next  >>"; Tab takes it and goes on to the next control.
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        auto *box = qobject_cast<QComboBox *>(object);
-        if (box && event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if ((enter || tab) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                emit commitData(box);
-                emit closeEditor(box, QAbstractItemDelegate::NoHint);
-                QTreeWidget *tree = wizard_->tvFieldMappings;
-                if (tab && QApplication::focusWidget() == tree) {
-                    QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
-                    QApplication::sendEvent(tree, &again);
-                }
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    struct TargetItem {
-        QString caption;
-        QString target;
-    };
-
-    // "(None)" first, then the targets by their names in the language, as it
-    // sorts them, so that typing the start of a name finds it.
-    QList<TargetItem> sortedTargets() const
-    {
-        QList<TargetItem> items;
-        for (const QString &target : wizard_->targets())
-            items.append({ImportTargetCaption(target), target});
-        QCollator collator(DisplayLanguageLocale());
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(items.begin(), items.end(), [&collator](const TargetItem &a, const TargetItem &b) {
-            const bool noneA = a.target == NoImportTarget;
-            const bool noneB = b.target == NoImportTarget;
-            if (noneA != noneB)
-                return noneA;
-            return collator.compare(a.caption, b.caption) < 0;
-        });
-        return items;
-    }
-
-    TImportWizard *wizard_;
-};
 
 } // namespace
 
@@ -328,7 +210,7 @@ TImportWizard::TImportWizard(QWidget *owner, const QString &objectName, const Te
     // F2, Space and Return open a row's target (eventFilter); a double click
     // opens the cell it hits.
     tvFieldMappings->setEditTriggers(QAbstractItemView::DoubleClicked);
-    tvFieldMappings->setItemDelegate(new MappingDelegate(this));
+    tvFieldMappings->setItemDelegate(new ImportMappingDelegate(this));
     FormParts::tabLeavesView(tvFieldMappings);
     tvFieldMappings->installEventFilter(this);
     // The titles and targets are read whole, not cut to a few letters.
@@ -1019,4 +901,3 @@ void TImportWizard::importEnded(bool done)
     btnFinish->setEnabled(true);
 }
 
-#include "importwizard.moc"
