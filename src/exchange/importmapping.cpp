@@ -135,11 +135,16 @@ struct ImportRecordStream::ReadAhead {
     static constexpr std::size_t WaitingParts = 8;
     static constexpr qsizetype WaitingCharacters = 4 * PartCharacters;
 
+    // A part waiting to be taken, with the characters its records hold.
+    struct Waiting {
+        Part part;
+        qsizetype characters = 0;
+    };
+
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<Part> parts;
-    // The characters of the parts waiting, each and in all.
-    std::deque<qsizetype> partCharacters;
+    std::deque<Waiting> parts;
+    // The characters of the parts waiting, in all.
     qsizetype waitingCharacters = 0;
     // Parts next() has taken every record of, holding the records it let go:
     // freed on the thread that made them, which frees them fastest.
@@ -174,8 +179,7 @@ struct ImportRecordStream::ReadAhead {
                 if (stop)
                     break;
                 if (!part.empty()) {
-                    parts.push_back(std::move(part));
-                    partCharacters.push_back(characters);
+                    parts.push_back({std::move(part), characters});
                     waitingCharacters += characters;
                 }
                 freed.swap(spent);
@@ -195,10 +199,9 @@ struct ImportRecordStream::ReadAhead {
             if (parts.empty())
                 return false;
             spent.push_back(std::move(taking));
-            taking = std::move(parts.front());
+            taking = std::move(parts.front().part);
+            waitingCharacters -= parts.front().characters;
             parts.pop_front();
-            waitingCharacters -= partCharacters.front();
-            partCharacters.pop_front();
             takenUpTo = 0;
             changed.notify_all();
         }

@@ -377,8 +377,9 @@ void TImportWizard::fillFilePreview()
     // A record too long as the delimiter parts the lines, and a line too long
     // whatever delimiter it is read with.
     QStringList problems;
+    const QString tooLong = LongRecordReason();
     const auto longRecord = std::find_if(report.leftOut.cbegin(), report.leftOut.cend(),
-                                         [](const ImportLeftOut &row) { return row.reason == LongRecordReason(); });
+                                         [&tooLong](const ImportLeftOut &row) { return row.reason == tooLong; });
     if (longRecord != report.leftOut.cend())
         problems << LongImportRecordMessage(longRecord->line);
     if (longLine_ > 0)
