@@ -1,7 +1,6 @@
 #include "exchange/delimitedreader.h"
 
 #include "core/translation.h"
-#include "exchange/codepage.h"
 
 #include <QHash>
 #include <QRegularExpression>

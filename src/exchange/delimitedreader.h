@@ -2,7 +2,6 @@
 
 #include "exchange/importtextfile.h"
 
-#include <QByteArray>
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -10,7 +9,6 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
 
 // The reader of the text files the supplier and product imports take in:
 // exports of contact managers, mail programs, spreadsheets and two
