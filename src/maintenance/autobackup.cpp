@@ -65,16 +65,21 @@ struct DayBackup {
     QString free;
 };
 
+// Something lies at path: a link that leads nowhere is still there.
+bool taken(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
 DayBackup dayBackup(const QString &folder, const char *prefix, const QDate &day)
 {
     DayBackup found;
     for (int number = 1; number <= DatedBackupNames; ++number) {
         const QString name = DatedBackupName(prefix, day, number);
-        const QFileInfo entry(folder + name);
-        if (IsBackupFile(entry.filePath()))
+        if (IsBackupFile(folder + name))
             return {name, QString()};
-        // A link that leads nowhere is still there.
-        if (found.free.isEmpty() && !entry.exists() && !entry.isSymLink())
+        if (found.free.isEmpty() && !taken(folder + name))
             found.free = name;
     }
     return found;
@@ -210,15 +215,14 @@ void createBackup(const BackupKind &kind, const BackupStatus &status, const QDat
             settled = true;
             break;
         }
-        const QFileInfo lying(target);
-        if ((lying.exists() || lying.isSymLink()) && !IsBackupFile(target)) {
+        if (IsBackupFile(target)) {
+            // Nothing of today may stay, or the next start would not try again.
+            QFile::remove(target);
+        } else if (taken(target)) {
             today = dayBackup(kind.folder, kind.prefix, backupDay);
             settled = !today.made.isEmpty();
             continue;
         }
-        // Nothing of today may stay, or the next start would not try again.
-        if (IsBackupFile(target))
-            QFile::remove(target);
         ShowTaskMessage(copyFailedText(kind, error), IconError, ButtonOk);
         settled = true;
     }

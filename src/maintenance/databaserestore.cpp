@@ -53,13 +53,6 @@ bool keepAsItIs(const QString &live, const QString &copy, QString *reason)
     return copyDamagedDatabaseFile(live, copy, reason);
 }
 
-bool sameBackup(const QFileInfo &a, const QFileInfo &b)
-{
-    if (a.isSymLink() || b.isSymLink())
-        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
-    return a.canonicalFilePath() == b.canonicalFilePath();
-}
-
 } // namespace
 
 bool MakeManualBackup(const QString &liveDatabase, QString *reason)
@@ -121,14 +114,23 @@ bool RestoreDatabaseBackup(const QString &backup, const QString &liveDatabase, c
     return true;
 }
 
+bool SameBackupFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.isSymLink() || second.isSymLink())
+        return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
+    const QString canonical = first.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == second.canonicalFilePath();
+}
+
 BackupFileState CheckBackupFile(const QString &path)
 {
-    const QFileInfo file(path);
     // A link's own date would be its target's, and its target may be any
     // file: it is never opened.
-    if (file.isSymLink())
+    if (QFileInfo(path).isSymLink())
         return BackupFileState::NotRegular;
-    if (path.isEmpty() || !file.isFile())
+    if (!IsBackupFile(path))
         return BackupFileState::Missing;
     if (checkDatabaseFile(path) != DatabaseFileCheck::Intact || IsForeignDatabaseFile(path))
         return BackupFileState::Damaged;
@@ -152,7 +154,7 @@ NewestBackup NewestDatabaseBackup()
         // The same file reached by two names of its folder is checked once;
         // a link is never taken for the file it points at.
         if (std::any_of(candidates.begin(), candidates.end(),
-                        [&](const Candidate &c) { return sameBackup(QFileInfo(c.path), file); }))
+                        [&](const Candidate &c) { return SameBackupFile(c.path, path); }))
             return;
         candidates.push_back({path, file.lastModified(), automatic});
     };

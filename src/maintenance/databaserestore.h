@@ -32,6 +32,9 @@ enum class BackupFileState {
     Missing,    // nothing there, or no file (a folder, a FIFO): never opened
 };
 BackupFileState CheckBackupFile(const QString &path);
+// True when a and b name the same backup: the same file however it is
+// reached, or the same link (a link is never taken for what it points at).
+bool SameBackupFile(const QString &a, const QString &b);
 
 // The backup that a restore of a damaged database, or of a backup found
 // damaged, takes: the newest, by its last change, of every backup the

@@ -151,10 +151,7 @@ void DatabaseRestoreClick(WindowCommandHost &host, bool automatic)
             newest = NewestDatabaseBackup();
         }
         // The backup asked for is named once, first.
-        const auto isSource = [&source](const QString &path) {
-            return QDir::cleanPath(QFileInfo(path).absoluteFilePath())
-                == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-        };
+        const auto isSource = [&source](const QString &path) { return SameBackupFile(path, source); };
         newest.damaged.removeIf(isSource);
         newest.notRegular.removeIf(isSource);
         QStringList lines{UnusableBackupText(automatic, state, source)};
