@@ -166,8 +166,6 @@ void TOrderTreeModel::prepareBeside(const TOrderList &orders)
 bool TOrderTreeModel::startTextsBeside(Beside &beside)
 {
     try {
-        // The two columns' texts are made from parts of their own.
-        beside.namesThread = std::thread([&widths = beside.widths] { widths.nameColumnTexts(); });
         beside.findFastThread = std::thread([&rows = beside.findFast, &orders = beside.orders, format = beside.format] {
             std::size_t texts = orders.size();
             for (const auto &order : orders)
@@ -200,7 +198,7 @@ void TOrderTreeModel::takeFindFastBeside()
 
 void TOrderTreeModel::joinBeside(Beside &beside)
 {
-    for (std::thread *t : {&beside.widthsThread, &beside.namesThread, &beside.findFastThread})
+    for (std::thread *t : {&beside.widthsThread, &beside.findFastThread})
         if (t->joinable())
             t->join();
 }
@@ -262,9 +260,8 @@ void TOrderTreeModel::endFill()
                 && !row.findFastOwnParts;
         }
         beside_->sameRows = same;
-        for (std::thread *t : {&beside_->widthsThread, &beside_->namesThread})
-            if (t->joinable())
-                t->join();
+        if (beside_->widthsThread.joinable())
+            beside_->widthsThread.join();
         if (same)
             widths_.adopt(std::move(beside_->widths));
     }

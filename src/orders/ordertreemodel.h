@@ -67,10 +67,10 @@ public:
     void takeFindFastBeside();
     // Before such a fill, while the orders load, as soon as they and their
     // lines are read: begins what reads only their own columns (the texts
-    // FindFast looks in and the "Name" column's), for a fill in this format
-    // of these orders; the fill's prepareBeside adds the rest. Until the
-    // fill takes it the orders may gain their totals, but their other
-    // columns must neither change nor go.
+    // FindFast looks in), for a fill in this format of these orders; the
+    // fill's prepareBeside adds the rest. Until the fill takes it the orders
+    // may gain their totals, but their other columns must neither change nor
+    // go.
     void prepareTextsBeside(const TOrderList &orders, const TOrderRowFormat &format);
 
     // Rewrites one order's row and its line rows in place (after the order
@@ -198,7 +198,6 @@ private:
         // Begun while the orders loaded, before the fill.
         bool early = false;
         std::thread widthsThread; // the "Order" column's texts
-        std::thread namesThread;  // the "Name" column's
         TOrderTreeWidthTexts widths;
         std::thread findFastThread;
         FindFastRows findFast;
@@ -207,8 +206,8 @@ private:
     };
     std::unique_ptr<Beside> beside_;
     static void joinBeside(Beside &beside);
-    // The names' and FindFast's threads; false (and none left running) when
-    // there are none to spare.
+    // FindFast's thread; false (and none left running) when there is none
+    // to spare.
     static bool startTextsBeside(Beside &beside);
     void dropBeside();
     mutable std::size_t findFastPrepared_ = 0;

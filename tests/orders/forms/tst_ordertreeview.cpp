@@ -237,7 +237,8 @@ void TstOrderTreeView::refreshedOrderSizesColumnsAsAFill()
     f.add(QStringLiteral("Ink"), QStringLiteral("Cedar Supplies"), QStringLiteral("$"), 7.25);
     f.fill();
     TOrderTreeModel *model = f.view.orderModel();
-    // The name texts are asked for once the list is shown (the panes' widths).
+    // The name texts built before the change, so that the refresh follows
+    // them from that row alone.
     f.view.nameColumnWidthWanted();
 
     TOrder &order = *f.orders[std::size_t(changed - 1)];
