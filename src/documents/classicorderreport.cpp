@@ -218,9 +218,7 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
     r.paper = ReportFormsPaper();
     r.margins = QMarginsF(10, BoundedReportMargin(s.TopReportMargin), 10, BoundedReportMargin(s.BottomReportMargin));
     next_ = 0;
-    deliveryRowDone_ = false;
     rounding_ = 0;
-    roundingRowDone_ = false;
     if (!ReportOrder)
         return;
     const TOrder &o = *ReportOrder;
@@ -284,7 +282,7 @@ void TfrmClassicOrderReport::qrptClassicOrderReportBeforePrint()
 void TfrmClassicOrderReport::fitLineColumns()
 {
     QStringList amounts[std::size(Columns)];
-    const int rows = ReportOrder ? int(ReportOrder->Items.size()) + (rounding_ != 0 ? 2 : 1) : 0;
+    const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
         const RowTexts texts = rowTexts(row);
         amounts[PriceColumn] << texts.price;
@@ -325,6 +323,13 @@ void TfrmClassicOrderReport::fitLineColumns()
             if (rule)
                 rule->rect.moveLeft(left);
     }
+}
+
+int TfrmClassicOrderReport::rowCount() const
+{
+    if (!ReportOrder)
+        return 0;
+    return int(ReportOrder->Items.size()) + (rounding_ != 0 ? 2 : 1);
 }
 
 TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
@@ -374,20 +379,9 @@ TfrmClassicOrderReport::RowTexts TfrmClassicOrderReport::rowTexts(int row) const
 
 bool TfrmClassicOrderReport::qrptClassicOrderReportNeedData()
 {
-    if (!ReportOrder)
+    if (next_ >= rowCount())
         return false;
-    RowTexts texts;
-    if (next_ < int(ReportOrder->Items.size())) {
-        texts = rowTexts(next_++);
-    } else if (!deliveryRowDone_) {
-        deliveryRowDone_ = true;
-        texts = rowTexts(next_);
-    } else if (rounding_ != 0 && !roundingRowDone_) {
-        roundingRowDone_ = true;
-        texts = rowTexts(next_ + 1);
-    } else {
-        return false;
-    }
+    const RowTexts texts = rowTexts(next_++);
     quantity_->text = texts.quantity;
     description_->text = texts.description;
     unitPrice_->text = texts.price;

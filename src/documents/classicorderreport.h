@@ -33,17 +33,18 @@ private:
         QString quantity, description, price, tax1, tax2, total;
     };
     RowTexts rowTexts(int row) const;
+    // The lines, the delivery row and the rounding row where there is one.
+    int rowCount() const;
     // The columns of the rows widened to their widest amount and heading
     // word, the description yielding.
     void fitLineColumns();
 
     QSqlDatabase db_;
+    // The next row to print.
     int next_ = 0;
-    bool deliveryRowDone_ = false;
     // The cent the rows' rounded totals leave to the order total, printed as
     // a row of its own after the delivery row; 0: none.
     double rounding_ = 0;
-    bool roundingRowDone_ = false;
     bool prices_ = false;
     bool tax1Shown_ = false;
     bool tax2Shown_ = false;

@@ -156,6 +156,15 @@ private:
         return *measures_.back().second;
     }
 
+    // Runs the band's hook: whether it prints this time.
+    static bool printsNow(ReportBand &band)
+    {
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(print);
+        return print;
+    }
+
     // The page being filled is packed once the next one starts.
     int pageNumber() const { return pages_.count() + 1; }
 
@@ -179,10 +188,7 @@ private:
         ReportBand &footer = report_.pageFooterBand;
         if (!footer.enabled || (last && !report_.footerOnLastPage))
             return;
-        bool print = true;
-        if (footer.beforePrint)
-            footer.beforePrint(print);
-        if (print) {
+        if (printsNow(footer)) {
             LaidBand laid = layout(footer);
             put(laid, footerTop_);
         }
@@ -210,12 +216,7 @@ private:
     // A band where the page header goes: never moved to another page.
     void placeUnbroken(ReportBand &band)
     {
-        if (!band.enabled)
-            return;
-        bool print = true;
-        if (band.beforePrint)
-            band.beforePrint(print);
-        if (!print)
+        if (!band.enabled || !printsNow(band))
             return;
         LaidBand laid = layout(band);
         put(laid, y_);
@@ -226,12 +227,7 @@ private:
     // fit above the page footer; then its children.
     void place(ReportBand &band)
     {
-        if (!band.enabled)
-            return;
-        bool print = true;
-        if (band.beforePrint)
-            band.beforePrint(print);
-        if (!print)
+        if (!band.enabled || !printsNow(band))
             return;
         LaidBand laid = layout(band);
         // A row goes with the column header it waits for: the headings never
@@ -264,15 +260,6 @@ private:
         pageHasBands_ = true;
         for (ReportBand &child : band.children)
             place(child);
-    }
-
-    // Runs the band's hook: whether it prints this time.
-    static bool printsNow(ReportBand &band)
-    {
-        bool print = true;
-        if (band.beforePrint)
-            band.beforePrint(print);
-        return print;
     }
 
     // Moves the band's items onto the page.

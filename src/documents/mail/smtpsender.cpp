@@ -35,6 +35,15 @@ struct Transfer {
     SteadyClock::time_point lastSign = SteadyClock::now();   // the last reply or byte taken
     qint64 lastUploaded = 0;
 
+    // All of it on the wire: from here on the server may have the mail.
+    // (The count includes the dots the data's escaping adds, so this may
+    // come a few bytes early: the user is then told it may have gone.)
+    void noteUploaded(qint64 uploaded)
+    {
+        if (message->size() > 0 && uploaded >= message->size())
+            dataSent = true;
+    }
+
     // Asked while the attempt runs, also while libcurl waits for the answer
     // to the whole mail: false stops it (cancelled, or silent too long).
     bool goOn(qint64 uploaded)
@@ -44,11 +53,7 @@ struct Transfer {
             lastUploaded = uploaded;
             lastSign = now;
         }
-        // All of it on the wire: from here on the server may have the mail.
-        // (The count includes the dots the data's escaping adds, so this may
-        // come a few bytes early: the user is then told it may have gone.)
-        if (message->size() > 0 && uploaded >= message->size())
-            dataSent = true;
+        noteUploaded(uploaded);
         if (progress && *progress && !(*progress)(uploaded, message->size())) {
             cancelled = true;
             return false;
@@ -386,10 +391,10 @@ SmtpResult SendSmtpMail(const SmtpServer &server, const QString &envelopeFrom, c
 
     t.lastSign = SteadyClock::now();
     const CURLcode code = perform(h, t);
+    // The last step may have handed over the rest of the mail.
     curl_off_t uploaded = 0;
-    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && message.size() > 0
-        && uploaded >= message.size())
-        t.dataSent = true;
+    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK)
+        t.noteUploaded(qint64(uploaded));
     if (code == CURLE_OK)
         return result;
     long responseCode = 0;
