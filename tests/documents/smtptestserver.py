@@ -18,6 +18,14 @@ Modes:
   stall-after-data   takes the whole mail, then never answers
   slow-answer      takes and stores the mail, then answers one byte every 0.5 s
   refuse-mail      takes the whole mail, then refuses it with 554
+  close-mid-mail   reads 4 KB of the mail's text, then closes the connection
+  reset-mid-mail   reads 4 KB of the mail's text, then resets the connection
+  close-after-data  reads the whole mail with its ending, then closes unanswered
+  reset-after-data  reads the whole mail with its ending, then resets unanswered
+  close-at-quit    takes and stores the mail, then closes unanswered at QUIT
+
+The breaking modes log "DATA broken off after N bytes" (or "QUIT unanswered")
+to commands.log.
 
 The stalling modes create the file "stalled" in the folder once they stall.
 """
@@ -26,7 +34,9 @@ import asyncio
 import base64
 import json
 import os
+import socket
 import ssl
+import struct
 import email
 from email import policy
 
@@ -39,6 +49,8 @@ ap.add_argument("--cert")
 ap.add_argument("--key")
 ap.add_argument("--user", default="")
 ap.add_argument("--password", default="")
+# TLS as in the mode of that name, for a mode that has none of its own.
+ap.add_argument("--tls", choices=("starttls", "smtps"))
 args = ap.parse_args()
 
 
@@ -135,7 +147,38 @@ class Server(SMTP):
     async def smtp_DATA(self, arg):
         if args.mode == "stall-before-data":
             await stall()
+        if args.mode in BREAKING_MODES:
+            await self.break_off()
+            return
         await super().smtp_DATA(arg)
+
+    async def smtp_QUIT(self, arg):
+        if args.mode == "close-at-quit":
+            log("QUIT unanswered")
+            self.transport.close()
+            await asyncio.sleep(3600)
+        await super().smtp_QUIT(arg)
+
+    async def break_off(self):
+        await self.push("354 End data with <CR><LF>.<CR><LF>")
+        taken = b""
+        if args.mode.endswith("mid-mail"):
+            taken = await self._reader.readexactly(4096)
+        else:
+            while not taken.endswith(b"\r\n.\r\n"):
+                chunk = await self._reader.read(65536)
+                if not chunk:
+                    break
+                taken += chunk
+        log("DATA broken off after %d bytes" % len(taken))
+        if args.mode.startswith("reset"):
+            # No FIN: the client's next read or write meets ECONNRESET.
+            sock = self.transport.get_extra_info("socket")
+            sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.transport.close()
+        # Nothing more of this connection is read or answered; closing it
+        # cancels this wait.
+        await asyncio.sleep(3600)
 
     async def smtp_STARTTLS(self, arg):
         log("STARTTLS")
@@ -153,6 +196,9 @@ class Server(SMTP):
         await super().smtp_MAIL(arg)
 
 
+BREAKING_MODES = ("close-mid-mail", "reset-mid-mail", "close-after-data", "reset-after-data")
+
+
 def tls_context():
     ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     ctx.load_cert_chain(args.cert, args.key)
@@ -162,11 +208,12 @@ def tls_context():
 async def main():
     handler = Handler()
     mode = args.mode
+    tls = args.tls or mode
     kwargs = {"authenticator": authenticator, "auth_require_tls": True}
     server_ssl = None
-    if mode in ("starttls", "tls-no-auth"):
+    if tls in ("starttls", "tls-no-auth"):
         kwargs.update(tls_context=tls_context(), require_starttls=True)
-    elif mode == "smtps":
+    elif tls == "smtps":
         server_ssl = tls_context()
         kwargs["auth_require_tls"] = False
     elif mode == "cleartext-auth":

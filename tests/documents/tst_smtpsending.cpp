@@ -87,6 +87,8 @@ private slots:
     void loginTravelsOnlyOverTls();
     void failuresAreToldApart_data();
     void failuresAreToldApart();
+    void brokenOffMailIsNotSent_data();
+    void brokenOffMailIsNotSent();
     void refusedOptionIsReported();
     void workerReportsProgressAndResult();
     void plainMailSequenceSendsAndLogs();
@@ -406,6 +408,89 @@ void TstSmtpSending::failuresAreToldApart()
     QCOMPARE(r.dataSent, QStringList({"refuse-mail", "stall-after-data", "slow-answer"}).contains(mode));
     if (smtp)
         QCOMPARE(!smtp->mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
+}
+
+void TstSmtpSending::brokenOffMailIsNotSent_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("tls");       // empty, "starttls" or "smtps"
+    QTest::addColumn<int>("size");          // of the composed mail, about
+    QTest::addColumn<QString>("outcome");   // "not sent", "unconfirmed" or "sent"
+    // Written into the system's send buffer is not read by the server: one
+    // that closes or resets the connection before it answers the end of the
+    // mail has no mail to deliver, however much of it was written.
+    QTest::addRow("4 KB of 20 KB read, then closed") << "close-mid-mail" << QString() << 20'000 << "not sent";
+    QTest::addRow("4 KB of 20 KB read, then reset") << "reset-mid-mail" << QString() << 20'000 << "not sent";
+    QTest::addRow("4 KB of 674 KB read, then closed") << "close-mid-mail" << QString() << 674'000 << "not sent";
+    QTest::addRow("4 KB of 674 KB read, then reset") << "reset-mid-mail" << QString() << 674'000 << "not sent";
+    QTest::addRow("whole mail read, closed unanswered") << "close-after-data" << QString() << 20'000 << "not sent";
+    QTest::addRow("whole mail read, reset unanswered") << "reset-after-data" << QString() << 20'000 << "not sent";
+    QTest::addRow("STARTTLS, 4 KB read, then closed") << "close-mid-mail" << "starttls" << 20'000 << "not sent";
+    QTest::addRow("STARTTLS, whole mail read, closed unanswered")
+        << "close-after-data" << "starttls" << 20'000 << "not sent";
+    QTest::addRow("implicit TLS, 4 KB read, then reset") << "reset-mid-mail" << "smtps" << 20'000 << "not sent";
+    QTest::addRow("implicit TLS, whole mail read, reset unanswered")
+        << "reset-after-data" << "smtps" << 20'000 << "not sent";
+    // A server that stays silent after the end may have the mail.
+    QTest::addRow("whole mail read, then silent") << "stall-after-data" << QString() << 20'000 << "unconfirmed";
+    QTest::addRow("STARTTLS, whole mail read, then silent")
+        << "stall-after-data" << "starttls" << 20'000 << "unconfirmed";
+    QTest::addRow("implicit TLS, 674 KB read, then silent")
+        << "stall-after-data" << "smtps" << 674'000 << "unconfirmed";
+    // One that closes after it took the mail has it.
+    QTest::addRow("mail taken, closed at QUIT") << "close-at-quit" << QString() << 20'000 << "sent";
+}
+
+void TstSmtpSending::brokenOffMailIsNotSent()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, tls);
+    QFETCH(int, size);
+    QFETCH(QString, outcome);
+    TestSmtpServer smtp(mode, certs_.path(), User, Password, tls);
+    QVERIFY(smtp.port() > 0);
+    SmtpServer server = serverFor(smtp, false);
+    server.implicitTls = tls == QLatin1String("smtps");
+    server.answerTimeoutSeconds = 3;
+    MailMessage m;
+    m.from.address = QStringLiteral("buyer@buyer.test");
+    m.subject = QStringLiteral("Order");
+    m.plainText = QStringLiteral("See the file.");
+    m.attachments << MailPart{QStringLiteral("order.bin"), QString(), QString(), QByteArray(size / 78 * 57, 'o')};
+    const QByteArray composed = ComposeMail(m);
+    // (base64 in lines of 76 characters: 78 bytes on the wire for every 57)
+    QVERIFY2(composed.size() > size && composed.size() < size + 2000, qPrintable(QString::number(composed.size())));
+    const SmtpResult r = SendSmtpMail(server, m.from.address, {"supplier@supplier.test"}, composed);
+
+    const QString send = "Error occurred while Emailing Data File.  Please check your Email options and ensure that "
+                         "your Server details are still correct.\r\rPlease also ensure that you do not have any "
+                         "Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.";
+    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
+                                "it took it.  The email may or may not have been delivered: please check with the "
+                                "recipient before you send it again.";
+    const QStringList commands = smtp.commands();
+    const QString last = commands.value(commands.size() - 1);
+    if (outcome == QLatin1String("sent")) {
+        QVERIFY2(r.ok(), qPrintable(r.detail));
+        QCOMPARE(last, QStringLiteral("QUIT unanswered"));
+        QVERIFY(!smtp.mail(1).isEmpty());
+        return;
+    }
+    QCOMPARE(int(r.failedStep), int(SmtpStep::Send));
+    QCOMPARE(r.dataSent, outcome == QLatin1String("unconfirmed"));
+    QCOMPARE(SmtpFailureMessage(Mailer::OrderEmail, r), r.dataSent ? unconfirmed : send);
+    QVERIFY(smtp.mail(1).isEmpty());
+    if (r.dataSent)
+        return;
+    // What the server read before it broke off: the first 4 KB, or the
+    // whole mail with its ending.
+    const QString broken = QStringLiteral("DATA broken off after ");
+    QVERIFY2(last.startsWith(broken), qPrintable(last));
+    const int read = last.mid(broken.size()).section(u' ', 0, 0).toInt();
+    if (mode.endsWith(QLatin1String("mid-mail")))
+        QCOMPARE(read, 4096);
+    else
+        QVERIFY(read > composed.size());
 }
 
 void TstSmtpSending::refusedOptionIsReported()

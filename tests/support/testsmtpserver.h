@@ -14,8 +14,9 @@
 class TestSmtpServer
 {
 public:
+    // tls: "starttls" or "smtps" for a mode without TLS of its own.
     TestSmtpServer(const QString &mode, const QString &certFolder = QString(), const QString &user = QString(),
-                   const QString &password = QString())
+                   const QString &password = QString(), const QString &tls = QString())
     {
         const QString script = qEnvironmentVariable("PURVEXA_SOURCE_DIR") + "/tests/documents/smtptestserver.py";
         QStringList args{"-W", "ignore", script, "--folder", dir_.path(), "--mode", mode};
@@ -23,6 +24,8 @@ public:
             args << "--user" << user << "--password" << password;
         if (!certFolder.isEmpty())
             args << "--cert" << certFolder + "/cert.pem" << "--key" << certFolder + "/key.pem";
+        if (!tls.isEmpty())
+            args << "--tls" << tls;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral("/usr/bin/python3"), args);
         // The server names its port once it listens; a busy machine may take

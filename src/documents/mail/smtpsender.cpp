@@ -28,16 +28,18 @@ struct Transfer {
     bool mustAuthenticate = false;
     bool loginMissing = false;    // stopped before MAIL FROM: no log-in took place
     bool cancelled = false;
-    bool dataSent = false;        // the whole mail was handed over
+    bool dataSent = false;        // the whole mail was written to the connection
     bool timedOut = false;        // the server stayed silent too long
     QByteArrayList replies;       // the server's last reply lines
     std::chrono::milliseconds silenceLimit{60000};
     SteadyClock::time_point lastSign = SteadyClock::now();   // the last reply or byte taken
     qint64 lastUploaded = 0;
 
-    // All of it on the wire: from here on the server may have the mail.
-    // (The count includes the dots the data's escaping adds, so this may
-    // come a few bytes early: the user is then told it may have gone.)
+    // All of it written; libcurl writes its ending "<CRLF>.<CRLF>" in the
+    // same step. Written is not read: only the server's answer, or a
+    // connection that stood until the attempt was given up, lets the server
+    // have the mail. (The count includes the dots the data's escaping adds,
+    // so this may come a few bytes early.)
     void noteUploaded(qint64 uploaded)
     {
         if (message->size() > 0 && uploaded >= message->size())
@@ -217,6 +219,14 @@ private:
     CURLoption option_ = CURLOPT_URL;
 };
 
+// The server closed or reset the connection (end of file, ECONNRESET, EPIPE):
+// libcurl's write of the mail or its ending, or its read of the answer,
+// failed.
+bool connectionBroken(CURLcode code)
+{
+    return code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+}
+
 // Which step failed, from libcurl's result and the server's last reply code
 // (0 when it never answered).
 void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &result)
@@ -242,12 +252,19 @@ void classify(CURLcode code, long responseCode, const Transfer &t, SmtpResult &r
     // A cancelled transfer ends as aborted by its callback: it failed where
     // it stood, like any other break.
     result.cancelled = t.cancelled;
-    result.dataSent = t.dataSent;
     const bool timedOut = t.timedOut || code == CURLE_OPERATION_TIMEDOUT;
+    // The server broke the connection before it answered the end of the
+    // mail: whatever it read, it has no whole mail to deliver (an answer
+    // would have ended the attempt without this error).
+    if (t.dataSent && !t.cancelled && !timedOut && connectionBroken(code)) {
+        result.failedStep = SmtpStep::Send;
+        return;
+    }
+    result.dataSent = t.dataSent;
     if (t.dataSent) {
-        // The whole mail is with the server: only its answer (the last reply
-        // code: 354 until it comes, 0 while only part of it came) tells
-        // whether it took the mail.
+        // The whole mail is with the server and the connection stood: only
+        // its answer (the last reply code: 354 until it comes, 0 while only
+        // part of it came) tells whether it took the mail.
         result.failedStep = SmtpStep::Send;
         if (!t.cancelled)
             result.reason = responseCode >= 400 ? SmtpReason::MailRefused : SmtpReason::NoConfirmation;

@@ -41,7 +41,7 @@ enum class SmtpReason {
     LibrarySetup,            // the mail library refused one of its settings
     MailRefused,             // the server refused the mail; serverReply says why
     NoAnswer,                // the server fell silent before the mail was handed over
-    NoConfirmation,          // the whole mail was handed over, its answer never came
+    NoConfirmation,          // the whole mail was handed over, the server fell silent
 };
 
 struct SmtpResult {
@@ -52,8 +52,10 @@ struct SmtpResult {
     // The server's last reply line (e.g. "554 5.7.1 Rejected"); empty when none.
     QString serverReply;
     bool cancelled = false;
-    // The whole mail had been handed to the server when the attempt ended:
-    // without its answer, nobody knows whether it took the mail.
+    // The whole mail with its ending had been written and the connection
+    // still stood when the attempt ended (or the server answered the end):
+    // without that answer, nobody knows whether it took the mail. A server
+    // that closed or reset the connection before its answer has not.
     bool dataSent = false;
     // What went wrong, for a log or a test; holds no credential.
     QString detail;

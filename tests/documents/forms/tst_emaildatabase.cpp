@@ -281,6 +281,7 @@ void TstEmailDatabase::useServer(const QString &mode)
 void TstEmailDatabase::failedSendStaysOpen_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("padding");   // bytes that do not compress, added to the database
     QTest::addColumn<QString>("message");
     const QString hint = "\r\rPlease also ensure that you do not have any Firewall software (e.g. Windows Firewall, "
                          "Zone Alarm) that is blocking the sending of email.";
@@ -288,31 +289,48 @@ void TstEmailDatabase::failedSendStaysOpen_data()
     const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
                                 "it took it.  The email may or may not have been delivered: please check with the "
                                 "recipient before you send it again.";
-    QTest::addRow("connection refused") << QString() << "Error connecting to SMTP Server." + check + hint;
+    const QString send = "Error occurred while Emailing." + check + hint;
+    QTest::addRow("connection refused") << QString() << 0 << "Error connecting to SMTP Server." + check + hint;
     QTest::addRow("mail refused (554)")
-        << "refuse-mail"
-        << "Error occurred while Emailing." + check + hint
-               + "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: "
-                 "554 5.7.1 Message rejected as spam";
+        << "refuse-mail" << 0
+        << send + "\r\rThe SMTP Server refused the email, so it was not sent.  The server's answer was: "
+                  "554 5.7.1 Message rejected as spam";
     QTest::addRow("no answer to DATA")
-        << "stall-before-data"
-        << "Error occurred while Emailing." + check + hint
-               + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
-    // The server has the mail in both: sending it again may deliver it twice.
-    QTest::addRow("no answer after the whole mail") << "stall-after-data" << unconfirmed;
-    QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << unconfirmed;
+        << "stall-before-data" << 0 << send + "\r\rThe SMTP Server did not answer in time, so the email was not sent.";
+    // Broken off before the server answered the end of the mail: not sent,
+    // however much of it the system had taken to send.
+    // (The sample database makes a mail of 16 KB.)
+    QTest::addRow("4 KB of 20 KB read, then closed") << "close-mid-mail" << 2'800 << send;
+    QTest::addRow("4 KB of 20 KB read, then reset") << "reset-mid-mail" << 2'800 << send;
+    QTest::addRow("4 KB of 674 KB read, then closed") << "close-mid-mail" << 479'000 << send;
+    QTest::addRow("4 KB of 674 KB read, then reset") << "reset-mid-mail" << 479'000 << send;
+    QTest::addRow("whole mail read, closed unanswered") << "close-after-data" << 2'800 << send;
+    QTest::addRow("whole mail read, reset unanswered") << "reset-after-data" << 2'800 << send;
+    // The server has the mail in these: sending it again may deliver it twice.
+    QTest::addRow("no answer after the whole mail") << "stall-after-data" << 0 << unconfirmed;
+    QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << 0 << unconfirmed;
 }
 
 void TstEmailDatabase::failedSendStaysOpen()
 {
     QFETCH(QString, mode);
+    QFETCH(int, padding);
     QFETCH(QString, message);
     useServer(mode);
+    if (padding > 0) {
+        QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("create table Padding (Data BLOB)")).exec());
+        QVERIFY(Query(TdmOrders::dbKavelund(), QStringLiteral("insert into Padding values (randomblob(:n))"))
+                    .bind(QStringLiteral(":n"), padding)
+                    .exec());
+    }
     // A silent server is given up on after this (the slow answer needs 8 s).
     App().Settings.SMTPAnswerTimeout = 3;
     RecordingMessageService messages;
     TfrmEmailDatabase window(App().Settings, TdmOrders::dbKavelund());
     prepareAndSend(window, true);
+    if (mode.endsWith(QLatin1String("mid-mail")))
+        QVERIFY2(smtp_->commands().endsWith(QStringLiteral("DATA broken off after 4096 bytes")),
+                 qPrintable(smtp_->commands().join(u'|')));
     QCOMPARE(window.result(), 0);
     QVERIFY(window.isVisible());
     QCOMPARE(messages.texts(), QStringList{message});

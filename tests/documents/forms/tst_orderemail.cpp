@@ -235,19 +235,56 @@ void TstOrderEmail::attachedFileLimits()
 void TstOrderEmail::unsentMailKeepsWindowOpen_data()
 {
     QTest::addColumn<QString>("mode");
+    // Bytes of a file attached to the mail (0: none): with the document and
+    // the logo, 8'600 make a mail of 20 KB, 486'500 one of 674 KB.
+    QTest::addColumn<int>("attached");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("message");
-    QTest::addRow("refused log-in") << "starttls" << SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Authenticate);
+    const int english = LanguageEnglish, french = 7, german = 8;
+    const QString unconfirmed = "The whole email was handed to the SMTP Server, but the server did not confirm that "
+                                "it took it.  The email may or may not have been delivered: please check with the "
+                                "recipient before you send it again.";
+    const QString send = "Error occurred while Emailing Data File.  Please check your Email options and ensure that "
+                         "your Server details are still correct.\r\rPlease also ensure that you do not have any "
+                         "Firewall software (e.g. Windows Firewall, Zone Alarm) that is blocking the sending of email.";
+    QTest::addRow("refused log-in") << "starttls" << 0 << english
+                                    << SmtpFailureMessage(Mailer::OrderEmail, SmtpStep::Authenticate);
     // The server has the order, but never said so: it is not logged as sent.
-    QTest::addRow("answer a byte every 0.5 s")
-        << "slow-answer"
-        << "The whole email was handed to the SMTP Server, but the server did not confirm that it took it.  The email "
-           "may or may not have been delivered: please check with the recipient before you send it again.";
+    QTest::addRow("answer a byte every 0.5 s") << "slow-answer" << 0 << english << unconfirmed;
+    QTest::addRow("whole mail read, then silent") << "stall-after-data" << 8'600 << english << unconfirmed;
+    QTest::addRow("whole mail read, then silent, in French")
+        << "stall-after-data" << 8'600 << french
+        << QStringLiteral("L'e-mail complet a été remis au serveur SMTP, mais le serveur n'a pas confirmé l'avoir "
+                          "accepté.  L'e-mail a pu être remis ou non : veuillez vérifier auprès du destinataire avant "
+                          "de l'envoyer à nouveau.");
+    // Broken off before the server answered the end of the mail: not sent,
+    // however much of it the system had taken to send.
+    QTest::addRow("4 KB of 20 KB read, then closed") << "close-mid-mail" << 8'600 << english << send;
+    QTest::addRow("4 KB of 20 KB read, then reset") << "reset-mid-mail" << 8'600 << english << send;
+    QTest::addRow("4 KB of 674 KB read, then closed") << "close-mid-mail" << 486'500 << english << send;
+    QTest::addRow("4 KB of 674 KB read, then reset") << "reset-mid-mail" << 486'500 << english << send;
+    QTest::addRow("whole mail read, closed unanswered") << "close-after-data" << 8'600 << english << send;
+    QTest::addRow("whole mail read, reset unanswered") << "reset-after-data" << 8'600 << english << send;
+    QTest::addRow("whole mail read, closed unanswered, in German")
+        << "close-after-data" << 8'600 << german
+        << QStringLiteral("Beim Senden der Datendatei per E-Mail ist ein Fehler aufgetreten.  Bitte prüfen Sie Ihre "
+                          "E-Mail-Optionen und stellen Sie sicher, dass Ihre Serverangaben noch stimmen.\r\rBitte "
+                          "stellen Sie außerdem sicher, dass keine Firewall-Software (z. B. Windows-Firewall, "
+                          "ZoneAlarm) das Senden von E-Mails blockiert.");
 }
 
 void TstOrderEmail::unsentMailKeepsWindowOpen()
 {
     QFETCH(QString, mode);
+    QFETCH(int, attached);
+    QFETCH(int, language);
     QFETCH(QString, message);
+    const TSettings saved = App().Settings;
+    const auto restoreLanguage = qScopeGuard([&saved] {
+        ApplyLanguageChoice(LanguageEnglish);
+        App().Settings = saved;
+    });
+    ApplyLanguageChoice(language);
     const bool tls = mode == QLatin1String("starttls");
     TestSmtpServer smtp(mode, tls ? certs_.path() : QString(), User, Password);
     QVERIFY(smtp.port() > 0);
@@ -259,11 +296,18 @@ void TstOrderEmail::unsentMailKeepsWindowOpen()
     const QStringList memos = column("select count(*) from Tasks");
 
     auto window = openWindow();
+    if (attached > 0) {
+        TestSupport::writeFile(data_->filePath("delivery-notes.bin"), QByteArray(attached, 'd'));
+        window->attachments->attach(data_->filePath("delivery-notes.bin"));
+    }
     QTest::mouseClick(window->elbtnSendEmail, Qt::LeftButton);
     QVERIFY(window->isVisible());
     QVERIFY(window->elbtnCancelEmail->isEnabled());
-    QVERIFY(messages.texts().contains(message));
-    QCOMPARE(smtp.mail(1).isEmpty(), tls);
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(!smtp.mail(1).isEmpty(), mode == QLatin1String("slow-answer"));
+    if (mode.endsWith(QLatin1String("mid-mail")))
+        QVERIFY2(smtp.commands().endsWith(QStringLiteral("DATA broken off after 4096 bytes")),
+                 qPrintable(smtp.commands().join(u'|')));
     QCOMPARE(column("select count(*) from EmailStore").value(0).toInt(), before);
     QCOMPARE(column("select count(*) from Tasks"), memos);
     // The PDF made for the failed attempt is gone as well.
