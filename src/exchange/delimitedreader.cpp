@@ -132,6 +132,11 @@ QString EmptyRecordReason()
     return TranslateText(QStringLiteral("every field is empty"));
 }
 
+bool LeftOutByWidth(ImportWidthRule rule, int fields, int width)
+{
+    return fields > width || (fields < width && rule == ImportWidthRule::Drop);
+}
+
 QString FieldCountReason(int fields, int width)
 {
     return TranslateText(QStringLiteral("the number of fields (%1) differs from the first record's (%2)"))
@@ -337,7 +342,7 @@ void TDelimitedReader::ApplyWidthRule(QList<ImportRecord> &records, ImportParseR
     for (qsizetype i = 0; i < records.size(); ++i) {
         ImportRecord &record = records[i];
         const int fields = fieldsOf(i);
-        if (fields != width && options_.widthRule == ImportWidthRule::Drop) {
+        if (LeftOutByWidth(options_.widthRule, fields, width)) {
             dropped.append({lineOf(i), FieldCountReason(fields, width)});
             continue;
         }

@@ -19,10 +19,14 @@
 // never closes properly ends with its own line: no record after it is lost.
 
 // What becomes of records whose field count differs from the first one's.
+// A longer record is always left out: its fields no longer line up with the
+// columns, and a field past the last one would be lost without a word.
 enum class ImportWidthRule {
-    Pad,  // shorter ones get empty fields up to the width; longer ones stay
-    Drop, // both are left out
+    Pad,  // shorter ones get empty fields up to the width
+    Drop, // shorter ones are left out too
 };
+// Whether the rule leaves out a record of that many fields.
+bool LeftOutByWidth(ImportWidthRule rule, int fields, int width);
 
 struct DelimitedReaderOptions {
     QChar delimiter = QLatin1Char(',');

@@ -281,7 +281,7 @@ bool ImportRecordStream::readNext(ImportRecord &record, int &line)
         }
         if (width_ < 0)
             width_ = read.fields;
-        if (read.fields != width_ && rule_ == ImportWidthRule::Drop) {
+        if (LeftOutByWidth(rule_, read.fields, width_)) {
             leaveOut(read.line, FieldCountReason(read.fields, width_));
             continue;
         }

@@ -92,6 +92,7 @@ QString WebUpdateClient::statusText(QNetworkReply *reply)
 int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, QString &error, QByteArray &answer)
 {
     answer.clear();
+    answered_ = false;
     if (!IsAllowedUpdateAddress(url)) {
         error = RefusedAddressText(url);
         return Failed;
@@ -122,9 +123,11 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
         result = Cancelled;
     } else if (const QVariant refused = reply->property(RedirectRefused); refused.isValid()) {
         error = RefusedRedirectText(refused.toUrl());
+        answered_ = true;
         result = Failed;
     } else if (status != 0 && status != 200) {
         error = statusText(reply);
+        answered_ = true;
         result = Failed;
     } else if (reply->error() != QNetworkReply::NoError) {
         switch (reply->error()) {
@@ -139,6 +142,7 @@ int WebUpdateClient::PostUpdateRequest(const QUrl &url, const FormFields &form, 
         result = Failed;
     } else {
         answer = reply->readAll();
+        answered_ = true;
         emit progress(66);
     }
     emit progress(100);

@@ -34,6 +34,11 @@ public:
     // Posts the form to url; Received with the answer's text, Cancelled, or
     // Failed with the error text (possibly empty).
     int PostUpdateRequest(const QUrl &url, const FormFields &form, QString &error, QByteArray &answer);
+    // Whether the server of the last request answered it in full (its
+    // details, an error status, a redirect), whatever it said, rather than
+    // the request failing on its way: no connection, no answer in time or
+    // one broken off, an address not used.
+    bool answered() const { return answered_; }
 
     // Stops the running exchange; it then reads as cancelled.
     void cancel();
@@ -61,6 +66,7 @@ private:
     QNetworkAccessManager manager_;
     QPointer<QNetworkReply> running_;
     bool cancelled_ = false;
+    bool answered_ = false;
 };
 
 // The download of an update file: one request pass at a time, streamed in

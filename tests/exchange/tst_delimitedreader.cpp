@@ -192,9 +192,9 @@ void TstDelimitedReader::parse_data()
                                                   << Records{{"a", "b"}};
     QTest::addRow("records of empty fields") << outlook << QStringList{"\"a\",\"b\"", ",", "\"\",\" \""}
                                              << Records{{"a", "b"}};
-    QTest::addRow("short and long records, pad")
+    QTest::addRow("short and long records, pad: a longer one is left out")
         << goldmine << QStringList{"\"a\",\"b\"", "\"c\",\"d\",\"e\"", "\"f\""}
-        << Records{{"a", "b"}, {"c", "d", "e"}, {"f", ""}};
+        << Records{{"a", "b"}, {"f", ""}};
     QTest::addRow("short and long records, drop")
         << maximizer << QStringList{"\"a\",\"b\"", "\"c\",\"d\",\"e\"", "\"f\"", "\"g\",\"h\""}
         << Records{{"a", "b"}, {"g", "h"}};
@@ -289,6 +289,19 @@ void TstDelimitedReader::files_data()
                                                                                + "Use the side gate"},
                    {"Oak Ltd", "Olive Oak", "1 High St", ""}}
         << QList<int>{1, 2, 4} << QList<int>{};
+
+    // A supplier row wider than the first (a "; netto" outside quotes in
+    // its notes) is left out and named, not stored without its last field;
+    // a shorter one gets empty fields.
+    DelimitedReaderOptions semicolons = supplierFrom(SupplierImportSource::ExcelOrCustom);
+    semicolons.delimiter = QLatin1Char(';');
+    QTest::addRow("a spreadsheet's suppliers, a wider and a shorter row")
+        << semicolons
+        << QByteArray("Company;Contact;Notes\r\nOak;Olive;Rabatt 2,5 %\r\nElm;Ed;Rabatt 2,5 %; netto\r\nAsh;Al\r\n"
+                      "Fir;Fay;bar\r\n")
+        << Records{{"Company", "Contact", "Notes"}, {"Oak", "Olive", "Rabatt 2,5 %"}, {"Ash", "Al", ""},
+                   {"Fir", "Fay", "bar"}}
+        << QList<int>{1, 2, 4, 5} << QList<int>{3};
 
     // Records of nothing but blanks, quoted or not, or a line break in
     // quotes, are left out; a field of one doubled quote is text.
@@ -444,9 +457,9 @@ void TstDelimitedReader::wideRecordsCut_data()
     // where records of another width are.
     const QByteArray delimiters = "Company,Contact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
         + "\r\nAsh Ltd,Al\r\n";
-    QTest::addRow("a line of a million delimiters, padded")
-        << ImportWidthRule::Pad << delimiters << QList<int>{2, 2, MaxImportFields, 2}
-        << QStringList{"Contact", "Olive Oak", "", "Al"} << QList<ImportCutRecord>{{3, 1000002}} << QList<int>{};
+    QTest::addRow("a line of a million delimiters, padded: left out as longer")
+        << ImportWidthRule::Pad << delimiters << QList<int>{2, 2, 2} << QStringList{"Contact", "Olive Oak", "Al"}
+        << QList<ImportCutRecord>{} << QList<int>{3};
     QTest::addRow("a line of a million delimiters, dropped")
         << ImportWidthRule::Drop << delimiters << QList<int>{2, 2, 2} << QStringList{"Contact", "Olive Oak", "Al"}
         << QList<ImportCutRecord>{} << QList<int>{3};
@@ -773,12 +786,13 @@ void TstDelimitedReader::longRecords_data()
         << Records{{"Company", "Notes"}, {"Firm 1", "x"}, {"Ash Ltd", "Al"}} << QList<int>{1, elmEnd, elmEnd + 1}
         << QList<ImportLeftOut>{{2, longRecord}};
     // A record within the bound whose second field over lines would take
-    // it past: that field never closes, so the record ends on its line.
+    // it past: that field never closes, so the record ends on its line (as
+    // wide as the first, which a wider one is not kept without).
     {
-        Records records{{"Company", "Notes"}, {"Elm Ltd", "a" + LB + "b", "\"open"}};
+        Records records{{"Company", "Notes"}, {"a" + LB + "b", "\"open"}};
         const QString lines = firms(2, 3 * 1024 * 1024, &records);
         QTest::addRow("a field over lines, then one never closed")
-            << (QStringLiteral("Company,Notes\r\nElm Ltd,\"a\r\nb\",\"open\r\n") + lines).toUtf8() << records
+            << (QStringLiteral("Company,Notes\r\n\"a\r\nb\",\"open\r\n") + lines).toUtf8() << records
             << QList<int>{1, 2, 4, 5} << QList<ImportLeftOut>{};
     }
 }

@@ -92,6 +92,8 @@ private slots:
     void requestFieldsInOrder();
     void userFieldsOnlyOverPrivateChannels();
     void refusesPlainHttpElsewhere();
+    void answeredApartFromTheWay_data();
+    void answeredApartFromTheWay();
     void parser_data();
     void parser();
     void weeklyRule_data();
@@ -314,6 +316,50 @@ void TstWebUpdate::refusesPlainHttpElsewhere()
     QCOMPARE(elsewhere.failureText(), QString("The address \"http://files.update.test/Purvexa-4.1.0.tar.gz\" was not "
                                               "used: Purvexa uses only secure (https) addresses for Web Update."));
     QCOMPARE(server.requests.size(), 2);
+}
+
+void TstWebUpdate::answeredApartFromTheWay_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("answered");
+    QTest::addRow("details of another version") << QByteArray("v2") << int(WebUpdateClient::Received) << true;
+    QTest::addRow("a server error") << QByteArray("500") << int(WebUpdateClient::Failed) << true;
+    QTest::addRow("a redirect that is not followed") << QByteArray("302 away") << int(WebUpdateClient::Failed) << true;
+    QTest::addRow("an answer broken off") << QByteArray("dropped") << int(WebUpdateClient::Failed) << false;
+    QTest::addRow("a refused connection") << QByteArray("refused") << int(WebUpdateClient::Failed) << false;
+    QTest::addRow("an address not used") << QByteArray("plain http") << int(WebUpdateClient::Failed) << false;
+}
+
+// Whether a server answered the request, whatever it said, or the request
+// failed on its way: the window shows a server's answer before the error of
+// an address that could not be reached.
+void TstWebUpdate::answeredApartFromTheWay()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(int, result);
+    QFETCH(bool, answered);
+    FakeUpdateServer server;
+    server.handler = [&kind](const FakeUpdateServer::Request &request) {
+        if (request.path != "/first" && kind != "dropped")
+            return FakeUpdateServer::unusable(kind);
+        FakeUpdateServer::Response r = FakeUpdateServer::ok(FakeUpdateServer::answer({"WebUpdateServerVersion=1.0.0"}));
+        if (request.path != "/first")
+            r.dropAfter = 10;
+        return r;
+    };
+    const QUrl url(kind == "refused"      ? FakeUpdateServer::refusingUrl("/check")
+                   : kind == "plain http" ? QStringLiteral("http://one.update.test/check")
+                                          : server.url("/check"));
+    WebUpdateClient client;
+    QString error;
+    QByteArray answer;
+    // A request that was answered before does not make the next one so.
+    const QUrl first(server.url("/first"));
+    client.PostUpdateRequest(first, BuildUpdateRequestForm(first, Now), error, answer);
+    QVERIFY(client.answered());
+    QCOMPARE(client.PostUpdateRequest(url, BuildUpdateRequestForm(url, Now), error, answer), result);
+    QCOMPARE(client.answered(), answered);
 }
 
 void TstWebUpdate::parser_data()

@@ -58,6 +58,17 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
     }
 
+    // An address on 127.0.0.1 where nobody listens: a port just let go,
+    // so a request to it is refused.
+    static QString refusingUrl(const QString &path)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+
     // The requests made to a path, in order.
     QList<Request> requestsTo(const QByteArray &path) const
     {
@@ -127,6 +138,29 @@ public:
     {
         Response r;
         r.body = body;
+        return r;
+    }
+
+    // An answer of a server that gives no usable details, by kind: "v2"
+    // (details of another server version), "html" (a page without them),
+    // "500" (a server error), "302 away" (sent on to an address that is
+    // not used).
+    static Response unusable(const QByteArray &kind)
+    {
+        Response r;
+        if (kind == "v2") {
+            r.body = answer({"WebUpdateServerVersion=2.0.0", "UpdateAllowed=1"});
+        } else if (kind == "html") {
+            r.body = "<html><body>Maintenance</body></html>\r\n";
+        } else if (kind == "500") {
+            r.status = 500;
+            r.reason = "Internal Server Error";
+            r.body = "oops";
+        } else if (kind == "302 away") {
+            r.status = 302;
+            r.reason = "Found";
+            r.headers << qMakePair(QByteArray("Location"), QByteArray("http://update.invalid/check"));
+        }
         return r;
     }
 

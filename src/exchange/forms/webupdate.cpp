@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QString text(const char *source)
@@ -281,7 +283,11 @@ void TfrmWebUpdate2::FormShow()
 
 void TfrmWebUpdate2::CheckForUpdate()
 {
+    // What a server answered outweighs a later address that could not be
+    // reached: "not compatible with this version" is the server's word, a
+    // refused connection only says that address is down.
     QString lastError;
+    std::optional<QString> lastAnswer;
     std::unique_ptr<TWebUpdateServerInformation> found;
     for (const QString &address : UpdateUrlOrder(urls_, pickAddress)) {
         const QUrl url(address);
@@ -301,11 +307,13 @@ void TfrmWebUpdate2::CheckForUpdate()
             }
         }
         lastError = error;
+        if (client_.answered())
+            lastAnswer = error;
     }
     if (closing_)
         return;
     if (!found) {
-        ShowDownloadError(lastError);
+        ShowDownloadError(lastAnswer.value_or(lastError));
         return;
     }
     info_ = std::move(found);

@@ -145,6 +145,8 @@ private slots:
     void discountsReadWithTheFilesMark();
     void notesWithDecimalCommasKeepTheSemicolon_data();
     void notesWithDecimalCommasKeepTheSemicolon();
+    void widerRowNamedShorterPadded_data();
+    void widerRowNamedShorterPadded();
     void closingRefusedWhileTheFileIsRead_data();
     void closingRefusedWhileTheFileIsRead();
     void wideRecordsBoundedAndNamed_data();
@@ -844,10 +846,14 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("germanSystem");
     QTest::addColumn<bool>("titles");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");
     // A German supplier list whose titles are the program's own names: the
     // notes hold decimal commas within their text, two of them a "; netto"
-    // of their own after it.
+    // of their own after it, which makes their rows one field wider than
+    // the others: those rows are not imported but named, so that no
+    // "; netto" is lost without a word.
     const QString discounts =
         QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes\r\n"
                        "M\u00fcller GmbH;J\u00fcrgen M\u00fcller;jm@mueller.example;K\u00f6ln;Rabatt 2,5 %\r\n"
@@ -857,17 +863,27 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon_data()
                        "Krause GmbH;Udo Krause;uk@krause.example;Kiel;Rabatt 2,5 %\r\n");
     const QStringList discountsStored = {
         QStringLiteral("M\u00fcller GmbH|J\u00fcrgen M\u00fcller|jm@mueller.example|K\u00f6ln|Rabatt 2,5 %"),
-        "Weber KG|Anna Weber|aw@weber.example|Bonn|Rabatt 2,5 %",
         "Schulz AG|Paul Schulz|ps@schulz.example|Essen|Rabatt 2,5 %",
-        "Braun OHG|Eva Braun|eb@braun.example|Ulm|Rabatt 2,5 %",
         "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Rabatt 2,5 %"};
+    const QString english = QStringLiteral("Your information has now been Imported!\r\n\r\n"
+                                           "These lines of the file were not imported:\r\n"
+                                           "Line %1: the number of fields (6) differs from the first record's (5)\r\n"
+                                           "Line %2: the number of fields (6) differs from the first record's (5)");
     QTest::addRow("\"Rabatt 2,5 %%\" in every note, English system")
-        << discounts.toUtf8() << false << true << discountsStored;
-    QTest::addRow("\"Rabatt 2,5 %%\" in every note, German system")
-        << discounts.toUtf8() << true << true << discountsStored;
+        << discounts.toUtf8() << false << true << LanguageEnglish << discountsStored << english.arg(3).arg(5);
+    QTest::addRow("\"Rabatt 2,5 %%\" in every note, German system, de")
+        << discounts.toUtf8() << true << true << 8 << discountsStored
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 3: die Anzahl der Felder (6) weicht von der des ersten Datensatzes (5) ab\r\n"
+                          "Zeile 5: die Anzahl der Felder (6) weicht von der des ersten Datensatzes (5) ab");
     // Without the titles, the notes' decimal commas tell.
-    QTest::addRow("\"Rabatt 2,5 %%\" in every note, no titles, German system")
-        << discounts.section(QStringLiteral("\r\n"), 1).toUtf8() << true << false << discountsStored;
+    QTest::addRow("\"Rabatt 2,5 %%\" in every note, no titles, German system, fr")
+        << discounts.section(QStringLiteral("\r\n"), 1).toUtf8() << true << false << 7 << discountsStored
+        << QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\n"
+                          "Ces lignes du fichier n'ont pas \u00e9t\u00e9 import\u00e9es :\r\n"
+                          "Ligne 2 : le nombre de champs (6) diff\u00e8re de celui du premier enregistrement (5)\r\n"
+                          "Ligne 4 : le nombre de champs (6) diff\u00e8re de celui du premier enregistrement (5)");
     // Commas in every note, few of them between digits: the titles tell.
     const QString commas =
         QStringLiteral("CompanyName;SalesContact;EmailAddress;City;Notes\r\n"
@@ -877,30 +893,34 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon_data()
                        "Braun OHG;Eva Braun;eb@braun.example;Ulm;Rabatt 3,5 %; netto\r\n"
                        "Krause GmbH;Udo Krause;uk@krause.example;Kiel;Lager, Tor 3\r\n");
     QTest::addRow("commas in every note, German system")
-        << commas.toLatin1() << true << true
+        << commas.toLatin1() << true << true << LanguageEnglish
         << QStringList{QStringLiteral("M\u00fcller GmbH|J\u00fcrgen M\u00fcller|jm@mueller.example|K\u00f6ln|frei Haus, "
                                       "netto"),
-                       "Weber KG|Anna Weber|aw@weber.example|Bonn|Rabatt 2,5 %",
                        "Schulz AG|Paul Schulz|ps@schulz.example|Essen|Abholung, bar",
-                       "Braun OHG|Eva Braun|eb@braun.example|Ulm|Rabatt 3,5 %",
-                       "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Lager, Tor 3"};
+                       "Krause GmbH|Udo Krause|uk@krause.example|Kiel|Lager, Tor 3"}
+        << english.arg(3).arg(5);
 }
 
 // A comma between digits in a note is a decimal comma, and titles parted by
 // semicolons alone tell the delimiter: the file is proposed, previewed,
-// mapped by its titles and stored with its semicolons, its notes whole.
+// mapped by its titles and stored with its semicolons, its notes whole; a
+// row that a "; netto" in its note makes wider is named, not cut.
 void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, germanSystem);
     QFETCH(bool, titles);
+    QFETCH(int, language);
     QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
     const PinnedSystemNumbers system(germanSystem);
     TfrmCustomerImport w;
     w.numberLocale = system.locale;
     w.sourceOptions.at(5)->setChecked(true);
     w.chooseFile(writeFile(file, QStringLiteral("Lieferanten.csv")));
-    QCOMPARE(w.cboDelimiter->currentText(), QStringLiteral("Semicolon (;)"));
+    QCOMPARE(w.cboDelimiter->currentData().toString(), QStringLiteral(";"));
     QCOMPARE(w.decimalMark(), QLatin1Char(','));
     const int first = titles ? 1 : 0; // the first supplier's row
     if (titles)
@@ -912,6 +932,9 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon()
     QCOMPARE(w.grdPreview->rowCount(), first + 5);
     QCOMPARE(w.grdPreview->item(first + 1, 4)->text(), QStringLiteral("Rabatt 2,5 %"));
     QCOMPARE(w.grdPreview->item(first + 1, 0)->text(), QStringLiteral("Weber KG"));
+    // The wider rows show their field past the notes.
+    QCOMPARE(w.grdPreview->columnCount(), 6);
+    QCOMPARE(w.grdPreview->item(first + 1, 5)->text(), QStringLiteral(" netto"));
     w.cbFirstRowTitles->setChecked(titles);
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::FieldMappings);
@@ -924,9 +947,82 @@ void TstSupplierImportForm::notesWithDecimalCommasKeepTheSemicolon()
     w.btnNext->click();
     QCOMPARE(w.page(), TImportWizard::ImportFields);
     w.btnImport->click();
-    QCOMPARE(messages_->texts(), QStringList{"Your information has now been Imported!"});
+    QCOMPARE(messages_->texts(), QStringList{told});
     QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
                                QStringLiteral("CompanyName, SalesContact, EmailAddress, City, Notes")),
+             stored);
+}
+
+void TstSupplierImportForm::widerRowNamedShorterPadded_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("told");
+    const QStringList padded{"Oak Ltd|Olive Oak|net 30", "Ash Ltd|Al|", "Fir Ltd|Fay Fir|net 60"};
+    const QString wider = QStringLiteral("Your information has now been Imported!\r\n\r\n"
+                                         "These lines of the file were not imported:\r\n"
+                                         "Line 3: the number of fields (4) differs from the first record's (3)");
+    // Every source but Maximizer pads a shorter row and names a wider one.
+    const char *const sources[] = {"ACT!", "Maximizer", "Goldmine", "Microsoft Outlook", "Microsoft Outlook Express",
+                                   "Microsoft Excel (or Custom)"};
+    for (int source = 0; source < 6; ++source) {
+        if (source == 1)
+            continue;
+        QTest::addRow("%s, en", sources[source]) << source << LanguageEnglish << padded << wider;
+    }
+    QTest::addRow("Microsoft Excel (or Custom), de")
+        << 5 << 8 << padded
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 3: die Anzahl der Felder (4) weicht von der des ersten Datensatzes (3) ab");
+    QTest::addRow("Microsoft Outlook, fr")
+        << 3 << 7 << padded
+        << QStringLiteral("Vos informations ont \u00e9t\u00e9 import\u00e9es !\r\n\r\n"
+                          "Ces lignes du fichier n'ont pas \u00e9t\u00e9 import\u00e9es :\r\n"
+                          "Ligne 3 : le nombre de champs (4) diff\u00e8re de celui du premier enregistrement (3)");
+    // Maximizer leaves out the shorter row too, as before.
+    QTest::addRow("Maximizer, de")
+        << 1 << 8 << QStringList{"Oak Ltd|Olive Oak|net 30", "Fir Ltd|Fay Fir|net 60"}
+        << QStringLiteral("Ihre Daten wurden jetzt importiert!\r\n\r\n"
+                          "Diese Zeilen der Datei wurden nicht importiert:\r\n"
+                          "Zeile 3: die Anzahl der Felder (4) weicht von der des ersten Datensatzes (3) ab\r\n"
+                          "Zeile 4: die Anzahl der Felder (2) weicht von der des ersten Datensatzes (3) ab");
+}
+
+// A row with more fields than the first is not imported with its last
+// fields cut off: it is left out and named, as the product import does; a
+// row with fewer fields gets empty ones, and rows as wide as the first are
+// stored whole.
+void TstSupplierImportForm::widerRowNamedShorterPadded()
+{
+    QFETCH(int, source);
+    QFETCH(int, language);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, told);
+    QVERIFY(SetDictionaryLanguage(language));
+    const auto english = qScopeGuard([] { SetDictionaryLanguage(LanguageEnglish); });
+    TfrmCustomerImport w;
+    w.sourceOptions.at(source)->setChecked(true);
+    w.chooseFile(writeFile("\"CompanyName\",\"SalesContact\",\"Notes\"\r\n"
+                           "\"Oak Ltd\",\"Olive Oak\",\"net 30\"\r\n"
+                           "\"Elm Ltd\",\"Ed Elm\",\"net 30\",\"cash\"\r\n"
+                           "\"Ash Ltd\",\"Al\"\r\n"
+                           "\"Fir Ltd\",\"Fay Fir\",\"net 60\"\r\n"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportStart);
+    QCOMPARE(w.grdPreview->rowCount(), 5);
+    QCOMPARE(w.grdPreview->item(2, 3)->text(), QStringLiteral("cash"));
+    w.cbFirstRowTitles->setChecked(true);
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::FieldMappings);
+    QCOMPARE(w.columns().at(2).target, QStringLiteral("Notes"));
+    w.btnNext->click();
+    QCOMPARE(w.page(), TImportWizard::ImportFields);
+    w.btnImport->click();
+    QCOMPARE(messages_->texts(), QStringList{told});
+    QCOMPARE(DbRows::rowsAfter(QStringLiteral("Customers"), QStringLiteral("SupplierID"), TestDb::Sample::SupplierCount,
+                               QStringLiteral("CompanyName, SalesContact, Notes")),
              stored);
 }
 
@@ -967,15 +1063,20 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
     QTest::addColumn<int>("contactColumn");
     QTest::addColumn<QString>("onMappingPage");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("companies");
     const QString cut = QStringLiteral("Your information has now been Imported!\r\n\r\nThese lines of the file held "
                                        "more than 256 fields; only their first 256 fields were imported:");
     const QString notLinked = QStringLiteral("Some rows of this file hold more than 256 fields (line %1 holds %2). Only "
                                              "the first 256 fields of a row are read: the fields after them cannot be "
                                              "linked here and are not imported.");
+    // A row wider than the first is named, not stored cut.
     QTest::addRow("a line of a million delimiters")
         << "CompanyName,SalesContact\r\nOak Ltd,Olive Oak\r\nElm Ltd,Ed Elm" + QByteArray(1000000, ',')
                + "\r\nAsh Ltd,Al\r\n"
-        << 1 << notLinked.arg(3).arg(1000002) << cut + "\r\nLine 3: 1000002 fields";
+        << 1 << notLinked.arg(3).arg(1000002)
+        << "Your information has now been Imported!\r\n\r\nThese lines of the file were not imported:\r\n"
+           "Line 3: the number of fields (1000002) differs from the first record's (2)"
+        << QStringList{"Oak Ltd", "Ash Ltd"};
     // The widest sheet a spreadsheet saves: its first columns are imported.
     QByteArray sheet;
     const QStringList rows[] = {{"CompanyName", "SalesContact"}, {"Oak Ltd", "Olive Oak"}, {"Elm Ltd", "Ed Elm"},
@@ -989,7 +1090,8 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed_data()
         sheet += cells.join(QLatin1Char(',')).toUtf8() + "\r\n";
     }
     QTest::addRow("16,384 columns") << sheet << 200 << notLinked.arg(1).arg(16384)
-                                    << cut + "\r\nLine 2: 16384 fields\r\nLine 3: 16384 fields\r\nLine 4: 16384 fields";
+                                    << cut + "\r\nLine 2: 16384 fields\r\nLine 3: 16384 fields\r\nLine 4: 16384 fields"
+                                    << QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"};
 }
 
 void TstSupplierImportForm::wideRecordsBoundedAndNamed()
@@ -998,6 +1100,7 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed()
     QFETCH(int, contactColumn);
     QFETCH(QString, onMappingPage);
     QFETCH(QString, told);
+    QFETCH(QStringList, companies);
     TfrmCustomerImport w;
     w.show();
     w.sourceOptions.at(5)->setChecked(true);
@@ -1015,9 +1118,8 @@ void TstSupplierImportForm::wideRecordsBoundedAndNamed()
     QCOMPARE(w.lblFieldsCut->text(), onMappingPage);
     w.btnNext->click();
     w.btnImport->click();
-    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount),
-             (QStringList{"Oak Ltd", "Elm Ltd", "Ash Ltd"}));
-    QCOMPARE(contactOf("Elm Ltd"), QStringLiteral("Ed Elm"));
+    QCOMPARE(DbRows::texts("Customers", "CompanyName", "SupplierID").mid(TestDb::Sample::SupplierCount), companies);
+    QCOMPARE(contactOf("Elm Ltd"), companies.contains("Elm Ltd") ? QStringLiteral("Ed Elm") : QStringLiteral("<none>"));
     QCOMPARE(messages_->texts(), QStringList{told});
 }
 

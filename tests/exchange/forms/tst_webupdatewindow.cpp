@@ -64,27 +64,16 @@ QList<QByteArray> offer(const QString &url, const QByteArray &data, const QByteA
 
 FakeUpdateServer::Response byKind(const QByteArray &kind, const FakeUpdateServer &server)
 {
-    FakeUpdateServer::Response r;
-    if (kind == "valid") {
-        r.body = FakeUpdateServer::answer(offer(server.url("/file"), updateFile()));
-    } else if (kind == "v2") {
-        r.body = FakeUpdateServer::answer({"WebUpdateServerVersion=2.0.0", "UpdateAllowed=1"});
-    } else if (kind == "html") {
-        r.body = "<html><body>Maintenance</body></html>\r\n";
-    } else if (kind == "500") {
-        r.status = 500;
-        r.reason = "Internal Server Error";
-        r.body = "oops";
-    } else if (kind == "302") {
+    if (kind == "valid")
+        return FakeUpdateServer::ok(FakeUpdateServer::answer(offer(server.url("/file"), updateFile())));
+    if (kind == "302") {
+        FakeUpdateServer::Response r;
         r.status = 302;
         r.reason = "Found";
         r.headers << qMakePair(QByteArray("Location"), QByteArray("/moved"));
-    } else if (kind == "302 away") {
-        r.status = 302;
-        r.reason = "Found";
-        r.headers << qMakePair(QByteArray("Location"), QByteArray("http://update.invalid/check"));
+        return r;
     }
-    return r;
+    return FakeUpdateServer::unusable(kind);
 }
 
 } // namespace
@@ -178,6 +167,25 @@ void TstWebUpdateWindow::check_data()
                                   << QStringList{"/one", "/one", "/two"};
     QTest::addRow("redirect followed") << QByteArray("302") << QByteArray("v2") << QString()
                                        << QStringList{"/one", "/moved"};
+    // What a server answered is read, whichever address could not be
+    // reached before or after it; "refused" is an address nobody listens at.
+    const QString incompatible = "The Web Update Server Information is not compatible with this version of Purvexa.  "
+                                 "Please upgrade to a newer version to regain access to Web Update.";
+    QTest::addRow("incompatible, then a refused connection: the server's answer")
+        << QByteArray("v2") << QByteArray("refused") << incompatible << QStringList{"/one", "/one"};
+    QTest::addRow("a refused connection, then incompatible: the server's answer")
+        << QByteArray("refused") << QByteArray("v2") << incompatible << QStringList{"/two"};
+    QTest::addRow("no details block, then a refused connection")
+        << QByteArray("html") << QByteArray("refused")
+        << "An error occurred while processing the Web Update information from the Server."
+        << QStringList{"/one", "/one"};
+    QTest::addRow("server error, then a refused connection")
+        << QByteArray("500") << QByteArray("refused") << "Transfer ended with code 500 - Internal Server Error"
+        << QStringList{"/one", "/one"};
+    QTest::addRow("both refused: the network error")
+        << QByteArray("refused") << QByteArray("refused") << "Error: Connection refused" << QStringList{};
+    QTest::addRow("a refused connection, then an update") << QByteArray("refused") << QByteArray("valid") << QString()
+                                                          << QStringList{"/two"};
     QTest::addRow("redirect away refused: what and why")
         << QByteArray("302 away") << QByteArray("302 away")
         << "The server sent the request on to \"http://update.invalid/check\", which was not followed: Purvexa uses "
@@ -196,6 +204,10 @@ void TstWebUpdateWindow::check()
             return byKind("valid", *server_);
         return byKind(request.path == "/one" ? one : two, *server_);
     };
+    if (one == "refused")
+        App().Settings.UpdateServerURL1 = FakeUpdateServer::refusingUrl("/one");
+    if (two == "refused")
+        App().Settings.UpdateServerURL2 = FakeUpdateServer::refusingUrl("/two");
     openAndCheck();
 
     QStringList paths;
@@ -219,7 +231,8 @@ void TstWebUpdateWindow::check()
     QCOMPARE(w_->txtDownloadInformationHTML->toPlainText(), QString("Faster lists"));
     // The answer listed no addresses: the file holds the built-in pair.
     QCOMPARE(TestSupport::readFile(App().AppDataFolder + "WebUpdateURLs.ini"),
-             "Version 1.0\r\n" + server_->url("/one").toLatin1() + "\r\n" + server_->url("/two").toLatin1() + "\r\n");
+             "Version 1.0\r\n" + App().Settings.UpdateServerURL1.toLatin1() + "\r\n"
+                 + App().Settings.UpdateServerURL2.toLatin1() + "\r\n");
 }
 
 void TstWebUpdateWindow::refusedAddressesSaySo()
