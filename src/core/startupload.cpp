@@ -297,43 +297,49 @@ void StartupLoad::showDamagedLayout(const QStringList &faults)
 
 bool StartupLoad::restoreDamagedDatabase(const QString &path)
 {
-    const QString shownPath = QDir::toNativeSeparators(path);
+    // A command that stored its change before a read after it found the
+    // damage: its change is in the file.
+    const QString found = databaseDamageFoundAfterStoring(TdmOrders::dbKavelund())
+        ? TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged.  What you stored "
+                                       "before the damage was found has been written to it, and nothing has been "
+                                       "written to it since:"))
+        : TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has "
+                                       "been written to it:"));
+    const QString head = found + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
     const DatabaseBackupOffer backup = services_.newestDatabaseBackup();
     const QStringList passedOver = BackupsPassedOver(backup.damaged, backup.notRegular);
     const QString passedOverList = passedOver.join(QLatin1Char('\n'));
     if (backup.path.isEmpty()) {
         showDatabaseErrorMessage(
-            passedOver.isEmpty()
-                ? TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing "
-                                               "has been written to it:\n\n%1\n\nThere is no backup from which "
-                                               "PROGRAM_NAME could restore it.  If you keep a copy of your Database "
-                                               "elsewhere, put it in the place of this file and start PROGRAM_NAME "
-                                               "again."))
-                      .arg(shownPath)
-                : TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing "
-                                               "has been written to it:\n\n%1\n\nNone of its backups can take its "
-                                               "place:\n\n%2\n\nIf you keep a copy of your Database elsewhere, put "
-                                               "it in the place of this file and start PROGRAM_NAME again."))
-                      .arg(shownPath, passedOverList));
+            head
+            + (passedOver.isEmpty()
+                   ? TranslateText(QStringLiteral("There is no backup from which PROGRAM_NAME could restore it.  If "
+                                                  "you keep a copy of your Database elsewhere, put it in the place of "
+                                                  "this file and start PROGRAM_NAME again."))
+                   : TranslateText(QStringLiteral("None of its backups can take its place:\n\n%1\n\nIf you keep a "
+                                                  "copy of your Database elsewhere, put it in the place of this file "
+                                                  "and start PROGRAM_NAME again."))
+                         .arg(passedOverList)));
         return false;
     }
     const QString written =
         FormatDateTime(MediumDateFormatFor(App().Settings.MediumDateFormat), backup.written);
     const QString shownBackup = QDir::toNativeSeparators(backup.path);
     const QString keptAs = QDir::toNativeSeparators(backup.damagedKeptAs);
-    const QString question = passedOver.isEmpty()
-        ? TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
-                                       "written to it:\n\n%1\n\nThe newest backup of your Database was made on "
-                                       "%2:\n\n%3\n\nWould you like PROGRAM_NAME to put this backup in the place of "
-                                       "the damaged Database?  The damaged Database is kept as %4.  If you answer No, "
-                                       "your Order Information will not be loaded."))
-              .arg(shownPath, written, shownBackup, keptAs)
-        : TranslateText(QStringLiteral("PROGRAM_NAME has found that its Database below is damaged, and nothing has been "
-                                       "written to it:\n\n%1\n\n%2\n\nThe newest intact backup of your Database "
-                                       "was made on %3:\n\n%4\n\nWould you like PROGRAM_NAME to put this backup in "
-                                       "the place of the damaged Database?  The damaged Database is kept as %5.  If "
-                                       "you answer No, your Order Information will not be loaded."))
-              .arg(shownPath, passedOverList, written, shownBackup, keptAs);
+    const QString question = head
+        + (passedOver.isEmpty()
+               ? TranslateText(QStringLiteral("The newest backup of your Database was made on %1:\n\n%2\n\nWould you "
+                                              "like PROGRAM_NAME to put this backup in the place of the damaged "
+                                              "Database?  The damaged Database is kept as %3.  If you answer No, your "
+                                              "Order Information will not be loaded."))
+                     .arg(written, shownBackup, keptAs)
+               : passedOverList + QStringLiteral("\n\n")
+                   + TranslateText(QStringLiteral("The newest intact backup of your Database was made on "
+                                                  "%1:\n\n%2\n\nWould you like PROGRAM_NAME to put this backup in "
+                                                  "the place of the damaged Database?  The damaged Database is kept "
+                                                  "as %3.  If you answer No, your Order Information will not be "
+                                                  "loaded."))
+                         .arg(written, shownBackup, keptAs));
     // Replacing the database must be chosen, as with the restore commands.
     if (ShowTaskMessage(question, IconWarning, ButtonYes | ButtonNo, ButtonNo) != mrYes)
         return false;
@@ -369,6 +375,9 @@ StartupLoad::Outcome StartupLoad::damagedFile(const QString &path)
     host_.setLoadingPanelVisible(true);
     if (restoreDamagedDatabase(path))
         return tmrLoadOrdersTimer();
+    // Not a load that never ends: the pane says why there are no orders.
+    host_.showOrdersNotLoaded(TranslateText(QStringLiteral("Your Orders are not loaded because the Database file is "
+                                                           "damaged.")));
     return stop(DamagedFile);
 }
 

@@ -47,6 +47,9 @@ public:
     // panel (panDatabaseLoading).
     virtual void setOrderTreeVisible(bool visible) = 0;
     virtual void setLoadingPanelVisible(bool visible) = 0;
+    // The panel says why the orders are not loaded, in place of the loading
+    // text and its progress, with the tree hidden.
+    virtual void showOrdersNotLoaded(const QString &why) = 0;
     // Loads the orders and fills the order tree, as the Connect button does.
     // With holdFailures, what the loader could not read is returned instead
     // of being shown, and when there is any the tree is left unfilled and

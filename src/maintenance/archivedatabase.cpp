@@ -196,6 +196,10 @@ QString DatabaseArchiveRun::keptText() const
 
 void DatabaseArchiveRun::tellFailure(const QString &text, const QString &reason)
 {
+    // Damage in the live file, met by a copy or the move, is named once, by
+    // the archive's command, with the offer of a backup.
+    if (databaseDamageMet(live_))
+        return;
     QString message = text;
     // The earlier archive could not take its name back: the user finds it here.
     if (!keptPath_.isEmpty())

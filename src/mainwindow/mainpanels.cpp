@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -450,9 +451,21 @@ void TfrmMainKavelundPurvexa::setOrderTreeVisible(bool visible)
 
 void TfrmMainKavelundPurvexa::setLoadingPanelVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         lblOrderLoadingStatus->setText(TranslateText(QStringLiteral("Loading your Orders...")));
+        if (auto *progress = panDatabaseLoading->findChild<QProgressBar *>(QStringLiteral("prgOrderLoadingStatus")))
+            progress->show();
+    }
     panDatabaseLoading->setVisible(visible);
+}
+
+void TfrmMainKavelundPurvexa::showOrdersNotLoaded(const QString &why)
+{
+    treePurchaseOrders->hide();
+    lblOrderLoadingStatus->setText(why);
+    if (auto *progress = panDatabaseLoading->findChild<QProgressBar *>(QStringLiteral("prgOrderLoadingStatus")))
+        progress->hide();
+    panDatabaseLoading->show();
 }
 
 void TfrmMainKavelundPurvexa::showLoadingStatus(const QString &text)

@@ -408,6 +408,12 @@ void TfrmMainKavelundPurvexa::tmrNewOrderFromACTTimer()
 
 void TfrmMainKavelundPurvexa::tbiRefreshDatabaseClick()
 {
+    // A file known damaged is not read again: the user is told so, with the
+    // offer of a backup, as at start.
+    if (databaseDamageMet(TdmOrders::dbKavelund())) {
+        databaseDamaged();
+        return;
+    }
     reloadOrders();
 }
 

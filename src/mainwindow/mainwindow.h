@@ -155,6 +155,7 @@ public:
     void showDatabaseConnection(const QString &caption, const QString &hint) override;
     void setOrderTreeVisible(bool visible) override;
     void setLoadingPanelVisible(bool visible) override;
+    void showOrdersNotLoaded(const QString &why) override;
     // A text in the loading panel, painted at once: the work that follows
     // keeps the event loop waiting.
     void showLoadingStatus(const QString &text);

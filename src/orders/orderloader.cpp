@@ -1,5 +1,6 @@
 #include "orders/orderloader.h"
 
+#include "core/database/connection.h"
 #include "core/database/dbvalues.h"
 #include "core/database/dmorders.h"
 #include "core/database/query.h"
@@ -135,7 +136,9 @@ void TOrderLoader::report(const QString &text) const
 {
     if (failureReport_)
         failureReport_(text);
-    else
+    // A read that met damage in the file is told as damage, once, by the
+    // command it ran in (or the window, for a read of its own).
+    else if (!databaseDamageMet(db_))
         ShowInfoMessage(text);
 }
 

@@ -3,6 +3,7 @@
 #include "core/database/transactionscope.h"
 #include "core/lock/audittrail.h"
 #include "core/database/dmorders.h"
+#include "core/database/query.h"
 #include "core/lock/actiontexts.h"
 #include "core/lock/guardedcommand.h"
 #include "core/lock/lockfiles.h"
@@ -89,8 +90,8 @@ private slots:
     void lockLetGoBeforeItsHolderIsReadIsTaken_data();
     void lockLetGoBeforeItsHolderIsReadIsTaken();
     void settingsReachTheLockAndKeepItsIdentity();
-    void auditRowThatFailsStopsTheCommandOnlyOnDamage_data();
-    void auditRowThatFailsStopsTheCommandOnlyOnDamage();
+    void auditRowGoesInWithTheChange_data();
+    void auditRowGoesInWithTheChange();
 
 private:
     QString lockPath() const { return f_->lockPath(); }
@@ -620,52 +621,77 @@ void TstSharedDatabase::settingsReachTheLockAndKeepItsIdentity()
 QTEST_GUILESS_MAIN(TstSharedDatabase)
 #include "tst_shareddatabase.moc"
 
-void TstSharedDatabase::auditRowThatFailsStopsTheCommandOnlyOnDamage_data()
+void TstSharedDatabase::auditRowGoesInWithTheChange_data()
 {
-    QTest::addColumn<bool>("damaged"); // else another computer keeps the file busy
-    QTest::addRow("busy file") << false;
-    QTest::addRow("damaged audit trail") << true;
+    QTest::addColumn<bool>("writes");  // the command stores an order's change
+    QTest::addColumn<QString>("fault"); // "", "busy" (another computer's long write as it ends), "damaged audit trail"
+    QTest::addRow("a change") << true << "";
+    QTest::addRow("nothing stored") << false << "";
+    QTest::addRow("nothing stored, the file busy as it ends") << false << "busy";
+    QTest::addRow("a change, the audit trail damaged") << true << "damaged audit trail";
 }
 
-void TstSharedDatabase::auditRowThatFailsStopsTheCommandOnlyOnDamage()
+void TstSharedDatabase::auditRowGoesInWithTheChange()
 {
-    QFETCH(bool, damaged);
+    QFETCH(bool, writes);
+    QFETCH(QString, fault);
     const QString action = ActionText(Actions::PlaceOrderOnHold, QStringLiteral("PO-1001"));
     const QString other = QStringLiteral("anotherComputer");
     auto closeOther = qScopeGuard([&] {
         QSqlDatabase::database(other, false).close();
         QSqlDatabase::removeDatabase(other);
     });
+    const bool damaged = fault == QLatin1String("damaged audit trail");
     if (damaged) {
         QString error;
         QVERIFY2(TestDb::damageTableRoot(f_->db.path(), QStringLiteral("Audit"), nullptr, nullptr, &error),
                  qPrintable(error));
-    } else {
-        // Another computer in the middle of a long write, and a short wait.
-        QSqlDatabase db = addSqliteConnection(other);
-        QVERIFY(openDatabaseFile(db, f_->db.path()));
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
-        QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral("PRAGMA busy_timeout = 50")));
     }
+    const QList<AuditRow> before = damaged ? QList<AuditRow>() : auditRows();
+    const QString onHold = QStringLiteral("select count(*) from SupplierOrders where OrderOnHold <> 0");
     {
         GuardedCommand cmd(*host_, Right::Edit, action);
-        // A busy file is told as it always was, and the command goes on; a
-        // damaged one stops it, told once by the host when it has ended.
-        QCOMPARE(cmd.begun(), !damaged);
-        QCOMPARE(messages_->texts(), damaged ? QStringList() : QStringList{QLatin1String(AuditTrail::InsertErrorText)});
-        QCOMPARE(databaseDamageMet(TdmOrders::dbKavelund()), damaged);
-        if (!damaged) {
-            QSqlDatabase::database(other, false).close();
+        // Nothing is written as the lock is taken: the command's dialogs
+        // come first.
+        QVERIFY(cmd.begun());
+        QCOMPARE(auditRows().size(), before.size());
+        if (writes) {
             TransactionScope tx(TdmOrders::dbKavelund());
             QVERIFY(tx.begun());
-            QVERIFY(tx.commit());
+            QVERIFY(Query(TdmOrders::dbKavelund(),
+                          QStringLiteral("insert into SupplierOrders (PurchaseOrderNo, OrderOnHold) "
+                                         "values ('PO-1001', 1)"))
+                        .exec());
+            // The audit row is refused with the change, or stored with it.
+            QCOMPARE(tx.commit(), !damaged);
+            if (!damaged)
+                cmd.changed();
+        }
+        if (fault == QLatin1String("busy")) {
+            // Another computer in the middle of a long write, and a short wait.
+            QSqlDatabase db = addSqliteConnection(other);
+            QVERIFY(openDatabaseFile(db, f_->db.path()));
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(QSqlQuery(TdmOrders::dbKavelund()).exec(QStringLiteral("PRAGMA busy_timeout = 50")));
         }
         QCOMPARE(host_->damageTold, 0);
     }
-    QCOMPARE(host_->damageTold, damaged ? 1 : 0);
     QVERIFY(!QFile::exists(lockPath()));
-    if (!damaged)
+    QSqlDatabase::database(other, false).close();
+    QCOMPARE(host_->damageTold, damaged ? 1 : 0);
+    // A busy file is told as it always was; a damaged one once, by the host.
+    QCOMPARE(messages_->texts(), fault == QLatin1String("busy") ? QStringList{QLatin1String(AuditTrail::InsertErrorText)}
+                                                                 : QStringList());
+    QSqlQuery count(TdmOrders::dbKavelund());
+    QVERIFY(count.exec(onHold) && count.next());
+    QCOMPARE(count.value(0).toInt(), writes && !damaged ? 1 : 0);
+    if (!damaged) {
+        const QList<AuditRow> after = auditRows();
+        QCOMPARE(after.size(), before.size() + (fault.isEmpty() ? 1 : 0));
+        if (fault.isEmpty())
+            QCOMPARE(after.last().detail, action);
         return;
+    }
     // Nothing more begins on the file: no command, no transaction.
     {
         GuardedCommand again(*host_, Right::Edit, action);

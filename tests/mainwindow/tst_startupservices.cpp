@@ -833,8 +833,9 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     QFETCH(int, answer);
     QFETCH(QString, command);
     const bool audit = damaged == "Audit";
-    // Place On-Hold asks first, once it has begun (after its audit row).
-    const bool asks = command == "tbiOrderOnHold" && !audit;
+    // Place On-Hold asks first, once it has begun; its audit row goes in
+    // with its change.
+    const bool asks = command == "tbiOrderOnHold";
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     QString error;
     if (audit)
@@ -909,15 +910,10 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
         return;
     }
     QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
-    // Nothing was written once the damage was met: the file is as it was
-    // (on a shared file the command's audit row, written before its order
-    // met the damage, is all that changed), and nothing is open on it.
+    // Nothing was written once the damage was met, not even the command's
+    // audit row, and nothing is open on the file.
     const QByteArray after = TestSupport::readFile(path);
-    if (!asks || !shared)
-        QCOMPARE(after, before);
-    else
-        QCOMPARE(after.mid(page * original.size() - original.size(), original.size()),
-                 QByteArray(original.size(), '\x5a'));
+    QCOMPARE(after, before);
     QVERIFY(!f_->dm.isOpen());
     QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
 
@@ -932,13 +928,12 @@ void TstStartupServices::damageMetByACommandIsNamedOnce()
     QVERIFY(!QFileInfo::exists(lockPath));
 
     if (!audit) {
-        // Read as it was, the order was never put on hold; the audit row
-        // says who tried.
+        // Read as it was, the order was never put on hold, and no audit row
+        // says it was.
         QVERIFY(TestDb::putPageBack(path, page, original));
         QCOMPARE(f_->count(path, "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold = 0"),
                  1);
-        QCOMPARE(f_->count(path, "select count(*) as n from Audit where Detail like 'Place Order On-Hold%'"),
-                 shared && asks ? 1 : 0);
+        QCOMPARE(f_->count(path, "select count(*) as n from Audit where Detail like 'Place Order On-Hold%'"), 0);
     }
 }
 

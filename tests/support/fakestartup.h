@@ -39,6 +39,12 @@ public:
         panelVisible = visible;
         log_ << (visible ? "panel shown" : "panel hidden");
     }
+    void showOrdersNotLoaded(const QString &why) override
+    {
+        panelVisible = true;
+        treeVisible = false;
+        log_ << "orders not loaded: " + why;
+    }
     // The list's reader stands in: loadFailures is what it could not read
     // (held back, or shown through the message service) at its next reads.
     QStringList loadOrders(bool holdFailures) override

@@ -210,7 +210,7 @@ bool createDamagedInTheMiddle(const QString &path, const QString &table, QString
             "with recursive n(i) as (select 1 union all select i + 1 from n where i < 3000)"
             " insert into OrderItems (CustomerOrdersID, ProductID, StatesID, Price, Quantity, Tax1Rate, Tax1Used)"
             " select 1 + i % 3, 1 + i % 4, 0, 1.5, i, 20, 1 from n"));
-        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type = 'table' and name = :name"));
+        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type in ('table', 'index') and name = :name"));
         rootPage.bind(QStringLiteral(":name"), table);
         Query size(db, QStringLiteral("pragma page_size"));
         if (!exec(lines, error) || !size.first())
@@ -350,7 +350,7 @@ bool damageTableRoot(const QString &path, const QString &table, qint64 *page, QB
     qint64 root = 0;
     qint64 pageSize = 0;
     const bool read = withDatabaseFile(path, error, [&](QSqlDatabase &db) {
-        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type = 'table' and name = :name"));
+        Query rootPage(db, QStringLiteral("select rootpage from sqlite_master where type in ('table', 'index') and name = :name"));
         rootPage.bind(QStringLiteral(":name"), table);
         Query size(db, QStringLiteral("pragma page_size"));
         if (!rootPage.first() || !size.first())

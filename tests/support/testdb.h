@@ -39,7 +39,8 @@ enum class Damage {
 };
 bool createDamagedSample(const QString &path, Damage damage, QString *error = nullptr);
 
-// Overwrites the root page of a table (its page by sqlite_master.rootpage)
+// Overwrites the root page of a table or an index (its page by
+// sqlite_master.rootpage)
 // in the file at path, as a failing disk or another computer's broken write
 // leaves it while the program has the file open: the file's change counter
 // moves on too, so that a connection holding the page in its cache reads it

@@ -91,7 +91,15 @@ namespace {
 struct OpenedFile {
     QString path;
     FileIdentity identity;
-    bool damaged = false; // SQLite reported damage in it
+};
+
+// A file SQLite reported damage in, on whichever connection: the name it
+// was found under and the file that was there then.
+struct DamagedFile {
+    QString path;
+    FileIdentity identity;
+    // A command had stored a change in it before the damage was found.
+    bool afterStoring = false;
 };
 
 class OpenedFiles
@@ -102,12 +110,47 @@ public:
         const std::lock_guard lock(mutex_);
         files_.insert(connection, file);
     }
-    void markDamaged(const QString &connection)
+    void markDamaged(const DamagedFile &file)
+    {
+        if (!file.identity.known)
+            return;
+        const std::lock_guard lock(mutex_);
+        for (const DamagedFile &known : damaged_)
+            if (known.identity == file.identity && known.path == file.path)
+                return;
+        damaged_.append(file);
+    }
+    void markAfterStoring(const FileIdentity &identity)
     {
         const std::lock_guard lock(mutex_);
-        const auto found = files_.find(connection);
-        if (found != files_.end())
-            found->damaged = true;
+        for (DamagedFile &known : damaged_)
+            if (known.identity == identity)
+                known.afterStoring = true;
+    }
+    // The note on the file, when it is one SQLite found damaged that still
+    // lies where it was found: a file renamed over it (a restore) is another
+    // file, and a new file that got the number of a removed one is not the
+    // one found.
+    std::optional<DamagedFile> damaged(const FileIdentity &identity) const
+    {
+        if (!identity.known)
+            return std::nullopt;
+        QList<DamagedFile> candidates;
+        {
+            const std::lock_guard lock(mutex_);
+            for (const DamagedFile &known : damaged_)
+                if (known.identity == identity)
+                    candidates.append(known);
+        }
+        std::optional<DamagedFile> found;
+        for (const DamagedFile &known : candidates) {
+            if (!(identityOf(known.path) == known.identity))
+                continue;
+            if (!found)
+                found = known;
+            found->afterStoring = found->afterStoring || known.afterStoring;
+        }
+        return found;
     }
     void forget(const QString &connection)
     {
@@ -126,6 +169,7 @@ public:
 private:
     mutable std::mutex mutex_;
     QHash<QString, OpenedFile> files_;
+    QList<DamagedFile> damaged_;
 };
 
 OpenedFiles &openedFiles()
@@ -228,19 +272,54 @@ bool isDamageError(const QSqlError &error)
 
 void noteDatabaseDamage(const QSqlDatabase &db)
 {
-    openedFiles().markDamaged(db.connectionName());
+    const std::optional<OpenedFile> found = openedFiles().find(db.connectionName());
+    if (found)
+        openedFiles().markDamaged({found->path, found->identity});
 }
 
-QString damagedDatabaseFile(const QSqlDatabase &db)
+void noteDatabaseFileDamage(const QString &path)
+{
+    if (!path.isEmpty())
+        openedFiles().markDamaged({QFileInfo(path).absoluteFilePath(), identityOf(path)});
+}
+
+namespace {
+
+// The note on the file the connection was opened on, while that file is
+// still there.
+std::optional<DamagedFile> damageOf(const QSqlDatabase &db, QString *path = nullptr)
 {
     const std::optional<OpenedFile> found = openedFiles().find(db.connectionName());
-    if (!found || !found->damaged)
-        return QString();
+    if (!found)
+        return std::nullopt;
     // Another file in its place (a restore) is not the one found damaged.
     const FileIdentity now = identityOf(found->path);
     if (found->identity.known && now.known && !(now == found->identity))
-        return QString();
-    return found->path;
+        return std::nullopt;
+    if (path)
+        *path = found->path;
+    return openedFiles().damaged(found->identity);
+}
+
+} // namespace
+
+QString damagedDatabaseFile(const QSqlDatabase &db)
+{
+    QString path;
+    return damageOf(db, &path) ? path : QString();
+}
+
+void noteDatabaseDamageAfterStoring(const QSqlDatabase &db)
+{
+    const std::optional<OpenedFile> found = openedFiles().find(db.connectionName());
+    if (found && damageOf(db))
+        openedFiles().markAfterStoring(found->identity);
+}
+
+bool databaseDamageFoundAfterStoring(const QSqlDatabase &db)
+{
+    const std::optional<DamagedFile> note = damageOf(db);
+    return note && note->afterStoring;
 }
 
 bool reopenReplacedDatabaseFile(QSqlDatabase &db, QString *error)

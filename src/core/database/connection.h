@@ -84,17 +84,26 @@ DatabaseFailure databaseFailureOf(const QString &reason);
 // disk or a refused write are no damage.
 bool isDamageError(const QSqlError &error);
 
-// Damage SQLite reported on an open connection while the program worked with
-// the file (see TransactionScope, which notes it for every statement run
-// through Query or a scope). The note lasts while the file the connection was
-// opened on still carries its name, open or closed since: opening the
-// connection again forgets it, and so does another file put in its place (a
-// restore). No start reads every page, so this is how the start learns of
-// damage a command met.
+// Damage SQLite reported while the program worked with a file (see
+// TransactionScope, which notes it for every statement run through Query or
+// a scope), on the connection's file or on the file at path. The note is
+// the file's, not the connection's: damage met by a copy, a check or a
+// reader of its own (an archive, a backup, a list read on another thread)
+// counts for every connection on that file, opened before or after. It
+// lasts while that file still lies where it was found; another file put in
+// its place (a restore) is not damaged. No start reads every page, so this
+// is how the start learns of damage a command met.
 void noteDatabaseDamage(const QSqlDatabase &db);
-// The database file the connection met damage in; empty when it met none.
+void noteDatabaseFileDamage(const QString &path);
+// The database file the connection is on when SQLite found it damaged, on
+// this connection or another; empty when it is not known damaged.
 QString damagedDatabaseFile(const QSqlDatabase &db);
 inline bool databaseDamageMet(const QSqlDatabase &db) { return !damagedDatabaseFile(db).isEmpty(); }
+// The command that met the damage had stored a change in the file before
+// (a read after it found the damage): what the user is told of the damage
+// must not say that nothing was written. Kept with the file's note.
+void noteDatabaseDamageAfterStoring(const QSqlDatabase &db);
+bool databaseDamageFoundAfterStoring(const QSqlDatabase &db);
 
 // SQLite's quick check of the open database ("pragma quick_check"): every
 // page of every table and index is read and its b-tree structure checked

@@ -202,6 +202,10 @@ bool buildPartialCopy(QSqlDatabase &copy, const QString &source, const DatabaseL
         }
     }
     Query(copy, QStringLiteral("detach database Source")).exec();
+    // The copy is new and written by this connection alone: damage SQLite
+    // met is the source's, where the program's other connections read it.
+    if (!ok && databaseFailureOf(*reason) == DatabaseFailure::Damaged)
+        noteDatabaseFileDamage(source);
     return ok;
 }
 
@@ -278,6 +282,9 @@ bool backUpPages(QSqlDatabase &from, const QString &part, int *pages, bool *dire
                 copied = rc == SQLITE_DONE;
                 if (!copied)
                     *reason = QString::fromUtf8(sqlite3_errmsg(target));
+                // The pages are the source's, read as they lie in its file.
+                if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+                    noteDatabaseFileDamage(QString::fromUtf8(sqlite3_db_filename(source, "main")));
             }
         }
         to.close();

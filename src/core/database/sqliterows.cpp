@@ -272,10 +272,14 @@ bool SqliteRows::next()
         error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
         if (error_.isEmpty())
             error_ = QStringLiteral("Reading the rows failed.");
-        // Noted on the connection as a failure through Query would be.
+        // Noted on the connection as a failure through Query would be; a
+        // reader of its own notes damage on its file, which the connection
+        // it was opened beside reads too.
+        const QSqlError failure(QString(), error_, QSqlError::StatementError, QString::number(rc));
         if (!connection_.isEmpty())
-            NoteStatementFailure(QSqlDatabase::database(connection_, false),
-                                 QSqlError(QString(), error_, QSqlError::StatementError, QString::number(rc)));
+            NoteStatementFailure(QSqlDatabase::database(connection_, false), failure);
+        else if (isDamageError(failure))
+            noteDatabaseFileDamage(QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(stmt_), "main")));
     }
     return false;
 }

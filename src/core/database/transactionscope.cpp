@@ -3,12 +3,13 @@
 #include "core/database/connection.h"
 #include "core/messages.h"
 
-#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -31,18 +32,41 @@ struct ConnectionState {
     std::optional<Refusal> refusal;
     // Transactions refused so far.
     int refusals = 0;
+    // Outermost transactions committed so far.
+    int stored = 0;
     WriteLockCheck *lockCheck = nullptr;
 };
 
-QHash<QString, ConnectionState> &states()
+// Copies and checks of the database run on threads of their own, on
+// connections of their own, and their failed statements pass through here
+// too: the map is looked up and grown under a lock, and keeps each state in
+// its place while others are added (a connection's state is used only by
+// the thread working on that connection).
+std::mutex &statesLock()
 {
-    static QHash<QString, ConnectionState> map;
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<QString, ConnectionState> &states()
+{
+    static std::map<QString, ConnectionState> map;
     return map;
 }
 
 ConnectionState &state(const QString &connection)
 {
+    const std::lock_guard lock(statesLock());
     return states()[connection];
+}
+
+// Looked up, not made: the work connections of copies and checks come and
+// go by the hundred.
+ConnectionState *foundState(const QString &connection)
+{
+    const std::lock_guard lock(statesLock());
+    const auto found = states().find(connection);
+    return found == states().end() ? nullptr : &found->second;
 }
 
 // Called once the connection's last scope has ended.
@@ -102,16 +126,20 @@ void NoteStatementFailure(const QSqlDatabase &db, const QSqlError &error)
     if (!isDamageError(error))
         return;
     noteDatabaseDamage(db);
-    // Looked up, not made: the work connections of copies and checks come
-    // and go by the hundred.
-    const auto s = states().find(db.connectionName());
-    if (s != states().end() && s->depth > 0 && !s->refusal)
+    ConnectionState *s = foundState(db.connectionName());
+    if (s && s->depth > 0 && !s->refusal)
         s->refusal = Refusal::DatabaseDamaged;
 }
 
 void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check)
 {
     state(db.connectionName()).lockCheck = check;
+}
+
+int StoredTransactions(const QSqlDatabase &db)
+{
+    const ConnectionState *s = foundState(db.connectionName());
+    return s ? s->stored : 0;
 }
 
 RefusedWrites::RefusedWrites(const QSqlDatabase &db)
@@ -127,8 +155,8 @@ bool RefusedWrites::any() const
 
 std::optional<std::source_location> OpenTransactionBegunAt(const QString &connection)
 {
-    const auto s = states().constFind(connection);
-    if (s == states().constEnd() || s->depth == 0)
+    const ConnectionState *s = foundState(connection);
+    if (!s || s->depth == 0)
         return std::nullopt;
     return s->begunAt;
 }
@@ -205,12 +233,19 @@ bool TransactionScope::commit()
     // answer and the commit.
     if (savepoint_.isEmpty() && !s.refusal && s.lockCheck && !s.lockCheck->stillHeld())
         s.refusal = Refusal::LockLost;
+    if (savepoint_.isEmpty() && !s.refusal && s.lockCheck)
+        s.lockCheck->writeWithChange(db_);
     if (s.refusal) {
         error_ = refusalText(*s.refusal);
         return false;
     }
     const bool ok = savepoint_.isEmpty() ? run(QStringLiteral("COMMIT"))
                                          : run(QStringLiteral("RELEASE SAVEPOINT ") + savepoint_);
+    if (ok && savepoint_.isEmpty()) {
+        ++s.stored;
+        if (s.lockCheck)
+            s.lockCheck->changeStored();
+    }
     if (ok)
         end();
     return ok;

@@ -127,17 +127,30 @@ void RefuseTransaction(const QSqlDatabase &db, Refusal why);
 // until it is opened again on an intact file.
 void NoteStatementFailure(const QSqlDatabase &db, const QSqlError &error);
 
-// Whether this computer may still commit on a connection. The shared-database
-// lock sets one while a command holds it; the outermost commit asks it and
-// refuses the transaction (Refusal::LockLost) when it says no.
+// Whether this computer may still commit on a connection, and what goes into
+// the file with a change. The shared-database lock sets one while a command
+// holds it; the outermost commit asks it and refuses the transaction
+// (Refusal::LockLost) when it says no.
 class WriteLockCheck
 {
 public:
     virtual ~WriteLockCheck() = default;
     virtual bool stillHeld() = 0;
+    // Rows that belong with the command's change (its audit row): written
+    // inside the outermost transaction, just before it commits, so that they
+    // are stored with the change or not at all. A write that SQLite finds
+    // damage in refuses the transaction.
+    virtual void writeWithChange(const QSqlDatabase &) {}
+    // The outermost transaction committed: what writeWithChange wrote is stored.
+    virtual void changeStored() {}
 };
 // nullptr removes the check. The check must outlive its setting.
 void SetWriteLockCheck(const QSqlDatabase &db, WriteLockCheck *check);
+
+// How many outermost transactions committed on the connection so far: a
+// command that compares the count before and after knows whether it stored
+// anything.
+int StoredTransactions(const QSqlDatabase &db);
 
 // Tells whether a transaction on a connection was refused since it was made,
 // so that a caller neither reports a refusal a second time as an error nor

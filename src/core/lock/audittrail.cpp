@@ -60,9 +60,9 @@ bool InsertAuditRow(const QSqlDatabase &db, const QDateTime &at, const QString &
     q.bindLong(QStringLiteral(":p_Detail"), detail);
     if (q.exec())
         return true;
-    // A damaged file is named once, by the command's guard, which then stops.
-    if (!databaseDamageMet(db))
-        ShowInfoMessage(TranslateText(QLatin1String(AuditTrail::InsertErrorText)));
+    // Written with a command's change, inside its transaction: told once it
+    // has ended. A damaged file is named once, by the command's guard.
+    ShowAfterTransaction(db, TranslateText(QLatin1String(AuditTrail::InsertErrorText)));
     return false;
 }
 

@@ -13,6 +13,7 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
     : host_(host)
     , uncaught_(std::uncaught_exceptions())
     , refused_(host.sharedDatabase().database())
+    , storedBefore_(StoredTransactions(host.sharedDatabase().database()))
 {
     UserSession &users = host.userSession();
     SharedDatabase &shared = host.sharedDatabase();
@@ -47,12 +48,6 @@ GuardedCommand::GuardedCommand(CommandHost &host, Right right, const QString &ac
         return;
     if (!shared.LockDatabase(true, action, ActionIsAudited(action), ActionIsSilent(action)))
         return;
-    // The audit row found the file damaged: the command stops before it
-    // writes anything of its own.
-    if (databaseDamageMet(shared.database())) {
-        shared.UnlockDatabase(false);
-        return;
-    }
     begun_ = true;
 }
 
@@ -70,8 +65,9 @@ void GuardedCommand::changed(bool reloadOrders)
 void GuardedCommand::end()
 {
     SharedDatabase &shared = host_.sharedDatabase();
+    const QSqlDatabase db = shared.database();
     std::exception_ptr reloadFailure;
-    const bool damaged = databaseDamageMet(shared.database());
+    const bool damaged = databaseDamageMet(db);
     if (begun_) {
         begun_ = false;
         const bool failed = std::uncaught_exceptions() > uncaught_;
@@ -92,7 +88,14 @@ void GuardedCommand::end()
                     reloadFailure = std::current_exception();
             }
         }
-        shared.UnlockDatabase(changed_);
+        // Damage met, by the command or by the reload after it: what it
+        // stored before is in the file, and the user is told so. The others
+        // reload only what was stored.
+        const bool stored = StoredTransactions(db) != storedBefore_;
+        const bool damagedNow = databaseDamageMet(db);
+        if (damagedNow && stored)
+            noteDatabaseDamageAfterStoring(db);
+        shared.UnlockDatabase(changed_ && (stored || !damagedNow));
     }
     if (outermost_) {
         outermost_ = false;
@@ -100,7 +103,7 @@ void GuardedCommand::end()
     }
     // Told once the lock is let go (the offer may restore a backup), and by
     // the outermost command only; not while an exception unwinds.
-    if (!std::exchange(ended_, true) && !shared.commandRunning() && databaseDamageMet(shared.database())
+    if (!std::exchange(ended_, true) && !shared.commandRunning() && databaseDamageMet(db)
         && std::uncaught_exceptions() <= uncaught_)
         host_.databaseDamaged();
     if (reloadFailure)

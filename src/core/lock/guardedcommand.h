@@ -38,12 +38,15 @@ enum class Right {
 // So does a command one of whose transactions was refused because another
 // computer changed the data or took the lock (see RefuseTransaction).
 //
-// Damage SQLite reports to any statement on the connection (the audit row,
-// a write, a read) refuses the open transaction; a command that met it (in
-// its audit row, say) does not begin, nor does any command after it while
-// the file is known damaged. The orders are not read again from such a file:
-// once no command holds the lock the host names the damage
-// (CommandHost::databaseDamaged), once per command.
+// Damage SQLite reports to any statement on the file, on this connection or
+// any other (a write, a read, a copy), refuses the open transaction, and no
+// command begins while the file is known damaged. The audit row goes in with
+// the command's change (see SharedDatabase::LockDatabase), so a refused
+// change leaves none, and the update notice is written only when something
+// was stored. The orders are not read again from such a file: once no
+// command holds the lock the host names the damage
+// (CommandHost::databaseDamaged), once per command, saying whether the
+// command had stored a change before the damage was found.
 class GuardedCommand
 {
 public:
@@ -74,6 +77,8 @@ private:
     bool outermost_ = false;
     bool changed_ = false;
     bool reload_ = true;
+    // Transactions stored on the connection before the command began.
+    int storedBefore_ = 0;
     // end() has run: the damage is named once per command.
     bool ended_ = false;
 };

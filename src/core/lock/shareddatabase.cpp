@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,16 +30,25 @@ QString lockPathFor(const SharedDatabaseSettings &settings)
 class SharedDatabase::HeldLockCheck : public WriteLockCheck
 {
 public:
+    explicit HeldLockCheck(SharedDatabase &shared)
+        : shared_(shared)
+    {
+    }
     bool stillHeld() override { return HoldsDatabaseLock(lockPath, settingsFile); }
+    void writeWithChange(const QSqlDatabase &db) override { shared_.writeAuditWithChange(db); }
+    void changeStored() override { shared_.auditStored(); }
 
     QString lockPath;
     QString settingsFile;
+
+private:
+    SharedDatabase &shared_;
 };
 
 SharedDatabase::SharedDatabase(CommandHost &host, const QString &connectionName)
     : host_(host)
     , connection_(connectionName)
-    , lockCheck_(std::make_unique<HeldLockCheck>())
+    , lockCheck_(std::make_unique<HeldLockCheck>(*this))
 {
 }
 
@@ -132,7 +142,7 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
         // A command inside a command: the outer one's lock covers it.
         ++depth_;
         if (audit && !heldLockPath_.isEmpty())
-            AddAuditEntry(action);
+            pendingAudit_.push_back({Clock::now(), action});
         return true;
     }
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
@@ -152,8 +162,11 @@ bool SharedDatabase::LockDatabase(bool showInUse, const QString &action, bool au
             depth_ = 1;
             noticePending_ = false;
             holdLock(lockPath, s.SettingsFile);
+            // Written with the command's first stored change, or as the lock
+            // is let go: a change refused (by damage in the file, say)
+            // leaves no audit row behind either.
             if (audit)
-                AddAuditEntry(action);
+                pendingAudit_.push_back({Clock::now(), action});
             return true;
         case LockHeldByOther: {
             QString holderAction;
@@ -190,6 +203,8 @@ int SharedDatabase::UnlockDatabase(bool writeNotice)
     const bool notice = writeNotice || noticePending_;
     noticePending_ = false;
     const QString lockPath = heldLockPath_;
+    if (!lockPath.isEmpty())
+        writeLeftAudit();
     forgetLock();
 
     int result = LockReleased;
@@ -246,6 +261,44 @@ void SharedDatabase::AddAuditEntry(const QString &action)
     const SharedDatabaseSettings s = host_.sharedDatabaseSettings();
     const QSqlDatabase db = database();
     if (!InsertAuditRow(db, Clock::now(), s.UserName, action))
+        return;
+    const int count = CountAuditRows(db);
+    if (count > AuditTrail::ArchiveAbove)
+        ArchiveAuditLog(count);
+}
+
+void SharedDatabase::writeAuditWithChange(const QSqlDatabase &db)
+{
+    // A transaction rolled back since took its rows with it: they go again.
+    auditTried_ = pendingAudit_.size();
+    const QString userName = host_.sharedDatabaseSettings().UserName;
+    for (std::size_t i = 0; i < auditTried_; ++i)
+        InsertAuditRow(db, pendingAudit_[i].at, userName, pendingAudit_[i].action);
+}
+
+void SharedDatabase::auditStored()
+{
+    if (auditTried_ == 0)
+        return;
+    pendingAudit_.erase(pendingAudit_.begin(), pendingAudit_.begin() + std::ptrdiff_t(auditTried_));
+    auditTried_ = 0;
+    auditWritten_ = true;
+}
+
+void SharedDatabase::writeLeftAudit()
+{
+    const QSqlDatabase db = database();
+    // Nothing more goes into a file found damaged, nor once another
+    // computer has taken the lock away.
+    if (!pendingAudit_.empty() && !databaseDamageMet(db) && lockCheck_->stillHeld()) {
+        const QString userName = host_.sharedDatabaseSettings().UserName;
+        for (const PendingAudit &row : pendingAudit_)
+            if (InsertAuditRow(db, row.at, userName, row.action))
+                auditWritten_ = true;
+    }
+    pendingAudit_.clear();
+    auditTried_ = 0;
+    if (!std::exchange(auditWritten_, false) || databaseDamageMet(db))
         return;
     const int count = CountAuditRows(db);
     if (count > AuditTrail::ArchiveAbove)

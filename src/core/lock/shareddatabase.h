@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CommandHost;
 struct LockHolder;
@@ -37,8 +38,11 @@ public:
 
     // Takes the lock for a command; true when the command may go on. A lock
     // held by another computer shows who holds it (unless silent); a corrupt
-    // one is reported. With audit on, a granted lock leaves an audit row.
-    // A command run inside another one shares the outer command's lock.
+    // one is reported. With audit on, a granted lock leaves an audit row,
+    // written with the first change the command stores (in its transaction)
+    // or, when it stores none, as the lock is let go; none goes into a file
+    // found damaged meanwhile. A command run inside another one shares the
+    // outer command's lock.
     bool LockDatabase(bool showInUse, const QString &action, bool audit, bool silent);
 
     // Ends what LockDatabase began: writes the update notice when asked (or
@@ -57,8 +61,8 @@ public:
     // when there is none to remove (not shared, archive, no valid lock file).
     bool CurrentLockHolder(LockHolder &holder) const;
 
-    // One audit row for the action; archives the oldest rows when the table
-    // has grown too long.
+    // One audit row for the action, written now; archives the oldest rows
+    // when the table has grown too long.
     void AddAuditEntry(const QString &action);
     // Moves all but the newest rows to an archive file.
     void ArchiveAuditLog(int rowCount);
@@ -91,6 +95,12 @@ private:
     bool sharingActive(const SharedDatabaseSettings &settings) const;
     QString writerId(const SharedDatabaseSettings &settings);
     void reload();
+    // The audit rows of the commands holding the lock: inside the outermost
+    // transaction about to commit, that transaction stored, and those of
+    // commands that stored nothing, as the lock is let go.
+    void writeAuditWithChange(const QSqlDatabase &db);
+    void auditStored();
+    void writeLeftAudit();
     // From now on this computer holds the lock, or no longer does.
     void holdLock(const QString &lockPath, const QString &settingsFile);
     void forgetLock();
@@ -101,6 +111,15 @@ private:
     int depth_ = 0;
     int reloads_ = 0;
     bool noticePending_ = false;
+    struct PendingAudit {
+        QDateTime at;
+        QString action;
+    };
+    std::vector<PendingAudit> pendingAudit_;
+    // Rows written inside the transaction being committed.
+    std::size_t auditTried_ = 0;
+    // Rows were stored during the command: the table may have grown too long.
+    bool auditWritten_ = false;
     QString heldLockPath_;
     QString heldSettingsFile_;
     QString writerId_;

@@ -9150,40 +9150,60 @@ Vielen Dank.</translation>
         <translation>Die Datenbank enthält bereits Bestellungen oder Angebotsanfragen mit den Präfixen der gemeinsamen Nummern, daher beginnt die gemeinsame Nummerierung danach: Die nächste Bestellnummer ist %1 und die nächste Angebotsanfragenummer ist %2.</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
-        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
-
-%1
-
-Es gibt keine Sicherung, aus der PROGRAM_NAME sie wiederherstellen könnte.  Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-The newest backup of your Database was made on %2:
-
-%3
-
-Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %4.  If you answer No, your Order Information will not be loaded.</source>
-        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
-
-%1
-
-Die neueste Sicherung Ihrer Datenbank wurde am %2 erstellt:
-
-%3
-
-Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %4 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
-    </message>
-    <message>
         <source>The Database itself is damaged, so no copy of it can be made.  Start PROGRAM_NAME again: it checks the Database at start and offers to put your newest backup in its place.</source>
         <translation>Die Datenbank selbst ist beschädigt, daher kann keine Kopie von ihr erstellt werden.  Starten Sie PROGRAM_NAME erneut: Beim Start wird die Datenbank geprüft und angeboten, Ihre neueste Sicherung an ihre Stelle zu setzen.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged.  What you stored before the damage was found has been written to it, and nothing has been written to it since:</source>
+        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist.  Was Sie gespeichert haben, bevor die Beschädigung festgestellt wurde, ist in sie geschrieben worden; seitdem wurde nichts mehr in sie geschrieben:</translation>
+    </message>
+    <message>
+        <source>There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>Es gibt keine Sicherung, aus der PROGRAM_NAME sie wiederherstellen könnte.  Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>None of its backups can take its place:
+
+%1
+
+If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>Keine ihrer Sicherungen kann an ihre Stelle treten:
+
+%1
+
+Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
+    </message>
+    <message>
+        <source>The newest backup of your Database was made on %1:
+
+%2
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %3.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>Die neueste Sicherung Ihrer Datenbank wurde am %1 erstellt:
+
+%2
+
+Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %3 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
+    </message>
+    <message>
+        <source>The newest intact backup of your Database was made on %1:
+
+%2
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %3.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am %1 erstellt:
+
+%2
+
+Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %3 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database file is damaged.</source>
+        <translation>Ihre Bestellungen sind nicht geladen, weil die Datenbankdatei beschädigt ist.</translation>
     </message>
     <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
@@ -9554,50 +9574,6 @@ Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setz
     <message>
         <source>The backup %1 is no regular file (it may be a link to another file), so it is not restored.</source>
         <translation>Die Sicherung %1 ist keine gewöhnliche Datei (sie kann ein Verweis auf eine andere Datei sein), daher wird sie nicht wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-None of its backups can take its place:
-
-%2
-
-If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
-        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
-
-%1
-
-Keine ihrer Sicherungen kann an ihre Stelle treten:
-
-%2
-
-Wenn Sie anderswo eine Kopie Ihrer Datenbank aufbewahren, legen Sie sie an die Stelle dieser Datei und starten Sie PROGRAM_NAME erneut.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-%2
-
-The newest intact backup of your Database was made on %3:
-
-%4
-
-Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %5.  If you answer No, your Order Information will not be loaded.</source>
-        <translation>PROGRAM_NAME hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie geschrieben:
-
-%1
-
-%2
-
-Die neueste unbeschädigte Sicherung Ihrer Datenbank wurde am %3 erstellt:
-
-%4
-
-Soll PROGRAM_NAME diese Sicherung an die Stelle der beschädigten Datenbank setzen?  Die beschädigte Datenbank wird als %5 aufbewahrt.  Wenn Sie mit Nein antworten, werden Ihre Bestelldaten nicht geladen.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME could not copy the backup %1 to %2.</source>

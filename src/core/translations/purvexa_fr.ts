@@ -9146,40 +9146,60 @@ Merci.</translation>
         <translation>La base de données contient déjà des bons de commande ou des demandes de devis portant les préfixes des numéros partagés ; la numérotation partagée reprend donc après eux : le prochain numéro de bon de commande est %1 et le prochain numéro de demande de devis est %2.</translation>
     </message>
     <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
-        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
-
-%1
-
-Il n'existe aucune sauvegarde à partir de laquelle PROGRAM_NAME pourrait la restaurer.  Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-The newest backup of your Database was made on %2:
-
-%3
-
-Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %4.  If you answer No, your Order Information will not be loaded.</source>
-        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
-
-%1
-
-La sauvegarde la plus récente de votre base de données date du %2 :
-
-%3
-
-Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %4.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
-    </message>
-    <message>
         <source>The Database itself is damaged, so no copy of it can be made.  Start PROGRAM_NAME again: it checks the Database at start and offers to put your newest backup in its place.</source>
         <translation>La base de données elle-même est endommagée, aucune copie ne peut donc en être faite.  Redémarrez PROGRAM_NAME : il vérifie la base de données au démarrage et propose de mettre votre sauvegarde la plus récente à sa place.</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :</translation>
+    </message>
+    <message>
+        <source>PROGRAM_NAME has found that its Database below is damaged.  What you stored before the damage was found has been written to it, and nothing has been written to it since:</source>
+        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée.  Ce que vous avez enregistré avant que le dommage ne soit constaté y a été écrit ; rien n'y a été écrit depuis :</translation>
+    </message>
+    <message>
+        <source>There is no backup from which PROGRAM_NAME could restore it.  If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>Il n'existe aucune sauvegarde à partir de laquelle PROGRAM_NAME pourrait la restaurer.  Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>None of its backups can take its place:
+
+%1
+
+If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
+        <translation>Aucune de ses sauvegardes ne peut la remplacer :
+
+%1
+
+Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
+    </message>
+    <message>
+        <source>The newest backup of your Database was made on %1:
+
+%2
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %3.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>La sauvegarde la plus récente de votre base de données date du %1 :
+
+%2
+
+Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %3.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
+    </message>
+    <message>
+        <source>The newest intact backup of your Database was made on %1:
+
+%2
+
+Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %3.  If you answer No, your Order Information will not be loaded.</source>
+        <translation>La sauvegarde intacte la plus récente de votre base de données date du %1 :
+
+%2
+
+Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %3.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
+    </message>
+    <message>
+        <source>Your Orders are not loaded because the Database file is damaged.</source>
+        <translation>Vos commandes ne sont pas chargées, car le fichier de base de données est endommagé.</translation>
     </message>
     <message>
         <source>Please make sure that the backup folder may be written and has room for a copy of the Database, then either restart PROGRAM_NAME or use the File-&gt;Database-&gt;Backup your Database option to create a successful Backup.</source>
@@ -9550,50 +9570,6 @@ Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de do
     <message>
         <source>The backup %1 is no regular file (it may be a link to another file), so it is not restored.</source>
         <translation>La sauvegarde %1 n'est pas un fichier ordinaire (il peut s'agir d'un lien vers un autre fichier) ; elle n'est donc pas restaurée.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-None of its backups can take its place:
-
-%2
-
-If you keep a copy of your Database elsewhere, put it in the place of this file and start PROGRAM_NAME again.</source>
-        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
-
-%1
-
-Aucune de ses sauvegardes ne peut la remplacer :
-
-%2
-
-Si vous conservez une copie de votre base de données ailleurs, placez-la à la place de ce fichier et redémarrez PROGRAM_NAME.</translation>
-    </message>
-    <message>
-        <source>PROGRAM_NAME has found that its Database below is damaged, and nothing has been written to it:
-
-%1
-
-%2
-
-The newest intact backup of your Database was made on %3:
-
-%4
-
-Would you like PROGRAM_NAME to put this backup in the place of the damaged Database?  The damaged Database is kept as %5.  If you answer No, your Order Information will not be loaded.</source>
-        <translation>PROGRAM_NAME a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :
-
-%1
-
-%2
-
-La sauvegarde intacte la plus récente de votre base de données date du %3 :
-
-%4
-
-Voulez-vous que PROGRAM_NAME mette cette sauvegarde à la place de la base de données endommagée ?  La base de données endommagée est conservée sous %5.  Si vous répondez Non, vos informations de commande ne seront pas chargées.</translation>
     </message>
     <message>
         <source>PROGRAM_NAME could not copy the backup %1 to %2.</source>

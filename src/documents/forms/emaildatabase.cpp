@@ -1,6 +1,7 @@
 #include "emaildatabase.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/messages.h"
 #include "documents/forms/mailwindowparts.h"
 #include "documents/mail/databasemail.h"
@@ -140,6 +141,12 @@ bool TfrmEmailDatabase::makeAttachment(MailPart &part)
     prgZipping->hide();
     if (made == DatabaseAttachmentResult::Ready)
         return true;
+    // The copy met damage in the database: the window closes, and the
+    // damage is named once, with the offer of a backup.
+    if (databaseDamageMet(db_)) {
+        QDialog::done(QDialog::Rejected);
+        return false;
+    }
     ShowInfoMessage(DatabaseAttachmentMessage(made));
     return false;
 }

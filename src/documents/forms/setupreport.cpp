@@ -1,5 +1,6 @@
 #include "documents/forms/setupreport.h"
 
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dateinput.h"
 #include "core/forms/formparts.h"
@@ -245,7 +246,10 @@ void TfrmSetupReport::btnDatesOKClick()
             empty = listing.empty();
         }
     }
-    if (!loaded) {
+    if (databaseDamageMet(TdmOrders::dbKavelund())) {
+        // Nothing of a file read in part: the report's command names the
+        // damage once the wizard has closed.
+    } else if (!loaded) {
         ShowInfoMessage(TranslateText("An error occurred while generating your Report."));
     } else {
         lblReportDisplayed->show();

@@ -1,6 +1,7 @@
 #include "archivedatabase.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
 #include "core/database/dmorders.h"
 #include "core/forms/dialoghelpers.h"
 #include "core/forms/dateinput.h"
@@ -210,6 +211,9 @@ void TfrmArchiveDatabase::btnArchiveClick()
         w->setEnabled(true);
     if (archived_)
         done(mrOk);
+    // Met damage in the live file: its command names it once this closes.
+    else if (databaseDamageMet(TdmOrders::dbKavelund()))
+        reject();
 }
 
 bool TfrmArchiveDatabase::overwriteAgreed(const QString &location)

@@ -92,7 +92,9 @@ void DatabaseBackupClick(WindowCommandHost &host)
         copied = MakeManualBackup(LiveDatabasePath(), &reason);
     }
     const bool reopened = reopenDatabase();
-    if (!copied)
+    // Damage the copy met in the database is named once, by this command's
+    // guard, with the offer of a backup.
+    if (!copied && !(reopened && databaseDamageMet(TdmOrders::dbKavelund())))
         ShowTaskMessage(TranslateText(QStringLiteral("An Error occurred while PROGRAM_NAME was backing up the "
                                                      "Database."))
                             + QStringLiteral("\n\n") + manualBackupAdvice(reason)

@@ -1,6 +1,8 @@
 #include "recordexport.h"
 
 #include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/dmorders.h"
 #include "core/messages.h"
 #include "core/translation.h"
 #include "maintenance/recordexport.h"
@@ -178,6 +180,12 @@ bool TfrmBackupDB::exportOne(const ExportChoice &choice, const QString &folder)
     case ExportOutcome::Written:
         return true;
     case ExportOutcome::DatabaseError:
+        // Damage in the file is named once, by the export's command, as soon
+        // as this window has closed.
+        if (databaseDamageMet(TdmOrders::dbKavelund())) {
+            reject();
+            return false;
+        }
         // Rows that could not be read stop the export like a file that could
         // not be written: the previous file stays, and nothing says "complete".
         ShowTaskMessage(aborted(choice.databaseError, reason), IconError, ButtonOk);

@@ -789,8 +789,14 @@ void TstUserForms::managerChangesTellTheOthers()
     UserList now;
     QVERIFY(now.LoadUsers(QStringLiteral("Anna")));
     QCOMPARE(now.storedRows() != before, stored);
-    QCOMPARE(DbRows::auditDetails().size(), lockBroken ? 2 : 1);
-    QCOMPARE(DbRows::auditDetails().first(), QStringLiteral("Manage Users"));
+    // The command's audit row goes in with its change: a change refused
+    // leaves only the other computer's row.
+    QCOMPARE(DbRows::auditDetails().size(), 1);
+    if (lockBroken)
+        QVERIFY2(DbRows::auditDetails().first().startsWith(QStringLiteral("Remove Database Lock (held by ")),
+                 qPrintable(DbRows::auditDetails().first()));
+    else
+        QCOMPARE(DbRows::auditDetails().first(), QStringLiteral("Manage Users"));
     // A refused write is told once, and no error besides.
     const QStringList told = messages_->texts();
     QCOMPARE(told.count(LockLostText), lockBroken ? 1 : 0);

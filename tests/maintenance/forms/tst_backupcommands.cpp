@@ -249,10 +249,9 @@ void TstBackupCommands::backupFailureAdviceFitsItsCause_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::addColumn<QString>("advice"); // what follows the first line
-    QTest::addRow("damaged database")
-        << "damaged"
-        << "The Database itself is damaged, so no copy of it can be made.  Start Purvexa again: it checks the "
-           "Database at start and offers to put your newest backup in its place.";
+    // A damaged database is not told here: the command's guard names the
+    // damage once, with the offer of a backup.
+    QTest::addRow("damaged database") << "damaged" << "";
     QTest::addRow("full disk") << "full"
                                << "Please make sure that the backup folder may be written and has room for a copy "
                                   "of the Database, then back it up again.";
@@ -278,6 +277,11 @@ void TstBackupCommands::backupFailureAdviceFitsItsCause()
         host_->handlers.value("tbiDatabaseBackup")();
     }
     QVERIFY(!QFile::exists(ManualBackupPath()));
+    QCOMPARE(host_->damageTold, cause == "damaged" ? 1 : 0);
+    if (cause == "damaged") {
+        QCOMPARE(messages_->texts(), QStringList());
+        return;
+    }
     // (While the other computer still holds the file, the connection does
     // not open again either, and says so next.)
     QCOMPARE(messages_->messages.size(), cause == "locked" ? 2 : 1);

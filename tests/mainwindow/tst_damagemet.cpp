@@ -1,0 +1,296 @@
+// Damage in a shared database that no start reads (a page of an index, of a
+// table), met later by whatever part of the program reads or copies it: the
+// archive's copies, a report, the record export, the backup, a command's
+// own writes, the list read again. Each is told with the one message about
+// the damaged file and the offer of a backup, first and only once; what it
+// says was written is what the file holds; and after No nothing more is
+// written, the orders pane says why it is empty, and Refresh tells it again.
+
+#include "core/appglobals.h"
+#include "core/database/connection.h"
+#include "core/database/databasecopy.h"
+#include "core/lock/lockfiles.h"
+#include "core/settings.h"
+#include "core/startupload.h"
+#include "core/users/passwordhash.h"
+#include "documents/forms/mailwindowparts.h"
+#include "maintenance/backuplocations.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startupservices.h"
+#include "orders/forms/ordertreecontroller.h"
+#include "platform/clock.h"
+#include "support/forms/modaldriver.h"
+#include "support/startupfixture.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString NothingWritten = QStringLiteral(
+    "Purvexa has found that its Database below is damaged, and nothing has been written to it:\n\n");
+const QString StoredBefore = QStringLiteral(
+    "Purvexa has found that its Database below is damaged.  What you stored before the damage was found has been "
+    "written to it, and nothing has been written to it since:\n\n");
+const QString NotLoaded = QStringLiteral("Your Orders are not loaded because the Database file is damaged.");
+
+const char Index[] = "IX_OrderItems_CustomerOrdersID";
+const char Lines[] = "OrderItems";
+
+// Answers the administrator's log-in as Anna, then hands the next window,
+// if one is asked for, to next.
+void asAnna(std::function<void(QDialog *)> next = {})
+{
+    TestSupport::onNextModal([next = std::move(next)](QDialog *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("TfrmUserAdminLogin"));
+        if (next)
+            TestSupport::onNextModal(next);
+        auto *name = d->findChild<QComboBox *>("cboUsername");
+        name->setCurrentIndex(name->findText("Anna"));
+        d->findChild<QLineEdit *>("txtPassword")->setText("secret");
+        d->findChild<QPushButton *>("btnOK")->click();
+    });
+}
+
+// Closes every window that opens over the one shown when it was armed, for
+// as long as it lives, and keeps their names: a report's preview, say.
+class NewWindows
+{
+public:
+    NewWindows()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w == base_ || !w->isVisible())
+                return;
+            shown << w->objectName();
+            w->close();
+        });
+    }
+    void arm()
+    {
+        base_ = QApplication::activeModalWidget();
+        timer_.start(10);
+    }
+    QStringList shown;
+
+private:
+    QTimer timer_;
+    QPointer<QWidget> base_;
+};
+
+} // namespace
+
+class TstDamageMet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void damageMetAnywhereIsNamedFirstAndOnce_data();
+    void damageMetAnywhereIsNamedFirstAndOnce();
+
+private:
+    std::unique_ptr<StartupFixture> f_;
+};
+
+void TstDamageMet::init()
+{
+    f_ = std::make_unique<StartupFixture>();
+    QVERIFY(f_->isReady());
+}
+
+void TstDamageMet::cleanup()
+{
+    f_.reset();
+}
+
+void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("damaged");      // the index or table whose root page is overwritten
+    QTest::addColumn<QStringList>("questions"); // asked before the damage is met, answered Yes
+    QTest::addColumn<QString>("stored");       // what the command stored before the damage was found, "" for nothing
+    QTest::addRow("the archive's copies") << "tbiArchiveDatabase" << Index << QStringList{} << "";
+    QTest::addRow("a report's read") << "tbiPurchaseOrderReport" << Index << QStringList{} << "";
+    QTest::addRow("the record export") << "tbiDatabaseExport" << Lines << QStringList{} << "";
+    QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "";
+    QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "";
+    QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "";
+    QTest::addRow("a delete's own writes")
+        << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << "";
+    QTest::addRow("the reload after Place On-Hold")
+        << "tbiOrderOnHold" << Index << QStringList{"Are you sure you want to place the Order with"}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0";
+}
+
+void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, damaged);
+    QFETCH(QStringList, questions);
+    QFETCH(QString, stored);
+    const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QString error;
+    QVERIFY2(TestDb::createSample(path, &error), qPrintable(error));
+    f_->execOn(path, {"delete from Users",
+                      "insert into Users (UserName, UserPassword, Administrator, UserLevel, AuthorisationLevel, "
+                      "UserHidden) values ('Anna', '" + HashPassword("secret", 1000) + "', 1, 3, 0, 0)",
+                      "update SupplierOrders set OrderCreationDate = '2024-05-01 10:00:00'"});
+    // The day's backups, made by its first start: this start is a later one,
+    // which does not read the whole file.
+    const QDate today = Clock::today();
+    const QString todaysAutomatic = AutoBackupFolder() + DatedBackupName(Backups::AutoBackupPrefix, today);
+    const QString todaysLocal = LocalBackupFolder() + DatedBackupName(Backups::LocalBackupPrefix, today);
+    for (const QString &backup : {todaysAutomatic, todaysLocal}) {
+        QVERIFY(QDir().mkpath(QFileInfo(backup).absolutePath()));
+        QVERIFY2(copyDatabaseFile(path, backup, &error), qPrintable(error));
+    }
+    TestSupport::writeTestProfile(App().AppDataFolder);
+    TfrmMainKavelundPurvexa window;
+    App().Settings.DatabaseLocation = path;
+    App().Settings.SetAttachmentMemosToComplete = true;
+    App().Settings.SharedDatabase = true;
+    App().Settings.Name = "Anna";
+    SubsystemStartupServices services(window);
+    QList<StartupLoad::Outcome> loads;
+    connect(&window, &TfrmMainKavelundPurvexa::startupLoadDue, &window,
+            [&] { loads << StartupLoad(window, services, f_->dm).tmrLoadOrdersTimer(); });
+    window.restartStartupLoad();
+    QTRY_COMPARE(loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
+    QCOMPARE(f_->messages.texts(), QStringList{});
+    window.userSession().LoggedInUserName = "Anna";
+    QVERIFY(window.orderTree().SelectOrderByID(1));
+    QVERIFY(window.command(command)->isEnabled());
+
+    const QString audit = "select count(*) as n from Audit";
+    const int auditedBefore = f_->count(path, audit);
+    QVERIFY(auditedBefore >= 0);
+    qint64 page = 0;
+    QByteArray original;
+    QVERIFY2(TestDb::damageTableRoot(path, damaged, &page, &original, &error), qPrintable(error));
+    const QByteArray before = TestSupport::readFile(path);
+    const QString noticePath = folder + "/KavelundPurvexa.dbu";
+    const QByteArray noticeBefore = TestSupport::readFile(noticePath);
+    QList<int> answers;
+    for (int i = 0; i < questions.size(); ++i)
+        answers << int(mrYes);
+    f_->messages.answers = answers << int(mrNo);
+
+    // Each command as the user goes through it.
+    NewWindows windowsAfter;
+    const QString archive = folder + "/Archive.mdb";
+    if (command == "tbiArchiveDatabase") {
+        asAnna([&](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("TfrmArchiveDatabase"));
+            d->findChild<QDateEdit *>("dtpArchiveDate")->setDate(today);
+            d->findChild<QLineEdit *>("txtArchiveDatabaseLocation")->setText(QDir::toNativeSeparators(archive));
+            windowsAfter.arm();
+            d->findChild<QPushButton *>("btnArchive")->click();
+        });
+    } else if (command == "tbiPurchaseOrderReport") {
+        TestSupport::onNextModal([&](QDialog *d) {
+            d->findChild<QDateEdit *>("dtpStartDate")->setDate(QDate(2024, 1, 1));
+            d->findChild<QDateEdit *>("dtpEndDate")->setDate(QDate(2024, 12, 31));
+            // No preview of what could be read.
+            windowsAfter.arm();
+            d->findChild<QPushButton *>("btnDatesOK")->click();
+        });
+    } else if (command == "tbiDatabaseExport") {
+        asAnna([&](QDialog *d) {
+            windowsAfter.arm();
+            d->findChild<QPushButton *>("elbtnExportOrderInformation")->click();
+        });
+    } else if (command == "tbiDatabaseBackup") {
+        asAnna();
+    } else if (command == "tbiEmailOrdersDatabase") {
+        // The copy is made before any server is asked.
+        TEmailAccountSettings &account = App().Settings.EmailAccounts[0];
+        account.AccountName = "Office";
+        account.AccountAsDefault = true;
+        account.SMTPServer = "127.0.0.1";
+        account.SMTPPort = 25;
+        account.YourEmail = "buyer@example.test";
+        account.UserName = "Buyer";
+        App().Settings.SupportEmailAddress = "help@support.test";
+        CurrentEmailAccounts().SelectEmailAccount(1, true);
+        TestSupport::onNextModal([&](QDialog *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("TfrmEmailDatabase"));
+            windowsAfter.arm();
+            d->findChild<QPushButton *>("btnSend")->click();
+        });
+    }
+
+    window.command(command)->trigger();
+
+    QTRY_VERIFY(!ModalDialogOpen());
+    QStringList texts = f_->messages.texts();
+    QVERIFY2(texts.size() == questions.size() + 1, qPrintable(texts.join("\n----\n")));
+    for (int i = 0; i < questions.size(); ++i)
+        QVERIFY2(texts[i].startsWith(questions[i]), qPrintable(texts[i]));
+    // One message, first after the questions: the damage, the file, and the
+    // offer of the newest intact backup.
+    const QString told = texts.last();
+    QVERIFY2(told.startsWith((stored.isEmpty() ? NothingWritten : StoredBefore) + QDir::toNativeSeparators(path)
+                             + "\n\n"),
+             qPrintable(told));
+    QVERIFY2(told.contains("The newest backup of your Database was made on"), qPrintable(told));
+    QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
+    QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
+    QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
+    QVERIFY(!QFileInfo::exists(path + "-journal"));
+    QVERIFY(!QFileInfo::exists(archive));
+    QVERIFY(!QFileInfo::exists(archive + ".part"));
+
+    // The pane says why there are no orders, and nothing more can change
+    // the file.
+    QVERIFY(!window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
+    QVERIFY(window.findChild<QWidget *>("panDatabaseLoading")->isVisibleTo(&window));
+    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), NotLoaded);
+    QVERIFY(!window.findChild<QProgressBar *>("prgOrderLoadingStatus")->isVisibleTo(&window));
+    QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
+    const QByteArray after = TestSupport::readFile(path);
+    if (stored.isEmpty()) {
+        QCOMPARE(after, before);
+        QCOMPARE(TestSupport::readFile(noticePath), noticeBefore);
+    } else {
+        QVERIFY(TestSupport::readFile(noticePath) != noticeBefore);
+    }
+
+    // Refresh tells the same again, and reads and writes nothing.
+    f_->messages.answers = {int(mrNo)};
+    window.command("tbiRefreshDatabase")->trigger();
+    QCOMPARE(f_->messages.texts().size(), texts.size() + 1);
+    QCOMPARE(f_->messages.texts().last(), told);
+    QCOMPARE(TestSupport::readFile(path), after);
+    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), NotLoaded);
+
+    // Read as it was: the command's change and its audit row are there
+    // together, or neither is.
+    QVERIFY(TestDb::putPageBack(path, page, original));
+    if (!stored.isEmpty())
+        QCOMPARE(f_->count(path, stored), 1);
+    QCOMPARE(f_->count(path, audit), auditedBefore + (stored.isEmpty() ? 0 : 1));
+}
+
+QTEST_MAIN(TstDamageMet)
+#include "tst_damagemet.moc"
