@@ -12,6 +12,7 @@
 #include "core/lock/lockfiles.h"
 #include "core/settings.h"
 #include "core/startupload.h"
+#include "core/translation.h"
 #include "core/users/passwordhash.h"
 #include "documents/forms/mailwindowparts.h"
 #include "maintenance/backuplocations.h"
@@ -44,12 +45,36 @@
 
 namespace {
 
-const QString NothingWritten = QStringLiteral(
-    "Purvexa has found that its Database below is damaged, and nothing has been written to it:\n\n");
-const QString StoredBefore = QStringLiteral(
-    "Purvexa has found that its Database below is damaged.  What you stored before the damage was found has been "
-    "written to it, and nothing has been written to it since:\n\n");
-const QString NotLoaded = QStringLiteral("Your Orders are not loaded because the Database file is damaged.");
+const int French = 7;
+const int German = 8;
+
+// What the user reads, by language: that nothing was written, that what was
+// stored before the damage was found was written, and the orders pane.
+struct Told {
+    QString nothingWritten;
+    QString storedBefore;
+    QString notLoaded;
+};
+
+Told toldIn(int language)
+{
+    if (language == German)
+        return {"Purvexa hat festgestellt, dass die folgende Datenbank beschädigt ist; es wurde nichts in sie "
+                "geschrieben:\n\n",
+                "Purvexa hat festgestellt, dass die folgende Datenbank beschädigt ist.  Was Sie gespeichert haben, "
+                "bevor die Beschädigung festgestellt wurde, ist in sie geschrieben worden; seitdem wurde nichts mehr "
+                "in sie geschrieben:\n\n",
+                "Ihre Bestellungen sind nicht geladen, weil die Datenbankdatei beschädigt ist."};
+    if (language == French)
+        return {"Purvexa a constaté que la base de données ci-dessous est endommagée ; rien n'y a été écrit :\n\n",
+                "Purvexa a constaté que la base de données ci-dessous est endommagée.  Ce que vous avez enregistré "
+                "avant que le dommage ne soit constaté y a été écrit ; rien n'y a été écrit depuis :\n\n",
+                "Vos commandes ne sont pas chargées, car le fichier de base de données est endommagé."};
+    return {"Purvexa has found that its Database below is damaged, and nothing has been written to it:\n\n",
+            "Purvexa has found that its Database below is damaged.  What you stored before the damage was found has "
+            "been written to it, and nothing has been written to it since:\n\n",
+            "Your Orders are not loaded because the Database file is damaged."};
+}
 
 const char Index[] = "IX_OrderItems_CustomerOrdersID";
 const char Lines[] = "OrderItems";
@@ -121,6 +146,7 @@ void TstDamageMet::init()
 void TstDamageMet::cleanup()
 {
     f_.reset();
+    SetDictionaryLanguage(LanguageEnglish);
 }
 
 void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
@@ -129,17 +155,24 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce_data()
     QTest::addColumn<QString>("damaged");      // the index or table whose root page is overwritten
     QTest::addColumn<QStringList>("questions"); // asked before the damage is met, answered Yes
     QTest::addColumn<QString>("stored");       // what the command stored before the damage was found, "" for nothing
-    QTest::addRow("the archive's copies") << "tbiArchiveDatabase" << Index << QStringList{} << "";
-    QTest::addRow("a report's read") << "tbiPurchaseOrderReport" << Index << QStringList{} << "";
-    QTest::addRow("the record export") << "tbiDatabaseExport" << Lines << QStringList{} << "";
-    QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "";
-    QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "";
-    QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "";
+    QTest::addColumn<int>("language");
+    QTest::addRow("the archive's copies") << "tbiArchiveDatabase" << Index << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("a report's read") << "tbiPurchaseOrderReport" << Index << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the record export") << "tbiDatabaseExport" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the backup") << "tbiDatabaseBackup" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the list read again") << "tbiRefreshDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
+    QTest::addRow("the copy mailed to support") << "tbiEmailOrdersDatabase" << Lines << QStringList{} << "" << int(LanguageEnglish);
     QTest::addRow("a delete's own writes")
-        << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << "";
+        << "tbiDeleteOrder" << Index << QStringList{"Are you sure you want to Delete the Complete Order with"} << ""
+        << int(LanguageEnglish);
     QTest::addRow("the reload after Place On-Hold")
         << "tbiOrderOnHold" << Index << QStringList{"Are you sure you want to place the Order with"}
-        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0";
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << int(LanguageEnglish);
+    // Told in the program's language.
+    QTest::addRow("the reload after Place On-Hold, in German")
+        << "tbiOrderOnHold" << Index << QStringList{"Möchten Sie die Bestellung bei"}
+        << "select count(*) as n from SupplierOrders where OrderID = 1 and OrderOnHold <> 0" << German;
+    QTest::addRow("the archive's copies, in French") << "tbiArchiveDatabase" << Index << QStringList{} << "" << French;
 }
 
 void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
@@ -148,6 +181,8 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     QFETCH(QString, damaged);
     QFETCH(QStringList, questions);
     QFETCH(QString, stored);
+    QFETCH(int, language);
+    const Told expected = toldIn(language);
     const QString path = QFileInfo(f_->dataPath()).absoluteFilePath();
     const QString folder = QFileInfo(path).absolutePath();
     QString error;
@@ -178,6 +213,7 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     window.restartStartupLoad();
     QTRY_COMPARE(loads, QList<StartupLoad::Outcome>{StartupLoad::Loaded});
     QCOMPARE(f_->messages.texts(), QStringList{});
+    QVERIFY(SetDictionaryLanguage(language));
     window.userSession().LoggedInUserName = "Anna";
     QVERIFY(window.orderTree().SelectOrderByID(1));
     QVERIFY(window.command(command)->isEnabled());
@@ -250,10 +286,11 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     // One message, first after the questions: the damage, the file, and the
     // offer of the newest intact backup.
     const QString told = texts.last();
-    QVERIFY2(told.startsWith((stored.isEmpty() ? NothingWritten : StoredBefore) + QDir::toNativeSeparators(path)
+    QVERIFY2(told.startsWith((stored.isEmpty() ? expected.nothingWritten : expected.storedBefore) + QDir::toNativeSeparators(path)
                              + "\n\n"),
              qPrintable(told));
-    QVERIFY2(told.contains("The newest backup of your Database was made on"), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(todaysLocal)) || told.contains(QDir::toNativeSeparators(todaysAutomatic)),
+             qPrintable(told));
     QVERIFY2(windowsAfter.shown.isEmpty(), qPrintable(windowsAfter.shown.join(", ")));
     QCOMPARE(loads, (QList<StartupLoad::Outcome>{StartupLoad::Loaded, StartupLoad::DamagedFile}));
     QVERIFY(!QFileInfo::exists(GetLockFileName(path)));
@@ -265,7 +302,7 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     // the file.
     QVERIFY(!window.findChild<QWidget *>("treePurchaseOrders")->isVisibleTo(&window));
     QVERIFY(window.findChild<QWidget *>("panDatabaseLoading")->isVisibleTo(&window));
-    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), NotLoaded);
+    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), expected.notLoaded);
     QVERIFY(!window.findChild<QProgressBar *>("prgOrderLoadingStatus")->isVisibleTo(&window));
     QVERIFY(!window.command("tbiOrderOnHold")->isEnabled());
     const QByteArray after = TestSupport::readFile(path);
@@ -282,7 +319,7 @@ void TstDamageMet::damageMetAnywhereIsNamedFirstAndOnce()
     QCOMPARE(f_->messages.texts().size(), texts.size() + 1);
     QCOMPARE(f_->messages.texts().last(), told);
     QCOMPARE(TestSupport::readFile(path), after);
-    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), NotLoaded);
+    QCOMPARE(window.findChild<QLabel *>("lblOrderLoadingStatus")->text(), expected.notLoaded);
 
     // Read as it was: the command's change and its audit row are there
     // together, or neither is.
